@@ -1,0 +1,78 @@
+// Vector shapes as data: curve shapes, figure shapes and groups of shapes.
+// framework/ui paints them into pictures; the exports walk them.
+//
+// Coordinates are canvas pixels, y growing downwards. A group's position (X, Y)
+// and Scale apply to everything it holds: a point p of a child is drawn at
+// (X + Scale * p.x, Y + Scale * p.y), and border widths are scaled too.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "framework/core/Color.h"
+
+namespace fw {
+
+enum class ShapeKind { Curve, Figure, Group };
+
+struct Object2D {
+    virtual ~Object2D() = default;
+    virtual ShapeKind Kind() const = 0;
+
+    double X = 0, Y = 0;          // position (a curve's start point)
+    Color BorderColor{0, 0, 0};
+    double BorderWidth = 1;       // pixels
+    double Border = 100;          // border opacity, 0..100 (0: no border drawn)
+    Color FillColor{0, 0, 0};
+    double Fill = 100;            // fill opacity, 0..100 (0: not filled)
+};
+
+// A straight segment (Order 0), a quadratic (Order 1, control point 0) or a
+// cubic (Order 2, control points 0 and 1) from (X, Y) to (X2, Y2). Control
+// points are absolute coordinates. A curve shape on its own is stroked only.
+struct CurveShape final : Object2D {
+    ShapeKind Kind() const override { return ShapeKind::Curve; }
+    int Order = 0;
+    double X2 = 0, Y2 = 0;
+    double ControlX[2] = {0, 0};
+    double ControlY[2] = {0, 0};
+
+    static CurveShape Line(double x1, double y1, double x2, double y2);
+    static CurveShape Cubic(double x0, double y0, double x1, double y1, double x2, double y2, double x3,
+                            double y3);
+};
+
+// A closed figure made of curve shapes joined end to start in order; filled
+// with FillColor and bordered with BorderColor/BorderWidth.
+struct FigureShape final : Object2D {
+    ShapeKind Kind() const override { return ShapeKind::Figure; }
+    std::vector<CurveShape> Segments;
+    void Append(const CurveShape& c) { Segments.push_back(c); }
+    int Count() const { return static_cast<int>(Segments.size()); }
+};
+
+// A group of shapes, drawn in order. Item indices run from 0 to Count() - 1.
+struct Group2D final : Object2D {
+    ShapeKind Kind() const override { return ShapeKind::Group; }
+    double Scale = 1;
+    std::vector<std::shared_ptr<Object2D>> Items;
+
+    void Append(std::shared_ptr<Object2D> item) { Items.push_back(std::move(item)); }
+    template <class T>
+    void Append(const T& shape) { Items.push_back(std::make_shared<T>(shape)); }
+    int Count() const { return static_cast<int>(Items.size()); }
+    Object2D* Item(int i) const { return i >= 0 && i < Count() ? Items[i].get() : nullptr; }
+};
+
+// The bounding box of a shape as drawn (transforms of enclosing groups
+// applied by the caller), control points included. Empty groups give an
+// empty box (valid = false).
+struct Box2D {
+    bool valid = false;
+    double left = 0, top = 0, right = 0, bottom = 0;
+    void Add(double x, double y);
+    void Add(const Box2D& other);
+};
+Box2D BoundingBox(const Object2D& shape);
+
+}  // namespace fw
