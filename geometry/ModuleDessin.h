@@ -37,11 +37,14 @@ std::string MatriceAjouterLigne(std::string_view matrice, int n, std::string_vie
 std::string Rotation(double cx, double cy, double x, double y, double a);
 Point2D RotationXY(double cx, double cy, double x, double y, double a);
 
-// Direction of the vector (x1, y1) -> (x2, y2), in [0, 2pi] (see the scaling
-// and branch rules in the implementation; equal points give 3pi/2).
+// Direction of the vector (x1, y1) -> (x2, y2), in [0, 2pi) (see the scaling
+// and branch rules in the implementation; equal points give 3pi/2; a vector a
+// hair below the positive x axis gives the largest double below 2pi).
 double AngleTrigonometrique(double x1, double y1, double x2, double y2);
 
-// "X*Y*oui" or "X*Y*non" ("non": the lines cross at X, Y).
+// "X*Y*oui" or "X*Y*non" ("non": the lines cross at X, Y). The point is always
+// finite; lines with no finite crossing (two vertical lines, equal slopes) give
+// the midpoint of (x1, y1) and (x3, y3) with "oui".
 std::string Intersection(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
                          double y4);
 struct IntersectionResult {
@@ -55,6 +58,8 @@ double ProduitScalaire(double x1, double y1, double x2, double y2, double x3, do
                        double y4);
 
 // ---- Regular and star polygons (texts of "x;y;" pairs, centre last) --------
+// n below 2 (on a side) or below 1 (from a centre), or a star step below 0,
+// gives the empty text.
 std::string CalculPolygoneRegulier2(int n, double x1, double y1, double x2, double y2, int saut);
 std::string CalculPolygoneRegulier_Centre_Sommet(int n, double cx, double cy, double x, double y, int saut);
 std::string CalculPolygoneRegulier2_old(int n, double x1, double y1, double x2, double y2);
