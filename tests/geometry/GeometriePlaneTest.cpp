@@ -229,6 +229,8 @@ TEST(Intersection, CasConnus) {
         {"+89.6 and -89.6 degrees", 0, 0, 1, kT896, 10, 0, 11, -kT896, false, 5, 5 * kT896},
         {"steep line and horizontal", 1000, 0, 1000.001, 1000, -5, 500.125, 7, 500.125, false,
          1000 + 0.001 * 0.500125, 500.125},
+        {"steep line far out and horizontal", 54321.37, 100, 54321.3707, 1100.9, -5, 777.77, 7, 777.77, false,
+         54321.370474012389, 777.77},
     };
     for (const auto& c : cas) {
         const IntersectionResult r = IntersectionXY(c.x1, c.y1, c.x2, c.y2, c.x3, c.y3, c.x4, c.y4);
