@@ -29,8 +29,8 @@ enum class CanvasCursor { Unchanged, Arrow, OpenHand, ClosedHand };
 
 // What a drag event does in the current mode.
 enum class CanvasDragAction {
-    Nothing,      // no event reaches the window
-    Forward,      // MouseDragIndividuel only
+    Nothing,         // no event reaches the window
+    Forward,         // MouseDragIndividuel only
     PanThenForward,  // hand panning (with a picture), rendering, then MouseDragIndividuel
 };
 
