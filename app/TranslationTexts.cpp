@@ -1747,7 +1747,7 @@ const std::array<MenuCaption, kMenuCaptionCount>& MenuCaptionTexts() {
          "Формат SVG (только выделение - для GIMP);"
          " Formát SVG pro GIMP (výsek výkresu) ;"
          "SVG Format (nur Auswahl für GIMP)  ;"
-         "Furmad SVG (dibab hepken evit GIMP ;"
+         "Furmad SVG (dibab hepken evit GIMP) ;"
          "Formato SVG per GIMP (solo la selezione) ;"
          "Format SVG dla GIMP (tylko zaznaczenie) ;"
          "SVG formátum (csak kijelölést GIMP-hez) ;"
