@@ -25,10 +25,6 @@ struct DocumentHooks {
     // A message box for the user.
     std::function<void(std::string_view text)> Message;
 
-    // The background-task hook of long loops. It may repaint a progress
-    // window, nothing more: no user event runs inside a computation.
-    std::function<void()> BackgroundTask;
-
     // A progress report of the stage drivers: a step caption (empty for none)
     // and a bar value (-1 for none). `always` is set by the reports that are
     // made whatever the process-wide progress switch says.

@@ -1,5 +1,6 @@
 #include "document/DocumentModel.h"
 
+#include "framework/core/BackgroundTask.h"
 #include "framework/core/Text.h"
 
 DocumentModel::DocumentModel() {
@@ -54,9 +55,7 @@ void DocumentModel::RequestRedraw() {
     if (Hooks.DessinDesEntrelacs) Hooks.DessinDesEntrelacs(*this, "ImageBuffer");
 }
 
-void DocumentModel::BackgroundTask() {
-    if (Hooks.BackgroundTask) Hooks.BackgroundTask();
-}
+void DocumentModel::BackgroundTask() { fw::DoEvents(); }
 
 void DocumentModel::Progress(std::string_view caption, int bar, bool always) {
     if (Hooks.Progress) Hooks.Progress(caption, bar, always);

@@ -289,7 +289,7 @@ public:
     // Asks for `DessinDesEntrelacs("ImageBuffer")`, at once or, inside a
     // DeferredRedraw scope, once when the outermost scope ends.
     void RequestRedraw();
-    // Calls the background-task hook.
+    // The background-task hook of long loops (fw::DoEvents).
     void BackgroundTask();
     // A progress report of the stage drivers (see DocumentHooks::Progress).
     void Progress(std::string_view caption, int bar = -1, bool always = false);

@@ -1,0 +1,33 @@
+// The graph stage: repair of the graph table, removal of the links that cannot
+// be drawn, the corner table and the crossing neighbours of its corners. Every
+// pass reads the link lists of the graph table (GraphTable::Links), so the
+// stage grows with the number of links, not with the square of the points.
+#pragma once
+
+class DocumentModel;
+
+// Repairs the link strings. When a string's length differs from the number of
+// points, every string is padded with "0" or cut to that number. Then, when the
+// two ends of a link disagree (ignoring letter case), the code held by the
+// lower-numbered point is written at the other end. A table whose strings all
+// have the right length and agree is left unchanged.
+void VerificationGraphe(DocumentModel& doc);
+
+// Of two links that leave a point in directions at most one degree apart
+// (measured across the direction 0 too), erases the longer one (on equal
+// lengths the link to the higher-numbered neighbour). Each erase writes "0" at
+// both ends and sets the three refresh flags; the tool buttons are left as they
+// are. When a link was erased and fast display is off, one redraw is asked for
+// after the pass.
+void A_1_NettoyageLiaisonsImpossibles(DocumentModel& doc);
+
+// Rebuilds the corner table `ArrayStringPointsDessin` (columns 1 to 4) from the
+// graph table: one corner per link arriving at a point, with the next link
+// turning clockwise on the canvas and the turn in degrees.
+void A_2_AnglesMinMaxArray(DocumentModel& doc);
+
+// Writes columns 5 and 6 of every corner: the corner that continues the strand
+// across its arriving link and across its leaving link, by the link code and
+// the two settings `DeltaCroisement` and `DeltaCroisementP`. A side with no such
+// corner is emptied.
+void A_3_AnglesAdjacentsArray_testDelta(DocumentModel& doc);

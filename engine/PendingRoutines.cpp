@@ -1,0 +1,20 @@
+// Curve-stage routines whose modules have not joined this library yet. Each
+// leaves the document as it is; a module that lands removes its routine from
+// this file and defines it in its own.
+#include "engine/CurveRoutines.h"
+
+void B_1_ReconnaissancePolygonesGrapheNewArray(DocumentModel&) {}
+void B_1_CalculDuGrapheDualArray(DocumentModel&) {}
+void B_1_ReconnaissancePolygonesEntrelacsNewArray(DocumentModel&) {}
+void B_2_CalculTraitsMediansArray1(DocumentModel&) {}
+void B_2_CalculTraitsMedianEncapsulationArray(DocumentModel&) {}
+void B_2_CalculTraitsMediansHankinArray(DocumentModel&) {}
+void B_2_CalculTraitsMedianVoronoiArray(DocumentModel&) {}
+void B_2_CalculTraitsMediansInterpolationArray(DocumentModel&) {}
+void B_3_ColorisationDesBouclesArray1(DocumentModel&) {}
+void CalculListeCouleursBouclesDegradesBandes(DocumentModel&) {}
+void B_4_CalculTraitsContoursArray(DocumentModel&) {}
+void B_4_CalculTraitsContoursPlumeArray(DocumentModel&) {}
+void B_4_CalculTraitsContoursEncapsulationArray(DocumentModel&) {}
+void B_4_CalculTraitsContoursHankinArray(DocumentModel&) {}
+void B_4_CalculTraitsContoursVoronoiArray(DocumentModel&) {}
