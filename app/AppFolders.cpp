@@ -1,35 +1,31 @@
 #include "app/AppFolders.h"
 
-#include <algorithm>
-#include <system_error>
-#include <vector>
-
+#include "app/RecentItems.h"
+#include "framework/core/BackgroundTask.h"
 #include "framework/core/Text.h"
 
 namespace app {
 
-namespace {
-
-fs::path Child(const fs::path& folder, std::string_view name) {
-    return folder / fs::path(std::u8string(name.begin(), name.end()));
+fw::FolderItem TemporaryFolder(const fw::FolderItem& appFolder) { return appFolder.Child(kTemporaryFolderName); }
+fw::FolderItem PreferencesFolder(const fw::FolderItem& appFolder) { return appFolder.Child(kPreferencesFolderName); }
+fw::FolderItem PreferencesFile(const fw::FolderItem& appFolder) {
+    return PreferencesFolder(appFolder).Child(kPreferencesFileName);
 }
+fw::FolderItem RecentItemsFile(const fw::FolderItem& appFolder) {
+    return PreferencesFolder(appFolder).Child(kRecentItemsFileName);
+}
+fw::FolderItem ManualFolder(const fw::FolderItem& appFolder) {
+    return PreferencesFolder(appFolder).Child("Manual").Child("Html");
+}
+fw::FolderItem SolidsFolder(const fw::FolderItem& appFolder) { return PreferencesFolder(appFolder).Child("3D"); }
 
-}  // namespace
-
-fs::path TemporaryFolder(const fs::path& appFolder) { return Child(appFolder, kTemporaryFolderName); }
-fs::path PreferencesFolder(const fs::path& appFolder) { return Child(appFolder, kPreferencesFolderName); }
-fs::path PreferencesFile(const fs::path& appFolder) { return Child(PreferencesFolder(appFolder), kPreferencesFileName); }
-fs::path RecentItemsFile(const fs::path& appFolder) { return Child(PreferencesFolder(appFolder), kRecentItemsFileName); }
-fs::path ManualFolder(const fs::path& appFolder) { return PreferencesFolder(appFolder) / "Manual" / "Html"; }
-fs::path SolidsFolder(const fs::path& appFolder) { return PreferencesFolder(appFolder) / "3D"; }
-
-bool EnsureApplicationFolders(const fs::path& appFolder) {
-    bool ok = true;
-    for (const fs::path& folder : {TemporaryFolder(appFolder), ManualFolder(appFolder), SolidsFolder(appFolder)}) {
-        std::error_code ec;
-        fs::create_directories(folder, ec);
-        if (!fs::is_directory(folder, ec)) ok = false;
-    }
+bool EnsureApplicationFolders(const fw::FolderItem& appFolder) {
+    const fw::FolderItem preferences = PreferencesFolder(appFolder);
+    bool ok = TemporaryFolder(appFolder).CreateAsFolder();
+    ok = preferences.CreateAsFolder() && ok;
+    ok = preferences.Child("Manual").CreateAsFolder() && ok;
+    ok = ManualFolder(appFolder).CreateAsFolder() && ok;
+    ok = SolidsFolder(appFolder).CreateAsFolder() && ok;
     return ok;
 }
 
@@ -38,22 +34,25 @@ bool IsSnapshotName(std::string_view name) {
     return name.size() >= kSnapshotPrefix.size() && fw::SameText(name.substr(0, kSnapshotPrefix.size()), kSnapshotPrefix);
 }
 
-int Nettoyage(const fs::path& temporaryFolder, const std::function<void()>& backgroundTask) {
-    std::error_code ec;
-    std::vector<fs::path> items;
-    for (fs::directory_iterator it(temporaryFolder, ec), end; !ec && it != end; it.increment(ec))
-        items.push_back(it->path());
-    std::sort(items.begin(), items.end());
+int Nettoyage(const fw::FolderItem& temporaryFolder) {
     int deleted = 0;
-    for (auto it = items.rbegin(); it != items.rend(); ++it) {
-        const std::u8string name = it->filename().u8string();
-        if (IsSnapshotName(std::string_view(reinterpret_cast<const char*>(name.data()), name.size()))) {
-            std::error_code removeError;
-            if (fs::remove(*it, removeError)) ++deleted;
-        }
-        if (backgroundTask) backgroundTask();
+    // From the last index down, so that a deletion never moves an item not yet seen.
+    for (int i = temporaryFolder.Count(); i >= 1; --i) {
+        const fw::FolderItem item = temporaryFolder.Item(i);
+        if (IsSnapshotName(item.Name()) && item.Delete()) ++deleted;
+        fw::DoEvents();
     }
     return deleted;
+}
+
+void OpenApplication(const fw::FolderItem& appFolder, RecentItems::List& recent) {
+    EnsureApplicationFolders(appFolder);
+    Nettoyage(TemporaryFolder(appFolder));
+    recent.Load(RecentItemsFile(appFolder));
+}
+
+bool CloseApplication(const fw::FolderItem& appFolder, const RecentItems::List& recent) {
+    return recent.Save(RecentItemsFile(appFolder));
 }
 
 // ---- The manual -----------------------------------------------------------
@@ -63,11 +62,10 @@ std::string ManualFileName(std::string_view language) {
     return "A_Velmoran_Manual.html";
 }
 
-std::optional<fs::path> FindManual(const fs::path& appFolder, std::string_view language) {
-    const fs::path file = ManualFolder(appFolder) / ManualFileName(language);
-    std::error_code ec;
-    if (fs::is_regular_file(file, ec)) return file;
-    return std::nullopt;
+fw::FolderItem FindManual(const fw::FolderItem& appFolder, std::string_view language) {
+    fw::FolderItem file = ManualFolder(appFolder).Child(ManualFileName(language));
+    if (file.Exists() && !file.IsFolder()) return file;
+    return {};
 }
 
 std::string HelpMessage(std::string_view language, std::string_view lineEnd) {

@@ -16,20 +16,15 @@ namespace app {
 
 std::string UntitledTitle(int32_t number) { return std::string(kUntitledDocument) + std::to_string(number); }
 
-std::string DisplayName(const std::filesystem::path& file) {
-    const std::u8string name = file.filename().u8string();
-    return std::string(name.begin(), name.end());
-}
-
-DocumentWindowState::DocumentWindowState(std::optional<std::filesystem::path> file,
-                                         const std::function<void(const std::filesystem::path&)>& loadDocument)
+DocumentWindowState::DocumentWindowState(const fw::FolderItem& file,
+                                         const std::function<void(const fw::FolderItem&)>& loadDocument)
     : mNumber(DocumentController::NextDocumentNumber()) {
     mDocumentName = UntitledTitle(mNumber);
-    if (file) {
-        mFile = std::move(file);
-        mDocumentName = DisplayName(*mFile);
+    if (!file.IsNil()) {
+        mFile = file;
+        mDocumentName = mFile.DisplayName();
         mLoadingDocument = true;
-        if (loadDocument) loadDocument(*mFile);
+        if (loadDocument) loadDocument(mFile);
         mLoadingDocument = false;
         UpdateChangeCount(0);
     }

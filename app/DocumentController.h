@@ -7,11 +7,11 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
+
+#include "framework/core/FolderItem.h"
 
 namespace DocumentController {
 
@@ -30,21 +30,20 @@ inline constexpr std::string_view kUntitledDocument = "Untitled Document";
 // "Untitled Document" followed by the number, with no blank between.
 std::string UntitledTitle(int32_t number);
 
-// The name of a file as the user sees it: its name with its extension.
-std::string DisplayName(const std::filesystem::path& file);
-
 // What the document-window base class keeps: the document's name and file,
 // and an edited state that nothing in the program changes.
 class DocumentWindowState {
 public:
     // Draws a document number; the name is "Untitled Document" and that number,
-    // or, given a file, the file's display name. With a file, `loadDocument`
-    // runs (with the loading flag set) and the change count is then reset.
-    explicit DocumentWindowState(std::optional<std::filesystem::path> file = std::nullopt,
-                                 const std::function<void(const std::filesystem::path&)>& loadDocument = {});
+    // or, given a file (not nil), the file's display name. With a file,
+    // `loadDocument` runs (with the loading flag set) and the change count is
+    // then reset.
+    explicit DocumentWindowState(const fw::FolderItem& file = {},
+                                 const std::function<void(const fw::FolderItem&)>& loadDocument = {});
 
     const std::string& DocumentName() const { return mDocumentName; }
-    const std::optional<std::filesystem::path>& File() const { return mFile; }
+    // The document's file; nil for a new document.
+    const fw::FolderItem& File() const { return mFile; }
     int32_t DocumentNumber() const { return mNumber; }
 
     // Nothing while a document loads; 0 resets the count, any other value adds
@@ -56,7 +55,7 @@ public:
 
 private:
     std::string mDocumentName;
-    std::optional<std::filesystem::path> mFile;
+    fw::FolderItem mFile;
     int32_t mNumber = 0;
     int32_t mChangeCount = 0;
     bool mIsEdited = false;

@@ -5,25 +5,19 @@
 #pragma once
 
 #include <array>
-#include <filesystem>
-#include <string_view>
+
+#include "framework/core/FolderItem.h"
 
 namespace FileTypeVelmoran {
 
-struct FileType {
-    std::string_view Name;
-    std::string_view Extensions;
-    std::string_view MacType;
-    std::string_view MacCreator;
-};
+// The three types in registration order.
+const std::array<fw::FileType, 3>& All();
 
-const std::array<FileType, 3>& All();
+// The document type: "text", extension ".vmN" (matched ignoring case, so
+// ".vmn" documents are documents).
+const fw::FileType& Text();
 
-// The document type, "text" with the extension ".vmN".
-const FileType& Text();
-
-// Whether a file carries one of the type's extensions (letter case ignored,
-// so ".vmn" documents match ".vmN").
-bool Matches(const FileType& type, const std::filesystem::path& file);
+// Registers the three types with the framework, in order; start-up does this once.
+void Register();
 
 }  // namespace FileTypeVelmoran

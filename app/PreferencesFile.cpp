@@ -1,17 +1,11 @@
 #include "app/PreferencesFile.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
-#include <sstream>
-#include <system_error>
-#include <vector>
 
 #include "app/AppFolders.h"
 #include "app/Globals.h"
+#include "framework/core/Streams.h"
 #include "framework/core/Text.h"
-
-namespace fs = std::filesystem;
 
 namespace app {
 
@@ -26,69 +20,34 @@ std::string PreferencesLine5(std::string_view version, std::string_view language
     return line;
 }
 
-namespace {
-
-// The first `count` lines of `text` without their endings; missing lines are empty.
-std::vector<std::string> FirstLines(std::string_view text, int count) {
-    std::vector<std::string> lines;
-    size_t pos = 0;
-    while (static_cast<int>(lines.size()) < count && pos < text.size()) {
-        const size_t end = text.find_first_of("\r\n", pos);
-        if (end == std::string_view::npos) {
-            lines.emplace_back(text.substr(pos));
-            pos = text.size();
-            break;
-        }
-        lines.emplace_back(text.substr(pos, end - pos));
-        pos = end + 1;
-        if (text[end] == '\r' && pos < text.size() && text[pos] == '\n') ++pos;
-    }
-    lines.resize(static_cast<size_t>(count));
-    return lines;
-}
-
-}  // namespace
-
-bool RewriteLine5(const fs::path& file, std::string_view line5, std::string_view lineEnd) {
-    std::error_code ec;
-    if (!fs::is_regular_file(file, ec)) return false;
-    std::string content;
-    {
-        std::ifstream in(file, std::ios::binary);
-        if (!in) return false;
-        std::ostringstream buffer;
-        buffer << in.rdbuf();
-        if (in.bad()) return false;
-        content = buffer.str();
-    }
+bool RewriteLine5(const fw::FolderItem& file, std::string_view line5, std::string_view lineEnd) {
+    if (!file.Exists() || file.IsFolder()) return false;
     std::string out;
-    for (const std::string& line : FirstLines(content, 4)) {
-        out += line;
-        out += lineEnd;
+    {
+        auto in = fw::TextInputStream::Open(file);
+        if (!in) return false;
+        for (int line = 1; line <= 4; ++line) {
+            out += in->ReadLine();  // the empty text past the end
+            out += lineEnd;
+        }
     }
     out += line5;
-
-    fs::path temporary = file;
-    temporary += ".new";
-    {
-        std::ofstream o(temporary, std::ios::binary | std::ios::trunc);
-        if (!o) return false;
-        o.write(out.data(), static_cast<std::streamsize>(out.size()));
-        o.close();
-        if (!o) {
-            fs::remove(temporary, ec);
-            return false;
-        }
-    }
-    fs::rename(temporary, file, ec);
-    if (ec) {
-        fs::remove(temporary, ec);
+    // Written beside the file and then put in its place, so that a failed write
+    // never leaves a half-written file.
+    const fw::FolderItem fresh = file.Parent().Child(file.Name() + ".new");
+    auto stream = fw::TextOutputStream::Create(fresh);
+    if (!stream) return false;
+    bool ok = stream->Write(out);
+    ok = stream->Close() && ok;
+    stream.reset();
+    if (!ok || !fresh.MoveFileTo(file)) {
+        fresh.Delete();
         return false;
     }
     return true;
 }
 
-bool EnregistrerChangements(const fs::path& appFolder) {
+bool EnregistrerChangements(const fw::FolderItem& appFolder) {
     return RewriteLine5(PreferencesFile(appFolder),
                         PreferencesLine5(Globals::VersionLogiciel, Globals::LangueCompilation, Globals::TaillePolice));
 }

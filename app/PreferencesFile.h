@@ -9,10 +9,11 @@
 
 #include <array>
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "framework/core/FolderItem.h"
 
 namespace app {
 
@@ -27,12 +28,12 @@ std::string PreferencesLine5(std::string_view version, std::string_view language
 // line 4 is dropped. Lines read back without their endings ("\n", "\r\n" or
 // "\r"). False, and nothing written, when the file is missing or cannot be read
 // or replaced; the file is replaced whole, never left half-written.
-bool RewriteLine5(const std::filesystem::path& file, std::string_view line5,
+bool RewriteLine5(const fw::FolderItem& file, std::string_view line5,
                   std::string_view lineEnd = kPreferencesLineEnd);
 
 // The OK button's save: line 5 from Globals (version, language, text size)
 // into the preferences file of the application folder.
-bool EnregistrerChangements(const std::filesystem::path& appFolder);
+bool EnregistrerChangements(const fw::FolderItem& appFolder);
 
 // One row of the preferences window's language menu.
 struct LanguageRow {

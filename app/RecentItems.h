@@ -8,64 +8,68 @@
 // list at the next menu update (Prune).
 //
 // The file is a plain sequence of records, newest first, with no header:
-//   [u8 L] [L bytes: the file's name, UTF-8, at most 255 bytes]
-//   [Int32 N, big-endian] [N bytes: the file reference]
-// The reference is the document's absolute path in UTF-8; a relative path reads
-// back relative to the application's folder. The name is written for the reader's
-// benefit only: on reading, an entry takes its caption from the path.
+//   [u8 L] [L bytes: the file's name, UTF-8, cut to 255 bytes at a character]
+//   [Int32 N, little-endian as the binary stream writes it] [N bytes: reference]
+// The reference is the framework's saved reference to the file
+// (fw::FolderItem::SaveInfo), relative to the application's executable file.
+// The name is written for a reader's benefit only: on reading, an entry takes
+// its caption from the file that its reference finds.
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
-#include <functional>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "framework/core/FolderItem.h"
+
 namespace RecentItems {
 
-// The whole list, index 0 the newest.
 class List {
 public:
-    const std::vector<std::filesystem::path>& Items() const { return items_; }
+    const std::vector<fw::FolderItem>& Items() const { return items_; }
     int Count() const { return static_cast<int>(items_.size()); }
 
     // Puts `file` at the top; an earlier entry of the same file leaves its place.
-    void Add(const std::filesystem::path& file);
+    // A nil item is ignored.
+    void Add(const fw::FolderItem& file);
     // Takes the entry of `file` out of the list; nothing when it is not there.
-    void Remove(const std::filesystem::path& file);
-    // Drops every entry whose file no longer exists (the menu update's check).
-    // Returns the number of entries dropped.
-    int Prune(const std::function<bool(const std::filesystem::path&)>& exists = {});
+    void Remove(const fw::FolderItem& file);
+    // Drops every entry whose file no longer exists (the menu update's check);
+    // returns the number dropped.
+    int Prune();
     void Clear() { items_.clear(); }
 
-    // The bytes of the recent-items file for this list.
-    std::vector<uint8_t> Serialise() const;
-    // Replaces the list by what `bytes` hold: every complete record, in file
-    // order, a file once. Reading stops at the first record that is cut short or
-    // announces more bytes than remain; nothing past the end is ever read.
-    // Relative references resolve against `base`.
-    void Deserialise(std::span<const uint8_t> bytes, const std::filesystem::path& base = {});
+    // The bytes of the recent-items file, references relative to `base`.
+    std::vector<uint8_t> Serialise(const fw::FolderItem& base) const;
+    // Replaces the list by what `bytes` hold: the entry of every complete
+    // record whose reference finds a file, in file order, a file once. Reading
+    // stops at the first record that is cut short or announces more bytes than
+    // remain: nothing past the end is ever read.
+    void Deserialise(std::span<const uint8_t> bytes, const fw::FolderItem& base);
 
-    // Writes the file (replacing it as a whole); false when it cannot be
-    // written. Nothing is written when its folder is missing.
-    bool Save(const std::filesystem::path& file) const;
-    // Reads the file; a missing or unreadable file gives an empty list.
-    // Relative references resolve against `base`.
-    void Load(const std::filesystem::path& file, const std::filesystem::path& base = {});
+    // Writes the file, replacing it whole, references relative to the
+    // executable; false, and nothing written, when it cannot be (its folder is
+    // missing, say).
+    bool Save(const fw::FolderItem& file) const;
+    // Reads the file; a missing or unreadable file gives an empty list. At most
+    // kMaxFileBytes are read.
+    void Load(const fw::FolderItem& file);
 
 private:
-    std::vector<std::filesystem::path> items_;
+    std::vector<fw::FolderItem> items_;
 };
 
+// The list of the running application.
+inline List Items;
+
 // The caption of an entry: the file's name with its extension.
-std::string Caption(const std::filesystem::path& file);
+std::string Caption(const fw::FolderItem& file);
 
-// Two paths name the same file (compared as absolute, normalised paths, or
-// as the same file on disk when both exist).
-bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b);
+// Two items name the same file: the same path, or the same file on disk.
+bool SameFile(const fw::FolderItem& a, const fw::FolderItem& b);
 
-// The largest recent-items file that is read; the rest of a longer file is ignored.
-constexpr std::uintmax_t kMaxFileBytes = 16u << 20;
+// The largest part of a recent-items file that is read.
+constexpr int64_t kMaxFileBytes = 16 << 20;
 
 }  // namespace RecentItems

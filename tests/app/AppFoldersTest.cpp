@@ -5,11 +5,14 @@
 #include <algorithm>
 
 #include "TestSupport.h"
+#include "app/RecentItems.h"
+#include "framework/core/BackgroundTask.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace app;
+using fw::FolderItem;
 
 TEST(SnapshotNames, PrefixIgnoringLetterCase) {
     const std::pair<const char*, bool> cases[] = {
@@ -20,42 +23,59 @@ TEST(SnapshotNames, PrefixIgnoringLetterCase) {
     for (auto [name, is] : cases) EXPECT_EQ(IsSnapshotName(name), is) << name;
 }
 
+std::vector<std::string> Names(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// What the background-task hook sees while the clean-up walks.
+struct Walk {
+    std::vector<FolderItem> items;  // the folder's items by index, before the walk
+    size_t turns = 0;
+    bool inOrder = true;
+};
+Walk* gWalk = nullptr;
+
+void WalkHook() {
+    Walk& w = *gWalk;
+    ++w.turns;
+    // After turn t the t last items have been looked at, and no other.
+    for (size_t i = 0; i < w.items.size(); ++i) {
+        const bool looked = i + w.turns >= w.items.size();
+        if (IsSnapshotName(w.items[i].Name()) && w.items[i].Exists() == looked) w.inOrder = false;
+    }
+}
+
 TEST(Nettoyage, DeletesOnlySnapshotsFromLastToFirst) {
     apptest::ScratchFolder dir;
-    const std::vector<std::string> names = {".Temp_a_1.vmn", ".TEMP_b_2.vmn", ".temp_c", "keep.vmn",
-                                            ".Tem",          "x.Temp_",       "Preferences.vmn"};
-    for (const std::string& n : names) apptest::WriteFile(dir.Path() / n, "x");
+    for (const char* n : {".Temp_a_1.vmn", ".TEMP_b_2.vmn", ".temp_c", "keep.vmn", ".Tem", "x.Temp_", "Preferences.vmn"})
+        apptest::WriteFile(dir.Path() / n, "x");
     fs::create_directory(dir.Path() / ".Temp_folder");
     fs::create_directory(dir.Path() / "kept folder");
+    const FolderItem folder(dir.Path());
 
-    std::vector<fs::path> sorted;
-    for (const auto& e : fs::directory_iterator(dir.Path())) sorted.push_back(e.path());
-    std::sort(sorted.begin(), sorted.end());
-    // After turn t the t last items (in name order) have been looked at, and no other.
-    size_t turn = 0;
-    bool inOrder = true;
-    const int deleted = Nettoyage(dir.Path(), [&] {
-        ++turn;
-        for (size_t i = 0; i < sorted.size(); ++i) {
-            const bool looked = i >= sorted.size() - turn;
-            const bool snapshot = IsSnapshotName(sorted[i].filename().string());
-            if (snapshot && fs::exists(sorted[i]) == looked) inOrder = false;
-        }
-    });
-    EXPECT_EQ(turn, sorted.size());
-    EXPECT_TRUE(inOrder);
+    Walk walk;
+    for (int i = 1; i <= folder.Count(); ++i) walk.items.push_back(folder.Item(i));
+    gWalk = &walk;
+    fw::SetBackgroundTaskHook(&WalkHook);
+    const int deleted = Nettoyage(folder);
+    fw::SetBackgroundTaskHook(nullptr);
+    gWalk = nullptr;
+
+    EXPECT_EQ(walk.turns, 9u);
+    EXPECT_TRUE(walk.inOrder);
     EXPECT_EQ(deleted, 4);
-    std::vector<std::string> left;
-    for (const auto& e : fs::directory_iterator(dir.Path())) left.push_back(e.path().filename().string());
-    std::sort(left.begin(), left.end());
-    EXPECT_EQ(left, (std::vector<std::string>{".Tem", "Preferences.vmn", "keep.vmn", "kept folder", "x.Temp_"}));
+    EXPECT_EQ(Names(dir.Path()), (std::vector<std::string>{".Tem", "Preferences.vmn", "keep.vmn", "kept folder", "x.Temp_"}));
 }
 
 TEST(Nettoyage, AMissingFolderIsNeitherCleanedNorMade) {
     apptest::ScratchFolder dir;
-    const fs::path missing = dir.Path() / ".DossierTemp";
+    const FolderItem missing(dir.Path() / ".DossierTemp");
     EXPECT_EQ(Nettoyage(missing), 0);
-    EXPECT_FALSE(fs::exists(missing));
+    EXPECT_FALSE(missing.Exists());
+    EXPECT_EQ(Nettoyage(FolderItem()), 0);
 }
 
 TEST(Nettoyage, AFolderThatCannotBeEmptiedStays) {
@@ -63,28 +83,54 @@ TEST(Nettoyage, AFolderThatCannotBeEmptiedStays) {
     fs::create_directory(dir.Path() / ".Temp_full");
     apptest::WriteFile(dir.Path() / ".Temp_full" / "inside", "x");
     apptest::WriteFile(dir.Path() / ".Temp_a", "x");
-    EXPECT_EQ(Nettoyage(dir.Path()), 1);
+    EXPECT_EQ(Nettoyage(FolderItem(dir.Path())), 1);
     EXPECT_TRUE(fs::exists(dir.Path() / ".Temp_full" / "inside"));
     EXPECT_FALSE(fs::exists(dir.Path() / ".Temp_a"));
 }
 
 TEST(ApplicationFolders, MadeWhenMissingAndLeftAloneOtherwise) {
     apptest::ScratchFolder dir;
-    ASSERT_TRUE(EnsureApplicationFolders(dir.Path()));
+    const FolderItem app(dir.Path());
+    ASSERT_TRUE(EnsureApplicationFolders(app));
     for (const fs::path& p : {dir.Path() / ".DossierTemp", dir.Path() / "Velmoran Preferences",
                               dir.Path() / "Velmoran Preferences" / "Manual" / "Html",
                               dir.Path() / "Velmoran Preferences" / "3D"})
         EXPECT_TRUE(fs::is_directory(p)) << p;
-    apptest::WriteFile(PreferencesFile(dir.Path()), "prefs");
-    ASSERT_TRUE(EnsureApplicationFolders(dir.Path()));
-    EXPECT_EQ(apptest::ReadFile(PreferencesFile(dir.Path())), "prefs");
-    EXPECT_EQ(RecentItemsFile(dir.Path()), dir.Path() / "Velmoran Preferences" / "Velmoran Recent Items");
-    EXPECT_EQ(TemporaryFolder(dir.Path()), dir.Path() / ".DossierTemp");
+    apptest::WriteFile(PreferencesFile(app).NativePath(), "prefs");
+    ASSERT_TRUE(EnsureApplicationFolders(app));
+    EXPECT_EQ(apptest::ReadFile(PreferencesFile(app).NativePath()), "prefs");
+    EXPECT_EQ(RecentItemsFile(app).NativePath(), dir.Path() / "Velmoran Preferences" / "Velmoran Recent Items");
+    EXPECT_EQ(TemporaryFolder(app).NativePath(), dir.Path() / ".DossierTemp");
 
-    // A file where a folder belongs cannot be replaced: reported, not hidden.
+    // A file where a folder belongs is not replaced: reported, not hidden.
     apptest::ScratchFolder other;
     apptest::WriteFile(other.Path() / ".DossierTemp", "not a folder");
-    EXPECT_FALSE(EnsureApplicationFolders(other.Path()));
+    EXPECT_FALSE(EnsureApplicationFolders(FolderItem(other.Path())));
+    EXPECT_EQ(apptest::ReadFile(other.Path() / ".DossierTemp"), "not a folder");
+}
+
+TEST(ApplicationEvents, OpenCleansAndReadsCloseWrites) {
+    apptest::ScratchFolder dir;
+    const FolderItem app(dir.Path());
+    const FolderItem doc(dir.Path() / "knot.vmn");
+    apptest::WriteFile(doc.NativePath(), "x");
+    {
+        RecentItems::List list;
+        list.Add(doc);
+        ASSERT_TRUE(EnsureApplicationFolders(app));
+        ASSERT_TRUE(CloseApplication(app, list));
+    }
+    apptest::WriteFile(dir.Path() / ".DossierTemp" / ".Temp_Untitled Document1_1.vmn", "x");
+    RecentItems::List list;
+    OpenApplication(app, list);
+    EXPECT_EQ(list.Items(), std::vector<FolderItem>{doc});
+    EXPECT_TRUE(Names(dir.Path() / ".DossierTemp").empty());
+
+    // A first start in an empty folder makes the folders and reads nothing.
+    apptest::ScratchFolder fresh;
+    OpenApplication(FolderItem(fresh.Path()), list);
+    EXPECT_EQ(list.Count(), 0);
+    EXPECT_TRUE(fs::is_directory(fresh.Path() / "Velmoran Preferences" / "Manual" / "Html"));
 }
 
 TEST(Manual, ChosenByLanguage) {
@@ -99,11 +145,12 @@ TEST(Manual, ChosenByLanguage) {
 
 TEST(Manual, FoundOnlyWhenInstalled) {
     apptest::ScratchFolder dir;
-    EXPECT_FALSE(FindManual(dir.Path(), "french"));  // no folder at all
-    ASSERT_TRUE(EnsureApplicationFolders(dir.Path()));
-    apptest::WriteFile(ManualFolder(dir.Path()) / "F_Velmoran_Manual.html", "<html></html>");
-    EXPECT_EQ(FindManual(dir.Path(), "brezhoneg"), ManualFolder(dir.Path()) / "F_Velmoran_Manual.html");
-    EXPECT_FALSE(FindManual(dir.Path(), "deutsch"));
+    const FolderItem app(dir.Path());
+    EXPECT_TRUE(FindManual(app, "french").IsNil());  // no folder at all
+    ASSERT_TRUE(EnsureApplicationFolders(app));
+    apptest::WriteFile(ManualFolder(app).NativePath() / "F_Velmoran_Manual.html", "<html></html>");
+    EXPECT_EQ(FindManual(app, "brezhoneg"), ManualFolder(app).Child("F_Velmoran_Manual.html"));
+    EXPECT_TRUE(FindManual(app, "deutsch").IsNil());
 }
 
 TEST(Manual, HelpMessageInFrenchOrEnglish) {

@@ -26,16 +26,16 @@ TEST(DocumentTitles, CountUpAndAreNeverGivenBack) {
 
 TEST(DocumentTitles, AWindowOnAFileTakesItsNameAndUsesANumber) {
     const int32_t before = DocumentController::mDocumentCount;
-    std::vector<std::filesystem::path> loaded;
-    DocumentWindowState opened(std::filesystem::path("/docs/Celtic knot.vmn"),
-                               [&](const std::filesystem::path& f) { loaded.push_back(f); });
+    const fw::FolderItem file = fw::FolderItem::FromPath("/docs/Celtic knot.vmn");
+    std::vector<fw::FolderItem> loaded;
+    DocumentWindowState opened(file, [&](const fw::FolderItem& f) { loaded.push_back(f); });
     EXPECT_EQ(opened.DocumentName(), "Celtic knot.vmn");
-    EXPECT_EQ(opened.File(), std::filesystem::path("/docs/Celtic knot.vmn"));
-    EXPECT_EQ(loaded, std::vector<std::filesystem::path>{"/docs/Celtic knot.vmn"});
+    EXPECT_EQ(opened.File(), file);
+    EXPECT_EQ(loaded, std::vector<fw::FolderItem>{file});
     DocumentWindowState fresh;
     EXPECT_EQ(fresh.DocumentNumber(), before + 2);
     EXPECT_EQ(fresh.DocumentName(), app::UntitledTitle(before + 2));
-    EXPECT_FALSE(fresh.File());
+    EXPECT_TRUE(fresh.File().IsNil());
 }
 
 TEST(DocumentTitles, UntitledHasNoBlankBeforeItsNumber) {

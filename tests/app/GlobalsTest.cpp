@@ -51,12 +51,15 @@ TEST(FileTypes, TheDocumentTypeMatchesItsExtensionInAnyCase) {
     EXPECT_EQ(FileTypeVelmoran::All()[1].Name, "ExportAi");
     EXPECT_EQ(FileTypeVelmoran::All()[2].Name, "exportSVG");
     const auto& doc = FileTypeVelmoran::Text();
-    EXPECT_EQ(doc.Extensions, ".vmN");
+    EXPECT_EQ(doc.Extensions, std::vector<std::string>{".vmN"});
+    EXPECT_EQ(doc.MacCreator, "VLMN");
     const std::pair<const char*, bool> cases[] = {
         {"knot.vmn", true}, {"knot.VMN", true}, {"knot.vmN", true}, {"knot.svg", false},
-        {"knot", false},    {"vmn", false},      {"a.b.vmn", true},
+        {"knot", false},    {"vmn", false},      {"a.b.vmn", true}, {"knot.vmn.bak", false},
     };
-    for (auto [file, matches] : cases) EXPECT_EQ(FileTypeVelmoran::Matches(doc, file), matches) << file;
+    for (auto [file, matches] : cases) {
+        EXPECT_EQ(doc.Matches(fw::FolderItem::FromPath(std::string("/d/") + file)), matches) << file;
+    }
 }
 
 }  // namespace

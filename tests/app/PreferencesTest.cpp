@@ -38,7 +38,7 @@ TEST(PreferencesLine5, RewriteKeepsLinesOneToFour) {
     const fs::path file = dir.Path() / "Preferences.vmn";
     for (const auto& c : cases) {
         apptest::WriteFile(file, c.before);
-        ASSERT_TRUE(RewriteLine5(file, "L5")) << c.what;
+        ASSERT_TRUE(RewriteLine5(fw::FolderItem(file), "L5")) << c.what;
         EXPECT_EQ(apptest::ReadFile(file), c.after) << c.what;
     }
     EXPECT_FALSE(fs::exists(dir.Path() / "Preferences.vmn.new"));
@@ -46,21 +46,26 @@ TEST(PreferencesLine5, RewriteKeepsLinesOneToFour) {
 
 TEST(PreferencesLine5, NothingWrittenWithoutAFile) {
     apptest::ScratchFolder dir;
-    EXPECT_FALSE(RewriteLine5(dir.Path() / "Preferences.vmn", "L5"));
+    const fw::FolderItem app(dir.Path());
+    EXPECT_FALSE(RewriteLine5(app.Child("Preferences.vmn"), "L5"));
     EXPECT_FALSE(fs::exists(dir.Path() / "Preferences.vmn"));
-    EXPECT_FALSE(EnregistrerChangements(dir.Path()));  // no preferences folder
-    EXPECT_FALSE(fs::exists(PreferencesFolder(dir.Path())));
+    EXPECT_FALSE(EnregistrerChangements(app));  // no preferences folder
+    EXPECT_FALSE(PreferencesFolder(app).Exists());
+    fs::create_directory(dir.Path() / "Velmoran Preferences");
+    EXPECT_FALSE(EnregistrerChangements(app));  // a folder but no file
+    EXPECT_FALSE(PreferencesFile(app).Exists());
 }
 
 TEST(PreferencesLine5, OkWritesTheCurrentSettings) {
     apptest::GlobalsGuard guard;
     apptest::ScratchFolder dir;
-    ASSERT_TRUE(EnsureApplicationFolders(dir.Path()));
-    apptest::WriteFile(PreferencesFile(dir.Path()), "1\n2\n3\n4\nVelmoran 2.1.0*english*9*\n");
+    const fw::FolderItem app(dir.Path());
+    ASSERT_TRUE(EnsureApplicationFolders(app));
+    apptest::WriteFile(PreferencesFile(app).NativePath(), "1\n2\n3\n4\nVelmoran 2.1.0*english*9*\n");
     Globals::LangueCompilation = "polish";
     Globals::TaillePolice = TextSizeFromField("");
-    ASSERT_TRUE(EnregistrerChangements(dir.Path()));
-    EXPECT_EQ(apptest::ReadFile(PreferencesFile(dir.Path())), "1\n2\n3\n4\nVelmoran 2.1.0*polish*0*");
+    ASSERT_TRUE(EnregistrerChangements(app));
+    EXPECT_EQ(apptest::ReadFile(PreferencesFile(app).NativePath()), "1\n2\n3\n4\nVelmoran 2.1.0*polish*0*");
 }
 
 TEST(LanguageRows, EachRowStoresACodeOfTheTable) {

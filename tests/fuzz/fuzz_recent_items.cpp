@@ -1,0 +1,18 @@
+// The recent-items reader on any bytes: it never reads past the end, and what
+// it reads writes out and reads back the same.
+#include <cstdint>
+#include <cstdlib>
+#include <span>
+
+#include "app/RecentItems.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    RecentItems::List list;
+    list.Deserialise(std::span<const uint8_t>(data, size), "/app");
+    const std::vector<uint8_t> written = list.Serialise();
+    RecentItems::List again;
+    again.Deserialise(written, "/app");
+    if (again.Items() != list.Items()) std::abort();
+    if (list.Count() > static_cast<int>(size / 5)) std::abort();  // a record takes at least 5 bytes
+    return 0;
+}
