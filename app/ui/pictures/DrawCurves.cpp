@@ -24,10 +24,10 @@ enum class Part { Width, Outline, Median };
 // colour, and a dimension mark on its right.
 void BandPiece(QPainter& p, qreal x0, qreal x1, qreal y, qreal w, Part part) {
   const qreal outline = part == Part::Outline ? 2.2 : 1.0;
-  const qreal median = part == Part::Median ? 2.2 : 0.9;
+  const qreal median = part == Part::Median ? 2.8 : 0.9;
   const QRectF band(x0, y - w / 2, x1 - x0, w);
   p.save();
-  p.fillRect(band, part == Part::Width ? Colour::StrandFill : QColor(120, 96, 52));
+  p.fillRect(band, part == Part::Width ? Colour::StrandFill : QColor(78, 64, 40));
   p.setPen(FlatPen(part == Part::Outline ? Colour::Accent : Colour::StrandEdge, outline));
   p.drawLine(QPointF(x0, band.top() + outline / 2), QPointF(x1, band.top() + outline / 2));
   p.drawLine(QPointF(x0, band.bottom() - outline / 2), QPointF(x1, band.bottom() - outline / 2));
