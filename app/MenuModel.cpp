@@ -112,13 +112,6 @@ MenuItemModel FromSpec(const MenuItemSpec& spec, int menu) {
 
 std::span<const MenuSpec> MenuBarLayout() { return kMenus; }
 
-std::string PortableShortcut(std::string_view shortcut) {
-    constexpr std::string_view kCmd = "Cmd+";
-    std::string out(shortcut);
-    if (out.starts_with(kCmd)) out.replace(0, kCmd.size(), "Ctrl+");
-    return out;
-}
-
 // ---- MenuBarModel ----------------------------------------------------------
 
 MenuBarModel::MenuBarModel() {

@@ -4,10 +4,10 @@
 // serve them; the live state of the shared bar (captions and enabling); the
 // dispatch of a command by item name; and the enabling of one menu update.
 //
-// The Qt menu bar builds its menus from MenuBarLayout(), mirrors the captions
-// and enabling of SharedMenuBar() (SetObserver), sends each chosen command to
-// MenuDispatcher::Dispatch and runs UpdateMenuEnabling before a menu opens or a
-// key equivalent is handled. The entries of Open Recent and the windows'
+// The Qt menu bar builds its menus from MenuBarLayout() (key texts through
+// fw::PortableShortcut), mirrors the captions and enabling of SharedMenuBar()
+// (SetObserver), sends each chosen command to MenuDispatcher::Dispatch and runs
+// UpdateMenuEnabling before a menu opens or a key equivalent is handled. The entries of Open Recent and the windows'
 // entries of the Window menu are its own; they are not part of this model.
 #pragma once
 
@@ -48,10 +48,6 @@ struct MenuSpec {
 
 // The six menus from left to right: File, Edit, Export, Import, Window, Help.
 std::span<const MenuSpec> MenuBarLayout();
-
-// The key equivalent in the platform's text form: "Cmd" is the Control key
-// ("Cmd+Shift+Z" gives "Ctrl+Shift+Z"); empty stays empty.
-std::string PortableShortcut(std::string_view shortcut);
 
 // ---- The live bar ----------------------------------------------------------
 

@@ -69,4 +69,6 @@ void TraductionMenu(app::MenuBarModel& bar) {
         bar.SetText(item, std::move(text));
 }
 
+void TraductionMenu() { TraductionMenu(app::SharedMenuBar()); }
+
 }  // namespace ModuleTraduction

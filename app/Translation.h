@@ -91,5 +91,7 @@ std::vector<std::pair<std::string_view, std::string>> MenuCaptions(int index);
 // Globals::LangueCompilation. Shortcuts, enabling, order, separators and the
 // dynamic entries (Open Recent, the windows' entries) stay as they are.
 void TraductionMenu(app::MenuBarModel& bar);
+// The same on the shared bar.
+void TraductionMenu();
 
 }  // namespace ModuleTraduction

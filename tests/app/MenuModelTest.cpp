@@ -112,13 +112,6 @@ TEST(MenuLayout, HandlersOfTheApplicationAndOfTheDocumentWindow) {
                                                     "FileQuit"}));
 }
 
-TEST(PortableShortcut, CmdBecomesControl) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"Cmd+N", "Ctrl+N"}, {"Cmd+Shift+Z", "Ctrl+Shift+Z"}, {"Cmd+?", "Ctrl+?"}, {"Cmd+,", "Ctrl+,"}, {"", ""},
-    };
-    for (auto [mac, portable] : cases) EXPECT_EQ(PortableShortcut(mac), portable);
-}
-
 TEST(SharedMenuBar, IsBuiltOnce) {
     MenuBarModel& a = SharedMenuBar();
     MenuBarModel& b = SharedMenuBar();

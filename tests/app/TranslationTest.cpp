@@ -326,6 +326,9 @@ TEST(TraductionMenu, RecaptionsTheNamedItemsOnly) {
     EXPECT_EQ(bar.Find("FileMenu")->Text, "Fichier");
     EXPECT_EQ(bar.Find("Export3D")->Text, "Format XML pour Blender beta !");
 
+    TraductionMenu();  // the shared bar follows the same language
+    EXPECT_EQ(app::SharedMenuBar().Find("FileMenu")->Text, "Fichier");
+
     Globals::LangueCompilation = "klingon";
     TraductionMenu(bar);
     EXPECT_EQ(bar.Find("FileMenu")->Text, "");
