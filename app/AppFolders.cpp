@@ -2,6 +2,7 @@
 
 #include "app/RecentItems.h"
 #include "framework/core/BackgroundTask.h"
+#include "framework/core/Streams.h"
 #include "framework/core/Text.h"
 
 namespace app {
@@ -53,6 +54,22 @@ void OpenApplication(const fw::FolderItem& appFolder, RecentItems::List& recent)
 
 bool CloseApplication(const fw::FolderItem& appFolder, const RecentItems::List& recent) {
     return recent.Save(RecentItemsFile(appFolder));
+}
+
+bool ReplaceFileContents(const fw::FolderItem& file, std::string_view content) {
+    const fw::FolderItem folder = file.Parent();
+    if (file.IsNil() || !folder.IsFolder() || file.IsFolder()) return false;
+    const fw::FolderItem fresh = folder.Child(file.Name() + ".new");
+    auto stream = fw::BinaryStream::Create(fresh);
+    if (!stream) return false;
+    bool ok = stream->Write(content);
+    ok = stream->Close() && ok;
+    stream.reset();
+    if (!ok || !fresh.MoveFileTo(file)) {
+        fresh.Delete();
+        return false;
+    }
+    return true;
 }
 
 // ---- The manual -----------------------------------------------------------

@@ -32,19 +32,7 @@ bool RewriteLine5(const fw::FolderItem& file, std::string_view line5, std::strin
         }
     }
     out += line5;
-    // Written beside the file and then put in its place, so that a failed write
-    // never leaves a half-written file.
-    const fw::FolderItem fresh = file.Parent().Child(file.Name() + ".new");
-    auto stream = fw::TextOutputStream::Create(fresh);
-    if (!stream) return false;
-    bool ok = stream->Write(out);
-    ok = stream->Close() && ok;
-    stream.reset();
-    if (!ok || !fresh.MoveFileTo(file)) {
-        fresh.Delete();
-        return false;
-    }
-    return true;
+    return ReplaceFileContents(file, out);
 }
 
 bool EnregistrerChangements(const fw::FolderItem& appFolder) {

@@ -5,6 +5,7 @@
 #include <set>
 #include <system_error>
 
+#include "app/AppFolders.h"
 #include "framework/core/BackgroundTask.h"
 #include "framework/core/Streams.h"
 #include "framework/core/Text.h"
@@ -98,22 +99,8 @@ void List::Deserialise(std::span<const uint8_t> bytes, const fw::FolderItem& bas
 }
 
 bool List::Save(const fw::FolderItem& file) const {
-    const fw::FolderItem folder = file.Parent();
-    if (file.IsNil() || !folder.IsFolder()) return false;
-    // Written beside the file and then put in its place, so that a failed write
-    // never leaves a half-written list.
-    const fw::FolderItem fresh = folder.Child(file.Name() + ".new");
     const std::vector<uint8_t> bytes = Serialise(fw::ExecutableFile());
-    auto stream = fw::BinaryStream::Create(fresh);
-    if (!stream) return false;
-    bool ok = stream->Write(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-    ok = stream->Close() && ok;
-    stream.reset();
-    if (!ok || !fresh.MoveFileTo(file)) {
-        fresh.Delete();
-        return false;
-    }
-    return true;
+    return app::ReplaceFileContents(file, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 void List::Load(const fw::FolderItem& file) {
