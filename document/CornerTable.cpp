@@ -6,42 +6,68 @@ namespace {
 const std::string kEmpty;
 }
 
-void CornerTable::Reset() {
-    cells_.Redim(0, 9);
+void CornerTable::Reset(int corners) {
+    built_ = true;
     corners_.assign(1, Corner{});
+    texts_.clear();
+    texts_.resize(1);
+    if (corners > 0) {
+        corners_.reserve(static_cast<size_t>(corners) + 1);
+        texts_.reserve(static_cast<size_t>(corners) + 1);
+    }
 }
 
 int CornerTable::AppendCorner(const Corner& c) {
-    if (cells_.Ubound2() < 9) Reset();
-    int row = cells_.AppendRow();
+    if (!built_) Reset();
     Corner stored = c;
     stored.acrossArriving = stored.acrossLeaving = 0;
+    stored.acrossArrivingNE = stored.acrossLeavingNE = false;
     corners_.push_back(stored);
-    std::string i = fw::Str(c.corner);
-    cells_(row, 1) = fw::Str(c.arriving) + "*" + i + "*NE*" + c.code;
-    cells_(row, 2) = std::string(1, c.code);
-    cells_(row, 3) = i + "*" + fw::Str(c.leaving) + "*NO*" + c.leavingCode;
-    cells_(row, 4) = fw::Str(c.angle);
-    return row;
+    texts_.emplace_back();
+    return Count();
 }
 
 void CornerTable::SetNeighbour(int row, bool arrivingSide, int neighbourRow, bool useColumn1) {
     if (row < 1 || row > Count() || neighbourRow < 0 || neighbourRow > Count()) return;
-    int column = arrivingSide ? 5 : 6;
-    (arrivingSide ? corners_[row].acrossArriving : corners_[row].acrossLeaving) = neighbourRow;
-    if (neighbourRow == 0) {
-        cells_(row, column).clear();
-        return;
+    Corner& c = corners_[row];
+    (arrivingSide ? c.acrossArriving : c.acrossLeaving) = neighbourRow;
+    (arrivingSide ? c.acrossArrivingNE : c.acrossLeavingNE) = neighbourRow != 0 && useColumn1;
+    if (texts_[row]) (*texts_[row])[arrivingSide ? 5 : 6] = Text(row, arrivingSide ? 5 : 6);
+}
+
+std::string CornerTable::Text(int row, int column) const {
+    const Corner& c = corners_[row];
+    switch (column) {
+        case 1: return fw::Str(c.arriving) + "*" + fw::Str(c.corner) + "*NE*" + c.code;
+        case 2: return std::string(1, c.code);
+        case 3: return fw::Str(c.corner) + "*" + fw::Str(c.leaving) + "*NO*" + c.leavingCode;
+        case 4: return fw::Str(c.angle);
+        case 5:
+        case 6: {
+            int across = column == 5 ? c.acrossArriving : c.acrossLeaving;
+            if (across == 0) return {};
+            bool ne = column == 5 ? c.acrossArrivingNE : c.acrossLeavingNE;
+            return Text(across, 4) + "*" + Text(across, ne ? 1 : 3);
+        }
+        default: return {};
     }
-    cells_(row, column) = cells_(neighbourRow, 4) + "*" + cells_(neighbourRow, useColumn1 ? 1 : 3);
+}
+
+CornerTable::Texts& CornerTable::TextsOf(int row) const {
+    std::unique_ptr<Texts>& t = texts_[row];
+    if (!t) {
+        t = std::make_unique<Texts>();
+        for (int column = 1; column <= 6; ++column) (*t)[column] = Text(row, column);
+    }
+    return *t;
 }
 
 const std::string& CornerTable::Cell(int row, int column) const {
-    if (row < 0 || row > cells_.Ubound1() || column < 0 || column > cells_.Ubound2()) return kEmpty;
-    return cells_(row, column);
+    if (row < 1 || row > Count() || column < 1 || column > Ubound2()) return kEmpty;
+    return TextsOf(row)[column];
 }
 
 void CornerTable::SetCell(int row, int column, std::string_view text) {
-    if (column < 7 || row < 0 || row > cells_.Ubound1() || column > cells_.Ubound2()) return;
-    cells_(row, column).assign(text);
+    if (column < 7 || column > Ubound2() || row < 1 || row > Count()) return;
+    TextsOf(row)[column].assign(text);
 }

@@ -14,19 +14,19 @@
 //   7, 8 points of the dual frame `x*y`; 9 `x*y*a1-a2-a3-`
 // Rows run by corner point ascending, then by arriving point ascending.
 //
-// Beside the texts every row has its typed twin (Corner), written together with
-// columns 1 to 6, so that readers can follow corners without splitting cells:
-// the three point numbers, the two codes, the angle and the row numbers of the
-// two crossing neighbours of columns 5 and 6 (0 while none is recorded).
-// Columns 1 to 6 are written by the graph stage only (AppendCorner and
-// SetNeighbour); SetCell writes the dual-frame columns 7 to 9.
+// Every row is held as its typed form (Corner), from which columns 1 to 6 are
+// the exact texts above: readers can follow corners without splitting cells
+// (the three point numbers, the two codes, the angle and the row numbers of the
+// two crossing neighbours), and a row's texts are only made when a cell of it
+// is read. Columns 1 to 6 are written by the graph stage only (AppendCorner
+// and SetNeighbour); SetCell writes the dual-frame columns 7 to 9.
 #pragma once
 
+#include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "document/Tables.h"
 
 struct Corner {
     int arriving = 0;  // j, field 1 of column 1
@@ -37,14 +37,16 @@ struct Corner {
     double angle = 0;        // column 4
     int acrossArriving = 0;  // row named by column 5, 0 for none
     int acrossLeaving = 0;   // row named by column 6, 0 for none
+    bool acrossArrivingNE = false;  // column 5 names it by its column 1 (else column 3)
+    bool acrossLeavingNE = false;   // column 6 names it by its column 1 (else column 3)
 };
 
 class CornerTable {
 public:
-    CornerTable() : cells_(0, 0), corners_(1) {}
+    CornerTable() : corners_(1) {}
 
-    // Bounds (0, 9): only the empty row 0.
-    void Reset();
+    // Bounds (0, 9): only the empty row 0; room for `corners` rows after it.
+    void Reset(int corners = 0);
     // Appends one corner row and writes its columns 1 to 4 from `c` (whose
     // neighbour rows are ignored); returns the new row's number.
     int AppendCorner(const Corner& c);
@@ -53,10 +55,10 @@ public:
     // row of 0 empties the cell.
     void SetNeighbour(int row, bool arrivingSide, int neighbourRow, bool useColumn1);
 
-    int Ubound1() const { return cells_.Ubound1(); }
-    int Ubound2() const { return cells_.Ubound2(); }
+    int Ubound1() const { return Count(); }
+    int Ubound2() const { return built_ ? 9 : 0; }
     // Number of corners (rows 1 to Count()).
-    int Count() const { return cells_.Ubound1(); }
+    int Count() const { return static_cast<int>(corners_.size()) - 1; }
 
     // Text of a cell; the empty text outside the table.
     const std::string& Cell(int row, int column) const;
@@ -68,6 +70,11 @@ public:
     const Corner& Row(int row) const { return corners_.at(row); }
 
 private:
-    StringArray2D cells_;
-    std::vector<Corner> corners_;
+    using Texts = std::array<std::string, 10>;
+    std::string Text(int row, int column) const;  // columns 1 to 6 from the typed row
+    Texts& TextsOf(int row) const;
+
+    bool built_ = false;  // created (0, 0); every build has ten columns
+    std::vector<Corner> corners_;                   // row 0 unused
+    mutable std::vector<std::unique_ptr<Texts>> texts_;  // made on first read or write
 };

@@ -59,8 +59,9 @@ double GraphTable::Y(int row) const { return row >= 0 && row < ListCount() ? row
 
 char GraphTable::LinkCode(int p, int q) const {
     if (p < 1 || p > ListCount() || q < 1) return '0';
-    const std::string& s = rows_[p - 1].cells[2];
-    return q <= static_cast<int>(s.size()) ? s[q - 1] : '0';
+    const Row& r = rows_[p - 1];
+    auto it = std::lower_bound(r.links.begin(), r.links.end(), q);
+    return it != r.links.end() && *it == q ? r.codes[it - r.links.begin()] : '0';
 }
 
 const std::vector<int>& GraphTable::Links(int p) const {
@@ -74,9 +75,13 @@ bool GraphTable::IsSelected(int row) const { return fw::SameText(Cell(row, 3), k
 
 void GraphTable::RescanLinks(Row& row) {
     row.links.clear();
+    row.codes.clear();
     const std::string& s = row.cells[2];
-    for (size_t i = 0; i < s.size(); ++i)
-        if (s[i] != '0') row.links.push_back(static_cast<int>(i) + 1);
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '0') continue;
+        row.links.push_back(static_cast<int>(i) + 1);
+        row.codes.push_back(s[i]);
+    }
 }
 
 void GraphTable::SetLinkCode(int p, int q, char c) {
@@ -84,14 +89,20 @@ void GraphTable::SetLinkCode(int p, int q, char c) {
     Row& r = rows_[p - 1];
     std::string& s = r.cells[2];
     if (q > static_cast<int>(s.size())) return;
-    char old = s[q - 1];
     s[q - 1] = c;
-    if ((old == '0') == (c == '0')) return;
     auto it = std::lower_bound(r.links.begin(), r.links.end(), q);
+    const bool present = it != r.links.end() && *it == q;
+    auto code = r.codes.begin() + (it - r.links.begin());
     if (c == '0') {
-        if (it != r.links.end() && *it == q) r.links.erase(it);
+        if (present) {
+            r.links.erase(it);
+            r.codes.erase(code);
+        }
+    } else if (present) {
+        *code = c;
     } else {
         r.links.insert(it, q);
+        r.codes.insert(code, c);
     }
 }
 
@@ -109,7 +120,10 @@ void GraphTable::RemoveLinkPosition(int q, int exceptRow) {
         if (q > static_cast<int>(s.size())) continue;
         s.erase(static_cast<size_t>(q) - 1, 1);
         auto it = std::lower_bound(r.links.begin(), r.links.end(), q);
-        if (it != r.links.end() && *it == q) it = r.links.erase(it);
+        if (it != r.links.end() && *it == q) {
+            r.codes.erase(r.codes.begin() + (it - r.links.begin()));
+            it = r.links.erase(it);
+        }
         for (; it != r.links.end(); ++it) --*it;
     }
 }

@@ -14,8 +14,9 @@
 // what lets the engine run in time linear in the number of links:
 //   - the coordinates read back with fw::Val, parsed when a cell is written;
 //   - for every row, the ascending positions q of its link string whose code is
-//     not "0" (Links), kept up to date by every write of that string, so that
-//     nobody has to scan link strings of N characters to find the links;
+//     not "0" (Links) with their codes, kept up to date by every write of that
+//     string, so that nobody has to scan link strings of N characters to find
+//     the links, and reading a link's code touches only the row's short list;
 //   - a bucket index of the coordinates for the position searches of point
 //     placement (LastRowWithin, HasPointAt), built on first use and kept up to
 //     date by coordinate writes and added rows.
@@ -82,7 +83,8 @@ private:
     struct Row {
         std::string cells[kColumnCount];
         double x = 0, y = 0;
-        std::vector<int> links;
+        std::vector<int> links;   // positions of the codes that are not '0'
+        std::vector<char> codes;  // those codes, in the same order
     };
     static constexpr double kBucket = 10;
     static uint64_t BucketKey(double x, double y);

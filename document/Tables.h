@@ -26,6 +26,8 @@ public:
         rows_ = ubound1 < 0 ? 0 : ubound1 + 1;
         cells_.resize(static_cast<size_t>(rows_) * cols_, T{});
     }
+    // Room for `rows` rows, so that appending up to them moves no cell.
+    void ReserveRows(int rows) { cells_.reserve(static_cast<size_t>(rows) * cols_); }
     // One more row at the end (the first bound grows by one); returns its index.
     int AppendRow() {
         RedimRows(rows_);

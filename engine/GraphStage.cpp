@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "document/DocumentModel.h"
@@ -118,8 +117,10 @@ void A_1_NettoyageLiaisonsImpossibles(DocumentModel& doc) {
 void A_2_AnglesMinMaxArray(DocumentModel& doc) {
     const GraphTable& t = doc.ListBoxPointsGraphe;
     CornerTable& corners = doc.ArrayStringPointsDessin;
-    corners.Reset();
     const int n = t.ListCount();
+    int count = 0;
+    for (int i = 1; i <= n; ++i) count += static_cast<int>(t.Links(i).size());
+    corners.Reset(count);
     for (int i = 1; i <= n; ++i) {
         const std::vector<int> nb = NeighboursOf(t, i);
         const std::vector<double> dir = DirectionsTowards(t, i, nb);
@@ -150,41 +151,27 @@ void A_2_AnglesMinMaxArray(DocumentModel& doc) {
 
 // ---- Crossing neighbours ----------------------------------------------------
 
-namespace {
-
-// The two latest rows recorded under a key, so that the latest row other than
-// a given one can be found.
-struct LatestRows {
-    int last = 0, previous = 0;
-    void Add(int row) {
-        previous = last;
-        last = row;
-    }
-    int Excluding(int row) const { return last != row ? last : previous; }
-};
-
-uint64_t PairKey(int a, int b) {
-    return (static_cast<uint64_t>(static_cast<uint32_t>(a)) << 32) | static_cast<uint32_t>(b);
-}
-
-}  // namespace
-
 void A_3_AnglesAdjacentsArray_testDelta(DocumentModel& doc) {
     CornerTable& corners = doc.ArrayStringPointsDessin;
     const int n = corners.Count();
-    // "The corner at P arriving from Q" and "the corner at P leaving towards K".
-    std::unordered_map<uint64_t, LatestRows> arriving, leaving;
-    arriving.reserve(static_cast<size_t>(n) * 2);
-    leaving.reserve(static_cast<size_t>(n) * 2);
-    for (int row = 1; row <= n; ++row) {
-        const Corner& c = corners.Row(row);
-        arriving[PairKey(c.corner, c.arriving)].Add(row);
-        leaving[PairKey(c.corner, c.leaving)].Add(row);
-    }
-    auto find = [](const std::unordered_map<uint64_t, LatestRows>& map, int p, int other, int self) {
-        auto it = map.find(PairKey(p, other));
-        return it == map.end() ? 0 : it->second.Excluding(self);
+    // The corners of one point are consecutive rows, by arriving point.
+    int maxPoint = 0;
+    for (int row = 1; row <= n; ++row) maxPoint = std::max(maxPoint, corners.Row(row).corner);
+    std::vector<int> first(static_cast<size_t>(maxPoint) + 2, 0), last(static_cast<size_t>(maxPoint) + 2, -1);
+    for (int row = n; row >= 1; --row) first[corners.Row(row).corner] = row;
+    for (int row = 1; row <= n; ++row) last[corners.Row(row).corner] = row;
+    // The latest row other than `self` of the corners at p whose arriving
+    // (or leaving) point is `other`; 0 for none.
+    auto find = [&](bool byArriving, int p, int other, int self) {
+        if (p < 1 || p > maxPoint) return 0;
+        for (int row = last[p]; row >= first[p] && row >= 1; --row) {
+            const Corner& c = corners.Row(row);
+            if (row != self && c.corner == p && (byArriving ? c.arriving : c.leaving) == other) return row;
+        }
+        return 0;
     };
+    auto arriving = [&](int p, int q, int self) { return find(true, p, q, self); };
+    auto leaving = [&](int p, int k, int self) { return find(false, p, k, self); };
     const bool crossingAsWall = doc.DeltaCroisement != 0.0;
     const bool negativeAsLongitudinal = doc.DeltaCroisementP != 0.0;
 
@@ -201,21 +188,21 @@ void A_3_AnglesAdjacentsArray_testDelta(DocumentModel& doc) {
         if (CodeInGroup(c.code, kGroupeCroisementsPositifs) ? !crossingAsWall
             : c.code == '2'                                  ? !negativeAsLongitudinal
                                                              : false) {
-            in = {find(arriving, q, p, row), false};
+            in = {arriving(q, p, row), false};
         } else if (CodeInGroup(c.code, kGroupeCroisementsPositifs) || CodeInGroup(c.code, kGroupeMursTransverses)) {
-            in = {find(leaving, p, q, row), true};
+            in = {leaving(p, q, row), true};
         } else if (c.code == '2' || CodeInGroup(c.code, kGroupeMursLongitudinaux)) {
-            in = {find(leaving, q, p, row), true};
+            in = {leaving(q, p, row), true};
         }
         const char c2 = c.leavingCode;
         if (CodeInGroup(c2, kGroupeCroisementsPositifs) ? !crossingAsWall
             : c2 == '2'                                  ? !negativeAsLongitudinal
                                                          : false) {
-            out = {find(leaving, k, p, row), true};
+            out = {leaving(k, p, row), true};
         } else if (CodeInGroup(c2, kGroupeCroisementsPositifs) || CodeInGroup(c2, kGroupeMursTransverses)) {
-            out = {find(arriving, p, k, row), true};
+            out = {arriving(p, k, row), true};
         } else if (c2 == '2' || CodeInGroup(c2, kGroupeMursLongitudinaux)) {
-            out = {find(arriving, k, p, row), false};
+            out = {arriving(k, p, row), false};
         }
         corners.SetNeighbour(row, true, in.row, in.column1);
         corners.SetNeighbour(row, false, out.row, out.column1);

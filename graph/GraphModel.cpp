@@ -1,5 +1,6 @@
 #include "graph/GraphModel.h"
 
+#include <cctype>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -53,7 +54,10 @@ int64_t FloorDiv(int64_t a, int64_t b) {
 }  // namespace
 
 bool CodeInGroup(char code, std::string_view group) {
-    return fw::InStrNoCase(group, std::string_view(&code, 1)) > 0;
+    // The groups are ASCII, so a plain upper-case fold of the code serves.
+    const unsigned char c = static_cast<unsigned char>(code);
+    if (c >= 0x80) return false;
+    return group.find(static_cast<char>(std::toupper(c))) != std::string_view::npos;
 }
 
 // ---- Table edits ------------------------------------------------------------

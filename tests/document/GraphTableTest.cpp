@@ -20,7 +20,12 @@ std::vector<int> LinksFromText(const GraphTable& t, int p) {
 }
 
 void ExpectLinksMatchText(const GraphTable& t) {
-    for (int p = 1; p <= t.ListCount(); ++p) EXPECT_EQ(t.Links(p), LinksFromText(t, p)) << "point " << p;
+    for (int p = 1; p <= t.ListCount(); ++p) {
+        EXPECT_EQ(t.Links(p), LinksFromText(t, p)) << "point " << p;
+        const std::string& s = t.Cell(p - 1, 2);
+        for (int q = 1; q <= static_cast<int>(s.size()) + 1; ++q)
+            EXPECT_EQ(t.LinkCode(p, q), q <= static_cast<int>(s.size()) ? s[q - 1] : '0') << p << "," << q;
+    }
 }
 
 TEST(GraphTable, ListBoxOperationsKeepTheTextsAsWritten) {

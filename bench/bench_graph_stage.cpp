@@ -1,0 +1,42 @@
+// The graph stage on square grids of n x n points, every link of code "1":
+// repair check, overlap removal, corner table and crossing neighbours. The
+// counter per_link is the time of one stage divided by the number of links;
+// it stays flat as the grid grows.
+#include <benchmark/benchmark.h>
+
+#include "document/DocumentDefaults.h"
+#include "document/DocumentModel.h"
+#include "engine/StageDrivers.h"
+#include "framework/core/Text.h"
+#include "graph/GraphModel.h"
+
+namespace {
+
+void GraphStageOnSquareGrid(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    DocumentModel doc;
+    OpenWithoutPreferences(doc);
+    doc.ListeParametresCourbeBooleanWindow[1] = true;  // the crossing-neighbour pass runs too
+    for (int r = 0; r < n; ++r)
+        for (int c = 0; c < n; ++c) AddGraphPoint(doc, fw::Str(c * 30), fw::Str(r * 30));
+    int links = 0;
+    for (int r = 0; r < n; ++r) {
+        for (int c = 0; c < n; ++c) {
+            const int p = r * n + c + 1;
+            if (c + 1 < n) WriteLink(doc, p, p + 1, '1'), ++links;
+            if (r + 1 < n) WriteLink(doc, p, p + n, '1'), ++links;
+        }
+    }
+    for (auto _ : state) {
+        A_0_CalculsNouveauGraphe(doc);
+        benchmark::DoNotOptimize(doc.ArrayStringPointsDessin.Count());
+    }
+    state.counters["links"] = links;
+    state.counters["per_link"] =
+        benchmark::Counter(static_cast<double>(links), benchmark::Counter::kIsIterationInvariantRate |
+                                                           benchmark::Counter::kInvert);
+}
+
+}  // namespace
+
+BENCHMARK(GraphStageOnSquareGrid)->Arg(10)->Arg(30)->Arg(60)->Unit(benchmark::kMicrosecond);
