@@ -8,7 +8,6 @@ DocumentModel::DocumentModel() {
     NbIterationsSierpinski = 1;
     ExportAllLayers = true;
     NombreBandesIndependantes = 1;
-    CanvasImage1.FacteurZoom = 1.0;
 }
 
 std::array<fw::Group2D*, 8> DocumentModel::DrawnLayers() const {
@@ -24,12 +23,12 @@ void DocumentModel::SetComboBoxNbBandesDegradeText(std::string_view text) {
     NombreBandesDegrade = v > 1 ? fw::ToInt32(v) : 1;
 }
 
-void DocumentModel::DessinBoutonOn(Bouton& button, std::string_view group, int index) {
+void DocumentModel::DessinBoutonOn(BoutonState& button, std::string_view group, int index) {
     button.EtatBouton = true;
     if (Hooks.ButtonLookChanged) Hooks.ButtonLookChanged(group, index);
 }
 
-void DocumentModel::DessinBoutonOff(Bouton& button, std::string_view group, int index) {
+void DocumentModel::DessinBoutonOff(BoutonState& button, std::string_view group, int index) {
     button.EtatBouton = false;
     if (Hooks.ButtonLookChanged) Hooks.ButtonLookChanged(group, index);
 }

@@ -20,10 +20,11 @@
 //     every row.
 //   - The vector-shape layers are std::shared_ptr<fw::Group2D>, null until the
 //     computation first builds them.
-//   - The control states that the engine reads or writes (the pressed state of
-//     the tool buttons, check boxes, slider values, the band-count combo text,
-//     the canvas pan and zoom, the palette strips as pixels) live here too; the
-//     window shows them and hears of look changes through `Hooks`.
+//   - The control states that the engine reads or writes live here too, in the
+//     controls' own state classes (controls/*State.h): the pressed state of the
+//     tool buttons, the slider values, the canvas pan, zoom and mode; with the
+//     check boxes, the band-count combo text and the palette strips as pixels.
+//     The window shows them and hears of look changes through `Hooks`.
 #pragma once
 
 #include <array>
@@ -32,6 +33,9 @@
 #include <string>
 #include <string_view>
 
+#include "controls/BoutonState.h"
+#include "controls/CanvasImageState.h"
+#include "controls/SliderState.h"
 #include "document/CornerTable.h"
 #include "document/DocumentHooks.h"
 #include "document/GraphTable.h"
@@ -44,29 +48,16 @@ namespace fw {
 class Picture;
 }
 
-// The pressed state of a two-state picture button.
-struct Bouton {
-    bool EtatBouton = false;
-};
-
 // A check box's value.
 struct CaseACocher {
     bool Value = false;
 };
 
-// The values of a three-cursor slider that the document reads.
-struct Curseur {
-    double Minimum = 0, Maximum = 0;
-    double ValeurCurseurM = 0;  // the middle cursor's value
-};
-
-// The drawing canvas `CanvasImage1`.
-struct CanvasImageState {
-    std::shared_ptr<fw::Picture> ImageFond;  // the picture shown; null before the first redraw
-    int32_t DeltaX = 0, DeltaY = 0;          // pan offsets of the picture
-    double FacteurZoom = 1.0;
-    std::string ModeActif;  // "" or the special mode ("BezierCurve", the hand's pan mode)
-    bool DessinGrille = false, DessinMasque = false, DessinCourbeDeBezier = false;
+// The drawing canvas `CanvasImage1`: the canvas's own state (pan offsets
+// DeltaX/DeltaY, FacteurZoom, ModeActif, the grid, mask and Bezier switches)
+// and the picture it shows.
+struct CanvasImageModel : CanvasImageState {
+    std::shared_ptr<fw::Picture> ImageFond;  // null before the first redraw
 };
 
 class DocumentModel {
@@ -247,24 +238,24 @@ public:
     // Tool palette: 0 create point, 1 erase point, 2 move point, 3 selection
     // frame, 4 erase link, 5..14 link codes "1","3","R","T","V","2","4","S","U","W",
     // 15 hand.
-    std::array<Bouton, 16> CanvasLiaison;
-    std::array<Bouton, 2> CanvasPolygone;  // 0 polygon on an edge, 1 from its centre
-    Bouton CanvasSommet;                   // vertex-figure tool
-    Bouton CanvasDessinInfo;               // teaching overlay
-    Bouton Canvas1CouleurParBoucle;        // one colour per loop
-    Bouton BoutonBezier;                   // Bezier editing of the strands
+    std::array<BoutonState, 16> CanvasLiaison;
+    std::array<BoutonState, 2> CanvasPolygone;  // 0 polygon on an edge, 1 from its centre
+    BoutonState CanvasSommet;                   // vertex-figure tool
+    BoutonState CanvasDessinInfo;               // teaching overlay
+    BoutonState Canvas1CouleurParBoucle;        // one colour per loop
+    BoutonState BoutonBezier;                   // Bezier editing of the strands
     CaseACocher CheckBoxSierpinski;
     CaseACocher CheckBoxRelierAuCentre;
-    Curseur CanvasSliderAngleRotation;
-    Curseur CanvasSliderNbCotesPolygone;
-    Curseur CanvasSliderSaut;
-    Curseur CanvasSliderSierpinski;
-    Curseur CanvasSliderNbBandesDegrade;
-    Curseur CanvasSliderT, CanvasSliderS, CanvasSliderL;
-    Curseur CanvasSliderPasDuReseau;
+    SliderTroisCurseursState CanvasSliderAngleRotation;
+    SliderTroisCurseursState CanvasSliderNbCotesPolygone;
+    SliderTroisCurseursState CanvasSliderSaut;
+    SliderTroisCurseursState CanvasSliderSierpinski;
+    SliderTroisCurseursState CanvasSliderNbBandesDegrade;
+    SliderTroisCurseursState CanvasSliderT, CanvasSliderS, CanvasSliderL;
+    SliderTroisCurseursState CanvasSliderPasDuReseau;
     // The band-count combo's text; write it through SetComboBoxNbBandesDegradeText.
     std::string ComboBoxNbBandesDegradeText;
-    CanvasImageState CanvasImage1;
+    CanvasImageModel CanvasImage1;
     PaletteStrip CanvasPaletteFond{112, 12};
     PaletteStrip CanvasPaletteTraitMedian{112, 12};
     PaletteStrip CanvasPaletteContour{112, 12};
@@ -278,8 +269,8 @@ public:
     void SetComboBoxNbBandesDegradeText(std::string_view text);
 
     // Draws a button pressed or released: sets its state and tells the view.
-    void DessinBoutonOn(Bouton& button, std::string_view group, int index = 0);
-    void DessinBoutonOff(Bouton& button, std::string_view group, int index = 0);
+    void DessinBoutonOn(BoutonState& button, std::string_view group, int index = 0);
+    void DessinBoutonOff(BoutonState& button, std::string_view group, int index = 0);
 
     // The link code of the pressed code buttons, in the order of tool buttons
     // 5, 10, 6, 11, 7, 12, 8, 13, 9, 14, 4: one character when exactly one is
