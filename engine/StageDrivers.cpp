@@ -24,23 +24,23 @@ void MedianLines(DocumentModel& doc, const CurveStageRoutines& r, bool always) {
     const std::string& method = doc.ListeParametresCourbeStringWindow[1];
     if (Is(method, "Alhambra")) {
         doc.Progress("B_2_CalculTraitsMediansHankin", -1, always);
-        Run(r.TraitsMediansHankin, doc);
+        Run(r.B_2_CalculTraitsMediansHankinArray, doc);
     } else if (Is(method, "Voronoï")) {
         doc.Progress("B_2_CalculTraitsMedianVoronoi", -1, always);
-        Run(r.TraitsMedianVoronoi, doc);
+        Run(r.B_2_CalculTraitsMedianVoronoiArray, doc);
     } else if (Is(method, "Encapsulation")) {
         doc.Progress("B_1_ReconnaissancePolygonesGrapheNew", -1, always);
-        Run(r.ReconnaissancePolygonesGraphe, doc);
+        Run(r.B_1_ReconnaissancePolygonesGrapheNewArray, doc);
         doc.Progress("B_1_CalculDuGrapheDual", -1, always);
-        Run(r.CalculDuGrapheDual, doc);
+        Run(r.B_1_CalculDuGrapheDualArray, doc);
         doc.Progress("B_2_CalculTraitsMedianEncapsulation", -1, always);
-        Run(r.TraitsMedianEncapsulation, doc);
+        Run(r.B_2_CalculTraitsMedianEncapsulationArray, doc);
     } else if (Is(method, "Interpolation")) {
         doc.Progress("B_2_CalculTraitsMediansInterpolation", -1, always);
-        Run(r.TraitsMediansInterpolation, doc);
+        Run(r.B_2_CalculTraitsMediansInterpolationArray, doc);
     } else {
         doc.Progress("B_2_CalculTraitsMedians", -1, always);
-        Run(r.TraitsMediansClassiques, doc);
+        Run(r.B_2_CalculTraitsMediansArray1, doc);
     }
 }
 
@@ -49,14 +49,14 @@ void LoopColours(DocumentModel& doc, const CurveStageRoutines& r, bool always) {
     // its own settings.
     if (doc.ListeParametresCouleursBooleanWindow[1]) {
         doc.Progress("B_3_ColorisationDesBoucles", -1, always);
-        Run(r.ColorisationDesBoucles, doc);
+        Run(r.B_3_ColorisationDesBouclesArray1, doc);
         return;
     }
     doc.NombreBandesDifferentes = 1;
     doc.ListeCouleursBoucles = Entry(doc.CouleurFond);
     doc.ListeCouleursBouclesTM = Entry(doc.CouleurTraitMedian);
     doc.ListeCouleursBouclesC = Entry(doc.CouleurContour);
-    Run(r.CouleursBouclesDegradesBandes, doc);
+    Run(r.CalculListeCouleursBouclesDegradesBandes, doc);
     ColorisationCanvasPalette(doc, doc.CanvasPaletteFond, doc.ListeCouleursBoucles);
     ColorisationCanvasPalette(doc, doc.CanvasPaletteTraitMedian, doc.ListeCouleursBouclesTM);
     ColorisationCanvasPalette(doc, doc.CanvasPaletteContour, doc.ListeCouleursBouclesC);
@@ -67,25 +67,25 @@ void Outlines(DocumentModel& doc, const CurveStageRoutines& r, bool always) {
     const std::string& method = doc.TypeEntrelacs;
     if (Is(method, "celtique") || Is(method, "arrondi")) {
         doc.Progress("B_4_CalculTraitsContours", -1, always);
-        Run(r.TraitsContours, doc);
+        Run(r.B_4_CalculTraitsContoursArray, doc);
     } else if (Is(method, "zellige")) {
         doc.Progress("B_4_CalculTraitsContoursZelligeArray", -1, always);
-        Run(r.TraitsContours, doc);
+        Run(r.B_4_CalculTraitsContoursArray, doc);
     } else if (Is(method, "Interpolation")) {
         doc.Progress("B_4_CalculTraitsContoursInterpolation", -1, always);
-        Run(r.TraitsContours, doc);
+        Run(r.B_4_CalculTraitsContoursArray, doc);
     } else if (Is(method, "plume")) {
         doc.Progress("B_4_CalculTraitsContoursPlume", -1, always);
-        Run(r.TraitsContoursPlume, doc);
+        Run(r.B_4_CalculTraitsContoursPlumeArray, doc);
     } else if (Is(method, "Encapsulation")) {
         doc.Progress("B_4_CalculTraitsContoursEncapsulation", -1, always);
-        Run(r.TraitsContoursEncapsulation, doc);
+        Run(r.B_4_CalculTraitsContoursEncapsulationArray, doc);
     } else if (Is(method, "Alhambra")) {
         doc.Progress("B_4_CalculTraitsContoursHankin", -1, always);
-        Run(r.TraitsContoursHankin, doc);
+        Run(r.B_4_CalculTraitsContoursHankinArray, doc);
     } else if (Is(method, "Voronoï")) {
         doc.Progress("B_4_CalculTraitsContoursVoronoi", -1, always);
-        Run(r.TraitsContoursVoronoi, doc);
+        Run(r.B_4_CalculTraitsContoursVoronoiArray, doc);
     }
 }
 
@@ -107,11 +107,11 @@ void CurveStage(DocumentModel& doc, const CurveStageRoutines& r, bool withMedian
     }
     if (!Is(doc.TypeEntrelacs, "Encapsulation") && display[9]) {
         doc.Progress("B_1_ReconnaissancePolygonesGrapheNew", -1, always);
-        Run(r.ReconnaissancePolygonesGraphe, doc);
+        Run(r.B_1_ReconnaissancePolygonesGrapheNewArray, doc);
     }
     if (display[8]) {
         doc.Progress("B_1_ReconnaissancePolygonesEntrelacsNew", -1, always);
-        Run(r.ReconnaissancePolygonesEntrelacs, doc);
+        Run(r.B_1_ReconnaissancePolygonesEntrelacsNewArray, doc);
     }
 }
 

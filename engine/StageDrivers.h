@@ -12,21 +12,22 @@ class DocumentModel;
 // The routines the curve stages dispatch to; tests put recorders in.
 struct CurveStageRoutines {
     using Routine = std::function<void(DocumentModel&)>;
-    Routine ReconnaissancePolygonesGraphe = B_1_ReconnaissancePolygonesGrapheNewArray;
-    Routine CalculDuGrapheDual = B_1_CalculDuGrapheDualArray;
-    Routine ReconnaissancePolygonesEntrelacs = B_1_ReconnaissancePolygonesEntrelacsNewArray;
-    Routine TraitsMediansClassiques = B_2_CalculTraitsMediansArray1;
-    Routine TraitsMedianEncapsulation = B_2_CalculTraitsMedianEncapsulationArray;
-    Routine TraitsMediansHankin = B_2_CalculTraitsMediansHankinArray;
-    Routine TraitsMedianVoronoi = B_2_CalculTraitsMedianVoronoiArray;
-    Routine TraitsMediansInterpolation = B_2_CalculTraitsMediansInterpolationArray;
-    Routine ColorisationDesBoucles = B_3_ColorisationDesBouclesArray1;
-    Routine CouleursBouclesDegradesBandes = CalculListeCouleursBouclesDegradesBandes;
-    Routine TraitsContours = B_4_CalculTraitsContoursArray;
-    Routine TraitsContoursPlume = B_4_CalculTraitsContoursPlumeArray;
-    Routine TraitsContoursEncapsulation = B_4_CalculTraitsContoursEncapsulationArray;
-    Routine TraitsContoursHankin = B_4_CalculTraitsContoursHankinArray;
-    Routine TraitsContoursVoronoi = B_4_CalculTraitsContoursVoronoiArray;
+    // Each member carries the name of the routine it holds by default.
+    Routine B_1_ReconnaissancePolygonesGrapheNewArray = ::B_1_ReconnaissancePolygonesGrapheNewArray;
+    Routine B_1_CalculDuGrapheDualArray = ::B_1_CalculDuGrapheDualArray;
+    Routine B_1_ReconnaissancePolygonesEntrelacsNewArray = ::B_1_ReconnaissancePolygonesEntrelacsNewArray;
+    Routine B_2_CalculTraitsMediansArray1 = ::B_2_CalculTraitsMediansArray1;
+    Routine B_2_CalculTraitsMedianEncapsulationArray = ::B_2_CalculTraitsMedianEncapsulationArray;
+    Routine B_2_CalculTraitsMediansHankinArray = ::B_2_CalculTraitsMediansHankinArray;
+    Routine B_2_CalculTraitsMedianVoronoiArray = ::B_2_CalculTraitsMedianVoronoiArray;
+    Routine B_2_CalculTraitsMediansInterpolationArray = ::B_2_CalculTraitsMediansInterpolationArray;
+    Routine B_3_ColorisationDesBouclesArray1 = ::B_3_ColorisationDesBouclesArray1;
+    Routine CalculListeCouleursBouclesDegradesBandes = ::CalculListeCouleursBouclesDegradesBandes;
+    Routine B_4_CalculTraitsContoursArray = ::B_4_CalculTraitsContoursArray;
+    Routine B_4_CalculTraitsContoursPlumeArray = ::B_4_CalculTraitsContoursPlumeArray;
+    Routine B_4_CalculTraitsContoursEncapsulationArray = ::B_4_CalculTraitsContoursEncapsulationArray;
+    Routine B_4_CalculTraitsContoursHankinArray = ::B_4_CalculTraitsContoursHankinArray;
+    Routine B_4_CalculTraitsContoursVoronoiArray = ::B_4_CalculTraitsContoursVoronoiArray;
 };
 
 // The graph stage: VerificationGraphe, A_1_NettoyageLiaisonsImpossibles,

@@ -285,22 +285,22 @@ void ClickOnOvalPointGraphe(DocumentModel& doc, int n, const ShapeGenerators& ge
         if (doc.CanvasSommet.EtatBouton) {
             ResetLinkButtons(doc);
             ScaledCall(doc, [&](double x1, double y1, double x2, double y2) {
-                if (generators.Sommet) generators.Sommet(doc, x1, y1, x2, y2, doc.TypeSommet);
+                if (generators.DessinSommet) generators.DessinSommet(doc, x1, y1, x2, y2, doc.TypeSommet);
             });
         } else if (doc.DessinerUnPolygone) {
             ResetLinkButtons(doc);
             ScaledCall(doc, [&](double x1, double y1, double x2, double y2) {
                 if (doc.CheckBoxSierpinski.Value) {
                     doc.CompteurRecursif = 0;
-                    if (generators.PolygoneFractalSierpinski)
-                        generators.PolygoneFractalSierpinski(doc, x1, y1, x2, y2, doc.NbCotesPolygone);
+                    if (generators.DessinPolygoneFractalSierpinski)
+                        generators.DessinPolygoneFractalSierpinski(doc, x1, y1, x2, y2, doc.NbCotesPolygone);
                 } else if (doc.TypePolygone == 0) {
-                    if (generators.Polygone)
-                        generators.Polygone(doc, doc.IndexPremierPoint, x1, y1, doc.IndexDeuxiemePoint, x2, y2,
+                    if (generators.DessinPolygone)
+                        generators.DessinPolygone(doc, doc.IndexPremierPoint, x1, y1, doc.IndexDeuxiemePoint, x2, y2,
                                             doc.NbCotesPolygone);
                 } else if (doc.TypePolygone == 1) {
-                    if (generators.PolygoneCentre)
-                        generators.PolygoneCentre(doc, doc.IndexPremierPoint, x1, y1, doc.IndexDeuxiemePoint, x2,
+                    if (generators.DessinPolygoneCentre)
+                        generators.DessinPolygoneCentre(doc, doc.IndexPremierPoint, x1, y1, doc.IndexDeuxiemePoint, x2,
                                                   y2, doc.NbCotesPolygone);
                 }
             });

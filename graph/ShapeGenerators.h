@@ -22,13 +22,14 @@ void DessinPolygoneFractalSierpinski(DocumentModel& doc, double x1, double y1, d
 // point; returns the figure's coordinates as text.
 std::string DessinSommet(DocumentModel& doc, double x1, double y1, double x2, double y2, std::string_view type);
 
-// The generators the point-click protocol calls; tests put their own in.
+// The generators the point-click protocol calls, each member named after the
+// generator it holds by default; tests put their own in.
 struct ShapeGenerators {
-    std::function<void(DocumentModel&, int, double, double, int, double, double, int)> Polygone = ::DessinPolygone;
-    std::function<void(DocumentModel&, int, double, double, int, double, double, int)> PolygoneCentre =
+    std::function<void(DocumentModel&, int, double, double, int, double, double, int)> DessinPolygone = ::DessinPolygone;
+    std::function<void(DocumentModel&, int, double, double, int, double, double, int)> DessinPolygoneCentre =
         ::DessinPolygoneCentre;
-    std::function<void(DocumentModel&, double, double, double, double, int)> PolygoneFractalSierpinski =
+    std::function<void(DocumentModel&, double, double, double, double, int)> DessinPolygoneFractalSierpinski =
         ::DessinPolygoneFractalSierpinski;
-    std::function<std::string(DocumentModel&, double, double, double, double, std::string_view)> Sommet =
+    std::function<std::string(DocumentModel&, double, double, double, double, std::string_view)> DessinSommet =
         ::DessinSommet;
 };

@@ -14,21 +14,21 @@ struct Recorder {
     CurveStageRoutines Make() {
         CurveStageRoutines r;
         auto rec = [this](const char* name) { return [this, name](DocumentModel&) { calls.push_back(name); }; };
-        r.ReconnaissancePolygonesGraphe = rec("faces");
-        r.CalculDuGrapheDual = rec("dual");
-        r.ReconnaissancePolygonesEntrelacs = rec("regions");
-        r.TraitsMediansClassiques = rec("median classic");
-        r.TraitsMedianEncapsulation = rec("median encapsulation");
-        r.TraitsMediansHankin = rec("median hankin");
-        r.TraitsMedianVoronoi = rec("median voronoi");
-        r.TraitsMediansInterpolation = rec("median interpolation");
-        r.ColorisationDesBoucles = rec("loop colours");
-        r.CouleursBouclesDegradesBandes = rec("gradient");
-        r.TraitsContours = rec("outline classic");
-        r.TraitsContoursPlume = rec("outline plume");
-        r.TraitsContoursEncapsulation = rec("outline encapsulation");
-        r.TraitsContoursHankin = rec("outline hankin");
-        r.TraitsContoursVoronoi = rec("outline voronoi");
+        r.B_1_ReconnaissancePolygonesGrapheNewArray = rec("faces");
+        r.B_1_CalculDuGrapheDualArray = rec("dual");
+        r.B_1_ReconnaissancePolygonesEntrelacsNewArray = rec("regions");
+        r.B_2_CalculTraitsMediansArray1 = rec("median classic");
+        r.B_2_CalculTraitsMedianEncapsulationArray = rec("median encapsulation");
+        r.B_2_CalculTraitsMediansHankinArray = rec("median hankin");
+        r.B_2_CalculTraitsMedianVoronoiArray = rec("median voronoi");
+        r.B_2_CalculTraitsMediansInterpolationArray = rec("median interpolation");
+        r.B_3_ColorisationDesBouclesArray1 = rec("loop colours");
+        r.CalculListeCouleursBouclesDegradesBandes = rec("gradient");
+        r.B_4_CalculTraitsContoursArray = rec("outline classic");
+        r.B_4_CalculTraitsContoursPlumeArray = rec("outline plume");
+        r.B_4_CalculTraitsContoursEncapsulationArray = rec("outline encapsulation");
+        r.B_4_CalculTraitsContoursHankinArray = rec("outline hankin");
+        r.B_4_CalculTraitsContoursVoronoiArray = rec("outline voronoi");
         return r;
     }
 };
@@ -122,7 +122,7 @@ TEST(CurveStage, LoopCountAfterBezierEditingComesFromTheLastStrandSearch) {
         e.doc.NombreBandesDifferentes = 0;
         int seen = -1;
         CurveStageRoutines r;
-        r.ColorisationDesBoucles = [&](DocumentModel& d) { seen = d.NombreBandesDifferentes; };
+        r.B_3_ColorisationDesBouclesArray1 = [&](DocumentModel& d) { seen = d.NombreBandesDifferentes; };
         B_0_CalculsNouvellesCourbesBezier(e.doc, r);
         EXPECT_EQ(seen, c.expected) << c.strands;
     }

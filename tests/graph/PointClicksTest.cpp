@@ -144,7 +144,7 @@ struct TriangleGenerator {
     std::vector<std::string> tableDuringCall;
     ShapeGenerators Make() {
         ShapeGenerators gens;
-        gens.Polygone = [this](DocumentModel& doc, int, double x1, double y1, int, double x2, double y2, int n) {
+        gens.DessinPolygone = [this](DocumentModel& doc, int, double x1, double y1, int, double x2, double y2, int n) {
             args = {x1, y1, x2, y2, static_cast<double>(n)};
             for (int r = 0; r < doc.ListBoxPointsGraphe.ListCount(); ++r)
                 tableDuringCall.push_back(doc.ListBoxPointsGraphe.Cell(r, 0));
@@ -219,17 +219,17 @@ TEST(PointClicks, GeneratorChoice) {
         std::string called;
         int recursion = -1;
         ShapeGenerators gens;
-        gens.Sommet = [&](DocumentModel&, double, double, double, double, std::string_view type) {
+        gens.DessinSommet = [&](DocumentModel&, double, double, double, double, std::string_view type) {
             called = "sommet";
             EXPECT_EQ(type, "3;6;3;6");
             return std::string();
         };
-        gens.PolygoneFractalSierpinski = [&](DocumentModel& d, double, double, double, double, int) {
+        gens.DessinPolygoneFractalSierpinski = [&](DocumentModel& d, double, double, double, double, int) {
             called = "sierpinski";
             recursion = d.CompteurRecursif;
         };
-        gens.Polygone = [&](DocumentModel&, int, double, double, int, double, double, int) { called = "polygone"; };
-        gens.PolygoneCentre = [&](DocumentModel&, int, double, double, int, double, double, int) { called = "centre"; };
+        gens.DessinPolygone = [&](DocumentModel&, int, double, double, int, double, double, int) { called = "polygone"; };
+        gens.DessinPolygoneCentre = [&](DocumentModel&, int, double, double, int, double, double, int) { called = "centre"; };
         Click(g, 1, gens);
         Click(g, 2, gens);
         EXPECT_EQ(called, c.called) << c.name;
