@@ -1,0 +1,237 @@
+#include "engine/PieceDrawers.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "document/DocumentModel.h"
+#include "framework/core/Text.h"
+
+namespace {
+
+char Majuscule(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool DansCentTrenteQuatre(char c) { return c == '1' || c == '3' || c == '4'; }
+
+bool GroupeSimpleOuOriente(char c) {
+    switch (c) {
+        case '1': case '3': case '4': case 'T': case 'U': case 'V': case 'W':
+            return true;
+        default:
+            return false;
+    }
+}
+
+char UnCaractere(std::string_view code) { return code.size() == 1 ? code[0] : '\0'; }
+
+// ---- Export rows --------------------------------------------------------------
+
+template <size_t N>
+void AjouterLigne(DoubleArray2D& table, bool avecSigne, double signe, const std::array<double, N>& valeurs) {
+    const int ligne = table.AppendRow();
+    const int colonnes = table.Ubound2();
+    if (avecSigne && colonnes >= 0) table(ligne, 0) = signe;
+    for (size_t k = 1; k <= N && static_cast<int>(k) <= colonnes; ++k) table(ligne, static_cast<int>(k)) = valeurs[k - 1];
+}
+
+template <size_t N>
+void AjouterLigneExport(DoubleArray2D& combinee, DoubleArray2D& dessus, DoubleArray2D& dessous, std::string_view cote,
+                        const std::array<double, N>& valeurs) {
+    const bool estDessus = fw::SameText(cote, "Dessus");
+    if (estDessus) AjouterLigne(dessus, false, 0.0, valeurs);
+    else if (fw::SameText(cote, "Dessous")) AjouterLigne(dessous, false, 0.0, valeurs);
+    AjouterLigne(combinee, true, estDessus ? 1.0 : -1.0, valeurs);
+}
+
+const char* TexteCote(Placement p) { return p == Placement::Dessus ? "Dessus" : "Dessous"; }
+
+// ---- Shapes -------------------------------------------------------------------
+
+template <class Forme>
+void Deposer(const std::shared_ptr<fw::Group2D>& calque, const Forme& forme) {
+    if (calque) calque->Append(forme);
+}
+
+struct Cubique {
+    double x0, y0, x1, y1, x2, y2, x3, y3;
+};
+
+// Elements first .. first + 7 of a record as a cubic, in stored order.
+template <size_t N>
+Cubique LireCubique(const std::array<double, N>& m, int premier) {
+    return {m[premier], m[premier + 1], m[premier + 2], m[premier + 3],
+            m[premier + 4], m[premier + 5], m[premier + 6], m[premier + 7]};
+}
+
+Cubique Renversee(const Cubique& c) { return {c.x3, c.y3, c.x2, c.y2, c.x1, c.y1, c.x0, c.y0}; }
+
+fw::CurveShape Trace(fw::CurveShape forme, fw::Color couleur, double largeur) {
+    forme.BorderColor = couleur;
+    forme.BorderWidth = largeur;
+    return forme;
+}
+
+// One border as shapes: one cubic, or the three segments of its control polygon.
+std::vector<fw::CurveShape> Bord(const Cubique& c, bool droit, fw::Color couleur, double largeur) {
+    if (!droit) return {Trace(fw::CurveShape::Cubic(c.x0, c.y0, c.x1, c.y1, c.x2, c.y2, c.x3, c.y3), couleur, largeur)};
+    return {Trace(fw::CurveShape::Line(c.x0, c.y0, c.x1, c.y1), couleur, largeur),
+            Trace(fw::CurveShape::Line(c.x1, c.y1, c.x2, c.y2), couleur, largeur),
+            Trace(fw::CurveShape::Line(c.x2, c.y2, c.x3, c.y3), couleur, largeur)};
+}
+
+fw::Color CouleurDesValeurs(double r, double g, double b) {
+    return fw::Color::RGB(fw::ToInt32(r), fw::ToInt32(g), fw::ToInt32(b));
+}
+
+// ---- Outline pieces -------------------------------------------------------------
+
+void DessinerContour(DocumentModel& doc, const MorceauContour& m, bool droit) {
+    const char codeA = CodeDuMorceau(m[36]);
+    const char codeB = CodeDuMorceau(m[37]);
+    const fw::Color contour = doc.CouleurContour;
+    const double largeur = doc.LargeurContours;
+    const fw::Color remplissage = CouleurDesValeurs(m[33], m[34], m[35]);
+
+    struct Piece {
+        Cubique bord1, bord2;
+    };
+    const Piece pieces[2] = {{LireCubique(m, 1), LireCubique(m, 9)}, {LireCubique(m, 17), LireCubique(m, 25)}};
+    const PlacementsDemiTraits place = RegleDessusDessous(codeA, codeB);
+    const Placement placements[2] = {place.a, place.b};
+
+    for (int demi = 0; demi < 2; ++demi) {
+        const Placement p = placements[demi];
+        if (p == Placement::Aucun) continue;
+        const Piece& piece = pieces[demi];
+        if (doc.ModeExport) {
+            // Both borders in the direction of the trait: half B runs from the
+            // link where the trait ends, so its cubics are reversed.
+            const Cubique b1 = demi == 0 ? piece.bord1 : Renversee(piece.bord1);
+            const Cubique b2 = demi == 0 ? piece.bord2 : Renversee(piece.bord2);
+            const std::array<double, 22> ligne = {
+                b1.x0, b1.y0, b1.x1, b1.y1, b1.x2, b1.y2, b1.x3, b1.y3,
+                b2.x0, b2.y0, b2.x1, b2.y1, b2.x2, b2.y2, b2.x3, b2.y3,
+                m[33], m[34], m[35],
+                static_cast<double>(contour.Red()), static_cast<double>(contour.Green()),
+                static_cast<double>(contour.Blue())};
+            B_4_1_AjouterLigne_ArrayTraitsContourFond(doc, TexteCote(p), ligne);
+        }
+        const std::vector<fw::CurveShape> bord1 = Bord(piece.bord1, droit, contour, largeur);
+        const std::vector<fw::CurveShape> bord2 = Bord(Renversee(piece.bord2), droit, contour, largeur);
+        fw::FigureShape figure;
+        figure.BorderColor = fw::Color(255, 128, 0);
+        figure.FillColor = remplissage;
+        for (const auto& s : bord1) figure.Append(s);
+        for (const auto& s : bord2) figure.Append(s);
+
+        const bool dessus = p == Placement::Dessus;
+        const auto& calqueContour = dessus ? doc.BandelettesContourDessusGroup2D : doc.BandelettesContourDessousGroup2D;
+        const auto& calqueFond = dessus ? doc.BandelettesFondDessusGroup2D : doc.BandelettesFondDessousGroup2D;
+        for (const auto& s : bord1) Deposer(calqueContour, s);
+        for (const auto& s : bord2) Deposer(calqueContour, s);
+        Deposer(calqueFond, figure);
+    }
+}
+
+// ---- Median pieces --------------------------------------------------------------
+
+std::string TexteMedian(const MorceauMedian& m, fw::Color c) {
+    std::string t;
+    for (int k = 9; k <= 16; ++k) {
+        t += fw::Str(m[k]);
+        t += ';';
+    }
+    t += fw::Str(c.Red());
+    t += '#';
+    t += fw::Str(c.Green());
+    t += '#';
+    t += fw::Str(c.Blue());
+    t += '/';
+    return t;
+}
+
+void DessinerMedian(DocumentModel& doc, const MorceauMedian& m, bool droit) {
+    doc.CouleurTraitMedian = CouleurDesValeurs(m[17], m[18], m[19]);
+    const fw::Color couleur = doc.CouleurTraitMedian;
+    const double largeur = doc.LargeurTraitMedian;
+    const char codeA = CodeDuMorceau(m[20]);
+    const char codeB = CodeDuMorceau(m[21]);
+    const PlacementsDemiTraits place = RegleDessusDessous(codeA, codeB);
+    const Placement placements[2] = {place.a, place.b};
+
+    for (int demi = 0; demi < 2; ++demi) {
+        const Placement p = placements[demi];
+        if (p == Placement::Aucun) continue;
+        const Cubique c = LireCubique(m, demi == 0 ? 1 : 9);
+        if (doc.ModeExport) {
+            const std::array<double, 11> ligne = {c.x0, c.y0, c.x1, c.y1, c.x2, c.y2, c.x3, c.y3,
+                                                  static_cast<double>(couleur.Red()),
+                                                  static_cast<double>(couleur.Green()),
+                                                  static_cast<double>(couleur.Blue())};
+            B_4_1_AjouterLigne_ArrayTraitsMedian(doc, TexteCote(p), ligne);
+        }
+        const bool dessus = p == Placement::Dessus;
+        const auto& calque = dessus ? doc.BandelettesDessusGroup2D : doc.BandelettesDessousGroup2D;
+        for (const auto& s : Bord(c, droit, couleur, largeur)) Deposer(calque, s);
+        if (droit && demi == 1 && doc.ModeExport && Majuscule(codeB) == 'S')
+            (dessus ? doc.TraitsMedianDessus : doc.TraitsMedianDessous) += TexteMedian(m, couleur);
+    }
+}
+
+}  // namespace
+
+// ---- Over/under rule --------------------------------------------------------------
+
+PlacementsDemiTraits RegleDessusDessous(char codeA, char codeB) {
+    const char a = Majuscule(codeA), b = Majuscule(codeB);
+    PlacementsDemiTraits p;
+    if (GroupeSimpleOuOriente(a)) p.a = Placement::Dessus;
+    else if (a == '2') p.a = Placement::Dessous;
+    else if (a == 'R') p.a = DansCentTrenteQuatre(b) ? Placement::Dessous : Placement::Dessus;
+    if (GroupeSimpleOuOriente(b)) p.b = Placement::Dessous;
+    else if (b == '2') p.b = Placement::Dessus;
+    else if (b == 'S') p.b = DansCentTrenteQuatre(a) ? Placement::Dessus : Placement::Dessous;
+    return p;
+}
+
+PlacementsDemiTraits RegleDessusDessous(std::string_view codeA, std::string_view codeB) {
+    return RegleDessusDessous(UnCaractere(codeA), UnCaractere(codeB));
+}
+
+char CodeDuMorceau(double valeur) {
+    const int32_t code = fw::ToInt32(valeur);
+    return (code > 0 && code < 128) ? static_cast<char>(code) : '\0';
+}
+
+// ---- Drawers ------------------------------------------------------------------------
+
+void B_4_CalculTraitsContours1Array(DocumentModel& doc, const MorceauContour& morceau) {
+    DessinerContour(doc, morceau, false);
+}
+
+void B_4_CalculTraitsContoursHankin1Array(DocumentModel& doc, const MorceauContour& morceau) {
+    DessinerContour(doc, morceau, true);
+}
+
+void B_4_CalculTraitsContours2Array(DocumentModel& doc, const MorceauMedian& morceau) {
+    DessinerMedian(doc, morceau, false);
+}
+
+void B_4_CalculTraitsContoursHankin2Array(DocumentModel& doc, const MorceauMedian& morceau) {
+    DessinerMedian(doc, morceau, true);
+}
+
+// ---- Export trait tables --------------------------------------------------------------
+
+void B_4_1_AjouterLigne_ArrayTraitsContourFond(DocumentModel& doc, std::string_view cote,
+                                               const std::array<double, 22>& valeurs) {
+    AjouterLigneExport(doc.ArrayTraitsContourFond, doc.ArrayTraitsContourFondDessus, doc.ArrayTraitsContourFondDessous,
+                       cote, valeurs);
+}
+
+void B_4_1_AjouterLigne_ArrayTraitsMedian(DocumentModel& doc, std::string_view cote,
+                                          const std::array<double, 11>& valeurs) {
+    AjouterLigneExport(doc.ArrayTraitsMedian, doc.ArrayTraitsMedianDessus, doc.ArrayTraitsMedianDessous, cote,
+                       valeurs);
+}
