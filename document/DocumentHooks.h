@@ -34,6 +34,20 @@ struct DocumentHooks {
     // cut off the redo branch.
     std::function<void(int state)> DeleteUndoState;
 
+    // The colour panel's common refresh `RafraichirCouleurs` (side panels): the
+    // colours exchange, the shift out of negative coordinates, the cut of the
+    // redo branch and a redraw. The document readers run it before their own
+    // final redraw.
+    std::function<void(DocumentModel&)> RafraichirCouleurs;
+
+    // The whole-graph scaling `HomothetieGraphe` (graph model): points and the
+    // three stroke widths times the factor. The grid dialog's return scales by it.
+    std::function<void(DocumentModel&, double factor)> HomothetieGraphe;
+
+    // The loop-colour computation `B_3_ColorisationDesBouclesArray1` (engine),
+    // run by the colours exchange while one colour per loop is on.
+    std::function<void(DocumentModel&)> ColorisationDesBoucles;
+
     // A point was added without a redraw: draw its marker and its number into
     // the canvas picture (graph coordinates of the point, its number).
     std::function<void(double x, double y, int number)> DrawNewPoint;

@@ -60,6 +60,12 @@ struct CanvasImageModel : CanvasImageState {
     std::shared_ptr<fw::Picture> ImageFond;  // null before the first redraw
 };
 
+// The next number of NumeroDocument: 1, 2, 3 and on, never given back.
+inline int32_t NextDocumentModelNumber() {
+    static int32_t count = 0;
+    return ++count;
+}
+
 class DocumentModel {
 public:
     DocumentModel();
@@ -260,6 +266,19 @@ public:
     PaletteStrip CanvasPaletteTraitMedian{112, 12};
     PaletteStrip CanvasPaletteContour{112, 12};
     PaletteStrip CanvasPaletteDegradesBandes{112, 48};
+
+    // ---- Window title and identity ---------------------------------------------------
+    // The window's title: the name of the document's file, or "Untitled
+    // Document" and a number. The readers and the save commands set it; the
+    // window shows it. Every undo snapshot name is built from it.
+    std::string Title;
+    // A number no other document of this process has, so that two windows with
+    // the same title keep their undo snapshots apart.
+    const int32_t NumeroDocument = NextDocumentModelNumber();
+    // The hue, saturation and lightness sliders of the colour panel and their
+    // labels (`StaticText10` to `StaticText12`) are shown: they are while one
+    // colour per loop is on.
+    bool CurseursCouleurParBoucleVisibles = false;
 
     // ---- What lives above the model -----------------------------------------------
     DocumentHooks Hooks;
