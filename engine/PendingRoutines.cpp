@@ -3,9 +3,6 @@
 // this file and defines it in its own.
 #include "engine/CurveRoutines.h"
 
-void B_1_ReconnaissancePolygonesGrapheNewArray(DocumentModel&) {}
-void B_1_CalculDuGrapheDualArray(DocumentModel&) {}
-void B_1_ReconnaissancePolygonesEntrelacsNewArray(DocumentModel&) {}
 void B_2_CalculTraitsMediansArray1(DocumentModel&) {}
 void B_2_CalculTraitsMedianEncapsulationArray(DocumentModel&) {}
 void B_2_CalculTraitsMediansHankinArray(DocumentModel&) {}
