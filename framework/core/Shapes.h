@@ -7,6 +7,7 @@
 #pragma once
 
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "framework/core/Color.h"
@@ -58,7 +59,8 @@ struct Group2D final : Object2D {
     std::vector<std::shared_ptr<Object2D>> Items;
 
     void Append(std::shared_ptr<Object2D> item) { Items.push_back(std::move(item)); }
-    template <class T>
+    // A copy of a shape (a shared pointer to any shape goes to the overload above).
+    template <class T, std::enable_if_t<std::is_base_of_v<Object2D, T>, int> = 0>
     void Append(const T& shape) { Items.push_back(std::make_shared<T>(shape)); }
     int Count() const { return static_cast<int>(Items.size()); }
     Object2D* Item(int i) const { return i >= 0 && i < Count() ? Items[i].get() : nullptr; }

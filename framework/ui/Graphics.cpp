@@ -1,0 +1,381 @@
+#include "framework/ui/Graphics.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <QString>
+#include <algorithm>
+#include <cmath>
+
+#include "framework/ui/Picture.h"
+#include "framework/ui/ShapePainter.h"
+
+namespace fw {
+
+struct Graphics::Impl {
+    explicit Impl(Picture& p) : owner(p) {}
+    Picture& owner;
+    QImage* image = nullptr;
+    QPainter painter;
+    std::function<void()> hook;
+
+    // The font made from the text settings it was made for.
+    const QFont& Font(const Graphics& g);
+    QFont font;
+    bool fontValid = false;
+    std::string fontName;
+    double fontSize = -1;
+    bool fontBold = false, fontItalic = false, fontUnderline = false;
+};
+
+Graphics::Graphics(Picture& owner) : d(std::make_unique<Impl>(owner)) {}
+
+Graphics::~Graphics() { End(); }
+
+void Graphics::End() {
+    if (d->painter.isActive()) d->painter.end();
+}
+
+void Graphics::SetChangeHook(std::function<void()> hook) { d->hook = std::move(hook); }
+
+QPainter& Graphics::Painter() {
+    if (!d->painter.isActive()) {
+        // Through the owner, so that its change count moves.
+        d->image = &d->owner.Image();
+        d->painter.begin(d->image);
+        if (d->hook) d->hook();
+    }
+    return d->painter;
+}
+
+int Graphics::Width() const { return d->owner.Width(); }
+int Graphics::Height() const { return d->owner.Height(); }
+
+namespace {
+
+QColor ToQ(Color c) { return QColor(c.r, c.g, c.b); }
+
+// The pen rectangle for a point: centred, the extra pixel of an even size
+// right and below.
+QRectF PenRect(int x, int y, int pw, int ph) {
+    return QRectF(x - (pw - 1) / 2, y - (ph - 1) / 2, pw, ph);
+}
+
+double Cross(const QPointF& o, const QPointF& a, const QPointF& b) {
+    return (a.x() - o.x()) * (b.y() - o.y()) - (a.y() - o.y()) * (b.x() - o.x());
+}
+
+// Convex hull of a few points (monotone chain).
+QPolygonF Hull(std::vector<QPointF> pts) {
+    std::sort(pts.begin(), pts.end(), [](const QPointF& a, const QPointF& b) {
+        return a.x() < b.x() || (a.x() == b.x() && a.y() < b.y());
+    });
+    pts.erase(std::unique(pts.begin(), pts.end()), pts.end());
+    if (pts.size() < 3) return QPolygonF(QList<QPointF>(pts.begin(), pts.end()));
+    std::vector<QPointF> hull(2 * pts.size());
+    size_t k = 0;
+    for (size_t i = 0; i < pts.size(); ++i) {
+        while (k >= 2 && Cross(hull[k - 2], hull[k - 1], pts[i]) <= 0) --k;
+        hull[k++] = pts[i];
+    }
+    for (size_t i = pts.size() - 1, t = k + 1; i > 0; --i) {
+        while (k >= t && Cross(hull[k - 2], hull[k - 1], pts[i - 1]) <= 0) --k;
+        hull[k++] = pts[i - 1];
+    }
+    hull.resize(k - 1);
+    return QPolygonF(QList<QPointF>(hull.begin(), hull.end()));
+}
+
+}  // namespace
+
+void Graphics::DrawLine(int x1, int y1, int x2, int y2) {
+    QPainter& p = Painter();
+    p.setRenderHint(QPainter::Antialiasing, AntiAlias);
+    const int pw = std::max(1, PenWidth), ph = std::max(1, PenHeight);
+    if (pw == 1 && ph == 1) {
+        QPen pen(ToQ(ForeColor), 1, Qt::SolidLine, Qt::SquareCap);
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        if (x1 == x2 && y1 == y2) {
+            p.fillRect(QRect(x1, y1, 1, 1), ToQ(ForeColor));
+        } else if (AntiAlias) {
+            p.drawLine(QPointF(x1 + 0.5, y1 + 0.5), QPointF(x2 + 0.5, y2 + 0.5));
+        } else {
+            p.drawLine(QPoint(x1, y1), QPoint(x2, y2));
+            p.fillRect(QRect(x2, y2, 1, 1), ToQ(ForeColor));  // the end point, whatever the stroker did
+        }
+        return;
+    }
+    // A rectangular pen swept along the line: the hull of its two positions.
+    QRectF a = PenRect(x1, y1, pw, ph), b = PenRect(x2, y2, pw, ph);
+    QPolygonF hull = Hull({a.topLeft(), a.topRight(), a.bottomLeft(), a.bottomRight(), b.topLeft(), b.topRight(),
+                           b.bottomLeft(), b.bottomRight()});
+    p.setPen(Qt::NoPen);
+    p.setBrush(ToQ(ForeColor));
+    p.drawPolygon(hull, Qt::WindingFill);
+}
+
+void Graphics::FillRect(int x, int y, int width, int height) {
+    if (width <= 0 || height <= 0) return;
+    Painter().fillRect(QRect(x, y, width, height), ToQ(ForeColor));
+}
+
+void Graphics::ClearRect(int x, int y, int width, int height) {
+    if (width <= 0 || height <= 0) return;
+    QPainter& p = Painter();
+    p.save();
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.fillRect(QRect(x, y, width, height), ToQ(BackColor));
+    p.restore();
+}
+
+void Graphics::DrawRect(int x, int y, int width, int height) {
+    if (width <= 0 || height <= 0) return;
+    const int pw = std::max(1, PenWidth), ph = std::max(1, PenHeight);
+    QPainter& p = Painter();
+    const QColor c = ToQ(ForeColor);
+    if (width <= 2 * pw || height <= 2 * ph) {
+        p.fillRect(QRect(x, y, width, height), c);
+        return;
+    }
+    p.fillRect(QRect(x, y, width, ph), c);
+    p.fillRect(QRect(x, y + height - ph, width, ph), c);
+    p.fillRect(QRect(x, y + ph, pw, height - 2 * ph), c);
+    p.fillRect(QRect(x + width - pw, y + ph, pw, height - 2 * ph), c);
+}
+
+namespace {
+
+// The pixels of a row whose centres lie inside the oval inscribed in
+// (x, y, w, h): [first, last], or first > last when none.
+std::pair<int, int> OvalSpan(double x, double y, double w, double h, int row) {
+    const double rx = w / 2, ry = h / 2, cx = x + rx, cy = y + ry;
+    if (rx <= 0 || ry <= 0) return {1, 0};
+    const double dy = (row + 0.5 - cy) / ry;
+    if (dy <= -1 || dy >= 1) return {1, 0};
+    const double half = rx * std::sqrt(1 - dy * dy);
+    return {static_cast<int>(std::ceil(cx - half - 0.5)), static_cast<int>(std::floor(cx + half - 0.5))};
+}
+
+}  // namespace
+
+// The exact renderer fills ovals by rows of pixel centres, so that they come
+// out symmetric.
+void Graphics::FillOval(int x, int y, int width, int height) {
+    if (width <= 0 || height <= 0) return;
+    QPainter& p = Painter();
+    const QColor c = ToQ(ForeColor);
+    if (!AntiAlias) {
+        for (int row = y; row < y + height; ++row) {
+            auto [a, b] = OvalSpan(x, y, width, height, row);
+            if (a <= b) p.fillRect(QRect(a, row, b - a + 1, 1), c);
+        }
+        return;
+    }
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(Qt::NoPen);
+    p.setBrush(c);
+    p.drawEllipse(QRectF(x, y, width, height));
+}
+
+void Graphics::DrawOval(int x, int y, int width, int height) {
+    if (width <= 0 || height <= 0) return;
+    const int pw = std::max(1, PenWidth), ph = std::max(1, PenHeight);
+    const bool hollow = width > 2 * pw && height > 2 * ph;
+    QPainter& p = Painter();
+    const QColor c = ToQ(ForeColor);
+    if (!AntiAlias) {
+        for (int row = y; row < y + height; ++row) {
+            auto [a, b] = OvalSpan(x, y, width, height, row);
+            if (a > b) continue;
+            auto [ia, ib] = hollow ? OvalSpan(x + pw, y + ph, width - 2 * pw, height - 2 * ph, row) : std::pair(1, 0);
+            if (ia > ib) {
+                p.fillRect(QRect(a, row, b - a + 1, 1), c);
+            } else {
+                if (ia > a) p.fillRect(QRect(a, row, ia - a, 1), c);
+                if (b > ib) p.fillRect(QRect(ib + 1, row, b - ib, 1), c);
+            }
+        }
+        return;
+    }
+    QPainterPath ring;
+    ring.setFillRule(Qt::OddEvenFill);
+    ring.addEllipse(QRectF(x, y, width, height));
+    if (hollow) ring.addEllipse(QRectF(x + pw, y + ph, width - 2 * pw, height - 2 * ph));
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.fillPath(ring, c);
+}
+
+void Graphics::FillRoundRect(int x, int y, int width, int height, int arcWidth, int arcHeight) {
+    if (width <= 0 || height <= 0) return;
+    QPainter& p = Painter();
+    p.setRenderHint(QPainter::Antialiasing, AntiAlias);
+    p.setPen(Qt::NoPen);
+    p.setBrush(ToQ(ForeColor));
+    double rx = std::clamp(arcWidth / 2.0, 0.0, width / 2.0), ry = std::clamp(arcHeight / 2.0, 0.0, height / 2.0);
+    p.drawRoundedRect(QRectF(x, y, width, height), rx, ry);
+}
+
+void Graphics::FillPolygon(const std::vector<int32_t>& points) {
+    const size_t n = points.size() < 1 ? 0 : (points.size() - 1) / 2;
+    if (n < 2) return;
+    QPolygonF poly;
+    poly.reserve(static_cast<qsizetype>(n));
+    for (size_t i = 0; i < n; ++i) poly << QPointF(points[1 + 2 * i], points[2 + 2 * i]);
+    QPainter& p = Painter();
+    p.setRenderHint(QPainter::Antialiasing, AntiAlias);
+    p.setPen(Qt::NoPen);
+    p.setBrush(ToQ(ForeColor));
+    p.drawPolygon(poly, Qt::WindingFill);
+}
+
+void Graphics::DrawPolygon(const std::vector<int32_t>& points) {
+    const size_t n = points.size() < 1 ? 0 : (points.size() - 1) / 2;
+    if (n < 2) return;
+    for (size_t i = 0; i < n; ++i) {
+        size_t j = (i + 1) % n;
+        DrawLine(points[1 + 2 * i], points[2 + 2 * i], points[1 + 2 * j], points[2 + 2 * j]);
+    }
+}
+
+// ---- Text ---------------------------------------------------------------------
+
+namespace {
+
+QFont MakeFont(const std::string& name, double size, bool bold, bool italic, bool underline) {
+    QFont font = QGuiApplication::font();
+    if (!name.empty() && name != "System" && name != "system") font.setFamily(QString::fromStdString(name));
+    if (size > 0 && std::isfinite(size)) font.setPixelSize(std::max(1, static_cast<int>(std::lround(size))));
+    font.setBold(bold);
+    font.setItalic(italic);
+    font.setUnderline(underline);
+    return font;
+}
+
+// The lines of a text: at explicit line endings, then between words.
+std::vector<QString> LayOutLines(const QString& text, const QFontMetrics& fm, int wrapWidth) {
+    std::vector<QString> lines;
+    QString normalised = text;
+    normalised.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    normalised.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const QStringList paragraphs = normalised.split(QLatin1Char('\n'));
+    for (const QString& para : paragraphs) {
+        if (wrapWidth <= 0 || fm.horizontalAdvance(para) <= wrapWidth) {
+            lines.push_back(para);
+            continue;
+        }
+        QString line;
+        const QStringList words = para.split(QLatin1Char(' '));
+        for (const QString& word : words) {
+            QString candidate = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+            if (!line.isEmpty() && fm.horizontalAdvance(candidate) > wrapWidth) {
+                lines.push_back(line);
+                line = word;
+            } else {
+                line = candidate;
+            }
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+}  // namespace
+
+void Graphics::DrawString(std::string_view text, int x, int y, int wrapWidth) {
+    if (text.empty()) return;
+    QPainter& p = Painter();
+    const QFont& font = d->Font(*this);
+    p.setFont(font);
+    p.setRenderHint(QPainter::TextAntialiasing, AntiAlias);
+    p.setPen(ToQ(ForeColor));
+    QFontMetrics fm(font);
+    const auto lines = LayOutLines(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), fm, wrapWidth);
+    int baseline = y;
+    for (const QString& line : lines) {
+        if (!line.isEmpty()) p.drawText(QPoint(x, baseline), line);
+        baseline += fm.lineSpacing();
+    }
+}
+
+int Graphics::StringWidth(std::string_view text) const {
+    QFontMetrics fm(d->Font(*this));
+    return fm.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+int Graphics::TextAscent() const { return QFontMetrics(d->Font(*this)).ascent(); }
+
+const QFont& Graphics::Impl::Font(const Graphics& g) {
+    if (!fontValid || fontName != g.TextFont || fontSize != g.TextSize || fontBold != g.Bold ||
+        fontItalic != g.Italic || fontUnderline != g.Underline) {
+        font = MakeFont(g.TextFont, g.TextSize, g.Bold, g.Italic, g.Underline);
+        fontName = g.TextFont;
+        fontSize = g.TextSize;
+        fontBold = g.Bold;
+        fontItalic = g.Italic;
+        fontUnderline = g.Underline;
+        fontValid = true;
+    }
+    font.setStyleStrategy(g.AntiAlias ? QFont::PreferDefault : QFont::NoAntialias);
+    return font;
+}
+
+// ---- Pictures -------------------------------------------------------------------
+
+void Graphics::DrawPicture(const Picture& picture, int x, int y) {
+    if (&picture == &d->owner) {
+        PicturePtr copy = picture.Clone();
+        DrawPicture(*copy, x, y);
+        return;
+    }
+    const QImage& image = picture.MaskedImage();
+    Painter().drawImage(QPoint(x, y), image);
+}
+
+void Graphics::DrawPicture(const Picture& picture, int dx, int dy, int dw, int dh, int sx, int sy, int sw, int sh) {
+    if (&picture == &d->owner) {
+        PicturePtr copy = picture.Clone();
+        DrawPicture(*copy, dx, dy, dw, dh, sx, sy, sw, sh);
+        return;
+    }
+    constexpr int kOwnSize = -10000;
+    if (dw == kOwnSize) dw = picture.Width();
+    if (dh == kOwnSize) dh = picture.Height();
+    if (sw == kOwnSize) sw = picture.Width();
+    if (sh == kOwnSize) sh = picture.Height();
+    if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0) return;
+    const QImage& image = picture.MaskedImage();
+    QPainter& p = Painter();
+    p.setRenderHint(QPainter::SmoothPixmapTransform, AntiAlias);
+    p.drawImage(QRect(dx, dy, dw, dh), image, QRect(sx, sy, sw, sh));
+}
+
+// ---- Vector shapes ----------------------------------------------------------------
+
+void Graphics::DrawObject(const Object2D& shape, double x, double y) {
+    const auto placed = detail::PlaceShapes(shape, x, y);
+    if (placed.empty()) return;
+    QPainter& p = Painter();
+    p.save();
+    detail::PaintShapes(p, placed, AntiAlias, QRectF(0, 0, Width(), Height()));
+    p.restore();
+}
+
+void Graphics::DrawObject(const std::shared_ptr<Object2D>& shape, double x, double y) {
+    if (shape) DrawObject(*shape, x, y);
+}
+
+void Graphics::DrawObjectParallel(const Object2D& shape, double x, double y, int threads) {
+    const auto placed = detail::PlaceShapes(shape, x, y);
+    if (placed.empty()) return;
+    // The picture's own painter ends; Image() counts the painting as a change.
+    End();
+    detail::PaintShapesParallel(d->owner.Image(), placed, AntiAlias, threads);
+    if (d->hook) d->hook();
+}
+
+}  // namespace fw

@@ -1,0 +1,153 @@
+#include "framework/ui/Picture.h"
+
+#include <QImage>
+#include <QImageReader>
+#include <QPainter>
+#include <QString>
+#include <algorithm>
+
+#include "framework/ui/Graphics.h"
+
+namespace fw {
+
+struct Picture::Impl {
+    QImage image;
+    std::unique_ptr<fw::Graphics> graphics;
+    std::unique_ptr<Picture> mask;
+    uint64_t version = 1;
+
+    // The masked image, kept for the versions it was made from.
+    mutable QImage masked;
+    mutable uint64_t maskedVersion = 0, maskedMaskVersion = 0;
+};
+
+namespace {
+QImage::Format FormatForDepth(int depth) {
+    return depth == 32 ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+}
+}  // namespace
+
+Picture::Picture(int width, int height, int depth) : d(std::make_unique<Impl>()) {
+    d->image = QImage(std::max(1, width), std::max(1, height), FormatForDepth(depth));
+    d->image.fill(qRgb(255, 255, 255));
+}
+
+Picture::~Picture() {
+    // The painter must end before the image goes.
+    if (d->graphics) d->graphics->End();
+}
+
+PicturePtr Picture::FromImage(const QImage& image) {
+    bool alpha = image.hasAlphaChannel();
+    auto p = New(1, 1, alpha ? 32 : 24);
+    p->d->image = image.convertToFormat(alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    if (p->d->image.isNull()) p->d->image = QImage(1, 1, QImage::Format_RGB32);
+    return p;
+}
+
+PicturePtr Picture::Open(const FolderItem& file) {
+    if (file.IsNil() || !file.Exists() || file.IsFolder()) return nullptr;
+    QImageReader reader(QString::fromStdString(file.Path()));
+    QImage image = reader.read();
+    if (image.isNull()) return nullptr;
+    return FromImage(image);
+}
+
+bool Picture::Save(const FolderItem& file, const std::string& format) const {
+    if (file.IsNil()) return false;
+    bool ok = Image().save(QString::fromStdString(file.Path()), format.c_str());
+    FolderContentsChanged();
+    return ok;
+}
+
+int Picture::Width() const { return d->image.width(); }
+int Picture::Height() const { return d->image.height(); }
+int Picture::Depth() const { return d->image.hasAlphaChannel() ? 32 : 24; }
+
+QImage& Picture::Image() {
+    if (d->graphics) d->graphics->End();
+    ++d->version;
+    return d->image;
+}
+
+const QImage& Picture::Image() const {
+    if (d->graphics) d->graphics->End();
+    return d->image;
+}
+
+uint64_t Picture::Version() const { return d->version; }
+
+Color Picture::Pixel(int x, int y) const {
+    const QImage& img = Image();
+    if (x < 0 || y < 0 || x >= img.width() || y >= img.height()) return Color();
+    QRgb p = img.pixel(x, y);  // un-premultiplied by QImage
+    return Color(static_cast<uint8_t>(qRed(p)), static_cast<uint8_t>(qGreen(p)), static_cast<uint8_t>(qBlue(p)));
+}
+
+int Picture::Alpha(int x, int y) const {
+    const QImage& img = Image();
+    if (x < 0 || y < 0 || x >= img.width() || y >= img.height()) return 0;
+    return qAlpha(img.pixel(x, y));
+}
+
+void Picture::SetPixel(int x, int y, Color c) {
+    if (x < 0 || y < 0 || x >= d->image.width() || y >= d->image.height()) return;
+    Image().setPixel(x, y, qRgb(c.r, c.g, c.b));
+}
+
+fw::Graphics& Picture::Graphics() {
+    if (!d->graphics) d->graphics.reset(new fw::Graphics(*this));
+    return *d->graphics;
+}
+
+bool Picture::HasMask() const { return d->mask != nullptr; }
+
+Picture& Picture::Mask() {
+    if (!d->mask) {
+        d->mask = std::make_unique<Picture>(Width(), Height(), 24);
+        d->mask->d->image.fill(qRgb(0, 0, 0));
+    }
+    return *d->mask;
+}
+
+void Picture::RemoveMask() {
+    d->mask.reset();
+    ++d->version;
+}
+
+PicturePtr Picture::Clone() const {
+    auto copy = FromImage(Image());
+    if (d->mask) copy->Mask().Image() = d->mask->Image().copy();
+    return copy;
+}
+
+const QImage& Picture::MaskedImage() const {
+    const QImage& image = Image();
+    if (!d->mask) return image;
+    const QImage& mask = d->mask->Image();
+    uint64_t mv = d->mask->Version();
+    if (!d->masked.isNull() && d->maskedVersion == d->version && d->maskedMaskVersion == mv) return d->masked;
+
+    QImage out = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const int w = out.width(), h = out.height();
+    for (int y = 0; y < h; ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(out.scanLine(y));
+        const bool maskRow = y < mask.height();
+        const QRgb* mrow = maskRow ? reinterpret_cast<const QRgb*>(mask.constScanLine(y)) : nullptr;
+        for (int x = 0; x < w; ++x) {
+            // White is transparent, black opaque; pixels beyond the mask stay opaque.
+            int opacity = 255;
+            if (mrow && x < mask.width()) opacity = 255 - qGray(mrow[x]);
+            if (opacity == 255) continue;
+            QRgb p = row[x];
+            auto scale = [opacity](int v) { return (v * opacity + 127) / 255; };
+            row[x] = qRgba(scale(qRed(p)), scale(qGreen(p)), scale(qBlue(p)), scale(qAlpha(p)));
+        }
+    }
+    d->masked = std::move(out);
+    d->maskedVersion = d->version;
+    d->maskedMaskVersion = mv;
+    return d->masked;
+}
+
+}  // namespace fw

@@ -1,0 +1,305 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <cmath>
+#include <cstring>
+#include <random>
+
+#include "framework/core/Shapes.h"
+#include "framework/ui/Graphics.h"
+#include "framework/ui/Picture.h"
+
+namespace {
+
+const fw::Color kWhite(255, 255, 255), kRed(255, 0, 0), kBlue(0, 0, 255), kGreen(0, 160, 0);
+
+// A filled square figure (x, y, side) with a border.
+fw::FigureShape Square(double x, double y, double side, fw::Color fill) {
+    fw::FigureShape f;
+    f.Append(fw::CurveShape::Line(x, y, x + side, y));
+    f.Append(fw::CurveShape::Line(x + side, y, x + side, y + side));
+    f.Append(fw::CurveShape::Line(x + side, y + side, x, y + side));
+    f.Append(fw::CurveShape::Line(x, y + side, x, y));
+    f.FillColor = fill;
+    f.BorderColor = fill;
+    f.BorderWidth = 1;
+    return f;
+}
+
+// The knot test scene: a thick cubic curve and a filled figure whose right
+// side is a cubic bulging out.
+fw::Group2D Scene() {
+    fw::Group2D g;
+    auto curve = fw::CurveShape::Cubic(10, 80, 30, 20, 70, 20, 90, 80);
+    curve.BorderColor = kBlue;
+    curve.BorderWidth = 6;
+    g.Append(curve);
+    fw::FigureShape f;
+    f.Append(fw::CurveShape::Line(110, 20, 150, 20));
+    f.Append(fw::CurveShape::Cubic(150, 20, 190, 40, 190, 60, 150, 80));
+    f.Append(fw::CurveShape::Line(150, 80, 110, 80));
+    f.Append(fw::CurveShape::Line(110, 80, 110, 20));
+    f.FillColor = kRed;
+    f.BorderColor = kGreen;
+    f.BorderWidth = 2;
+    g.Append(f);
+    return g;
+}
+
+TEST(DrawObject, CubicCurveAndFilledFigure) {
+    fw::Picture p(200, 100);
+    p.Graphics().DrawObject(Scene(), 0, 0);
+    // The curve at t = 1/2 passes (50, 35); its ends are (10, 80) and (90, 80).
+    EXPECT_EQ(p.Pixel(50, 35), kBlue);
+    EXPECT_EQ(p.Pixel(50, 37), kBlue) << "6 px wide";
+    EXPECT_EQ(p.Pixel(11, 78), kBlue);
+    EXPECT_EQ(p.Pixel(50, 60), kWhite) << "a curve shape is stroked, not filled";
+    EXPECT_EQ(p.Pixel(50, 25), kWhite) << "the control points are not on the curve";
+    EXPECT_EQ(p.Pixel(50, 45), kWhite);
+    // The figure: filled inside, bordered, nothing outside.
+    EXPECT_EQ(p.Pixel(130, 50), kRed);
+    EXPECT_EQ(p.Pixel(170, 50), kRed) << "inside the bulge of the cubic side";
+    EXPECT_EQ(p.Pixel(110, 50), kGreen) << "the border";
+    EXPECT_EQ(p.Pixel(185, 50), kWhite) << "beyond the bulge (its farthest x is 180)";
+    EXPECT_EQ(p.Pixel(105, 50), kWhite);
+    EXPECT_EQ(p.Pixel(130, 90), kWhite);
+    EXPECT_EQ(p.Pixel(0, 0), kWhite);
+}
+
+TEST(DrawObject, GroupOffsetAndScaleApplyToPointsAndWidths) {
+    fw::Group2D scene = Scene();
+    scene.X = 20;
+    scene.Y = 10;
+    scene.Scale = 0.5;
+    fw::Picture p(200, 100);
+    p.Graphics().DrawObject(scene, 5, 0);  // drawn at an offset too
+    // (50, 35) -> 5 + 20 + 25 = 50, 10 + 17.5 = 27.5
+    EXPECT_EQ(p.Pixel(50, 27), kBlue);
+    // The curve is 3 px wide now: 2 px off its centre line is clear.
+    EXPECT_EQ(p.Pixel(50, 30), kWhite);
+    // Figure centre (130, 50) -> (90, 35); (130, 50) itself is outside now.
+    EXPECT_EQ(p.Pixel(90, 35), kRed);
+    EXPECT_EQ(p.Pixel(130, 50), kWhite);
+
+    // A group inside a group: transforms compose from the inside out.
+    fw::Group2D inner;
+    inner.Append(Square(0, 0, 10, kRed));
+    inner.X = 10;
+    inner.Scale = 2;  // covers 10..30
+    fw::Group2D outer;
+    outer.Append(inner);
+    outer.X = 40;
+    outer.Y = 40;
+    outer.Scale = 1.5;  // 40 + 1.5 * 10 = 55 .. 40 + 1.5 * 30 = 85
+    fw::Picture q(100, 100);
+    q.Graphics().DrawObject(outer, 0, 0);
+    EXPECT_EQ(q.Pixel(70, 55), kRed);
+    EXPECT_EQ(q.Pixel(57, 42), kRed);
+    EXPECT_EQ(q.Pixel(52, 50), kWhite);
+    EXPECT_EQ(q.Pixel(88, 50), kWhite);
+    EXPECT_EQ(q.Pixel(70, 72), kWhite) << "below 40 + 1.5 * 20";
+}
+
+TEST(DrawObject, OpacitiesAndSwitchedOffParts) {
+    struct Case {
+        const char* name;
+        double fill, border;
+        bool fillShows, borderShows;
+    };
+    const Case cases[] = {
+        {"both", 100, 100, true, true},
+        {"no border", 100, 0, true, false},
+        {"no fill", 0, 100, false, true},
+        {"nothing", 0, 0, false, false},
+        {"beyond 100 counts as 100", 250, 100, true, true},
+        {"negative counts as none", -5, 100, false, true},
+    };
+    for (const Case& c : cases) {
+        fw::FigureShape f = Square(10, 10, 20, kRed);
+        f.BorderColor = kBlue;
+        f.BorderWidth = 4;
+        f.Fill = c.fill;
+        f.Border = c.border;
+        fw::Picture p(40, 40);
+        p.Graphics().DrawObject(f);
+        EXPECT_EQ(p.Pixel(20, 20) == kRed, c.fillShows) << c.name;
+        EXPECT_EQ(p.Pixel(10, 20) == kBlue, c.borderShows) << c.name;
+    }
+    // Half opacity blends with what lies below.
+    fw::FigureShape half = Square(0, 0, 10, kBlue);
+    half.Fill = 50;
+    half.Border = 0;
+    fw::Picture p(10, 10);
+    p.Graphics().DrawObject(half);
+    fw::Color c = p.Pixel(5, 5);
+    EXPECT_NEAR(c.Red(), 127, 2);
+    EXPECT_NEAR(c.Blue(), 255, 1);
+    // Border width 0 draws no border either.
+    fw::CurveShape line = fw::CurveShape::Line(0, 5, 10, 5);
+    line.BorderWidth = 0;
+    fw::Picture q(10, 10);
+    q.Graphics().DrawObject(line);
+    EXPECT_EQ(q.Pixel(5, 5), kWhite);
+}
+
+TEST(DrawObject, MissingAndBrokenShapesDrawNothing) {
+    fw::Picture p(20, 20);
+    fw::Graphics& g = p.Graphics();
+    g.DrawObject(std::shared_ptr<fw::Object2D>());
+    fw::Group2D g2;
+    g2.Append(std::shared_ptr<fw::Object2D>());
+    auto bad = fw::CurveShape::Line(0, 0, NAN, 5);
+    g2.Append(bad);
+    g2.Append(fw::FigureShape());
+    g.DrawObject(g2);
+    // A group that holds itself ends at the depth guard.
+    auto loop = std::make_shared<fw::Group2D>();
+    loop->Append(std::static_pointer_cast<fw::Object2D>(loop));
+    g.DrawObject(*loop);
+    loop->Items.clear();
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x) ASSERT_EQ(p.Pixel(x, y), kWhite);
+}
+
+TEST(DrawObject, QuadraticCurves) {
+    fw::CurveShape q;
+    q.Order = 1;
+    q.X = 0;
+    q.Y = 40;
+    q.ControlX[0] = 20;
+    q.ControlY[0] = 0;
+    q.X2 = 40;
+    q.Y2 = 40;
+    q.BorderWidth = 3;
+    q.BorderColor = kBlue;
+    fw::Picture p(41, 41);
+    p.Graphics().DrawObject(q);
+    EXPECT_EQ(p.Pixel(20, 20), kBlue) << "the apex of the parabola, at half the control height";
+    EXPECT_EQ(p.Pixel(20, 5), kWhite);
+}
+
+TEST(DrawObject, AntiAliasOffGivesOnlyShapeColours) {
+    fw::Picture p(200, 100);
+    p.Graphics().AntiAlias = false;
+    p.Graphics().DrawObject(Scene());
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x) {
+            fw::Color c = p.Pixel(x, y);
+            ASSERT_TRUE(c == kWhite || c == kRed || c == kBlue || c == kGreen) << x << "," << y;
+        }
+    // With the smooth renderer the edges blend.
+    fw::Picture q(200, 100);
+    q.Graphics().DrawObject(Scene());
+    int blended = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x) {
+            fw::Color c = q.Pixel(x, y);
+            blended += !(c == kWhite || c == kRed || c == kBlue || c == kGreen);
+        }
+    EXPECT_GT(blended, 100);
+}
+
+// Many small shapes of every kind, some straddling band edges, some large.
+fw::Group2D RandomScene(int count, int width, int height, unsigned seed) {
+    std::mt19937 rng(seed);
+    std::uniform_real_distribution<double> ux(-20, width + 20), uy(-20, height + 20), d(-25, 25), w(0.3, 7);
+    std::uniform_int_distribution<int> byte(0, 255), kind(0, 4), pct(0, 100);
+    fw::Group2D scene;
+    auto sub = std::make_shared<fw::Group2D>();
+    sub->X = 7.25;
+    sub->Y = -3.5;
+    sub->Scale = 1.3;
+    for (int i = 0; i < count; ++i) {
+        double x = ux(rng), y = uy(rng);
+        fw::Color c1(byte(rng), byte(rng), byte(rng)), c2(byte(rng), byte(rng), byte(rng));
+        std::shared_ptr<fw::Object2D> shape;
+        switch (kind(rng)) {
+            case 0: {
+                auto c = std::make_shared<fw::CurveShape>(
+                    fw::CurveShape::Cubic(x, y, x + d(rng), y + d(rng), x + d(rng), y + d(rng), x + d(rng), y + d(rng)));
+                shape = c;
+                break;
+            }
+            case 1: {
+                auto c = std::make_shared<fw::CurveShape>(fw::CurveShape::Line(x, y, x + 4 * d(rng), y + 4 * d(rng)));
+                shape = c;
+                break;
+            }
+            default: {
+                auto f = std::make_shared<fw::FigureShape>();
+                double x1 = x + d(rng), y1 = y + d(rng), x2 = x + d(rng), y2 = y + d(rng);
+                f->Append(fw::CurveShape::Cubic(x, y, x + d(rng), y + d(rng), x1 + d(rng), y1 + d(rng), x1, y1));
+                f->Append(fw::CurveShape::Cubic(x1, y1, x1 + d(rng), y1 + d(rng), x2, y2 + d(rng), x2, y2));
+                f->Append(fw::CurveShape::Line(x2, y2, x, y));
+                f->Fill = pct(rng) < 15 ? 0 : pct(rng);
+                shape = f;
+                break;
+            }
+        }
+        shape->BorderColor = c1;
+        shape->FillColor = c2;
+        shape->BorderWidth = w(rng);
+        shape->Border = pct(rng) < 10 ? 0 : pct(rng);
+        if (i % 7 == 0)
+            sub->Append(shape);
+        else
+            scene.Append(shape);
+    }
+    scene.Append(sub);
+    // A large shape crossing every band.
+    fw::FigureShape big;
+    big.Append(fw::CurveShape::Cubic(5, 5, width * 2.0, 0, -width, height * 1.0, width - 5.0, height - 5.0));
+    big.Append(fw::CurveShape::Line(width - 5.0, height - 5.0, 5, height - 5.0));
+    big.FillColor = fw::Color(10, 200, 90);
+    big.Fill = 40;
+    big.BorderWidth = 0.75;
+    scene.Append(big);
+    return scene;
+}
+
+TEST(DrawObject, BandParallelPaintingMakesTheSamePixels) {
+    const int width = 301, height = 257;
+    for (bool aa : {true, false}) {
+        for (unsigned seed : {1u, 2u}) {
+            fw::Group2D scene = RandomScene(900, width, height, seed);
+            scene.X = 0.37;
+            scene.Y = -0.61;
+            fw::Picture serial(width, height), parallel(width, height);
+            serial.Graphics().AntiAlias = aa;
+            serial.Graphics().DrawObject(scene, 1.5, 2.25);
+            for (int threads : {2, 3, 8, 64}) {
+                parallel.Graphics().BackColor = kWhite;
+                parallel.Graphics().ClearRect(0, 0, width, height);
+                parallel.Graphics().AntiAlias = aa;
+                parallel.Graphics().DrawObjectParallel(scene, 1.5, 2.25, threads);
+                const QImage& a = serial.Image();
+                const QImage& b = parallel.Image();
+                int differing = 0;
+                for (int y = 0; y < height; ++y)
+                    differing += std::memcmp(a.constScanLine(y), b.constScanLine(y), size_t(width) * 4) != 0;
+                EXPECT_EQ(differing, 0) << "rows differ; threads " << threads << (aa ? " smooth" : " exact")
+                                        << " seed " << seed;
+            }
+        }
+    }
+}
+
+TEST(DrawObject, ParallelPaintingOverExistingContentAndAfterOtherDrawing) {
+    // The picture's own drawing before and after goes through as usual.
+    fw::Picture a(120, 90), b(120, 90);
+    for (fw::Picture* p : {&a, &b}) {
+        p->Graphics().ForeColor = fw::Color(30, 30, 30);
+        p->Graphics().FillRect(0, 40, 120, 10);
+    }
+    fw::Group2D scene = RandomScene(200, 120, 90, 9);
+    a.Graphics().DrawObject(scene);
+    b.Graphics().DrawObjectParallel(scene, 0, 0, 4);
+    for (fw::Picture* p : {&a, &b}) {
+        p->Graphics().ForeColor = kRed;
+        p->Graphics().FillRect(0, 0, 5, 5);
+    }
+    EXPECT_EQ(a.Image(), b.Image());
+    EXPECT_EQ(b.Pixel(2, 2), kRed);
+}
+
+}  // namespace

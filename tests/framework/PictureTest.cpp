@@ -1,0 +1,105 @@
+#include "framework/ui/Picture.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "framework/ui/Graphics.h"
+#include "tests/framework/TempFolder.h"
+
+namespace {
+
+const fw::Color kWhite(255, 255, 255), kBlack(0, 0, 0), kRed(255, 0, 0), kBlue(0, 0, 255);
+
+// Pixels of one colour in a rectangle of the picture.
+int CountColour(const fw::Picture& p, fw::Color c, int x0 = 0, int y0 = 0, int x1 = -1, int y1 = -1) {
+    if (x1 < 0) x1 = p.Width();
+    if (y1 < 0) y1 = p.Height();
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            if (p.Pixel(x, y) == c) ++n;
+    return n;
+}
+
+TEST(Picture, NewPicturesAreWhiteAndPixelsAreBounded) {
+    fw::Picture p(5, 4);
+    EXPECT_EQ(p.Width(), 5);
+    EXPECT_EQ(p.Height(), 4);
+    EXPECT_EQ(p.Depth(), 32);
+    EXPECT_EQ(CountColour(p, kWhite), 20);
+    EXPECT_EQ(p.Alpha(0, 0), 255);
+    p.SetPixel(4, 3, kRed);
+    EXPECT_EQ(p.Pixel(4, 3), kRed);
+    p.SetPixel(5, 0, kRed);  // outside: nothing
+    p.SetPixel(-1, 0, kRed);
+    EXPECT_EQ(p.Pixel(5, 0), kBlack);
+    EXPECT_EQ(p.Alpha(-1, 0), 0);
+    EXPECT_EQ(CountColour(p, kRed), 1);
+    fw::Picture tiny(0, -3);
+    EXPECT_EQ(tiny.Width(), 1);
+    EXPECT_EQ(tiny.Height(), 1);
+}
+
+TEST(Picture, OneGraphicsWhoseStateLasts) {
+    fw::Picture p(10, 10);
+    fw::Graphics& g = p.Graphics();
+    EXPECT_EQ(&g, &p.Graphics());
+    g.ForeColor = kBlue;
+    g.PenWidth = 3;
+    fw::Graphics& again = p.Graphics();
+    EXPECT_EQ(again.ForeColor, kBlue);
+    EXPECT_EQ(again.PenWidth, 3);
+    again.FillRect(0, 0, 2, 2);
+    EXPECT_EQ(p.Pixel(1, 1), kBlue);
+    // Reading a pixel between two drawings sees the first and keeps the state.
+    again.FillRect(2, 2, 2, 2);
+    EXPECT_EQ(p.Pixel(3, 3), kBlue);
+    EXPECT_EQ(g.Width(), 10);
+}
+
+TEST(Picture, SavesAndOpensPng) {
+    fwtest::TempFolder tmp;
+    fw::Picture p(7, 3);
+    p.Graphics().ForeColor = fw::Color(12, 34, 56);
+    p.Graphics().FillRect(2, 1, 3, 1);
+    fw::FolderItem f = tmp.Item().Child("Bouton.png");
+    ASSERT_TRUE(p.Save(f));
+    fw::PicturePtr back = fw::Picture::Open(f);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->Width(), 7);
+    EXPECT_EQ(back->Height(), 3);
+    EXPECT_EQ(back->Pixel(3, 1), fw::Color(12, 34, 56));
+    EXPECT_EQ(back->Pixel(1, 1), kWhite);
+    EXPECT_EQ(fw::Picture::Open(tmp.Item().Child("absent.png")), nullptr);
+    EXPECT_EQ(fw::Picture::Open(tmp.Write("not.png", "not a picture")), nullptr);
+    EXPECT_EQ(fw::Picture::Open(tmp.Item()), nullptr);
+    EXPECT_FALSE(p.Save(tmp.Item().Child("no folder").Child("x.png")));
+}
+
+TEST(Picture, MaskIsMadeOnDemandBlackAndSameSize) {
+    fw::Picture p(6, 4);
+    EXPECT_FALSE(p.HasMask());
+    fw::Picture& m = p.Mask();
+    EXPECT_TRUE(p.HasMask());
+    EXPECT_EQ(&m, &p.Mask());
+    EXPECT_EQ(m.Width(), 6);
+    EXPECT_EQ(m.Height(), 4);
+    EXPECT_EQ(CountColour(m, kBlack), 24);
+    p.RemoveMask();
+    EXPECT_FALSE(p.HasMask());
+}
+
+TEST(Picture, CloneCopiesPixelsAndMask) {
+    fw::Picture p(3, 3);
+    p.SetPixel(1, 1, kRed);
+    p.Mask().SetPixel(0, 0, kWhite);
+    fw::PicturePtr c = p.Clone();
+    EXPECT_EQ(c->Pixel(1, 1), kRed);
+    ASSERT_TRUE(c->HasMask());
+    EXPECT_EQ(c->Mask().Pixel(0, 0), kWhite);
+    c->SetPixel(1, 1, kBlue);
+    EXPECT_EQ(p.Pixel(1, 1), kRed) << "the clone is a copy";
+}
+
+}  // namespace
