@@ -32,6 +32,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "controls/BoutonState.h"
 #include "controls/CanvasImageState.h"
@@ -210,6 +211,14 @@ public:
     DoubleArray2D ArrayTraitsMedianDessus{0, 11};
     DoubleArray2D ArrayTraitsMedianDessous{0, 11};
     int32_t NombreBandesIndependantes = 1;
+    // The rows of ArrayTraitsMedian and ArrayTraitsContourFond that each trait
+    // row (the index; element 0 unused) received during the current export's
+    // recompute, half A and half B apart; emptied whenever the trait rows are
+    // rebuilt or renumbered (engine/MedianLines.h).
+    struct LignesExportTrait {
+        std::vector<int> medianA, medianB, contourA, contourB;
+    };
+    std::vector<LignesExportTrait> LignesExportParTrait;
     std::string ListePolygones;
     std::string NumerosDesPointsPolygonesGraphe;
     std::string ListeCouleursPolygonesGraphe;

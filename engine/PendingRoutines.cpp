@@ -3,13 +3,9 @@
 // this file and defines it in its own.
 #include "engine/CurveRoutines.h"
 
-void B_2_CalculTraitsMediansArray1(DocumentModel&) {}
-void B_2_CalculTraitsMedianEncapsulationArray(DocumentModel&) {}
 void B_2_CalculTraitsMediansHankinArray(DocumentModel&) {}
 void B_2_CalculTraitsMedianVoronoiArray(DocumentModel&) {}
 void B_2_CalculTraitsMediansInterpolationArray(DocumentModel&) {}
-void B_3_ColorisationDesBouclesArray1(DocumentModel&) {}
-void CalculListeCouleursBouclesDegradesBandes(DocumentModel&) {}
 void B_4_CalculTraitsContoursArray(DocumentModel&) {}
 void B_4_CalculTraitsContoursPlumeArray(DocumentModel&) {}
 void B_4_CalculTraitsContoursEncapsulationArray(DocumentModel&) {}

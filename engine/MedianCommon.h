@@ -1,0 +1,61 @@
+// What the classic and the encapsulation median methods share: the crossing
+// points, the control lengths, the halving of a trait and the emission of its
+// median pieces.
+#pragma once
+
+#include "geometry/ModuleDessin.h"
+
+class DocumentModel;
+
+namespace median_detail {
+
+using ModuleDessin::Point2D;
+
+// Upper-case form of a link code (codes are compared ignoring letter case).
+char Majuscule(char c);
+
+// The point at distance l from q in direction a.
+Point2D PointADistance(Point2D q, double l, double a);
+
+// The kinds of link end, as the crossing points and control points see them.
+enum class Genre { Croisement1, Croisement2, MurT, MurL, Inconnu };
+
+// The crossing point of the arriving end (link from -> corner) or of the
+// leaving end (link corner -> to) of a trait, for a link of the given kind.
+Point2D PointDeCroisement(const DocumentModel& doc, Genre genre, bool arrivee, Point2D pj, Point2D pi);
+
+// One corner's working values.
+struct Coin {
+    Point2D pj, pi, pk;
+    double d1 = 0, d2 = 0;  // half lengths of the arriving and leaving links
+    double angle = 0;       // radians
+    double aIn = 0, aOut = 0;
+    double l1 = 0, l2 = 0;  // control lengths at P0 and at P1
+};
+
+// d1, d2, directions and control lengths; writes column 16 of trait row t.
+Coin PreparerCoin(DocumentModel& doc, int t, double angleDegres, Point2D pj, Point2D pi, Point2D pk);
+
+// The control point C1 (arrivee) or C4 of one end: kind, automatic angle and
+// the three tangent angles of the corner and its two crossing neighbours.
+Point2D PointDeControle(const DocumentModel& doc, const Coin& c, Genre genre, bool arrivee, Point2D depart,
+                        double t4, double tVoisin);
+
+// The tangent angles T4, T5, T6 of corner row q (0 for a missing neighbour).
+void AnglesTangents(const DocumentModel& doc, int q, double& t4, double& t5, double& t6);
+
+// The tip of a corner wider than AngleLimiteCoin: Pm at `longueurPointe` from
+// the corner point along the bisector, C2 and C3 at `longueurTangente` from Pm
+// on either side of its direction (columns 9 to 14 of trait row t).
+void PointeClassique(DocumentModel& doc, int t, const Coin& c, double longueurPointe, double longueurTangente);
+// Halves the cubic P0, C1, C4, P1 of trait row t (C1 and C4 turned by the
+// waving angle first when the document's waving switch is on) into half A and
+// half B.
+void Halver(DocumentModel& doc, int t);
+
+// Strand numbering when needed, then the median pieces of every trait row
+// when neither outlines nor fills are displayed; with `droitPermis` the median
+// method "Zellige" picks the straight drawer.
+void NumeroterEtEmettre(DocumentModel& doc, bool droitPermis);
+
+}  // namespace median_detail
