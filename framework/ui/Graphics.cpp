@@ -356,14 +356,7 @@ void Graphics::DrawPicture(const Picture& picture, int dx, int dy, int dw, int d
 
 // ---- Vector shapes ----------------------------------------------------------------
 
-void Graphics::DrawObject(const Object2D& shape, double x, double y) {
-    const auto placed = detail::PlaceShapes(shape, x, y);
-    if (placed.empty()) return;
-    QPainter& p = Painter();
-    p.save();
-    detail::PaintShapes(p, placed, AntiAlias, QRectF(0, 0, Width(), Height()));
-    p.restore();
-}
+void Graphics::DrawObject(const Object2D& shape, double x, double y) { DrawObjectParallel(shape, x, y, 1); }
 
 void Graphics::DrawObject(const std::shared_ptr<Object2D>& shape, double x, double y) {
     if (shape) DrawObject(*shape, x, y);
@@ -374,7 +367,7 @@ void Graphics::DrawObjectParallel(const Object2D& shape, double x, double y, int
     if (placed.empty()) return;
     // The picture's own painter ends; Image() counts the painting as a change.
     End();
-    detail::PaintShapesParallel(d->owner.Image(), placed, AntiAlias, threads);
+    detail::PaintShapes(d->owner.Image(), placed, AntiAlias, threads);
     if (d->hook) d->hook();
 }
 

@@ -1,7 +1,7 @@
 #include "framework/ui/ShapePainter.h"
 
 #include <QPainterPath>
-#include <QPainterPathStroker>
+#include <QPen>
 #include <algorithm>
 #include <cmath>
 #include <thread>
@@ -76,7 +76,7 @@ void Place(const Object2D& shape, double ox, double oy, double scale, int depth,
     Box2D b = BoundingBox(shape);
     if (!b.valid) return;
     double pad = 2;
-    if (HasBorder(shape, scale)) pad += shape.BorderWidth * std::fabs(scale) / 2;
+    if (HasBorder(shape, scale)) pad += std::max(1.0, shape.BorderWidth * std::fabs(scale) / 2);
     double x0 = ox + scale * b.left, x1 = ox + scale * b.right;
     double y0 = oy + scale * b.top, y1 = oy + scale * b.bottom;
     if (x0 > x1) std::swap(x0, x1);
@@ -90,12 +90,56 @@ void Place(const Object2D& shape, double ox, double oy, double scale, int depth,
     out.push_back(placed);
 }
 
-void Stroke(QPainter& painter, const QPainterPath& path, const Object2D& s, double scale) {
-    QPainterPathStroker stroker;
-    stroker.setWidth(s.BorderWidth * std::fabs(scale));
-    stroker.setCapStyle(Qt::RoundCap);
-    stroker.setJoinStyle(Qt::RoundJoin);
-    painter.fillPath(stroker.createStroke(path), WithOpacity(s.BorderColor, s.Border));
+QPen BorderPen(const Object2D& s, double scale) {
+    return QPen(WithOpacity(s.BorderColor, s.Border), s.BorderWidth * std::fabs(scale), Qt::SolidLine, Qt::RoundCap,
+                Qt::RoundJoin);
+}
+
+void PaintOne(QPainter& painter, const PlacedShape& placed) {
+    const Object2D& s = *placed.shape;
+    Mapper m{placed.ox, placed.oy, placed.scale};
+    if (s.Kind() == ShapeKind::Curve) {
+        const auto& c = static_cast<const CurveShape&>(s);
+        QPainterPath path(m(c.X, c.Y));
+        AppendCurve(path, c, m);
+        painter.setPen(BorderPen(c, placed.scale));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(path);
+        return;
+    }
+    const auto& f = static_cast<const FigureShape&>(s);
+    QPainterPath path(m(f.Segments.front().X, f.Segments.front().Y));
+    path.setFillRule(Qt::WindingFill);
+    for (const CurveShape& seg : f.Segments) {
+        QPointF start = m(seg.X, seg.Y);
+        if (start != path.currentPosition()) path.lineTo(start);
+        AppendCurve(path, seg, m);
+    }
+    path.closeSubpath();
+    if (f.Fill > 0)
+        painter.setBrush(WithOpacity(f.FillColor, f.Fill));
+    else
+        painter.setBrush(Qt::NoBrush);
+    if (HasBorder(f, placed.scale))
+        painter.setPen(BorderPen(f, placed.scale));
+    else
+        painter.setPen(Qt::NoPen);
+    painter.drawPath(path);
+}
+
+// Paints bands [first, last) of the image; `bands[b]` lists the shapes of band b.
+void PaintBands(uchar* bits, int w, int h, qsizetype bytesPerLine, QImage::Format format,
+                const std::vector<PlacedShape>& shapes, const std::vector<std::vector<int>>& bands, int first,
+                int last, bool antialias) {
+    QImage view(bits, w, h, bytesPerLine, format);
+    QPainter painter(&view);
+    painter.setRenderHint(QPainter::Antialiasing, antialias);
+    for (int b = first; b < last; ++b) {
+        if (bands[static_cast<size_t>(b)].empty()) continue;
+        const int y0 = b * kBandRows;
+        painter.setClipRect(QRect(0, y0, w, std::min(kBandRows, h - y0)), Qt::ReplaceClip);
+        for (int index : bands[static_cast<size_t>(b)]) PaintOne(painter, shapes[static_cast<size_t>(index)]);
+    }
 }
 
 }  // namespace
@@ -106,61 +150,39 @@ std::vector<PlacedShape> PlaceShapes(const Object2D& shape, double x, double y) 
     return out;
 }
 
-void PaintShapes(QPainter& painter, const std::vector<PlacedShape>& shapes, bool antialias, const QRectF& area) {
-    painter.setRenderHint(QPainter::Antialiasing, antialias);
-    painter.setPen(Qt::NoPen);
-    for (const PlacedShape& placed : shapes) {
-        if (!placed.box.intersects(area)) continue;
-        const Object2D& s = *placed.shape;
-        Mapper m{placed.ox, placed.oy, placed.scale};
-        if (s.Kind() == ShapeKind::Curve) {
-            const auto& c = static_cast<const CurveShape&>(s);
-            QPainterPath path(m(c.X, c.Y));
-            AppendCurve(path, c, m);
-            Stroke(painter, path, c, placed.scale);
-            continue;
-        }
-        const auto& f = static_cast<const FigureShape&>(s);
-        QPainterPath path(m(f.Segments.front().X, f.Segments.front().Y));
-        path.setFillRule(Qt::WindingFill);
-        for (const CurveShape& seg : f.Segments) {
-            QPointF start = m(seg.X, seg.Y);
-            if (start != path.currentPosition()) path.lineTo(start);
-            AppendCurve(path, seg, m);
-        }
-        path.closeSubpath();
-        if (f.Fill > 0) painter.fillPath(path, WithOpacity(f.FillColor, f.Fill));
-        if (HasBorder(f, placed.scale)) Stroke(painter, path, f, placed.scale);
-    }
-}
-
-void PaintShapesParallel(QImage& image, const std::vector<PlacedShape>& shapes, bool antialias, int threads) {
+void PaintShapes(QImage& image, const std::vector<PlacedShape>& shapes, bool antialias, int threads) {
     const int w = image.width(), h = image.height();
-    if (threads <= 0) threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
-    threads = std::clamp(threads, 1, std::max(1, h));
-    if (threads == 1 || shapes.empty()) {
-        QPainter painter(&image);
-        PaintShapes(painter, shapes, antialias, QRectF(image.rect()));
-        return;
+    if (shapes.empty() || w <= 0 || h <= 0) return;
+    const int bandCount = (h + kBandRows - 1) / kBandRows;
+    // Each shape goes to the bands its box meets, keeping the drawing order.
+    std::vector<std::vector<int>> bands(static_cast<size_t>(bandCount));
+    const QRectF area(0, 0, w, h);
+    for (size_t i = 0; i < shapes.size(); ++i) {
+        const QRectF& box = shapes[i].box;
+        if (!box.intersects(area)) continue;
+        int b0 = std::clamp(static_cast<int>(std::floor(box.top() / kBandRows)), 0, bandCount - 1);
+        int b1 = std::clamp(static_cast<int>(std::floor(box.bottom() / kBandRows)), 0, bandCount - 1);
+        for (int b = b0; b <= b1; ++b) bands[static_cast<size_t>(b)].push_back(static_cast<int>(i));
     }
-    // Every band paints through its own image header over the whole buffer,
-    // clipped to the band: the rasteriser then works in the same coordinates
-    // as the serial painting and only the band's rows are written.
+    if (threads <= 0) threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    threads = std::clamp(threads, 1, bandCount);
+
     uchar* bits = image.bits();
     const qsizetype bytesPerLine = image.bytesPerLine();
     const QImage::Format format = image.format();
+    if (threads == 1) {
+        PaintBands(bits, w, h, bytesPerLine, format, shapes, bands, 0, bandCount, antialias);
+        return;
+    }
+    // Every thread paints through its own image header over the whole
+    // buffer; its clip keeps it to its own rows.
     std::vector<std::thread> pool;
     pool.reserve(static_cast<size_t>(threads));
-    for (int b = 0; b < threads; ++b) {
-        const int y0 = static_cast<int>(int64_t(h) * b / threads);
-        const int y1 = static_cast<int>(int64_t(h) * (b + 1) / threads);
-        if (y1 <= y0) continue;
-        pool.emplace_back([=, &shapes] {
-            QImage view(bits, w, h, bytesPerLine, format);
-            QPainter painter(&view);
-            const QRect band(0, y0, w, y1 - y0);
-            painter.setClipRect(band);
-            PaintShapes(painter, shapes, antialias, QRectF(band));
+    for (int t = 0; t < threads; ++t) {
+        const int first = bandCount * t / threads, last = bandCount * (t + 1) / threads;
+        if (last <= first) continue;
+        pool.emplace_back([=, &shapes, &bands] {
+            PaintBands(bits, w, h, bytesPerLine, format, shapes, bands, first, last, antialias);
         });
     }
     for (auto& t : pool) t.join();

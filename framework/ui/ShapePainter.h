@@ -1,6 +1,9 @@
 // Painting vector shapes (Group2D and its curve and figure shapes) into a
-// QImage, serially or by horizontal bands on several threads. Internal to
-// framework/ui; callers use Graphics::DrawObject.
+// QImage by horizontal bands of kBandRows rows. Each band is painted with
+// the shapes whose box meets it, in their order, through a painter clipped
+// to the band; a band's pixels therefore depend on nothing but the band, and
+// painting the bands on one thread or spread over several gives the same
+// picture. Internal to framework/ui; callers use Graphics::DrawObject.
 #pragma once
 
 #include <QImage>
@@ -24,12 +27,10 @@ struct PlacedShape {
 // nothing (no border and no fill, degenerate, non-finite) are left out.
 std::vector<PlacedShape> PlaceShapes(const Object2D& shape, double x, double y);
 
-// Paints the shapes in order with an open painter (its clip, if any, holds).
-void PaintShapes(QPainter& painter, const std::vector<PlacedShape>& shapes, bool antialias,
-                 const QRectF& area);
+constexpr int kBandRows = 64;
 
-// Paints the shapes into `image` by horizontal bands, one thread per band.
-// Every pixel comes out as PaintShapes would make it.
-void PaintShapesParallel(QImage& image, const std::vector<PlacedShape>& shapes, bool antialias, int threads);
+// Paints the shapes into `image`, band by band, on `threads` threads (each
+// takes a run of consecutive bands); 1 paints on the calling thread.
+void PaintShapes(QImage& image, const std::vector<PlacedShape>& shapes, bool antialias, int threads);
 
 }  // namespace fw::detail

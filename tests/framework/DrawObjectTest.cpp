@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPen>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <random>
@@ -282,6 +286,71 @@ TEST(DrawObject, BandParallelPaintingMakesTheSamePixels) {
             }
         }
     }
+}
+
+// The scene painted straight through Qt, in one pass without bands: the
+// reference for what the banded painting must show.
+void ReferencePaint(QPainter& p, const fw::Object2D& s, double ox, double oy, double k) {
+    auto map = [&](double x, double y) { return QPointF(ox + k * x, oy + k * y); };
+    auto add = [&](QPainterPath& path, const fw::CurveShape& c) {
+        if (c.Order == 2)
+            path.cubicTo(map(c.ControlX[0], c.ControlY[0]), map(c.ControlX[1], c.ControlY[1]), map(c.X2, c.Y2));
+        else
+            path.lineTo(map(c.X2, c.Y2));
+    };
+    auto alpha = [](double v) { return static_cast<int>(std::lround(std::clamp(v, 0.0, 100.0) * 2.55)); };
+    QPen pen(QColor(s.BorderColor.r, s.BorderColor.g, s.BorderColor.b, alpha(s.Border)), s.BorderWidth * k,
+             Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    bool border = s.Border > 0 && s.BorderWidth > 0;
+    switch (s.Kind()) {
+        case fw::ShapeKind::Group: {
+            const auto& g = static_cast<const fw::Group2D&>(s);
+            for (const auto& item : g.Items) ReferencePaint(p, *item, ox + k * g.X, oy + k * g.Y, k * g.Scale);
+            return;
+        }
+        case fw::ShapeKind::Curve: {
+            const auto& c = static_cast<const fw::CurveShape&>(s);
+            if (!border) return;
+            QPainterPath path(map(c.X, c.Y));
+            add(path, c);
+            p.strokePath(path, pen);
+            return;
+        }
+        case fw::ShapeKind::Figure: {
+            const auto& f = static_cast<const fw::FigureShape&>(s);
+            QPainterPath path(map(f.Segments[0].X, f.Segments[0].Y));
+            path.setFillRule(Qt::WindingFill);
+            for (const auto& seg : f.Segments) add(path, seg);
+            path.closeSubpath();
+            if (f.Fill > 0) p.fillPath(path, QColor(f.FillColor.r, f.FillColor.g, f.FillColor.b, alpha(f.Fill)));
+            if (border) p.strokePath(path, pen);
+            return;
+        }
+    }
+}
+
+TEST(DrawObject, BandsShowWhatOnePassWouldShow) {
+    const int width = 240, height = 333;
+    fw::Group2D scene = RandomScene(700, width, height, 5);
+    fw::Picture banded(width, height);
+    banded.Graphics().DrawObjectParallel(scene, 0.5, 0.25, 3);
+    QImage reference(width, height, QImage::Format_ARGB32_Premultiplied);
+    reference.fill(Qt::white);
+    {
+        QPainter p(&reference);
+        p.setRenderHint(QPainter::Antialiasing);
+        ReferencePaint(p, scene, 0.5, 0.25, 1.0);
+    }
+    const QImage& got = banded.Image();
+    int far = 0, worst = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            QRgb a = got.pixel(x, y), b = reference.pixel(x, y);
+            int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+            worst = std::max(worst, d);
+            far += d > 8;
+        }
+    EXPECT_EQ(far, 0) << "pixels that differ from one-pass painting (worst difference " << worst << ")";
 }
 
 TEST(DrawObject, ParallelPaintingOverExistingContentAndAfterOtherDrawing) {

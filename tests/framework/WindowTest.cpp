@@ -181,6 +181,33 @@ TEST_F(WindowLife, ShowModalReturnsWhenTheWindowCloses) {
     again->Close();
 }
 
+class StartUpApp : public fw::Application {
+public:
+    using fw::Application::Application;
+    std::vector<std::string> log;
+    std::shared_ptr<fw::Window> window;
+    void Event_Open() override { log.push_back("open"); }
+    void Event_NewDocument() override {
+        log.push_back("new document");
+        window = std::make_shared<fw::Window>();
+        window->Show();
+        QTimer::singleShot(10, [this] { window->Close(); });
+    }
+    void Event_OpenDocument(const fw::FolderItem&) override { log.push_back("open document"); }
+    void Event_Close() override { log.push_back("close"); }
+};
+
+TEST(ApplicationRun, OpenThenNewDocumentAndTheLastWindowQuits) {
+    int argc = 1;
+    char name[] = "test";
+    char* argv[] = {name, nullptr};
+    StartUpApp app(argc, argv);
+    app.QuitOnLastWindowClosed = true;
+    EXPECT_EQ(app.Run(), 0);
+    EXPECT_EQ(app.log, (std::vector<std::string>{"open", "new document", "close"}));
+    EXPECT_FALSE(app.window->IsOpen());
+}
+
 TEST(Screens, MainScreenHasAnArea) {
     ASSERT_GE(fw::ScreenCount(), 1);
     fw::ScreenInfo s = fw::Screen(0);
