@@ -43,8 +43,9 @@ public:
     void NewDocument();
     void OpenDocument(const FolderItem& file);
 
-    // The application's menu bar: shown in windows that set none of their own
-    // and used for key equivalents when no window is in front.
+    // The application's menu bar: the one the menu update and key equivalents
+    // use when the front window shows none of its own (no window shows it by
+    // itself; a window that wants it sets it with Window::SetMenuBar).
     MenuItemPtr MenuBar() const { return mMenuBar; }
     void SetMenuBar(MenuItemPtr bar) { mMenuBar = std::move(bar); }
 

@@ -104,9 +104,9 @@ public:
     // Nothing for a missing shape.
     void DrawObject(const std::shared_ptr<Object2D>& shape, double x = 0, double y = 0);
     // The same pixels as DrawObject, painted by `threads` threads (0: one per
-    // processor, at most 8), each over a horizontal band of the picture with
-    // the shapes whose bounding box meets that band. The call returns when
-    // the painting is complete.
+    // processor, at most 8). The picture is painted in horizontal bands of 64
+    // rows, each with the shapes whose bounding box meets it; the threads
+    // share out the bands. The call returns when the painting is complete.
     void DrawObjectParallel(const Object2D& shape, double x = 0, double y = 0, int threads = 0);
 
     // ---- framework/ui side --------------------------------------------------

@@ -103,7 +103,7 @@ Window::Window(WindowFrame frame) : mFrame(frame), d(std::make_unique<Impl>()) {
     d->widget = w;
     d->content = content;
     w->resize(400, 300);
-    ApplyLimits();
+    ApplyLimits(QSize(400, 300));
 }
 
 Window::~Window() {
@@ -133,10 +133,10 @@ int Window::Height() const { return d->widget ? d->widget->geometry().height() -
 
 void Window::SetBounds(int left, int top, int width, int height) {
     if (!d->widget) return;
-    width = std::clamp(width, std::max(1, MinWidth), std::max(MinWidth, MaxWidth));
-    height = std::clamp(height, std::max(1, MinHeight), std::max(MinHeight, MaxHeight));
+    width = std::clamp(width, std::max(1, MinWidth), std::max(std::max(1, MinWidth), MaxWidth));
+    height = std::clamp(height, std::max(1, MinHeight), std::max(std::max(1, MinHeight), MaxHeight));
     int mb = d->MenuBarHeight();
-    ApplyLimits();
+    ApplyLimits(QSize(width, height + mb));
     d->widget->setGeometry(left, top - mb, width, height + mb);
 }
 
@@ -145,16 +145,14 @@ void Window::SetTop(int v) { SetBounds(Left(), v, Width(), Height()); }
 void Window::SetWidth(int v) { SetBounds(Left(), Top(), v, Height()); }
 void Window::SetHeight(int v) { SetBounds(Left(), Top(), Width(), v); }
 
-void Window::ApplyLimits() {
+void Window::ApplyLimits(QSize size) {
     if (!d->widget) return;
+    if (!size.isValid()) size = d->widget->geometry().size();
     int mb = d->MenuBarHeight();
     constexpr int kQtMax = 16777215;
-    if (!Resizable || mFrame == WindowFrame::Modal || mFrame == WindowFrame::PlainBox) {
-        // Fixed at its present size (the program sets the size it wants).
-        QSize now = d->widget->geometry().size();
-        d->widget->setMinimumSize(1, 1);
-        d->widget->setMaximumSize(kQtMax, kQtMax);
-        if (mOpened) d->widget->setFixedSize(now);
+    if (!Resizable || mFrame != WindowFrame::Document) {
+        // The program sets the size; the user cannot change it.
+        d->widget->setFixedSize(size);
         return;
     }
     d->widget->setMinimumSize(std::max(1, MinWidth), std::max(1, MinHeight) + mb);
@@ -198,7 +196,7 @@ void Window::Show() {
     if (mClosed || !d->widget) return;
     OpenIfNeeded();
     if (mClosed || !d->widget) return;  // the open event may have closed it
-    ApplyLimits();
+    ApplyLimits(QSize());
     d->widget->show();
     d->widget->raise();
     d->widget->activateWindow();

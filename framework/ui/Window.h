@@ -19,6 +19,7 @@
 #include "framework/core/Color.h"
 #include "framework/ui/Menu.h"
 
+class QSize;
 class QWidget;
 
 namespace fw {
@@ -56,8 +57,10 @@ public:
     void SetHeight(int v);
     void SetBounds(int left, int top, int width, int height);
 
-    int MinWidth = 64, MinHeight = 64;
+    // Limits of the size (the user's resizing and SetBounds alike).
+    int MinWidth = 1, MinHeight = 1;
     int MaxWidth = 32000, MaxHeight = 32000;
+    // Document windows only; dialogs and plain boxes keep the size the program sets.
     bool Resizable = true;
     // Whether the window offers zooming (the Window menu enables Zoom by it).
     bool ZoomIcon = true;
@@ -126,7 +129,7 @@ private:
     void RemoveControl(Control* c);
     void OpenIfNeeded();
     bool CloseNow(bool appQuitting, bool ask);
-    void ApplyLimits();
+    void ApplyLimits(QSize size);  // an invalid size: the present one
 
     WindowFrame mFrame;
     bool mOpened = false;

@@ -163,6 +163,18 @@ TEST_F(WindowLife, BoundsAreThoseOfTheContent) {
     EXPECT_TRUE(w->HasBackColor());
     EXPECT_EQ(w->BackColor(), fw::Color(1, 2, 3));
     w->Close();
+
+    // A dialog keeps the size the program gives it, before and after it opens.
+    auto dialog = std::make_shared<LogWindow>(log, fw::WindowFrame::Modal);
+    dialog->SetBounds(10, 20, 300, 40);
+    dialog->Show();
+    EXPECT_EQ(dialog->Width(), 300);
+    EXPECT_EQ(dialog->Height(), 40);
+    dialog->SetBounds(10, 20, 450, 300);
+    EXPECT_EQ(dialog->Width(), 450);
+    EXPECT_EQ(dialog->Height(), 300);
+    EXPECT_EQ(dialog->Widget()->minimumSize(), dialog->Widget()->maximumSize());
+    dialog->Close();
 }
 
 TEST_F(WindowLife, ShowModalReturnsWhenTheWindowCloses) {
