@@ -1,0 +1,436 @@
+// The classic and encapsulation median methods, the trait table and the
+// tangent-angle law.
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "MedianTestSupport.h"
+#include "engine/CurveRoutines.h"
+#include "geometry/ModuleDessin.h"
+
+using namespace median_test;
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+
+// Three points: 1 (0, 0), 2 (100, 0), 3 (100, 100); links 1-2 and 2-3. At
+// point 2 the corner (1, 2, 3) turns 270 degrees and (3, 2, 1) 90 degrees.
+void WorkedCorner(EngineDoc& e, char code12 = '1', char code23 = '1') {
+    MedianOnly(e.doc);
+    e.Points({{0, 0}, {100, 0}, {100, 100}});
+    e.Links({{1, 2, code12}, {2, 3, code23}});
+    A_0_CalculsNouveauGraphe(e.doc);
+}
+
+// Direction of b seen from a, as the geometry module measures it.
+double Dir(Pt a, Pt b) { return ModuleDessin::AngleTrigonometrique(a.x, a.y, b.x, b.y); }
+
+double AngleGap(double a, double b) {
+    double d = std::fmod(std::fabs(a - b), 2 * kPi);
+    return std::min(d, 2 * kPi - d);
+}
+
+// The first control point of half A before the halving: the halving keeps
+// C1' = (P0 + C1) / 2.
+Pt UnhalvedC1(const DoubleArray2D& t, int r) { return {2 * t(r, 3) - t(r, 1), 2 * t(r, 4) - t(r, 2)}; }
+
+bool Finite(const DoubleArray2D& t) {
+    for (int r = 1; r <= t.Ubound1(); ++r)
+        for (int c = 1; c <= 14; ++c)
+            if (!std::isfinite(t(r, c))) return false;
+    return true;
+}
+
+}  // namespace
+
+TEST(AngleHelpers, TestAngleLaw) {
+    const double justAbove = std::nextafter(1.5707963267948966, 4.0);
+    struct Cas {
+        double x, expected, tolerance;
+    } cas[] = {
+        {0, 1.5707963267948966, 0},
+        {kPi / 3, 1.0471976, 1e-7},
+        {1.5707963267948966, 0.7853981633974483, 0},
+        {justAbove, 0.785274, 1e-6},
+        {2.0, 0.6042, 1e-12},
+        {2.5, 0.518675, 1e-12},
+        {2.46294, 0.51802, 1e-5},
+        {kPi, 0.784517, 1e-6},
+        {std::nextafter(kPi, 4.0), 0.7853981633974483, 0},
+        {2 * kPi, 0.7853981633974483, 0},
+        {-1, 1.5707963267948966 + 0.5, 0},
+    };
+    for (const Cas& c : cas) {
+        if (c.tolerance == 0) EXPECT_EQ(TestAngle(c.x), c.expected) << c.x;
+        else EXPECT_NEAR(TestAngle(c.x), c.expected, c.tolerance) << c.x;
+    }
+}
+
+TEST(AngleHelpers, Inversion) {
+    struct Cas {
+        double x, y, cx, cy;
+        int n;
+        double expected;
+    } cas[] = {{11, 0, 1, 0, 1, 11}, {11, 0, 1, 0, 2, 0}, {3, 0, 1, 0, 1, 51}, {1, 5, 1, 0, 2, 20},
+               {1, 0, 1, 0, 1, 1},  {1, 0, 1, 0, 2, 0}};  // the centre stays where it is
+    for (const Cas& c : cas) EXPECT_EQ(Inversion(c.x, c.y, c.cx, c.cy, 123, c.n), c.expected);
+}
+
+TEST(ClassicMedian, CrossingPointsOfTheWorkedCorner) {
+    struct Cas {
+        char code;
+        double delta, deltaP;
+        Pt p0, p1;
+    } cas[] = {
+        {'1', 0.2, 0, {60, 0}, {100, 40}},     {'1', 0, 0, {50, 0}, {100, 50}},   {'1', 1, 0, {100, 0}, {100, 0}},
+        {'2', 0, 0.2, {50, -10}, {110, 50}},   {'3', 0, 0, {57.5, 0}, {100, 42.5}},
+        {'4', 0, 0, {50, -7.5}, {107.5, 50}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(1, c.code) + " " + std::to_string(c.delta) + " " + std::to_string(c.deltaP));
+        EngineDoc e;
+        WorkedCorner(e, c.code, c.code);
+        e.doc.DeltaCroisement = c.delta;
+        e.doc.DeltaCroisementP = c.deltaP;
+        e.doc.LargeurBande = 10;
+        e.doc.CoeffLargeurBandeT = 1.5;
+        e.doc.CoeffLargeurBandeL = 1.5;
+        e.doc.AngleLimiteCoin = 2 * kPi;  // no tip: P0 and P1 stay the ends of the halves
+        B_2_CalculTraitsMediansArray1(e.doc);
+        const int r = RowOf(e.doc, 1, 2, 3);
+        ASSERT_NE(r, 0);
+        const DoubleArray2D& t = e.doc.ArrayStringBandelettes;
+        EXPECT_NEAR(t(r, 1), c.p0.x, 1e-9);
+        EXPECT_NEAR(t(r, 2), c.p0.y, 1e-9);
+        EXPECT_NEAR(t(r, 5), c.p1.x, 1e-9);
+        EXPECT_NEAR(t(r, 6), c.p1.y, 1e-9);
+        EXPECT_EQ(t(r, Trait::kCodeArrivee), c.code);
+        EXPECT_EQ(t(r, Trait::kCodeDepart), c.code);
+    }
+}
+
+TEST(ClassicMedian, OrientedCodesBarCorners) {
+    // Path 1-2-3: link 1-2 carries the code, 2-3 a "1". Which of the corners
+    // (2, 1, 2), (1, 2, 3), (3, 2, 1) get a trait; (2, 3, 2) always does.
+    struct Cas {
+        char code;
+        bool deadEnd, in, out;
+    } cas[] = {
+        {'1', true, true, true},   {'R', false, true, false}, {'S', false, false, true}, {'T', false, true, true},
+        {'U', true, false, false}, {'V', false, true, false}, {'W', false, false, true}, {'t', false, true, true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(1, c.code));
+        EngineDoc e;
+        MedianOnly(e.doc);
+        e.Points({{0, 0}, {100, 0}, {200, 30}});
+        e.Links({{1, 2, c.code}, {2, 3, '1'}});
+        A_0_CalculsNouveauGraphe(e.doc);
+        B_2_CalculTraitsMediansArray1(e.doc);
+        EXPECT_EQ(RowOf(e.doc, 2, 1, 2) != 0, c.deadEnd);
+        EXPECT_EQ(RowOf(e.doc, 1, 2, 3) != 0, c.in);
+        EXPECT_EQ(RowOf(e.doc, 3, 2, 1) != 0, c.out);
+        EXPECT_NE(RowOf(e.doc, 2, 3, 2), 0);
+        EXPECT_EQ(e.doc.ArrayStringBandelettes.Ubound1(), 1 + c.deadEnd + c.in + c.out);
+    }
+}
+
+TEST(ClassicMedian, SharpCornerIsAHalvedCubic) {
+    // The 90-degree corner (3, 2, 1), links of equal length: L1 = L2 =
+    // 0.45 x D x CoeffCotesPetitAngle with D half the distance of points 3
+    // and 1; C1 leaves P0 at AngleCroisement from the arriving direction, and
+    // the halves meet at the cubic's middle.
+    EngineDoc e;
+    WorkedCorner(e);
+    e.doc.CoeffCotesPetitAngle = 0.8;
+    e.doc.AngleCroisement = 0.3;
+    B_2_CalculTraitsMediansArray1(e.doc);
+    const DoubleArray2D& t = e.doc.ArrayStringBandelettes;
+    const int r = RowOf(e.doc, 3, 2, 1);
+    ASSERT_NE(r, 0);
+    EXPECT_EQ(t(r, Trait::kAngle), 90);
+    const double l = 0.45 * (std::hypot(100, 100) / 2) * 0.8;
+    const Pt p0 = At(t, r, 1), p1 = At(t, r, 5), c1 = UnhalvedC1(t, r);
+    EXPECT_NEAR(Dist(p0, c1), l, 1e-9);
+    EXPECT_NEAR(AngleGap(Dir(p0, c1), kPi / 2 + 0.3), 0, 1e-9);
+    // C4 before halving: 2 x C3' - ... is not kept; the middle point is the
+    // cubic's, and C2, Pm, C3 are in line with Pm in the middle.
+    const Pt pm = At(t, r, 9), c2 = At(t, r, 11), c3 = At(t, r, 13);
+    EXPECT_NEAR((c2.x + c3.x) / 2, pm.x, 1e-9);
+    EXPECT_NEAR((c2.y + c3.y) / 2, pm.y, 1e-9);
+    const Pt c4 = {2 * t(r, 7) - p1.x, 2 * t(r, 8) - p1.y};
+    EXPECT_NEAR(Dist(p1, c4), l, 1e-9);
+    EXPECT_NEAR((p0.x + 3 * c1.x + 3 * c4.x + p1.x) / 8, pm.x, 1e-9);
+    EXPECT_NEAR((p0.y + 3 * c1.y + 3 * c4.y + p1.y) / 8, pm.y, 1e-9);
+    EXPECT_TRUE(Finite(t));
+}
+
+TEST(ClassicMedian, WideCornerGetsATip) {
+    EngineDoc e;
+    WorkedCorner(e);
+    e.doc.CoeffCotesGrandAngle = 1.2;
+    e.doc.CoeffLongueurPointeCoin = 0.8;
+    e.doc.CoeffPointes = 2;
+    e.doc.AngleTangenteCoin = 1.2;
+    B_2_CalculTraitsMediansArray1(e.doc);
+    const DoubleArray2D& t = e.doc.ArrayStringBandelettes;
+    const int r = RowOf(e.doc, 1, 2, 3);
+    ASSERT_NE(r, 0);
+    EXPECT_EQ(t(r, Trait::kAngle), 270);
+    const Pt pi{100, 0}, p0 = At(t, r, 1), pm = At(t, r, 9);
+    EXPECT_NEAR(Dist(p0, At(t, r, 3)), 50 * 1.2, 1e-9);  // unhalved: d1 x CoeffCotesGrandAngle
+    // Pm at ((d1 + d2) / 2) / 2 x CoeffLongueurPointeCoin on the bisector,
+    // outside the corner; C2 and C3 at d1 x 0.3 x CoeffPointes from it.
+    EXPECT_NEAR(Dist(pi, pm), 25 * 0.8, 1e-9);
+    EXPECT_NEAR(AngleGap(Dir(pi, pm), kPi / 4), 0, 1e-9);
+    EXPECT_NEAR(Dist(pm, At(t, r, 11)), 50 * 0.3 * 2, 1e-9);
+    EXPECT_NEAR(AngleGap(Dir(pm, At(t, r, 11)), kPi / 4 + 1.2), 0, 1e-9);
+    EXPECT_NEAR(AngleGap(Dir(pm, At(t, r, 13)), kPi / 4 - 1.2), 0, 1e-9);
+    EXPECT_EQ(e.doc.LongueurPointe, 25 * 0.8);  // the last computed corner's: (2, 3, 2)
+}
+
+TEST(ClassicMedian, DeadEndTipLiesBeyondThePoint) {
+    EngineDoc e;
+    MedianOnly(e.doc);
+    e.Points({{100, 100}, {160, 180}});
+    e.Links({{1, 2, '1'}});
+    A_0_CalculsNouveauGraphe(e.doc);
+    e.doc.CoeffLongueurPointeCoin = 1;
+    B_2_CalculTraitsMediansArray1(e.doc);
+    const DoubleArray2D& t = e.doc.ArrayStringBandelettes;
+    const int r = RowOf(e.doc, 1, 2, 1);
+    ASSERT_NE(r, 0);
+    EXPECT_EQ(t(r, Trait::kAngle), 360);
+    EXPECT_EQ(At(t, r, 1).x, At(t, r, 5).x);  // both ends at the link's middle
+    const Pt pm = At(t, r, 9);
+    EXPECT_NEAR(pm.x, 160 + 0.6 * 25, 1e-9);  // d1 / 2 = 25 along 1 -> 2
+    EXPECT_NEAR(pm.y, 180 + 0.8 * 25, 1e-9);
+}
+
+TEST(ClassicMedian, CornerAtTheLimitIsSharp) {
+    // The 90-degree corner with AngleLimiteCoin exactly 90 degrees is halved
+    // (control lengths of the sharp rule); just below, it gets a tip.
+    for (auto [limit, sharp] : std::vector<std::pair<double, bool>>{{90 * kPi / 180, true},
+                                                                    {std::nextafter(90 * kPi / 180, 0.0), false}}) {
+        EngineDoc e;
+        WorkedCorner(e);
+        e.doc.AngleLimiteCoin = limit;
+        e.doc.CoeffCotesPetitAngle = 0.8;
+        e.doc.CoeffCotesGrandAngle = 1;
+        B_2_CalculTraitsMediansArray1(e.doc);
+        const DoubleArray2D& t = e.doc.ArrayStringBandelettes;
+        const int r = RowOf(e.doc, 3, 2, 1);
+        const double c1 = Dist(At(t, r, 1), At(t, r, 3));
+        EXPECT_NEAR(c1, sharp ? 0.45 * (std::hypot(100, 100) / 2) * 0.8 / 2 : 50, 1e-9) << sharp;
+    }
+}
+
+TEST(ClassicMedian, ControlDirections) {
+    // Automatic angle: at the 90-degree corner both tangent angles are pi/4
+    // (the corner's own and the dead end across the arriving link), whatever
+    // AngleCroisement says. Waving follows this document's own switch. Walls
+    // leave their link square ("3") or along it ("4").
+    struct Cas {
+        const char* name;
+        char code;
+        bool automatic, waving;
+        double offset;  // of C1 from the arriving direction
+    } cas[] = {
+        {"fixed", '1', false, false, 0.3},    {"automatic", '1', true, false, kPi / 4},
+        {"waving", '1', false, true, 0.3 + 0.2}, {"transverse", '3', false, false, kPi / 2},
+        {"longitudinal", '4', true, false, 0},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.name);
+        EngineDoc e;
+        WorkedCorner(e, c.code, c.code);
+        e.doc.AngleCroisement = 0.3;
+        e.doc.AngleOndulation = 0.2;
+        e.doc.ListeParametresCourbeBooleanWindow[1] = c.automatic;
+        e.doc.ListeParametresCourbeBooleanWindow[5] = c.waving;
+        A_3_AnglesAdjacentsArray_testDelta(e.doc);
+        B_2_CalculTraitsMediansArray1(e.doc);
+        const DoubleArray2D& t = e.doc.ArrayStringBandelettes;
+        const int r = RowOf(e.doc, 3, 2, 1);
+        EXPECT_NEAR(AngleGap(Dir(At(t, r, 1), UnhalvedC1(t, r)), kPi / 2 + c.offset), 0, 1e-9);
+    }
+}
+
+TEST(ClassicMedian, EachRunRebuildsTheTable) {
+    EngineDoc e;
+    WorkedCorner(e, '1', '4');
+    DoubleArray2D& t = e.doc.ArrayStringBandelettes;
+    t.Redim(9, 46);
+    for (int r = 1; r <= 9; ++r)
+        for (int c = 0; c <= 46; ++c) t(r, c) = 7;
+    B_2_CalculTraitsMediansArray1(e.doc);
+    const CornerTable& corners = e.doc.ArrayStringPointsDessin;
+    ASSERT_EQ(t.Ubound1(), corners.Count());
+    ASSERT_EQ(t.Ubound2(), 46);
+    for (int r = 1; r <= t.Ubound1(); ++r) {
+        EXPECT_EQ(t(r, Trait::kLigneCoin), r);
+        EXPECT_EQ(t(r, 17), corners.Row(r).arriving);
+        EXPECT_EQ(t(r, 19), corners.Row(r).leaving);
+        for (int c : {0, 21, 23, 28, 29, 32, 40, 45, 46}) EXPECT_EQ(t(r, c), 0) << r << " " << c;
+    }
+    // A graph without links: no rows.
+    e.doc.ListBoxPointsGraphe.DeleteAllRows();
+    A_0_CalculsNouveauGraphe(e.doc);
+    B_2_CalculTraitsMediansArray1(e.doc);
+    EXPECT_EQ(t.Ubound1(), 0);
+}
+
+TEST(ClassicMedian, DegenerateLinksAndUnknownCodesStayFinite) {
+    // Points on one place and a code no button writes ("X", from a file).
+    EngineDoc e;
+    MedianOnly(e.doc);
+    e.Points({{100, 100}, {100, 100}, {300, 100}, {300, 200}});
+    e.Links({{1, 2, '1'}, {3, 4, 'X'}, {2, 3, '2'}});
+    A_0_CalculsNouveauGraphe(e.doc);
+    e.doc.AngleLimiteCoin = 2 * kPi;  // every corner sharp, dead ends included
+    B_2_CalculTraitsMediansArray1(e.doc);
+    const DoubleArray2D& t = e.doc.ArrayStringBandelettes;
+    EXPECT_GT(t.Ubound1(), 0);
+    EXPECT_TRUE(Finite(t));
+    const int r = RowOf(e.doc, 3, 4, 3);
+    ASSERT_NE(r, 0);
+    EXPECT_EQ(At(t, r, 1).x, 300);  // the unknown code's point: the link's middle
+    EXPECT_EQ(At(t, r, 1).y, 150);
+}
+
+TEST(ClassicMedian, EmissionOfMedianPieces) {
+    std::mt19937 rng(4);
+    struct Cas {
+        const char* method;
+        bool outlines;
+        size_t perHalf;  // shapes per half
+    } cas[] = {{"arrondi", false, 1}, {"zellige", false, 3}, {"Zellige", false, 3}, {"celtique", true, 0}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.method);
+        EngineDoc e;
+        MedianOnly(e.doc);
+        e.doc.ListeParametresCourbeStringWindow[1] = c.method;
+        e.doc.ListeParametresAffichageWindow[4] = c.outlines;
+        planes::Load(e, planes::Grid(3, 4, 40, rng), '1');
+        auto before = std::make_shared<fw::Group2D>();
+        e.doc.BandelettesDessusGroup2D = before;
+        B_2_CalculTraitsMediansArray1(e.doc);
+        const int traits = e.doc.ArrayStringBandelettes.Ubound1();
+        if (c.outlines) {
+            EXPECT_EQ(e.doc.BandelettesDessusGroup2D, before);
+            continue;
+        }
+        ASSERT_NE(e.doc.BandelettesDessusGroup2D, before);
+        EXPECT_EQ(static_cast<size_t>(e.doc.BandelettesDessusGroup2D->Count()), traits * c.perHalf);
+        EXPECT_EQ(static_cast<size_t>(e.doc.BandelettesDessousGroup2D->Count()), traits * c.perHalf);
+    }
+}
+
+// ---- Encapsulation ----------------------------------------------------------------
+
+namespace {
+
+void Encapsulation(EngineDoc& e, const planes::Graph& g, char code = '1') {
+    MedianOnly(e.doc);
+    e.doc.ListeParametresCourbeStringWindow[1] = "Encapsulation";
+    e.doc.TypeEntrelacs = "Encapsulation";
+    planes::Load(e, g, code);
+    B_1_ReconnaissancePolygonesGrapheNewArray(e.doc);
+    B_1_CalculDuGrapheDualArray(e.doc);
+}
+
+bool FramePoint(const std::string& cell, Pt& p) {
+    if (fw::CountFields(cell, "*") < 2) return false;
+    p = {fw::Val(fw::NthField(cell, "*", 1)), fw::Val(fw::NthField(cell, "*", 2))};
+    return true;
+}
+
+}  // namespace
+
+TEST(EncapsulationMedian, WideCornersPassThroughTheirFramePoint) {
+    std::mt19937 rng(12);
+    for (double w : {1.0, 0.0, -1.0}) {
+        SCOPED_TRACE(w);
+        EngineDoc e;
+        Encapsulation(e, planes::Grid(3, 4, 40, rng));
+        e.doc.CoeffPointes = w;
+        B_2_CalculTraitsMedianEncapsulationArray(e.doc);
+        const DoubleArray2D& t = e.doc.ArrayStringBandelettes;
+        const CornerTable& corners = e.doc.ArrayStringPointsDessin;
+        ASSERT_EQ(t.Ubound1(), corners.Count());
+        int wide = 0;
+        for (int r = 1; r <= t.Ubound1(); ++r) {
+            EXPECT_EQ(t(r, Trait::kLigneCoin), r);
+            EXPECT_EQ(t(r, 18), corners.Row(r).corner);
+            if (!(t(r, Trait::kAngle) * kPi / 180 > e.doc.AngleLimiteCoin)) continue;
+            ++wide;
+            Pt pm, q7, q9;
+            ASSERT_TRUE(FramePoint(corners.Cell(r, 8), pm) && FramePoint(corners.Cell(r, 7), q7) &&
+                        FramePoint(corners.Cell(r, 9), q9));
+            EXPECT_EQ(At(t, r, 9).x, pm.x);
+            EXPECT_EQ(At(t, r, 9).y, pm.y);
+            // C2 on the way from Pm to Q7: midway (1), a quarter (0), on Pm (-1).
+            const double f = (1 + w) / 4;
+            EXPECT_NEAR(t(r, 11), pm.x + f * (q7.x - pm.x), 1e-9);
+            EXPECT_NEAR(t(r, 12), pm.y + f * (q7.y - pm.y), 1e-9);
+            EXPECT_NEAR(t(r, 13), pm.x + f * (q9.x - pm.x), 1e-9);
+            EXPECT_NEAR(t(r, 14), pm.y + f * (q9.y - pm.y), 1e-9);
+        }
+        EXPECT_GT(wide, 0);
+    }
+}
+
+TEST(EncapsulationMedian, CornerWithoutFrameGetsATipNotTheOrigin) {
+    std::mt19937 rng(13);
+    EngineDoc e;
+    Encapsulation(e, planes::Grid(2, 3, 40, rng));
+    CornerTable& corners = e.doc.ArrayStringPointsDessin;
+    int wide = 0;
+    for (int r = 1; r <= corners.Count(); ++r)
+        if (corners.Row(r).angle > 181) {
+            wide = r;
+            break;
+        }
+    ASSERT_NE(wide, 0);
+    for (int c : {7, 8, 9}) corners.SetCell(wide, c, "0");
+    B_2_CalculTraitsMedianEncapsulationArray(e.doc);
+    const DoubleArray2D& t = e.doc.ArrayStringBandelettes;
+    const Pt pi{e.doc.ListBoxPointsGraphe.X(corners.Row(wide).corner - 1),
+                e.doc.ListBoxPointsGraphe.Y(corners.Row(wide).corner - 1)};
+    const double d1 = 20, d2 = 20;  // half links of the grid step 40
+    EXPECT_NEAR(Dist(At(t, wide, 9), pi), (((d1 + d2) / 2) / 2) * e.doc.CoeffLongueurPointeCoin, 1e-9);
+}
+
+TEST(EncapsulationMedian, EveryCornerGetsARowWhateverItsCodes) {
+    std::mt19937 rng(14);
+    const char codes[] = {'1', '2', '3', '4', 'R', 'S', 'T', 'U', 'V', 'W'};
+    for (char code : codes) {
+        SCOPED_TRACE(std::string(1, code));
+        EngineDoc e;
+        Encapsulation(e, planes::Grid(3, 3, 40, rng), code);
+        B_2_CalculTraitsMedianEncapsulationArray(e.doc);
+        const DoubleArray2D& t = e.doc.ArrayStringBandelettes;
+        ASSERT_EQ(t.Ubound1(), e.doc.ArrayStringPointsDessin.Count());
+        EXPECT_TRUE(Finite(t));
+        // The crossing points lie near their links' middles.
+        for (int r = 1; r <= t.Ubound1(); ++r) {
+            const GraphTable& g = e.doc.ListBoxPointsGraphe;
+            const int j = static_cast<int>(t(r, 17)), i = static_cast<int>(t(r, 18));
+            const Pt m{(g.X(j - 1) + g.X(i - 1)) / 2, (g.Y(j - 1) + g.Y(i - 1)) / 2};
+            EXPECT_LE(Dist(At(t, r, 1), m), 20.0) << r;
+        }
+    }
+}
+
+TEST(EncapsulationMedian, StrandsMatchTheClassicMethod) {
+    std::mt19937 rng(15);
+    for (auto [m, n] : std::vector<std::pair<int, int>>{{3, 3}, {4, 6}, {3, 5}}) {
+        EngineDoc e;
+        Encapsulation(e, planes::Grid(m, n, 40, rng));
+        e.doc.ListeParametresCouleursBooleanWindow[1] = true;
+        B_2_CalculTraitsMedianEncapsulationArray(e.doc);
+        EXPECT_EQ(static_cast<int>(Strands(e.doc.ArrayStringBandelettes).size()), std::gcd(m, n));
+        EXPECT_EQ(e.doc.BandelettesDessusGroup2D->Count(), e.doc.ArrayStringBandelettes.Ubound1());
+    }
+}
