@@ -631,12 +631,12 @@ bool OuvrirDocumentDepuisTexte(DocumentModel& doc, std::string_view content, con
 }
 
 void OuvrirDocumentInterne(DocumentModel& doc, std::string_view text) {
-    // A line break in a document only ever ends a line: the text is read
-    // without them, so none reaches a field.
+    // A line break in a document only ever ends a line, and no document holds
+    // a NUL: the text is read without them, so none reaches a field.
     std::string flat;
     flat.reserve(text.size());
     for (char ch : text)
-        if (ch != '\n' && ch != '\r') flat += ch;
+        if (ch != '\n' && ch != '\r' && ch != '\0') flat += ch;
     size_t at = 0;
     std::string_view pieces[5];
     for (int k = 1; k <= 5; ++k) pieces[k - 1] = CouperEnTete(flat, at, k);

@@ -149,8 +149,8 @@ bool OuvrirDocumentDepuisTexte(DocumentModel& doc, std::string_view content, con
 
 // A whole document held in one text: the title from line 1 field 1, the
 // header, the graph replaced by the text's point records, a full redraw. The
-// text, read without its line breaks, is cut at the header lines' end marks
-// and the point records at "/".
+// text, read without its line breaks (and NULs), is cut at the header lines'
+// end marks and the point records at "/".
 void OuvrirDocumentInterne(DocumentModel& doc, std::string_view text);
 
 // Import Style: header lines 1 to 3 of the chosen file applied as a style
