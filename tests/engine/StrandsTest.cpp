@@ -577,3 +577,39 @@ TEST(StrandWalks, EachWalkFollowsOneStrandAndEnds) {
         EXPECT_EQ(d.IndicesBandeFermee, "");
     }
 }
+
+TEST(ExportOrder, RecordedRowsFollowTheOverUnderRule) {
+    // Rows appended around a drawer call go to half A, then half B; a half
+    // placed nowhere gets none. Outside export mode nothing is recorded.
+    struct Cas {
+        char a, b;
+        size_t rowsA, rowsB;
+    } cas[] = {{'1', '1', 1, 1}, {'S', '1', 0, 1}, {'1', 'R', 1, 0}, {'2', '4', 1, 1}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(1, c.a) + c.b);
+        EngineDoc e;
+        DocumentModel& d = e.doc;
+        d.ModeExport = true;
+        MorceauContour piece{};
+        piece[36] = c.a;
+        piece[37] = c.b;
+        RecordExportRows(d, 3, c.a, c.b, [&] { B_4_CalculTraitsContours1Array(d, piece); });
+        MorceauMedian median{};
+        median[20] = c.a;
+        median[21] = c.b;
+        RecordExportRows(d, 3, c.a, c.b, [&] { B_4_CalculTraitsContours2Array(d, median); });
+        ASSERT_EQ(d.LignesExportParTrait.size(), 4u);
+        const auto& l = d.LignesExportParTrait[3];
+        EXPECT_EQ(l.contourA.size(), c.rowsA);
+        EXPECT_EQ(l.contourB.size(), c.rowsB);
+        EXPECT_EQ(l.medianA.size(), c.rowsA);
+        EXPECT_EQ(l.medianB.size(), c.rowsB);
+        if (c.rowsB) {
+            EXPECT_EQ(l.medianB[0], static_cast<int>(c.rowsA + 1));
+        }
+        d.ModeExport = false;
+        d.LignesExportParTrait.clear();
+        RecordExportRows(d, 1, c.a, c.b, [&] { B_4_CalculTraitsContours2Array(d, median); });
+        EXPECT_TRUE(d.LignesExportParTrait.empty());
+    }
+}
