@@ -705,4 +705,20 @@ bool EnregistrerDocument_1(DocumentModel& doc, std::string_view mode, const Dial
     return EnregistrerDocument(doc, mode, dialogue, false);
 }
 
+// ---- Closing --------------------------------------------------------------------------------
+
+bool FermerApresQuestion(DocumentModel& doc, app::SaveAnswer reponse, const DialogueEnregistrement& dialogue) {
+    switch (reponse) {
+        case app::SaveAnswer::Cancel:
+            return false;
+        case app::SaveAnswer::Save:
+            if (!EnregistrerDocument_2(doc, "Save", dialogue)) return false;
+            break;
+        case app::SaveAnswer::DontSave:
+            break;
+    }
+    UndoHistory::Nettoyer_Fichiers_Temporaires(doc);
+    return true;
+}
+
 }  // namespace DocumentFile

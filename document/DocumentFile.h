@@ -36,6 +36,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/DialogTexts.h"
 #include "framework/core/FolderItem.h"
 
 class DocumentModel;
@@ -189,5 +190,15 @@ bool EnregistrerDocument_1(DocumentModel& doc, std::string_view mode, const Dial
 
 // The name the save dialog proposes.
 inline constexpr std::string_view kNomPropose = "NewFile.vmn";
+
+// ---- Closing -----------------------------------------------------------------------
+
+// The close paths after the save-changes question, which is asked only while
+// the window has undo history: "Enregister" saves (mode "Save") and, once the
+// document is written, the window's snapshots are deleted; "Ne pas
+// enregistrer" deletes them; "Annuler" keeps everything. True when the window
+// may close. A save that is cancelled or fails keeps the window open with its
+// history (the failure has been reported).
+bool FermerApresQuestion(DocumentModel& doc, app::SaveAnswer reponse, const DialogueEnregistrement& dialogue = {});
 
 }  // namespace DocumentFile

@@ -838,4 +838,33 @@ TEST(DocumentFile, ImportingAPicture) {
     EXPECT_EQ(FieldOf(df::TexteDocument(w.doc, "K.vmn"), 1, 54), b.Path());
 }
 
+TEST(DocumentFile, ClosingNeverLosesWork) {
+    const struct {
+        const char* what;
+        app::SaveAnswer answer;
+        const char* target;  // what the save dialog gives: a file, "" for a cancel
+        bool closes, snapshotsLeft, saved;
+    } cases[] = {
+        {"save", app::SaveAnswer::Save, "Knot.vmn", true, false, true},
+        {"save, dialog cancelled", app::SaveAnswer::Save, "", false, true, false},
+        {"save that fails", app::SaveAnswer::Save, "missing/Knot.vmn", false, true, false},
+        {"don't save", app::SaveAnswer::DontSave, "Knot.vmn", true, false, false},
+        {"cancel", app::SaveAnswer::Cancel, "Knot.vmn", false, true, false},
+    };
+    for (const auto& c : cases) {
+        AppFolder app;
+        Window w;
+        w.AddPoint(1, 1);
+        w.doc.RequestRedraw();
+        w.doc.RequestRedraw();
+        const fw::FolderItem target = *c.target ? app.Item(c.target) : fw::FolderItem();
+        EXPECT_EQ(df::FermerApresQuestion(w.doc, c.answer, Choose(target)), c.closes) << c.what;
+        EXPECT_EQ(!app.Snapshots().empty(), c.snapshotsLeft) << c.what;
+        EXPECT_EQ(app.Exists("Knot.vmn"), c.saved) << c.what;
+        if (!c.closes) {
+            EXPECT_EQ(w.doc.CompteurUndoRedo, 2) << "the window keeps its history: " << c.what;
+        }
+    }
+}
+
 }  // namespace
