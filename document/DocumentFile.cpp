@@ -600,9 +600,6 @@ bool OuvrirDocument(DocumentModel& doc, const fw::FolderItem& f) {
     return OuvrirDocumentDepuisTexte(doc, content, f);
 }
 
-bool OuvrirDocument_1(DocumentModel& doc, const fw::FolderItem& f) { return OuvrirDocument(doc, f); }
-bool OuvrirDocument_2(DocumentModel& doc, const fw::FolderItem& f) { return OuvrirDocument(doc, f); }
-
 bool OuvrirDocumentDepuisTexte(DocumentModel& doc, std::string_view content, const fw::FolderItem& f) {
     const std::vector<std::string_view> lines = DecouperLignes(content);
     if (PasUnDocumentTexte(content, Ligne(lines, 1))) {
@@ -615,8 +612,6 @@ bool OuvrirDocumentDepuisTexte(DocumentModel& doc, std::string_view content, con
         Signaler(doc, DocumentMessages::DocumentTropGrand(f.Name()));
         return false;
     }
-    // Both versions are read the same way; the version of line 5 only
-    // chooses which of the window's two readers runs.
     doc.FichierOuvert = f.Path();
     doc.Title = f.Name();
     AppliquerEntete(doc, Ligne(lines, 1), Ligne(lines, 2), Ligne(lines, 3), Lecteur::Document);

@@ -87,7 +87,8 @@ enum class Lecture { Ok, Absent, Illisible, TropGrand };
 Lecture LireFichier(const fw::FolderItem& file, std::string& content);
 
 // The major version of a document: the second blank-separated field of line
-// 5, up to its first ".", read as a number (0 when there is none).
+// 5, up to its first ".", read as a number (0 when there is none). Version 2
+// is this layout; version 1 files lack fields 42 to 56.
 int VersionMajeure(std::string_view line5);
 
 // ---- The header parse ----------------------------------------------------------------
@@ -133,17 +134,16 @@ void RemplacerPoints(DocumentModel& doc, const std::vector<PointLu>& points);
 
 // ---- The readers ------------------------------------------------------------------
 
-// Opening a file into the window: chooses the reader by the major version of
-// line 5 (below 2: OuvrirDocument_1, else OuvrirDocument_2). False, with a
-// message and the window untouched, for a file that cannot be read, is no
-// document, is too large or holds more than kMaxPoints points.
+// Opening a file into the window. The document's file and title become f and
+// its name, the header is applied, the points are appended after the rows
+// already there (old and new points unlinked), then the colour refresh
+// (RafraichirCouleurs hook) and a full redraw. Files of both major versions
+// are read alike: the older files lack the late fields, which take their
+// defaults. A file directly inside the sample folder "3D" leaves the window
+// without a file. False, with a message and the window untouched, for a file
+// that cannot be read, is no document, is too large or holds more than
+// kMaxPoints points.
 bool OuvrirDocument(DocumentModel& doc, const fw::FolderItem& f);
-// The two readers: the document's file and title become f and its name, the
-// header is applied, the points are appended after the rows already there (old
-// and new points unlinked), then the colour refresh and a full redraw. A file
-// directly inside the sample folder "3D" leaves the window without a file.
-bool OuvrirDocument_1(DocumentModel& doc, const fw::FolderItem& f);
-bool OuvrirDocument_2(DocumentModel& doc, const fw::FolderItem& f);
 
 // The same, from the file's content already read; `f` names the file.
 bool OuvrirDocumentDepuisTexte(DocumentModel& doc, std::string_view content, const fw::FolderItem& f);

@@ -404,7 +404,7 @@ TEST(DocumentFile, AVersionOneDocumentOpens) {
     GlobalsGuard globals;
     const fw::FolderItem file = app.Write("Tri.vmn", VersionOneDocument("0*0*011*/\n60*0*101*/\n30*52*110*/\n", 3));
     Window w;
-    ASSERT_TRUE(df::OuvrirDocument_1(w.doc, file));
+    ASSERT_TRUE(df::OuvrirDocument(w.doc, file));
     EXPECT_EQ(w.Graph(), (std::vector<std::string>{"0;0;011", "60;0;101", "30;52;110"}));
     EXPECT_EQ(w.doc.Title, "Tri.vmn");
     EXPECT_EQ(w.doc.FichierOuvert, file.Path());
