@@ -168,7 +168,7 @@ bool MotifTissuValide(std::string_view w) {
 }
 
 // The interlace types and the grid types that the program knows.
-constexpr std::array<std::string_view, 8> kTypesEntrelacs = {"arrondi",       "celtique",      "zellige", "plume",
+constexpr std::array<std::string_view, 8> kTypesEntrelacs = {"arrondi",       "celtique",      "zellige",  "plume",
                                                              "Encapsulation", "Interpolation", "Alhambra", "Voronoï"};
 constexpr std::array<std::string_view, 4> kTypesGrille = {"carree", "triangulaire1", "triangulaire2", "SansGrille"};
 
@@ -274,7 +274,8 @@ void AppliquerLigne1(DocumentModel& d, const Champs& c, Lecteur lecteur) {
     d.CoeffLargeurBandeT = c(47).empty() ? d.CoeffLargeurBandeL : Nombre(c(47));
     if (!c(48).empty()) d.CoeffTangenteT = Nombre(c(48));
     aff[2] = Drapeau(c(49));
-    Globals::ArmureTissus = c(50).empty() || !MotifTissuValide(c(50)) ? std::string(kArmureParDefaut) : std::string(c(50));
+    Globals::ArmureTissus =
+        c(50).empty() || !MotifTissuValide(c(50)) ? std::string(kArmureParDefaut) : std::string(c(50));
     courbe[4] = Drapeau(c(51));
     d.AngleOndulation = c(52).empty() ? kAngleOndulationParDefaut : Nombre(c(52));
     if (document || lecteur == Lecteur::Texte) {

@@ -26,8 +26,7 @@ std::string ImageIntrouvable(std::string_view path) {
 }
 
 std::string FichierIllisible(std::string_view name) {
-    return Pick("Le fichier ", "The file ") + Quoted(name) +
-           Pick(" ne peut pas être lu.", " cannot be read.");
+    return Pick("Le fichier ", "The file ") + Quoted(name) + Pick(" ne peut pas être lu.", " cannot be read.");
 }
 
 std::string PasUnDocument(std::string_view name) {
@@ -41,8 +40,7 @@ std::string DocumentTropGrand(std::string_view name) {
 }
 
 std::string EnregistrementImpossible(std::string_view name) {
-    return Pick("Le document n'a pas pu être enregistré dans ", "The document could not be saved as ") +
-           Quoted(name) +
+    return Pick("Le document n'a pas pu être enregistré dans ", "The document could not be saved as ") + Quoted(name) +
            Pick(" ; le fichier précédent est conservé.", "; the previous file is kept.");
 }
 
@@ -51,8 +49,7 @@ std::string PreferencesNonEnregistrees() {
 }
 
 std::string PasUneImage(std::string_view name) {
-    return Pick("Le fichier ", "The file ") + Quoted(name) +
-           Pick(" n'est pas une image.", " is not a picture.");
+    return Pick("Le fichier ", "The file ") + Quoted(name) + Pick(" n'est pas une image.", " is not a picture.");
 }
 
 std::string EtatIntrouvable() {

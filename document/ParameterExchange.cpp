@@ -80,8 +80,8 @@ std::array<std::string*, 5> Listes(DocumentModel& d) {
 
 // The percentages as the colour integers 4 to 6 carry them.
 std::array<double*, 7> Pourcentages(DocumentModel& d) {
-    return {nullptr, nullptr, nullptr, nullptr, &d.PourcentageLuminosite, &d.PourcentageSaturation,
-            &d.PourcentageTeinte};
+    return {
+        nullptr, nullptr, nullptr, nullptr, &d.PourcentageLuminosite, &d.PourcentageSaturation, &d.PourcentageTeinte};
 }
 
 }  // namespace

@@ -25,8 +25,9 @@ bool FinitPar(std::string_view line, std::string_view mark) {
 bool EnregistrerPreferences(DocumentModel& doc) {
     const fw::FolderItem appFolder = fw::ApplicationFolder();
     const fw::FolderItem folder = app::PreferencesFolder(appFolder);
-    const bool written = !folder.IsNil() && folder.CreateAsFolder() &&
-                         app::ReplaceFileContents(app::PreferencesFile(appFolder), DocumentFile::EntetePreferences(doc));
+    const bool written =
+        !folder.IsNil() && folder.CreateAsFolder() &&
+        app::ReplaceFileContents(app::PreferencesFile(appFolder), DocumentFile::EntetePreferences(doc));
     if (!written && doc.Hooks.Message) doc.Hooks.Message(DocumentMessages::PreferencesNonEnregistrees());
     return written;
 }

@@ -64,7 +64,8 @@ std::vector<FieldCase> EveryField(const fw::FolderItem& picture) {
         cases.push_back({1, field, set, v ? "True" : "false", get});
     };
     cases.push_back({1, 1, nullptr, "Knot.vmn", nullptr});
-    cases.push_back({1, 2, nullptr, "2", [](const DocumentModel& d) { return fw::Str(d.ListBoxPointsGraphe.ListCount()); }});
+    cases.push_back(
+        {1, 2, nullptr, "2", [](const DocumentModel& d) { return fw::Str(d.ListBoxPointsGraphe.ListCount()); }});
     addReal(3, &DocumentModel::LargeurBande, 12.5, "12.5");
     addReal(4, &DocumentModel::LargeurContours, 0.75, "0.75");
     addReal(5, &DocumentModel::LargeurTraitMedian, 1.5, "1.5");
@@ -83,13 +84,23 @@ std::vector<FieldCase> EveryField(const fw::FolderItem& picture) {
                      [](const DocumentModel& d) { return B(d.DessinPointsDeControle); }});
     cases.push_back({1, 17, [](DocumentModel& d) { d.DessinCoffrages = true; }, "True",
                      [](const DocumentModel& d) { return B(d.DessinCoffrages); }});
-    cases.push_back({1, 18, [](DocumentModel& d) { d.CouleurFond = {10, 20, 30}; }, "10/20/30",
-                     [](const DocumentModel& d) { return C(d.CouleurFond); }});
-    cases.push_back({1, 19, [](DocumentModel& d) { d.CouleurContour = {40, 50, 60}; }, "40/50/60",
-                     [](const DocumentModel& d) { return C(d.CouleurContour); }});
-    cases.push_back({1, 20, [](DocumentModel& d) { d.CouleurTraitMedian = {70, 80, 90}; }, "70/80/90",
-                     [](const DocumentModel& d) { return C(d.CouleurTraitMedian); }});
-    cases.push_back({1, 21, [](DocumentModel& d) { d.PasDuReseau = 45; }, "45", [](const DocumentModel& d) {
+    cases.push_back({1, 18,
+                     [](DocumentModel& d) {
+                         d.CouleurFond = {10, 20, 30};
+                     },
+                     "10/20/30", [](const DocumentModel& d) { return C(d.CouleurFond); }});
+    cases.push_back({1, 19,
+                     [](DocumentModel& d) {
+                         d.CouleurContour = {40, 50, 60};
+                     },
+                     "40/50/60", [](const DocumentModel& d) { return C(d.CouleurContour); }});
+    cases.push_back({1, 20,
+                     [](DocumentModel& d) {
+                         d.CouleurTraitMedian = {70, 80, 90};
+                     },
+                     "70/80/90", [](const DocumentModel& d) { return C(d.CouleurTraitMedian); }});
+    cases.push_back({1, 21, [](DocumentModel& d) { d.PasDuReseau = 45; }, "45",
+                     [](const DocumentModel& d) {
                          return fw::Str(d.PasDuReseau) + " " + fw::Str(d.ListeParametresGrilleDoubleWindow[1]);
                      },
                      "45 45"});
@@ -104,9 +115,10 @@ std::vector<FieldCase> EveryField(const fw::FolderItem& picture) {
                          for (int i = 1; i <= 4; ++i) s += B(d.ListeParametresGrilleBooleanWindow[i]);
                          return s;
                      }});
-    cases.push_back({1, 23, [](DocumentModel& d) { d.TypeEntrelacs = "Voronoï"; }, "Voronoï",
-                     [](const DocumentModel& d) { return d.TypeEntrelacs + "|" + d.ListeParametresCourbeStringWindow[1]; },
-                     "Voronoï|Voronoï"});
+    cases.push_back(
+        {1, 23, [](DocumentModel& d) { d.TypeEntrelacs = "Voronoï"; }, "Voronoï",
+         [](const DocumentModel& d) { return d.TypeEntrelacs + "|" + d.ListeParametresCourbeStringWindow[1]; },
+         "Voronoï|Voronoï"});
     addAff(24, 1, false);
     cases.push_back({1, 25, [](DocumentModel& d) { d.ListeParametresGrilleBooleanWindow[5] = true; }, "True",
                      [](const DocumentModel& d) { return B(d.ListeParametresGrilleBooleanWindow[5]); }});
@@ -123,8 +135,8 @@ std::vector<FieldCase> EveryField(const fw::FolderItem& picture) {
     addAff(30, 3, false);
     addAff(31, 4, false);
     addAff(32, 5, false);
-    cases.push_back({1, 33, nullptr, "True",
-                     [](const DocumentModel& d) { return B(d.ListeParametresGrilleBooleanWindow[5]); }});
+    cases.push_back(
+        {1, 33, nullptr, "True", [](const DocumentModel& d) { return B(d.ListeParametresGrilleBooleanWindow[5]); }});
     addAff(34, 7, true);
     addAff(35, 8, true);
     addAff(36, 9, true);
@@ -135,12 +147,17 @@ std::vector<FieldCase> EveryField(const fw::FolderItem& picture) {
     cases.push_back({1, 41, [](DocumentModel& d) { d.ListeParametresCourbeBooleanWindow[1] = true; }, "True",
                      [](const DocumentModel& d) { return B(d.ListeParametresCourbeBooleanWindow[1]); }});
     addReal(42, &DocumentModel::AngleLimiteVoronoi, 1.2, "1.2");
-    cases.push_back({1, 43, [](DocumentModel& d) { d.NombreBandesDegrade = 4; }, "4", [](const DocumentModel& d) {
-                         return fw::Str(d.NombreBandesDegrade) + " " + fw::Str(d.CanvasSliderNbBandesDegrade.ValeurCurseurM);
+    cases.push_back({1, 43, [](DocumentModel& d) { d.NombreBandesDegrade = 4; }, "4",
+                     [](const DocumentModel& d) {
+                         return fw::Str(d.NombreBandesDegrade) + " " +
+                                fw::Str(d.CanvasSliderNbBandesDegrade.ValeurCurseurM);
                      },
                      "4 4"});
-    cases.push_back({1, 44, [](DocumentModel& d) { d.CouleurFondCanvas = {1, 2, 3}; }, "1/2/3",
-                     [](const DocumentModel& d) { return C(d.CouleurFondCanvas); }});
+    cases.push_back({1, 44,
+                     [](DocumentModel& d) {
+                         d.CouleurFondCanvas = {1, 2, 3};
+                     },
+                     "1/2/3", [](const DocumentModel& d) { return C(d.CouleurFondCanvas); }});
     cases.push_back({1, 45, [](DocumentModel& d) { d.PopupMenuTypeEntrelacsText = "Kolam 1"; }, "Kolam 1",
                      [](const DocumentModel& d) { return d.PopupMenuTypeEntrelacsText; }});
     addReal(46, &DocumentModel::DeltaCroisementP, 3.5, "3.5");
@@ -154,7 +171,8 @@ std::vector<FieldCase> EveryField(const fw::FolderItem& picture) {
     addReal(52, &DocumentModel::AngleOndulation, 0.4, "0.4");
     cases.push_back({1, 53, [](DocumentModel& d) { d.ListeParametresAffichageWindow[10] = true; }, "True",
                      [](const DocumentModel& d) {
-                         return B(d.ListeParametresAffichageWindow[10]) + B(d.ListeParametresAffichageEnabledWindow[10]);
+                         return B(d.ListeParametresAffichageWindow[10]) +
+                                B(d.ListeParametresAffichageEnabledWindow[10]);
                      },
                      "11"});
     cases.push_back({1, 54,
@@ -189,18 +207,21 @@ std::vector<FieldCase> EveryField(const fw::FolderItem& picture) {
                      [](const DocumentModel& d) { return d.ListeCouleursBouclesTM; }});
     cases.push_back({2, 15, [](DocumentModel& d) { d.ListeCouleursBouclesC = "0.7 0.8 0.9/"; }, "0.7 0.8 0.9/",
                      [](const DocumentModel& d) { return d.ListeCouleursBouclesC; }});
-    cases.push_back({2, 16, [](DocumentModel& d) { d.ListeCouleursBouclesDegradesBandes = "0.1 0.2 0.3;0.4 0.5 0.6;/"; },
-                     "0.1 0.2 0.3;0.4 0.5 0.6;/",
-                     [](const DocumentModel& d) { return d.ListeCouleursBouclesDegradesBandes; }});
-    cases.push_back({3, 1, [](DocumentModel& d) { d.PourcentageTeinte = 0.37; }, "0.37", [](const DocumentModel& d) {
+    cases.push_back(
+        {2, 16, [](DocumentModel& d) { d.ListeCouleursBouclesDegradesBandes = "0.1 0.2 0.3;0.4 0.5 0.6;/"; },
+         "0.1 0.2 0.3;0.4 0.5 0.6;/", [](const DocumentModel& d) { return d.ListeCouleursBouclesDegradesBandes; }});
+    cases.push_back({3, 1, [](DocumentModel& d) { d.PourcentageTeinte = 0.37; }, "0.37",
+                     [](const DocumentModel& d) {
                          return fw::Str(d.PourcentageTeinte) + " " + fw::Str(d.CanvasSliderT.ValeurCurseurM);
                      },
                      "0.37 37"});
-    cases.push_back({3, 2, [](DocumentModel& d) { d.PourcentageSaturation = 30; }, "30", [](const DocumentModel& d) {
+    cases.push_back({3, 2, [](DocumentModel& d) { d.PourcentageSaturation = 30; }, "30",
+                     [](const DocumentModel& d) {
                          return fw::Str(d.PourcentageSaturation) + " " + fw::Str(d.CanvasSliderL.ValeurCurseurM);
                      },
                      "30 30"});
-    cases.push_back({3, 3, [](DocumentModel& d) { d.PourcentageLuminosite = 80; }, "80", [](const DocumentModel& d) {
+    cases.push_back({3, 3, [](DocumentModel& d) { d.PourcentageLuminosite = 80; }, "80",
+                     [](const DocumentModel& d) {
                          return fw::Str(d.PourcentageLuminosite) + " " + fw::Str(d.CanvasSliderS.ValeurCurseurM);
                      },
                      "80 80"});
@@ -227,7 +248,8 @@ TEST(DocumentFile, EveryHeaderFieldIsWrittenAndReadBack) {
     const fw::FolderItem file = app.Item("Knot.vmn");
     ASSERT_TRUE(df::EnregistrerDocument_2(a.doc, "SaveAs", Choose(file)));
     const std::string text = app.Read("Knot.vmn");
-    for (const auto& c : cases) EXPECT_EQ(FieldOf(text, c.line, c.field), c.text) << "line " << c.line << " field " << c.field;
+    for (const auto& c : cases)
+        EXPECT_EQ(FieldOf(text, c.line, c.field), c.text) << "line " << c.line << " field " << c.field;
     EXPECT_EQ(df::DecouperLignes(text).at(3), "Fin 4 ligne");
 
     Globals::ArmureTissus = "0;/";
@@ -284,8 +306,9 @@ TEST(DocumentFile, NamesInFieldsAreEncodedSoThatTheyReadBack) {
     const struct {
         const char* name;
         const char* field;
-    } cases[] = {{"Knot.vmn", "Knot.vmn"}, {"a*b.vmn", "a%2Ab.vmn"}, {"100%.vmn", "100%25.vmn"},
-                 {"%2A*", "%252A%2A"},      {"", ""},                 {"50% off", "50%25 off"}};
+    } cases[] = {
+        {"Knot.vmn", "Knot.vmn"}, {"a*b.vmn", "a%2Ab.vmn"}, {"100%.vmn", "100%25.vmn"}, {"%2A*", "%252A%2A"}, {"", ""},
+        {"50% off", "50%25 off"}};
     for (const auto& c : cases) {
         EXPECT_EQ(df::EncoderNom(c.name), c.field);
         EXPECT_EQ(df::DecoderNom(c.field), c.name);
@@ -352,8 +375,9 @@ TEST(DocumentFile, EmptyLateFieldsTakeTheirDefaults) {
     // Line 1 cut after field 41, as files of older versions end.
     std::string line1;
     for (int n = 1; n <= 41; ++n) line1 += fw::NthField(lines[0], "*", n) + "*";
-    const fw::FolderItem file = app.Write("Old.vmn", line1 + "\n" + std::string(lines[1]) + "\n" + std::string(lines[2]) +
-                                                         "\nFin 4 ligne\nVelmoran 2.0*english*9*Fin 5 ligne\n");
+    const fw::FolderItem file =
+        app.Write("Old.vmn", line1 + "\n" + std::string(lines[1]) + "\n" + std::string(lines[2]) +
+                                 "\nFin 4 ligne\nVelmoran 2.0*english*9*Fin 5 ligne\n");
     Window b;
     b.doc.CoeffTangenteT = 0.125;
     b.doc.ImageImportee = OuvrirImageDocument(app.Write("p.bmp", filetest::BmpBytes()));
@@ -381,9 +405,12 @@ TEST(DocumentFile, TheMajorVersionIsTheNumberBeforeTheFirstPoint) {
     const struct {
         const char* line5;
         int major;
-    } cases[] = {{"Velmoran 1.9*english*9*Fin 5 ligne", 1}, {"Velmoran 2.0*english*9*Fin 5 ligne", 2},
-                 {"Velmoran 10.1*french*9*", 10},          {"Velmoran 2.1.0*", 2},
-                 {"", 0},                                  {"Velmoran2.1.0*english", 0},
+    } cases[] = {{"Velmoran 1.9*english*9*Fin 5 ligne", 1},
+                 {"Velmoran 2.0*english*9*Fin 5 ligne", 2},
+                 {"Velmoran 10.1*french*9*", 10},
+                 {"Velmoran 2.1.0*", 2},
+                 {"", 0},
+                 {"Velmoran2.1.0*english", 0},
                  {"Velmoran *x", 0}};
     for (const auto& c : cases) EXPECT_EQ(df::VersionMajeure(c.line5), c.major) << c.line5;
 }
@@ -394,8 +421,9 @@ std::string VersionOneDocument(const std::string& points, int count) {
                      "*8*0.5*1*0.785*0.8*1*1*1*3.15*1.57*1.5*1*2*false*false*189/227/140*0/0/0*28/28/101*30*"
                      "carree*celtique*True*True*false*false*45*0*True*True*True*True*false*false*false*false*false*"
                      "false*false*false*";
-    return l1 + "\n*10*20*30*40*50*60*70*80*90*100*110*120***Fin 2 ligne\n1*0*0*1*Fin 3 ligne\nFin 4 ligne\n"
-                "Velmoran 1.5*french*9*Fin 5 ligne\n" +
+    return l1 +
+           "\n*10*20*30*40*50*60*70*80*90*100*110*120***Fin 2 ligne\n1*0*0*1*Fin 3 ligne\nFin 4 ligne\n"
+           "Velmoran 1.5*french*9*Fin 5 ligne\n" +
            points;
 }
 
@@ -430,7 +458,8 @@ TEST(DocumentFile, PointsAreAppendedAfterTheRowsAlreadyThere) {
     w.AddPoint(5, 5);
     w.AddPoint(7, 7, true);
     ASSERT_TRUE(df::OuvrirDocument(w.doc, file));
-    EXPECT_EQ(w.Graph(), (std::vector<std::string>{"5;5;01000", "7;7;10000", "0;0;00011", "60;0;00101", "30;52;00110"}));
+    EXPECT_EQ(w.Graph(),
+              (std::vector<std::string>{"5;5;01000", "7;7;10000", "0;0;00011", "60;0;00101", "30;52;00110"}));
 }
 
 TEST(DocumentFile, ADocumentOfTheSampleFolderHasNoFileOfItsOwn) {
@@ -465,9 +494,9 @@ TEST(DocumentFile, AMissingPictureIsReportedInTheInterfaceLanguage) {
     const struct {
         const char* language;
         std::string message;
-    } cases[] = {{"french", "Image " + p + " introuvable"},  {"english", "Picture " + p + " not found"},
+    } cases[] = {{"french", "Image " + p + " introuvable"},    {"english", "Picture " + p + " not found"},
                  {"SPANISH", "Imagen " + p + " no trouvada "}, {"cymraeg", "Lliun " + p + " not found"},
-                 {"deutsch", "Picture " + p + " not found"},  {"", "Picture " + p + " not found"}};
+                 {"deutsch", "Picture " + p + " not found"},   {"", "Picture " + p + " not found"}};
     for (const auto& c : cases) {
         Globals::LangueCompilation = c.language;
         Window b;
@@ -503,9 +532,13 @@ TEST(DocumentFile, DamagedFilesOpenAsFarAsTheyCanBeReadOrAreRefused) {
         {"garbage fields", "abc*def*ghi*\n\x01\x02*zz\n", true, {}},
         {"count above the lines present", VersionOneDocument("1*2*0*/\n3*4*0*/\n", 50), true, {"1;2;00", "3;4;00"}},
         {"negative count", VersionOneDocument("1*2*0*/\n", -4), true, {}},
-        {"link strings of the wrong length", VersionOneDocument("1*1*0123456*/\n2*2**/\n3*3*01*/\n", 3), true,
+        {"link strings of the wrong length",
+         VersionOneDocument("1*1*0123456*/\n2*2**/\n3*3*01*/\n", 3),
+         true,
          {"1;1;012", "2;2;000", "3;3;010"}},
-        {"coordinates that are no numbers", VersionOneDocument("abc*1.5e*0*/\n*-*0*/\n1e300*-7E-1*0*/\n", 3), true,
+        {"coordinates that are no numbers",
+         VersionOneDocument("abc*1.5e*0*/\n*-*0*/\n1e300*-7E-1*0*/\n", 3),
+         true,
          {"0;1.5;000", "0;0;000", "1e+05;-7E-1;000"}},
         {"more points than a document may hold", manyLines, false, {"10;10;01", "20;20;10"}},
         {"empty file", "", false, {"10;10;01", "20;20;10"}},
@@ -565,7 +598,8 @@ TEST(DocumentFile, ValuesReadFromFilesAreBounded) {
         std::string text = df::TexteDocument(a.doc, "B.vmn");
         auto lines = df::DecouperLignes(text);
         std::string line1;
-        for (int n = 1; n <= 57; ++n) line1 += (n == c.field ? std::string(c.text) : fw::NthField(lines[0], "*", n)) + (n < 57 ? "*" : "");
+        for (int n = 1; n <= 57; ++n)
+            line1 += (n == c.field ? std::string(c.text) : fw::NthField(lines[0], "*", n)) + (n < 57 ? "*" : "");
         const std::string rest = text.substr(lines[0].size());
         Window b;
         ASSERT_TRUE(df::OuvrirDocument(b.doc, app.Write("B.vmn", line1 + rest)));

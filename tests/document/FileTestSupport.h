@@ -25,8 +25,8 @@ class AppFolder {
 public:
     AppFolder() {
         std::random_device rd;
-        path_ = std::filesystem::temp_directory_path() /
-                ("velmoran-files-" + std::to_string(rd()) + std::to_string(rd()));
+        path_ =
+            std::filesystem::temp_directory_path() / ("velmoran-files-" + std::to_string(rd()) + std::to_string(rd()));
         std::filesystem::create_directories(path_);
         fw::SetApplicationFolder(fw::FolderItem(path_));
     }

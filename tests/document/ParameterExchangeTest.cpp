@@ -15,7 +15,7 @@ using filetest::Window;
 namespace pe = ParameterExchange;
 
 // The curve reals by element of the curve arrays, NbDivisions apart.
-double DocumentModel::* const kCurveReals[20] = {
+double DocumentModel::*const kCurveReals[20] = {
     nullptr,
     &DocumentModel::LargeurBande,
     &DocumentModel::LargeurContours,
@@ -38,7 +38,7 @@ double DocumentModel::* const kCurveReals[20] = {
     &DocumentModel::AngleLimiteVoronoi,
 };
 
-fw::Color DocumentModel::* const kColours[9] = {
+fw::Color DocumentModel::*const kColours[9] = {
     nullptr,
     &DocumentModel::CouleurContour,
     &DocumentModel::CouleurFond,
@@ -50,7 +50,7 @@ fw::Color DocumentModel::* const kColours[9] = {
     &DocumentModel::CouleurTraitMedian,
 };
 
-std::string DocumentModel::* const kLists[5] = {
+std::string DocumentModel::*const kLists[5] = {
     nullptr,
     &DocumentModel::ListeCouleursBoucles,
     &DocumentModel::ListeCouleursBouclesC,
@@ -130,13 +130,10 @@ TEST(ParameterExchange, TheGridReturnScalesTheGraphByTheRatioOfTheSteps) {
         double x;      // the point (30, 90) afterwards: x
         double width;  // LargeurBande 10 afterwards
     } cases[] = {
-        {30, 60, 60, 60, 20},
-        {30, 30, 30, 30, 10},
-        {30, 45.5, 45, 45.5, 10 * 45.5 / 30},
-        {0, 60, 60, 30, 10},   // no old step: nothing to scale by
-        {30, 0, 30, 30, 10},   // no grid step: refused
-        {30, -60, 30, 30, 10},
-        {30, 1e9, 30, 30, 10},
+        {30, 60, 60, 60, 20},  {30, 30, 30, 30, 10},  {30, 45.5, 45, 45.5, 10 * 45.5 / 30},
+        {0, 60, 60, 30, 10},  // no old step: nothing to scale by
+        {30, 0, 30, 30, 10},  // no grid step: refused
+        {30, -60, 30, 30, 10}, {30, 1e9, 30, 30, 10},
     };
     for (const auto& c : cases) {
         Window w;
@@ -188,7 +185,8 @@ TEST(ParameterExchange, ColoursGoOutAndComeBackElementByElement) {
 
     pe::ChargementParametresCouleurs(w.doc, "aller");
     EXPECT_EQ(colourings, 0) << "one colour per loop is off";
-    for (int i = 1; i <= 8; ++i) EXPECT_EQ(Globals::ListeParametresCouleursColorPalette[i], fw::Color(i, 2 * i, 3 * i)) << i;
+    for (int i = 1; i <= 8; ++i)
+        EXPECT_EQ(Globals::ListeParametresCouleursColorPalette[i], fw::Color(i, 2 * i, 3 * i)) << i;
     const int32_t integers[7] = {0, 2, 4, 6, 40, 25, 0};
     for (int i = 1; i <= 6; ++i) EXPECT_EQ(Globals::ListeParametresCouleursIntegerPalette[i], integers[i]) << i;
     for (int i = 1; i <= 4; ++i) EXPECT_EQ(Globals::ListeParametresCouleursStringPalette[i], w.doc.*kLists[i]) << i;
@@ -242,7 +240,8 @@ TEST(ParameterExchange, OnlyTheTwoDirectionsActInAnyLetterCase) {
             Globals::ListeParametresCourbeStringPalette[1] = "x";
             routine(w.doc, direction);
             EXPECT_EQ(w.redraws, 0) << direction;
-            EXPECT_NE(Globals::ListeParametresAffichagePalette[3], w.doc.ListeParametresAffichageWindow[3]) << direction;
+            EXPECT_NE(Globals::ListeParametresAffichagePalette[3], w.doc.ListeParametresAffichageWindow[3])
+                << direction;
             EXPECT_EQ(Globals::ListeParametresCouleursColorPalette[2], fw::Color(1, 1, 1)) << direction;
             EXPECT_EQ(Globals::ListeParametresGrilleStringPalette[1], "x") << direction;
             EXPECT_EQ(Globals::ListeParametresCourbeStringPalette[1], "x") << direction;

@@ -36,8 +36,13 @@ std::vector<Setting> Carried() {
          [](const DocumentModel& d) { return fw::Str(d.CoeffTangenteL); }},
         {"NbDivisions", [](DocumentModel& d) { d.NbDivisions = 2; },
          [](const DocumentModel& d) { return fw::Str(d.NbDivisions); }},
-        {"colours", [](DocumentModel& d) { d.CouleurFond = {1, 2, 3}, d.CouleurFondCanvas = {4, 5, 6}; },
-         [](const DocumentModel& d) { return fw::Str(int(d.CouleurFond.ToInt())) + fw::Str(int(d.CouleurFondCanvas.ToInt())); }},
+        {"colours",
+         [](DocumentModel& d) {
+             d.CouleurFond = {1, 2, 3}, d.CouleurFondCanvas = {4, 5, 6};
+         },
+         [](const DocumentModel& d) {
+             return fw::Str(int(d.CouleurFond.ToInt())) + fw::Str(int(d.CouleurFondCanvas.ToInt()));
+         }},
         {"grid",
          [](DocumentModel& d) {
              d.PasDuReseau = 40, d.TypeGrille = "triangulaire2";
@@ -46,7 +51,8 @@ std::vector<Setting> Carried() {
          [](const DocumentModel& d) {
              return fw::Str(d.PasDuReseau) + d.TypeGrille + B(d.ListeParametresGrilleBooleanWindow[3]);
          }},
-        {"interlace type", [](DocumentModel& d) { d.TypeEntrelacs = d.ListeParametresCourbeStringWindow[1] = "Voronoï"; },
+        {"interlace type",
+         [](DocumentModel& d) { d.TypeEntrelacs = d.ListeParametresCourbeStringWindow[1] = "Voronoï"; },
          [](const DocumentModel& d) { return d.TypeEntrelacs + d.ListeParametresCourbeStringWindow[1]; }},
         {"own switches 26, 27, 41, 51",
          [](DocumentModel& d) {
@@ -61,23 +67,34 @@ std::vector<Setting> Carried() {
          }},
         {"AnglePLume", [](DocumentModel& d) { d.AnglePLume = 0.5235987755982988; },
          [](const DocumentModel& d) { return fw::Str(d.AnglePLume); }},
-        {"display switches", [](DocumentModel& d) { d.ListeParametresAffichageWindow[9] = true, d.ListeParametresAffichageWindow[17] = false; },
+        {"display switches",
+         [](DocumentModel& d) {
+             d.ListeParametresAffichageWindow[9] = true, d.ListeParametresAffichageWindow[17] = false;
+         },
          [](const DocumentModel& d) {
              return B(d.ListeParametresAffichageWindow[9]) + B(d.ListeParametresAffichageWindow[17]);
          }},
-        {"late fields", [](DocumentModel& d) { d.AngleOndulation = 0.7, d.CoeffTangenteT = 0.2, d.NombreBandesDegrade = 5; },
+        {"late fields",
+         [](DocumentModel& d) { d.AngleOndulation = 0.7, d.CoeffTangenteT = 0.2, d.NombreBandesDegrade = 5; },
          [](const DocumentModel& d) {
              return fw::Str(d.AngleOndulation) + fw::Str(d.CoeffTangenteT) + fw::Str(d.NombreBandesDegrade);
          }},
         {"weave", [](DocumentModel&) { Globals::ArmureTissus = "1;1;/0;0;/"; },
          [](const DocumentModel&) { return Globals::ArmureTissus; }},
-        {"line 2", [](DocumentModel& d) { d.ListeCouleursBoucles = "0.5 0.5 0.5/", d.CouleurPolygonesGrapheEnd = {9, 8, 7}; },
-         [](const DocumentModel& d) { return d.ListeCouleursBoucles + fw::Str(int(d.CouleurPolygonesGrapheEnd.ToInt())); }},
-        {"line 3", [](DocumentModel& d) { d.PourcentageTeinte = 0.25, d.PourcentageSaturation = 12, d.HarmonieChoisie = 3; },
+        {"line 2",
+         [](DocumentModel& d) {
+             d.ListeCouleursBoucles = "0.5 0.5 0.5/", d.CouleurPolygonesGrapheEnd = {9, 8, 7};
+         },
+         [](const DocumentModel& d) {
+             return d.ListeCouleursBoucles + fw::Str(int(d.CouleurPolygonesGrapheEnd.ToInt()));
+         }},
+        {"line 3",
+         [](DocumentModel& d) { d.PourcentageTeinte = 0.25, d.PourcentageSaturation = 12, d.HarmonieChoisie = 3; },
          [](const DocumentModel& d) {
              return fw::Str(d.PourcentageTeinte) + fw::Str(d.PourcentageSaturation) + fw::Str(d.HarmonieChoisie);
          }},
-        {"language and text size", [](DocumentModel&) { Globals::LangueCompilation = "deutsch", Globals::TaillePolice = 12; },
+        {"language and text size",
+         [](DocumentModel&) { Globals::LangueCompilation = "deutsch", Globals::TaillePolice = 12; },
          [](const DocumentModel&) { return Globals::LangueCompilation + fw::Str(Globals::TaillePolice); }},
     };
 }

@@ -39,7 +39,8 @@ void CheckRewrite(const DocumentModel& doc) {
     const std::string first = DocumentFile::TexteDocument(doc, "Fuzz.vmn");
     DocumentModel again;
     OpenWithoutPreferences(again);
-    Check(DocumentFile::OuvrirDocumentDepuisTexte(again, first, fw::FolderItem::FromPath("/nonexistent-velmoran/Fuzz.vmn")));
+    Check(DocumentFile::OuvrirDocumentDepuisTexte(again, first,
+                                                  fw::FolderItem::FromPath("/nonexistent-velmoran/Fuzz.vmn")));
     Check(DocumentFile::TexteDocument(again, "Fuzz.vmn") == first);
 }
 
