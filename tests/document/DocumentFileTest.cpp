@@ -364,6 +364,25 @@ TEST(DocumentFile, SaveOpenAndSaveAgainGiveTheSameBytes) {
     EXPECT_EQ(app.Read("Knot.vmn"), first);
 }
 
+TEST(DocumentFile, ReadersTakeEveryLineEnding) {
+    AppFolder app;
+    Window a;
+    a.AddPoint(1.5, 2);
+    a.AddPoint(3, 4, true);
+    a.doc.LargeurBande = 6.5;
+    const std::string text = df::TexteDocument(a.doc, "K.vmn");
+    for (const char* ending : {"\r\n", "\r"}) {
+        Window b;
+        ASSERT_TRUE(df::OuvrirDocument(b.doc, app.Write("K.vmn", fw::ReplaceAll(text, "\n", ending))));
+        EXPECT_EQ(b.Graph(), a.Graph());
+        EXPECT_EQ(b.doc.LargeurBande, 6.5);
+    }
+    // A last line without its ending is a line like the others.
+    Window c;
+    ASSERT_TRUE(df::OuvrirDocument(c.doc, app.Write("K.vmn", text.substr(0, text.size() - 1))));
+    EXPECT_EQ(c.Graph(), a.Graph());
+}
+
 TEST(DocumentFile, EmptyLateFieldsTakeTheirDefaults) {
     AppFolder app;
     GlobalsGuard globals;
