@@ -6,7 +6,6 @@
 void B_2_CalculTraitsMediansHankinArray(DocumentModel&) {}
 void B_2_CalculTraitsMedianVoronoiArray(DocumentModel&) {}
 void B_2_CalculTraitsMediansInterpolationArray(DocumentModel&) {}
-void B_4_CalculTraitsContoursArray(DocumentModel&) {}
 void B_4_CalculTraitsContoursPlumeArray(DocumentModel&) {}
 void B_4_CalculTraitsContoursEncapsulationArray(DocumentModel&) {}
 void B_4_CalculTraitsContoursHankinArray(DocumentModel&) {}

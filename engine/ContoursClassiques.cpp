@@ -1,0 +1,472 @@
+// The classic outline construction: sub-pieces, gradient bands, band edges
+// shaped at the links and tilted at the corners, loop colours, and the pieces
+// handed to the trait piece drawers.
+#include "engine/ContoursClassiques.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "document/DocumentModel.h"
+#include "engine/CurveRoutines.h"
+#include "engine/MedianLines.h"
+#include "framework/core/Text.h"
+
+namespace contours_classiques {
+
+namespace {
+
+using ModuleDessin::AngleTrigonometrique;
+using ModuleDessin::DemiPi;
+using ModuleDessin::Pi;
+using ModuleDessin::TroisDemiPi;
+
+char Majuscule(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// The point at distance d from p in direction a: (p.x + d, p.y) turned about p.
+Point2D PointADistance(Point2D p, double d, double a) { return ModuleDessin::RotationXY(p.x, p.y, p.x + d, p.y, a); }
+
+// q moved by the vector from `avant` to `apres`, coordinate by coordinate.
+Point2D Translate(Point2D q, Point2D avant, Point2D apres) { return {q.x + (apres.x - avant.x), q.y + (apres.y - avant.y)}; }
+
+// Two directions whose sine is this small lie within one degree of parallel.
+bool PresqueParallele(double sinus) { return std::fabs(sinus) < std::sin(ModuleDessin::UnDegre); }
+
+enum class Famille { Croisement, CroisementP, MurT, MurL, Aucune };
+
+Famille FamilleDuCode(char code, Extremite e) {
+    switch (Majuscule(code)) {
+        case '1': return Famille::Croisement;
+        case 'R': return e == Extremite::Premiere ? Famille::Croisement : Famille::Aucune;
+        case 'S': return e == Extremite::Seconde ? Famille::Croisement : Famille::Aucune;
+        case '2': return Famille::CroisementP;
+        case '3': case 'T': case 'U': return Famille::MurT;
+        case '4': case 'V': case 'W': return Famille::MurL;
+        default: return Famille::Aucune;
+    }
+}
+
+// The square end of a crossing: w/2 along the normal of the crossing
+// direction, on the edge's side.
+double DirectionBoutCarre(Extremite e, int bord, double phi, double alpha) {
+    if (e == Extremite::Premiere) return bord == 1 ? (phi + alpha) + DemiPi : (phi + alpha) - DemiPi;
+    return bord == 1 ? phi + (DemiPi - alpha) : phi + (TroisDemiPi - alpha);
+}
+
+// Values kept in the band-end cells pass through the number-text form, which
+// writes -0 and non-finite values as 0.
+double Canonique(double v) { return (std::isfinite(v) && v != 0.0) ? v : 0.0; }
+Point2D Canonique(Point2D p) { return {Canonique(p.x), Canonique(p.y)}; }
+
+}  // namespace
+
+bool DebutDeBordParCode(const ReglesExtremites& regles, char code, Extremite extremite, int bord, Point2D s,
+                        double phi, double w, Point2D& debut) {
+    const double alpha = regles.angleCroisement;
+    const bool premiere = extremite == Extremite::Premiere;
+    double d = w / 2;
+    double theta = 0;
+    switch (FamilleDuCode(code, extremite)) {
+        case Famille::Croisement: {
+            const double sinus = std::sin(alpha);
+            if (!regles.decalage || PresqueParallele(sinus)) {
+                theta = DirectionBoutCarre(extremite, bord, phi, alpha);
+            } else {
+                d = w / (2 * sinus);
+                theta = (bord == 1) == premiere ? phi + Pi : phi;
+            }
+            break;
+        }
+        case Famille::CroisementP: {
+            const double sinus = std::sin(DemiPi - alpha);
+            if (!regles.decalageP || PresqueParallele(sinus)) {
+                theta = DirectionBoutCarre(extremite, bord, phi, alpha);
+            } else {
+                d = w / (2 * sinus);
+                theta = bord == 1 ? phi + DemiPi : (premiere ? phi - DemiPi : phi + TroisDemiPi);
+            }
+            break;
+        }
+        case Famille::MurT:
+            theta = (bord == 1) == premiere ? phi + Pi : phi;
+            break;
+        case Famille::MurL:
+            theta = bord == 1 ? phi + DemiPi : (premiere ? phi - DemiPi : phi + TroisDemiPi);
+            break;
+        case Famille::Aucune:
+            debut = s;
+            return false;
+    }
+    debut = PointADistance(s, d, theta);
+    return true;
+}
+
+void FinsDeBord(const Cubic& a, const Cubic& b, double w, bool dernier, const ConstructionCoin& coin, int bord,
+                BordsBande& bande) {
+    Bord& bordA = bord == 1 ? bande.bord1A : bande.bord2A;
+    Bord& bordB = bord == 1 ? bande.bord1B : bande.bord2B;
+    const double cote = bord == 1 ? DemiPi : -DemiPi;
+
+    const double t = AngleTrigonometrique(a.p2.x, a.p2.y, a.p3.x, a.p3.y);
+    const double inclinaison = coin.angleTangente - DemiPi;
+    const double cosinus = std::cos(inclinaison);
+    if (dernier && coin.actif && !PresqueParallele(cosinus)) {
+        const double r = t - inclinaison;
+        const double d = w / (2 * cosinus);
+        bordA.fin = PointADistance(a.p3, d, r + cote);
+    } else {
+        bordA.fin = PointADistance(a.p3, w / 2, t + cote);
+    }
+    bordA.controle2 = Translate(a.p2, a.p3, bordA.fin);
+
+    if (dernier) {
+        bordB.fin = bordA.fin;
+    } else {
+        const double tb = AngleTrigonometrique(b.p3.x, b.p3.y, b.p2.x, b.p2.y);
+        bordB.fin = PointADistance(b.p3, w / 2, tb + cote);
+    }
+    bordB.controle2 = Translate(b.p2, b.p3, bordB.fin);
+}
+
+void AjustementControlesBords(const Cubic& a, const Cubic& b, double w, BordsBande& bande) {
+    auto ajuster = [w](Point2D m1, Point2D m2, double cote, Bord& bord) {
+        const double t = AngleTrigonometrique(m1.x, m1.y, m2.x, m2.y) + cote;
+        const Point2D g1 = ModuleDessin::RotationXY(m1.x, m1.y, m1.x + w / 2, m1.y, t);
+        const Point2D g2 = ModuleDessin::RotationXY(m2.x, m2.y, m2.x + w / 2, m2.y, t);
+        auto glisser = [&](Point2D fixe, Point2D& controle) {
+            const ModuleDessin::IntersectionResult r =
+                ModuleDessin::IntersectionXY(fixe.x, fixe.y, controle.x, controle.y, g1.x, g1.y, g2.x, g2.y);
+            if (!r.paralleles) controle = {r.x, r.y};
+        };
+        glisser(bord.debut, bord.controle1);
+        glisser(bord.fin, bord.controle2);
+    };
+    // Both middle legs run in the strand's direction of travel.
+    ajuster(a.p1, a.p2, DemiPi, bande.bord1A);
+    ajuster(b.p2, b.p1, DemiPi, bande.bord1B);
+    ajuster(a.p1, a.p2, -DemiPi, bande.bord2A);
+    ajuster(b.p2, b.p1, -DemiPi, bande.bord2B);
+}
+
+BordsBande CalculBordsBande(const EtatTrait& trait, const Cubic& a, const Cubic& b, bool premier, bool dernier,
+                            double w, const BordsBande* precedente) {
+    BordsBande bande;
+    auto debuts = [&](int bord) {
+        Bord& bordA = bord == 1 ? bande.bord1A : bande.bord2A;
+        Bord& bordB = bord == 1 ? bande.bord1B : bande.bord2B;
+        if (premier || !precedente) {
+            DebutDeBordParCode(trait.regles, trait.codeLienAmont, Extremite::Premiere, bord, a.p0,
+                               trait.angleLienAmont, w, bordA.debut);
+        } else {
+            bordA.debut = (bord == 1 ? precedente->bord1A : precedente->bord2A).fin;
+        }
+        bordA.controle1 = Translate(a.p1, a.p0, bordA.debut);
+        if (premier || !precedente) {
+            DebutDeBordParCode(trait.regles, trait.codeLienAval, Extremite::Seconde, bord, b.p0, trait.angleLienAval,
+                               w, bordB.debut);
+        } else {
+            bordB.debut = (bord == 1 ? precedente->bord1B : precedente->bord2B).fin;
+        }
+        bordB.controle1 = Translate(b.p1, b.p0, bordB.debut);
+    };
+    debuts(1);
+    FinsDeBord(a, b, w, dernier, trait.coin, 1, bande);
+    debuts(2);
+    FinsDeBord(a, b, w, dernier, trait.coin, 2, bande);
+    AjustementControlesBords(a, b, w, bande);
+    return bande;
+}
+
+void EchangeMoitiesBords(BordsBande& bande) {
+    std::swap(bande.bord1A.controle2, bande.bord2A.controle2);
+    std::swap(bande.bord1A.fin, bande.bord2A.fin);
+    std::swap(bande.bord1B.controle2, bande.bord2B.controle2);
+    std::swap(bande.bord1B.fin, bande.bord2B.fin);
+}
+
+int AbscisseCouleurBoucle(int boucle, int nombreBoucles, int largeur) {
+    if (nombreBoucles < 1 || boucle < 1 || boucle > nombreBoucles || largeur < 1) return -1;
+    const int bande = largeur / nombreBoucles;
+    if (bande < 1) return -1;
+    const long long x = (static_cast<long long>(boucle - 1) * largeur) / nombreBoucles;
+    const long long debut = static_cast<long long>(bande) * (boucle - 1);
+    return static_cast<int>(std::clamp(x, debut, debut + bande - 1));
+}
+
+}  // namespace contours_classiques
+
+namespace {
+
+using namespace contours_classiques;
+
+fw::Color CouleurHSV(std::string_view hsv) {
+    return fw::Color::HSV(fw::Val(fw::NthFieldView(hsv, " ", 1)), fw::Val(fw::NthFieldView(hsv, " ", 2)),
+                          fw::Val(fw::NthFieldView(hsv, " ", 3)));
+}
+
+struct CouleursTrait {
+    fw::Color fond, median, contour;
+};
+
+// The colours of each loop, read once per run and per loop.
+class CouleursDesBoucles {
+public:
+    CouleursDesBoucles(const DocumentModel& doc, bool parBoucle, CouleursTrait base)
+        : doc_(doc), parBoucle_(parBoucle), base_(base), nombre_(doc.NombreBandesDifferentes) {
+        const std::vector<std::string_view> entrees = fw::SplitFields(doc.ListeCouleursBouclesDegradesBandes, "/");
+        degrades_.reserve(entrees.size());
+        for (std::string_view e : entrees) {
+            std::vector<fw::Color> cellules;
+            for (std::string_view c : fw::SplitFields(e, ";")) cellules.push_back(CouleurHSV(c));
+            degrades_.push_back(std::move(cellules));
+        }
+    }
+
+    // The loop of a trait, or 0 when colours are not per loop or the number
+    // names no loop.
+    int Boucle(double colonne21) const {
+        if (!parBoucle_) return 0;
+        const int l = fw::ToInt32(colonne21);
+        return l >= 1 && l <= nombre_ ? l : 0;
+    }
+
+    CouleursTrait Couleurs(int boucle) {
+        if (boucle < 1) return base_;
+        if (static_cast<int>(cache_.size()) <= boucle) cache_.resize(static_cast<size_t>(boucle) + 1);
+        Entree& e = cache_[static_cast<size_t>(boucle)];
+        if (!e.lue) {
+            e.couleurs = Lire(boucle);
+            e.lue = true;
+        }
+        return e.couleurs;
+    }
+
+    // Cell `bande` + 1 of entry `boucle` (entry 1 when the trait has no loop);
+    // a missing entry or cell is black.
+    fw::Color Degrade(int boucle, int bande) const {
+        const size_t e = static_cast<size_t>(std::max(boucle, 1)) - 1;
+        if (e >= degrades_.size() || bande < 0 || static_cast<size_t>(bande) >= degrades_[e].size())
+            return fw::Color::HSV(0, 0, 0);
+        return degrades_[e][static_cast<size_t>(bande)];
+    }
+
+private:
+    struct Entree {
+        bool lue = false;
+        CouleursTrait couleurs;
+    };
+
+    CouleursTrait Lire(int boucle) {
+        const int x = AbscisseCouleurBoucle(boucle, nombre_, doc_.CanvasPaletteFond.Width());
+        if (x >= 0)
+            return {doc_.CanvasPaletteFond.Pixel(x, 0), doc_.CanvasPaletteTraitMedian.Pixel(x, 0),
+                    doc_.CanvasPaletteContour.Pixel(x, 0)};
+        // More loops than the strip has pixels: the colour the loop's stripe
+        // would show, from its entry of each list.
+        if (listes_[0].empty()) {
+            listes_[0] = fw::SplitFields(doc_.ListeCouleursBoucles, "/");
+            listes_[1] = fw::SplitFields(doc_.ListeCouleursBouclesTM, "/");
+            listes_[2] = fw::SplitFields(doc_.ListeCouleursBouclesC, "/");
+        }
+        auto entree = [&](int l) {
+            const auto& liste = listes_[l];
+            return static_cast<size_t>(boucle) <= liste.size() ? CouleurHSV(liste[static_cast<size_t>(boucle) - 1])
+                                                               : CouleurHSV("");
+        };
+        return {entree(0), entree(1), entree(2)};
+    }
+
+    const DocumentModel& doc_;
+    bool parBoucle_;
+    CouleursTrait base_;
+    int nombre_;
+    std::vector<std::vector<fw::Color>> degrades_;
+    std::vector<std::vector<std::string_view>> listes_ = std::vector<std::vector<std::string_view>>(3);
+    std::vector<Entree> cache_;
+};
+
+// Column c of trait row r, or 0 beyond the table's columns.
+double Colonne(const DoubleArray2D& t, int r, int c) { return c <= t.Ubound2() ? t(r, c) : 0.0; }
+
+Point2D PointDuTrait(const DoubleArray2D& t, int r, int cx) {
+    return {Colonne(t, r, cx) + Colonne(t, r, cx + 31), Colonne(t, r, cx + 1) + Colonne(t, r, cx + 32)};
+}
+
+template <size_t N>
+void PoserBord(std::array<double, N>& m, int premier, const Bord& b) {
+    m[premier] = b.debut.x;
+    m[premier + 1] = b.debut.y;
+    m[premier + 2] = b.controle1.x;
+    m[premier + 3] = b.controle1.y;
+    m[premier + 4] = b.controle2.x;
+    m[premier + 5] = b.controle2.y;
+    m[premier + 6] = b.fin.x;
+    m[premier + 7] = b.fin.y;
+}
+
+template <size_t N>
+void PoserCubique(std::array<double, N>& m, int premier, const Cubic& c) {
+    PoserBord(m, premier, Bord{c.p0, c.p1, c.p2, c.p3});
+}
+
+}  // namespace
+
+void B_4_CalculTraitsContoursArray(DocumentModel& doc, const ObservateurContours& observateur) {
+    // What the run gives back at its end.
+    const fw::Color fond0 = doc.CouleurFond, median0 = doc.CouleurTraitMedian, contour0 = doc.CouleurContour;
+    const double largeurContours0 = doc.LargeurContours;
+
+    doc.BandelettesDessusGroup2D = std::make_shared<fw::Group2D>();
+    doc.BandelettesDessousGroup2D = std::make_shared<fw::Group2D>();
+    doc.BandelettesContourDessusGroup2D = std::make_shared<fw::Group2D>();
+    doc.BandelettesContourDessousGroup2D = std::make_shared<fw::Group2D>();
+    doc.BandelettesFondDessusGroup2D = std::make_shared<fw::Group2D>();
+    doc.BandelettesFondDessousGroup2D = std::make_shared<fw::Group2D>();
+    doc.BandeletteFondGroup2D = std::make_shared<fw::Group2D>();
+    doc.BandelettesRuban1DessousGroup2D = std::make_shared<fw::Group2D>();
+    doc.BandelettesRuban1DessusGroup2D = std::make_shared<fw::Group2D>();
+    doc.BandelettesRuban2DessusGroup2D = std::make_shared<fw::Group2D>();
+    doc.TraitsMedianDessus.clear();
+    doc.TraitsMedianDessous.clear();
+    doc.TraitsContourFondDessus.clear();
+    doc.TraitsContourFondDessous.clear();
+
+    // Each document computes with its own switches.
+    const bool afficherCoins = doc.ListeParametresCourbeBooleanWindow[2];
+    const bool entortillement = doc.ListeParametresCourbeBooleanWindow[3];
+    const bool torsion = doc.ListeParametresCourbeBooleanWindow[4];
+    const bool parBoucle = doc.ListeParametresCouleursBooleanWindow[1];
+    const bool droit = fw::SameText(doc.TypeEntrelacs, "zellige");
+    const int divisions = std::clamp<int>(doc.NbDivisions, 0, ModuleExportIllustrator::kMaxDivisions);
+    const int sousMorceaux = 1 << divisions;
+    const int bandes = doc.NombreBandesDegrade;
+    const double largeurTotale = doc.LargeurBande;
+    const double angleLimiteCoin = doc.AngleLimiteCoin;
+
+    EtatTrait trait;
+    trait.regles = {doc.AngleCroisement, doc.DeltaCroisement != 0.0, doc.DeltaCroisementP != 0.0};
+    trait.coin.angleTangente = doc.AngleTangenteCoin;
+
+    CouleursDesBoucles couleurs(doc, parBoucle, {fond0, median0, contour0});
+    const DoubleArray2D& table = doc.ArrayStringBandelettes;
+    const GraphTable& graphe = doc.ListBoxPointsGraphe;
+    const int lignes = table.Ubound1();
+
+    std::vector<Cubic> demiA, demiB;
+    // The ends each band reached on the previous sub-piece of the trait.
+    std::vector<BordsBande> finsPrecedentes(static_cast<size_t>(std::max(bandes, 0)));
+    MorceauContour contour{};
+    MorceauMedian median{};
+
+    for (int r = 1; r <= lignes; ++r) {
+        const int j = fw::ToInt32(Colonne(table, r, Trait::kPointArrivee));
+        const int i = fw::ToInt32(Colonne(table, r, Trait::kPointCoin));
+        const int k = fw::ToInt32(Colonne(table, r, Trait::kPointDepart));
+        const Point2D amont{graphe.X(j - 1), graphe.Y(j - 1)};
+        const Point2D coin{graphe.X(i - 1), graphe.Y(i - 1)};
+        const Point2D aval{graphe.X(k - 1), graphe.Y(k - 1)};
+        trait.angleLienAmont = AngleTrigonometrique(amont.x, amont.y, coin.x, coin.y);
+        trait.angleLienAval = AngleTrigonometrique(coin.x, coin.y, aval.x, aval.y);
+        const double codeAmont = fw::ToInt32(Colonne(table, r, Trait::kCodeArrivee));
+        const double codeAval = fw::ToInt32(Colonne(table, r, Trait::kCodeDepart));
+        trait.codeLienAmont = CodeDuMorceau(codeAmont);
+        trait.codeLienAval = CodeDuMorceau(codeAval);
+        const double angleCoin = Colonne(table, r, Trait::kAngle) * ModuleDessin::Pi / 180;
+        if (angleCoin > angleLimiteCoin && !afficherCoins) {
+            doc.BackgroundTask();
+            continue;
+        }
+        trait.coin.actif = angleLimiteCoin < angleCoin;
+
+        const Point2D p0 = PointDuTrait(table, r, 1), c1 = PointDuTrait(table, r, 3);
+        const Point2D c2 = PointDuTrait(table, r, 11), pm = PointDuTrait(table, r, 9);
+        const Point2D c3 = PointDuTrait(table, r, 13), c4 = PointDuTrait(table, r, 7);
+        const Point2D p1 = PointDuTrait(table, r, 5);
+        ModuleExportIllustrator::DiviserCourbeBezierNXY(Cubic{p0, c1, c2, pm}, divisions, demiA);
+        ModuleExportIllustrator::DiviserCourbeBezierNXY(Cubic{p1, c4, c3, pm}, divisions, demiB);
+
+        const int boucle = couleurs.Boucle(Colonne(table, r, Trait::kBande));
+        const CouleursTrait c = couleurs.Couleurs(boucle);
+        // With the twist, the outlines take the median line's colour and width.
+        const fw::Color trace = torsion ? c.median : c.contour;
+        const double largeurTrace = torsion ? doc.LargeurTraitMedian : largeurContours0;
+        const char codeA = CodeDuMorceau(codeAmont), codeB = CodeDuMorceau(codeAval);
+
+        for (int s = 1; s <= sousMorceaux; ++s) {
+            Cubic a = demiA[static_cast<size_t>(s) - 1];
+            Cubic b = demiB[static_cast<size_t>(s) - 1];
+            const bool premier = s == 1, dernier = s == sousMorceaux;
+            // The narrowest band's edges, kept for the twisted median line.
+            bool torsionPrise = false;
+            BordsBande torsionBande;
+
+            for (int bande = 0; bande < bandes; ++bande) {
+                const double w = (largeurTotale / bandes) * (bandes - bande);
+                BordsBande& fins = finsPrecedentes[static_cast<size_t>(bande)];
+                BordsBande bords = CalculBordsBande(trait, a, b, premier, dernier, w, premier ? nullptr : &fins);
+                if (entortillement) EchangeMoitiesBords(bords);
+
+                PoserBord(contour, 1, bords.bord1A);
+                PoserBord(contour, 9, bords.bord2A);
+                PoserBord(contour, 17, bords.bord1B);
+                PoserBord(contour, 25, bords.bord2B);
+                const fw::Color remplissage = bandes < 2 ? c.fond : couleurs.Degrade(boucle, bande);
+                contour[33] = remplissage.Red();
+                contour[34] = remplissage.Green();
+                contour[35] = remplissage.Blue();
+                contour[36] = codeAmont;
+                contour[37] = codeAval;
+
+                doc.CouleurContour = trace;
+                doc.LargeurContours = largeurTrace;
+                RecordExportRows(doc, r, codeA, codeB, [&] {
+                    if (droit) B_4_CalculTraitsContoursHankin1Array(doc, contour);
+                    else B_4_CalculTraitsContours1Array(doc, contour);
+                });
+                if (observateur.contour) observateur.contour(r, s, bande, contour);
+
+                fins.bord1A.fin = Canonique(bords.bord1A.fin);
+                fins.bord1B.fin = Canonique(bords.bord1B.fin);
+                fins.bord2A.fin = Canonique(bords.bord2A.fin);
+                fins.bord2B.fin = Canonique(bords.bord2B.fin);
+                if (torsion && bande == bandes - 1) {
+                    torsionBande = bords;
+                    torsionPrise = true;
+                }
+                doc.BackgroundTask();
+            }
+
+            // The twisted median line runs from one edge of the narrowest band
+            // at the link side to the other edge at the middle side.
+            if (torsionPrise) {
+                const BordsBande& t = torsionBande;
+                a = Cubic{t.bord2A.debut, t.bord2A.controle1, t.bord1A.controle2, t.bord1A.fin};
+                b = Cubic{t.bord1B.debut, t.bord1B.controle1, t.bord2B.controle2, t.bord2B.fin};
+            }
+            PoserCubique(median, 1, a);
+            PoserCubique(median, 9, b);
+            median[17] = c.median.Red();
+            median[18] = c.median.Green();
+            median[19] = c.median.Blue();
+            median[20] = codeAmont;
+            median[21] = codeAval;
+            RecordExportRows(doc, r, codeA, codeB, [&] {
+                if (droit) B_4_CalculTraitsContoursHankin2Array(doc, median);
+                else B_4_CalculTraitsContours2Array(doc, median);
+            });
+            if (observateur.median) observateur.median(r, s, median);
+            doc.BackgroundTask();
+        }
+        doc.BackgroundTask();
+    }
+
+    doc.CouleurFond = fond0;
+    doc.CouleurTraitMedian = median0;
+    doc.CouleurContour = contour0;
+    doc.LargeurContours = largeurContours0;
+}
+
+void B_4_CalculTraitsContoursArray(DocumentModel& doc) { B_4_CalculTraitsContoursArray(doc, ObservateurContours()); }

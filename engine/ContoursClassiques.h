@@ -1,0 +1,165 @@
+// The classic outline construction, shared by the interlace types "celtique",
+// "arrondi", "zellige" and "Interpolation" (declared with the other curve-stage
+// routines in engine/CurveRoutines.h as `B_4_CalculTraitsContoursArray`).
+//
+// Every trait of the trait table runs from its first crossing point P0 (on the
+// link j-i) round the corner point i to its second crossing point P1 (on the
+// link i-k) and is made of two cubic halves that meet at its middle point Pm:
+// half A = P0, C1, C2, Pm and half B = P1, C4, C3, Pm. Each half is cut into
+// 2^NbDivisions sub-pieces (NbDivisions bounded to 0..8); sub-piece c of half A
+// and sub-piece c of half B are "piece A" and "piece B" of sub-piece c. Every
+// sub-piece is outlined once per gradient band, band 0 of the full width
+// `LargeurBande` first, each further band narrower by one N-th
+// (N = `NombreBandesDegrade`).
+//
+// A band has four cubic edges: edge 1 on the left of the strand's direction of
+// travel (P0, then Pm, then P1) as seen on the screen, edge 2 on its right, for
+// piece A and for piece B. Every edge runs from the link side of its sub-piece
+// to its middle side. On sub-piece 1 the edge starts are shaped by the code of
+// the crossed link; on later sub-pieces each edge starts where it ended on the
+// previous one. Edge ends lie at half the band's width beside the median line,
+// on the last sub-piece of a corner trait on a line tilted by
+// `AngleTangenteCoin`; the control points are then slid onto guide lines
+// parallel to the median's control polygon.
+//
+// Directions are radians, anticlockwise as seen on the screen (y grows
+// downwards): direction a is the screen vector (cos a, -sin a).
+#pragma once
+
+#include <functional>
+
+#include "engine/PieceDrawers.h"
+#include "geometry/ModuleDessin.h"
+
+class DocumentModel;
+
+namespace contours_classiques {
+
+using ModuleDessin::Point2D;
+using ModuleExportIllustrator::Cubic;
+
+// One band edge: start (link side), two control points, end (middle side).
+struct Bord {
+    Point2D debut, controle1, controle2, fin;
+};
+
+// The four edges of one band of one sub-piece.
+struct BordsBande {
+    Bord bord1A, bord2A, bord1B, bord2B;
+};
+
+// How the link ends of a trait are shaped: the crossing angle and whether the
+// crossing shifts `DeltaCroisement` (codes "1", "R", "S") and
+// `DeltaCroisementP` (code "2") are other than 0.
+struct ReglesExtremites {
+    double angleCroisement = 0;
+    bool decalage = false;
+    bool decalageP = false;
+};
+
+// The first end of a trait is the start of half A (link j-i, direction phi the
+// link's direction j -> i); the second end the start of half B (link i-k,
+// direction i -> k).
+enum class Extremite { Premiere, Seconde };
+
+// The start of edge `bord` (1 or 2) of a band of width w at the crossing point
+// s, by the link code (letter case ignored): a square end for the crossings
+// without a shift, a point on the link line for the shifted crossings "1", "R",
+// "S" and the walls "3", "T", "U", a point on the perpendicular to the link
+// for the shifted crossing "2" and the walls "4", "V", "W". The first end knows
+// "R" but not "S", the second end "S" but not "R". Edge 2 is the mirror image
+// of edge 1 through s. A shifted crossing whose edge line would run within one
+// degree of parallel to the line it must meet (crossing angle 0 or pi for
+// "1", "R", "S"; pi/2 for "2") gets the square end. Returns false, with
+// `debut` = s, for a code that has no row at that end.
+bool DebutDeBordParCode(const ReglesExtremites& regles, char code, Extremite extremite, int bord, Point2D s,
+                        double phi, double w, Point2D& debut);
+
+// The tilt at the trait's middle point: `actif` when the trait's corner angle
+// exceeds `AngleLimiteCoin`; `angleTangente` is `AngleTangenteCoin`.
+struct ConstructionCoin {
+    bool actif = false;
+    double angleTangente = ModuleDessin::DemiPi;
+};
+
+// The ends and second control points of edge `bord` (1 or 2) of pieces a and
+// b: at w/2 to the left (edge 1) or right (edge 2) of the direction of travel
+// at the sub-piece's end; on the last sub-piece piece B shares piece A's end,
+// and on the last sub-piece of a corner trait the point keeps w/2 from the
+// tangent on a line through Pm tilted by the corner tangent angle (a tilt
+// within one degree of the tangent itself gives the ordinary point). Each
+// second control point is the sub-piece's second control point moved with the
+// end.
+void FinsDeBord(const Cubic& a, const Cubic& b, double w, bool dernier, const ConstructionCoin& coin, int bord,
+                BordsBande& bande);
+
+// Slides every control point of the four edges along its end leg onto the
+// guide line of its edge: the middle leg of the sub-piece's control polygon
+// moved by w/2 to the edge's side. A control whose leg runs within one degree
+// of parallel to the guide line stays where it is.
+void AjustementControlesBords(const Cubic& a, const Cubic& b, double w, BordsBande& bande);
+
+// The per-trait state that the band computation reads.
+struct EtatTrait {
+    double angleLienAmont = 0;  // direction j -> i
+    double angleLienAval = 0;   // direction i -> k
+    char codeLienAmont = '0';   // code of the link j-i
+    char codeLienAval = '0';    // code of the link i-k
+    ReglesExtremites regles;
+    ConstructionCoin coin;
+};
+
+// The four edges of one band of sub-piece (a, b): starts by the link codes on
+// the first sub-piece, else the ends of `precedente` (the same band on the
+// previous sub-piece, as carried on); then ends, first control points and the
+// control adjustment.
+BordsBande CalculBordsBande(const EtatTrait& trait, const Cubic& a, const Cubic& b, bool premier, bool dernier,
+                            double w, const BordsBande* precedente);
+
+// The curve switch that twists the edges: edge 1 and edge 2 of each piece
+// exchange their second control points and their ends.
+void EchangeMoitiesBords(BordsBande& bande);
+
+// Where the colour of loop `boucle` of `nombreBoucles` is read on a palette
+// strip `largeur` pixels wide: a column of the loop's own stripe (stripes are
+// largeur / nombreBoucles wide, fraction dropped, from x = 0). With up to 16
+// loops on the 112-pixel strips this is ((boucle - 1) x largeur) /
+// nombreBoucles, fraction dropped. -1 when the strip holds no stripe for that
+// loop: a loop outside 1..nombreBoucles, or more loops than pixels.
+int AbscisseCouleurBoucle(int boucle, int nombreBoucles, int largeur);
+
+// Sees every piece the construction hands to the drawers, after the drawer
+// call: the trait row, the sub-piece (from 1) and, for outline pieces, the
+// band (from 0).
+struct ObservateurContours {
+    std::function<void(int trait, int sousMorceau, int bande, const MorceauContour&)> contour;
+    std::function<void(int trait, int sousMorceau, const MorceauMedian&)> median;
+};
+
+}  // namespace contours_classiques
+
+// The construction with an observer of its pieces (the tests' entry). What it
+// reads and leaves:
+//   - renews the ten strand layers and empties `TraitsMedianDessus`,
+//     `TraitsMedianDessous`, `TraitsContourFondDessus` and
+//     `TraitsContourFondDessous`;
+//   - skips a trait whose corner angle (column 16, degrees) exceeds
+//     `AngleLimiteCoin` unless the document's show-corners switch (element 2
+//     of `ListeParametresCourbeBooleanWindow`) is on;
+//   - adds the Bezier-edit offsets (columns 32 to 45) to the seven points;
+//   - per sub-piece, one outline piece per band (outline drawer by
+//     `TypeEntrelacs`: "zellige", any letter case, the straight one), then one
+//     median piece;
+//   - reads the document's own switches: elements 3 (twisted edges) and 4
+//     (twist) of `ListeParametresCourbeBooleanWindow`, element 1 of
+//     `ListeParametresCouleursBooleanWindow` (one colour per loop: the loop of
+//     column 21 takes its fill, median and outline colours from the palette
+//     strips, and its gradient cells from entry L of
+//     `ListeCouleursBouclesDegradesBandes`);
+//   - with the twist on, strokes the outlines in the trait's median colour at
+//     `LargeurTraitMedian` and draws each median piece from the edges of the
+//     narrowest band;
+//   - leaves `LargeurBande`, `LargeurContours`, `CouleurFond`,
+//     `CouleurTraitMedian` and `CouleurContour` as it found them;
+//   - in export mode records the export rows of each piece per trait row.
+void B_4_CalculTraitsContoursArray(DocumentModel& doc, const contours_classiques::ObservateurContours& observateur);

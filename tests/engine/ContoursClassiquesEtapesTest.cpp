@@ -1,0 +1,418 @@
+// The steps of the classic outline construction on worked figures: edge starts
+// by link code, edge ends and the corner tilt, the control adjustment, the
+// carry from one sub-piece to the next, the twisted edges and the position of
+// a loop's colour on the palette strips.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "ContoursTestSupport.h"
+
+namespace {
+
+using namespace contours_test;
+using contours_classiques::AbscisseCouleurBoucle;
+using contours_classiques::AjustementControlesBords;
+using contours_classiques::CalculBordsBande;
+using contours_classiques::ConstructionCoin;
+using contours_classiques::DebutDeBordParCode;
+using contours_classiques::EchangeMoitiesBords;
+using contours_classiques::EtatTrait;
+using contours_classiques::Extremite;
+using contours_classiques::FinsDeBord;
+using contours_classiques::ReglesExtremites;
+
+constexpr double kPi = 3.141592653589793;
+constexpr double kTol = 5e-5;  // the figures are given to four decimals
+
+#define EXPECT_POINT(p, ex, ey, tol)  \
+    do {                              \
+        EXPECT_NEAR((p).x, (ex), tol); \
+        EXPECT_NEAR((p).y, (ey), tol); \
+    } while (0)
+
+// ---- Edge starts at the crossings ------------------------------------------------
+
+struct CasDebut {
+    const char* nom;
+    char code;
+    Extremite extremite;
+    int bord;
+    double alpha, phi;
+    bool decalage, decalageP;
+    double x, y;  // expected start, S = (100, 50), w = 10
+};
+
+TEST(DebutDeBordParCode, WorkedStartsByCodeEndAndEdge) {
+    const Extremite P = Extremite::Premiere, S = Extremite::Seconde;
+    const double q = kPi / 4, six = kPi / 6;
+    const CasDebut cas[] = {
+        {"T wall, first end, edge 1: back along the link", '3', P, 1, q, 0, false, false, 95, 50},
+        {"T wall, first end, edge 2: towards the corner", '3', P, 2, q, 0, false, false, 105, 50},
+        {"L wall, first end, edge 1: above S", '4', P, 1, q, 0, false, false, 100, 45},
+        {"L wall, first end, edge 2: below S", '4', P, 2, q, 0, false, false, 100, 55},
+        {"T wall, second end, edge 1", '3', S, 1, q, 0, false, false, 105, 50},
+        {"T wall, second end, edge 2", '3', S, 2, q, 0, false, false, 95, 50},
+        {"L wall, second end, edge 1", '4', S, 1, q, 0, false, false, 100, 45},
+        {"L wall, second end, edge 2", '4', S, 2, q, 0, false, false, 100, 55},
+        {"crossing, first end, edge 1: square end at 3pi/4", '1', P, 1, q, 0, false, false, 96.4645, 46.4645},
+        {"crossing, first end, edge 2: square end at -pi/4", '1', P, 2, q, 0, false, false, 103.5355, 53.5355},
+        {"shifted crossing, first end, edge 1: towards j", '1', P, 1, q, 0, true, false, 92.9289, 50},
+        {"shifted crossing, first end, edge 2: towards i", '1', P, 2, q, 0, true, false, 107.0711, 50},
+        {"crossing, second end, edge 1: pi/4", '1', S, 1, q, 0, false, false, 103.5355, 46.4645},
+        {"crossing, second end, edge 2: 5pi/4", '1', S, 2, q, 0, false, false, 96.4645, 53.5355},
+        {"shifted crossing, second end, edge 1: towards k", '1', S, 1, q, 0, true, false, 107.0711, 50},
+        {"shifted crossing, second end, edge 2: towards i", '1', S, 2, q, 0, true, false, 92.9289, 50},
+        {"shifted code 2, edge 1: a quarter turn anticlockwise", '2', P, 1, six, 0, false, true, 100, 44.2265},
+        {"shifted code 2, edge 2: a quarter turn clockwise", '2', P, 2, six, 0, false, true, 100, 55.7735},
+        {"shifted code 2, second end, edge 1", '2', S, 1, six, 0, false, true, 100, 44.2265},
+        {"shifted code 2, second end, edge 2", '2', S, 2, six, 0, false, true, 100, 55.7735},
+        {"code 2 without its shift: square end", '2', P, 1, six, 0, false, false, 97.5, 45.6699},
+        {"code 2 ignores the crossing shift", '2', P, 1, six, 0, true, false, 97.5, 45.6699},
+        {"code 1 ignores the shift of code 2", '1', P, 1, q, 0, false, true, 96.4645, 46.4645},
+        {"link pointing up, T wall, first end", '3', P, 1, q, kPi / 2, false, false, 100, 55},
+        {"link pointing left, L wall, second end, edge 2", '4', S, 2, q, kPi, false, false, 100, 45},
+        // A shifted crossing whose edge line cannot meet its line gets the square end.
+        {"crossing angle 0, shifted crossing", '1', P, 1, 0, 0, true, false, 100, 45},
+        {"crossing angle pi, shifted crossing", '1', P, 1, kPi, 0, true, false, 100, 55},
+        {"crossing angle pi/2, shifted code 2", '2', P, 1, kPi / 2, 0, false, true, 95, 50},
+        {"crossing angle pi/2, shifted code 2, second end edge 2", '2', S, 2, kPi / 2, 0, false, true, 95, 50},
+    };
+    for (const CasDebut& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Point2D p;
+        ASSERT_TRUE(DebutDeBordParCode({c.alpha, c.decalage, c.decalageP}, c.code, c.extremite, c.bord, {100, 50}, c.phi,
+                                       10, p));
+        EXPECT_POINT(p, c.x, c.y, kTol);
+    }
+}
+
+TEST(DebutDeBordParCode, AliasesAndLetterCaseGiveTheSamePoints) {
+    struct Alias {
+        char code, comme;
+        Extremite e;
+    };
+    const Alias alias[] = {
+        {'R', '1', Extremite::Premiere}, {'S', '1', Extremite::Seconde}, {'T', '3', Extremite::Premiere},
+        {'U', '3', Extremite::Seconde},  {'V', '4', Extremite::Premiere}, {'W', '4', Extremite::Seconde},
+        {'r', '1', Extremite::Premiere}, {'t', '3', Extremite::Seconde},  {'w', '4', Extremite::Premiere},
+    };
+    for (const Alias& a : alias)
+        for (bool decalage : {false, true})
+            for (int bord : {1, 2}) {
+                SCOPED_TRACE(std::string("code ") + a.code + " edge " + std::to_string(bord));
+                const ReglesExtremites regles{0.6, decalage, false};
+                Point2D p, attendu;
+                ASSERT_TRUE(DebutDeBordParCode(regles, a.code, a.e, bord, {10, 20}, 1.2, 8, p));
+                ASSERT_TRUE(DebutDeBordParCode(regles, a.comme, a.e, bord, {10, 20}, 1.2, 8, attendu));
+                EXPECT_EQ(p.x, attendu.x);
+                EXPECT_EQ(p.y, attendu.y);
+            }
+}
+
+TEST(DebutDeBordParCode, CodesWithoutARowAtTheirEndGiveNoPoint) {
+    const struct {
+        char code;
+        Extremite e;
+    } cas[] = {{'S', Extremite::Premiere}, {'R', Extremite::Seconde}, {'0', Extremite::Premiere},
+               {'X', Extremite::Seconde},  {'\0', Extremite::Premiere}};
+    for (const auto& c : cas) {
+        Point2D p{-1, -1};
+        EXPECT_FALSE(DebutDeBordParCode({0.7, false, false}, c.code, c.e, 1, {3, 4}, 0.5, 10, p)) << c.code;
+        EXPECT_EQ(p.x, 3);
+        EXPECT_EQ(p.y, 4);
+    }
+}
+
+// Every shaped end is a segment centred on S, and the band ends of narrower
+// bands lie on the same rays: for any code, settings and width.
+TEST(DebutDeBordParCode, EdgesMirrorThroughSAndBandsShareOneRay) {
+    const char codes[] = "1234RSTUVW";
+    const double alphas[] = {0.3, kPi / 4, 1.2, 2.0};
+    const double deltas[] = {0, 0.1, -0.2};
+    for (char code : std::string(codes))
+        for (Extremite e : {Extremite::Premiere, Extremite::Seconde})
+            for (double alpha : alphas)
+                for (double delta : deltas) {
+                    const ReglesExtremites regles{alpha, delta != 0, delta != 0};
+                    const Point2D s{37.5, -12.25};
+                    const double phi = 2.5;
+                    Point2D b1, b2, demi;
+                    if (!DebutDeBordParCode(regles, code, e, 1, s, phi, 12, b1)) continue;
+                    ASSERT_TRUE(DebutDeBordParCode(regles, code, e, 2, s, phi, 12, b2));
+                    ASSERT_TRUE(DebutDeBordParCode(regles, code, e, 1, s, phi, 6, demi));
+                    SCOPED_TRACE(std::string("code ") + code + " alpha " + std::to_string(alpha) + " delta " +
+                                 std::to_string(delta));
+                    EXPECT_NEAR((b1.x + b2.x) / 2, s.x, 1e-12);
+                    EXPECT_NEAR((b1.y + b2.y) / 2, s.y, 1e-12);
+                    EXPECT_NEAR(demi.x - s.x, (b1.x - s.x) / 2, 1e-12);
+                    EXPECT_NEAR(demi.y - s.y, (b1.y - s.y) / 2, 1e-12);
+                }
+}
+
+// ---- Edge ends ---------------------------------------------------------------------
+
+// A sub-piece reaching (100, 100) travelling left to right, and a piece B
+// reaching (200, 100) travelling towards +x as well.
+const Cubic kVersLaDroite{{60, 100}, {70, 100}, {90, 100}, {100, 100}};
+const Cubic kPieceB{{260, 100}, {240, 100}, {210, 100}, {200, 100}};
+
+struct CasFin {
+    const char* nom;
+    bool dernier, actif;
+    double angleTangente;
+    double x1, y1, x2, y2;  // ends of edge 1 and edge 2 of piece A
+};
+
+TEST(FinsDeBord, WorkedEndsAndCornerTilts) {
+    const CasFin cas[] = {
+        {"ordinary end", false, false, kPi / 2, 100, 95, 100, 105},
+        {"last sub-piece, no corner", true, false, 3 * kPi / 4, 100, 95, 100, 105},
+        {"corner trait, not the last sub-piece", false, true, 3 * kPi / 4, 100, 95, 100, 105},
+        {"corner at 135 degrees: edge 1 ahead, edge 2 behind", true, true, 3 * kPi / 4, 105, 95, 95, 105},
+        {"corner at 90 degrees: the ordinary points", true, true, kPi / 2, 100, 95, 100, 105},
+        {"corner at 45 degrees: edge 1 behind, edge 2 ahead", true, true, kPi / 4, 95, 95, 105, 105},
+        // A tilt along the tangent has no point at w/2 from it: ordinary points.
+        {"corner at 0 degrees", true, true, 0, 100, 95, 100, 105},
+        {"corner at 180 degrees", true, true, kPi, 100, 95, 100, 105},
+    };
+    for (const CasFin& c : cas) {
+        SCOPED_TRACE(c.nom);
+        BordsBande b;
+        const ConstructionCoin coin{c.actif, c.angleTangente};
+        FinsDeBord(kVersLaDroite, kPieceB, 10, c.dernier, coin, 1, b);
+        FinsDeBord(kVersLaDroite, kPieceB, 10, c.dernier, coin, 2, b);
+        EXPECT_POINT(b.bord1A.fin, c.x1, c.y1, 1e-9);
+        EXPECT_POINT(b.bord2A.fin, c.x2, c.y2, 1e-9);
+        // The second control points move with the ends.
+        EXPECT_POINT(b.bord1A.controle2, 90 + (c.x1 - 100), 100 + (c.y1 - 100), 1e-9);
+        EXPECT_POINT(b.bord2A.controle2, 90 + (c.x2 - 100), 100 + (c.y2 - 100), 1e-9);
+        if (c.dernier) {
+            // Piece B shares piece A's points at the middle, whatever its own direction.
+            EXPECT_EQ(b.bord1B.fin.x, b.bord1A.fin.x);
+            EXPECT_EQ(b.bord1B.fin.y, b.bord1A.fin.y);
+            EXPECT_EQ(b.bord2B.fin.x, b.bord2A.fin.x);
+            EXPECT_EQ(b.bord2B.fin.y, b.bord2A.fin.y);
+        } else {
+            // Piece B travels from its end back towards its control: +x here,
+            // so edge 1 is above, edge 2 below.
+            EXPECT_POINT(b.bord1B.fin, 200, 95, 1e-9);
+            EXPECT_POINT(b.bord2B.fin, 200, 105, 1e-9);
+        }
+        EXPECT_POINT(b.bord1B.controle2, 210 + (b.bord1B.fin.x - 200), 100 + (b.bord1B.fin.y - 100), 1e-12);
+    }
+}
+
+// The tilted points keep w/2 from the tangent, lie on one line through the
+// middle point in direction T - tilt, and move along the tangent by
+// -/+ (w/2) cot(tilt); T is the direction of travel.
+TEST(FinsDeBord, CornerPointsKeepHalfTheWidthFromTheTangent) {
+    const double w = 7;
+    for (double degres : {30.0, 60.0, 100.0, 120.0, 150.0, 170.0}) {
+        for (double t : {0.0, 0.9, 2.8, 4.4}) {
+            SCOPED_TRACE("tilt " + std::to_string(degres) + " travel " + std::to_string(t));
+            const double tilt = degres * kPi / 180;
+            const Point2D fin{50, 40};
+            const Point2D c2{fin.x - 10 * std::cos(t), fin.y + 10 * std::sin(t)};
+            const Cubic a{{0, 0}, {0, 0}, c2, fin};
+            BordsBande b;
+            FinsDeBord(a, a, w, true, {true, tilt}, 1, b);
+            FinsDeBord(a, a, w, true, {true, tilt}, 2, b);
+            const Point2D u{std::cos(t), -std::sin(t)}, n{-std::sin(t), -std::cos(t)};  // travel, left normal
+            auto le_long = [&](Point2D p) { return (p.x - fin.x) * u.x + (p.y - fin.y) * u.y; };
+            auto en_travers = [&](Point2D p) { return (p.x - fin.x) * n.x + (p.y - fin.y) * n.y; };
+            EXPECT_NEAR(en_travers(b.bord1A.fin), w / 2, 1e-9);
+            EXPECT_NEAR(en_travers(b.bord2A.fin), -w / 2, 1e-9);
+            EXPECT_NEAR(le_long(b.bord1A.fin), -(w / 2) / std::tan(tilt), 1e-9);
+            EXPECT_NEAR(le_long(b.bord2A.fin), (w / 2) / std::tan(tilt), 1e-9);
+            // Both points and the middle point on one line.
+            EXPECT_NEAR(DistanceALaDroite(fin, b.bord1A.fin, b.bord2A.fin), 0, 1e-9);
+        }
+    }
+}
+
+TEST(FinsDeBord, ACoincidentControlGivesTheDirectionOfEqualPoints) {
+    // Equal points give the direction 3pi/2: edge 1 at 2pi (to the right), edge 2 at pi.
+    const Cubic a{{0, 0}, {0, 0}, {100, 100}, {100, 100}};
+    BordsBande b;
+    FinsDeBord(a, a, 10, false, {}, 1, b);
+    FinsDeBord(a, a, 10, false, {}, 2, b);
+    EXPECT_POINT(b.bord1A.fin, 105, 100, 1e-9);
+    EXPECT_POINT(b.bord2A.fin, 95, 100, 1e-9);
+}
+
+// ---- Control adjustment ----------------------------------------------------------------
+
+TEST(AjustementControlesBords, WorkedGuideLines) {
+    // Piece A's middle leg runs along y = -10 towards +x: the guide of edge 1
+    // is y = -15, that of edge 2 y = -5. Piece B's middle leg (from its second
+    // control to its first) runs along y = -10 towards +x too.
+    const Cubic a{{0, 0}, {10, -10}, {30, -10}, {40, 0}};
+    const Cubic b{{80, 0}, {70, -10}, {50, -10}, {40, 0}};
+    struct Cas {
+        const char* nom;
+        Bord avant;
+        double w;
+        Point2D c1, c2;  // expected controls of edge 1 of piece A
+    } cas[] = {
+        {"legs at 45 degrees meet the guide", {{0, 0}, {5, -5}, {35, -5}, {40, 0}}, 10, {15, -15}, {25, -15}},
+        {"width 0: the guide is the middle leg", {{0, 5}, {10, -5}, {30, -5}, {40, 5}}, 0, {15, -10}, {25, -10}},
+        {"a vertical leg meets the guide at its x", {{0, 0}, {0, -5}, {40, -20}, {40, 0}}, 10, {0, -15}, {40, -15}},
+        {"a leg within one degree of the guide stays", {{0, 0}, {10, -0.1}, {35, -5}, {40, 0}}, 10, {10, -0.1},
+         {25, -15}},
+        {"a leg two degrees off meets it far away", {{0, 0}, {10, -0.3492076949174773}, {35, -5}, {40, 0}}, 10,
+         {429.5438, -15}, {25, -15}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        BordsBande bande;
+        bande.bord1A = c.avant;
+        bande.bord2A = c.avant;
+        bande.bord1B = c.avant;
+        bande.bord2B = c.avant;
+        AjustementControlesBords(a, b, c.w, bande);
+        EXPECT_POINT(bande.bord1A.controle1, c.c1.x, c.c1.y, 1e-3);
+        EXPECT_POINT(bande.bord1A.controle2, c.c2.x, c.c2.y, 1e-3);
+        // Piece B's edge 1 has the same guide; the ends stay where they are.
+        EXPECT_POINT(bande.bord1B.controle1, c.c1.x, c.c1.y, 1e-3);
+        EXPECT_EQ(bande.bord1A.debut.x, c.avant.debut.x);
+        EXPECT_EQ(bande.bord1A.fin.y, c.avant.fin.y);
+    }
+}
+
+TEST(AjustementControlesBords, EdgeTwoUsesTheOtherSide) {
+    const Cubic a{{0, 0}, {10, -10}, {30, -10}, {40, 0}};
+    BordsBande bande;
+    bande.bord2A = {{0, 0}, {5, -5}, {35, -5}, {40, 0}};
+    AjustementControlesBords(a, a, 10, bande);
+    EXPECT_POINT(bande.bord2A.controle1, 5, -5, 1e-9);  // already on y = -5
+    EXPECT_POINT(bande.bord2A.controle2, 35, -5, 1e-9);
+}
+
+TEST(AjustementControlesBords, AMiddleLegOfNoLengthGivesAVerticalGuide) {
+    // Both controls at (20, -10): the guide of edge 1 is x = 25, of edge 2 x = 15.
+    const Cubic a{{0, 0}, {20, -10}, {20, -10}, {40, 0}};
+    BordsBande bande;
+    bande.bord1A = {{0, 0}, {5, -5}, {35, -5}, {40, 0}};
+    bande.bord2A = bande.bord1A;
+    bande.bord1B = {{0, 0}, {-0.01, -5}, {35, -5}, {40, 0}};  // within a degree of vertical: stays
+    AjustementControlesBords(a, a, 10, bande);
+    EXPECT_POINT(bande.bord1A.controle1, 25, -25, 1e-9);
+    EXPECT_POINT(bande.bord1A.controle2, 25, -15, 1e-9);
+    EXPECT_POINT(bande.bord2A.controle1, 15, -15, 1e-9);
+    EXPECT_POINT(bande.bord1B.controle1, -0.01, -5, 1e-12);
+}
+
+// ---- One band of one sub-piece ------------------------------------------------------------
+
+EtatTrait TraitHorizontal(char codeA, char codeB) {
+    EtatTrait t;
+    t.angleLienAmont = 0;
+    t.angleLienAval = kPi;
+    t.codeLienAmont = codeA;
+    t.codeLienAval = codeB;
+    t.regles = {kPi / 4, false, false};
+    return t;
+}
+
+TEST(CalculBordsBande, StraightSubPieceKeepsItsTranslatedControls) {
+    // A straight piece A along y = 0 towards +x, piece B back from x = 200.
+    const Cubic a{{0, 0}, {30, 0}, {60, 0}, {90, 0}};
+    const Cubic b{{200, 0}, {170, 0}, {140, 0}, {110, 0}};
+    const EtatTrait t = TraitHorizontal('3', '3');
+    const BordsBande bd = CalculBordsBande(t, a, b, true, false, 10, nullptr);
+    // T walls: edge 1 starts back along the link, edge 2 towards the corner.
+    EXPECT_POINT(bd.bord1A.debut, -5, 0, 1e-9);
+    EXPECT_POINT(bd.bord2A.debut, 5, 0, 1e-9);
+    // Every control point is the sub-piece's own moved by its edge point.
+    auto translate = [](const Bord& e, const Cubic& c) {
+        EXPECT_NEAR(e.controle1.x - c.p1.x, e.debut.x - c.p0.x, 1e-9);
+        EXPECT_NEAR(e.controle1.y - c.p1.y, e.debut.y - c.p0.y, 1e-9);
+        EXPECT_NEAR(e.controle2.x - c.p2.x, e.fin.x - c.p3.x, 1e-9);
+        EXPECT_NEAR(e.controle2.y - c.p2.y, e.fin.y - c.p3.y, 1e-9);
+    };
+    translate(bd.bord1A, a);
+    translate(bd.bord2A, a);
+    translate(bd.bord1B, b);
+    translate(bd.bord2B, b);
+    // Edge ends at w/2 left and right of the travel: edge 1 above on piece A,
+    // and on piece B, travelled from x = 110 towards x = 200, also above.
+    EXPECT_POINT(bd.bord1A.fin, 90, -5, 1e-9);
+    EXPECT_POINT(bd.bord2A.fin, 90, 5, 1e-9);
+    EXPECT_POINT(bd.bord1B.fin, 110, -5, 1e-9);
+    EXPECT_POINT(bd.bord2B.fin, 110, 5, 1e-9);
+}
+
+TEST(CalculBordsBande, LaterSubPiecesStartWhereTheEdgesEnded) {
+    const Cubic a{{0, 0}, {10, -4}, {20, -6}, {30, -5}};
+    const Cubic b{{90, 0}, {80, -4}, {70, -6}, {60, -5}};
+    BordsBande precedente;
+    precedente.bord1A.fin = {1.25, -7.5};
+    precedente.bord2A.fin = {-2, 3};
+    precedente.bord1B.fin = {91, -6};
+    precedente.bord2B.fin = {89.5, 4.75};
+    const BordsBande bd = CalculBordsBande(TraitHorizontal('1', '1'), a, b, false, false, 10, &precedente);
+    EXPECT_EQ(bd.bord1A.debut.x, 1.25);
+    EXPECT_EQ(bd.bord1A.debut.y, -7.5);
+    EXPECT_EQ(bd.bord2A.debut.x, -2);
+    EXPECT_EQ(bd.bord1B.debut.y, -6);
+    EXPECT_EQ(bd.bord2B.debut.x, 89.5);
+    // On the first sub-piece the carried ends are not read.
+    const BordsBande premier = CalculBordsBande(TraitHorizontal('1', '1'), a, b, true, false, 10, &precedente);
+    EXPECT_NE(premier.bord1A.debut.x, 1.25);
+}
+
+TEST(EchangeMoitiesBords, EdgesExchangeTheirMiddleSideHalves) {
+    BordsBande b;
+    b.bord1A = {{1, 1}, {2, 2}, {3, 3}, {4, 4}};
+    b.bord2A = {{5, 5}, {6, 6}, {7, 7}, {8, 8}};
+    b.bord1B = {{9, 9}, {10, 10}, {11, 11}, {12, 12}};
+    b.bord2B = {{13, 13}, {14, 14}, {15, 15}, {16, 16}};
+    EchangeMoitiesBords(b);
+    const double attendu[4][4] = {{1, 2, 7, 8}, {5, 6, 3, 4}, {9, 10, 15, 16}, {13, 14, 11, 12}};
+    const Bord* bords[4] = {&b.bord1A, &b.bord2A, &b.bord1B, &b.bord2B};
+    for (int e = 0; e < 4; ++e) {
+        EXPECT_EQ(bords[e]->debut.x, attendu[e][0]);
+        EXPECT_EQ(bords[e]->controle1.x, attendu[e][1]);
+        EXPECT_EQ(bords[e]->controle2.x, attendu[e][2]);
+        EXPECT_EQ(bords[e]->fin.x, attendu[e][3]);
+    }
+}
+
+// ---- Where a loop's colour is read ------------------------------------------------------------
+
+TEST(AbscisseCouleurBoucle, WorkedPositions) {
+    struct Cas {
+        int boucle, boucles, largeur, x;
+    } cas[] = {
+        {3, 4, 112, 56}, {1, 4, 112, 0},  {3, 3, 112, 74}, {1, 1, 112, 0},  {16, 16, 112, 105},
+        // 17 loops: stripes of 6 pixels; loops 12 to 16 read inside their own stripe.
+        {11, 17, 112, 65}, {12, 17, 112, 71}, {16, 17, 112, 95}, {17, 17, 112, 101},
+        // No stripe: a loop outside the count, no loops, more loops than pixels.
+        {0, 4, 112, -1},   {5, 4, 112, -1},   {1, 0, 112, -1}, {50, 113, 112, -1}, {1, 1, 0, -1},
+    };
+    for (const Cas& c : cas)
+        EXPECT_EQ(AbscisseCouleurBoucle(c.boucle, c.boucles, c.largeur), c.x)
+            << "loop " << c.boucle << " of " << c.boucles << " on " << c.largeur;
+}
+
+TEST(AbscisseCouleurBoucle, EveryLoopReadsInItsOwnStripe) {
+    for (int largeur : {12, 112, 113}) {
+        for (int n = 1; n <= largeur; ++n) {
+            const int w = largeur / n;
+            for (int l = 1; l <= n; ++l) {
+                const int x = AbscisseCouleurBoucle(l, n, largeur);
+                ASSERT_GE(x, w * (l - 1)) << l << " of " << n;
+                ASSERT_LE(x, w * l - 1) << l << " of " << n;
+                // Up to 16 loops on the strips, the position is the plain proportion.
+                if (largeur == 112 && n <= 16) {
+                    ASSERT_EQ(x, ((l - 1) * largeur) / n);
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
