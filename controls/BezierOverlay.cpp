@@ -14,6 +14,16 @@ double Distance(const BezierPoint& a, const BezierPoint& b) { return std::hypot(
 
 int32_t Px(double v) { return fw::ToInt32(v); }
 
+double Lerp(double a, double b, double t) { return a + (b - a) * t; }
+
+// One coordinate of the cubic at t by repeated interpolation, which keeps a
+// coordinate that all four points share exactly (a straight horizontal or
+// vertical piece stays on its row or column).
+double Casteljau(double a, double b, double c, double d, double t) {
+    const double ab = Lerp(a, b, t), bc = Lerp(b, c, t), cd = Lerp(c, d, t);
+    return Lerp(Lerp(ab, bc, t), Lerp(bc, cd, t), t);
+}
+
 void Line(DrawingSurface& g, const BezierPoint& a, const BezierPoint& b) {
     g.DrawLine(Px(a.x), Px(a.y), Px(b.x), Px(b.y));
 }
@@ -40,10 +50,8 @@ void DessinerCourbe(DrawingSurface& g, const BezierCurve& curve) {
         int32_t px = Px(p0.x), py = Px(p0.y);
         for (int32_t s = 1; s <= n; ++s) {
             const double t = static_cast<double>(s) / n;
-            const double u = 1 - t;
-            const double b0 = u * u * u, b1 = 3 * u * u * t, b2 = 3 * u * t * t, b3 = t * t * t;
-            const int32_t x = Px(b0 * p0.x + b1 * p1.x + b2 * p2.x + b3 * p3.x);
-            const int32_t y = Px(b0 * p0.y + b1 * p1.y + b2 * p2.y + b3 * p3.y);
+            const int32_t x = Px(Casteljau(p0.x, p1.x, p2.x, p3.x, t));
+            const int32_t y = Px(Casteljau(p0.y, p1.y, p2.y, p3.y, t));
             g.DrawLine(px, py, x, y);
             px = x;
             py = y;
