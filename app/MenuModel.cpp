@@ -96,129 +96,22 @@ constexpr std::array<MenuSpec, 6> kMenus = {{
     {"Untitled6", Title("HelpMenu", "Help", true), kHelpItems},
 }};
 
-MenuItemModel FromSpec(const MenuItemSpec& spec, int menu) {
-    MenuItemModel item;
-    item.Name = spec.Name;
-    item.Text = spec.Caption;
-    item.KeyboardShortcut = spec.Shortcut;
-    item.AutoEnable = spec.AutoEnable;
-    item.Class = spec.Class;
-    item.Submenu = spec.Submenu;
-    item.Menu = menu;
-    return item;
-}
-
 }  // namespace
 
 std::span<const MenuSpec> MenuBarLayout() { return kMenus; }
 
-// ---- MenuBarModel ----------------------------------------------------------
-
-MenuBarModel::MenuBarModel() {
-    for (const MenuSpec& menu : kMenus) {
-        const int title = static_cast<int>(items_.size());
-        items_.push_back(FromSpec(menu.Title, -1));
-        for (const MenuItemSpec& spec : menu.Items) items_.push_back(FromSpec(spec, title));
-    }
-    for (int i = 0; i < static_cast<int>(items_.size()); ++i) index_.emplace(items_[i].Name, i);
-}
-
-int MenuBarModel::IndexOf(std::string_view name) const {
-    auto it = index_.find(name);
-    return it == index_.end() ? -1 : it->second;
-}
-
-const MenuItemModel* MenuBarModel::Find(std::string_view name) const {
-    const int i = IndexOf(name);
-    return i < 0 ? nullptr : &items_[static_cast<size_t>(i)];
-}
-
-MenuItemModel* MenuBarModel::FindMutable(std::string_view name) {
-    const int i = IndexOf(name);
-    return i < 0 ? nullptr : &items_[static_cast<size_t>(i)];
-}
-
-std::vector<const MenuItemModel*> MenuBarModel::MenuItems(std::string_view menuName) const {
-    std::vector<const MenuItemModel*> out;
-    const int title = IndexOf(menuName);
-    if (title < 0 || !items_[static_cast<size_t>(title)].IsTitle()) return out;
-    for (const MenuItemModel& item : items_)
-        if (item.Menu == title) out.push_back(&item);
-    return out;
-}
-
-void MenuBarModel::Changed(const MenuItemModel& item) const {
-    if (observer_) observer_(item);
-}
-
-bool MenuBarModel::SetText(std::string_view name, std::string text) {
-    MenuItemModel* item = FindMutable(name);
-    if (!item) return false;
-    if (item->Text != text) {
-        item->Text = std::move(text);
-        Changed(*item);
-    }
-    return true;
-}
-
-bool MenuBarModel::SetEnabled(std::string_view name, bool enabled) {
-    MenuItemModel* item = FindMutable(name);
-    if (!item) return false;
-    if (item->Enabled != enabled) {
-        item->Enabled = enabled;
-        Changed(*item);
-    }
-    return true;
-}
-
-MenuBarModel& SharedMenuBar() {
-    static MenuBarModel bar;
-    return bar;
-}
-
-// ---- Handlers and dispatch -------------------------------------------------
-
-void MenuHandlers::Bind(std::string_view name, MenuHandler handler) {
-    handlers_.insert_or_assign(std::string(name), std::move(handler));
-}
-
-const MenuHandler* MenuHandlers::Find(std::string_view name) const {
-    auto it = handlers_.find(name);
-    return it == handlers_.end() || !it->second ? nullptr : &it->second;
-}
-
-const MenuHandler* MenuDispatcher::Resolve(std::string_view name, const MenuHandlers* front,
-                                           DispatchLevel* level) const {
-    const MenuHandler* handler = nullptr;
-    DispatchLevel found = DispatchLevel::None;
-    if (front && (handler = front->Find(name))) {
-        found = DispatchLevel::Window;
-    } else if ((handler = application_.Find(name))) {
-        found = DispatchLevel::Application;
-    }
-    if (level) *level = found;
-    return handler;
-}
-
-DispatchResult MenuDispatcher::Dispatch(std::string_view name, const MenuHandlers* front) const {
-    DispatchResult result;
-    if (const MenuHandler* handler = Resolve(name, front, &result.Level)) result.Handled = (*handler)();
-    return result;
-}
-
 // ---- Enabling --------------------------------------------------------------
 
-std::vector<MenuSetting> DocumentWindowEnabling(const DocumentMenuState& s) {
+std::vector<MenuSetting> WindowMenuWindowEnabling(bool zoomIcon) {
+    return {{"WindowMinimize", true}, {"WindowZoom", zoomIcon}};
+}
+
+std::vector<MenuSetting> DocumentWindowBaseEnabling(bool isDocumentEdited) {
+    return {{"FileClose", true}, {"FileSave", isDocumentEdited}, {"FileSaveAs", true}};
+}
+
+std::vector<MenuSetting> DocumentEnabling(const DocumentMenuState& s) {
     std::vector<MenuSetting> out = {
-        // The Window-menu level.
-        {"WindowMinimize", true},
-        {"WindowZoom", s.ZoomIcon},
-        // The document base: Close from CanClose (always), Save from the edited
-        // flag, Save As on.
-        {"FileClose", true},
-        {"FileSave", s.IsDocumentEdited},
-        {"FileSaveAs", true},
-        // The document window itself.
         {"FileSave", true},
         {"FileClose", true},
         {"FileSavePreferences", true},
@@ -239,26 +132,11 @@ std::vector<MenuSetting> DocumentWindowEnabling(const DocumentMenuState& s) {
     return out;
 }
 
-void UpdateMenuEnabling(MenuBarModel& bar, const MenuDispatcher& dispatcher, const MenuUpdate& update) {
-    const auto& items = bar.Items();
-    // Automatic enabling first; items without it wait for an explicit setting.
-    std::vector<bool> on(items.size(), false);
-    for (size_t i = 0; i < items.size(); ++i) {
-        const MenuItemModel& item = items[i];
-        if (!item.AutoEnable || item.IsSeparator()) continue;
-        if (item.Submenu)
-            on[i] = update.RecentEntries > 0;
-        else if (!item.IsTitle())
-            on[i] = dispatcher.Resolve(item.Name, update.Front) != nullptr;
-    }
-    for (const MenuSetting& setting : update.Settings)
-        if (int i = bar.IndexOf(setting.Name); i >= 0) on[static_cast<size_t>(i)] = setting.Enabled;
-    // A menu opens whenever one of its items is enabled.
-    for (size_t i = 0; i < items.size(); ++i)
-        if (!items[i].IsTitle() && on[i]) on[static_cast<size_t>(items[i].Menu)] = true;
-    if (int window = bar.IndexOf("WindowMenu"); window >= 0 && update.WindowEntries > 0)
-        on[static_cast<size_t>(window)] = true;
-    for (size_t i = 0; i < items.size(); ++i) bar.SetEnabled(items[i].Name, on[i]);
+std::vector<MenuSetting> DocumentWindowEnabling(const DocumentMenuState& s) {
+    std::vector<MenuSetting> out = WindowMenuWindowEnabling(s.ZoomIcon);
+    for (auto level : {DocumentWindowBaseEnabling(s.IsDocumentEdited), DocumentEnabling(s)})
+        out.insert(out.end(), level.begin(), level.end());
+    return out;
 }
 
 }  // namespace app

@@ -1,19 +1,14 @@
 // The menu bar as data: its six menus and 46 items (36 named menus and
 // commands, 10 separators) with their names, default captions, key
 // equivalents, automatic-enabling settings, item classes and the handlers that
-// serve them; the live state of the shared bar (captions and enabling); the
-// dispatch of a command by item name; and the enabling of one menu update.
+// serve them; and the explicit enabling that a frontmost document window
+// applies at each menu update, level by level.
 //
-// The Qt menu bar builds its menus from MenuBarLayout() (key texts through
-// fw::PortableShortcut), mirrors the captions and enabling of SharedMenuBar()
-// (SetObserver), sends each chosen command to MenuDispatcher::Dispatch and runs
-// UpdateMenuEnabling before a menu opens or a key equivalent is handled. The entries of Open Recent and the windows'
-// entries of the Window menu are its own; they are not part of this model.
+// The application's menu bar (app/ui, MenuBar1) is built from MenuBarLayout();
+// dispatch and automatic enabling are the framework's (framework/ui/Menu.h).
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <map>
 #include <span>
 #include <string>
 #include <string_view>
@@ -49,98 +44,6 @@ struct MenuSpec {
 // The six menus from left to right: File, Edit, Export, Import, Window, Help.
 std::span<const MenuSpec> MenuBarLayout();
 
-// ---- The live bar ----------------------------------------------------------
-
-struct MenuItemModel {
-    std::string Name;
-    std::string Text;
-    std::string KeyboardShortcut;
-    bool AutoEnable = true;
-    bool Enabled = true;
-    MenuItemClass Class = MenuItemClass::MenuItem;
-    bool Submenu = false;
-    int Menu = -1;  // index (in Items()) of the menu's title; -1 for a title
-
-    bool IsTitle() const { return Menu < 0; }
-    bool IsSeparator() const { return Text == "-"; }
-};
-
-class MenuBarModel {
-public:
-    // Builds the six menus in the order of their builders, with the default
-    // captions.
-    MenuBarModel();
-
-    // Every menu title and item in building order: each title, then its items.
-    const std::vector<MenuItemModel>& Items() const { return items_; }
-
-    // The item of that name anywhere in the bar; null when there is none.
-    const MenuItemModel* Find(std::string_view name) const;
-    // Its index in Items(); -1 when there is none.
-    int IndexOf(std::string_view name) const;
-
-    // The items of the menu whose title bears `menuName`, in order.
-    std::vector<const MenuItemModel*> MenuItems(std::string_view menuName) const;
-
-    // Set the caption / the enabling of the item of that name. False when the
-    // bar has no such item. The observer hears of every actual change.
-    bool SetText(std::string_view name, std::string text);
-    bool SetEnabled(std::string_view name, bool enabled);
-
-    void SetObserver(std::function<void(const MenuItemModel&)> observer) { observer_ = std::move(observer); }
-
-private:
-    MenuItemModel* FindMutable(std::string_view name);
-    void Changed(const MenuItemModel& item) const;
-
-    std::vector<MenuItemModel> items_;
-    std::map<std::string, int, std::less<>> index_;
-    std::function<void(const MenuItemModel&)> observer_;
-};
-
-// The one bar of the process, built on first use.
-MenuBarModel& SharedMenuBar();
-
-// ---- Handlers and dispatch -------------------------------------------------
-
-// A menu handler: takes no argument, tells whether it handled the command.
-using MenuHandler = std::function<bool()>;
-
-// The handlers that one window (or the application) binds, by item name. A
-// later binding of a name replaces the earlier one.
-class MenuHandlers {
-public:
-    void Bind(std::string_view name, MenuHandler handler);
-    const MenuHandler* Find(std::string_view name) const;
-    bool Has(std::string_view name) const { return Find(name) != nullptr; }
-
-private:
-    std::map<std::string, MenuHandler, std::less<>> handlers_;
-};
-
-enum class DispatchLevel { None, Window, Application };
-
-struct DispatchResult {
-    DispatchLevel Level = DispatchLevel::None;
-    bool Handled = false;  // the handler's answer; false when nobody served it
-};
-
-// A command goes to the frontmost window's handler of its name, else to the
-// application's, else nowhere.
-class MenuDispatcher {
-public:
-    MenuHandlers& Application() { return application_; }
-    const MenuHandlers& Application() const { return application_; }
-
-    // `front`: the handlers of the frontmost window; null when no window is in
-    // front.
-    const MenuHandler* Resolve(std::string_view name, const MenuHandlers* front, DispatchLevel* level = nullptr) const;
-    DispatchResult Dispatch(std::string_view name, const MenuHandlers* front) const;
-
-private:
-    MenuHandlers application_;
-};
-
 // ---- Enabling --------------------------------------------------------------
 
 struct MenuSetting {
@@ -159,23 +62,18 @@ struct DocumentMenuState {
     int PointCount = 0;            // rows of the graph table
 };
 
-// The explicit settings of a frontmost document window, in the order of its
-// three levels (Window menu, document base, document window); where two set the
-// same item, the later wins. Deselect All is set only while points are selected.
+// The explicit settings of a frontmost document window, level by level; each
+// level runs after the one before, and where two set the same item the later
+// wins.
+// The Window-menu level: Minimize on, Zoom when the window has a zoom box.
+std::vector<MenuSetting> WindowMenuWindowEnabling(bool zoomIcon);
+// The document base: Close from CanClose (always on), Save from the edited
+// flag, Save As on.
+std::vector<MenuSetting> DocumentWindowBaseEnabling(bool isDocumentEdited);
+// The document window itself. Deselect All is set only while points are
+// selected.
+std::vector<MenuSetting> DocumentEnabling(const DocumentMenuState& state);
+// The three levels in order.
 std::vector<MenuSetting> DocumentWindowEnabling(const DocumentMenuState& state);
-
-struct MenuUpdate {
-    const MenuHandlers* Front = nullptr;  // handlers of the frontmost window
-    std::span<const MenuSetting> Settings; // that window's explicit settings
-    int RecentEntries = 0;                 // entries in Open Recent
-    int WindowEntries = 0;                 // live entries of the Window menu
-};
-
-// One menu update of the bar: every item with AutoEnable on is enabled exactly
-// when a handler of its name is reachable (Open Recent: when it holds entries),
-// every other item is disabled; then the explicit settings apply in order; last,
-// a menu title is enabled when it was set on or any of its items (or entries)
-// is enabled, so that a menu opens whenever it has something to offer.
-void UpdateMenuEnabling(MenuBarModel& bar, const MenuDispatcher& dispatcher, const MenuUpdate& update);
 
 }  // namespace app

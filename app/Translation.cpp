@@ -1,7 +1,6 @@
 #include "app/Translation.h"
 
 #include "app/Globals.h"
-#include "app/MenuModel.h"
 #include "framework/core/Text.h"
 
 namespace ModuleTraduction {
@@ -64,11 +63,9 @@ std::vector<std::pair<std::string_view, std::string>> MenuCaptions(int index) {
     return captions;
 }
 
-void TraductionMenu(app::MenuBarModel& bar) {
-    for (auto& [item, text] : MenuCaptions(LanguageIndex(Globals::LangueCompilation)))
-        bar.SetText(item, std::move(text));
+void TraductionMenu(const std::function<void(std::string_view item, std::string caption)>& setCaption) {
+    if (!setCaption) return;
+    for (auto& [item, text] : MenuCaptions(LanguageIndex(Globals::LangueCompilation))) setCaption(item, std::move(text));
 }
-
-void TraductionMenu() { TraductionMenu(app::SharedMenuBar()); }
 
 }  // namespace ModuleTraduction

@@ -9,14 +9,11 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
-
-namespace app {
-class MenuBarModel;
-}
 
 namespace ModuleTraduction {
 
@@ -87,11 +84,10 @@ const std::array<MenuCaption, kMenuCaptionCount>& MenuCaptionTexts();
 // (Export3D with its suffix). Index 0 gives empty captions (Export3D: " beta !").
 std::vector<std::pair<std::string_view, std::string>> MenuCaptions(int index);
 
-// Sets the captions of the 36 items of `bar` in the language of
-// Globals::LangueCompilation. Shortcuts, enabling, order, separators and the
-// dynamic entries (Open Recent, the windows' entries) stay as they are.
-void TraductionMenu(app::MenuBarModel& bar);
-// The same on the shared bar.
-void TraductionMenu();
+// Hands the caption of each of the 36 items, in the language of
+// Globals::LangueCompilation, to `setCaption` (item name, caption), in table
+// order. The application's menu bar applies them through TraductionMenu()
+// (app/ui/MenuBar1.h); nothing else of the bar is touched.
+void TraductionMenu(const std::function<void(std::string_view item, std::string caption)>& setCaption);
 
 }  // namespace ModuleTraduction

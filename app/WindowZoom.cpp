@@ -23,7 +23,7 @@ int32_t FindBestScreen(std::span<const Screen> screens, const Bounds& window) {
 }
 
 Bounds Zoom(ZoomState& state, const Bounds& window, int32_t maxWidth, int32_t maxHeight,
-            std::span<const Screen> screens) {
+            std::span<const Screen> screens, int32_t topBand) {
     if (screens.empty()) return window;
     const Bounds& area = screens[static_cast<size_t>(FindBestScreen(screens, window))].Available;
     Bounds result;
@@ -35,9 +35,9 @@ Bounds Zoom(ZoomState& state, const Bounds& window, int32_t maxWidth, int32_t ma
         state.OldWidth = window.Width;
         state.OldHeight = window.Height;
         result.Left = area.Left;
-        result.Top = area.Top + kZoomTopBand;
+        result.Top = area.Top + topBand;
         result.Width = std::min(area.Width, maxWidth);
-        result.Height = std::min(area.Height - kZoomTopBand, maxHeight);
+        result.Height = std::min(area.Height - topBand, maxHeight);
     }
     state.IsZoomed = !state.IsZoomed;
     return result;

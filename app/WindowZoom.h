@@ -36,8 +36,10 @@ struct ZoomState {
 // Zoom in (fill the best screen's usable area below the band, within the
 // window's largest size) or out (back to the bounds saved at the zoom-in), as
 // `state.IsZoomed` says, and invert it. Returns the window's new bounds; with
-// no screen at all the window and its state stay as they are.
+// no screen at all the window and its state stay as they are. The band is
+// what the window's frame takes above its content (its title bar, and its
+// menu bar where the window has one).
 Bounds Zoom(ZoomState& state, const Bounds& window, int32_t maxWidth, int32_t maxHeight,
-            std::span<const Screen> screens);
+            std::span<const Screen> screens, int32_t topBand = kZoomTopBand);
 
 }  // namespace WindowMenuManager

@@ -1,31 +1,15 @@
-// Velmoran's entry point: the application object and its first window.
+// Velmoran's entry point: the three file types, the application object with
+// its menu bar and handlers, the document window it makes, the event loop.
 #include <memory>
 
-#include "framework/ui/Application.h"
-#include "framework/ui/Window.h"
-
-namespace {
-
-class VelmoranApp : public fw::Application {
-public:
-    using fw::Application::Application;
-
-    void Event_NewDocument() override { ShowWindow(); }
-    void Event_OpenDocument(const fw::FolderItem&) override { ShowWindow(); }
-
-private:
-    void ShowWindow() {
-        auto window = std::make_shared<fw::Window>(fw::WindowFrame::Document);
-        window->SetTitle("Velmoran");
-        window->SetBounds(80, 80, 800, 600);
-        window->Show();
-    }
-};
-
-}  // namespace
+#include "app/FileTypes.h"
+#include "app/ui/App.h"
+#include "app/ui/DocumentWindow.h"
 
 int main(int argc, char** argv) {
-    VelmoranApp app(argc, argv);
-    app.Version = "2.1.0";
+    FileTypeVelmoran::Register();
+    App app(argc, argv);
+    app.SetDocumentFactory(
+        [](const fw::FolderItem& file) -> std::shared_ptr<DocumentWindow> { return std::make_shared<EmptyDocumentWindow>(file); });
     return app.Run();
 }

@@ -30,7 +30,7 @@ void Control::AttachWidget(QWidget* widget) {
     if (!widget) return;
     if (mWindow && mWindow->ContentWidget()) widget->setParent(mWindow->ContentWidget());
     widget->setGeometry(mLeft, mTop, mWidth, mHeight);
-    widget->setVisible(mVisible);
+    widget->setVisible(mVisible && !mHiddenByContainer);
     widget->setEnabled(mEnabled);
     widget->setToolTip(QString::fromStdString(mHelpTag));
 }
@@ -49,7 +49,12 @@ void Control::SetBounds(int left, int top, int width, int height) {
 
 void Control::SetVisible(bool visible) {
     mVisible = visible;
-    if (d->widget) d->widget->setVisible(visible);
+    if (d->widget) d->widget->setVisible(visible && !mHiddenByContainer);
+}
+
+void Control::SetHiddenByContainer(bool hidden) {
+    mHiddenByContainer = hidden;
+    if (d->widget) d->widget->setVisible(mVisible && !hidden);
 }
 
 void Control::SetEnabled(bool enabled) {

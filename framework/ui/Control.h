@@ -42,6 +42,9 @@ public:
 
     bool Visible() const { return mVisible; }
     virtual void SetVisible(bool visible);
+    // False while a container (a tab panel showing another tab) hides the
+    // control; the control shows only when it is visible and not hidden so.
+    bool ShownByContainer() const { return !mHiddenByContainer; }
     bool Enabled() const { return mEnabled; }
     virtual void SetEnabled(bool enabled);
     // A help tag shown when the mouse rests over the control.
@@ -68,12 +71,15 @@ protected:
 
 private:
     friend class Window;
+    friend class TabPanel;
     void WindowGone();
+    void SetHiddenByContainer(bool hidden);
 
     Window* mWindow = nullptr;
     int mLeft = 0, mTop = 0, mWidth = 100, mHeight = 100;
     bool mVisible = true;
     bool mEnabled = true;
+    bool mHiddenByContainer = false;
     std::string mHelpTag;
     struct Impl;
     Impl* d = nullptr;

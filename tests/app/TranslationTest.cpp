@@ -236,33 +236,41 @@ TEST(MenuCaptionTexts, EveryCaptionHasThirteenWellFormedFields) {
     }
 }
 
+// Every title and item of the menu bar's layout.
+std::map<std::string_view, const app::MenuItemSpec*> LayoutItems() {
+    std::map<std::string_view, const app::MenuItemSpec*> items;
+    for (const app::MenuSpec& menu : app::MenuBarLayout()) {
+        items[menu.Title.Name] = &menu.Title;
+        for (const app::MenuItemSpec& item : menu.Items) items[item.Name] = &item;
+    }
+    return items;
+}
+
 TEST(MenuCaptionTexts, CaptionEveryNamedItemOfTheBarOnce) {
-    app::MenuBarModel bar;
+    const auto items = LayoutItems();
     std::set<std::string_view> captioned;
     for (const MenuCaption& c : MenuCaptionTexts()) {
         EXPECT_TRUE(captioned.insert(c.item).second) << c.item;
-        const app::MenuItemModel* item = bar.Find(c.item);
-        ASSERT_NE(item, nullptr) << c.item;
-        EXPECT_FALSE(item->IsSeparator()) << c.item;
+        auto it = items.find(c.item);
+        ASSERT_NE(it, items.end()) << c.item;
+        EXPECT_FALSE(it->second->IsSeparator()) << c.item;
     }
-    for (const app::MenuItemModel& item : bar.Items())
-        if (!item.IsSeparator()) {
-            EXPECT_TRUE(captioned.count(item.Name)) << item.Name;
+    for (const auto& [name, item] : items)
+        if (!item->IsSeparator()) {
+            EXPECT_TRUE(captioned.count(name)) << name;
         }
 }
 
 TEST(MenuCaptionTexts, ItemsOfOneMenuReadDifferentlyInEveryLanguage) {
-    app::MenuBarModel bar;
     for (int i = 1; i <= kLanguageCount; ++i) {
         std::map<std::string_view, std::string> caption;
         for (auto& [item, text] : MenuCaptions(i)) caption[item] = text;
-        for (const app::MenuItemModel& title : bar.Items()) {
-            if (!title.IsTitle()) continue;
+        for (const app::MenuSpec& menu : app::MenuBarLayout()) {
             std::set<std::string> seen;
-            for (const app::MenuItemModel* item : bar.MenuItems(title.Name)) {
-                if (item->IsSeparator()) continue;
-                EXPECT_TRUE(seen.insert(fw::Trim(caption[item->Name])).second)
-                    << kLanguageNames[i - 1] << ": " << item->Name << " reads like another item: " << caption[item->Name];
+            for (const app::MenuItemSpec& item : menu.Items) {
+                if (item.IsSeparator()) continue;
+                EXPECT_TRUE(seen.insert(fw::Trim(caption[item.Name])).second)
+                    << kLanguageNames[i - 1] << ": " << item.Name << " reads like another item: " << caption[item.Name];
             }
         }
     }
@@ -300,39 +308,37 @@ TEST(MenuCaptions, PickTheLanguagesField) {
     EXPECT_EQ(MenuCaptions(0).size(), 36u);
 }
 
-TEST(TraductionMenu, RecaptionsTheNamedItemsOnly) {
+TEST(TraductionMenu, HandsEveryNamedItemItsCaption) {
     apptest::GlobalsGuard guard;
-    app::MenuBarModel bar;
-    int changes = 0;
-    bar.SetObserver([&](const app::MenuItemModel&) { ++changes; });
+    std::map<std::string, std::string> bar;
+    std::vector<std::string> order;
+    auto set = [&](std::string_view item, std::string caption) {
+        order.emplace_back(item);
+        bar[std::string(item)] = std::move(caption);
+    };
 
     Globals::LangueCompilation = "English";
-    TraductionMenu(bar);
-    EXPECT_EQ(bar.Find("FileOpen")->Text, "Open");
-    EXPECT_EQ(bar.Find("Export3D")->Text, "XML Format (full drawing for Blender) beta !");
-    EXPECT_EQ(bar.Find("FileSaveAs")->KeyboardShortcut, "Cmd+Shift+S");
-    for (const app::MenuItemModel& item : bar.Items())
-        if (item.Name.starts_with("UntitledSeparator") || item.Name.starts_with("UntitledMenu")) {
-            EXPECT_EQ(item.Text, "-") << item.Name;
-        }
-    EXPECT_GT(changes, 0);
-
-    changes = 0;
-    TraductionMenu(bar);  // the same language again changes nothing
-    EXPECT_EQ(changes, 0);
+    TraductionMenu(set);
+    ASSERT_EQ(order.size(), 36u);
+    EXPECT_EQ(bar.size(), 36u) << "each item once";
+    EXPECT_EQ(order.front(), "AppleAboutApplication");
+    EXPECT_EQ(bar["FileOpen"], "Open");
+    EXPECT_EQ(bar["Export3D"], "XML Format (full drawing for Blender) beta !");
+    for (const auto& [item, caption] : bar) {
+        EXPECT_FALSE(item.starts_with("UntitledSeparator") || item.starts_with("UntitledMenu")) << item;
+        EXPECT_NE(caption, "-") << item;
+    }
 
     Globals::LangueCompilation = "french";
-    TraductionMenu(bar);
-    EXPECT_EQ(bar.Find("FileMenu")->Text, "Fichier");
-    EXPECT_EQ(bar.Find("Export3D")->Text, "Format XML pour Blender beta !");
-
-    TraductionMenu();  // the shared bar follows the same language
-    EXPECT_EQ(app::SharedMenuBar().Find("FileMenu")->Text, "Fichier");
+    TraductionMenu(set);
+    EXPECT_EQ(bar["FileMenu"], "Fichier");
+    EXPECT_EQ(bar["Export3D"], "Format XML pour Blender beta !");
 
     Globals::LangueCompilation = "klingon";
-    TraductionMenu(bar);
-    EXPECT_EQ(bar.Find("FileMenu")->Text, "");
-    EXPECT_EQ(bar.Find("Export3D")->Text, " beta !");
+    TraductionMenu(set);
+    EXPECT_EQ(bar["FileMenu"], "");
+    EXPECT_EQ(bar["Export3D"], " beta !");
+    TraductionMenu({});  // no receiver: nothing happens
 }
 
 }  // namespace
