@@ -314,7 +314,7 @@ void PoserCubique(std::array<double, N>& m, int premier, const Cubic& c) {
 
 }  // namespace
 
-void B_4_CalculTraitsContoursArray(DocumentModel& doc, const ObservateurContours& observateur) {
+void contours_classiques::CalculContoursClassiques(DocumentModel& doc, const ObservateurContours& observateur) {
     // What the run gives back at its end.
     const fw::Color fond0 = doc.CouleurFond, median0 = doc.CouleurTraitMedian, contour0 = doc.CouleurContour;
     const double largeurContours0 = doc.LargeurContours;
@@ -469,4 +469,4 @@ void B_4_CalculTraitsContoursArray(DocumentModel& doc, const ObservateurContours
     doc.LargeurContours = largeurContours0;
 }
 
-void B_4_CalculTraitsContoursArray(DocumentModel& doc) { B_4_CalculTraitsContoursArray(doc, ObservateurContours()); }
+void B_4_CalculTraitsContoursArray(DocumentModel& doc) { CalculContoursClassiques(doc, ObservateurContours()); }

@@ -136,9 +136,7 @@ struct ObservateurContours {
     std::function<void(int trait, int sousMorceau, const MorceauMedian&)> median;
 };
 
-}  // namespace contours_classiques
-
-// The construction with an observer of its pieces (the tests' entry). What it
+// `B_4_CalculTraitsContoursArray` with an observer of its pieces. What it
 // reads and leaves:
 //   - renews the ten strand layers and empties `TraitsMedianDessus`,
 //     `TraitsMedianDessous`, `TraitsContourFondDessus` and
@@ -162,4 +160,6 @@ struct ObservateurContours {
 //   - leaves `LargeurBande`, `LargeurContours`, `CouleurFond`,
 //     `CouleurTraitMedian` and `CouleurContour` as it found them;
 //   - in export mode records the export rows of each piece per trait row.
-void B_4_CalculTraitsContoursArray(DocumentModel& doc, const contours_classiques::ObservateurContours& observateur);
+void CalculContoursClassiques(DocumentModel& doc, const ObservateurContours& observateur);
+
+}  // namespace contours_classiques

@@ -110,7 +110,7 @@ struct Releve {
 
 inline Releve Executer(DocumentModel& doc) {
     Releve r;
-    B_4_CalculTraitsContoursArray(doc, r.Observateur());
+    contours_classiques::CalculContoursClassiques(doc, r.Observateur());
     return r;
 }
 
