@@ -218,4 +218,31 @@ TEST(ContoursDesGraphes, GeneratedGraphsGiveFiniteOutlines) {
     }
 }
 
+// An export's recompute with the outlines shown (whole halves), then the
+// strand ordering: every strand's median rows run as one closed chain, and
+// every outline piece gave its two rows.
+TEST(ContoursDesGraphes, ExportRowsOfOutlinedStrandsFormChains) {
+    std::mt19937 rng(9);
+    EngineDoc e;
+    const planes::Graph g = planes::Grid(4, 5, 40, rng);
+    e.doc.ModeExport = true;
+    const Releve releve = EtageDesCourbes(e, g, '1', {0, 2, 10});
+    RangementOrdonneArrayTraitMedian_Contour(e.doc);
+    e.doc.ModeExport = false;
+    const DoubleArray2D& m = e.doc.ArrayTraitsMedian;
+    int row = 1, ruptures = 0;
+    for (const median_test::Strand& s : median_test::Strands(e.doc.ArrayStringBandelettes)) {
+        const int first = row, last = row + 2 * (s.last - s.first + 1) - 1;
+        ASSERT_LE(last, m.Ubound1());
+        for (int r = first; r <= last; ++r) {
+            const int next = r < last ? r + 1 : first;
+            ruptures += median_test::Dist(median_test::At(m, r, 7), median_test::At(m, next, 1)) > 1e-6;
+        }
+        row = last + 1;
+    }
+    EXPECT_EQ(row - 1, m.Ubound1());
+    EXPECT_EQ(ruptures, 0);
+    EXPECT_EQ(e.doc.ArrayTraitsContourFond.Ubound1(), static_cast<int>(releve.contours.size()) * 2);
+}
+
 }  // namespace
