@@ -30,7 +30,7 @@ char Majuscule(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - '
 Point2D PointADistance(Point2D p, double d, double a) { return ModuleDessin::RotationXY(p.x, p.y, p.x + d, p.y, a); }
 
 // q moved by the vector from `avant` to `apres`, coordinate by coordinate.
-Point2D Translate(Point2D q, Point2D avant, Point2D apres) { return {q.x + (apres.x - avant.x), q.y + (apres.y - avant.y)}; }
+Point2D Deplacer(Point2D q, Point2D avant, Point2D apres) { return {q.x + (apres.x - avant.x), q.y + (apres.y - avant.y)}; }
 
 // Two directions whose sine is this small lie within one degree of parallel.
 bool PresqueParallele(double sinus) { return std::fabs(sinus) < std::sin(ModuleDessin::UnDegre); }
@@ -120,7 +120,7 @@ void FinsDeBord(const Cubic& a, const Cubic& b, double w, bool dernier, const Co
     } else {
         bordA.fin = PointADistance(a.p3, w / 2, t + cote);
     }
-    bordA.controle2 = Translate(a.p2, a.p3, bordA.fin);
+    bordA.controle2 = Deplacer(a.p2, a.p3, bordA.fin);
 
     if (dernier) {
         bordB.fin = bordA.fin;
@@ -128,7 +128,7 @@ void FinsDeBord(const Cubic& a, const Cubic& b, double w, bool dernier, const Co
         const double tb = AngleTrigonometrique(b.p3.x, b.p3.y, b.p2.x, b.p2.y);
         bordB.fin = PointADistance(b.p3, w / 2, tb + cote);
     }
-    bordB.controle2 = Translate(b.p2, b.p3, bordB.fin);
+    bordB.controle2 = Deplacer(b.p2, b.p3, bordB.fin);
 }
 
 void AjustementControlesBords(const Cubic& a, const Cubic& b, double w, BordsBande& bande) {
@@ -163,14 +163,14 @@ BordsBande CalculBordsBande(const EtatTrait& trait, const Cubic& a, const Cubic&
         } else {
             bordA.debut = (bord == 1 ? precedente->bord1A : precedente->bord2A).fin;
         }
-        bordA.controle1 = Translate(a.p1, a.p0, bordA.debut);
+        bordA.controle1 = Deplacer(a.p1, a.p0, bordA.debut);
         if (premier || !precedente) {
             DebutDeBordParCode(trait.regles, trait.codeLienAval, Extremite::Seconde, bord, b.p0, trait.angleLienAval,
                                w, bordB.debut);
         } else {
             bordB.debut = (bord == 1 ? precedente->bord1B : precedente->bord2B).fin;
         }
-        bordB.controle1 = Translate(b.p1, b.p0, bordB.debut);
+        bordB.controle1 = Deplacer(b.p1, b.p0, bordB.debut);
     };
     debuts(1);
     FinsDeBord(a, b, w, dernier, trait.coin, 1, bande);
