@@ -170,7 +170,8 @@ void MenuItem::SyncChildren() {
 void MenuItem::Sync() {
     if (!q->action) return;
     QAction* a = q->action;
-    a->setText(Caption(mText));
+    // A separator shows as a line only (some styles would draw its text too).
+    a->setText(IsSeparator() ? QString() : Caption(mText));
     a->setSeparator(IsSeparator());
     a->setShortcut(QKeySequence(QString::fromStdString(PortableShortcut(mShortcut)), QKeySequence::PortableText));
     // Key equivalents are carried out by the application's key handling,

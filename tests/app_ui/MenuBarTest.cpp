@@ -72,6 +72,11 @@ TEST(MenuBar1, KeyEquivalentsAndRolesReachQt) {
     EXPECT_EQ(bar.Find("EditPreferences")->Action()->menuRole(), QAction::PreferencesRole);
     EXPECT_EQ(bar.Find("FileQuit")->Action()->menuRole(), QAction::QuitRole);
     EXPECT_EQ(bar.Find("FileNew")->Action()->menuRole(), QAction::NoRole);
+    // Separators show as lines, without their "-".
+    for (const char* sep : {"UntitledSeparator", "UntitledMenu1", "WindowSeparator"}) {
+        EXPECT_TRUE(bar.Find(sep)->Action()->isSeparator()) << sep;
+        EXPECT_TRUE(bar.Find(sep)->Action()->text().isEmpty()) << sep;
+    }
 }
 
 TEST(MenuBar1, OneSharedBarAndAccessorsOfEveryNamedItem) {
