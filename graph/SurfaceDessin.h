@@ -1,0 +1,93 @@
+// The drawing surface that the graph display and the drawing layers paint on.
+//
+// The layers draw the document's state with a handful of calls of the
+// framework's graphics; going through this interface keeps them plain C++
+// (the Qt-backed fw::Graphics comes in through SurfaceGraphics below) and
+// lets tests record every call in order.
+//
+// Coordinates are whole pixels, x to the right and y down. The foreground
+// colour and the pen size are state: once set they hold for every later call
+// until set again, so a drawer that sets no pen draws with the pen that the
+// drawer before it left.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "framework/core/Color.h"
+#include "framework/core/Shapes.h"
+#include "framework/ui/Graphics.h"
+#include "framework/ui/Picture.h"
+
+class SurfaceDessin {
+public:
+    virtual ~SurfaceDessin() = default;
+
+    virtual int32_t Width() const = 0;
+    virtual int32_t Height() const = 0;
+
+    // ---- State ------------------------------------------------------------------
+    virtual void SetForeColor(fw::Color c) = 0;
+    virtual fw::Color ForeColor() const = 0;
+    virtual void SetPenWidth(int32_t w) = 0;
+    virtual void SetPenHeight(int32_t h) = 0;
+    virtual int32_t PenWidth() const = 0;
+    virtual int32_t PenHeight() const = 0;
+    // The smooth renderer (true) or the older pixel-exact one.
+    virtual void SetAntiAlias(bool on) = 0;
+
+    // ---- Drawing, in the foreground colour ------------------------------------------
+    // A line between two points, both end points drawn, with the current pen.
+    virtual void DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) = 0;
+    // Rectangles and the oval inscribed in one: left, top, width, height.
+    virtual void FillRect(int32_t x, int32_t y, int32_t w, int32_t h) = 0;
+    virtual void DrawRect(int32_t x, int32_t y, int32_t w, int32_t h) = 0;
+    virtual void FillOval(int32_t x, int32_t y, int32_t w, int32_t h) = 0;
+    virtual void DrawOval(int32_t x, int32_t y, int32_t w, int32_t h) = 0;
+    // A text whose top-left corner is at (x, y), in the surface's own font.
+    virtual void DrawText(std::string_view text, int32_t x, int32_t y) = 0;
+
+    // ---- Pictures and vector shapes ----------------------------------------------------
+    // A picture at its own size with its top-left corner at (x, y).
+    virtual void DrawPicture(const fw::Picture& picture, int32_t x, int32_t y) = 0;
+    // A whole vector-shape layer at (0, 0), with its own position, scale,
+    // colours and widths.
+    virtual void DrawObject(const fw::Object2D& shape) = 0;
+};
+
+// The surface of a framework graphics (a picture's). Vector-shape layers are
+// painted by horizontal bands on several threads, which gives the same pixels
+// as painting them on one.
+class SurfaceGraphics final : public SurfaceDessin {
+public:
+    // threads: 0 for one per processor (at most 8), 1 for the calling thread only.
+    explicit SurfaceGraphics(fw::Graphics& g, int threads = 0) : g_(g), threads_(threads) {}
+
+    int32_t Width() const override { return g_.Width(); }
+    int32_t Height() const override { return g_.Height(); }
+
+    void SetForeColor(fw::Color c) override { g_.ForeColor = c; }
+    fw::Color ForeColor() const override { return g_.ForeColor; }
+    void SetPenWidth(int32_t w) override { g_.PenWidth = w; }
+    void SetPenHeight(int32_t h) override { g_.PenHeight = h; }
+    int32_t PenWidth() const override { return g_.PenWidth; }
+    int32_t PenHeight() const override { return g_.PenHeight; }
+    void SetAntiAlias(bool on) override { g_.AntiAlias = on; }
+
+    void DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override { g_.DrawLine(x1, y1, x2, y2); }
+    void FillRect(int32_t x, int32_t y, int32_t w, int32_t h) override { g_.FillRect(x, y, w, h); }
+    void DrawRect(int32_t x, int32_t y, int32_t w, int32_t h) override { g_.DrawRect(x, y, w, h); }
+    void FillOval(int32_t x, int32_t y, int32_t w, int32_t h) override { g_.FillOval(x, y, w, h); }
+    void DrawOval(int32_t x, int32_t y, int32_t w, int32_t h) override { g_.DrawOval(x, y, w, h); }
+    void DrawText(std::string_view text, int32_t x, int32_t y) override {
+        g_.DrawString(text, x, y + g_.TextAscent());
+    }
+    void DrawPicture(const fw::Picture& picture, int32_t x, int32_t y) override { g_.DrawPicture(picture, x, y); }
+    void DrawObject(const fw::Object2D& shape) override { g_.DrawObjectParallel(shape, 0, 0, threads_); }
+
+    fw::Graphics& Graphics() { return g_; }
+
+private:
+    fw::Graphics& g_;
+    int threads_;
+};

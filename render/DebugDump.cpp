@@ -1,0 +1,71 @@
+#include "render/DebugDump.h"
+
+#include "app/AppFolders.h"
+#include "document/DocumentMessages.h"
+#include "document/DocumentModel.h"
+#include "framework/core/Text.h"
+
+namespace {
+
+const char* const kTirets = "---------------------";
+
+void Entete(std::string& out, const char* nom) {
+    out += kTirets;
+    out += '\n';
+    out += nom;
+    out += '\n';
+    out += kTirets;
+    out += '\n';
+}
+
+void TableReels(std::string& out, const DoubleArray2D& t, int premiereColonne) {
+    for (int r = 1; r <= t.Ubound1(); ++r) {
+        for (int c = premiereColonne; c <= t.Ubound2(); ++c) {
+            out += " / ";
+            out += fw::Str(t(r, c));
+        }
+        out += '\n';
+    }
+}
+
+}  // namespace
+
+std::string TexteDebugage(const DocumentModel& doc) {
+    std::string out;
+    Entete(out, "ArrayStringPointsDessin");
+    const CornerTable& coins = doc.ArrayStringPointsDessin;
+    for (int r = 1; r <= coins.Ubound1(); ++r) {
+        for (int c = 1; c <= coins.Ubound2(); ++c) {
+            out += " / ";
+            out += coins.Cell(r, c);
+        }
+        out += '\n';
+    }
+    out += "\n\n";
+    Entete(out, "ArrayStringBandelettes");
+    TableReels(out, doc.ArrayStringBandelettes, 1);
+    out += '\n';
+    Entete(out, "ArrayTraitsMedian");
+    TableReels(out, doc.ArrayTraitsMedian, 0);
+    out += '\n';
+    Entete(out, "ArrayTraitsContourFond");
+    TableReels(out, doc.ArrayTraitsContourFond, 0);
+    out += '\n';
+    return out;
+}
+
+std::string NomProposeDebugage(const DocumentModel& doc) {
+    std::string titre = doc.Title;
+    for (char& c : titre)
+        if (c == '/' || c == '\\' || c == ':' || static_cast<unsigned char>(c) < 0x20) c = '_';
+    return "*TestDebug " + titre + ".txt";
+}
+
+bool TestDebugage(DocumentModel& doc, const DocumentFile::DialogueEnregistrement& dialogue) {
+    if (!dialogue) return false;
+    const fw::FolderItem f = dialogue(NomProposeDebugage(doc));
+    if (f.IsNil()) return false;
+    if (app::ReplaceFileContents(f, TexteDebugage(doc))) return true;
+    if (doc.Hooks.Message) doc.Hooks.Message(DocumentMessages::EnregistrementImpossible(f.Name()));
+    return false;
+}

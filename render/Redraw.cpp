@@ -1,0 +1,549 @@
+#include "render/Redraw.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_set>
+#include <vector>
+
+#include "app/Globals.h"
+#include "document/DocumentModel.h"
+#include "document/UndoHistory.h"
+#include "engine/CurveRoutines.h"
+#include "engine/StageDrivers.h"
+#include "framework/core/Text.h"
+#include "framework/ui/Graphics.h"
+#include "framework/ui/Picture.h"
+#include "geometry/ModuleDessin.h"
+#include "graph/GraphDisplay.h"
+#include "graph/GraphModel.h"
+#include "graph/SurfaceDessin.h"
+#include "render/Layers.h"
+
+namespace {
+
+// The largest side of a drawing picture: a drawing that reaches further is
+// cut there rather than asking for a picture memory cannot hold.
+constexpr int32_t kCoteMaximal = 8192;
+
+// ---- Redraws in progress and graph changes not yet computed ----------------------
+
+std::unordered_set<const DocumentModel*>& EnCours() {
+    static std::unordered_set<const DocumentModel*> set;
+    return set;
+}
+
+// While one lives, its document counts as being redrawn.
+class Garde {
+public:
+    explicit Garde(const DocumentModel& doc) : doc_(doc), actif_(EnCours().insert(&doc).second) {}
+    ~Garde() {
+        if (actif_) EnCours().erase(&doc_);
+    }
+    Garde(const Garde&) = delete;
+    Garde& operator=(const Garde&) = delete;
+    bool Actif() const { return actif_; }
+
+private:
+    const DocumentModel& doc_;
+    bool actif_;
+};
+
+// The documents (by NumeroDocument, never given twice) whose graph changed at
+// a redraw that did not run the graph stage (graph-only display).
+std::unordered_set<int32_t>& GraphesEnAttente() {
+    static std::unordered_set<int32_t> set;
+    return set;
+}
+
+bool GrapheEnAttente(const DocumentModel& doc) {
+    return doc.ModeRefreshNouveauGraphe || GraphesEnAttente().count(doc.NumeroDocument) > 0;
+}
+
+void EtageGraphe(DocumentModel& doc) {
+    A_0_CalculsNouveauGraphe(doc);
+    GraphesEnAttente().erase(doc.NumeroDocument);
+}
+
+// ---- Progress reports --------------------------------------------------------------
+
+std::string LibelleCalculs() {
+    static constexpr const char* kLangues[] = {"french", "english", "spanish", "cymraeg"};
+    for (int k = 0; k < 4; ++k)
+        if (fw::SameText(Globals::LangueCompilation, kLangues[k]))
+            return fw::NthField("Calculs...;Computing...;Computing...;Computing...", ";", k + 1);
+    return "";
+}
+
+void Rapport(DocumentModel& doc, bool actif, std::string_view libelle, int barre = -1) {
+    if (actif) doc.Progress(libelle, barre, true);
+}
+
+// ---- Extents ------------------------------------------------------------------------
+
+struct Etendue {
+    double minX = 10000, minY = 10000, maxX = 0, maxY = 0;
+    void Ajouter(double x, double y) {
+        if (!std::isfinite(x) || !std::isfinite(y)) return;
+        if (x < minX) minX = x;
+        if (y < minY) minY = y;
+        if (x > maxX) maxX = x;
+        if (y > maxY) maxY = y;
+    }
+    // A point with a margin around it.
+    void Autour(double x, double y, double m) {
+        Ajouter(x - m, y - m);
+        Ajouter(x + m, y + m);
+    }
+    // A mark drawn beside a point, which reaches right and down only.
+    void AuDelaDe(double x, double y, double droite, double bas) {
+        if (!std::isfinite(x) || !std::isfinite(y)) return;
+        if (x + droite > maxX) maxX = x + droite;
+        if (y + bas > maxY) maxY = y + bas;
+    }
+};
+
+Etendue LireEtendue(std::string_view texte) {
+    Etendue e;
+    e.minX = fw::Val(fw::NthFieldView(texte, ";", 1));
+    e.minY = fw::Val(fw::NthFieldView(texte, ";", 2));
+    e.maxX = fw::Val(fw::NthFieldView(texte, ";", 3));
+    e.maxY = fw::Val(fw::NthFieldView(texte, ";", 4));
+    return e;
+}
+
+std::string TexteEtendue(const Etendue& e) {
+    return fw::Str(e.minX) + ";" + fw::Str(e.minY) + ";" + fw::Str(e.maxX) + ";" + fw::Str(e.maxY) + ";";
+}
+
+// The values a polynomial Bezier coordinate takes at its ends and its turning
+// points: p0..p3 of a cubic (or p0, p1, p3 of a quadratic with `cubique`
+// false).
+template <class F>
+void Extremes(double p0, double p1, double p2, double p3, bool cubique, F&& prendre) {
+    prendre(p0);
+    prendre(p3);
+    auto valeur = [&](double t) {
+        const double u = 1 - t;
+        return cubique ? u * u * u * p0 + 3 * u * u * t * p1 + 3 * u * t * t * p2 + t * t * t * p3
+                       : u * u * p0 + 2 * u * t * p1 + t * t * p3;
+    };
+    auto essayer = [&](double t) {
+        if (t > 0 && t < 1) prendre(valeur(t));
+    };
+    if (!cubique) {
+        const double d = p0 - 2 * p1 + p3;
+        if (d != 0) essayer((p0 - p1) / d);
+        return;
+    }
+    // Derivative / 3: a t^2 + b t + c.
+    const double a = -p0 + 3 * p1 - 3 * p2 + p3, b = 2 * (p0 - 2 * p1 + p2), c = p1 - p0;
+    if (std::abs(a) < 1e-12) {
+        if (b != 0) essayer(-c / b);
+        return;
+    }
+    const double disc = b * b - 4 * a * c;
+    if (disc < 0) return;
+    const double r = std::sqrt(disc);
+    essayer((-b + r) / (2 * a));
+    essayer((-b - r) / (2 * a));
+}
+
+void MesurerCourbe(Etendue& e, const fw::CurveShape& c, double ox, double oy, double echelle, double marge) {
+    double lo[2] = {c.X, c.Y}, hi[2] = {c.X, c.Y};
+    auto axe = [&](int k, double p0, double p1, double p2, double p3, bool cubique) {
+        Extremes(p0, p1, p2, p3, cubique, [&](double v) {
+            lo[k] = std::min(lo[k], v);
+            hi[k] = std::max(hi[k], v);
+        });
+    };
+    if (c.Order == 2) {
+        axe(0, c.X, c.ControlX[0], c.ControlX[1], c.X2, true);
+        axe(1, c.Y, c.ControlY[0], c.ControlY[1], c.Y2, true);
+    } else if (c.Order == 1) {
+        axe(0, c.X, c.ControlX[0], 0, c.X2, false);
+        axe(1, c.Y, c.ControlY[0], 0, c.Y2, false);
+    } else {
+        lo[0] = std::min(c.X, c.X2);
+        hi[0] = std::max(c.X, c.X2);
+        lo[1] = std::min(c.Y, c.Y2);
+        hi[1] = std::max(c.Y, c.Y2);
+    }
+    e.Autour(ox + echelle * lo[0], oy + echelle * lo[1], marge);
+    e.Autour(ox + echelle * hi[0], oy + echelle * hi[1], marge);
+}
+
+// Every leaf of a shape with the transform of the groups above it and half
+// its border width (when it has a border) around it, plus `marge`.
+void MesurerForme(Etendue& e, const fw::Object2D& f, double ox, double oy, double echelle, double marge) {
+    const double bord = f.Border > 0 ? std::abs(f.BorderWidth * echelle) / 2 : 0;
+    switch (f.Kind()) {
+        case fw::ShapeKind::Curve:
+            MesurerCourbe(e, static_cast<const fw::CurveShape&>(f), ox, oy, echelle, bord + marge);
+            break;
+        case fw::ShapeKind::Figure:
+            for (const fw::CurveShape& s : static_cast<const fw::FigureShape&>(f).Segments)
+                MesurerCourbe(e, s, ox, oy, echelle, bord + marge);
+            break;
+        case fw::ShapeKind::Group: {
+            const auto& g = static_cast<const fw::Group2D&>(f);
+            for (const auto& item : g.Items)
+                if (item) MesurerForme(e, *item, ox + echelle * g.X, oy + echelle * g.Y, echelle * g.Scale, marge);
+            break;
+        }
+    }
+}
+
+void MesurerCalque(Etendue& e, const std::shared_ptr<fw::Group2D>& calque, double marge) {
+    if (calque) MesurerForme(e, *calque, 0, 0, 1, marge);
+}
+
+// ---- Steps E, S and P ------------------------------------------------------------------
+
+// Moves the trait table's points (columns 1 to 14) with the graph, so that
+// the overlays drawn from it stay on the shifted strands.
+void DecalerTraits(DocumentModel& doc, int32_t dx, int32_t dy) {
+    DoubleArray2D& t = doc.ArrayStringBandelettes;
+    if (t.Ubound2() < 14) return;
+    for (int r = 1; r <= t.Ubound1(); ++r) {
+        for (int c = 1; c <= 14; c += 2) {
+            t(r, c) += dx;
+            t(r, c + 1) += dy;
+        }
+    }
+}
+
+int32_t Pas(const DocumentModel& doc) { return std::max<int32_t>(1, doc.PasDuReseau); }
+
+fw::PicturePtr ImageDeFond(const DocumentModel& doc, int32_t w, int32_t h) {
+    fw::PicturePtr pic = fw::Picture::New(w, h, 32);
+    fw::Graphics& g = pic->Graphics();
+    g.ForeColor = doc.CouleurFondCanvas;
+    g.FillRect(0, 0, pic->Width(), pic->Height());
+    return pic;
+}
+
+// Measures the drawing, shifts it into view and makes the new picture with
+// its background and the imported picture.
+fw::PicturePtr PreparerImage(DocumentModel& doc, const VueCanvas& vue, bool couchesDesBrins) {
+    const auto& aff = doc.ListeParametresAffichageWindow;
+    // The ring of the dual graph is measured from the faces of the graph as
+    // it is now; the graph layer recognises them again after the shift.
+    if (aff[2]) B_1_ReconnaissancePolygonesGrapheNewArray(doc);
+    const Etendue e = LireEtendue(RechercheExtrema(doc, couchesDesBrins));
+
+    const int32_t s = Pas(doc);
+    auto decalage = [s](double mini) {
+        return fw::ToInt32(std::ceil(std::abs(mini) / s) * s);
+    };
+    doc.DecalageX = 0;
+    doc.DecalageY = 0;
+    int32_t w, h;
+    if (e.minX < 0) {
+        doc.DecalageX = decalage(e.minX);
+        w = fw::ToInt32(e.maxX + doc.DecalageX);
+    } else {
+        w = fw::ToInt32(e.maxX);
+    }
+    if (e.minY < 0) {
+        doc.DecalageY = decalage(e.minY);
+        h = fw::ToInt32(e.maxY + doc.DecalageY);
+    } else {
+        h = fw::ToInt32(e.maxY);
+    }
+    if (doc.DecalageX > 0 || doc.DecalageY > 0) {
+        DecalagePointsGraphe(doc, doc.DecalageX, doc.DecalageY);
+        DecalerTraits(doc, doc.DecalageX, doc.DecalageY);
+    }
+
+    w = std::max(w, vue.L());
+    h = std::max(h, vue.H());
+    w = std::clamp<int64_t>(static_cast<int64_t>(w) + s, 1, kCoteMaximal);
+    h = std::clamp<int64_t>(static_cast<int64_t>(h) + s, 1, kCoteMaximal);
+    fw::PicturePtr pic = ImageDeFond(doc, w, h);
+    fw::Graphics& g = pic->Graphics();
+    g.AntiAlias = aff[17];
+    if (doc.ImageImportee && aff[10]) g.DrawPicture(*doc.ImageImportee, 0, 0);
+    return pic;
+}
+
+void Montrer(DocumentModel& doc, const VueCanvas& vue, fw::PicturePtr pic) {
+    doc.CanvasImage1.ImageFond = std::move(pic);
+    if (vue.Afficher) vue.Afficher();
+}
+
+// The export recompute: the curve stage, with the tables of the export, and
+// the dual-graph matrix of the exported graph.
+void CheminExport(DocumentModel& doc) {
+    if (GraphesEnAttente().count(doc.NumeroDocument)) EtageGraphe(doc);
+    B_0_CalculsNouvellesCourbes(doc);
+    MiseAJourGrapheDual(doc);
+    doc.ModeExport = false;
+}
+
+bool PorteOuverte(const DocumentModel& doc) { return doc.ModeRefreshRedessinerLeFond && !doc.ModeExport; }
+
+// The layers of a redraw that draws the strands, with the tile between them.
+void Couches(DocumentModel& doc, const VueCanvas& vue, const fw::PicturePtr& pic, const fw::PicturePtr& source,
+             bool rapports) {
+    const bool progression = Globals::AfficherBarreDeProgression;
+    SurfaceGraphics g(pic->Graphics());
+    DessinsDansCanvas1_0(doc, g, progression);
+    Rapport(doc, rapports, "", 30);
+    DessinsDansCanvas1_1(doc, g, progression);
+    Rapport(doc, rapports, "", 80);
+    Rapport(doc, rapports, "DessinerLeMotif(PageBlanche)");
+    DessinerLeMotif(doc, source, vue.L(), vue.H());
+    Rapport(doc, rapports, "DessinsDansCanvas1_2(CoucheGraphique)");
+    DessinsDansCanvas1_2(doc, g);
+}
+
+fw::PicturePtr SourceDuMotif(const DocumentModel& doc, std::string_view mode, const fw::PicturePtr& pic) {
+    if (fw::SameText(mode, "ImageBuffer") || !doc.CanvasImage1.ImageFond) return pic;
+    return doc.CanvasImage1.ImageFond;
+}
+
+}  // namespace
+
+// ---- Drivers -------------------------------------------------------------------------------
+
+void DessinDesEntrelacs(DocumentModel& doc, std::string_view mode, const VueCanvas& vue) {
+    Garde garde(doc);
+    if (!garde.Actif()) return;
+    const bool progression = Globals::AfficherBarreDeProgression;
+    const auto& aff = doc.ListeParametresAffichageWindow;
+
+    if (!PorteOuverte(doc)) {
+        Rapport(doc, progression, LibelleCalculs());
+        CheminExport(doc);
+        return;
+    }
+
+    const bool grapheSeul = aff[7];
+    if (doc.ListBoxPointsGraphe.ListCount() > 0 && !grapheSeul) {
+        UndoHistory::PrendreInstantane(doc);
+        Rapport(doc, progression, LibelleCalculs());
+    }
+
+    const bool interpolation = fw::SameText(doc.ListeParametresCourbeStringWindow[1], "Interpolation");
+    const bool enAttente = GrapheEnAttente(doc);
+    if (interpolation || (enAttente && (!grapheSeul || aff[2]))) {
+        EtageGraphe(doc);
+        Rapport(doc, progression, "", 10);
+    } else if (enAttente) {
+        GraphesEnAttente().insert(doc.NumeroDocument);
+    }
+
+    fw::PicturePtr pic;
+    if (grapheSeul) {
+        pic = PreparerImage(doc, vue, false);
+        SurfaceGraphics g(pic->Graphics());
+        DessinsDansCanvas1_0(doc, g, progression);
+        DessinsDansCanvas1_2(doc, g);
+    } else {
+        if (doc.ModeRefreshMemeGrapheNouveauxParametres) {
+            B_0_CalculsNouvellesCourbes(doc);
+            Rapport(doc, progression, "", 20);
+        }
+        pic = PreparerImage(doc, vue, true);
+        Couches(doc, vue, pic, SourceDuMotif(doc, mode, pic), progression);
+        if (doc.CanvasDessinInfo.EtatBouton) {
+            SurfaceGraphics g(pic->Graphics());
+            Dessin_Pedagogique_Courbes(doc, g);
+        }
+    }
+    Montrer(doc, vue, std::move(pic));
+}
+
+void DessinDesEntrelacsSansCalcul(DocumentModel& doc, const VueCanvas& vue) {
+    Garde garde(doc);
+    if (!garde.Actif() || !PorteOuverte(doc)) return;
+    UndoHistory::PrendreInstantane(doc);
+    fw::PicturePtr pic = PreparerImage(doc, vue, true);
+    Couches(doc, vue, pic, pic, false);
+    Montrer(doc, vue, std::move(pic));
+}
+
+void DessinDesEntrelacsBezier(DocumentModel& doc, std::string_view mode, const VueCanvas& vue) {
+    Garde garde(doc);
+    if (!garde.Actif()) return;
+    if (!PorteOuverte(doc)) {
+        Rapport(doc, true, LibelleCalculs());
+        CheminExport(doc);
+        return;
+    }
+    const bool grapheSeul = doc.ListeParametresAffichageWindow[7];
+    if (doc.ListBoxPointsGraphe.ListCount() > 0 && !grapheSeul) {
+        UndoHistory::PrendreInstantane(doc);
+        Rapport(doc, true, LibelleCalculs());
+    }
+    if (grapheSeul) {
+        // Nothing is computed or drawn: the canvas shows its background colour,
+        // on a picture of its own size, so that it never is without one.
+        const int32_t s = Pas(doc);
+        Montrer(doc, vue, ImageDeFond(doc, std::max(1, vue.L()) + s, std::max(1, vue.H()) + s));
+        return;
+    }
+    if (doc.ModeRefreshMemeGrapheNouveauxParametres) {
+        B_0_CalculsNouvellesCourbesBezier(doc);
+        Rapport(doc, true, "", 20);
+    }
+    fw::PicturePtr pic = PreparerImage(doc, vue, true);
+    Couches(doc, vue, pic, SourceDuMotif(doc, mode, pic), true);
+    Montrer(doc, vue, std::move(pic));
+}
+
+void BrancherRedessin(DocumentModel& doc, VueCanvas vue) {
+    doc.Hooks.DessinDesEntrelacs = [vue = std::move(vue)](DocumentModel& d, std::string_view mode) {
+        DessinDesEntrelacs(d, mode, vue);
+    };
+}
+
+void ImageFondInitiale(DocumentModel& doc, const VueCanvas& vue) {
+    if (doc.CanvasImage1.ImageFond) return;
+    const int32_t s = Pas(doc);
+    doc.CanvasImage1.ImageFond = ImageDeFond(doc, std::max(1, vue.L()) + s, std::max(1, vue.H()) + s);
+}
+
+// ---- Extents --------------------------------------------------------------------------------
+
+std::string RechercheExtrema(DocumentModel& doc, bool couchesDesBrins) {
+    Etendue e;
+    const auto& aff = doc.ListeParametresAffichageWindow;
+    const GraphTable& t = doc.ListBoxPointsGraphe;
+
+    if (couchesDesBrins) {
+        if (aff[9]) MesurerCalque(e, doc.PolygonesGroup2D, 0);
+        if (aff[8]) MesurerCalque(e, doc.PolygonesEntrelacsGroup2D, 0);
+        if (aff[5]) {
+            MesurerCalque(e, doc.BandelettesFondDessousGroup2D, 0);
+            MesurerCalque(e, doc.BandelettesFondDessusGroup2D, 0);
+        }
+        // The control-point marks reach 2 pixels beyond their points.
+        if (aff[4] || aff[13]) {
+            const double marge = aff[13] ? 2 : 0;
+            MesurerCalque(e, doc.BandelettesContourDessousGroup2D, marge);
+            MesurerCalque(e, doc.BandelettesContourDessusGroup2D, marge);
+        }
+        if (aff[3] || aff[12] || aff[14]) {
+            const double marge = aff[12] ? 2 : 0;
+            MesurerCalque(e, doc.BandelettesDessousGroup2D, marge);
+            MesurerCalque(e, doc.BandelettesDessusGroup2D, marge);
+        }
+        if (aff[11]) {
+            // The corners of every glue tab.
+            const CornerTable& coins = doc.ArrayStringPointsDessin;
+            for (int r = 1; r <= coins.Ubound1(); ++r) {
+                const Corner& c = coins.Row(r);
+                const double xj = t.X(c.arriving - 1), yj = t.Y(c.arriving - 1);
+                const double xi = t.X(c.corner - 1), yi = t.Y(c.corner - 1);
+                const double jambe = 0.2 * std::hypot(xi - xj, yi - yj);
+                const double alpha = ModuleDessin::AngleTrigonometrique(xj, yj, xi, yi);
+                const auto a = ModuleDessin::RotationXY(xj, yj, xj + jambe, yj, alpha + 0.7853981633974483);
+                const auto b = ModuleDessin::RotationXY(xi, yi, xi + jambe, yi, alpha + 2.356194490192345);
+                e.Autour(a.x, a.y, 1);
+                e.Autour(b.x, b.y, 1);
+            }
+        }
+        if (fw::SameText(doc.PopupMenuTypeEntrelacsText, "Kolam 1")) {
+            const double l = doc.LargeurTraitMedian;
+            for (int r = 0; r < t.ListCount(); ++r) e.AuDelaDe(t.X(r), t.Y(r), l / 2 + 1, l / 2 + 1);
+        }
+        const int numero = doc.NumeroBoutonParametreCourbe;
+        const bool pedagogie = doc.CanvasDessinInfo.EtatBouton &&
+                               (numero == 1 || (numero >= 6 && numero <= 9));
+        const DoubleArray2D& traits = doc.ArrayStringBandelettes;
+        if (pedagogie && traits.Ubound2() >= 14) {
+            for (int r = 1; r <= traits.Ubound1(); ++r)
+                for (int c = 1; c <= 13; c += 2) e.Autour(traits(r, c), traits(r, c + 1), 3);
+        }
+    }
+
+    if (aff[1] || aff[7]) {
+        for (int r = 0; r < t.ListCount(); ++r) {
+            const double x = t.X(r), y = t.Y(r);
+            e.Ajouter(x, y);
+            e.AuDelaDe(x, y, 4, 4);
+            // A number: about 8 pixels a digit, a line's height, from (X + 8, Y + 8).
+            if (aff[15]) e.AuDelaDe(x, y, 8 + 8.0 * static_cast<double>(fw::Str(r + 1).size()) + 2, 8 + 16);
+        }
+    }
+    if (aff[2]) {
+        for (const LigneGrapheDual& l : LignesGrapheDual(doc)) {
+            e.Autour(l.x3, l.y3, 1);
+            e.Autour(l.x4, l.y4, 1);
+            if (l.exterieur) e.Autour(l.x5, l.y5, 1);
+        }
+    }
+    return TexteEtendue(e);
+}
+
+namespace {
+
+template <class F>
+void PourChaquePointDesRecords(std::string_view records, F&& f) {
+    std::vector<std::string_view> liste = fw::SplitFields(records, "/");
+    if (!liste.empty()) liste.pop_back();
+    for (std::string_view record : liste) {
+        const std::vector<std::string_view> champs = fw::SplitFields(record, ";");
+        auto champ = [&](size_t k) { return k < champs.size() ? fw::Val(champs[k]) : 0.0; };
+        for (size_t k = 0; k < 8; ++k) f(champ(2 * k), champ(2 * k + 1));
+    }
+}
+
+}  // namespace
+
+std::string RechercheExtrema1(DocumentModel& doc) {
+    Etendue e;
+    if (fw::CountFields(doc.TraitsContourFondDessous, "/") >= 2) {
+        auto prendre = [&](double x, double y) { e.Ajouter(x, y); };
+        PourChaquePointDesRecords(doc.TraitsContourFondDessous, prendre);
+        PourChaquePointDesRecords(doc.TraitsContourFondDessus, prendre);
+    }
+    return TexteEtendue(e);
+}
+
+void CalculLargeurHauteurDocument(DocumentModel& doc) {
+    Etendue e;
+    auto prendre = [&](double x, double y) { e.Ajouter(x, y); };
+    PourChaquePointDesRecords(doc.TraitsContourFondDessous, prendre);
+    PourChaquePointDesRecords(doc.TraitsContourFondDessus, prendre);
+    doc.LargeurDocument = 1.1 * (e.maxX - e.minX);
+    doc.HauteurDocument = 1.1 * (e.maxY - e.minY);
+    doc.OrigineXDocument = e.minX - 0.1 * (e.maxX - e.minX) / 2;
+    doc.OrigineYDocument = e.minY - 0.1 * (e.maxY - e.minY) / 2;
+    doc.XDocument = doc.OrigineXDocument;
+    doc.YDocument = doc.OrigineYDocument;
+}
+
+// ---- Pattern tile --------------------------------------------------------------------------
+
+void DessinerLeMotif(DocumentModel& doc, const std::shared_ptr<fw::Picture>& image, int32_t largeurCanvas,
+                     int32_t hauteurCanvas) {
+    if (!image || image->Width() == 0 || image->Height() == 0) return;
+    const GraphTable& t = doc.ListBoxPointsGraphe;
+    double gauche = largeurCanvas, haut = hauteurCanvas, droite = 0, bas = 0;
+    for (int r = 0; r < t.ListCount(); ++r) {
+        const double x = t.X(r), y = t.Y(r);
+        if (x < gauche) gauche = x;
+        if (y < haut) haut = y;
+        if (x > droite) droite = x;
+        if (y > bas) bas = y;
+        doc.BackgroundTask();
+    }
+    doc.MotifTissusCoinHautGauche = fw::Str(gauche) + ";" + fw::Str(haut);
+    doc.MotifTissusCoinBasDroit = fw::Str(droite) + ";" + fw::Str(bas);
+    if (doc.SelectionNonVide || doc.SelectionCopieNonVide) {
+        gauche = doc.LeftSelection;
+        haut = doc.TopSelection;
+        droite = gauche + doc.LargeurSelection;
+        bas = haut + doc.HauteurSelection;
+    }
+    const double w = droite - gauche, h = bas - haut;
+    if (!(w > 0) || !(h > 0)) return;
+    // The tile holds a part of the page, so it is never larger than the page.
+    const int32_t lw = std::min(fw::ToInt32(w), image->Width());
+    const int32_t lh = std::min(fw::ToInt32(h), image->Height());
+    fw::PicturePtr motif = fw::Picture::New(lw, lh, 32);
+    motif->Graphics().DrawPicture(*image, 0, 0, lw, lh, fw::ToInt32(gauche), fw::ToInt32(haut), lw, lh);
+    Globals::Pattern = std::move(motif);
+}
