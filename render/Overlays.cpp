@@ -79,10 +79,10 @@ void AjouterTraces(std::string& out, const fw::Object2D& forme, double ox, doubl
                 c2y = c.ControlY[1];
             } else if (c.Order == 1) {
                 // The cubic of a quadratic: controls two thirds of the way to its control point.
-                c1x = c.X + 2.0 / 3.0 * (c.ControlX[0] - c.X);
-                c1y = c.Y + 2.0 / 3.0 * (c.ControlY[0] - c.Y);
-                c2x = c.X2 + 2.0 / 3.0 * (c.ControlX[0] - c.X2);
-                c2y = c.Y2 + 2.0 / 3.0 * (c.ControlY[0] - c.Y2);
+                c1x = (c.X + 2 * c.ControlX[0]) / 3;
+                c1y = (c.Y + 2 * c.ControlY[0]) / 3;
+                c2x = (c.X2 + 2 * c.ControlX[0]) / 3;
+                c2y = (c.Y2 + 2 * c.ControlY[0]) / 3;
             }
             for (double v : {x(c.X), y(c.Y), x(c1x), y(c1y), x(c2x), y(c2y), x(c.X2), y(c.Y2)}) AjouterNombre(out, v);
             out += '/';
@@ -130,7 +130,7 @@ void DessinDesPointsDuGraphe(DocumentModel& doc, SurfaceDessin& g) {
         // character other than "0" is a digit.
         const std::vector<int>& liens = t.Links(r + 1);
         const char premier = liens.empty() ? '0' : t.Cell(r, 2)[static_cast<size_t>(liens.front()) - 1];
-        if (std::isdigit(static_cast<unsigned char>(premier))) {
+        if (premier != '0' && std::isdigit(static_cast<unsigned char>(premier))) {
             const double l = doc.LargeurTraitMedian;
             g.SetForeColor(doc.CouleurTraitMedian);
             g.FillOval(P(t.X(r) - l / 2), P(t.Y(r) - l / 2), P(l), P(l));

@@ -57,7 +57,9 @@ TEST(BoutEnBout, LeNoeudEstUnEntrelacs) {
     // centre (the outer points lie on the inner edge of the outer loops).
     for (int j = 0; j < 4; ++j)
         for (int i = 0; i < 4; ++i) {
-            if (i > 0 && j > 0) EXPECT_EQ(n.Px(60 + 30 * i, 60 + 30 * j), kArrierePlan) << i << "," << j;
+            if (i > 0 && j > 0) {
+                EXPECT_EQ(n.Px(60 + 30 * i, 60 + 30 * j), kArrierePlan) << i << "," << j;
+            }
             EXPECT_EQ(n.Px(75 + 30 * i, 75 + 30 * j), kArrierePlan) << i << "," << j;
         }
     // Outside the knot.
