@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/Globals.h"
 #include "document/DocumentDefaults.h"
 #include "document/DocumentModel.h"
 #include "document/UndoHistory.h"
@@ -28,8 +29,10 @@ struct DocRendu {
         OpenWithoutPreferences(doc);
         doc.Title = "Rendu";
         BrancherRedessin(doc, Vue());
-        doc.Hooks.Progress = [this](std::string_view caption, int bar, bool) {
-            rapports.emplace_back(std::string(caption), bar);
+        // The reports the window shows: those made whatever the process-wide
+        // switch says, and the others while it is on.
+        doc.Hooks.Progress = [this](std::string_view caption, int bar, bool always) {
+            if (always || Globals::AfficherBarreDeProgression) rapports.emplace_back(std::string(caption), bar);
         };
     }
     ~DocRendu() { UndoHistory::Nettoyer_Fichiers_Temporaires(doc); }
