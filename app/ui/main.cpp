@@ -4,12 +4,12 @@
 
 #include "app/FileTypes.h"
 #include "app/ui/App.h"
-#include "app/ui/DocumentWindow.h"
+#include "document/ui/WDocument.h"
 
 int main(int argc, char** argv) {
     FileTypeVelmoran::Register();
     App app(argc, argv);
     app.SetDocumentFactory(
-        [](const fw::FolderItem& file) -> std::shared_ptr<DocumentWindow> { return std::make_shared<EmptyDocumentWindow>(file); });
+        [](const fw::FolderItem& file) -> std::shared_ptr<DocumentWindow> { return std::make_shared<WDocument>(file); });
     return app.Run();
 }
