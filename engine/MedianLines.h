@@ -84,10 +84,23 @@ void IndividualisationBandelettes(DocumentModel& doc);
 template <class Fn>
 void RecordExportRows(DocumentModel& doc, int trait, char codeA, char codeB, Fn&& fn);
 
-// Puts the combined export tables in strand order: the halves of a trait whose
-// P0 touches its successor in the strand (within 1 pixel on both axes) are
-// exchanged, and the second median row of every trait is reversed, so that
-// each strand's median rows form one chain.
+// Puts the combined export tables in strand order. The strand runs through a
+// trait from P1 to P0 when the trait's P0 touches its successor in the strand
+// (within 1 pixel on both axes); through a dead end, whose two crossings
+// coincide so that the test cannot tell, by the half that carries on smoothly
+// from the trait before. Rows stay within the rows their trait received:
+//   - median rows: the pieces of the entry half from the crossing to the
+//     middle point, then those of the exit half from the middle point to the
+//     crossing, each of these reversed; so each strand's median rows form one
+//     chain in the direction of travel;
+//   - outline rows, moved whole and never reversed: band after band (widest
+//     first), each band's pieces in that same order.
+// With every half emitted in P pieces (P = 2^NbDivisions from the classic
+// outline construction, 1 from a median method alone) and B bands, the trait
+// in row t owns median rows 2P(t - 1) + 1 to 2Pt and outline rows 2PB(t - 1) + 1
+// to 2PBt, its band c the 2P of these from 2PB(t - 1) + 2Pc + 1 on. Without a
+// record of the rows emitted, the tables are taken as two median rows and 2B
+// outline rows per trait, as far as they reach.
 void RangementOrdonneArrayTraitMedian_Contour(DocumentModel& doc);
 
 // ---- Older strand walks (no part of the program calls them) -------------------

@@ -1,5 +1,6 @@
 // Strand individualisation and the strand order of the export tables.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <unordered_map>
 #include <utility>
@@ -154,11 +155,105 @@ void Renverser(DoubleArray2D& t, int r) {
     t(r, 8) = y0;
 }
 
-bool Touche(const DoubleArray2D& t, int a, int b) {
-    auto pres = [&](int col) {
-        return std::abs(t(a, 1) - t(b, col)) <= 1 && std::abs(t(a, 2) - t(b, col + 1)) <= 1;
-    };
-    return pres(1) || pres(5);
+// Within 1 on both axes.
+bool Pres(const DoubleArray2D& t, int a, int colA, int b, int colB) {
+    return std::abs(t(a, colA) - t(b, colB)) <= 1 && std::abs(t(a, colA + 1) - t(b, colB + 1)) <= 1;
+}
+
+// Whether P0 of trait a touches either end of trait b.
+bool Touche(const DoubleArray2D& t, int a, int b) { return Pres(t, a, 1, b, 1) || Pres(t, a, 1, b, 5); }
+
+struct Direction {
+    double x = 0, y = 0;
+};
+
+// The unit direction from the point of columns `de` to that of `vers`; when
+// they coincide, towards the middle point instead; (0, 0) when that too
+// coincides.
+Direction Vers(const DoubleArray2D& t, int r, int de, int vers) {
+    for (int cible : {vers, 9}) {
+        const double dx = t(r, cible) - t(r, de), dy = t(r, cible + 1) - t(r, de + 1);
+        const double l = std::hypot(dx, dy);
+        if (l > 0 && std::isfinite(l)) return {dx / l, dy / l};
+    }
+    return {};
+}
+
+// The direction in which the strand leaves trait r, at its exit crossing.
+Direction Sortie(const DoubleArray2D& t, int r, bool parB) {
+    // Leaving by P0 (entered by P1) the strand runs from C1 to P0; else from C4 to P1.
+    const Direction d = parB ? Vers(t, r, 1, 3) : Vers(t, r, 5, 7);
+    return {-d.x, -d.y};
+}
+
+// Whether the strand, arriving in direction `arrivee`, enters trait r by P1:
+// the half whose start runs on most nearly in that direction. Undecided (the
+// value of `sinon`) when both halves start alike.
+bool EntreeParB(const DoubleArray2D& t, int r, Direction arrivee, bool sinon) {
+    const Direction a = Vers(t, r, 1, 3), b = Vers(t, r, 5, 7);
+    const double pa = a.x * arrivee.x + a.y * arrivee.y, pb = b.x * arrivee.x + b.y * arrivee.y;
+    if (std::abs(pa - pb) < 1e-9) return sinon;
+    return pb > pa;
+}
+
+// The rows a trait received in one table, gathered for the ordering: the rows
+// of the half the strand enters by come first, from the crossing to the
+// middle point, then those of the half it leaves by, from the middle point
+// back to the crossing. Only rows inside the table that no trait before has
+// taken are used.
+class RangsDuTrait {
+public:
+    explicit RangsDuTrait(int lignes) : pris_(static_cast<size_t>(std::max(lignes, 0)) + 1, 0) {}
+
+    // `entree` and `sortie` in emission order (crossing to middle point);
+    // with `groupes` above 1 and both counts multiples of it, row n of a half
+    // belongs to group n mod `groupes` (its gradient band), and the rows are
+    // put group by group.
+    void Ordonner(const std::vector<int>& entree, const std::vector<int>& sortie, int groupes) {
+        ordre_.clear();
+        places_.clear();
+        nombreEntree_ = 0;
+        const bool parGroupe = groupes > 1 && entree.size() % static_cast<size_t>(groupes) == 0 &&
+                               sortie.size() % static_cast<size_t>(groupes) == 0;
+        const size_t g = parGroupe ? static_cast<size_t>(groupes) : 1;
+        for (size_t groupe = 0; groupe < g; ++groupe) {
+            for (size_t n = groupe; n < entree.size(); n += g)
+                if (Prendre(entree[n])) ++nombreEntree_;
+            for (size_t k = sortie.size() / g; k-- > 0;) Prendre(sortie[k * g + groupe]);
+        }
+        places_ = ordre_;
+        std::sort(places_.begin(), places_.end());
+    }
+
+    // The rows in their new order, and the rows they occupy, in table order.
+    const std::vector<int>& Ordre() const { return ordre_; }
+    const std::vector<int>& Places() const { return places_; }
+    // Whether the row now at place n came from the half the strand leaves by
+    // (only meaningful without groups).
+    bool DeSortie(size_t n) const { return n >= nombreEntree_; }
+
+private:
+    bool Prendre(int r) {
+        if (r < 1 || r >= static_cast<int>(pris_.size()) || pris_[static_cast<size_t>(r)]) return false;
+        pris_[static_cast<size_t>(r)] = 1;
+        ordre_.push_back(r);
+        return true;
+    }
+
+    std::vector<char> pris_;
+    std::vector<int> ordre_, places_;
+    size_t nombreEntree_ = 0;
+};
+
+// Writes the rows `ordre` of `t` into the rows `places`, whole.
+void Placer(DoubleArray2D& t, const std::vector<int>& ordre, const std::vector<int>& places,
+            std::vector<double>& tampon) {
+    const int colonnes = t.Ubound2() + 1;
+    tampon.resize(ordre.size() * static_cast<size_t>(colonnes));
+    for (size_t n = 0; n < ordre.size(); ++n)
+        for (int col = 0; col < colonnes; ++col) tampon[n * colonnes + col] = t(ordre[n], col);
+    for (size_t n = 0; n < places.size(); ++n)
+        for (int col = 0; col < colonnes; ++col) t(places[n], col) = tampon[n * colonnes + col];
 }
 
 }  // namespace
@@ -170,11 +265,8 @@ void RangementOrdonneArrayTraitMedian_Contour(DocumentModel& doc) {
     const int n = traits.Ubound1();
     const int bandes = std::max(doc.NombreBandesDegrade, 0);
     const auto& lignes = doc.LignesExportParTrait;
-    const bool enregistre = !lignes.empty();
-    auto enregistrement = [&](int t) -> const DocumentModel::LignesExportTrait* {
-        return t >= 1 && t < static_cast<int>(lignes.size()) ? &lignes[static_cast<size_t>(t)] : nullptr;
-    };
 
+    // Whether the strand runs through each trait from P1 to P0.
     std::vector<char> echange(static_cast<size_t>(std::max(n, 0)) + 1, 0);
     if (traits.Ubound2() >= Trait::kLongueurBande) {
         int premier = 1, longueur = 0;
@@ -189,38 +281,57 @@ void RangementOrdonneArrayTraitMedian_Contour(DocumentModel& doc) {
                 const int suivant = t < dernier ? t + 1 : premier;
                 echange[t] = Touche(traits, t, suivant);
             }
+            // A trait whose two crossings coincide (a dead end: both ends on
+            // the one link) touches its successor by either end, so the test
+            // cannot tell how the strand runs through it: the strand enters
+            // it by the half that carries on smoothly from the trait before
+            // (the strand's last one for its first, when that one is told
+            // apart; else the test's answer stands).
+            for (int t = premier; t <= dernier; ++t) {
+                if (!Pres(traits, t, 1, t, 5)) continue;
+                const int precedent = t > premier ? t - 1 : dernier;
+                if (t == premier && (precedent == t || Pres(traits, precedent, 1, precedent, 5))) continue;
+                echange[t] = EntreeParB(traits, t, Sortie(traits, precedent, echange[precedent]), echange[t]);
+            }
             doc.BackgroundTask();
         }
     }
 
-    // Exchanging and reversing, by the rows each trait was seen to emit; a
-    // trait without a record by the plain layout, as far as the tables reach.
-    std::vector<char> aRenverser(static_cast<size_t>(std::max(median.Ubound1(), 0)) + 1, 0);
-    for (int t = 1; t <= n; ++t) {
-        const DocumentModel::LignesExportTrait* l = enregistre ? enregistrement(t) : nullptr;
-        if (enregistre && !l) continue;
-        if (l) {
-            const size_t paires = std::min(l->medianA.size(), l->medianB.size());
-            if (echange[t]) {
-                for (size_t p = 0; p < paires; ++p) Echanger(median, l->medianA[p], l->medianB[p]);
-                const size_t pc = std::min(l->contourA.size(), l->contourB.size());
-                for (size_t p = 0; p < pc; ++p) Echanger(contour, l->contourA[p], l->contourB[p]);
-            }
-            for (size_t p = 0; p < paires; ++p) {
-                const int second = std::max(l->medianA[p], l->medianB[p]);
-                if (second >= 1 && second < static_cast<int>(aRenverser.size())) aRenverser[second] = 1;
-            }
-        } else {
+    if (lignes.empty()) {
+        // No record (pieces emitted by a method that records none): the plain
+        // layout, two median rows and 2 x bands outline rows per trait, as far
+        // as the tables reach.
+        for (int t = 1; t <= n; ++t) {
             if (echange[t]) {
                 Echanger(median, 2 * t - 1, 2 * t);
                 for (int c = 0; c < bandes; ++c)
                     Echanger(contour, 2 * bandes * (t - 1) + 2 * c + 1, 2 * bandes * (t - 1) + 2 * c + 2);
             }
+            doc.BackgroundTask();
         }
+        for (int r = 2; r <= median.Ubound1(); r += 2) Renverser(median, r);
+        return;
+    }
+
+    // By the rows each trait was seen to emit: a half may come in several
+    // pieces (sub-pieces of the outline construction), each with one median
+    // row and one outline row per band. Within the trait's own rows, the
+    // median rows run from the entry crossing to the exit crossing, those of
+    // the exit half reversed; the outline rows go band by band, each band's
+    // pieces in the same order, moved whole. A trait without a record keeps
+    // its rows as they are.
+    RangsDuTrait rangsMedian(median.Ubound1()), rangsContour(contour.Ubound1());
+    std::vector<double> tampon;
+    const int fin = std::min(n, static_cast<int>(lignes.size()) - 1);
+    for (int t = 1; t <= fin; ++t) {
+        const DocumentModel::LignesExportTrait& l = lignes[static_cast<size_t>(t)];
+        const bool parB = echange[t];
+        rangsMedian.Ordonner(parB ? l.medianB : l.medianA, parB ? l.medianA : l.medianB, 1);
+        Placer(median, rangsMedian.Ordre(), rangsMedian.Places(), tampon);
+        for (size_t p = 0; p < rangsMedian.Places().size(); ++p)
+            if (rangsMedian.DeSortie(p)) Renverser(median, rangsMedian.Places()[p]);
+        rangsContour.Ordonner(parB ? l.contourB : l.contourA, parB ? l.contourA : l.contourB, bandes);
+        Placer(contour, rangsContour.Ordre(), rangsContour.Places(), tampon);
         doc.BackgroundTask();
     }
-    if (!enregistre)
-        for (int r = 2; r <= median.Ubound1(); r += 2) aRenverser[r] = 1;
-    for (int r = 1; r < static_cast<int>(aRenverser.size()); ++r)
-        if (aRenverser[r]) Renverser(median, r);
 }

@@ -218,31 +218,186 @@ TEST(ContoursDesGraphes, GeneratedGraphsGiveFiniteOutlines) {
     }
 }
 
-// An export's recompute with the outlines shown (whole halves), then the
-// strand ordering: every strand's median rows run as one closed chain, and
-// every outline piece gave its two rows.
+// An export's recompute with the outlines shown, then the strand ordering.
+struct Export {
+    EngineDoc e;
+    Releve releve;
+};
+void ExportOrdonne(Export& x, const planes::Graph& g, char code, const Reglages& r) {
+    x.e.doc.ModeExport = true;
+    x.releve = EtageDesCourbes(x.e, g, code, r);
+    RangementOrdonneArrayTraitMedian_Contour(x.e.doc);
+    x.e.doc.ModeExport = false;
+}
+
+using median_test::At;
+using median_test::Dist;
+using median_test::Pt;
+
+// Outline row r has at its end `bout` (0: its start, columns 1, 2 and 9, 10;
+// 1: its end, columns 7, 8 and 15, 16) the two edge points that row s has at
+// its end `boutS`, in either order.
+bool MemeBout(const DoubleArray2D& c, int r, int bout, int s, int boutS) {
+    const Pt a1 = At(c, r, bout ? 7 : 1), a2 = At(c, r, bout ? 15 : 9);
+    const Pt b1 = At(c, s, boutS ? 7 : 1), b2 = At(c, s, boutS ? 15 : 9);
+    constexpr double eps = 1e-6;
+    return (Dist(a1, b1) < eps && Dist(a2, b2) < eps) || (Dist(a1, b2) < eps && Dist(a2, b1) < eps);
+}
+
+// The median rows of the strand turn at row r's end: the direction from its
+// second control to its end and that from row s's start to its first control
+// differ.
+bool Coude(const DoubleArray2D& m, int r, int s) {
+    const Pt a = At(m, r, 5), b = At(m, r, 7), p = At(m, s, 1), q = At(m, s, 3);
+    const double ux = b.x - a.x, uy = b.y - a.y, vx = q.x - p.x, vy = q.y - p.y;
+    const double l = std::hypot(ux, uy) * std::hypot(vx, vy);
+    if (l == 0) return false;
+    return std::fabs(ux * vy - uy * vx) / l > 1e-6 || ux * vx + uy * vy < 0;
+}
+
+// Every strand owns 2 x (pieces per half) median rows per trait, which run as
+// one closed chain in the direction of travel, turning nowhere; and 2 x bands
+// x (pieces per half) outline rows per trait, band after band, the rows of
+// each band following the strand piece by piece: each shares one end with the
+// row before it and the other with the row after it, and lies along the
+// median row of the same rank.
+void ExpectChains(const Export& x, const Reglages& r) {
+    const DocumentModel& d = x.e.doc;
+    const DoubleArray2D& m = d.ArrayTraitsMedian;
+    const DoubleArray2D& c = d.ArrayTraitsContourFond;
+    const int pieces = 2 << r.divisions;  // rows of one trait in one band
+    int traitsAvant = 0, ruptures = 0, coudes = 0, rupturesContours = 0, decalages = 0;
+    const std::vector<median_test::Strand> brins = median_test::Strands(d.ArrayStringBandelettes);
+    ASSERT_FALSE(brins.empty());
+    for (const median_test::Strand& s : brins) {
+        const int longueur = s.last - s.first + 1;
+        const int first = traitsAvant * pieces + 1, last = first + longueur * pieces - 1;
+        ASSERT_LE(last, m.Ubound1());
+        for (int row = first; row <= last; ++row) {
+            const int next = row < last ? row + 1 : first;
+            ruptures += Dist(At(m, row, 7), At(m, next, 1)) > 1e-6;
+            coudes += Coude(m, row, next);
+        }
+        for (int b = 0; b < r.bandes; ++b) {
+            // The rows of band b along the strand, and the median row of each.
+            std::vector<int> rangs, medianes;
+            for (int t = 0; t < longueur; ++t)
+                for (int p = 0; p < pieces; ++p) {
+                    rangs.push_back(((traitsAvant + t) * r.bandes + b) * pieces + p + 1);
+                    medianes.push_back((traitsAvant + t) * pieces + p + 1);
+                }
+            ASSERT_LE(rangs.back(), c.Ubound1());
+            const size_t n = rangs.size();
+            for (size_t i = 0; i < n; ++i) {
+                const int avant = rangs[(i + n - 1) % n], row = rangs[i], apres = rangs[(i + 1) % n];
+                bool suit = false;
+                for (int entree : {0, 1})
+                    suit = suit || ((MemeBout(c, row, entree, avant, 0) || MemeBout(c, row, entree, avant, 1)) &&
+                                    (MemeBout(c, row, 1 - entree, apres, 0) || MemeBout(c, row, 1 - entree, apres, 1)));
+                rupturesContours += !suit;
+                auto milieu = [&](int col1, int col2) {
+                    const Pt p = At(c, row, col1), q = At(c, row, col2);
+                    return Pt{(p.x + q.x) / 2, (p.y + q.y) / 2};
+                };
+                const Pt debut = At(m, medianes[i], 1), fin = At(m, medianes[i], 7);
+                const Pt bout0 = milieu(1, 9), bout1 = milieu(7, 15);
+                const bool surLaMediane = (Dist(bout0, debut) < 1e-6 && Dist(bout1, fin) < 1e-6) ||
+                                          (Dist(bout0, fin) < 1e-6 && Dist(bout1, debut) < 1e-6);
+                decalages += !surLaMediane;
+            }
+        }
+        traitsAvant += longueur;
+    }
+    EXPECT_EQ(traitsAvant * pieces, m.Ubound1());
+    EXPECT_EQ(traitsAvant * pieces * r.bandes, c.Ubound1());
+    EXPECT_EQ(c.Ubound1(), static_cast<int>(x.releve.contours.size()) * 2);
+    EXPECT_EQ(ruptures, 0);
+    EXPECT_EQ(coudes, 0);
+    EXPECT_EQ(rupturesContours, 0);
+    EXPECT_EQ(decalages, 0);
+}
+
 TEST(ContoursDesGraphes, ExportRowsOfOutlinedStrandsFormChains) {
     std::mt19937 rng(9);
-    EngineDoc e;
-    const planes::Graph g = planes::Grid(4, 5, 40, rng);
-    e.doc.ModeExport = true;
-    const Releve releve = EtageDesCourbes(e, g, '1', {0, 2, 10});
-    RangementOrdonneArrayTraitMedian_Contour(e.doc);
-    e.doc.ModeExport = false;
-    const DoubleArray2D& m = e.doc.ArrayTraitsMedian;
-    int row = 1, ruptures = 0;
-    for (const median_test::Strand& s : median_test::Strands(e.doc.ArrayStringBandelettes)) {
-        const int first = row, last = row + 2 * (s.last - s.first + 1) - 1;
-        ASSERT_LE(last, m.Ubound1());
-        for (int r = first; r <= last; ++r) {
-            const int next = r < last ? r + 1 : first;
-            ruptures += median_test::Dist(median_test::At(m, r, 7), median_test::At(m, next, 1)) > 1e-6;
+    // Two points and their link: one strand of two dead ends, whose crossings
+    // all lie on the one link; and a path of three links.
+    const planes::Graph lien{{{100, 100}, {160, 130}}, {{1, 2}}};
+    const planes::Graph chemin{{{100, 100}, {150, 100}, {190, 140}, {190, 200}}, {{1, 2}, {2, 3}, {3, 4}}};
+    struct Cas {
+        const char* nom;
+        planes::Graph g;
+        char code;
+    } cas[] = {
+        {"4 x 5 grid", planes::Grid(4, 5, 40, rng), '1'},
+        {"5 x 5 grid, code 2", planes::Grid(5, 5, 30, rng), '2'},
+        {"sparse grid with dead ends", planes::Grid(6, 6, 30, rng, 0.75), '1'},
+        {"triangulation", planes::Triangulation(5, 60, rng), '1'},
+        {"one link", lien, '1'},
+        {"path", chemin, '2'},
+    };
+    const Reglages reglages[] = {{0, 2, 10}, {1, 1, 10}, {1, 3, 12}, {2, 2, 10}, {3, 1, 8}, {3, 2, 14}};
+    for (const Cas& k : cas)
+        for (const Reglages& r : reglages) {
+            SCOPED_TRACE(std::string(k.nom) + ", NbDivisions " + std::to_string(r.divisions) + ", bands " +
+                         std::to_string(r.bandes));
+            Export x;
+            ExportOrdonne(x, k.g, k.code, r);
+            ExpectChains(x, r);
         }
-        row = last + 1;
+    // The largest subdivision.
+    Export x;
+    ExportOrdonne(x, planes::Grid(3, 3, 40, rng, 0.8), '1', {8, 2, 10});
+    ExpectChains(x, {8, 2, 10});
+}
+
+// With whole halves, ordering by the rows each trait recorded gives the very
+// tables that the plain layout (two median rows and two outline rows per band
+// and trait, by position) gives, bit for bit; with the outlines off too.
+TEST(ContoursDesGraphes, WholeHalvesOrderAsThePlainLayout) {
+    std::mt19937 rng(21);
+    struct Cas {
+        const char* nom;
+        planes::Graph g;
+        char code;
+        int bandes;
+        bool contours;
+    } cas[] = {
+        {"4 x 5 grid", planes::Grid(4, 5, 40, rng), '1', 2, true},
+        {"sparse grid with dead ends", planes::Grid(6, 6, 30, rng, 0.75), '1', 3, true},
+        {"triangulation, code 2", planes::Triangulation(5, 60, rng), '2', 1, true},
+        {"grid, median lines alone", planes::Grid(5, 4, 30, rng, 0.8), '1', 2, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        EngineDoc e;
+        DocumentModel& d = e.doc;
+        d.ListeParametresAffichageWindow[4] = c.contours;
+        d.ListeParametresAffichageWindow[5] = c.contours;
+        d.ModeExport = true;
+        EtageDesCourbes(e, c.g, c.code, {0, c.bandes, 10});
+        d.ModeExport = false;
+        ASSERT_GT(d.ArrayTraitsMedian.Ubound1(), 0);
+        ASSERT_EQ(d.ArrayTraitsContourFond.Ubound1() > 0, c.contours);
+        ASSERT_FALSE(d.LignesExportParTrait.empty());
+        const DoubleArray2D median = d.ArrayTraitsMedian, contour = d.ArrayTraitsContourFond;
+        RangementOrdonneArrayTraitMedian_Contour(d);
+        const DoubleArray2D parTrait = d.ArrayTraitsMedian, contourParTrait = d.ArrayTraitsContourFond;
+        d.ArrayTraitsMedian = median;
+        d.ArrayTraitsContourFond = contour;
+        d.LignesExportParTrait.clear();
+        RangementOrdonneArrayTraitMedian_Contour(d);
+        int differences = 0, deplacees = 0;
+        for (int r = 1; r <= median.Ubound1(); ++r)
+            for (int col = 0; col <= 11; ++col) {
+                differences += parTrait(r, col) != d.ArrayTraitsMedian(r, col);
+                deplacees += parTrait(r, col) != median(r, col);
+            }
+        for (int r = 1; r <= contour.Ubound1(); ++r)
+            for (int col = 0; col <= 22; ++col)
+                differences += contourParTrait(r, col) != d.ArrayTraitsContourFond(r, col);
+        EXPECT_EQ(differences, 0);
+        EXPECT_GT(deplacees, 0);
     }
-    EXPECT_EQ(row - 1, m.Ubound1());
-    EXPECT_EQ(ruptures, 0);
-    EXPECT_EQ(e.doc.ArrayTraitsContourFond.Ubound1(), static_cast<int>(releve.contours.size()) * 2);
 }
 
 }  // namespace

@@ -508,6 +508,151 @@ TEST(ExportOrder, PlainLayoutExchangesTouchingTraitsAndReversesEvenRows) {
     for (int r = 1; r <= 8; ++r) EXPECT_EQ(d.ArrayTraitsContourFond(r, 0), contour[r - 1]) << r;
 }
 
+namespace {
+
+// One trait of a hand-written trait table: its two crossings, the first
+// control of each half and the middle point.
+struct TraitEcrit {
+    Pt p0, c1, p1, c4, pm;
+};
+
+// The trait table holds these traits as one strand, in this order.
+void EcrireBrin(DocumentModel& d, const std::vector<TraitEcrit>& traits) {
+    const int n = static_cast<int>(traits.size());
+    d.ArrayStringBandelettes.Redim(n, 46);
+    DoubleArray2D& t = d.ArrayStringBandelettes;
+    for (int r = 1; r <= n; ++r) {
+        const TraitEcrit& e = traits[static_cast<size_t>(r) - 1];
+        int col = 1;
+        for (Pt p : {e.p0, e.c1, e.p1, e.c4, e.pm}) {
+            t(r, col) = p.x;
+            t(r, col + 1) = p.y;
+            col += 2;
+        }
+        t(r, Trait::kBande) = 1;
+        t(r, Trait::kRang) = r;
+        t(r, Trait::kLongueurBande) = n;
+    }
+    d.NombreBandesIndependantes = 1;
+}
+
+// Median rows numbered by column 0 and column 1 (100 x row + column).
+void NumeroterLignes(DoubleArray2D& m, int lignes) {
+    m.Redim(lignes, 11);
+    for (int r = 1; r <= lignes; ++r)
+        for (int c = 0; c <= 11; ++c) m(r, c) = 100 * r + c;
+}
+
+}  // namespace
+
+TEST(ExportOrder, DeadEndsAreEnteredByTheHalfThatCarriesOnTheStrand) {
+    // A dead end has both crossings on its one link: the touch test finds
+    // P0 touching whatever the strand does, so the halves' starting
+    // directions decide. The trait before the dead end (here the straight
+    // trait from (0, 0) to (20, 0)) arrives at (20, 0) heading right.
+    const TraitEcrit droit{{0, 0}, {5, 0}, {20, 0}, {15, 0}, {10, 0}};
+    const TraitEcrit parB{{20, 0}, {20, 5}, {20, 0}, {25, 1}, {25, 8}};    // half B heads on to the right
+    const TraitEcrit parA{{20, 0}, {25, 1}, {20, 0}, {20, 5}, {25, 8}};    // half A does
+    const TraitEcrit egal{{20, 0}, {20, 5}, {20, 0}, {20, 9}, {25, 8}};    // both halves start alike
+    const TraitEcrit boucle{{3, 3}, {8, 3}, {3, 3}, {3, 9}, {6, 6}};       // a strand of one trait
+    struct Cas {
+        const char* nom;
+        std::vector<TraitEcrit> brin;
+        std::vector<bool> echange;  // per trait: entered by P1
+    } cas[] = {
+        {"dead end entered by half B", {droit, parB}, {false, true}},
+        {"dead end entered by half A", {droit, parA}, {false, false}},
+        {"dead end first in its strand", {parA, droit}, {false, false}},
+        {"halves alike: the touch test stands", {droit, egal}, {false, true}},
+        {"one trait: always exchanged", {boucle}, {true}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        EngineDoc e;
+        DocumentModel& d = e.doc;
+        EcrireBrin(d, c.brin);
+        d.NombreBandesDegrade = 0;
+        const int traits = static_cast<int>(c.brin.size());
+        NumeroterLignes(d.ArrayTraitsMedian, 2 * traits);
+        RangementOrdonneArrayTraitMedian_Contour(d);
+        for (int t = 1; t <= traits; ++t) {
+            const bool echange = c.echange[static_cast<size_t>(t) - 1];
+            EXPECT_EQ(d.ArrayTraitsMedian(2 * t - 1, 0), 100 * (echange ? 2 * t : 2 * t - 1)) << "trait " << t;
+        }
+    }
+}
+
+TEST(ExportOrder, PiecesOfEachHalfRunFromEntryToExitBandByBand) {
+    // The strand of the plain-layout test, each half in two pieces with two
+    // bands: trait 1 is entered by P1; trait 2 too, but its half B emitted
+    // nothing (no side), so its only rows are those of half A, the exit.
+    EngineDoc e;
+    DocumentModel& d = e.doc;
+    EcrireBrin(d, {{{0, 0}, {3, 0}, {10, 0}, {7, 0}, {5, 0}}, {{10.5, 1}, {7, 1}, {0.9, 0}, {3, 0}, {5, 1}}});
+    d.NombreBandesDegrade = 2;
+    NumeroterLignes(d.ArrayTraitsMedian, 6);
+    d.ArrayTraitsContourFond.Redim(12, 22);
+    for (int r = 1; r <= 12; ++r)
+        for (int c = 0; c <= 22; ++c) d.ArrayTraitsContourFond(r, c) = 100 * r + c;
+    // Rows as the outline construction appends them: per piece, the bands'
+    // outline rows (half A, half B), then the median rows (A, B).
+    d.LignesExportParTrait.resize(3);
+    d.LignesExportParTrait[1] = {{1, 3}, {2, 4}, {1, 3, 5, 7}, {2, 4, 6, 8}};
+    d.LignesExportParTrait[2] = {{5, 6}, {}, {9, 10, 11, 12}, {}};
+    RangementOrdonneArrayTraitMedian_Contour(d);
+
+    // Median rows: the entry half's pieces from the crossing in, then the
+    // exit half's from the middle out, each reversed.
+    struct Mediane {
+        int origine;
+        bool renversee;
+    } mediane[] = {{2, false}, {4, false}, {3, true}, {1, true}, {6, true}, {5, true}};
+    for (int r = 1; r <= 6; ++r) {
+        const Mediane& m = mediane[r - 1];
+        SCOPED_TRACE("median row " + std::to_string(r));
+        EXPECT_EQ(d.ArrayTraitsMedian(r, 0), 100 * m.origine);
+        EXPECT_EQ(d.ArrayTraitsMedian(r, 1), 100 * m.origine + (m.renversee ? 7 : 1));
+        EXPECT_EQ(d.ArrayTraitsMedian(r, 3), 100 * m.origine + (m.renversee ? 5 : 3));
+        EXPECT_EQ(d.ArrayTraitsMedian(r, 7), 100 * m.origine + (m.renversee ? 1 : 7));
+        EXPECT_EQ(d.ArrayTraitsMedian(r, 9), 100 * m.origine + 9);
+    }
+    // Outline rows, whole and never reversed: trait 1 band 0 (B1, B2, A2,
+    // A1), band 1 likewise; trait 2 band 0 (A2, A1), band 1.
+    const int contour[] = {2, 6, 5, 1, 4, 8, 7, 3, 11, 9, 12, 10};
+    for (int r = 1; r <= 12; ++r) {
+        EXPECT_EQ(d.ArrayTraitsContourFond(r, 0), 100 * contour[r - 1]) << "outline row " << r;
+        EXPECT_EQ(d.ArrayTraitsContourFond(r, 1), 100 * contour[r - 1] + 1) << "outline row " << r;
+    }
+    // The side tables are never reordered.
+    EXPECT_EQ(d.ArrayTraitsMedianDessus.Ubound1(), 0);
+}
+
+TEST(ExportOrder, RecordsNamingAbsentOrSharedRowsMoveRowsOnlyOnce) {
+    // Records that name rows past the tables, rows of another trait and a
+    // trait past the trait table: every row present ends up exactly once.
+    EngineDoc e;
+    DocumentModel& d = e.doc;
+    EcrireBrin(d, {{{0, 0}, {3, 0}, {10, 0}, {7, 0}, {5, 0}}, {{10.5, 1}, {7, 1}, {0.9, 0}, {3, 0}, {5, 1}}});
+    d.NombreBandesDegrade = 1;
+    NumeroterLignes(d.ArrayTraitsMedian, 4);
+    d.ArrayTraitsContourFond.Redim(4, 22);
+    for (int r = 1; r <= 4; ++r) d.ArrayTraitsContourFond(r, 0) = r;
+    d.LignesExportParTrait.resize(5);
+    d.LignesExportParTrait[1] = {{1, 9}, {2, 1}, {1, 0, -3, 2}, {2, 40}};
+    d.LignesExportParTrait[2] = {{2, 3}, {4, 1}, {3, 2}, {4}};
+    d.LignesExportParTrait[4] = {{1}, {2}, {1}, {2}};
+    EXPECT_NO_THROW(RangementOrdonneArrayTraitMedian_Contour(d));
+    std::vector<int> mediane, contour;
+    for (int r = 1; r <= 4; ++r) {
+        mediane.push_back(static_cast<int>(d.ArrayTraitsMedian(r, 0)) / 100);
+        contour.push_back(static_cast<int>(d.ArrayTraitsContourFond(r, 0)));
+    }
+    std::sort(mediane.begin(), mediane.end());
+    std::sort(contour.begin(), contour.end());
+    EXPECT_EQ(mediane, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(contour, (std::vector<int>{1, 2, 3, 4}));
+}
+
 // ---- Older strand walks -----------------------------------------------------------
 
 namespace {
