@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 #include "framework/core/Color.h"
@@ -51,17 +52,26 @@ public:
     // A picture at its own size with its top-left corner at (x, y).
     virtual void DrawPicture(const fw::Picture& picture, int32_t x, int32_t y) = 0;
     // A whole vector-shape layer at (0, 0), with its own position, scale,
-    // colours and widths.
-    virtual void DrawObject(const fw::Object2D& shape) = 0;
+    // colours and widths. The layer must stay as it is until the surface is
+    // flushed: a surface may paint it later, in order with the other calls.
+    virtual void DrawObject(const std::shared_ptr<fw::Object2D>& shape) = 0;
+
+    // Completes every drawing asked for so far, so that the pixels can be read.
+    virtual void Flush() {}
 };
 
 // The surface of a framework graphics (a picture's). Vector-shape layers are
 // painted by horizontal bands on several threads, which gives the same pixels
-// as painting them on one.
+// as painting them on one; consecutive layers are painted together, in one
+// pass over the bands, when the next call of another kind comes, at Flush or
+// when the surface ends.
 class SurfaceGraphics final : public SurfaceDessin {
 public:
     // threads: 0 for one per processor (at most 8), 1 for the calling thread only.
     explicit SurfaceGraphics(fw::Graphics& g, int threads = 0) : g_(g), threads_(threads) {}
+    ~SurfaceGraphics() override { Flush(); }
+    SurfaceGraphics(const SurfaceGraphics&) = delete;
+    SurfaceGraphics& operator=(const SurfaceGraphics&) = delete;
 
     int32_t Width() const override { return g_.Width(); }
     int32_t Height() const override { return g_.Height(); }
@@ -72,22 +82,55 @@ public:
     void SetPenHeight(int32_t h) override { g_.PenHeight = h; }
     int32_t PenWidth() const override { return g_.PenWidth; }
     int32_t PenHeight() const override { return g_.PenHeight; }
-    void SetAntiAlias(bool on) override { g_.AntiAlias = on; }
+    void SetAntiAlias(bool on) override {
+        Flush();
+        g_.AntiAlias = on;
+    }
 
-    void DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override { g_.DrawLine(x1, y1, x2, y2); }
-    void FillRect(int32_t x, int32_t y, int32_t w, int32_t h) override { g_.FillRect(x, y, w, h); }
-    void DrawRect(int32_t x, int32_t y, int32_t w, int32_t h) override { g_.DrawRect(x, y, w, h); }
-    void FillOval(int32_t x, int32_t y, int32_t w, int32_t h) override { g_.FillOval(x, y, w, h); }
-    void DrawOval(int32_t x, int32_t y, int32_t w, int32_t h) override { g_.DrawOval(x, y, w, h); }
+    void DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override {
+        Flush();
+        g_.DrawLine(x1, y1, x2, y2);
+    }
+    void FillRect(int32_t x, int32_t y, int32_t w, int32_t h) override {
+        Flush();
+        g_.FillRect(x, y, w, h);
+    }
+    void DrawRect(int32_t x, int32_t y, int32_t w, int32_t h) override {
+        Flush();
+        g_.DrawRect(x, y, w, h);
+    }
+    void FillOval(int32_t x, int32_t y, int32_t w, int32_t h) override {
+        Flush();
+        g_.FillOval(x, y, w, h);
+    }
+    void DrawOval(int32_t x, int32_t y, int32_t w, int32_t h) override {
+        Flush();
+        g_.DrawOval(x, y, w, h);
+    }
     void DrawText(std::string_view text, int32_t x, int32_t y) override {
+        Flush();
         g_.DrawString(text, x, y + g_.TextAscent());
     }
-    void DrawPicture(const fw::Picture& picture, int32_t x, int32_t y) override { g_.DrawPicture(picture, x, y); }
-    void DrawObject(const fw::Object2D& shape) override { g_.DrawObjectParallel(shape, 0, 0, threads_); }
+    void DrawPicture(const fw::Picture& picture, int32_t x, int32_t y) override {
+        Flush();
+        g_.DrawPicture(picture, x, y);
+    }
+    void DrawObject(const std::shared_ptr<fw::Object2D>& shape) override {
+        if (shape) calques_.Append(shape);
+    }
+    void Flush() override {
+        if (calques_.Items.empty()) return;
+        g_.DrawObjectParallel(calques_, 0, 0, threads_);
+        calques_.Items.clear();
+    }
 
-    fw::Graphics& Graphics() { return g_; }
+    fw::Graphics& Graphics() {
+        Flush();
+        return g_;
+    }
 
 private:
     fw::Graphics& g_;
     int threads_;
+    fw::Group2D calques_;  // the layers waiting to be painted, in order
 };

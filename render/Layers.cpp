@@ -13,12 +13,15 @@ namespace {
 void Etiquette(DocumentModel& doc, bool progression, std::string_view texte) {
     if (progression) doc.Progress(texte, -1, true);
 }
-void Barre(DocumentModel& doc, bool progression, int valeur) {
-    if (progression) doc.Progress("", valeur, true);
+// A step's bar value, once what the step drew is painted.
+void Barre(DocumentModel& doc, SurfaceDessin& g, bool progression, int valeur) {
+    if (!progression) return;
+    g.Flush();
+    doc.Progress("", valeur, true);
 }
 
 void Calque(SurfaceDessin& g, const std::shared_ptr<fw::Group2D>& calque) {
-    if (calque) g.DrawObject(*calque);
+    if (calque) g.DrawObject(calque);
 }
 
 }  // namespace
@@ -52,57 +55,57 @@ void DessinsDansCanvas1_1(DocumentModel& doc, SurfaceDessin& g, bool progression
     if (aff[4]) {
         Etiquette(doc, progression, "CoucheG.DrawObject BandelettesContourDessousGroup2D");
         Calque(g, doc.BandelettesContourDessousGroup2D);
-        Barre(doc, progression, 29);
+        Barre(doc, g, progression, 29);
     }
     if (aff[3]) {
         Etiquette(doc, progression, "CoucheG.DrawObject BandelettesDessousGroup2D");
         Calque(g, doc.BandelettesDessousGroup2D);
-        Barre(doc, progression, 33);
+        Barre(doc, g, progression, 33);
     }
     if (aff[5]) {
         Etiquette(doc, progression, "CoucheG.DrawObject BandelettesFondDessusGroup2D");
         Calque(g, doc.BandelettesFondDessusGroup2D);
-        Barre(doc, progression, 37);
+        Barre(doc, g, progression, 37);
     }
     if (aff[4]) {
         Etiquette(doc, progression, "CoucheG.DrawObject BandelettesContourDessusGroup2D");
         Calque(g, doc.BandelettesContourDessusGroup2D);
-        Barre(doc, progression, 41);
+        Barre(doc, g, progression, 41);
     }
     if (aff[3]) {
         Etiquette(doc, progression, "CoucheG.drawObject BandelettesDessusGroup2D");
         Calque(g, doc.BandelettesDessusGroup2D);
-        Barre(doc, progression, 45);
+        Barre(doc, g, progression, 45);
     }
     if (fw::SameText(doc.PopupMenuTypeEntrelacsText, "Kolam 1")) {
         Etiquette(doc, progression, "DessinDesPointsDuGraphe(CoucheG)");
         DessinDesPointsDuGraphe(doc, g);
-        Barre(doc, progression, 49);
+        Barre(doc, g, progression, 49);
     }
     // The control points and the formwork of the shapes the layers hold now.
     if (aff[12]) {
         Etiquette(doc, progression, "DessinDesPointsDeControleNew(TraitsMedianDessous,CoucheG)");
         DessinDesPointsDeControleNew(doc, TracesDuCalque(doc.BandelettesDessousGroup2D.get()), g);
-        Barre(doc, progression, 53);
+        Barre(doc, g, progression, 53);
         Etiquette(doc, progression, "DessinDesPointsDeControleNew(TraitsMedianDessus,CoucheG)");
         DessinDesPointsDeControleNew(doc, TracesDuCalque(doc.BandelettesDessusGroup2D.get()), g);
-        Barre(doc, progression, 57);
+        Barre(doc, g, progression, 57);
     }
     if (aff[13]) {
         Etiquette(doc, progression, "DessinDesPointsDeControleNew(TraitsContourFondDessous,CoucheG)");
         DessinDesPointsDeControleNew(doc, TracesDuCalque(doc.BandelettesContourDessousGroup2D.get()), g);
-        Barre(doc, progression, 61);
+        Barre(doc, g, progression, 61);
         Etiquette(doc, progression, "DessinDesPointsDeControleNew(TraitsContourFondDessus,CoucheG)");
         DessinDesPointsDeControleNew(doc, TracesDuCalque(doc.BandelettesContourDessusGroup2D.get()), g);
-        Barre(doc, progression, 65);
+        Barre(doc, g, progression, 65);
     }
     if (aff[14]) {
         Etiquette(doc, progression, "DessinDesCoffragesNew(TraitsMedianDessous,CoucheG)");
         DessinDesCoffragesNew(doc, TracesDuCalque(doc.BandelettesDessousGroup2D.get()), g);
-        Barre(doc, progression, 69);
+        Barre(doc, g, progression, 69);
         Etiquette(doc, progression, "DessinDesCoffragesNew(TraitsMedianDessus,CoucheG)");
         DessinDesCoffragesNew(doc, TracesDuCalque(doc.BandelettesDessusGroup2D.get()), g);
-        Barre(doc, progression, 73);
+        Barre(doc, g, progression, 73);
     }
     g.SetPenWidth(1);
     g.SetPenHeight(1);

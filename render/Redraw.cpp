@@ -292,6 +292,7 @@ void Couches(DocumentModel& doc, const VueCanvas& vue, const fw::PicturePtr& pic
     DessinsDansCanvas1_1(doc, g, progression);
     Rapport(doc, rapports, "", 80);
     Rapport(doc, rapports, "DessinerLeMotif(PageBlanche)");
+    g.Flush();
     DessinerLeMotif(doc, source, vue.L(), vue.H());
     Rapport(doc, rapports, "DessinsDansCanvas1_2(CoucheGraphique)");
     DessinsDansCanvas1_2(doc, g);

@@ -54,7 +54,9 @@ public:
     void DrawPicture(const fw::Picture& picture, int32_t x, int32_t y) override {
         Noter(Appel::Image, x, y, 0, 0).quoi = &picture;
     }
-    void DrawObject(const fw::Object2D& shape) override { Noter(Appel::Objet, 0, 0, 0, 0).quoi = &shape; }
+    void DrawObject(const std::shared_ptr<fw::Object2D>& shape) override {
+        Noter(Appel::Objet, 0, 0, 0, 0).quoi = shape.get();
+    }
 
     std::vector<Appel> DuGenre(Appel::Genre g) const {
         std::vector<Appel> out;

@@ -282,14 +282,13 @@ TEST(Languettes, TriangleCarreEtSeuil) {
         ASSERT_EQ(s.Lignes().size(), 3 * c.languettes) << c.points.size() << " points, limit " << c.seuil;
         if (c.points.size() == 3 && c.languettes == 3) {
             // All outside: the top of each tab lies farther from the centre than its link.
+            const std::vector<Appel> l = s.Lignes();
+            const double cx = 150, cy = 129;
             for (size_t t = 0; t < 3; ++t) {
-                const Appel& haut = s.Lignes()[3 * t + 1];
-                const Appel& patte = s.Lignes()[3 * t];
-                const double cx = 150, cy = 129;
+                const Appel &patte = l[3 * t], &haut = l[3 * t + 1], &fin = l[3 * t + 2];
                 const double dHaut = std::hypot((haut.a + haut.c) / 2.0 - cx, (haut.b + haut.d) / 2.0 - cy);
-                const double milieuLien = std::hypot((patte.a + s.Lignes()[3 * t + 2].c) / 2.0 - cx,
-                                                     (patte.b + s.Lignes()[3 * t + 2].d) / 2.0 - cy);
-                EXPECT_GT(dHaut, milieuLien) << t;
+                const double dLien = std::hypot((patte.a + fin.c) / 2.0 - cx, (patte.b + fin.d) / 2.0 - cy);
+                EXPECT_GT(dHaut, dLien + 10) << t;
             }
         }
     }

@@ -1,0 +1,123 @@
+// The whole redraw of square grids of n x n points 30 pixels apart, every
+// link a crossing of code "1", with the factory display (graph, median lines,
+// outlines, fills, anti-aliasing) on a canvas of 1208 x 585 pixels.
+//
+// BM_Redraw times one call of the redraw driver after a change of the graph
+// (undo snapshot, graph stage, curve stage, painting) and reports, per
+// iteration, the time of each stage run on its own: the snapshot, the graph
+// stage, the curve stage and the painting of the three layers into a new
+// picture of the same size, in milliseconds. engine_per_link is the graph and
+// curve stages' time divided by the number of links, in microseconds; it
+// stays flat as the grid grows (60 x 60 within 1.5 times 10 x 10).
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <chrono>
+#include <memory>
+
+#include "document/DocumentDefaults.h"
+#include "document/DocumentModel.h"
+#include "document/UndoHistory.h"
+#include "engine/StageDrivers.h"
+#include "framework/core/Text.h"
+#include "framework/ui/Graphics.h"
+#include "framework/ui/Picture.h"
+#include "graph/GraphModel.h"
+#include "graph/SurfaceDessin.h"
+#include "render/Layers.h"
+#include "render/Redraw.h"
+
+namespace {
+
+void EnsureQt() {
+    static int argc = 1;
+    static char name[] = "bench_redraw";
+    static char* argv[] = {name, nullptr};
+    static std::unique_ptr<QGuiApplication> app;
+    if (!QGuiApplication::instance()) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    }
+}
+
+using Clock = std::chrono::steady_clock;
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+template <class F>
+double Timed(F&& f) {
+    const auto t0 = Clock::now();
+    f();
+    return Ms(Clock::now() - t0);
+}
+
+void Flags(DocumentModel& doc) {
+    doc.ModeRefreshRedessinerLeFond = true;
+    doc.ModeRefreshNouveauGraphe = true;
+    doc.ModeRefreshMemeGrapheNouveauxParametres = true;
+}
+
+void BM_Redraw(benchmark::State& state) {
+    EnsureQt();
+    const int n = static_cast<int>(state.range(0));
+    DocumentModel doc;
+    OpenWithoutPreferences(doc);
+    doc.Title = "bench_redraw";
+    doc.ListeParametresAffichageWindow[16] = false;
+    for (int r = 0; r < n; ++r)
+        for (int c = 0; c < n; ++c) AddGraphPoint(doc, fw::Str(60 + c * 30), fw::Str(60 + r * 30));
+    int links = 0;
+    for (int r = 0; r < n; ++r)
+        for (int c = 0; c < n; ++c) {
+            const int p = r * n + c + 1;
+            if (c + 1 < n) WriteLink(doc, p, p + 1, '1'), ++links;
+            if (r + 1 < n) WriteLink(doc, p, p + n, '1'), ++links;
+        }
+    VueCanvas vue;
+    vue.Largeur = [] { return 1208; };
+    vue.Hauteur = [] { return 585; };
+    // A first redraw builds every table, so that each iteration redraws a
+    // document in its steady state.
+    Flags(doc);
+    DessinDesEntrelacs(doc, "ImageBuffer", vue);
+
+    double snapshot = 0, graph = 0, curves = 0, painting = 0;
+    for (auto _ : state) {
+        Flags(doc);
+        DessinDesEntrelacs(doc, "ImageBuffer", vue);
+        benchmark::DoNotOptimize(doc.CanvasImage1.ImageFond.get());
+
+        state.PauseTiming();
+        UndoHistory::Nettoyer_Fichiers_Temporaires(doc);
+        snapshot += Timed([&] { UndoHistory::PrendreInstantane(doc); });
+        UndoHistory::Nettoyer_Fichiers_Temporaires(doc);
+        doc.CompteurUndoRedo = doc.PointeurUndoRedo = 0;
+        graph += Timed([&] { A_0_CalculsNouveauGraphe(doc); });
+        curves += Timed([&] { B_0_CalculsNouvellesCourbes(doc); });
+        painting += Timed([&] {
+            const auto& fond = *doc.CanvasImage1.ImageFond;
+            fw::PicturePtr pic = fw::Picture::New(fond.Width(), fond.Height(), 32);
+            fw::Graphics& g = pic->Graphics();
+            g.ForeColor = doc.CouleurFondCanvas;
+            g.FillRect(0, 0, pic->Width(), pic->Height());
+            SurfaceGraphics surface(g);
+            DessinsDansCanvas1_0(doc, surface, false);
+            DessinsDansCanvas1_1(doc, surface, false);
+            DessinsDansCanvas1_2(doc, surface);
+            benchmark::DoNotOptimize(pic->Pixel(pic->Width() / 2, pic->Height() / 2));
+        });
+        state.ResumeTiming();
+    }
+    UndoHistory::Nettoyer_Fichiers_Temporaires(doc);
+
+    const double it = static_cast<double>(state.iterations());
+    state.counters["links"] = links;
+    state.counters["snapshot_ms"] = snapshot / it;
+    state.counters["graph_stage_ms"] = graph / it;
+    state.counters["curve_stage_ms"] = curves / it;
+    state.counters["painting_ms"] = painting / it;
+    state.counters["engine_per_link_us"] = 1000 * (graph + curves) / it / links;
+}
+
+}  // namespace
+
+BENCHMARK(BM_Redraw)->Arg(10)->Arg(30)->Arg(60)->Unit(benchmark::kMillisecond)->UseRealTime();
