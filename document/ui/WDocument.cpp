@@ -1,5 +1,6 @@
 #include "document/ui/WDocument.h"
 
+#include <QWidget>
 #include <algorithm>
 
 #include "app/FileTypes.h"
@@ -19,6 +20,7 @@
 #include "framework/ui/Graphics.h"
 #include "framework/ui/Screens.h"
 #include "graph/GraphModel.h"
+#include "render/Redraw.h"
 
 namespace {
 
@@ -94,6 +96,7 @@ WDocument::WDocument(const fw::FolderItem& file) : DocumentWindow(file), Service
     Layout();
     CreateControls();
     AddMenuHandlers();
+    BrancherRedessins();
 }
 
 WDocument::~WDocument() {
@@ -114,6 +117,45 @@ void WDocument::BrancherDocument() {
         if (auto* o = OvalDeuxiemePointSelectionne()) o->SetLeft(-10);
         Globals::PatternReduit = nullptr;
         fw::Application::UpdateMenus();
+    };
+}
+
+VueCanvas WDocument::Vue() {
+    VueCanvas vue;
+    vue.Largeur = [this] {
+        ClasseCanvasImage* c = CanvasImage1();
+        return c ? c->Width() : 0;
+    };
+    vue.Hauteur = [this] {
+        ClasseCanvasImage* c = CanvasImage1();
+        return c ? c->Height() : 0;
+    };
+    vue.Afficher = [this] {
+        if (ClasseCanvasImage* c = CanvasImage1()) c->DessinImage_g(c->Graphics());
+    };
+    vue.AfficherVoile = [this](fw::PicturePtr voile, fw::PicturePtr masque) {
+        if (ClasseCanvasImage* c = CanvasImage1()) {
+            c->ImageMasque1 = std::move(voile);
+            c->ImageMasque2 = std::move(masque);
+            c->DessinImage_g_Masque(c->Graphics());
+        }
+    };
+    return vue;
+}
+
+void WDocument::BrancherRedessins() {
+    // Every redraw request of the document is a redraw of this window's
+    // canvas; the palette strips show what the redraw painted into them.
+    BrancherRedessin(mDoc, Vue());
+    DocumentHooks& hooks = mDoc.Hooks;
+    hooks.DessinDesEntrelacs = [this, redessin = std::move(hooks.DessinDesEntrelacs)](DocumentModel& d,
+                                                                                        std::string_view mode) {
+        redessin(d, mode);
+        MontrerPalettes();
+    };
+    RedessinSansCalcul = [this](DocumentModel& d) {
+        DessinDesEntrelacsSansCalcul(d, Vue());
+        MontrerPalettes();
     };
 }
 
@@ -303,6 +345,9 @@ void WDocument::Creer(const ControleSpec& s) {
             break;
         }
     }
+    // The canvases (the drawing canvas, picture buttons, sliders, steppers)
+    // take neither the keyboard focus nor tabs.
+    if (dynamic_cast<fw::Canvas*>(c.get()) && c->Widget()) c->Widget()->setFocusPolicy(Qt::NoFocus);
     c->Name = std::string(s.Nom);
     c->Index = s.Index;
     c->SetBounds(s.Left, s.Top, s.Width, s.Height);
@@ -412,6 +457,9 @@ void WDocument::AddMenuHandlers() {
 
 void WDocument::Open() {
     WindowMenuManager::Zoom(*this);
+    // A window not yet on screen hears of its new size only when it shows:
+    // the controls take it now, so that what follows sees the zoomed canvas.
+    AppliquerAncres(Width(), Height());
     mDoc.CompteurUndoRedo = 0;
     // The floating controls leave the view.
     if (auto* o = OvalDeuxiemePointSelectionne()) o->SetLeft(-10);
@@ -442,15 +490,8 @@ void WDocument::Open() {
 }
 
 void WDocument::ImageFondInitiale() {
-    if (mDoc.CanvasImage1.ImageFond) return;
-    ClasseCanvasImage* canvas = CanvasImage1();
-    if (!canvas) return;
-    const int pas = std::max(0, mDoc.PasDuReseau);
-    fw::PicturePtr image = fw::Picture::New(canvas->Width() + pas, canvas->Height() + pas, 32);
-    image->Graphics().ForeColor = mDoc.CouleurFondCanvas;
-    image->Graphics().FillRect(0, 0, image->Width(), image->Height());
-    mDoc.CanvasImage1.ImageFond = image;
-    canvas->Refresh();
+    ::ImageFondInitiale(mDoc, Vue());
+    if (ClasseCanvasImage* canvas = CanvasImage1()) canvas->Refresh();
 }
 
 void WDocument::AppliquerAncres(int largeur, int hauteur) {

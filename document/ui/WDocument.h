@@ -41,6 +41,7 @@
 #include "document/ui/WDocumentRegles.h"
 #include "framework/core/FolderItem.h"
 #include "framework/ui/StandardControls.h"
+#include "render/Redraw.h"
 
 // ---- The accessors, by the class they return -----------------------------------------
 
@@ -156,9 +157,10 @@ public:
     // false when cancelled or failed.
     std::function<bool(const fw::Picture& image)> ExportImage;
     // The redraw of the drawing from its layers as they stand, without
-    // recomputing (the enlarged window's); empty until the redraw pipeline
-    // is plugged in.
+    // recomputing, that an enlarged window makes.
     std::function<void(DocumentModel&)> RedessinSansCalcul;
+    // What the redraws need of this window's drawing canvas.
+    VueCanvas Vue();
 
     // ---- Building -----------------------------------------------------------------------
     // The window's own settings.
@@ -331,6 +333,7 @@ private:
     // column `droite`.
     fw::PicturePtr FaceBoutonCouleur(std::string_view nom, int bas, int droite) const;
     void BrancherDocument();
+    void BrancherRedessins();
     void DesactiverEnAttente();
     void AppliquerAncres(int largeur, int hauteur);
     void MontrerBouton(std::string_view nom, int index);

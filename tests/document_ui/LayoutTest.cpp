@@ -175,6 +175,25 @@ TEST_F(DocumentUiTest, ResizingTheWindowMovesTheControlsByTheirAnchors) {
     EXPECT_EQ(w->PushButtonAppliquer()->Left(), 1214);
 }
 
+TEST_F(DocumentUiTest, EnlargingBeyondThePictureRedrawsItShrinkingNever) {
+    auto w = NewDocument();
+    DocumentModel& d = w->Document();
+    int recomputations = 0;
+    d.Hooks.DessinDesEntrelacs = [&](DocumentModel&, std::string_view) { ++recomputations; };
+    w->SetBounds(w->Left(), w->Top(), 700, 500);
+    const fw::PicturePtr first = d.CanvasImage1.ImageFond;
+    ASSERT_NE(first, nullptr);
+    // Smaller: the picture stays.
+    w->SetBounds(w->Left(), w->Top(), 600, 400);
+    EXPECT_EQ(d.CanvasImage1.ImageFond, first);
+    // Larger than the picture: a new picture at least as large as the canvas.
+    w->SetBounds(w->Left(), w->Top(), 1500, 900);
+    ASSERT_NE(d.CanvasImage1.ImageFond, first);
+    EXPECT_GE(d.CanvasImage1.ImageFond->Width(), w->CanvasImage1()->Width());
+    EXPECT_GE(d.CanvasImage1.ImageFond->Height(), w->CanvasImage1()->Height());
+    EXPECT_EQ(recomputations, 0);
+}
+
 TEST_F(DocumentUiTest, ControlsWaitingForTheirSubsystemAreDisabled) {
     auto w = NewDocument();
     std::set<std::pair<std::string, int>> waiting;

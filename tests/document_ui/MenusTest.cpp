@@ -9,6 +9,7 @@
 #include "DocumentUiFixture.h"
 #include "app/ui/MenuBar1.h"
 #include "document/DocumentFile.h"
+#include "document/UndoHistory.h"
 #include "framework/ui/Application.h"
 
 namespace doctest {
@@ -240,6 +241,44 @@ TEST_F(DocumentUiTest, EachSvgCommandSetsBothOfItsFlags) {
                                                "Full all Sauvegarde", "Pattern shown Sauvegarde"}));
     EXPECT_EQ(d.TypeExportSVG, "Pattern");
     EXPECT_FALSE(d.ExportAllLayers);
+}
+
+TEST_F(DocumentUiTest, ShortcutsReachTheFrontWindowsCommandsWithTheControlKey) {
+    auto w = NewDocument();
+    DocumentModel& d = w->Document();
+    int saves = 0;
+    w->DialogueEnregistrement = [&](std::string_view) {
+        ++saves;
+        return fw::FolderItem();
+    };
+    // Three states of the band width, the newest shown, each as a redraw
+    // leaves the document (the redraw gives the loops their colours).
+    d.RequestRedraw();
+    for (int k = 1; k <= 3; ++k) {
+        d.LargeurBande = 10 + k;
+        ASSERT_TRUE(UndoHistory::EcrireEtat(d, k));
+    }
+    d.CompteurUndoRedo = d.PointeurUndoRedo = 3;
+    const struct {
+        const char* key;
+        int32_t pointer;
+        const char* label;
+        int saves;
+    } steps[] = {
+        {"Ctrl+Z", 2, "12", 0},        // Undo
+        {"Ctrl+Z", 1, "11", 0},        // Undo again
+        {"Ctrl+Z", 1, "11", 0},        // the first state: nothing further
+        {"Ctrl+Shift+Z", 2, "12", 0},  // Redo
+        {"Ctrl+S", 2, "12", 1},        // Save: the window's save, once
+    };
+    for (const auto& s : steps) {
+        EXPECT_TRUE(fw::Application::HandleShortcut(s.key)) << s.key;
+        EXPECT_EQ(d.PointeurUndoRedo, s.pointer) << s.key;
+        EXPECT_EQ(w->StaticTextParametreCourbe1()->Text(), s.label) << s.key << ": the label shows the state";
+        EXPECT_EQ(saves, s.saves) << s.key;
+    }
+    d.CompteurUndoRedo = 3;
+    UndoHistory::Nettoyer_Fichiers_Temporaires(d);
 }
 
 TEST(PictureExport, TheMessageDependsOnTheResultAndTheLanguage) {
