@@ -4,8 +4,11 @@
 // which is what the tests run with.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string_view>
+
+#include "framework/core/Color.h"
 
 class DocumentModel;
 
@@ -52,7 +55,38 @@ struct DocumentHooks {
     // the canvas picture (graph coordinates of the point, its number).
     std::function<void(double x, double y, int number)> DrawNewPoint;
 
-    // All points were deselected: the view redraws the point markers, parks the
-    // floating selection controls and refreshes the menus.
+    // All points were deselected (their markers are already drawn again into
+    // the canvas picture and the floating controls parked in the model): the
+    // view shows the picture at its next paint and refreshes the menus.
     std::function<void()> SelectionCleared;
+
+    // ---- What the canvas editing tools ask of the window (graph/EditingTools.h)
+    // Update the enabled states of the menus and of the modification buttons
+    // now (the window's menu-enabling handler runs).
+    std::function<void()> MenusChanged;
+    // Rebuild the canvas's view from `CanvasImage1.ImageFond` and paint it with
+    // the overlays its switches ask for; with `DessinMasque` off the mask
+    // pictures of the selection frame are dropped.
+    std::function<void()> CanvasRepaint;
+    // The drawing canvas's cursor becomes the standard arrow.
+    std::function<void()> CanvasArrowCursor;
+    // The floating controls (`CanvasSelection` and `CanvasSelectionImage`,
+    // `CanvasMobile`, `OvalDeuxiemePointSelectionne`) have new places, sizes
+    // or pictures: the window shows them as the model holds them.
+    std::function<void()> FloatingControlsChanged;
+    // The polygon tools' check boxes (`CheckBoxSierpinski`,
+    // `CheckBoxRelierAuCentre`) changed.
+    std::function<void()> CheckBoxesChanged;
+    // A point marker of the selection-frame drag: a 7 x 7 dot with its
+    // top-left corner at (left, top), canvas pixels, filled with `fill` and
+    // outlined in black, drawn into the canvas's composed view only, so that
+    // it lasts until the view is next rebuilt.
+    std::function<void(int32_t left, int32_t top, fw::Color fill)> DrawViewMarker;
+    // Show the selection frame from its starting corner to (x, y), canvas
+    // pixels, over the composed view (the redraw pipeline's
+    // DessinCadreSelectionTransparent_Graphics).
+    std::function<void(DocumentModel&, int32_t x, int32_t y)> ShowSelectionFrame;
+    // Draw the preview of the pending polygon (kind 0: on an edge, 1: from its
+    // centre) into `CanvasMobile` and paint it (shape generators).
+    std::function<void(DocumentModel&, int kind)> DessinPolygoneDansCanvasMobile;
 };

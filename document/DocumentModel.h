@@ -61,6 +61,17 @@ struct CanvasImageModel : CanvasImageState {
     std::shared_ptr<fw::Picture> ImageFond;  // null before the first redraw
 };
 
+// A floating control of the document window laid over the drawing canvas:
+// its left and top edges and its size, in window coordinates. The editing
+// tools (graph/EditingTools.h) move these; the window shows its controls
+// where they say.
+struct ControleFlottant {
+    int32_t Left = 0;
+    int32_t Top = 0;
+    int32_t Width = 0;
+    int32_t Height = 0;
+};
+
 // The next number of NumeroDocument: 1, 2, 3 and on, never given back.
 inline int32_t NextDocumentModelNumber() {
     static int32_t count = 0;
@@ -250,6 +261,10 @@ public:
     std::array<fw::Group2D*, 8> DrawnLayers() const;
 
     // ---- Control states ----------------------------------------------------------
+    // Modification buttons: 0 mirror about a vertical line, 1 about a
+    // horizontal line, 2 to 5 nudge left, right, up, down, 6 turn clockwise,
+    // 7 anticlockwise. The last one pressed keeps its pressed look.
+    std::array<BoutonState, 8> CanvasModification;
     // Tool palette: 0 create point, 1 erase point, 2 move point, 3 selection
     // frame, 4 erase link, 5..14 link codes "1","3","R","T","V","2","4","S","U","W",
     // 15 hand.
@@ -271,6 +286,13 @@ public:
     // The band-count combo's text; write it through SetComboBoxNbBandesDegradeText.
     std::string ComboBoxNbBandesDegradeText;
     CanvasImageModel CanvasImage1;
+    // The floating controls over the canvas, out of view at window open:
+    // the floating copy of the selection with its picture (null until a
+    // selection is first copied), the polygon preview and the hover marker.
+    ControleFlottant CanvasSelection{100, -100, 69, 40};
+    std::shared_ptr<fw::Picture> CanvasSelectionImage;
+    ControleFlottant CanvasMobile{-100, -100, 71, 71};
+    ControleFlottant OvalDeuxiemePointSelectionne{-10, -100, 7, 7};
     PaletteStrip CanvasPaletteFond{112, 12};
     PaletteStrip CanvasPaletteTraitMedian{112, 12};
     PaletteStrip CanvasPaletteContour{112, 12};

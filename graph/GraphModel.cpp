@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "app/Globals.h"
 #include "document/DocumentModel.h"
 #include "framework/core/Text.h"
 #include "geometry/ModuleDessin.h"
+#include "graph/Selection.h"
 
 namespace {
 
@@ -316,10 +318,13 @@ void ClickOnOvalPointGraphe(DocumentModel& doc, int n, const ShapeGenerators& ge
 
 void DeselectionnerTousLesPoints(DocumentModel& doc) {
     GraphTable& t = doc.ListBoxPointsGraphe;
+    DessinMarqueursDeselection(doc);
     for (int row = 0; row < t.ListCount(); ++row) {
         if (!t.Cell(row, 3).empty()) t.SetCell(row, 3, "");
         doc.BackgroundTask();
     }
+    MiseHorsChampCadreSelection(doc);
+    Globals::PatternReduit.reset();
     doc.PremierPointChoisi = false;
     doc.SelectionCopieNonVide = false;
     doc.SelectionNonVide = false;

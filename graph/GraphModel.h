@@ -83,9 +83,11 @@ void TestGrilleTriangulaire2(DocumentModel& doc, int32_t x, int32_t y);
 // The two-click protocol of the point tools for a click on point n.
 void ClickOnOvalPointGraphe(DocumentModel& doc, int n, const ShapeGenerators& generators = ShapeGenerators());
 
-// Deselects every point: empties every selection mark, clears
-// `PremierPointChoisi`, `SelectionCopieNonVide`, `SelectionNonVide` and
-// `OvalPointGrapheClique`, and lets the view redraw the point markers.
+// Deselects every point: draws every point's marker in its unselected colour
+// into the canvas picture, empties every selection mark, parks the floating
+// controls, drops `Globals::PatternReduit`, clears `PremierPointChoisi`,
+// `SelectionCopieNonVide`, `SelectionNonVide` and `OvalPointGrapheClique`,
+// and tells the view (graph/Selection.h).
 void DeselectionnerTousLesPoints(DocumentModel& doc);
 
 // ---- Whole-graph scaling and shifting (none of them redraws) -----------------------------
