@@ -148,6 +148,23 @@ TEST(Redessin, DecalageParPasEntiers) {
         }
 }
 
+TEST(Redessin, LeDecalageEmporteLesTraits) {
+    // After a redraw that shifts, the trait table the overlays draw from is the
+    // one the shifted graph gives.
+    DocRendu r;
+    Carre(r);
+    DecalagePointsGraphe(r.doc, -60, -60);
+    r.Redessiner();
+    ASSERT_EQ(r.doc.DecalageX, 30);
+    ASSERT_EQ(r.doc.DecalageY, 30);
+    const DoubleArray2D decale = r.doc.ArrayStringBandelettes;
+    r.Redessiner();
+    ASSERT_EQ(r.doc.DecalageX, 0);
+    ASSERT_EQ(decale.Ubound1(), r.doc.ArrayStringBandelettes.Ubound1());
+    for (int i = 1; i <= decale.Ubound1(); ++i)
+        for (int c = 1; c <= 14; ++c) EXPECT_DOUBLE_EQ(decale(i, c), r.doc.ArrayStringBandelettes(i, c)) << i << "," << c;
+}
+
 TEST(Redessin, TailleDeLImage) {
     const struct {
         double xMax, yMax;
