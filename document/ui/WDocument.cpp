@@ -97,6 +97,7 @@ WDocument::WDocument(const fw::FolderItem& file) : DocumentWindow(file), Service
     CreateControls();
     AddMenuHandlers();
     BrancherRedessins();
+    BrancherOutilsEdition();
 }
 
 WDocument::~WDocument() {
@@ -364,7 +365,12 @@ void WDocument::DesactiverEnAttente() {
 void WDocument::MontrerBouton(std::string_view nom, int index) {
     ClassBouton* b = Chercher<ClassBouton>(nom, index);
     if (!b) b = Chercher<ClassBouton>(nom);
-    if (b) b->ShowState();
+    if (!b) return;
+    // The colour-per-loop button's face says whether the switch is on.
+    if (nom == "Canvas1CouleurParBoucle")
+        b->ImageFond = mDoc.ListeParametresCouleursBooleanWindow[1] ? InterfacePictures::Bouton1CouleurParBoucleOn()
+                                                                    : InterfacePictures::Bouton1CouleurParBoucleOff();
+    b->ShowState();
 }
 
 // ---- Accessor names ----------------------------------------------------------------------------
@@ -612,15 +618,11 @@ void WDocument::MontrerDocument() {
         if (c->Text() != mDoc.ComboBoxNbBandesDegradeText) c->SetText(mDoc.ComboBoxNbBandesDegradeText);
     }
     // The colour-per-loop button and the three sliders with their letters.
-    if (ClassBouton* b = Canvas1CouleurParBoucle()) {
-        b->ImageFond = mDoc.ListeParametresCouleursBooleanWindow[1] ? InterfacePictures::Bouton1CouleurParBoucleOn()
-                                                                    : InterfacePictures::Bouton1CouleurParBoucleOff();
-        b->ShowState();
-    }
+    MontrerBouton("Canvas1CouleurParBoucle", -1);
     for (fw::Control* c : {static_cast<fw::Control*>(StaticText10()), static_cast<fw::Control*>(StaticText11()),
                            static_cast<fw::Control*>(StaticText12()), static_cast<fw::Control*>(CanvasSliderT()),
                            static_cast<fw::Control*>(CanvasSliderS()), static_cast<fw::Control*>(CanvasSliderL())})
-        if (c && mDoc.CurseursCouleurParBoucleVisibles) c->SetVisible(true);
+        if (c) c->SetVisible(mDoc.CurseursCouleurParBoucleVisibles);
     for (ClassCanvasSliderTroisCurseursH* k : {CanvasSliderNbBandesDegrade(), CanvasSliderT(), CanvasSliderS(),
                                                CanvasSliderL()})
         if (k) k->DrawSliderBackDrop();

@@ -334,6 +334,12 @@ private:
     fw::PicturePtr FaceBoutonCouleur(std::string_view nom, int bas, int droite) const;
     void BrancherDocument();
     void BrancherRedessins();
+    // The canvas editing tools (document/ui/WDocumentOutils.cpp): the canvas's
+    // mouse events, the tool palette, the modification buttons and the
+    // rotation slider go to them; the hooks they call come back to the view.
+    void BrancherOutilsEdition();
+    // The floating controls where the document's model places them.
+    void MontrerControlesFlottants();
     void DesactiverEnAttente();
     void AppliquerAncres(int largeur, int hauteur);
     void MontrerBouton(std::string_view nom, int index);

@@ -322,17 +322,12 @@ constexpr auto kTableaux = std::to_array<Tableau>({
     {"CanvasModification", 8},
 });
 
-constexpr std::string_view k16 = "the canvas editing tools and the selection";
 constexpr std::string_view k19 = "the side panels";
 constexpr std::string_view k20 = "the parameter dialogs";
 constexpr std::string_view k22 = "the shape generators";
 constexpr std::string_view k35 = "weaving and tiling";
 
 constexpr auto kEnAttente = std::to_array<EnAttente>({
-    {"CanvasImage1", -1, k16},
-    {"CanvasLiaison", -1, k16},
-    {"CanvasModification", -1, k16},
-    {"CanvasSliderAngleRotation", -1, k16},
     {"CanvasTissage", -1, k35},
     {"CanvasTiling", -1, k35},
     {"CanvasPolygone", -1, k22},

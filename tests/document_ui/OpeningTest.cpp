@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "DocumentUiFixture.h"
+#include "app/ui/InterfacePictures.h"
 #include "document/Preferences.h"
 #include "framework/core/Text.h"
 
@@ -240,6 +241,36 @@ TEST_F(DocumentUiTest, ThePreferencesGiveTheSettingsButNotWhatEveryOpenSets) {
     EXPECT_TRUE(d.ListeParametresCourbeBooleanWindow[2]);
     EXPECT_EQ(d.ListeCouleursBoucles, "");
     EXPECT_TRUE(w->CanvasLiaison(0)->EtatBouton());
+}
+
+TEST_F(DocumentUiTest, ADocumentWithOneColourPerLoopShowsItsSliders) {
+    const std::filesystem::path file = Path("loops.vmn");
+    {
+        auto source = NewDocument();
+        source->Document().ListeParametresCouleursBooleanWindow[1] = true;
+        source->DialogueEnregistrement = [&](std::string_view) { return fw::FolderItem(file); };
+        source->_FileSave_Action();
+        ASSERT_TRUE(std::filesystem::exists(file));
+        // Saved as the preferences too: a new window still hides the sliders.
+        ASSERT_TRUE(Preferences::EnregistrerPreferences(source->Document()));
+        source->Close();
+    }
+    auto fresh = NewDocument();
+    for (fw::Control* c : {static_cast<fw::Control*>(fresh->StaticText10()), static_cast<fw::Control*>(fresh->CanvasSliderT()),
+                           static_cast<fw::Control*>(fresh->CanvasSliderL())})
+        EXPECT_FALSE(c->Visible()) << c->Name << " in a new window";
+    // Its button shows the switch of the preferences, face and look alike.
+    EXPECT_TRUE(fresh->Canvas1CouleurParBoucle()->EtatBouton());
+    EXPECT_EQ(fresh->Canvas1CouleurParBoucle()->ImageFond, InterfacePictures::Bouton1CouleurParBoucleOn());
+
+    app->OpenDocument(fw::FolderItem(file));
+    auto w = made.back();
+    EXPECT_TRUE(w->Canvas1CouleurParBoucle()->EtatBouton());
+    EXPECT_EQ(w->Canvas1CouleurParBoucle()->ImageFond, InterfacePictures::Bouton1CouleurParBoucleOn());
+    for (fw::Control* c : {static_cast<fw::Control*>(w->StaticText10()), static_cast<fw::Control*>(w->StaticText11()),
+                           static_cast<fw::Control*>(w->StaticText12()), static_cast<fw::Control*>(w->CanvasSliderT()),
+                           static_cast<fw::Control*>(w->CanvasSliderS()), static_cast<fw::Control*>(w->CanvasSliderL())})
+        EXPECT_TRUE(c->Visible()) << c->Name << " in the opened document";
 }
 
 }  // namespace
