@@ -117,6 +117,10 @@ bool Restaurer(DocumentModel& doc, int k) {
     gRestauration = &doc;
     doc.RequestRedraw();
     gRestauration = before;
+    // The redraw may fill what the curve stage computes (the colours of loops
+    // that had none): that is state k as shown, not an edit. Keep it in the
+    // snapshot, so that the next undo or redo does not take it for one.
+    if (EtatModifie(doc)) EcrireEtat(doc, k);
     return true;
 }
 

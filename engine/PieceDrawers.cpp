@@ -121,6 +121,7 @@ void DessinerContour(DocumentModel& doc, const MorceauContour& m, bool droit) {
         const std::vector<fw::CurveShape> bord2 = Bord(Renversee(piece.bord2), droit, contour, largeur);
         fw::FigureShape figure;
         figure.BorderColor = fw::Color(255, 128, 0);
+        figure.Border = 0;  // the figure's border is not shown: the edge curves draw the outline
         figure.FillColor = remplissage;
         for (const auto& s : bord1) figure.Append(s);
         for (const auto& s : bord2) figure.Append(s);

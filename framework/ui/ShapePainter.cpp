@@ -90,9 +90,11 @@ void Place(const Object2D& shape, double ox, double oy, double scale, int depth,
     out.push_back(placed);
 }
 
+// A border thinner than one pixel is drawn one pixel wide, as screens show
+// hairlines: the factory outline width is a quarter of a pixel, meant for print.
 QPen BorderPen(const Object2D& s, double scale) {
-    return QPen(WithOpacity(s.BorderColor, s.Border), s.BorderWidth * std::fabs(scale), Qt::SolidLine, Qt::RoundCap,
-                Qt::RoundJoin);
+    const double width = std::max(1.0, s.BorderWidth * std::fabs(scale));
+    return QPen(WithOpacity(s.BorderColor, s.Border), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
 void PaintOne(QPainter& painter, const PlacedShape& placed) {

@@ -300,3 +300,34 @@ TEST(UndoHistory, MenuEnabling) {
 }
 
 }  // namespace
+
+namespace {
+
+// The curve stage fills the loop colours of loops that have none, after the
+// snapshot of the redraw was taken: an undo back to a state without colours
+// redraws and fills them. That is the state as shown, not an edit, so the next
+// redo must still find the later state.
+TEST(UndoHistory, ColoursFilledByTheRedrawAfterAnUndoAreNotAnEdit) {
+    AppFolder app;
+    Window w;
+    auto record = w.doc.Hooks.DessinDesEntrelacs;
+    w.doc.Hooks.DessinDesEntrelacs = [record](DocumentModel& d, std::string_view mode) {
+        record(d, mode);
+        if (d.ListeCouleursBoucles.empty()) d.ListeCouleursBoucles = "0.2 0.5 0.9/";
+    };
+    w.AddPoint(0, 0);
+    w.AddPoint(30, 0, true);
+    w.doc.LargeurBande = 10;
+    w.doc.RequestRedraw();
+    w.doc.LargeurBande = 20;
+    w.doc.RequestRedraw();
+    ASSERT_EQ(w.doc.CompteurUndoRedo, 2);
+    UndoHistory::RestaurerEtatPrecedent(w.doc);
+    EXPECT_EQ(w.doc.LargeurBande, 10);
+    UndoHistory::RestaurerEtatSuivant(w.doc);
+    EXPECT_EQ(w.doc.LargeurBande, 20);
+    EXPECT_EQ(w.doc.PointeurUndoRedo, 2);
+    EXPECT_EQ(w.doc.CompteurUndoRedo, 2);
+}
+
+}  // namespace
