@@ -299,8 +299,9 @@ void ReferencePaint(QPainter& p, const fw::Object2D& s, double ox, double oy, do
             path.lineTo(map(c.X2, c.Y2));
     };
     auto alpha = [](double v) { return static_cast<int>(std::lround(std::clamp(v, 0.0, 100.0) * 2.55)); };
-    QPen pen(QColor(s.BorderColor.r, s.BorderColor.g, s.BorderColor.b, alpha(s.Border)), s.BorderWidth * k,
-             Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    // Borders thinner than a pixel are drawn one pixel wide.
+    QPen pen(QColor(s.BorderColor.r, s.BorderColor.g, s.BorderColor.b, alpha(s.Border)),
+             std::max(1.0, s.BorderWidth * k), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     bool border = s.Border > 0 && s.BorderWidth > 0;
     switch (s.Kind()) {
         case fw::ShapeKind::Group: {
