@@ -2,12 +2,16 @@
 // the canvas's mouse events, the tool palette, the modification buttons and
 // the rotation slider go to the tools; what the tools ask of the view comes
 // back through the document's hooks.
+#include <QWidget>
+
 #include "document/ui/WDocument.h"
+#include "framework/core/Text.h"
 #include "framework/ui/Application.h"
 #include "framework/ui/Graphics.h"
 #include "graph/EditingTools.h"
 #include "graph/Selection.h"
 #include "graph/SelectionTransforms.h"
+#include "graph/SurfaceDessin.h"
 #include "render/SelectionFrame.h"
 
 void WDocument::BrancherOutilsEdition() {
@@ -42,6 +46,13 @@ void WDocument::BrancherOutilsEdition() {
             if (auto* l = StaticTextAngleRotation()) l->SetText(CanvasSliderAngleRotation_MouseDragInduviduel(mDoc));
         };
     }
+
+    // The floating controls lie over the canvas under the pointer (the hover
+    // marker on the point, the floating copy around the pointer): clicks go
+    // through them to the canvas.
+    for (fw::Control* c : {static_cast<fw::Control*>(CanvasSelection()), static_cast<fw::Control*>(CanvasMobile()),
+                           static_cast<fw::Control*>(OvalDeuxiemePointSelectionne())})
+        if (c && c->Widget()) c->Widget()->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     Services.SelectionnerTousLesPoints = [this](DocumentModel& d) { SelectionnerTousLesPoints(d, {MouseX(), MouseY()}); };
     Services.SelectionEffacerM = [](DocumentModel& d) { SelectionEffacerM(d); };
@@ -79,6 +90,15 @@ void WDocument::BrancherOutilsEdition() {
         g.FillOval(left, top, 7, 7);
         g.ForeColor = fw::Color(0, 0, 0);
         g.DrawOval(left, top, 7, 7);
+    };
+    // A point placed without a redraw: its dot and its number go into the
+    // canvas picture and show at the canvas's next paint.
+    hooks.DrawNewPoint = [this](double x, double y, int number) {
+        if (!mDoc.CanvasImage1.ImageFond) return;
+        DessinMarqueurPoint(mDoc, x, y, kMarqueurIsole);
+        SurfaceGraphics g(mDoc.CanvasImage1.ImageFond->Graphics(), 1);
+        g.SetForeColor(fw::Color(0, 0, 0));
+        g.DrawText(fw::Str(number), fw::ToInt32(x + 8), fw::ToInt32(y + 8));
     };
     hooks.ShowSelectionFrame = [this](DocumentModel& d, int32_t x, int32_t y) {
         DessinCadreSelectionTransparent_Graphics(d, x, y, Vue());
