@@ -161,7 +161,9 @@ void SupprimerEtat(const DocumentModel& doc, int k) { FichierEtat(doc, k).Delete
 
 bool PrendreInstantane(DocumentModel& doc) {
     if (gRestauration == &doc) return false;
-    if (doc.PointeurUndoRedo < doc.CompteurUndoRedo && !EtatModifie(doc)) return false;
+    // A redraw that changed nothing records nothing, at the newest state as
+    // behind it: an undo always shows a different document.
+    if (doc.PointeurUndoRedo >= 1 && !EtatModifie(doc)) return false;
     return Enregistrer(doc);
 }
 

@@ -13,12 +13,11 @@
 // every ".Temp_" file left behind.
 //
 // How the history moves:
-//   - The redraw drivers call PrendreInstantane at the start of a redraw. At
-//     the newest state it records the document as a new state. Behind it
-//     (after an undo) it records only an edit: when the document differs from
-//     the state shown, the later states are dropped and the edit becomes the
-//     newest state; an unchanged document (a resize) records nothing and keeps
-//     the way forward.
+//   - The redraw drivers call PrendreInstantane at the start of a redraw. It
+//     records an edit only: when the document differs from the state shown, the
+//     later states (if any) are dropped and the edit becomes the newest state;
+//     an unchanged document (a resize, a second redraw of one edit) records
+//     nothing and keeps the way forward.
 //   - Undo and Redo first record an edit that no redraw has recorded yet (the
 //     same test), so no step of the history discards a change; then they read
 //     the state before or after the one shown and redraw without recording.

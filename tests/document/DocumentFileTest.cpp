@@ -654,8 +654,8 @@ TEST(DocumentFile, OpeningRunsTheColourRefreshThenOneFullRedraw) {
     ASSERT_EQ(calls.size(), 3u);
     EXPECT_EQ(calls[0], "colours rows=1") << "the colour refresh runs on the merged graph";
     EXPECT_EQ(calls[2], "redraw ImageBuffer 1110") << "then a full redraw, not an export";
-    EXPECT_EQ(w.doc.CompteurUndoRedo, 2) << "each of the two redraws records a state";
-    EXPECT_EQ(w.doc.PointeurUndoRedo, 2);
+    EXPECT_EQ(w.doc.CompteurUndoRedo, 1) << "the two redraws of one document record one state";
+    EXPECT_EQ(w.doc.PointeurUndoRedo, 1);
 }
 
 // ---- Saving ------------------------------------------------------------------
@@ -909,6 +909,7 @@ TEST(DocumentFile, ClosingNeverLosesWork) {
         Window w;
         w.AddPoint(1, 1);
         w.doc.RequestRedraw();
+        w.AddPoint(2, 2);
         w.doc.RequestRedraw();
         const fw::FolderItem target = *c.target ? app.Item(c.target) : fw::FolderItem();
         EXPECT_EQ(df::FermerApresQuestion(w.doc, c.answer, Choose(target)), c.closes) << c.what;
