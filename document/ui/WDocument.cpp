@@ -98,6 +98,7 @@ WDocument::WDocument(const fw::FolderItem& file) : DocumentWindow(file), Service
     AddMenuHandlers();
     BrancherRedessins();
     BrancherOutilsEdition();
+    BrancherPanneaux();
 }
 
 WDocument::~WDocument() {

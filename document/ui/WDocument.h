@@ -37,6 +37,7 @@
 #include "controls/ClasseCanvasImage.h"
 #include "document/DocumentModel.h"
 #include "document/ui/ControlesDocument.h"
+#include "document/ui/EntreesPanneaux.h"
 #include "document/ui/WDocumentLayout.h"
 #include "document/ui/WDocumentRegles.h"
 #include "framework/core/FolderItem.h"
@@ -307,6 +308,20 @@ public:
     // button and sliders, the band count.
     void MontrerDocument();
 
+    // ---- Side-panel controls (document/ui/WDocumentPanneaux.cpp) -----------------------------
+    // The entry points of the controls whose subsystem is not in place yet
+    // (document/ui/EntreesPanneaux.h): those every new window starts with, and
+    // this window's, a copy of them at its making.
+    static EntreesPanneaux& EntreesCommunes();
+    EntreesPanneaux Entrees = EntreesCommunes();
+    // The grid-step slider: a press keeps the step (`PasDuReseauOld`); a drag
+    // makes the middle value the step (`PasDuReseau`, 6 to 300) and shows it
+    // as a whole percentage of 60 pixels; the release rescales the drawing by
+    // the new step over the old one and draws it again without recomputing.
+    void CanvasSliderPasDuReseau_MousedownIndividuel(ClassCanvasSliderTroisCurseursH& curseur);
+    void CanvasSliderPasDuReseau_MouseDragInduviduel(ClassCanvasSliderTroisCurseursH& curseur);
+    void CanvasSliderPasDuReseau_MouseUpIndividuel(ClassCanvasSliderTroisCurseursH& curseur);
+
 protected:
     bool HasUndoHistory() const override { return mDoc.CompteurUndoRedo != 0; }
     bool SaveForClose() override;
@@ -338,6 +353,10 @@ private:
     // mouse events, the tool palette, the modification buttons and the
     // rotation slider go to them; the hooks they call come back to the view.
     void BrancherOutilsEdition();
+    // The side panels' events: each waiting control's to its entry point
+    // (enabled while one is set), the grid-step slider's to its handlers, the
+    // mouse over the curve panel's rows to the teaching overlay's row number.
+    void BrancherPanneaux();
     // The floating controls where the document's model places them.
     void MontrerControlesFlottants();
     void DesactiverEnAttente();

@@ -397,7 +397,6 @@ constexpr auto kEnAttente = std::to_array<EnAttente>({
     {"RectangleCouleurPolygonesGrapheEnd", -1, k19},
     {"RectangleCouleurPolygonesEntrelacsStart", -1, k19},
     {"RectangleCouleurPolygonesEntrelacsEnd", -1, k19},
-    {"CanvasSliderPasDuReseau", -1, k19},
     {"PushButtonAppliquer", -1, k19},
 });
 

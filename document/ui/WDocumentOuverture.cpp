@@ -8,6 +8,7 @@
 
 #include "app/Globals.h"
 #include "app/ui/InterfacePictures.h"
+#include "document/ui/PaletteLiaison.h"
 #include "document/ui/WDocument.h"
 #include "framework/core/Text.h"
 #include "framework/ui/Graphics.h"
@@ -23,22 +24,6 @@ struct Face {
 };
 
 constexpr auto kFaces = std::to_array<Face>({
-    {"CanvasLiaison", 0, "BoutonLiaisonCreerPoint"},
-    {"CanvasLiaison", 1, "BoutonLiaisonEffacerPoint"},
-    {"CanvasLiaison", 2, "BoutonLiaisonDeplacerPoint"},
-    {"CanvasLiaison", 3, "BoutonLiaisonSelection"},
-    {"CanvasLiaison", 4, "BoutonLiaisonEffacerLiaison"},
-    {"CanvasLiaison", 5, "BoutonLiaisonPlus1"},
-    {"CanvasLiaison", 6, "BoutonLiaisonT"},
-    {"CanvasLiaison", 7, "BoutonLiaisonPlusSONE"},
-    {"CanvasLiaison", 8, "BoutonLiaisonTE"},
-    {"CanvasLiaison", 9, "BoutonLiaisonLN"},
-    {"CanvasLiaison", 10, "BoutonLiaisonMoins1"},
-    {"CanvasLiaison", 11, "BoutonLiaisonL"},
-    {"CanvasLiaison", 12, "BoutonLiaisonPlusNOSE"},
-    {"CanvasLiaison", 13, "BoutonLiaisonTO"},
-    {"CanvasLiaison", 14, "BoutonLiaisonLS"},
-    {"CanvasLiaison", 15, "BoutonMain"},
     {"CanvasModification", 0, "BoutonFlipH"},
     {"CanvasModification", 1, "BoutonFlipV"},
     {"CanvasModification", 2, "BoutonFlecheG"},
@@ -135,10 +120,21 @@ void WDocument::Bouton_Open_Individuel(ClassBouton& b) {
         b.ImageFond = FaceBoutonCouleur(b.Name, 23, 20);
         return;
     }
-    const Face* f = FaceDe(b);
-    if (!f) return;
-    Masques(b, f->Masque);
-    b.ImageFond = Image(f->Image);
+    // The tool palette's faces are those of its table.
+    std::string_view image;
+    int masque = 30;
+    if (b.Name == "CanvasLiaison") {
+        const PaletteLiaison::Element* e = PaletteLiaison::ParIndex(b.Index);
+        if (!e) return;
+        image = e->Image;
+    } else {
+        const Face* f = FaceDe(b);
+        if (!f) return;
+        image = f->Image;
+        masque = f->Masque;
+    }
+    Masques(b, masque);
+    b.ImageFond = Image(image);
     if (b.Name == "CanvasPolygone") {
         if (b.Index == 0) mDoc.TypePolygone = 0;
         mDoc.DessinerUnPolygone = false;
@@ -243,6 +239,9 @@ void WDocument::Fleches_OpenIndividuel(ClassCanvasUpDownArrowsV& a) {
     s.CouleurOff = GrisClair(fond);
     s.CouleurFond = fond;
     s.CouleurCadre = s.CouleurOff;
+    // Every stepper's opening also shows the band width in the first value
+    // label; the window's opening then writes all fifteen.
+    if (auto* l = StaticTextParametreCourbe1()) l->SetText(fw::Str(mDoc.LargeurBande));
 }
 
 void WDocument::InitialisationStaticTextParametresCourbe() {

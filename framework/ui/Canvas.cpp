@@ -25,6 +25,21 @@ protected:
         if (owner_->mNeedsPaint) owner_->PaintSurface();
         QPainter p(this);
         p.drawImage(QPoint(0, 0), owner_->mSurface->Image());
+        // A disabled canvas shows dimmed, under a veil of the window's
+        // background; its surface keeps what was painted.
+        if (!isEnabled()) {
+            QColor veil = palette().color(QPalette::Window);
+            if (Window* w = owner_->ParentWindow(); w && w->HasBackColor()) {
+                const Color c = w->BackColor();
+                veil = QColor(c.Red(), c.Green(), c.Blue());
+            }
+            veil.setAlpha(150);
+            p.fillRect(rect(), veil);
+        }
+    }
+    void changeEvent(QEvent* e) override {
+        if (e->type() == QEvent::EnabledChange) update();
+        QWidget::changeEvent(e);
     }
     void resizeEvent(QResizeEvent*) override {
         owner_->mNeedsPaint = true;
