@@ -625,8 +625,15 @@ void WDocument::MontrerDocument() {
                            static_cast<fw::Control*>(CanvasSliderS()), static_cast<fw::Control*>(CanvasSliderL())})
         if (c) c->SetVisible(mDoc.CurseursCouleurParBoucleVisibles);
     for (ClassCanvasSliderTroisCurseursH* k : {CanvasSliderNbBandesDegrade(), CanvasSliderT(), CanvasSliderS(),
-                                               CanvasSliderL()})
-        if (k) k->DrawSliderBackDrop();
+                                               CanvasSliderL()}) {
+        if (!k) continue;
+        // The readers give the values; the cursors go where the values are
+        // (a cursor already on its value stays on its pixel).
+        SliderTroisCurseursState& s = k->State();
+        if (fw::ToInt32(k->ConversionPositionValue(s.xCurseurMilieu)) != s.ValeurCurseurM)
+            s.xCurseurMilieu = fw::ToInt32(k->ConversionValuePosition(s.ValeurCurseurM));
+        k->DrawSliderBackDrop();
+    }
     if (auto* l = StaticTextNbBandesDegrade()) l->SetText(fw::Str(mDoc.CanvasSliderNbBandesDegrade.ValeurCurseurM));
     InitialisationBoutonsCouleur();
     InitialisationStaticTextParametresCourbe();

@@ -46,6 +46,38 @@ TEST_F(DocumentUiTest, TheBandCountBoxNeverGivesACountBelowOne) {
     EXPECT_EQ(fw::Val(combo.Text()), 1);
 }
 
+TEST_F(DocumentUiTest, AReadDocumentPutsTheColourSlidersCursorsAtItsValues) {
+    const std::filesystem::path file = Path("bands.vmn");
+    {
+        auto source = NewDocument();
+        DocumentModel& s = source->Document();
+        s.NombreBandesDegrade = 9;
+        s.ListeParametresCouleursBooleanWindow[1] = true;
+        s.PourcentageTeinte = -2.5;
+        s.PourcentageLuminosite = 70;
+        s.PourcentageSaturation = 30;
+        source->DialogueEnregistrement = [&](std::string_view) { return fw::FolderItem(file); };
+        source->_FileSave_Action();
+        ASSERT_TRUE(std::filesystem::exists(file));
+        source->Close();
+    }
+    auto w = NewDocument();
+    w->OuvrirDocument(fw::FolderItem(file));
+    const struct {
+        ClassCanvasSliderTroisCurseursH* curseur;
+        int32_t valeur;
+    } cases[] = {{w->CanvasSliderNbBandesDegrade(), 9},
+                 {w->CanvasSliderT(), -250},
+                 {w->CanvasSliderS(), 70},
+                 {w->CanvasSliderL(), 30}};
+    for (const auto& c : cases) {
+        const SliderTroisCurseursState& s = c.curseur->State();
+        EXPECT_EQ(s.ValeurCurseurM, c.valeur) << c.curseur->Name;
+        EXPECT_EQ(s.xCurseurMilieu, fw::ToInt32(c.curseur->ConversionValuePosition(c.valeur))) << c.curseur->Name;
+    }
+    EXPECT_EQ(w->StaticTextNbBandesDegrade()->Text(), "9");
+}
+
 // The strip control shows the document's strip pixel for pixel.
 void MemesPixels(ControlesDocument::Toile* toile, const PaletteStrip& bande, const char* nom) {
     ASSERT_NE(toile, nullptr) << nom;

@@ -1,7 +1,8 @@
 // A new document window on a display, to look at; not a test.
-//   vm_document_window [language]
+//   vm_document_window [language [document]]
 // The language code ("english", "french", ...) is taken as chosen before the
-// window opens, so that a window without a preferences file shows it.
+// window opens, so that a window without a preferences file shows it. With a
+// document file, the window opens on it instead of a new document.
 #include <memory>
 #include <string>
 
@@ -12,8 +13,10 @@
 
 int main(int argc, char** argv) {
     FileTypeVelmoran::Register();
-    int qtArgc = 1;
-    App app(qtArgc, argv);
+    // The application opens the files among its own arguments.
+    char* qtArgv[] = {argv[0], argc > 2 ? argv[2] : nullptr, nullptr};
+    int qtArgc = argc > 2 ? 2 : 1;
+    App app(qtArgc, qtArgv);
     if (argc > 1) {
         Globals::LangueCompilation = argv[1];
         Globals::TaillePolice = 9;
