@@ -363,7 +363,7 @@ void Graphics::DrawObject(const std::shared_ptr<Object2D>& shape, double x, doub
 }
 
 void Graphics::DrawObjectParallel(const Object2D& shape, double x, double y, int threads) {
-    const auto placed = detail::PlaceShapes(shape, x, y);
+    const auto placed = detail::PlaceShapes(shape, x, y, threads);
     if (placed.empty()) return;
     // The picture's own painter ends; Image() counts the painting as a change.
     End();

@@ -3,6 +3,7 @@
 #include <QPainterPath>
 #include <QPen>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <thread>
 
@@ -11,6 +12,8 @@ namespace fw::detail {
 namespace {
 
 constexpr int kMaxGroupDepth = 256;  // guards against a group that holds itself
+// Placement is shared out in runs of about this many items of one group.
+constexpr size_t kPlacementRun = 2048;
 
 QColor WithOpacity(Color c, double opacity) {
     double o = std::isfinite(opacity) ? std::clamp(opacity, 0.0, 100.0) : 0.0;
@@ -18,6 +21,33 @@ QColor WithOpacity(Color c, double opacity) {
 }
 
 bool Finite(double v) { return std::isfinite(v); }
+
+int ThreadCount(int threads) {
+    if (threads <= 0) threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    return threads;
+}
+
+// Runs work(k) for k = 0 .. count - 1 on `threads` threads (the caller's
+// among them), each taking the next k as it becomes free.
+template <class F>
+void ParallelFor(int count, int threads, F&& work) {
+    threads = std::clamp(threads, 1, std::max(count, 1));
+    if (threads == 1) {
+        for (int k = 0; k < count; ++k) work(k);
+        return;
+    }
+    std::atomic<int> next{0};
+    auto run = [&] {
+        for (int k = next.fetch_add(1, std::memory_order_relaxed); k < count;
+             k = next.fetch_add(1, std::memory_order_relaxed))
+            work(k);
+    };
+    std::vector<std::thread> pool;
+    pool.reserve(static_cast<size_t>(threads) - 1);
+    for (int t = 1; t < threads; ++t) pool.emplace_back(run);
+    run();
+    for (auto& t : pool) t.join();
+}
 
 struct Mapper {
     double ox, oy, s;
@@ -48,14 +78,21 @@ bool HasBorder(const Object2D& s, double scale) {
            s.BorderWidth * scale > 0;
 }
 
+void Place(const Object2D& shape, double ox, double oy, double scale, int depth, std::vector<PlacedShape>& out);
+
+// Items [first, last) of a group whose own transform is already applied.
+void PlaceItems(const Group2D& g, size_t first, size_t last, double cx, double cy, double cs, int depth,
+                std::vector<PlacedShape>& out) {
+    for (size_t k = first; k < last; ++k)
+        if (const Object2D* item = g.Items[k].get()) Place(*item, cx, cy, cs, depth + 1, out);
+}
+
 void Place(const Object2D& shape, double ox, double oy, double scale, int depth, std::vector<PlacedShape>& out) {
     if (depth > kMaxGroupDepth || !Finite(ox) || !Finite(oy) || !Finite(scale)) return;
     switch (shape.Kind()) {
         case ShapeKind::Group: {
             const auto& g = static_cast<const Group2D&>(shape);
-            double cx = ox + scale * g.X, cy = oy + scale * g.Y, cs = scale * g.Scale;
-            for (const auto& item : g.Items)
-                if (item) Place(*item, cx, cy, cs, depth + 1, out);
+            PlaceItems(g, 0, g.Items.size(), ox + scale * g.X, oy + scale * g.Y, scale * g.Scale, depth, out);
             return;
         }
         case ShapeKind::Curve: {
@@ -90,28 +127,101 @@ void Place(const Object2D& shape, double ox, double oy, double scale, int depth,
     out.push_back(placed);
 }
 
-// A border thinner than one pixel is drawn one pixel wide, as screens show
-// hairlines: the factory outline width is a quarter of a pixel, meant for print.
-QPen BorderPen(const Object2D& s, double scale) {
-    const double width = std::max(1.0, s.BorderWidth * std::fabs(scale));
-    return QPen(WithOpacity(s.BorderColor, s.Border), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+// A run of consecutive items of one group, placed on its own; the runs in
+// order place the shapes in drawing order.
+struct PlacementRun {
+    const Group2D* group;
+    size_t first, last;
+    double cx, cy, cs;  // the group's transform, its own position and scale applied
+    int depth;
+};
+
+// Cuts the tree into runs: a group with many items is split into runs of
+// kPlacementRun items, except that an item which is itself a large group is
+// cut in turn.
+void CutIntoRuns(const Group2D& g, double ox, double oy, double scale, int depth, std::vector<PlacementRun>& runs) {
+    if (depth > kMaxGroupDepth || !Finite(ox) || !Finite(oy) || !Finite(scale)) return;
+    const double cx = ox + scale * g.X, cy = oy + scale * g.Y, cs = scale * g.Scale;
+    size_t start = 0;
+    auto close = [&](size_t end) {
+        if (end > start) runs.push_back({&g, start, end, cx, cy, cs, depth});
+    };
+    for (size_t k = 0; k < g.Items.size(); ++k) {
+        const Object2D* item = g.Items[k].get();
+        if (item && item->Kind() == ShapeKind::Group &&
+            static_cast<const Group2D*>(item)->Items.size() > kPlacementRun) {
+            close(k);
+            CutIntoRuns(*static_cast<const Group2D*>(item), cx, cy, cs, depth + 1, runs);
+            start = k + 1;
+        } else if (k + 1 - start >= kPlacementRun) {
+            close(k + 1);
+            start = k + 1;
+        }
+    }
+    close(g.Items.size());
 }
 
-void PaintOne(QPainter& painter, const PlacedShape& placed) {
+// What a painter was last given, so that a shape like the one before it sets
+// no pen or brush again: the same state, without building it anew.
+struct PainterState {
+    QPainterPath path;  // reused from shape to shape
+    bool penSet = false, penNone = false;
+    QRgb penColour = 0;
+    double penWidth = 0;
+    bool brushSet = false, brushNone = false;
+    QRgb brushColour = 0;
+
+    void NoPen(QPainter& painter) {
+        if (penSet && penNone) return;
+        painter.setPen(Qt::NoPen);
+        penSet = penNone = true;
+    }
+    // A border thinner than one pixel is drawn one pixel wide, as screens show
+    // hairlines: the factory outline width is a quarter of a pixel, meant for print.
+    void BorderPen(QPainter& painter, const Object2D& s, double scale) {
+        const double width = std::max(1.0, s.BorderWidth * std::fabs(scale));
+        const QColor colour = WithOpacity(s.BorderColor, s.Border);
+        const QRgb rgba = colour.rgba();
+        if (penSet && !penNone && penColour == rgba && penWidth == width) return;
+        painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        penSet = true;
+        penNone = false;
+        penColour = rgba;
+        penWidth = width;
+    }
+    void NoBrush(QPainter& painter) {
+        if (brushSet && brushNone) return;
+        painter.setBrush(Qt::NoBrush);
+        brushSet = brushNone = true;
+    }
+    void Brush(QPainter& painter, const QColor& colour) {
+        const QRgb rgba = colour.rgba();
+        if (brushSet && !brushNone && brushColour == rgba) return;
+        painter.setBrush(colour);
+        brushSet = true;
+        brushNone = false;
+        brushColour = rgba;
+    }
+};
+
+void PaintOne(QPainter& painter, PainterState& state, const PlacedShape& placed) {
     const Object2D& s = *placed.shape;
     Mapper m{placed.ox, placed.oy, placed.scale};
+    QPainterPath& path = state.path;
+    path.clear();
     if (s.Kind() == ShapeKind::Curve) {
         const auto& c = static_cast<const CurveShape&>(s);
-        QPainterPath path(m(c.X, c.Y));
+        path.setFillRule(Qt::OddEvenFill);
+        path.moveTo(m(c.X, c.Y));
         AppendCurve(path, c, m);
-        painter.setPen(BorderPen(c, placed.scale));
-        painter.setBrush(Qt::NoBrush);
+        state.BorderPen(painter, c, placed.scale);
+        state.NoBrush(painter);
         painter.drawPath(path);
         return;
     }
     const auto& f = static_cast<const FigureShape&>(s);
-    QPainterPath path(m(f.Segments.front().X, f.Segments.front().Y));
     path.setFillRule(Qt::WindingFill);
+    path.moveTo(m(f.Segments.front().X, f.Segments.front().Y));
     for (const CurveShape& seg : f.Segments) {
         QPointF start = m(seg.X, seg.Y);
         if (start != path.currentPosition()) path.lineTo(start);
@@ -119,36 +229,37 @@ void PaintOne(QPainter& painter, const PlacedShape& placed) {
     }
     path.closeSubpath();
     if (f.Fill > 0)
-        painter.setBrush(WithOpacity(f.FillColor, f.Fill));
+        state.Brush(painter, WithOpacity(f.FillColor, f.Fill));
     else
-        painter.setBrush(Qt::NoBrush);
+        state.NoBrush(painter);
     if (HasBorder(f, placed.scale))
-        painter.setPen(BorderPen(f, placed.scale));
+        state.BorderPen(painter, f, placed.scale);
     else
-        painter.setPen(Qt::NoPen);
+        state.NoPen(painter);
     painter.drawPath(path);
-}
-
-// Paints bands [first, last) of the image; `bands[b]` lists the shapes of band b.
-void PaintBands(uchar* bits, int w, int h, qsizetype bytesPerLine, QImage::Format format,
-                const std::vector<PlacedShape>& shapes, const std::vector<std::vector<int>>& bands, int first,
-                int last, bool antialias) {
-    QImage view(bits, w, h, bytesPerLine, format);
-    QPainter painter(&view);
-    painter.setRenderHint(QPainter::Antialiasing, antialias);
-    for (int b = first; b < last; ++b) {
-        if (bands[static_cast<size_t>(b)].empty()) continue;
-        const int y0 = b * kBandRows;
-        painter.setClipRect(QRect(0, y0, w, std::min(kBandRows, h - y0)), Qt::ReplaceClip);
-        for (int index : bands[static_cast<size_t>(b)]) PaintOne(painter, shapes[static_cast<size_t>(index)]);
-    }
 }
 
 }  // namespace
 
-std::vector<PlacedShape> PlaceShapes(const Object2D& shape, double x, double y) {
+std::vector<PlacedShape> PlaceShapes(const Object2D& shape, double x, double y, int threads) {
     std::vector<PlacedShape> out;
-    Place(shape, x, y, 1.0, 0, out);
+    threads = ThreadCount(threads);
+    if (threads == 1 || shape.Kind() != ShapeKind::Group) {
+        Place(shape, x, y, 1.0, 0, out);
+        return out;
+    }
+    std::vector<PlacementRun> runs;
+    CutIntoRuns(static_cast<const Group2D&>(shape), x, y, 1.0, 0, runs);
+    std::vector<std::vector<PlacedShape>> parts(runs.size());
+    ParallelFor(static_cast<int>(runs.size()), threads, [&](int k) {
+        const PlacementRun& r = runs[static_cast<size_t>(k)];
+        parts[static_cast<size_t>(k)].reserve(r.last - r.first);
+        PlaceItems(*r.group, r.first, r.last, r.cx, r.cy, r.cs, r.depth, parts[static_cast<size_t>(k)]);
+    });
+    size_t total = 0;
+    for (const auto& p : parts) total += p.size();
+    out.reserve(total);
+    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
     return out;
 }
 
@@ -156,37 +267,58 @@ void PaintShapes(QImage& image, const std::vector<PlacedShape>& shapes, bool ant
     const int w = image.width(), h = image.height();
     if (shapes.empty() || w <= 0 || h <= 0) return;
     const int bandCount = (h + kBandRows - 1) / kBandRows;
-    // Each shape goes to the bands its box meets, keeping the drawing order.
-    std::vector<std::vector<int>> bands(static_cast<size_t>(bandCount));
+    // Each shape goes to the bands its box meets, keeping the drawing order:
+    // shapes [start[b], start[b + 1]) of `order` are those of band b.
+    std::vector<int> first(shapes.size(), -1), last(shapes.size(), -1);
+    std::vector<int> start(static_cast<size_t>(bandCount) + 1, 0);
     const QRectF area(0, 0, w, h);
     for (size_t i = 0; i < shapes.size(); ++i) {
         const QRectF& box = shapes[i].box;
         if (!box.intersects(area)) continue;
-        int b0 = std::clamp(static_cast<int>(std::floor(box.top() / kBandRows)), 0, bandCount - 1);
-        int b1 = std::clamp(static_cast<int>(std::floor(box.bottom() / kBandRows)), 0, bandCount - 1);
-        for (int b = b0; b <= b1; ++b) bands[static_cast<size_t>(b)].push_back(static_cast<int>(i));
+        first[i] = std::clamp(static_cast<int>(std::floor(box.top() / kBandRows)), 0, bandCount - 1);
+        last[i] = std::clamp(static_cast<int>(std::floor(box.bottom() / kBandRows)), 0, bandCount - 1);
+        for (int b = first[i]; b <= last[i]; ++b) ++start[static_cast<size_t>(b) + 1];
     }
-    if (threads <= 0) threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
-    threads = std::clamp(threads, 1, bandCount);
+    for (int b = 0; b < bandCount; ++b) start[static_cast<size_t>(b) + 1] += start[static_cast<size_t>(b)];
+    std::vector<int> order(static_cast<size_t>(start.back()));
+    {
+        std::vector<int> fill(start.begin(), start.end() - 1);
+        for (size_t i = 0; i < shapes.size(); ++i)
+            for (int b = first[i]; b >= 0 && b <= last[i]; ++b)
+                order[static_cast<size_t>(fill[static_cast<size_t>(b)]++)] = static_cast<int>(i);
+    }
 
     uchar* bits = image.bits();
     const qsizetype bytesPerLine = image.bytesPerLine();
     const QImage::Format format = image.format();
+    // The bands go to the threads one at a time, as each becomes free. Every
+    // thread paints through its own image header over the whole buffer; its
+    // clip keeps it to the band's rows.
+    threads = std::clamp(ThreadCount(threads), 1, bandCount);
+    std::atomic<int> next{0};
+    auto paint = [&] {
+        QImage view(bits, w, h, bytesPerLine, format);
+        QPainter painter(&view);
+        painter.setRenderHint(QPainter::Antialiasing, antialias);
+        PainterState state;
+        for (int b = next.fetch_add(1, std::memory_order_relaxed); b < bandCount;
+             b = next.fetch_add(1, std::memory_order_relaxed)) {
+            const int from = start[static_cast<size_t>(b)], to = start[static_cast<size_t>(b) + 1];
+            if (from == to) continue;
+            const int y0 = b * kBandRows;
+            painter.setClipRect(QRect(0, y0, w, std::min(kBandRows, h - y0)), Qt::ReplaceClip);
+            for (int k = from; k < to; ++k)
+                PaintOne(painter, state, shapes[static_cast<size_t>(order[static_cast<size_t>(k)])]);
+        }
+    };
     if (threads == 1) {
-        PaintBands(bits, w, h, bytesPerLine, format, shapes, bands, 0, bandCount, antialias);
+        paint();
         return;
     }
-    // Every thread paints through its own image header over the whole
-    // buffer; its clip keeps it to its own rows.
     std::vector<std::thread> pool;
-    pool.reserve(static_cast<size_t>(threads));
-    for (int t = 0; t < threads; ++t) {
-        const int first = bandCount * t / threads, last = bandCount * (t + 1) / threads;
-        if (last <= first) continue;
-        pool.emplace_back([=, &shapes, &bands] {
-            PaintBands(bits, w, h, bytesPerLine, format, shapes, bands, first, last, antialias);
-        });
-    }
+    pool.reserve(static_cast<size_t>(threads) - 1);
+    for (int t = 1; t < threads; ++t) pool.emplace_back(paint);
+    paint();
     for (auto& t : pool) t.join();
 }
 

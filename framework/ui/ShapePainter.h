@@ -24,13 +24,16 @@ struct PlacedShape {
 };
 
 // The leaves of `shape` moved by (x, y), in drawing order; shapes that draw
-// nothing (no border and no fill, degenerate, non-finite) are left out.
-std::vector<PlacedShape> PlaceShapes(const Object2D& shape, double x, double y);
+// nothing (no border and no fill, degenerate, non-finite) are left out. Large
+// groups are walked on `threads` threads (0: one per processor, at most 8);
+// the order is the same.
+std::vector<PlacedShape> PlaceShapes(const Object2D& shape, double x, double y, int threads = 1);
 
 constexpr int kBandRows = 64;
 
-// Paints the shapes into `image`, band by band, on `threads` threads (each
-// takes a run of consecutive bands); 1 paints on the calling thread.
+// Paints the shapes into `image`, band by band, on `threads` threads (0: one
+// per processor, at most 8; each thread takes the next band to paint as it
+// becomes free); 1 paints on the calling thread.
 void PaintShapes(QImage& image, const std::vector<PlacedShape>& shapes, bool antialias, int threads);
 
 }  // namespace fw::detail
