@@ -494,6 +494,16 @@ void WDocument::Open() {
     InitialisationBoutonsCouleur();
     InitialisationStaticTextParametresCourbe();
     ImageFondInitiale();
+    // The selection transformations follow the selection from the start, not
+    // only from the first menu update.
+    ActiverTransformations();
+}
+
+void WDocument::ActiverTransformations() {
+    for (int32_t i = 0; i <= 7; ++i)
+        if (ClassBouton* b = CanvasModification(i))
+            b->SetEnabled(WDocumentRegles::TransformationsActives(mDoc.SelectionNonVide,
+                                                                 static_cast<bool>(b->MouseDown_Individuel)));
 }
 
 void WDocument::ImageFondInitiale() {
@@ -540,10 +550,7 @@ void WDocument::EnableMenuItems() {
     etat.SelectionCopieNonVide = mDoc.SelectionCopieNonVide;
     etat.PointCount = mDoc.ListBoxPointsGraphe.ListCount();
     MenuItems::Apply(WDocumentRegles::ActivationMenus(etat, Services.Disponibles()));
-    for (int32_t i = 0; i <= 7; ++i)
-        if (ClassBouton* b = CanvasModification(i))
-            b->SetEnabled(WDocumentRegles::TransformationsActives(mDoc.SelectionNonVide,
-                                                                 static_cast<bool>(b->MouseDown_Individuel)));
+    ActiverTransformations();
     for (int i : {1, 6, 15}) mDoc.ListeParametresAffichageEnabledWindow[static_cast<size_t>(i)] = true;
 }
 

@@ -360,6 +360,8 @@ private:
     // The floating controls where the document's model places them.
     void MontrerControlesFlottants();
     void DesactiverEnAttente();
+    // The eight selection transformations enabled while points are selected.
+    void ActiverTransformations();
     void AppliquerAncres(int largeur, int hauteur);
     void MontrerBouton(std::string_view nom, int index);
     void ImageFondInitiale();

@@ -202,7 +202,9 @@ TEST_F(DocumentUiTest, ControlsWaitingForTheirSubsystemAreDisabled) {
             if (c->Name == e.Nom && (e.Index < 0 || c->Index == e.Index)) waiting.insert({c->Name, c->Index});
     for (fw::Control* c : w->Controls()) {
         const bool waits = waiting.count({c->Name, c->Index}) > 0;
-        EXPECT_EQ(c->Enabled(), !waits) << c->Name << " " << c->Index;
+        // The selection transformations follow the selection: none yet.
+        const bool enabled = !waits && c->Name != "CanvasModification";
+        EXPECT_EQ(c->Enabled(), enabled) << c->Name << " " << c->Index;
     }
     // What has all of its behaviour already: the eye button, the link-type
     // pictures and the magnifier toggle their looks.
