@@ -10,6 +10,7 @@
 #include "document/UndoHistory.h"
 #include "engine/CurveRoutines.h"
 #include "engine/StageDrivers.h"
+#include "framework/core/Parallel.h"
 #include "framework/core/Text.h"
 #include "framework/ui/Graphics.h"
 #include "framework/ui/Picture.h"
@@ -93,6 +94,13 @@ struct Etendue {
     void Autour(double x, double y, double m) {
         Ajouter(x - m, y - m);
         Ajouter(x + m, y + m);
+    }
+    // The box of both: each side is the farthest of the two.
+    void Fusionner(const Etendue& o) {
+        minX = std::min(minX, o.minX);
+        minY = std::min(minY, o.minY);
+        maxX = std::max(maxX, o.maxX);
+        maxY = std::max(maxY, o.maxY);
     }
     // A mark drawn beside a point, which reaches right and down only.
     void AuDelaDe(double x, double y, double droite, double bas) {
@@ -193,9 +201,42 @@ void MesurerForme(Etendue& e, const fw::Object2D& f, double ox, double oy, doubl
     }
 }
 
-void MesurerCalque(Etendue& e, const std::shared_ptr<fw::Group2D>& calque, double marge) {
-    if (calque) MesurerForme(e, *calque, 0, 0, 1, marge);
-}
+// The layers to measure, each with the margin of its marks. A layer's items
+// are measured in runs on several threads; the box of the whole is the box
+// of the runs' boxes, the same whatever the order.
+class MesureDesCalques {
+public:
+    void Ajouter(const std::shared_ptr<fw::Group2D>& calque, double marge) {
+        if (calque) calques_.push_back({calque.get(), marge});
+    }
+
+    void Mesurer(Etendue& e) const {
+        constexpr size_t kParTache = 1024;
+        struct Tache {
+            const fw::Group2D* calque;
+            double marge;
+            size_t debut, fin;
+        };
+        std::vector<Tache> taches;
+        for (const auto& [calque, marge] : calques_)
+            for (size_t debut = 0; debut < calque->Items.size(); debut += kParTache)
+                taches.push_back({calque, marge, debut, std::min(calque->Items.size(), debut + kParTache)});
+        std::vector<Etendue> parts(taches.size());
+        fw::ParallelFor(static_cast<int>(taches.size()), 0, [&](int k) {
+            const Tache& t = taches[static_cast<size_t>(k)];
+            const fw::Group2D& g = *t.calque;
+            // The layer's own transform, as a group at the top applies it.
+            const double ox = 0 + 1 * g.X, oy = 0 + 1 * g.Y, echelle = 1 * g.Scale;
+            Etendue& part = parts[static_cast<size_t>(k)];
+            for (size_t i = t.debut; i < t.fin; ++i)
+                if (const fw::Object2D* item = g.Items[i].get()) MesurerForme(part, *item, ox, oy, echelle, t.marge);
+        });
+        for (const Etendue& part : parts) e.Fusionner(part);
+    }
+
+private:
+    std::vector<std::pair<const fw::Group2D*, double>> calques_;
+};
 
 // ---- Steps E, S and P ------------------------------------------------------------------
 
@@ -413,23 +454,25 @@ std::string RechercheExtrema(DocumentModel& doc, bool couchesDesBrins) {
     const GraphTable& t = doc.ListBoxPointsGraphe;
 
     if (couchesDesBrins) {
-        if (aff[9]) MesurerCalque(e, doc.PolygonesGroup2D, 0);
-        if (aff[8]) MesurerCalque(e, doc.PolygonesEntrelacsGroup2D, 0);
+        MesureDesCalques calques;
+        if (aff[9]) calques.Ajouter(doc.PolygonesGroup2D, 0);
+        if (aff[8]) calques.Ajouter(doc.PolygonesEntrelacsGroup2D, 0);
         if (aff[5]) {
-            MesurerCalque(e, doc.BandelettesFondDessousGroup2D, 0);
-            MesurerCalque(e, doc.BandelettesFondDessusGroup2D, 0);
+            calques.Ajouter(doc.BandelettesFondDessousGroup2D, 0);
+            calques.Ajouter(doc.BandelettesFondDessusGroup2D, 0);
         }
         // The control-point marks reach 2 pixels beyond their points.
         if (aff[4] || aff[13]) {
             const double marge = aff[13] ? 2 : 0;
-            MesurerCalque(e, doc.BandelettesContourDessousGroup2D, marge);
-            MesurerCalque(e, doc.BandelettesContourDessusGroup2D, marge);
+            calques.Ajouter(doc.BandelettesContourDessousGroup2D, marge);
+            calques.Ajouter(doc.BandelettesContourDessusGroup2D, marge);
         }
         if (aff[3] || aff[12] || aff[14]) {
             const double marge = aff[12] ? 2 : 0;
-            MesurerCalque(e, doc.BandelettesDessousGroup2D, marge);
-            MesurerCalque(e, doc.BandelettesDessusGroup2D, marge);
+            calques.Ajouter(doc.BandelettesDessousGroup2D, marge);
+            calques.Ajouter(doc.BandelettesDessusGroup2D, marge);
         }
+        calques.Mesurer(e);
         if (aff[11]) {
             // The corners of every glue tab.
             const CornerTable& coins = doc.ArrayStringPointsDessin;

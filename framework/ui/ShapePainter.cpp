@@ -7,6 +7,8 @@
 #include <cmath>
 #include <thread>
 
+#include "framework/core/Parallel.h"
+
 namespace fw::detail {
 
 namespace {
@@ -21,33 +23,6 @@ QColor WithOpacity(Color c, double opacity) {
 }
 
 bool Finite(double v) { return std::isfinite(v); }
-
-int ThreadCount(int threads) {
-    if (threads <= 0) threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
-    return threads;
-}
-
-// Runs work(k) for k = 0 .. count - 1 on `threads` threads (the caller's
-// among them), each taking the next k as it becomes free.
-template <class F>
-void ParallelFor(int count, int threads, F&& work) {
-    threads = std::clamp(threads, 1, std::max(count, 1));
-    if (threads == 1) {
-        for (int k = 0; k < count; ++k) work(k);
-        return;
-    }
-    std::atomic<int> next{0};
-    auto run = [&] {
-        for (int k = next.fetch_add(1, std::memory_order_relaxed); k < count;
-             k = next.fetch_add(1, std::memory_order_relaxed))
-            work(k);
-    };
-    std::vector<std::thread> pool;
-    pool.reserve(static_cast<size_t>(threads) - 1);
-    for (int t = 1; t < threads; ++t) pool.emplace_back(run);
-    run();
-    for (auto& t : pool) t.join();
-}
 
 struct Mapper {
     double ox, oy, s;
@@ -243,7 +218,7 @@ void PaintOne(QPainter& painter, PainterState& state, const PlacedShape& placed)
 
 std::vector<PlacedShape> PlaceShapes(const Object2D& shape, double x, double y, int threads) {
     std::vector<PlacedShape> out;
-    threads = ThreadCount(threads);
+    threads = fw::ThreadCount(threads);
     if (threads == 1 || shape.Kind() != ShapeKind::Group) {
         Place(shape, x, y, 1.0, 0, out);
         return out;
@@ -251,7 +226,7 @@ std::vector<PlacedShape> PlaceShapes(const Object2D& shape, double x, double y, 
     std::vector<PlacementRun> runs;
     CutIntoRuns(static_cast<const Group2D&>(shape), x, y, 1.0, 0, runs);
     std::vector<std::vector<PlacedShape>> parts(runs.size());
-    ParallelFor(static_cast<int>(runs.size()), threads, [&](int k) {
+    fw::ParallelFor(static_cast<int>(runs.size()), threads, [&](int k) {
         const PlacementRun& r = runs[static_cast<size_t>(k)];
         parts[static_cast<size_t>(k)].reserve(r.last - r.first);
         PlaceItems(*r.group, r.first, r.last, r.cx, r.cy, r.cs, r.depth, parts[static_cast<size_t>(k)]);
@@ -294,7 +269,7 @@ void PaintShapes(QImage& image, const std::vector<PlacedShape>& shapes, bool ant
     // The bands go to the threads one at a time, as each becomes free. Every
     // thread paints through its own image header over the whole buffer; its
     // clip keeps it to the band's rows.
-    threads = std::clamp(ThreadCount(threads), 1, bandCount);
+    threads = std::clamp(fw::ThreadCount(threads), 1, bandCount);
     std::atomic<int> next{0};
     auto paint = [&] {
         QImage view(bits, w, h, bytesPerLine, format);
