@@ -13,6 +13,7 @@
 #include "document/DocumentModel.h"
 #include "engine/CurveRoutines.h"
 #include "engine/MedianLines.h"
+#include "framework/core/Parallel.h"
 #include "framework/core/Text.h"
 
 namespace contours_classiques {
@@ -312,6 +313,102 @@ void PoserCubique(std::array<double, N>& m, int premier, const Cubic& c) {
     PoserBord(m, premier, Bord{c.p0, c.p1, c.p2, c.p3});
 }
 
+// What the construction reads for every trait, taken once per run.
+struct ParametresTraits {
+    bool afficherCoins, entortillement, torsion;
+    int divisions, sousMorceaux, bandes;
+    double largeurTotale, angleLimiteCoin;
+    EtatTrait trait;  // the rules and the corner tangent shared by every trait
+};
+
+// The geometry of one trait, computed apart from the document so that
+// traits can be computed side by side: the edges of each band of each
+// sub-piece (twisted edges already exchanged) and the median halves of each
+// sub-piece, from the first sub-piece on.
+class ConstructionTrait {
+public:
+    explicit ConstructionTrait(const ParametresTraits& p)
+        : p_(p), fins_(static_cast<size_t>(std::max(p.bandes, 0))) {}
+
+    // Reads trait row r; false for a corner wider than the limit, not shown.
+    bool Preparer(const DoubleArray2D& table, const GraphTable& graphe, int r) {
+        trait_ = p_.trait;
+        const int j = fw::ToInt32(Colonne(table, r, Trait::kPointArrivee));
+        const int i = fw::ToInt32(Colonne(table, r, Trait::kPointCoin));
+        const int k = fw::ToInt32(Colonne(table, r, Trait::kPointDepart));
+        const Point2D amont{graphe.X(j - 1), graphe.Y(j - 1)};
+        const Point2D coin{graphe.X(i - 1), graphe.Y(i - 1)};
+        const Point2D aval{graphe.X(k - 1), graphe.Y(k - 1)};
+        trait_.angleLienAmont = AngleTrigonometrique(amont.x, amont.y, coin.x, coin.y);
+        trait_.angleLienAval = AngleTrigonometrique(coin.x, coin.y, aval.x, aval.y);
+        codeAmont_ = fw::ToInt32(Colonne(table, r, Trait::kCodeArrivee));
+        codeAval_ = fw::ToInt32(Colonne(table, r, Trait::kCodeDepart));
+        trait_.codeLienAmont = CodeDuMorceau(codeAmont_);
+        trait_.codeLienAval = CodeDuMorceau(codeAval_);
+        const double angleCoin = Colonne(table, r, Trait::kAngle) * ModuleDessin::Pi / 180;
+        if (angleCoin > p_.angleLimiteCoin && !p_.afficherCoins) return false;
+        trait_.coin.actif = p_.angleLimiteCoin < angleCoin;
+
+        const Point2D p0 = PointDuTrait(table, r, 1), c1 = PointDuTrait(table, r, 3);
+        const Point2D c2 = PointDuTrait(table, r, 11), pm = PointDuTrait(table, r, 9);
+        const Point2D c3 = PointDuTrait(table, r, 13), c4 = PointDuTrait(table, r, 7);
+        const Point2D p1 = PointDuTrait(table, r, 5);
+        ModuleExportIllustrator::DiviserCourbeBezierNXY(Cubic{p0, c1, c2, pm}, p_.divisions, demiA_);
+        ModuleExportIllustrator::DiviserCourbeBezierNXY(Cubic{p1, c4, c3, pm}, p_.divisions, demiB_);
+        return true;
+    }
+
+    double CodeAmont() const { return codeAmont_; }
+    double CodeAval() const { return codeAval_; }
+
+    // Sub-pieces s0 to s1 (from 1, in order: each carries the ends of the one
+    // before): their bands into `bandes` (bands of a sub-piece side by side),
+    // their halves A and B into `medians`.
+    void Morceaux(int s0, int s1, BordsBande* bandes, Cubic* medians) {
+        const size_t parMorceau = fins_.size();
+        for (int s = s0; s <= s1; ++s) {
+            Cubic a = demiA_[static_cast<size_t>(s) - 1];
+            Cubic b = demiB_[static_cast<size_t>(s) - 1];
+            const bool premier = s == 1, dernier = s == p_.sousMorceaux;
+            BordsBande* ligne = bandes + static_cast<size_t>(s - s0) * parMorceau;
+            for (int bande = 0; bande < p_.bandes; ++bande) {
+                const double w = (p_.largeurTotale / p_.bandes) * (p_.bandes - bande);
+                BordsBande& fins = fins_[static_cast<size_t>(bande)];
+                BordsBande bords = CalculBordsBande(trait_, a, b, premier, dernier, w, premier ? nullptr : &fins);
+                if (p_.entortillement) EchangeMoitiesBords(bords);
+                ligne[bande] = bords;
+                fins.bord1A.fin = Canonique(bords.bord1A.fin);
+                fins.bord1B.fin = Canonique(bords.bord1B.fin);
+                fins.bord2A.fin = Canonique(bords.bord2A.fin);
+                fins.bord2B.fin = Canonique(bords.bord2B.fin);
+            }
+            // The twisted median line runs from one edge of the narrowest band
+            // at the link side to the other edge at the middle side.
+            if (p_.torsion && p_.bandes > 0) {
+                const BordsBande& t = ligne[p_.bandes - 1];
+                a = Cubic{t.bord2A.debut, t.bord2A.controle1, t.bord1A.controle2, t.bord1A.fin};
+                b = Cubic{t.bord1B.debut, t.bord1B.controle1, t.bord2B.controle2, t.bord2B.fin};
+            }
+            medians[2 * (s - s0)] = a;
+            medians[2 * (s - s0) + 1] = b;
+        }
+    }
+
+private:
+    const ParametresTraits& p_;
+    EtatTrait trait_;
+    double codeAmont_ = 0, codeAval_ = 0;
+    std::vector<Cubic> demiA_, demiB_;
+    // The ends each band reached on the previous sub-piece of the trait.
+    std::vector<BordsBande> fins_;
+};
+
+// A trait's place in a block of computed traits.
+struct TraitCalcule {
+    bool montre = false;
+    double codeAmont = 0, codeAval = 0;
+};
+
 }  // namespace
 
 void contours_classiques::CalculContoursClassiques(DocumentModel& doc, const ObservateurContours& observateur) {
@@ -319,100 +416,63 @@ void contours_classiques::CalculContoursClassiques(DocumentModel& doc, const Obs
     const fw::Color fond0 = doc.CouleurFond, median0 = doc.CouleurTraitMedian, contour0 = doc.CouleurContour;
     const double largeurContours0 = doc.LargeurContours;
 
-    doc.BandelettesDessusGroup2D = std::make_shared<fw::Group2D>();
-    doc.BandelettesDessousGroup2D = std::make_shared<fw::Group2D>();
-    doc.BandelettesContourDessusGroup2D = std::make_shared<fw::Group2D>();
-    doc.BandelettesContourDessousGroup2D = std::make_shared<fw::Group2D>();
-    doc.BandelettesFondDessusGroup2D = std::make_shared<fw::Group2D>();
-    doc.BandelettesFondDessousGroup2D = std::make_shared<fw::Group2D>();
-    doc.BandeletteFondGroup2D = std::make_shared<fw::Group2D>();
-    doc.BandelettesRuban1DessousGroup2D = std::make_shared<fw::Group2D>();
-    doc.BandelettesRuban1DessusGroup2D = std::make_shared<fw::Group2D>();
-    doc.BandelettesRuban2DessusGroup2D = std::make_shared<fw::Group2D>();
+    // The layers of the last run are let go on another thread while this one
+    // computes the first traits.
+    std::vector<std::shared_ptr<fw::Group2D>> anciens;
+    for (auto* calque : {&doc.BandelettesDessusGroup2D, &doc.BandelettesDessousGroup2D,
+                         &doc.BandelettesContourDessusGroup2D, &doc.BandelettesContourDessousGroup2D,
+                         &doc.BandelettesFondDessusGroup2D, &doc.BandelettesFondDessousGroup2D,
+                         &doc.BandeletteFondGroup2D, &doc.BandelettesRuban1DessousGroup2D,
+                         &doc.BandelettesRuban1DessusGroup2D, &doc.BandelettesRuban2DessusGroup2D}) {
+        anciens.push_back(std::move(*calque));
+        *calque = std::make_shared<fw::Group2D>();
+    }
     doc.TraitsMedianDessus.clear();
     doc.TraitsMedianDessous.clear();
     doc.TraitsContourFondDessus.clear();
     doc.TraitsContourFondDessous.clear();
 
     // Each document computes with its own switches.
-    const bool afficherCoins = doc.ListeParametresCourbeBooleanWindow[2];
-    const bool entortillement = doc.ListeParametresCourbeBooleanWindow[3];
-    const bool torsion = doc.ListeParametresCourbeBooleanWindow[4];
+    ParametresTraits p;
+    p.afficherCoins = doc.ListeParametresCourbeBooleanWindow[2];
+    p.entortillement = doc.ListeParametresCourbeBooleanWindow[3];
+    p.torsion = doc.ListeParametresCourbeBooleanWindow[4];
     const bool parBoucle = doc.ListeParametresCouleursBooleanWindow[1];
     const bool droit = fw::SameText(doc.TypeEntrelacs, "zellige");
-    const int divisions = std::clamp<int>(doc.NbDivisions, 0, ModuleExportIllustrator::kMaxDivisions);
-    const int sousMorceaux = 1 << divisions;
-    const int bandes = doc.NombreBandesDegrade;
-    const double largeurTotale = doc.LargeurBande;
-    const double angleLimiteCoin = doc.AngleLimiteCoin;
-
-    EtatTrait trait;
-    trait.regles = {doc.AngleCroisement, doc.DeltaCroisement != 0.0, doc.DeltaCroisementP != 0.0};
-    trait.coin.angleTangente = doc.AngleTangenteCoin;
+    p.divisions = std::clamp<int>(doc.NbDivisions, 0, ModuleExportIllustrator::kMaxDivisions);
+    p.sousMorceaux = 1 << p.divisions;
+    p.bandes = doc.NombreBandesDegrade;
+    p.largeurTotale = doc.LargeurBande;
+    p.angleLimiteCoin = doc.AngleLimiteCoin;
+    p.trait.regles = {doc.AngleCroisement, doc.DeltaCroisement != 0.0, doc.DeltaCroisementP != 0.0};
+    p.trait.coin.angleTangente = doc.AngleTangenteCoin;
+    const int bandes = p.bandes;
+    const size_t parMorceau = static_cast<size_t>(std::max(bandes, 0));
 
     CouleursDesBoucles couleurs(doc, parBoucle, {fond0, median0, contour0});
     const DoubleArray2D& table = doc.ArrayStringBandelettes;
     const GraphTable& graphe = doc.ListBoxPointsGraphe;
     const int lignes = table.Ubound1();
 
-    std::vector<Cubic> demiA, demiB;
-    // The ends each band reached on the previous sub-piece of the trait.
-    std::vector<BordsBande> finsPrecedentes(static_cast<size_t>(std::max(bandes, 0)));
     MorceauContour contour{};
     MorceauMedian median{};
-
-    for (int r = 1; r <= lignes; ++r) {
-        const int j = fw::ToInt32(Colonne(table, r, Trait::kPointArrivee));
-        const int i = fw::ToInt32(Colonne(table, r, Trait::kPointCoin));
-        const int k = fw::ToInt32(Colonne(table, r, Trait::kPointDepart));
-        const Point2D amont{graphe.X(j - 1), graphe.Y(j - 1)};
-        const Point2D coin{graphe.X(i - 1), graphe.Y(i - 1)};
-        const Point2D aval{graphe.X(k - 1), graphe.Y(k - 1)};
-        trait.angleLienAmont = AngleTrigonometrique(amont.x, amont.y, coin.x, coin.y);
-        trait.angleLienAval = AngleTrigonometrique(coin.x, coin.y, aval.x, aval.y);
-        const double codeAmont = fw::ToInt32(Colonne(table, r, Trait::kCodeArrivee));
-        const double codeAval = fw::ToInt32(Colonne(table, r, Trait::kCodeDepart));
-        trait.codeLienAmont = CodeDuMorceau(codeAmont);
-        trait.codeLienAval = CodeDuMorceau(codeAval);
-        const double angleCoin = Colonne(table, r, Trait::kAngle) * ModuleDessin::Pi / 180;
-        if (angleCoin > angleLimiteCoin && !afficherCoins) {
-            doc.BackgroundTask();
-            continue;
-        }
-        trait.coin.actif = angleLimiteCoin < angleCoin;
-
-        const Point2D p0 = PointDuTrait(table, r, 1), c1 = PointDuTrait(table, r, 3);
-        const Point2D c2 = PointDuTrait(table, r, 11), pm = PointDuTrait(table, r, 9);
-        const Point2D c3 = PointDuTrait(table, r, 13), c4 = PointDuTrait(table, r, 7);
-        const Point2D p1 = PointDuTrait(table, r, 5);
-        ModuleExportIllustrator::DiviserCourbeBezierNXY(Cubic{p0, c1, c2, pm}, divisions, demiA);
-        ModuleExportIllustrator::DiviserCourbeBezierNXY(Cubic{p1, c4, c3, pm}, divisions, demiB);
-
+    // Hands sub-pieces s0 to s1 of trait r to the drawers, in order.
+    auto emettre = [&](int r, double codeAmont, double codeAval, int s0, int s1, const BordsBande* bords,
+                       const Cubic* medians) {
         const int boucle = couleurs.Boucle(Colonne(table, r, Trait::kBande));
         const CouleursTrait c = couleurs.Couleurs(boucle);
         // With the twist, the outlines take the median line's colour and width.
-        const fw::Color trace = torsion ? c.median : c.contour;
-        const double largeurTrace = torsion ? doc.LargeurTraitMedian : largeurContours0;
+        const fw::Color trace = p.torsion ? c.median : c.contour;
+        const double largeurTrace = p.torsion ? doc.LargeurTraitMedian : largeurContours0;
         const char codeA = CodeDuMorceau(codeAmont), codeB = CodeDuMorceau(codeAval);
-
-        for (int s = 1; s <= sousMorceaux; ++s) {
-            Cubic a = demiA[static_cast<size_t>(s) - 1];
-            Cubic b = demiB[static_cast<size_t>(s) - 1];
-            const bool premier = s == 1, dernier = s == sousMorceaux;
-            // The narrowest band's edges, kept for the twisted median line.
-            bool torsionPrise = false;
-            BordsBande torsionBande;
-
+        for (int s = s0; s <= s1; ++s) {
+            const size_t morceau = static_cast<size_t>(s - s0);
             for (int bande = 0; bande < bandes; ++bande) {
-                const double w = (largeurTotale / bandes) * (bandes - bande);
-                BordsBande& fins = finsPrecedentes[static_cast<size_t>(bande)];
-                BordsBande bords = CalculBordsBande(trait, a, b, premier, dernier, w, premier ? nullptr : &fins);
-                if (entortillement) EchangeMoitiesBords(bords);
-
-                PoserBord(contour, 1, bords.bord1A);
-                PoserBord(contour, 9, bords.bord2A);
-                PoserBord(contour, 17, bords.bord1B);
-                PoserBord(contour, 25, bords.bord2B);
+                const BordsBande& b = bords[morceau * parMorceau + static_cast<size_t>(bande)];
+                PoserBord(contour, 1, b.bord1A);
+                PoserBord(contour, 9, b.bord2A);
+                PoserBord(contour, 17, b.bord1B);
+                PoserBord(contour, 25, b.bord2B);
                 const fw::Color remplissage = bandes < 2 ? c.fond : couleurs.Degrade(boucle, bande);
                 contour[33] = remplissage.Red();
                 contour[34] = remplissage.Green();
@@ -427,27 +487,11 @@ void contours_classiques::CalculContoursClassiques(DocumentModel& doc, const Obs
                     else B_4_CalculTraitsContours1Array(doc, contour);
                 });
                 if (observateur.contour) observateur.contour(r, s, bande, contour);
-
-                fins.bord1A.fin = Canonique(bords.bord1A.fin);
-                fins.bord1B.fin = Canonique(bords.bord1B.fin);
-                fins.bord2A.fin = Canonique(bords.bord2A.fin);
-                fins.bord2B.fin = Canonique(bords.bord2B.fin);
-                if (torsion && bande == bandes - 1) {
-                    torsionBande = bords;
-                    torsionPrise = true;
-                }
                 doc.BackgroundTask();
             }
 
-            // The twisted median line runs from one edge of the narrowest band
-            // at the link side to the other edge at the middle side.
-            if (torsionPrise) {
-                const BordsBande& t = torsionBande;
-                a = Cubic{t.bord2A.debut, t.bord2A.controle1, t.bord1A.controle2, t.bord1A.fin};
-                b = Cubic{t.bord1B.debut, t.bord1B.controle1, t.bord2B.controle2, t.bord2B.fin};
-            }
-            PoserCubique(median, 1, a);
-            PoserCubique(median, 9, b);
+            PoserCubique(median, 1, medians[2 * morceau]);
+            PoserCubique(median, 9, medians[2 * morceau + 1]);
             median[17] = c.median.Red();
             median[18] = c.median.Green();
             median[19] = c.median.Blue();
@@ -460,8 +504,84 @@ void contours_classiques::CalculContoursClassiques(DocumentModel& doc, const Obs
             if (observateur.median) observateur.median(r, s, median);
             doc.BackgroundTask();
         }
-        doc.BackgroundTask();
+    };
+
+    // The traits go by blocks: the geometry of a block's traits is computed
+    // on several threads, then its pieces go to the drawers in trait order.
+    // A block holds at most about kBordsParBloc bands; a trait with more
+    // sub-piece bands than that is computed alone, a run of its sub-pieces at
+    // a time.
+    constexpr size_t kBordsParBloc = 32768;
+    constexpr size_t kBordsParTache = 2048;
+    const size_t bordsParTrait = static_cast<size_t>(p.sousMorceaux) * std::max<size_t>(parMorceau, 1);
+    const int traitsParBloc = static_cast<int>(std::max<size_t>(kBordsParBloc / bordsParTrait, 1));
+    const int traitsParTache = static_cast<int>(std::clamp<size_t>(kBordsParTache / bordsParTrait, 1, 32));
+    const int morceauxParTranche =
+        static_cast<int>(std::clamp<size_t>(kBordsParBloc / std::max<size_t>(parMorceau, 1), 1,
+                                            static_cast<size_t>(p.sousMorceaux)));
+    std::vector<TraitCalcule> calculs;
+    std::vector<BordsBande> bords;
+    std::vector<Cubic> medians;
+
+    for (int debut = 1; debut <= lignes; debut += traitsParBloc) {
+        const int fin = std::min(lignes, debut + traitsParBloc - 1);
+        const int nombre = fin - debut + 1;
+        const int tranche = nombre == 1 ? morceauxParTranche : p.sousMorceaux;
+        calculs.assign(static_cast<size_t>(nombre), TraitCalcule());
+        bords.resize(static_cast<size_t>(nombre) * static_cast<size_t>(tranche) * parMorceau);
+        medians.resize(static_cast<size_t>(nombre) * static_cast<size_t>(tranche) * 2);
+
+        if (nombre == 1 && tranche < p.sousMorceaux) {
+            // One trait too large for a block: its sub-pieces by runs.
+            anciens.clear();
+            ConstructionTrait construction(p);
+            if (!construction.Preparer(table, graphe, debut)) {
+                doc.BackgroundTask();
+                continue;
+            }
+            for (int s0 = 1; s0 <= p.sousMorceaux; s0 += tranche) {
+                const int s1 = std::min(p.sousMorceaux, s0 + tranche - 1);
+                construction.Morceaux(s0, s1, bords.data(), medians.data());
+                emettre(debut, construction.CodeAmont(), construction.CodeAval(), s0, s1, bords.data(),
+                        medians.data());
+            }
+            doc.BackgroundTask();
+            continue;
+        }
+
+        const int taches = (nombre + traitsParTache - 1) / traitsParTache;
+        // The last task lets the old layers go.
+        const int liberation = anciens.empty() ? 0 : 1;
+        fw::ParallelFor(taches + liberation, 0, [&](int tache) {
+            if (tache == taches) {
+                anciens.clear();
+                return;
+            }
+            ConstructionTrait construction(p);
+            const int t0 = tache * traitsParTache, t1 = std::min(nombre, t0 + traitsParTache);
+            for (int t = t0; t < t1; ++t) {
+                const size_t n = static_cast<size_t>(t);
+                TraitCalcule& calcul = calculs[n];
+                calcul.montre = construction.Preparer(table, graphe, debut + t);
+                calcul.codeAmont = construction.CodeAmont();
+                calcul.codeAval = construction.CodeAval();
+                if (calcul.montre)
+                    construction.Morceaux(1, p.sousMorceaux, bords.data() + n * static_cast<size_t>(tranche) * parMorceau,
+                                          medians.data() + n * static_cast<size_t>(tranche) * 2);
+            }
+        });
+
+        for (int t = 0; t < nombre; ++t) {
+            const size_t n = static_cast<size_t>(t);
+            const TraitCalcule& calcul = calculs[n];
+            if (calcul.montre)
+                emettre(debut + t, calcul.codeAmont, calcul.codeAval, 1, p.sousMorceaux,
+                        bords.data() + n * static_cast<size_t>(tranche) * parMorceau,
+                        medians.data() + n * static_cast<size_t>(tranche) * 2);
+            doc.BackgroundTask();
+        }
     }
+    anciens.clear();
 
     doc.CouleurFond = fond0;
     doc.CouleurTraitMedian = median0;

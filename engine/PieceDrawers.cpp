@@ -48,11 +48,6 @@ const char* TexteCote(Placement p) { return p == Placement::Dessus ? "Dessus" : 
 
 // ---- Shapes -------------------------------------------------------------------
 
-template <class Forme>
-void Deposer(const std::shared_ptr<fw::Group2D>& calque, const Forme& forme) {
-    if (calque) calque->Append(forme);
-}
-
 struct Cubique {
     double x0, y0, x1, y1, x2, y2, x3, y3;
 };
@@ -72,12 +67,23 @@ fw::CurveShape Trace(fw::CurveShape forme, fw::Color couleur, double largeur) {
     return forme;
 }
 
-// One border as shapes: one cubic, or the three segments of its control polygon.
-std::vector<fw::CurveShape> Bord(const Cubique& c, bool droit, fw::Color couleur, double largeur) {
-    if (!droit) return {Trace(fw::CurveShape::Cubic(c.x0, c.y0, c.x1, c.y1, c.x2, c.y2, c.x3, c.y3), couleur, largeur)};
-    return {Trace(fw::CurveShape::Line(c.x0, c.y0, c.x1, c.y1), couleur, largeur),
-            Trace(fw::CurveShape::Line(c.x1, c.y1, c.x2, c.y2), couleur, largeur),
-            Trace(fw::CurveShape::Line(c.x2, c.y2, c.x3, c.y3), couleur, largeur)};
+// One border as shapes: one cubic, or the three segments of its control
+// polygon. Returns how many of `formes` it filled.
+int Bord(const Cubique& c, bool droit, fw::Color couleur, double largeur, fw::CurveShape (&formes)[3]) {
+    if (!droit) {
+        formes[0] = Trace(fw::CurveShape::Cubic(c.x0, c.y0, c.x1, c.y1, c.x2, c.y2, c.x3, c.y3), couleur, largeur);
+        return 1;
+    }
+    formes[0] = Trace(fw::CurveShape::Line(c.x0, c.y0, c.x1, c.y1), couleur, largeur);
+    formes[1] = Trace(fw::CurveShape::Line(c.x1, c.y1, c.x2, c.y2), couleur, largeur);
+    formes[2] = Trace(fw::CurveShape::Line(c.x2, c.y2, c.x3, c.y3), couleur, largeur);
+    return 3;
+}
+
+// Appends the shapes to a layer (none to a missing layer).
+void Deposer(const std::shared_ptr<fw::Group2D>& calque, const fw::CurveShape* formes, int nombre) {
+    if (!calque) return;
+    for (int k = 0; k < nombre; ++k) calque->Items.push_back(std::make_shared<fw::CurveShape>(formes[k]));
 }
 
 fw::Color CouleurDesValeurs(double r, double g, double b) {
@@ -117,21 +123,23 @@ void DessinerContour(DocumentModel& doc, const MorceauContour& m, bool droit) {
                 static_cast<double>(contour.Blue())};
             B_4_1_AjouterLigne_ArrayTraitsContourFond(doc, TexteCote(p), ligne);
         }
-        const std::vector<fw::CurveShape> bord1 = Bord(piece.bord1, droit, contour, largeur);
-        const std::vector<fw::CurveShape> bord2 = Bord(Renversee(piece.bord2), droit, contour, largeur);
-        fw::FigureShape figure;
-        figure.BorderColor = fw::Color(255, 128, 0);
-        figure.Border = 0;  // the figure's border is not shown: the edge curves draw the outline
-        figure.FillColor = remplissage;
-        for (const auto& s : bord1) figure.Append(s);
-        for (const auto& s : bord2) figure.Append(s);
+        fw::CurveShape bord1[3], bord2[3];
+        const int n1 = Bord(piece.bord1, droit, contour, largeur, bord1);
+        const int n2 = Bord(Renversee(piece.bord2), droit, contour, largeur, bord2);
+        auto figure = std::make_shared<fw::FigureShape>();
+        figure->BorderColor = fw::Color(255, 128, 0);
+        figure->Border = 0;  // the figure's border is not shown: the edge curves draw the outline
+        figure->FillColor = remplissage;
+        figure->Segments.reserve(static_cast<size_t>(n1 + n2));
+        figure->Segments.insert(figure->Segments.end(), bord1, bord1 + n1);
+        figure->Segments.insert(figure->Segments.end(), bord2, bord2 + n2);
 
         const bool dessus = p == Placement::Dessus;
         const auto& calqueContour = dessus ? doc.BandelettesContourDessusGroup2D : doc.BandelettesContourDessousGroup2D;
         const auto& calqueFond = dessus ? doc.BandelettesFondDessusGroup2D : doc.BandelettesFondDessousGroup2D;
-        for (const auto& s : bord1) Deposer(calqueContour, s);
-        for (const auto& s : bord2) Deposer(calqueContour, s);
-        Deposer(calqueFond, figure);
+        Deposer(calqueContour, bord1, n1);
+        Deposer(calqueContour, bord2, n2);
+        if (calqueFond) calqueFond->Items.push_back(std::move(figure));
     }
 }
 
@@ -174,7 +182,8 @@ void DessinerMedian(DocumentModel& doc, const MorceauMedian& m, bool droit) {
         }
         const bool dessus = p == Placement::Dessus;
         const auto& calque = dessus ? doc.BandelettesDessusGroup2D : doc.BandelettesDessousGroup2D;
-        for (const auto& s : Bord(c, droit, couleur, largeur)) Deposer(calque, s);
+        fw::CurveShape formes[3];
+        Deposer(calque, formes, Bord(c, droit, couleur, largeur, formes));
         if (droit && demi == 1 && doc.ModeExport && Majuscule(codeB) == 'S')
             (dessus ? doc.TraitsMedianDessus : doc.TraitsMedianDessous) += TexteMedian(m, couleur);
     }
