@@ -1,14 +1,23 @@
 #include "framework/ui/Canvas.h"
 
+#include <QApplication>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QEnterEvent>
 #include <QImage>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QPixmap>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "framework/ui/DragDrop.h"
 #include "framework/ui/Window.h"
 
 namespace fw {
@@ -48,10 +57,27 @@ protected:
     void mousePressEvent(QMouseEvent* e) override {
         if (e->button() != Qt::LeftButton) return;
         QPoint p = Pos(e);
+        detail::ClearPendingDrag();
+        drag_.reset();
         owner_->mPressClaimed = owner_->Event_MouseDown(p.x(), p.y());
+        // A drag the press asked for waits for the mouse to move.
+        DragItem item;
+        if (detail::TakePendingDrag(item)) {
+            drag_ = std::move(item);
+            pressAt_ = p;
+        }
     }
     void mouseMoveEvent(QMouseEvent* e) override {
         QPoint p = Pos(e);
+        if (drag_ && (e->buttons() & Qt::LeftButton) &&
+            (p - pressAt_).manhattanLength() >= QApplication::startDragDistance()) {
+            const DragItem item = std::move(*drag_);
+            drag_.reset();
+            // The platform's drag takes the release that ends it.
+            owner_->mPressClaimed = false;
+            RunDrag(item, p);
+            return;
+        }
         if (owner_->mPressClaimed && (e->buttons() & Qt::LeftButton))
             owner_->Event_MouseDrag(p.x(), p.y());
         else if (!owner_->mPressClaimed)
@@ -60,19 +86,68 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override {
         if (e->button() != Qt::LeftButton) return;
         QPoint p = Pos(e);
+        drag_.reset();
         bool claimed = owner_->mPressClaimed;
         owner_->mPressClaimed = false;
         if (claimed) owner_->Event_MouseUp(p.x(), p.y());
     }
     void enterEvent(QEnterEvent*) override { owner_->Event_MouseEnter(); }
     void leaveEvent(QEvent*) override { owner_->Event_MouseExit(); }
+    void dragEnterEvent(QDragEnterEvent* e) override {
+        if (owner_->mAcceptsTextDrop && e->mimeData()->hasText())
+            e->acceptProposedAction();
+        else
+            e->ignore();
+    }
+    void dragMoveEvent(QDragMoveEvent* e) override {
+        if (owner_->mAcceptsTextDrop && e->mimeData()->hasText())
+            e->acceptProposedAction();
+        else
+            e->ignore();
+    }
+    void dropEvent(QDropEvent* e) override {
+        if (!owner_->mAcceptsTextDrop || !e->mimeData()->hasText()) {
+            e->ignore();
+            return;
+        }
+        DragItem item(owner_->ParentWindow(), owner_->Left(), owner_->Top(), owner_->Width(), owner_->Height());
+        item.Text = e->mimeData()->text().toStdString();
+        const Qt::DropAction a = e->dropAction();
+        e->acceptProposedAction();
+        owner_->Event_DropObject(item, a == Qt::CopyAction ? 1 : a == Qt::MoveAction ? 2 : 0);
+    }
 
 private:
+    // The platform's drag of the item's text, its outline under the pointer
+    // where the pointer stands in it.
+    void RunDrag(const DragItem& item, QPoint at) {
+        auto* drag = new QDrag(this);
+        auto* data = new QMimeData;
+        data->setText(QString::fromStdString(item.Text));
+        drag->setMimeData(data);
+        const int w = std::max(1, item.Width), h = std::max(1, item.Height);
+        QPixmap outline(w, h);
+        outline.fill(Qt::transparent);
+        {
+            QPainter p(&outline);
+            p.setPen(QColor(0, 0, 0, 170));
+            p.drawRect(0, 0, w - 1, h - 1);
+            p.setPen(QColor(255, 255, 255, 170));
+            if (w > 2 && h > 2) p.drawRect(1, 1, w - 3, h - 3);
+        }
+        drag->setPixmap(outline);
+        drag->setHotSpot(QPoint(std::clamp(owner_->Left() + at.x() - item.Left, 0, w - 1),
+                                std::clamp(owner_->Top() + at.y() - item.Top, 0, h - 1)));
+        drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
+    }
+
     static QPoint Pos(QMouseEvent* e) {
         QPointF p = e->position();
         return QPoint(static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y())));
     }
     Canvas* owner_;
+    std::optional<DragItem> drag_;
+    QPoint pressAt_;
 };
 
 Canvas::Canvas(Window& window) : Control(window) { AttachWidget(new View(this)); }
@@ -147,6 +222,11 @@ void Canvas::Refresh(bool eraseBackground) {
     mErase = eraseBackground || (mNeedsPaint && mErase);
     mNeedsPaint = true;
     if (View* v = GetView()) v->update();
+}
+
+void Canvas::AcceptTextDrop() {
+    mAcceptsTextDrop = true;
+    if (View* v = GetView()) v->setAcceptDrops(true);
 }
 
 void Canvas::SetMouseCursor(MouseCursor cursor) {

@@ -12,6 +12,9 @@
 // the button is held and Event_MouseUp at the release. Event_MouseMove comes
 // for moves outside a claimed press; Event_MouseEnter / Event_MouseExit when
 // the pointer crosses the edge.
+//
+// Drag and drop of text (framework/ui/DragDrop.h): a press handler may start
+// a drag; a canvas that accepts dropped text gets it as Event_DropObject.
 #pragma once
 
 #include "framework/ui/Control.h"
@@ -19,6 +22,8 @@
 #include "framework/ui/Picture.h"
 
 namespace fw {
+
+class DragItem;
 
 enum class MouseCursor { Arrow, OpenHand, ClosedHand, Cross, IBeam, Wait };
 
@@ -40,6 +45,10 @@ public:
     MouseCursor Cursor() const { return mCursor; }
     void SetMouseCursor(MouseCursor cursor);
 
+    // From now on, texts dropped on the canvas come as Event_DropObject.
+    void AcceptTextDrop();
+    bool AcceptsTextDrop() const { return mAcceptsTextDrop; }
+
     // ---- Events -----------------------------------------------------------------
     virtual void Event_Paint(fw::Graphics& /*g*/) {}
     virtual bool Event_MouseDown(int /*x*/, int /*y*/) { return false; }
@@ -48,6 +57,9 @@ public:
     virtual void Event_MouseMove(int /*x*/, int /*y*/) {}
     virtual void Event_MouseEnter() {}
     virtual void Event_MouseExit() {}
+    // A text dropped on the canvas (once it accepts them); `action` is the
+    // platform's drop action (1 copy, 2 move, 0 other).
+    virtual void Event_DropObject(DragItem& /*item*/, int /*action*/) {}
 
     // ---- framework/ui side ------------------------------------------------------
     // The picture behind Graphics(); its size follows the canvas.
@@ -70,6 +82,7 @@ private:
     bool mErase = true;
     bool mInPaint = false;
     bool mPressClaimed = false;
+    bool mAcceptsTextDrop = false;
 };
 
 }  // namespace fw
