@@ -1,0 +1,220 @@
+// The strand layers of the SVG export: fills, outlines and median lines, under
+// and over, one layer per strand (and per gradient band for fills and
+// outlines), from the combined export tables in strand order.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "document/DocumentModel.h"
+#include "export/CalquesExport.h"
+#include "export/CalquesSVG.h"
+#include "export/ModuleExportSVG.h"
+#include "framework/core/Text.h"
+
+using namespace ModuleExportSVG;
+using CalquesExport::Brin;
+using CalquesExport::Libelle;
+using CalquesExport::ParcoursBrins;
+
+namespace {
+
+struct P {
+    double x = 0, y = 0;
+};
+
+// Point k (1 to 8) of an outline row, or point k (1 to 4) of a median row, on the page.
+P PointDeLigne(const DocumentModel& doc, const DoubleArray2D& t, int row, int k) {
+    return {t(row, 2 * k - 1) - doc.OrigineXDocument, t(row, 2 * k) - doc.OrigineYDocument};
+}
+
+fw::Color CouleurDeLigne(const DoubleArray2D& t, int row, int colonne) {
+    return fw::Color::RGB(fw::ToInt32(t(row, colonne)), fw::ToInt32(t(row, colonne + 1)),
+                          fw::ToInt32(t(row, colonne + 2)));
+}
+
+bool Dessus(const DoubleArray2D& t, int row) { return t(row, 0) == 1; }
+
+bool Proches(P a, P b) { return std::abs(a.x - b.x) <= 1 && std::abs(a.y - b.y) <= 1; }
+
+int32_t Visible(bool montre) { return montre ? 1 : 0; }
+
+// ---- Fills -----------------------------------------------------------------------------
+
+void MorceauFond(DocumentModel& doc, fw::TextOutputStream& s, int row, bool droit) {
+    const DoubleArray2D& t = doc.ArrayTraitsContourFond;
+    P p[9];
+    for (int k = 1; k <= 8; ++k) p[k] = PointDeLigne(doc, t, row, k);
+    const fw::Color c = CouleurDeLigne(t, row, 17);
+    auto seg = [&](int a, int b, bool premier, bool dernier) {
+        EcritureSegmentSVG(s, p[a].x, p[a].y, p[b].x, p[b].y, 0.2, c, c, true, premier, dernier, dernier, 1, 0);
+    };
+    if (droit) {
+        static constexpr int kOrdre[9] = {1, 2, 3, 4, 8, 7, 6, 5, 1};
+        for (int n = 0; n < 8; ++n) seg(kOrdre[n], kOrdre[n + 1], n == 0, n == 7);
+        return;
+    }
+    EcritureCourbeBezier2PointsControleSVG(s, p[1].x, p[1].y, p[2].x, p[2].y, p[4].x, p[4].y, p[3].x, p[3].y, 0.2, c,
+                                           c, true, true, false, false, 1, 0);
+    seg(4, 8, false, false);
+    EcritureCourbeBezier2PointsControleSVG(s, p[8].x, p[8].y, p[7].x, p[7].y, p[5].x, p[5].y, p[6].x, p[6].y, 0.2, c,
+                                           c, true, false, false, false, 1, 0);
+    seg(5, 1, false, true);
+}
+
+// ---- Outlines ------------------------------------------------------------------------------
+
+void MorceauContour(DocumentModel& doc, fw::TextOutputStream& s, int row, bool droit) {
+    const DoubleArray2D& t = doc.ArrayTraitsContourFond;
+    P p[9];
+    for (int k = 1; k <= 8; ++k) p[k] = PointDeLigne(doc, t, row, k);
+    const fw::Color c = CouleurDeLigne(t, row, 20);
+    const double w = doc.LargeurContours;
+    if (droit) {
+        auto bord = [&](int a, int b, int c2, int d) {
+            EcritureSegmentSVG(s, p[a].x, p[a].y, p[b].x, p[b].y, w, c, c, false, true, false, false, 2, 1);
+            EcritureSegmentSVG(s, p[b].x, p[b].y, p[c2].x, p[c2].y, w, c, c, false, false, false, false, 2, 1);
+            EcritureSegmentSVG(s, p[c2].x, p[c2].y, p[d].x, p[d].y, w, c, c, false, false, true, false, 2, 1);
+        };
+        bord(1, 2, 3, 4);
+        bord(8, 7, 6, 5);
+        return;
+    }
+    EcritureCourbeBezier2PointsControleSVG(s, p[1].x, p[1].y, p[2].x, p[2].y, p[4].x, p[4].y, p[3].x, p[3].y, w, c, c,
+                                           false, true, true, false, 2, 2);
+    EcritureCourbeBezier2PointsControleSVG(s, p[5].x, p[5].y, p[6].x, p[6].y, p[8].x, p[8].y, p[7].x, p[7].y, w, c, c,
+                                           false, true, true, false, 2, 2);
+}
+
+// One layer per strand and band, with `morceau` for each row drawn.
+template <class Morceau>
+void CalquesParBande(DocumentModel& doc, fw::TextOutputStream& s, const std::string& libelle, bool visible,
+                     bool dessusSeulement, Morceau&& morceau) {
+    const ParcoursBrins parcours(doc);
+    const bool droit = CalquesExport::CotesDroits(doc);
+    const DoubleArray2D& t = doc.ArrayTraitsContourFond;
+    for (const Brin& b : parcours.Brins()) {
+        for (int bande = 0; bande < parcours.NombreBandes(); ++bande) {
+            EcritureDebutCalqueSVG(s, libelle + " " + std::to_string(b.numero) + "_" + fw::Str(bande), 1,
+                                   Visible(visible));
+            for (int tr = b.premierTrait; tr < b.premierTrait + b.nombreTraits; ++tr) {
+                for (int row : parcours.LignesContour(tr, bande))
+                    if (!dessusSeulement || Dessus(t, row)) morceau(doc, s, row, droit);
+            }
+            EcritureFinCalqueSVG(s);
+            doc.BackgroundTask();
+        }
+    }
+}
+
+// ---- Median lines ------------------------------------------------------------------------
+
+struct StyleMedian {
+    double largeur;
+    bool droit;
+    int32_t joinDroit;
+};
+
+StyleMedian Style(const DocumentModel& doc) {
+    // Straight pieces join round with the torsion option of this document.
+    return {doc.LargeurTraitMedian, CalquesExport::CotesDroits(doc), doc.ListeParametresCourbeBooleanWindow[4] ? 2 : 1};
+}
+
+// The pieces of median row `row`, continuing the open path (`premier` for
+// the path's first piece, `dernier` and `ferme` for its last).
+void MorceauMedian(DocumentModel& doc, fw::TextOutputStream& s, int row, const StyleMedian& st, bool premier,
+                   bool dernier, bool ferme) {
+    const DoubleArray2D& t = doc.ArrayTraitsMedian;
+    const P p0 = PointDeLigne(doc, t, row, 1), c1 = PointDeLigne(doc, t, row, 2), c2 = PointDeLigne(doc, t, row, 3),
+            p3 = PointDeLigne(doc, t, row, 4);
+    const fw::Color c = CouleurDeLigne(t, row, 9);
+    if (st.droit) {
+        EcritureSegmentSVG(s, p0.x, p0.y, c1.x, c1.y, st.largeur, c, c, false, premier, false, false, 2, st.joinDroit);
+        EcritureSegmentSVG(s, c1.x, c1.y, c2.x, c2.y, st.largeur, c, c, false, false, false, false, 2, st.joinDroit);
+        EcritureSegmentSVG(s, c2.x, c2.y, p3.x, p3.y, st.largeur, c, c, false, false, dernier, ferme, 2, st.joinDroit);
+    } else {
+        EcritureCourbeBezier2PointsControleSVG(s, p0.x, p0.y, c1.x, c1.y, p3.x, p3.y, c2.x, c2.y, st.largeur, c, c, false,
+                                               premier, dernier, ferme, 2, 2);
+    }
+}
+
+}  // namespace
+
+void EcritureFondBandelettesDessousSVGNew_BandeContinue(DocumentModel& doc, fw::TextOutputStream& s) {
+    CalquesParBande(doc, s, Libelle("Fonds dessous", "Strip below", "Strip below"), doc.ListeParametresAffichageWindow[5],
+                    false, MorceauFond);
+}
+
+void EcritureFondBandelettesDessusSVGNew_BandeContinue(DocumentModel& doc, fw::TextOutputStream& s) {
+    CalquesParBande(doc, s, Libelle("Fonds dessus", "Strip above", "Strip above"), doc.ListeParametresAffichageWindow[5],
+                    true, MorceauFond);
+}
+
+void EcritureContourBandelettesDessousSVGNew_BandeContinue(DocumentModel& doc, fw::TextOutputStream& s) {
+    CalquesParBande(doc, s, Libelle("Contour dessous", "Outline below", "Outline below"),
+                    doc.ListeParametresAffichageWindow[4], false, MorceauContour);
+}
+
+void EcritureContourBandelettesDessusSVGNew_BandeContinue(DocumentModel& doc, fw::TextOutputStream& s) {
+    CalquesParBande(doc, s, Libelle("Contour dessus", "Outline above", "Outline above"),
+                    doc.ListeParametresAffichageWindow[4], true, MorceauContour);
+}
+
+void EcritureTraitMedianDessousSVGNew_BandeContinue(DocumentModel& doc, fw::TextOutputStream& s) {
+    const ParcoursBrins parcours(doc);
+    const StyleMedian st = Style(doc);
+    const std::string libelle = Libelle("Trait median dessous", "Middle line below", "Middle line below");
+    const DoubleArray2D& t = doc.ArrayTraitsMedian;
+    for (const Brin& b : parcours.Brins()) {
+        EcritureDebutCalqueSVG(s, libelle + " " + std::to_string(b.numero), 1,
+                               Visible(doc.ListeParametresAffichageWindow[3]));
+        const std::vector<int> lignes = parcours.LignesMedianDuBrin(b);
+        if (!lignes.empty()) {
+            // One path along the strand. Where a half that no side takes
+            // leaves a gap, the next piece starts a new sub-path; the path is
+            // closed when it comes back to its start without a gap.
+            const P debut = PointDeLigne(doc, t, lignes.front(), 1);
+            bool coupe = false;
+            P courant = debut;
+            for (size_t n = 0; n < lignes.size(); ++n) {
+                const int row = lignes[n];
+                const P depart = PointDeLigne(doc, t, row, 1);
+                if (n > 0 && !Proches(depart, courant)) {
+                    EcritureDeplacementSVG(s, depart.x, depart.y);
+                    coupe = true;
+                }
+                courant = PointDeLigne(doc, t, row, 4);
+                const bool dernier = n + 1 == lignes.size();
+                MorceauMedian(doc, s, row, st, n == 0, dernier, dernier && !coupe && Proches(courant, debut));
+            }
+        }
+        EcritureFinCalqueSVG(s);
+        doc.BackgroundTask();
+    }
+}
+
+void EcritureTraitMedianDessusSVGNew_BandeContinue(DocumentModel& doc, fw::TextOutputStream& s) {
+    const ParcoursBrins parcours(doc);
+    const StyleMedian st = Style(doc);
+    const std::string libelle = Libelle("Trait median dessus", "Middle line above", "Middle line above");
+    const DoubleArray2D& t = doc.ArrayTraitsMedian;
+    for (const Brin& b : parcours.Brins()) {
+        EcritureDebutCalqueSVG(s, libelle + " " + std::to_string(b.numero), 1,
+                               Visible(doc.ListeParametresAffichageWindow[3]));
+        for (int row : parcours.LignesMedianDuBrin(b)) {
+            if (!Dessus(t, row)) continue;
+            if (st.droit) {
+                // Three paths of one segment each.
+                const fw::Color c = CouleurDeLigne(t, row, 9);
+                P q[5];
+                for (int k = 1; k <= 4; ++k) q[k] = PointDeLigne(doc, t, row, k);
+                for (int k = 1; k <= 3; ++k)
+                    EcritureSegmentSVG(s, q[k].x, q[k].y, q[k + 1].x, q[k + 1].y, st.largeur, c, c, false, true, true,
+                                       false, 2, st.joinDroit);
+            } else {
+                MorceauMedian(doc, s, row, st, true, true, false);
+            }
+        }
+        EcritureFinCalqueSVG(s);
+        doc.BackgroundTask();
+    }
+}

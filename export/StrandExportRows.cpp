@@ -1,0 +1,76 @@
+#include "export/StrandExportRows.h"
+
+#include <algorithm>
+
+#include "document/DocumentModel.h"
+#include "engine/MedianLines.h"
+#include "framework/core/Text.h"
+
+namespace {
+
+// The rows of `a` and `b` that lie in 1..derniere, in table order, once each.
+std::vector<int> Reunir(const std::vector<int>& a, const std::vector<int>& b, int derniere) {
+    std::vector<int> r;
+    r.reserve(a.size() + b.size());
+    for (const std::vector<int>* v : {&a, &b})
+        for (int row : *v)
+            if (row >= 1 && row <= derniere) r.push_back(row);
+    std::sort(r.begin(), r.end());
+    r.erase(std::unique(r.begin(), r.end()), r.end());
+    return r;
+}
+
+}  // namespace
+
+std::vector<LignesExportBande> LignesExportDesBandes(const DocumentModel& doc) {
+    const DoubleArray2D& traits = doc.ArrayStringBandelettes;
+    const int n = std::max(traits.Ubound1(), 0);
+    const int bandes = std::max(doc.NombreBandesDegrade, 0);
+    const int dernierMedian = doc.ArrayTraitsMedian.Ubound1();
+    const int dernierContour = doc.ArrayTraitsContourFond.Ubound1();
+    const auto& enregistrees = doc.LignesExportParTrait;
+    const bool avecEnregistrement = !enregistrees.empty();
+    const bool aLongueurs = traits.Ubound2() >= Trait::kLongueurBande;
+
+    const int nombre = std::clamp(doc.NombreBandesIndependantes, 0, std::max(n, 1));
+    std::vector<LignesExportBande> resultat(static_cast<size_t>(nombre));
+
+    int premier = 1, longueur = 0;
+    for (int s = 0; s < nombre; ++s) {
+        premier += longueur;
+        longueur = 0;
+        if (premier > n || !aLongueurs) continue;
+        longueur = std::clamp(fw::ToInt32(traits(premier, Trait::kLongueurBande)), 1, n - premier + 1);
+        std::vector<LignesExportTraitBande>& liste = resultat[static_cast<size_t>(s)].traits;
+        liste.resize(static_cast<size_t>(longueur));
+        for (int k = 0; k < longueur; ++k) {
+            const int t = premier + k;
+            LignesExportTraitBande& l = liste[static_cast<size_t>(k)];
+            l.bandes.assign(static_cast<size_t>(bandes), {});
+            if (!avecEnregistrement) {
+                for (int row : {2 * t - 1, 2 * t})
+                    if (row <= dernierMedian) l.median.push_back(row);
+                for (int c = 0; c < bandes; ++c)
+                    for (int row : {2 * bandes * (t - 1) + 2 * c + 1, 2 * bandes * (t - 1) + 2 * c + 2})
+                        if (row <= dernierContour) l.bandes[static_cast<size_t>(c)].push_back(row);
+                continue;
+            }
+            if (t >= static_cast<int>(enregistrees.size())) continue;
+            const DocumentModel::LignesExportTrait& e = enregistrees[static_cast<size_t>(t)];
+            l.median = Reunir(e.medianA, e.medianB, dernierMedian);
+            const std::vector<int> contour = Reunir(e.contourA, e.contourB, dernierContour);
+            if (bandes == 0) continue;
+            // The ordering puts the rows band by band when every band has
+            // the same number of them; otherwise they stay together.
+            if (contour.size() % static_cast<size_t>(bandes) == 0) {
+                const size_t parBande = contour.size() / static_cast<size_t>(bandes);
+                for (int c = 0; c < bandes; ++c)
+                    l.bandes[static_cast<size_t>(c)].assign(contour.begin() + static_cast<long>(c * parBande),
+                                                            contour.begin() + static_cast<long>((c + 1) * parBande));
+            } else {
+                l.bandes[0] = contour;
+            }
+        }
+    }
+    return resultat;
+}

@@ -1,0 +1,35 @@
+// Where the strand layer writers find each strand's rows in the combined
+// export tables, once the export recompute has filled them and
+// RangementOrdonneArrayTraitMedian_Contour has put them in strand order.
+//
+// The strands are those of the trait table: strand 1 starts at trait row 1
+// and each strand's length is column 29 of its first row, bounded to the rows
+// that are left (at least one trait while rows remain), exactly as the strand
+// ordering walks them; a strand past the end of the trait table has no trait.
+//
+// A trait's rows are the rows it was seen to emit (DocumentModel::
+// LignesExportParTrait), in table order: after the ordering its median rows
+// run along the strand and its outline rows go band by band (widest first),
+// each band's pieces in the same order. When the recompute recorded nothing,
+// every trait owns two median rows and 2 x `NombreBandesDegrade` outline rows
+// in trait order (band c the pair 2B(t - 1) + 2c + 1, + 2). Either way no row
+// outside the tables is ever named.
+#pragma once
+
+#include <vector>
+
+class DocumentModel;
+
+struct LignesExportTraitBande {
+    std::vector<int> median;               // rows of ArrayTraitsMedian
+    std::vector<std::vector<int>> bandes;  // per gradient band: rows of ArrayTraitsContourFond
+};
+
+struct LignesExportBande {
+    std::vector<LignesExportTraitBande> traits;  // in the order the strand passes them
+};
+
+// One entry per strand, `NombreBandesIndependantes` of them (none when it is 0
+// or below; never more than the trait table has rows, or one when it has none);
+// every trait has `NombreBandesDegrade` band lists (none when it is 0 or below).
+std::vector<LignesExportBande> LignesExportDesBandes(const DocumentModel& doc);
