@@ -1,6 +1,7 @@
 // The strand layers of the SVG export: fills, outlines and median lines, under
 // and over, one layer per strand (and per gradient band for fills and
 // outlines), from the combined export tables in strand order.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -8,13 +9,13 @@
 #include "document/DocumentModel.h"
 #include "export/CalquesExport.h"
 #include "export/CalquesSVG.h"
+#include "export/GraphLayerGeometry.h"
+#include "export/StrandExportRows.h"
 #include "export/ModuleExportSVG.h"
 #include "framework/core/Text.h"
 
 using namespace ModuleExportSVG;
-using CalquesExport::Brin;
 using CalquesExport::Libelle;
-using CalquesExport::ParcoursBrins;
 
 namespace {
 
@@ -89,17 +90,16 @@ void MorceauContour(DocumentModel& doc, fw::TextOutputStream& s, int row, bool d
 template <class Morceau>
 void CalquesParBande(DocumentModel& doc, fw::TextOutputStream& s, const std::string& libelle, bool visible,
                      bool dessusSeulement, Morceau&& morceau) {
-    const ParcoursBrins parcours(doc);
-    const bool droit = CalquesExport::CotesDroits(doc);
+    const std::vector<LignesExportBande> brins = LignesExportDesBandes(doc);
+    const bool droit = GeometrieCalques::CotesDroits(doc);
+    const int bandes = std::max(doc.NombreBandesDegrade, 0);
     const DoubleArray2D& t = doc.ArrayTraitsContourFond;
-    for (const Brin& b : parcours.Brins()) {
-        for (int bande = 0; bande < parcours.NombreBandes(); ++bande) {
-            EcritureDebutCalqueSVG(s, libelle + " " + std::to_string(b.numero) + "_" + fw::Str(bande), 1,
-                                   Visible(visible));
-            for (int tr = b.premierTrait; tr < b.premierTrait + b.nombreTraits; ++tr) {
-                for (int row : parcours.LignesContour(tr, bande))
+    for (size_t b = 0; b < brins.size(); ++b) {
+        for (int bande = 0; bande < bandes; ++bande) {
+            EcritureDebutCalqueSVG(s, libelle + " " + std::to_string(b + 1) + "_" + fw::Str(bande), 1, Visible(visible));
+            for (const LignesExportTraitBande& trait : brins[b].traits)
+                for (int row : trait.bandes[static_cast<size_t>(bande)])
                     if (!dessusSeulement || Dessus(t, row)) morceau(doc, s, row, droit);
-            }
             EcritureFinCalqueSVG(s);
             doc.BackgroundTask();
         }
@@ -116,7 +116,14 @@ struct StyleMedian {
 
 StyleMedian Style(const DocumentModel& doc) {
     // Straight pieces join round with the torsion option of this document.
-    return {doc.LargeurTraitMedian, CalquesExport::CotesDroits(doc), doc.ListeParametresCourbeBooleanWindow[4] ? 2 : 1};
+    return {doc.LargeurTraitMedian, GeometrieCalques::CotesDroits(doc), doc.ListeParametresCourbeBooleanWindow[4] ? 2 : 1};
+}
+
+// The median rows of a strand, trait after trait.
+std::vector<int> LignesMedian(const LignesExportBande& brin) {
+    std::vector<int> r;
+    for (const LignesExportTraitBande& trait : brin.traits) r.insert(r.end(), trait.median.begin(), trait.median.end());
+    return r;
 }
 
 // The pieces of median row `row`, continuing the open path (`premier` for
@@ -160,14 +167,13 @@ void EcritureContourBandelettesDessusSVGNew_BandeContinue(DocumentModel& doc, fw
 }
 
 void EcritureTraitMedianDessousSVGNew_BandeContinue(DocumentModel& doc, fw::TextOutputStream& s) {
-    const ParcoursBrins parcours(doc);
+    const std::vector<LignesExportBande> brins = LignesExportDesBandes(doc);
     const StyleMedian st = Style(doc);
     const std::string libelle = Libelle("Trait median dessous", "Middle line below", "Middle line below");
     const DoubleArray2D& t = doc.ArrayTraitsMedian;
-    for (const Brin& b : parcours.Brins()) {
-        EcritureDebutCalqueSVG(s, libelle + " " + std::to_string(b.numero), 1,
-                               Visible(doc.ListeParametresAffichageWindow[3]));
-        const std::vector<int> lignes = parcours.LignesMedianDuBrin(b);
+    for (size_t b = 0; b < brins.size(); ++b) {
+        EcritureDebutCalqueSVG(s, libelle + " " + std::to_string(b + 1), 1, Visible(doc.ListeParametresAffichageWindow[3]));
+        const std::vector<int> lignes = LignesMedian(brins[b]);
         if (!lignes.empty()) {
             // One path along the strand. Where a half that no side takes
             // leaves a gap, the next piece starts a new sub-path; the path is
@@ -193,14 +199,13 @@ void EcritureTraitMedianDessousSVGNew_BandeContinue(DocumentModel& doc, fw::Text
 }
 
 void EcritureTraitMedianDessusSVGNew_BandeContinue(DocumentModel& doc, fw::TextOutputStream& s) {
-    const ParcoursBrins parcours(doc);
+    const std::vector<LignesExportBande> brins = LignesExportDesBandes(doc);
     const StyleMedian st = Style(doc);
     const std::string libelle = Libelle("Trait median dessus", "Middle line above", "Middle line above");
     const DoubleArray2D& t = doc.ArrayTraitsMedian;
-    for (const Brin& b : parcours.Brins()) {
-        EcritureDebutCalqueSVG(s, libelle + " " + std::to_string(b.numero), 1,
-                               Visible(doc.ListeParametresAffichageWindow[3]));
-        for (int row : parcours.LignesMedianDuBrin(b)) {
+    for (size_t b = 0; b < brins.size(); ++b) {
+        EcritureDebutCalqueSVG(s, libelle + " " + std::to_string(b + 1), 1, Visible(doc.ListeParametresAffichageWindow[3]));
+        for (int row : LignesMedian(brins[b])) {
             if (!Dessus(t, row)) continue;
             if (st.droit) {
                 // Three paths of one segment each.

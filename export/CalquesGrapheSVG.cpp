@@ -7,14 +7,15 @@
 #include "document/DocumentModel.h"
 #include "engine/MedianLines.h"
 #include "export/CalquesExport.h"
+#include "export/GraphLayerGeometry.h"
 #include "export/CalquesSVG.h"
 #include "export/ModuleExportSVG.h"
 #include "framework/core/Text.h"
-#include "framework/ui/Picture.h"
 #include "geometry/ModuleDessin.h"
 
 using namespace ModuleExportSVG;
 using CalquesExport::Libelle;
+using ModuleDessin::Point2D;
 
 namespace {
 
@@ -27,17 +28,6 @@ int32_t Visible(bool montre) { return montre ? 1 : 0; }
 
 double PageX(const DocumentModel& doc, double x) { return x - doc.OrigineXDocument; }
 double PageY(const DocumentModel& doc, double y) { return y - doc.OrigineYDocument; }
-
-// The colour of an "h;s;v" record.
-fw::Color CouleurHSV(std::string_view record) {
-    return fw::Color::HSV(fw::Val(fw::NthFieldView(record, ";", 1)), fw::Val(fw::NthFieldView(record, ";", 2)),
-                          fw::Val(fw::NthFieldView(record, ";", 3)));
-}
-
-// Record i (from 1) of a list split at "/", or the empty record.
-std::string_view Record(const std::vector<std::string_view>& records, size_t i) {
-    return i >= 1 && i <= records.size() ? records[i - 1] : std::string_view();
-}
 
 }  // namespace
 
@@ -56,24 +46,9 @@ void EcritureRectangleFondSVG(DocumentModel& doc, fw::TextOutputStream& s) {
 void EcritureGraphe2SVG(DocumentModel& doc, fw::TextOutputStream& s) {
     const auto& aff = doc.ListeParametresAffichageWindow;
     EcritureDebutCalqueSVG(s, Libelle("Graphe", "Graph", "Graph", "Graph"), 1, Visible(aff[1] || aff[7]));
-    const GraphTable& t = doc.ListBoxPointsGraphe;
-    const int n = t.ListCount();
-    std::vector<CalquesExport::Segment> segments;
-    for (int r = 0; r < n; ++r) {
-        // The linked positions of the row's string, ascending: each pair once,
-        // from its lower row.
-        for (int q : t.Links(r + 1)) {
-            const int sRow = q - 1;
-            if (sRow <= r || sRow >= n) continue;
-            segments.clear();
-            CalquesExport::SegmentsDuLien(t.LinkCode(r + 1, q), PageX(doc, t.X(r)), PageY(doc, t.Y(r)),
-                                          PageX(doc, t.X(sRow)), PageY(doc, t.Y(sRow)), segments);
-            for (const auto& g : segments)
-                EcritureSegmentSVG(s, g.x1, g.y1, g.x2, g.y2, g.largeur, g.couleur, doc.CouleurFond, false, true, true,
-                                   false, 1, 1);
-        }
-        doc.BackgroundTask();
-    }
+    for (const GeometrieCalques::Trait& g : GeometrieCalques::TraitsDuGraphe(doc))
+        EcritureSegmentSVG(s, g.a.x, g.a.y, g.b.x, g.b.y, g.largeur, g.couleur, doc.CouleurFond, false, true, true, false,
+                           1, 1);
     EcritureFinCalqueSVG(s);
 }
 
@@ -81,9 +56,8 @@ void EcritureGraphe1SVG(DocumentModel& doc, fw::TextOutputStream& s) {
     const auto& aff = doc.ListeParametresAffichageWindow;
     EcritureDebutCalqueSVG(s, Libelle("Points du graphe", "Graph points", "Graph points", "Graph points"), 1,
                            Visible(aff[1] || aff[7]));
-    const GraphTable& t = doc.ListBoxPointsGraphe;
-    for (int r = 0; r < t.ListCount(); ++r) {
-        EcritureCercleSVG(s, PageX(doc, t.X(r)), PageY(doc, t.Y(r)), 2, 0.25, kNoir, kRouge, true);
+    for (const Point2D& p : GeometrieCalques::PointsDuGraphe(doc)) {
+        EcritureCercleSVG(s, p.x, p.y, 2, 0.25, kNoir, kRouge, true);
         doc.BackgroundTask();
     }
     EcritureFinCalqueSVG(s);
@@ -94,27 +68,14 @@ void EcritureGraphe1SVG(DocumentModel& doc, fw::TextOutputStream& s) {
 void EcriturePolygonesGrapheSVG(DocumentModel& doc, fw::TextOutputStream& s) {
     EcritureDebutCalqueSVG(s, Libelle("Polygones graphe", "Graph polygons", "Graph polygons"), 1,
                            Visible(doc.ListeParametresAffichageWindow[9]));
-    const std::vector<std::string_view> faces = fw::SplitFields(doc.ListePolygones, "/");
-    const std::vector<std::string_view> couleurs = fw::SplitFields(doc.ListeCouleursPolygonesGraphe, "/");
-    // The field after the last "/" is no face.
-    for (size_t i = 1; i < faces.size(); ++i) {
-        const fw::Color c = CouleurHSV(Record(couleurs, i));
-        const std::vector<double> cellules = CalquesExport::CellulesDuRecord(faces[i - 1]);
-        const size_t v = cellules.size() / 2;
-        // A record of fewer than two vertices (the empty record that stands
-        // first when no outer face was found) encloses nothing.
-        if (v < 2) continue;
-        auto sommet = [&](size_t p) {
-            auto cell = [&](size_t k) { return k >= 1 && k <= cellules.size() ? cellules[k - 1] : 0.0; };
-            return ModuleDessin::Point2D{PageX(doc, cell(2 * p - 1)), PageY(doc, cell(2 * p))};
-        };
-        auto cote = [&](size_t de, size_t vers, bool premier, bool dernier) {
-            const auto a = sommet(de), b = sommet(vers);
-            EcritureSegmentSVG(s, a.x, a.y, b.x, b.y, 0.5, c, c, true, premier, dernier, dernier, 1, 1);
-        };
-        cote(1, 2, true, false);
-        for (size_t p = 2; p + 1 <= v; ++p) cote(p, p + 1, false, false);
-        cote(v, 1, false, true);
+    for (const GeometrieCalques::Face& f : GeometrieCalques::FacesDuGraphe(doc)) {
+        const std::vector<Point2D>& v = f.sommets;
+        // Every side to the next vertex, the last back to the first.
+        for (size_t p = 0; p < v.size(); ++p) {
+            const Point2D a = v[p], b = v[(p + 1) % v.size()];
+            const bool dernier = p + 1 == v.size();
+            EcritureSegmentSVG(s, a.x, a.y, b.x, b.y, 0.5, f.couleur, f.couleur, true, p == 0, dernier, dernier, 1, 1);
+        }
     }
     EcritureFinCalqueSVG(s);
 }
@@ -122,52 +83,18 @@ void EcriturePolygonesGrapheSVG(DocumentModel& doc, fw::TextOutputStream& s) {
 void EcriturePolygonesEntrelacsSVG(DocumentModel& doc, fw::TextOutputStream& s) {
     EcritureDebutCalqueSVG(s, Libelle("Polygones entrelacs", "Knots polygons", "Knots polygons"), 1,
                            Visible(doc.ListeParametresAffichageWindow[8]));
-    const bool droit = CalquesExport::CotesDroits(doc);
-    const std::vector<std::string_view> regions = fw::SplitFields(doc.ListePolygonesEntrelacs, "/");
-    const std::vector<std::string_view> couleurs = fw::SplitFields(doc.ListeCouleursPolygonesEntrelacs, "/");
-    for (size_t i = 1; i < regions.size(); ++i) {
-        const fw::Color c = CouleurHSV(Record(couleurs, i));
-        const std::vector<double> cellules = CalquesExport::CellulesDuRecord(regions[i - 1]);
-        const size_t n = cellules.empty() ? 0 : (cellules.size() - 1) / 2;
-        auto pt = [&](size_t p) {
-            auto cell = [&](size_t k) { return k >= 1 && k <= cellules.size() ? cellules[k - 1] : 0.0; };
-            return ModuleDessin::Point2D{PageX(doc, cell(2 * p - 1)), PageY(doc, cell(2 * p))};
-        };
-        bool premier = true;
-        auto segment = [&](ModuleDessin::Point2D a, ModuleDessin::Point2D b, bool dernier) {
-            EcritureSegmentSVG(s, a.x, a.y, b.x, b.y, 0.5, c, c, true, premier, dernier, dernier, 1, 1);
-            premier = false;
-        };
-        if (n < 7) {
-            // A record of fewer points than one trait (the four points a star
-            // method leaves when the regions are not recognised): the polygon
-            // through its points.
-            if (n < 2) continue;
-            for (size_t p = 1; p < n; ++p) segment(pt(p), pt(p + 1), false);
-            segment(pt(n), pt(1), true);
-            continue;
+    for (const GeometrieCalques::Region& r : GeometrieCalques::RegionsDeLEntrelacs(doc)) {
+        const fw::Color c = r.couleur;
+        for (size_t n = 0; n < r.pieces.size(); ++n) {
+            const GeometrieCalques::Piece& p = r.pieces[n];
+            const bool premier = n == 0, dernier = n + 1 == r.pieces.size();
+            if (p.courbe)
+                EcritureCourbeBezier2PointsControleSVG(s, p.debut.x, p.debut.y, p.c1.x, p.c1.y, p.fin.x, p.fin.y, p.c2.x,
+                                                       p.c2.y, 0.5, c, c, true, premier, dernier, dernier, 1, 1);
+            else
+                EcritureSegmentSVG(s, p.debut.x, p.debut.y, p.fin.x, p.fin.y, 0.5, c, c, true, premier, dernier, dernier,
+                                   1, 1);
         }
-        auto cote = [&](size_t a) {
-            if (droit) {
-                segment(pt(a), pt(a + 1), false);
-                segment(pt(a + 1), pt(a + 2), false);
-                segment(pt(a + 2), pt(a + 3), false);
-            } else {
-                const auto p0 = pt(a), c1 = pt(a + 1), c2 = pt(a + 2), p3 = pt(a + 3);
-                EcritureCourbeBezier2PointsControleSVG(s, p0.x, p0.y, c1.x, c1.y, p3.x, p3.y, c2.x, c2.y, 0.5, c, c,
-                                                       true, premier, false, false, 1, 1);
-                premier = false;
-            }
-        };
-        cote(1);
-        cote(4);
-        for (size_t k = 2; 7 * k <= n; ++k) {
-            const auto fin = pt(7 * k - 7), debut = pt(7 * k - 6);
-            if (debut.x != fin.x || debut.y != fin.y) segment(fin, debut, false);
-            cote(7 * k - 6);
-            cote(7 * k - 3);
-        }
-        segment(pt(n), pt(1), true);
     }
     EcritureFinCalqueSVG(s);
 }
@@ -177,9 +104,9 @@ void EcriturePolygonesEntrelacsSVG(DocumentModel& doc, fw::TextOutputStream& s) 
 void EcritureGrapheDualSVG(DocumentModel& doc, fw::TextOutputStream& s) {
     EcritureDebutCalqueSVG(s, Libelle("Graphe dual", "Dual graph", "Dual graph"), 0,
                            Visible(doc.ListeParametresAffichageWindow[2]));
-    const fw::Color trait = doc.CouleurFondCanvas == kBlanc ? kNoir : kBlanc;
-    for (const CalquesExport::Segment& g : CalquesExport::SegmentsDuGrapheDual(doc)) {
-        EcritureSegmentSVG(s, g.x1, g.y1, g.x2, g.y2, 0.5, trait, kBlanc, false, true, true, false, 1, 1);
+    const fw::Color trait = GeometrieCalques::CouleurDuGrapheDual(doc);
+    for (const GeometrieCalques::Segment& g : GeometrieCalques::SegmentsDuGrapheDual(doc)) {
+        EcritureSegmentSVG(s, g.a.x, g.a.y, g.b.x, g.b.y, 0.5, trait, kBlanc, false, true, true, false, 1, 1);
         doc.BackgroundTask();
     }
     EcritureFinCalqueSVG(s);
@@ -189,8 +116,9 @@ void EcritureGrapheDualSVG(DocumentModel& doc, fw::TextOutputStream& s) {
 
 void EcritureOmbresPortees3SVGNew(DocumentModel& doc, fw::TextOutputStream& s) {
     EcritureDebutCalqueSVG(s, Libelle("Ombres", "Shadows", "Sombras"), 1, 0);
-    for (const CalquesExport::CarreOmbre& c : CalquesExport::CarresDesOmbres(doc))
-        EcritureRectangleSVG(s, c.cx, c.cy, doc.LargeurBande, doc.LargeurBande, c.angle, 0, kNoir, kNoir, true, 0.5, 1);
+    for (const GeometrieCalques::Carre& c : GeometrieCalques::CarresDesOmbres(doc))
+        EcritureRectangleSVG(s, c.centre.x, c.centre.y, doc.LargeurBande, doc.LargeurBande, c.angle, 0, kNoir, kNoir,
+                             true, 0.5, 1);
     EcritureFinCalqueSVG(s);
 }
 
@@ -263,38 +191,17 @@ void EcritureLanguettesSVG(DocumentModel& doc, fw::TextOutputStream& s) {
 
 void EcriturePointsDuGrapheSVG(DocumentModel& doc, fw::TextOutputStream& s) {
     EcritureDebutCalqueSVG(s, Libelle("Points du graphe", "Points of graph", "Points of graph"), 1, 1);
-    const GraphTable& t = doc.ListBoxPointsGraphe;
-    for (int r = 0; r < t.ListCount(); ++r) {
-        // A dot where the link string, read as a number, is not 0: a code
-        // "1" to "4" before any letter code, as on screen.
-        const std::string& liens = t.Cell(r, 2);
-        const size_t premier = liens.find_first_not_of('0');
-        if (premier == std::string::npos || liens[premier] < '1' || liens[premier] > '9') continue;
-        EcritureCercleSVG(s, PageX(doc, t.X(r)), PageY(doc, t.Y(r)), doc.LargeurTraitMedian / 2, 0,
-                          doc.CouleurTraitMedian, doc.CouleurTraitMedian, true);
-    }
+    for (const Point2D& p : GeometrieCalques::PointsKolam(doc))
+        EcritureCercleSVG(s, p.x, p.y, doc.LargeurTraitMedian / 2, 0, doc.CouleurTraitMedian, doc.CouleurTraitMedian,
+                          true);
     EcritureFinCalqueSVG(s);
 }
 
 void EcritureRectangleMotifSVG(DocumentModel& doc, fw::TextOutputStream& s) {
     EcritureDebutCalqueSVG(s, Libelle("Rectangle motif", "Pattern rectangle", "Pattern rectangle"), 1, 0);
-    double x = 0, y = 0, w = 0, h = 0;
-    bool tuile = false;
-    if (Globals::PatternReduit) {
-        w = Globals::PatternReduit->Width();
-        h = Globals::PatternReduit->Height();
-        x = doc.LeftSelection;
-        y = doc.TopSelection;
-        tuile = true;
-    } else if (Globals::Pattern) {
-        w = Globals::Pattern->Width();
-        h = Globals::Pattern->Height();
-        x = fw::Val(fw::NthFieldView(doc.MotifTissusCoinHautGauche, ";", 1));
-        y = fw::Val(fw::NthFieldView(doc.MotifTissusCoinHautGauche, ";", 2));
-        tuile = true;
-    }
-    if (tuile)
-        EcritureRectangleSVG(s, PageX(doc, x + w / 2), PageY(doc, y + h / 2), w, h, 0, 0.25, kNoir, kBlanc, false, 100,
-                             0);
+    GeometrieCalques::Cadre cadre;
+    if (GeometrieCalques::CadreDuMotif(doc, cadre))
+        EcritureRectangleSVG(s, cadre.centre.x, cadre.centre.y, cadre.largeur, cadre.hauteur, 0, 0.25, kNoir, kBlanc,
+                             false, 100, 0);
     EcritureFinCalqueSVG(s);
 }

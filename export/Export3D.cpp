@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "document/DocumentModel.h"
-#include "export/CalquesExport.h"
+#include "export/StrandExportRows.h"
 #include "export/ExportCommandes.h"
 #include "export/FichierExport.h"
 #include "export/ModuleExportSVG.h"
@@ -64,15 +64,15 @@ void EcritureTraitMedianDessus_3D_BandeContinue(DocumentModel& doc, fw::TextOutp
     auto Y = [&](int row, int col) { return (t(row, col) - doc.OrigineYDocument) - doc.HauteurDocument / 2; };
 
     s.WriteLine("<Knots>");
-    const CalquesExport::ParcoursBrins parcours(doc);
+    const std::vector<LignesExportBande> brins = LignesExportDesBandes(doc);
     std::vector<HauteursDeLigne> hauteurs;
-    for (const CalquesExport::Brin& b : parcours.Brins()) {
-        ModuleExportSVG::Numero_Courbe_Fermee = b.numero;
+    for (size_t b = 0; b < brins.size(); ++b) {
+        ModuleExportSVG::Numero_Courbe_Fermee = static_cast<int32_t>(b + 1);
         bool premier = true;
         int premiereLigne = 0;
         double derniereHauteur = 0;
-        for (int tr = b.premierTrait; tr < b.premierTrait + b.nombreTraits; ++tr) {
-            const std::vector<int> lignes = parcours.LignesMedian(tr);
+        for (const LignesExportTraitBande& trait : brins[b].traits) {
+            const std::vector<int>& lignes = trait.median;
             HauteursDuTrait(t, lignes, hauteurs);
             for (size_t n = 0; n < lignes.size(); ++n) {
                 const int row = lignes[n];

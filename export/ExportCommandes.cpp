@@ -7,9 +7,11 @@
 #include "app/Globals.h"
 #include "document/DocumentModel.h"
 #include "engine/MedianLines.h"
-#include "export/CalquesExport.h"
 #include "export/CalquesSVG.h"
 #include "export/FichierExport.h"
+#include "export/IllustratorGraphLayers.h"
+#include "export/IllustratorPrimitives.h"
+#include "export/IllustratorStrandLayers.h"
 #include "export/ModuleExportSVG.h"
 #include "framework/core/Streams.h"
 #include "framework/core/Text.h"
@@ -246,6 +248,58 @@ void ExportFormatSVG(DocumentModel& doc, std::string_view mode, const DialogueEx
         else
             CouchesSVGDessin(doc, f.Flux());
         EcritureFinFichierSVG(f.Flux());
+    }
+    f.Terminer();
+    doc.ModeExport = false;
+}
+
+// ---- Illustrator ------------------------------------------------------------------------
+
+void ExportFormatIllustratorAllAI8(DocumentModel& doc, const DialogueExport& dialogue) {
+    namespace ai = ModuleExportIllustrator;
+    const fw::FolderItem fichier = dialogue ? dialogue(NomExportPropose(doc.Title, ".AI"), TypeFichierAI()) : fw::FolderItem();
+    if (fichier.IsNil()) return;
+    FichierExport f(doc, fichier);
+    ReinitialiserTablesLaterales(doc);
+    doc.ArrayTraitsContourFond.Redim(0, 22);
+    doc.ArrayTraitsMedian.Redim(0, 11);
+    if (f.Ouvert()) {
+        fw::TextOutputStream& s = f.Flux();
+        const auto& aff = doc.ListeParametresAffichageWindow;
+        auto prologue = [&] {
+            ai::EcritureHeaderFichierAI8_1(s);
+            ai::EcritureHeaderFichierAI8_2(s);
+            ai::EcritureHeaderFichierAI8_3(s);
+            ai::EcritureHeaderFichierAI8_4(s);
+        };
+        if (aff[7]) {
+            CalculLargeurHauteurDocument_GRAPHE(doc);
+            prologue();
+            if (aff[2]) {
+                MiseAJourGrapheDual(doc);
+                EcritureGrapheDualAI(doc, s);
+            }
+        } else {
+            RecalculExport(doc);
+            CalculLargeurHauteurDocumentNew(doc);
+            prologue();
+            EcritureRectangleFondAI(doc, s);
+            if (aff[9]) EcriturePolygonesGrapheAI(doc, s);
+            if (aff[8]) EcriturePolygonesEntrelacsAI(doc, s);
+            if (aff[5]) EcritureFondBandelettesDessousAINew_BandeContinue(doc, s);
+            if (aff[4]) EcritureContourBandelettesDessousAINew_BandeContinue(doc, s);
+            if (aff[3]) EcritureTraitMedianDessousAINew_BandeContinue(doc, s);
+            if (aff[5]) EcritureOmbresPortees3AINew(doc, s);
+            if (aff[5]) EcritureFondBandelettesDessusAINew_BandeContinue(doc, s);
+            if (aff[4]) EcritureContourBandelettesDessusAINew_BandeContinue(doc, s);
+            if (aff[3]) EcritureTraitMedianDessusAINew_BandeContinue(doc, s);
+            if (fw::SameText(doc.PopupMenuTypeEntrelacsText, "Kolam 1")) EcriturePointsDuGrapheAI(doc, s);
+            if (Globals::Pattern) EcritureRectangleMotifAI(doc, s);
+            if (aff[2]) EcritureGrapheDualAI(doc, s);
+        }
+        EcritureGraphe2AI(doc, s);
+        EcritureGraphe1AI(doc, s);
+        ai::EcritureFinFichierAI8(s);
     }
     f.Terminer();
     doc.ModeExport = false;

@@ -56,6 +56,12 @@ std::string NomExportPropose(std::string_view titre, std::string_view extension)
 // writes every layer (those not displayed hidden) or the displayed ones only.
 void ExportFormatSVG(DocumentModel& doc, std::string_view mode, const DialogueExport& dialogue = DialogueExportStandard);
 
+// The Illustrator 8 export: the prolog, then on the drawing road the
+// background and each layer whose display switch is on (the graph's links
+// and points always), then the trailer. Every page point is written with y
+// upwards (see export/IllustratorGraphLayers.h).
+void ExportFormatIllustratorAllAI8(DocumentModel& doc, const DialogueExport& dialogue = DialogueExportStandard);
+
 // The 3-D export: one closed Bezier curve per strand along its median line,
 // at height +1 where it passes over and -1 where it passes under, centred on
 // the page box. A document that shows only its graph gives a file without

@@ -14,6 +14,7 @@
 #include "document/Preferences.h"
 #include "document/UndoHistory.h"
 #include "engine/CurveRoutines.h"
+#include "export/ExportCommandes.h"
 #include "framework/core/Text.h"
 #include "framework/ui/Application.h"
 #include "framework/ui/Dialogs.h"
@@ -81,7 +82,13 @@ WDocumentRegles::Disponibilites ServicesDocument::Disponibles() const {
 }
 
 ServicesDocument& WDocument::ServicesCommuns() {
-    static ServicesDocument services;
+    static ServicesDocument services = [] {
+        ServicesDocument s;
+        s.ExportFormatSVG = [](DocumentModel& d, std::string_view mode) { ExportFormatSVG(d, mode); };
+        s.ExportFormatIllustratorAllAI8 = [](DocumentModel& d) { ExportFormatIllustratorAllAI8(d); };
+        s.ExportFormat_3D = [](DocumentModel& d) { ExportFormat_3D(d); };
+        return s;
+    }();
     return services;
 }
 

@@ -122,9 +122,11 @@ TEST_F(DocumentUiTest, TheMenuUpdateEnablesTheBarsItemsForTheFrontWindow) {
     d.CompteurUndoRedo = 3;
     d.SelectionNonVide = true;
     w->Services.SelectionnerTousLesPoints = [](DocumentModel&) {};
-    // Copy, Clear and Paste as they are before their services are in place.
+    // Copy, Clear, Paste and the exports as they are before their services are in place.
     w->Services.SelectionEffacerM = nullptr;
     w->Services.SelectionCollerM = nullptr;
+    w->Services.ExportFormatSVG = nullptr;
+    w->Services.ExportFormat_3D = nullptr;
     for (int i = 0; i < 8; ++i) w->CanvasModification(i)->MouseDown_Individuel = nullptr;
     fw::Application::UpdateMenus();
     EXPECT_TRUE(w->EditUndo()->Enabled());

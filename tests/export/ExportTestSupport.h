@@ -1,0 +1,88 @@
+// What the export tests share: a text stream over a temporary file read back
+// as text or lines, and the outside tools that judge the files (an XML
+// parser and an SVG renderer), run only here.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "framework/core/FolderItem.h"
+#include "framework/core/Streams.h"
+
+namespace export_test {
+
+inline std::filesystem::path Dossier() {
+    static const std::filesystem::path d = [] {
+        std::filesystem::path p = std::filesystem::path(testing::TempDir()) /
+                                  ("velmoran_export_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(p);
+        return p;
+    }();
+    return d;
+}
+
+// A fresh file name in the tests' folder.
+inline std::filesystem::path NouveauFichier(const std::string& extension) {
+    static int n = 0;
+    return Dossier() / ("f" + std::to_string(++n) + extension);
+}
+
+inline std::string Lire(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+inline std::vector<std::string> Lignes(const std::string& texte) {
+    std::vector<std::string> r;
+    std::string l;
+    std::istringstream in(texte);
+    while (std::getline(in, l)) r.push_back(l);
+    return r;
+}
+
+// A text output stream whose text the test reads back.
+struct Flux {
+    std::filesystem::path chemin = NouveauFichier(".txt");
+    std::unique_ptr<fw::TextOutputStream> s = fw::TextOutputStream::Create(fw::FolderItem(chemin));
+    fw::TextOutputStream& operator*() { return *s; }
+    std::string Texte() {
+        if (s) {
+            s->Close();
+            s.reset();
+        }
+        return Lire(chemin);
+    }
+    std::vector<std::string> Lignes() { return export_test::Lignes(Texte()); }
+};
+
+inline bool OutilPresent(const char* outil) {
+    return std::system((std::string("command -v ") + outil + " > /dev/null 2>&1").c_str()) == 0;
+}
+
+// xmllint's verdict on the file.
+inline bool XmlBienForme(const std::filesystem::path& p) {
+    return std::system(("xmllint --noout '" + p.string() + "' 2> /dev/null").c_str()) == 0;
+}
+
+// The SVG file rendered to a PNG at its own size; false when the renderer fails.
+inline bool RenduSVG(const std::filesystem::path& svg, const std::filesystem::path& png) {
+    return std::system(("rsvg-convert -b none -o '" + png.string() + "' '" + svg.string() + "' 2> /dev/null").c_str()) == 0;
+}
+
+// The number of times `motif` occurs in `texte`.
+inline int Compter(const std::string& texte, const std::string& motif) {
+    int n = 0;
+    for (size_t at = texte.find(motif); at != std::string::npos; at = texte.find(motif, at + motif.size())) ++n;
+    return n;
+}
+
+}  // namespace export_test
