@@ -13,6 +13,7 @@
 
 #include "framework/core/Color.h"
 #include "framework/ui/Canvas.h"
+#include "framework/ui/DragDrop.h"
 #include "framework/ui/StandardControls.h"
 
 class GraphTable;
@@ -86,11 +87,16 @@ public:
     std::function<void(Rectangle&)> Open;
     std::function<bool(Rectangle&, int, int)> MouseDown;
     std::function<void(Rectangle&, int, int)> MouseUp;
+    // A text dropped on it (once it accepts dropped text).
+    std::function<void(Rectangle&, fw::DragItem&)> DropObject;
 
     void Event_Open() override;
     void Event_Paint(fw::Graphics& g) override;
     bool Event_MouseDown(int x, int y) override;
     void Event_MouseUp(int x, int y) override;
+    void Event_DropObject(fw::DragItem& item, int) override {
+        if (DropObject) DropObject(*this, item);
+    }
 
 private:
     fw::Color mFill{255, 255, 255};
@@ -119,6 +125,8 @@ public:
     std::function<void(Toile&, fw::Graphics&)> Paint;
     std::function<bool(Toile&, int, int)> MouseDown;
     std::function<void(Toile&, int, int)> MouseUp;
+    // A text dropped on it (once it accepts dropped text).
+    std::function<void(Toile&, fw::DragItem&)> DropObject;
 
     void Event_Open() override {
         if (Open) Open(*this);
@@ -129,6 +137,9 @@ public:
     bool Event_MouseDown(int x, int y) override { return MouseDown ? MouseDown(*this, x, y) : false; }
     void Event_MouseUp(int x, int y) override {
         if (MouseUp) MouseUp(*this, x, y);
+    }
+    void Event_DropObject(fw::DragItem& item, int) override {
+        if (DropObject) DropObject(*this, item);
     }
 };
 

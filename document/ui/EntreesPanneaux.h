@@ -19,11 +19,13 @@
 //     `BoutonPlaton` buttons, the side-count, star-step and Sierpinski
 //     sliders, `CheckBoxSierpinski`, `PopupMenuTypeSommet`;
 //   - the parameter dialogs: `BoutonCourbe`, `BoutonParametresAffichage`,
-//     `BoutonGrille`;
-//   - the side panels: everything else below.
-// Controls that the window never shows (the Bezier editing buttons, the five
-// arrows, the harmony buttons, the colours-dialog button, the outline strip,
-// the band-count combo) are bound the same way although no user reaches them.
+//     `BoutonGrille`; the colours dialog: `BoutonCouleurs`;
+//   - the Bezier editing of the strands: `BoutonBezier`.
+// The side panels' own entry points (everything else below) are set by
+// document/ui/PanneauxLateraux.h. Controls that the window never shows (the
+// Bezier editing buttons, the five arrows, the harmony buttons, the outline
+// strip, the band-count combo) are bound the same way although no user
+// reaches them.
 #pragma once
 
 #include <functional>

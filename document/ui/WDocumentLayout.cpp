@@ -322,9 +322,10 @@ constexpr auto kTableaux = std::to_array<Tableau>({
     {"CanvasModification", 8},
 });
 
-constexpr std::string_view k19 = "the side panels";
 constexpr std::string_view k20 = "the parameter dialogs";
+constexpr std::string_view k21 = "the colours dialog";
 constexpr std::string_view k22 = "the shape generators";
+constexpr std::string_view kBezier = "the Bezier editing of the strands";
 constexpr std::string_view k35 = "weaving and tiling";
 
 constexpr auto kEnAttente = std::to_array<EnAttente>({
@@ -346,58 +347,8 @@ constexpr auto kEnAttente = std::to_array<EnAttente>({
     {"BoutonCourbe", -1, k20},
     {"BoutonParametresAffichage", -1, k20},
     {"BoutonGrille", -1, k20},
-    {"CanvasCadreSelectionWeb", -1, k19},
-    {"CanvasParametre1", -1, k19},
-    {"CanvasParametre2", -1, k19},
-    {"CanvasParametre3", -1, k19},
-    {"CanvasParametre4", -1, k19},
-    {"CanvasParametre5", -1, k19},
-    {"Canvas51", -1, k19},
-    {"Canvas511", -1, k19},
-    {"Canvas5111", -1, k19},
-    {"Canvas5112", -1, k19},
-    {"Canvas5113", -1, k19},
-    {"Canvas5114", -1, k19},
-    {"Canvas5115", -1, k19},
-    {"Canvas51151", -1, k19},
-    {"Canvas511511", -1, k19},
-    {"Canvas5115111", -1, k19},
-    {"Canvas51151111", -1, k19},
-    {"CanvasParametre6", -1, k19},
-    {"CanvasParametre7", -1, k19},
-    {"CanvasParametre8", -1, k19},
-    {"CanvasParametre9", -1, k19},
-    {"CanvasDessinCoin", -1, k19},
-    {"CanvasEditionBezier", -1, k19},
-    {"BoutonBezier", -1, k19},
-    {"Canvas1CouleurParBoucle", -1, k19},
-    {"BoutonCanvasCouleurFond", -1, k19},
-    {"BoutonCanvasCouleurTraitMedian", -1, k19},
-    {"BoutonCanvasCouleurContour", -1, k19},
-    {"CanvasPaletteFond", -1, k19},
-    {"CanvasPaletteTraitMedian", -1, k19},
-    {"CanvasPaletteDegradesBandes", -1, k19},
-    {"CanvasPaletteContour", -1, k19},
-    {"CanvasSliderNbBandesDegrade", -1, k19},
-    {"CanvasSliderT", -1, k19},
-    {"CanvasSliderS", -1, k19},
-    {"CanvasSliderL", -1, k19},
-    {"UpDownArrows3", -1, k19},
-    {"UpDownArrows4", -1, k19},
-    {"UpDownArrows5", -1, k19},
-    {"UpDownArrows6", -1, k19},
-    {"UpDownArrows7", -1, k19},
-    {"BevelButton2", -1, k19},
-    {"BevelButton3", -1, k19},
-    {"BevelButton4", -1, k19},
-    {"ComboBoxNbBandesDegrade", -1, k19},
-    {"BoutonCouleurs", -1, k19},
-    {"RectangleCouleurCanvas1", -1, k19},
-    {"RectangleCouleurPolygonesGrapheStart", -1, k19},
-    {"RectangleCouleurPolygonesGrapheEnd", -1, k19},
-    {"RectangleCouleurPolygonesEntrelacsStart", -1, k19},
-    {"RectangleCouleurPolygonesEntrelacsEnd", -1, k19},
-    {"PushButtonAppliquer", -1, k19},
+    {"BoutonBezier", -1, kBezier},
+    {"BoutonCouleurs", -1, k21},
 });
 
 // Every control named in the waiting list exists.

@@ -4,6 +4,7 @@
 // curve panel, which tells the teaching overlay what to show.
 #include <map>
 
+#include "document/ui/PanneauxLateraux.h"
 #include "document/ui/WDocument.h"
 #include "graph/GraphModel.h"
 
@@ -20,7 +21,11 @@ void PourChaque(const WDocument& w, std::string_view nom, F f) {
 }  // namespace
 
 EntreesPanneaux& WDocument::EntreesCommunes() {
-    static EntreesPanneaux entrees;
+    static EntreesPanneaux entrees = [] {
+        EntreesPanneaux e;
+        PanneauxLateraux::Installer(e);
+        return e;
+    }();
     return entrees;
 }
 
@@ -65,6 +70,7 @@ std::vector<EntreesPanneaux::Entree> EntreesPanneaux::Liste() const {
 void WDocument::BrancherPanneaux() {
     using ControlesDocument::Rectangle;
     using ControlesDocument::Toile;
+    PanneauxLateraux::Brancher(*this);
     // Each handler calls its entry point as it stands at the event.
 #define X(c)                                                                  \
     PourChaque<ClassBouton>(*this, #c, [this](ClassBouton& b) {               \

@@ -25,16 +25,30 @@ bool EnAttente(std::string_view nom) {
     return false;
 }
 
+// The controls that have at least one entry point set.
+std::set<std::string, std::less<>> Servis(const EntreesPanneaux& entrees) {
+    std::set<std::string, std::less<>> servis;
+    for (const EntreesPanneaux::Entree& e : entrees.Liste())
+        if (e.Definie) servis.insert(std::string(e.Controle));
+    return servis;
+}
+
 TEST(SidePanelEntryPoints, EachIsNamedAfterAControlOfTheWindowThatWaitsForIt) {
+    for (const EntreesPanneaux::Entree& e : EntreesPanneaux().Liste()) EXPECT_FALSE(e.Definie) << e.Nom;
+    // The entry points every window starts with: a control waits exactly
+    // while none of its entry points is set.
     std::set<std::string> noms;
-    const std::vector<EntreesPanneaux::Entree> liste = EntreesPanneaux().Liste();
+    const std::vector<EntreesPanneaux::Entree> liste = WDocument::EntreesCommunes().Liste();
+    const std::set<std::string, std::less<>> servis = Servis(WDocument::EntreesCommunes());
     EXPECT_GT(liste.size(), 80u);
     for (const EntreesPanneaux::Entree& e : liste) {
         EXPECT_TRUE(noms.insert(e.Nom).second) << e.Nom << " twice";
         EXPECT_EQ(e.Nom.rfind(std::string(e.Controle) + "_", 0), 0u) << e.Nom;
         EXPECT_TRUE(WDocumentLayout::Trouver(e.Controle) || WDocumentLayout::Trouver(e.Controle, 0)) << e.Nom;
-        EXPECT_FALSE(e.Definie) << e.Nom;
-        EXPECT_TRUE(EnAttente(e.Controle)) << e.Controle << " has no handler yet and is not listed as waiting";
+        const bool servi = servis.count(e.Controle) > 0;
+        EXPECT_EQ(EnAttente(e.Controle), !servi)
+            << e.Controle << (servi ? " has its handler and is still listed as waiting"
+                                    : " has no handler yet and is not listed as waiting");
     }
     for (const char* nom : {"CanvasTissage_MouseDown_Individuel", "CanvasPolygone_MouseDown_Individuel",
                             "BoutonCourbe_MouseDown_Individuel", "Canvas51_MousedownIndividuel",
@@ -45,9 +59,10 @@ TEST(SidePanelEntryPoints, EachIsNamedAfterAControlOfTheWindowThatWaitsForIt) {
 
 TEST_F(DocumentUiTest, AControlWithoutItsHandlerTakesNoClickAndShowsDimmed) {
     auto w = NewDocument();
+    const std::set<std::string, std::less<>> servis = Servis(w->Entrees);
     for (const EntreesPanneaux::Entree& e : w->Entrees.Liste())
         for (fw::Control* c : w->Controls())
-            if (c->Name == e.Controle) {
+            if (c->Name == e.Controle && !servis.count(e.Controle)) {
                 EXPECT_FALSE(c->Enabled()) << c->Name << " " << c->Index;
             }
 
@@ -123,8 +138,8 @@ TEST_F(DocumentUiTest, OnceItsEntryPointIsSetAControlIsEnabledAndReachesIt) {
                            static_cast<fw::Control*>(w->PushButtonAppliquer())})
         EXPECT_TRUE(c->Enabled()) << c->Name << " " << c->Index;
     // Those still without a handler still wait.
-    for (fw::Control* c : {static_cast<fw::Control*>(w->CanvasTiling()), static_cast<fw::Control*>(w->Canvas51()),
-                           static_cast<fw::Control*>(w->CanvasSliderT()), static_cast<fw::Control*>(w->BoutonCourbe())})
+    for (fw::Control* c : {static_cast<fw::Control*>(w->CanvasTiling()), static_cast<fw::Control*>(w->BoutonBezier()),
+                           static_cast<fw::Control*>(w->BoutonCouleurs()), static_cast<fw::Control*>(w->BoutonCourbe())})
         EXPECT_FALSE(c->Enabled()) << c->Name;
 
     using namespace controls_test;
