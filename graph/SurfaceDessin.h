@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "framework/core/Color.h"
 #include "framework/core/Shapes.h"
@@ -64,7 +65,8 @@ public:
 // painted by horizontal bands on several threads, which gives the same pixels
 // as painting them on one; consecutive layers are painted together, in one
 // pass over the bands, when the next call of another kind comes, at Flush or
-// when the surface ends.
+// when the surface ends. Consecutive lines drawn with the same colour and pen
+// are likewise handed to the graphics together, which draws the same pixels.
 class SurfaceGraphics final : public SurfaceDessin {
 public:
     // threads: 0 for one per processor (at most 8), 1 for the calling thread only.
@@ -88,8 +90,17 @@ public:
     }
 
     void DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override {
-        Flush();
-        g_.DrawLine(x1, y1, x2, y2);
+        FlushCalques();
+        if (!lignes_.empty() && !(couleurLignes_ == g_.ForeColor && plumeLignes_[0] == g_.PenWidth &&
+                                  plumeLignes_[1] == g_.PenHeight && lissageLignes_ == g_.AntiAlias))
+            FlushLignes();
+        if (lignes_.empty()) {
+            couleurLignes_ = g_.ForeColor;
+            plumeLignes_[0] = g_.PenWidth;
+            plumeLignes_[1] = g_.PenHeight;
+            lissageLignes_ = g_.AntiAlias;
+        }
+        lignes_.push_back({x1, y1, x2, y2});
     }
     void FillRect(int32_t x, int32_t y, int32_t w, int32_t h) override {
         Flush();
@@ -116,12 +127,12 @@ public:
         g_.DrawPicture(picture, x, y);
     }
     void DrawObject(const std::shared_ptr<fw::Object2D>& shape) override {
+        FlushLignes();
         if (shape) calques_.Append(shape);
     }
     void Flush() override {
-        if (calques_.Items.empty()) return;
-        g_.DrawObjectParallel(calques_, 0, 0, threads_);
-        calques_.Items.clear();
+        FlushLignes();
+        FlushCalques();
     }
 
     fw::Graphics& Graphics() {
@@ -130,7 +141,34 @@ public:
     }
 
 private:
+    void FlushCalques() {
+        if (calques_.Items.empty()) return;
+        g_.DrawObjectParallel(calques_, 0, 0, threads_);
+        calques_.Items.clear();
+    }
+    // The waiting lines, with the colour and pen they were asked with.
+    void FlushLignes() {
+        if (lignes_.empty()) return;
+        const fw::Color couleur = g_.ForeColor;
+        const int largeur = g_.PenWidth, hauteur = g_.PenHeight;
+        const bool lissage = g_.AntiAlias;
+        g_.ForeColor = couleurLignes_;
+        g_.PenWidth = plumeLignes_[0];
+        g_.PenHeight = plumeLignes_[1];
+        g_.AntiAlias = lissageLignes_;
+        g_.DrawLines(lignes_.data(), lignes_.size());
+        g_.ForeColor = couleur;
+        g_.PenWidth = largeur;
+        g_.PenHeight = hauteur;
+        g_.AntiAlias = lissage;
+        lignes_.clear();
+    }
+
     fw::Graphics& g_;
     int threads_;
     fw::Group2D calques_;  // the layers waiting to be painted, in order
+    std::vector<fw::Graphics::Line> lignes_;  // the lines waiting to be drawn, in order
+    fw::Color couleurLignes_;
+    int32_t plumeLignes_[2] = {1, 1};
+    bool lissageLignes_ = true;
 };

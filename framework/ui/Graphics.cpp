@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -22,6 +23,8 @@ struct Graphics::Impl {
     QImage* image = nullptr;
     QPainter painter;
     std::function<void()> hook;
+    std::vector<QLineF> lines;  // DrawLines' runs, kept between calls
+    QPainterPath ring;          // DrawOval's outline, kept between calls
 
     // The font made from the text settings it was made for.
     const QFont& Font(const Graphics& g);
@@ -119,6 +122,38 @@ void Graphics::DrawLine(int x1, int y1, int x2, int y2) {
     p.drawPolygon(hull, Qt::WindingFill);
 }
 
+void Graphics::DrawLines(const Line* lines, size_t count) {
+    if (count == 0) return;
+    const int pw = std::max(1, PenWidth), ph = std::max(1, PenHeight);
+    if (pw != 1 || ph != 1 || !AntiAlias) {
+        for (size_t k = 0; k < count; ++k) DrawLine(lines[k].x1, lines[k].y1, lines[k].x2, lines[k].y2);
+        return;
+    }
+    // The smooth thin lines go to the painter in runs, a point between them
+    // (a line whose ends coincide) in its place in the order.
+    QPainter& p = Painter();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const QColor colour = ToQ(ForeColor);
+    p.setPen(QPen(colour, 1, Qt::SolidLine, Qt::SquareCap));
+    p.setBrush(Qt::NoBrush);
+    std::vector<QLineF>& run = d->lines;
+    run.clear();
+    auto drawRun = [&] {
+        if (!run.empty()) p.drawLines(run.data(), static_cast<int>(run.size()));
+        run.clear();
+    };
+    for (size_t k = 0; k < count; ++k) {
+        const Line& l = lines[k];
+        if (l.x1 == l.x2 && l.y1 == l.y2) {
+            drawRun();
+            p.fillRect(QRect(l.x1, l.y1, 1, 1), colour);
+        } else {
+            run.emplace_back(QPointF(l.x1 + 0.5, l.y1 + 0.5), QPointF(l.x2 + 0.5, l.y2 + 0.5));
+        }
+    }
+    drawRun();
+}
+
 void Graphics::FillRect(int x, int y, int width, int height) {
     if (width <= 0 || height <= 0) return;
     Painter().fillRect(QRect(x, y, width, height), ToQ(ForeColor));
@@ -202,7 +237,8 @@ void Graphics::DrawOval(int x, int y, int width, int height) {
         }
         return;
     }
-    QPainterPath ring;
+    QPainterPath& ring = d->ring;
+    ring.clear();
     ring.setFillRule(Qt::OddEvenFill);
     ring.addEllipse(QRectF(x, y, width, height));
     if (hollow) ring.addEllipse(QRectF(x + pw, y + ph, width - 2 * pw, height - 2 * ph));

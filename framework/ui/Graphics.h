@@ -56,6 +56,12 @@ public:
     // ---- Lines and areas, in ForeColor ---------------------------------------
     // Both end points are drawn.
     void DrawLine(int x1, int y1, int x2, int y2);
+    // Lines in order, each as DrawLine draws it: the same pixels as one
+    // DrawLine after the other, with the pen set once for them all.
+    struct Line {
+        int x1, y1, x2, y2;
+    };
+    void DrawLines(const Line* lines, size_t count);
     void FillRect(int x, int y, int width, int height);
     // The outline, PenWidth wide at the sides and PenHeight at top and bottom,
     // inside the rectangle.
