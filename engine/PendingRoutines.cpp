@@ -3,10 +3,6 @@
 // this file and defines it in its own.
 #include "engine/CurveRoutines.h"
 
-void B_2_CalculTraitsMediansHankinArray(DocumentModel&) {}
-void B_2_CalculTraitsMedianVoronoiArray(DocumentModel&) {}
 void B_2_CalculTraitsMediansInterpolationArray(DocumentModel&) {}
 void B_4_CalculTraitsContoursPlumeArray(DocumentModel&) {}
 void B_4_CalculTraitsContoursEncapsulationArray(DocumentModel&) {}
-void B_4_CalculTraitsContoursHankinArray(DocumentModel&) {}
-void B_4_CalculTraitsContoursVoronoiArray(DocumentModel&) {}

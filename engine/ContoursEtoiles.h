@@ -1,0 +1,142 @@
+// The outlines of the star interlaces: the outline methods "Alhambra" and
+// "Voronoï" (declared with the other curve-stage routines in
+// engine/CurveRoutines.h as `B_4_CalculTraitsContoursHankinArray` and
+// `B_4_CalculTraitsContoursVoronoiArray`), and the geometry the star median
+// methods share with them.
+//
+// Both outline every trait of the trait table as the classic construction
+// does (engine/ContoursClassiques.h gives the vocabulary: halves A and B,
+// 2^NbDivisions sub-pieces, N nested gradient bands, edges 1 and 2), always
+// with straight edges and the straight piece drawers. They differ in how a
+// band edge starts at a link and ends at the trait's middle point:
+//   - "Alhambra": a square end across the strand at an unshifted crossing,
+//     ends cut along the link (shifted "1"), across it (shifted "2") or by the
+//     walls; at the tip of a star the edges of the two halves meet where
+//     their lines cross;
+//   - "Voronoï": ends cut along the link for the crossings, across it for a
+//     "2" at a narrow corner; at a narrow corner (the chord rule of the
+//     Voronoi median) the edges run parallel to the trait's chord.
+// Edge 1 lies on the left of the strand's travel (P0, tip, P1) as seen on the
+// screen, edge 2 on its right; directions are radians, anticlockwise on the
+// screen (y grows downwards), direction a being the vector (cos a, -sin a).
+#pragma once
+
+#include "engine/ContoursClassiques.h"
+#include "geometry/ModuleDessin.h"
+
+class DocumentModel;
+
+namespace contours_etoiles {
+
+using contours_classiques::Bord;
+using contours_classiques::BordsBande;
+using contours_classiques::Extremite;
+using contours_classiques::ObservateurContours;
+using ModuleDessin::Point2D;
+using ModuleExportIllustrator::Cubic;
+
+// The point at distance d from p in direction a.
+Point2D PointADistance(Point2D p, double d, double a);
+
+// The crossing of the line through a and b with the line through c and d, as
+// ModuleDessin::IntersectionXY finds it; lines within one degree of parallel
+// (in either sense, near-vertical ones included) are reported parallel.
+ModuleDessin::IntersectionResult Croisement(Point2D a, Point2D b, Point2D c, Point2D d);
+
+enum class Methode { Hankin, Voronoi };
+
+// How a band ends at a link, at its crossing point s:
+//   Carre           square across the strand, w/2 on either side;
+//   LeLongDuLien    on the link line, where the edges' lines meet it (edge 1
+//                   towards the link's far end);
+//   EnTraversDuLien on the perpendicular to the link through s;
+//   MurTransverse   on the link, w/2 on either side (edge 1 towards the far end);
+//   MurLongitudinal across the link, w/2 on either side.
+enum class FormeBout { Carre, LeLongDuLien, EnTraversDuLien, MurTransverse, MurLongitudinal };
+
+// The end shapes by link code (letter case ignored). "Alhambra": "1" (and "R"
+// at the first end) square, or along the link when `DeltaCroisement` is not
+// 0; "2" (and "S" at the second end) square, or across the link when
+// `DeltaCroisementP` is not 0; walls "3", "T", "U" transverse and "4", "V",
+// "W" longitudinal. "Voronoï": the crossings "1", "R", "S" along the link,
+// "2" along it at a wide corner and across it at a narrow one, and the walls
+// as above. Any other code (one the drawers place nowhere) gets the square end.
+FormeBout FormeBoutHankin(char code, Extremite extremite, bool decalage, bool decalageP);
+FormeBout FormeBoutVoronoi(char code, bool large);
+
+// The start of edge `bord` (1 or 2) of a band of width w at crossing s. `lien`
+// is the link's direction (j -> i at the first end, i -> k at the second),
+// `marche` the strand's direction of travel there (into the trait at the first
+// end, out of it at the second); the strand meets the link at the angle
+// between the two. Edge 2 starts at the mirror image of edge 1's start through
+// s. An end that would be cut on a line within one degree of parallel to the
+// edges is square instead.
+Point2D DebutDeBord(FormeBout forme, Extremite extremite, int bord, Point2D s, double lien, double marche,
+                    double w);
+
+// The end of edge `bord` at a star tip: where the line at w/2 beside half A's
+// last leg (a2 -> a3) meets the line at w/2 beside half B's (b2 -> b3), on the
+// edge's side. Lines within one degree of parallel give the point square to
+// half A's last leg.
+Point2D PointeDeBord(const Cubic& a, const Cubic& b, double w, int bord);
+
+// What the band edges of one trait need, taken at the head of the trait.
+struct TraitEtoile {
+    Methode methode = Methode::Hankin;
+    double lienA = 0, lienB = 0;      // directions j -> i and i -> k
+    double marcheA = 0, marcheB = 0;  // the strand's travel at P0 and at P1
+    FormeBout formeA = FormeBout::Carre, formeB = FormeBout::Carre;
+    // The corner is wider than `AngleLimiteCoin`: the last sub-piece ends on
+    // the line through the middle point tilted by `AngleTangenteCoin`.
+    bool coupeCoin = false;
+    double angleTangente = ModuleDessin::DemiPi;
+    // Voronoi: the corner is wider than `AngleLimiteVoronoi` (else its edges
+    // follow `corde`, the direction of the trait's chord P0 -> P1).
+    bool largeAuCoin = true;
+    double corde = 0;
+};
+
+// The four edges of one band of sub-piece (a, b): starts at the crossings on
+// the first sub-piece, else the ends of `precedente` (the same band on the
+// sub-piece before); ends at the star tip, the corner cut or square to the
+// sub-piece; start and end controls moved with their points (at a narrow
+// Voronoi corner, the quarter points of the straight edge); then the controls
+// slid onto the edge lines (AjustementControles).
+BordsBande CalculBordsBande(const TraitEtoile& trait, const Cubic& a, const Cubic& b, bool premier, bool dernier,
+                            double w, const BordsBande* precedente);
+
+// Slides each control of the four edges, along the line through it and its
+// edge's start (or end), onto the edge line: the middle leg of the
+// sub-piece's control polygon (a1 -> a2, b2 -> b1) moved by w/2 to the edge's
+// side. A control whose line runs within one degree of parallel to the edge
+// line stays where it is (every control of a straight sub-piece).
+void AjustementControles(const Cubic& a, const Cubic& b, double w, BordsBande& bande);
+
+// The outline method "Alhambra" or "Voronoï" with an observer of its pieces.
+// What it reads and leaves:
+//   - renews the six strand layers (median lines, outlines, fills) and empties
+//     `TraitsMedianDessus`, `TraitsMedianDessous`, `TraitsContourFondDessus`
+//     and `TraitsContourFondDessous`; the other layers are left alone;
+//   - skips a trait whose corner angle exceeds `AngleLimiteCoin` unless the
+//     document's show-corners switch (element 2 of
+//     `ListeParametresCourbeBooleanWindow`) is on;
+//   - takes the trait's points as stored (no Bezier-edit offsets) and cuts
+//     each half into 2^NbDivisions sub-pieces (NbDivisions bounded to 0..8);
+//   - per sub-piece, one outline piece per band to the straight outline
+//     drawer, then one median piece to the straight median drawer, each
+//     drawer call's export rows recorded for the trait row;
+//   - reads the document's own switches: elements 3 (tangling: the edges
+//     exchange their ends) and 4 (torsion) of
+//     `ListeParametresCourbeBooleanWindow`, element 1 of
+//     `ListeParametresCouleursBooleanWindow` (one colour per loop: the loop of
+//     column 21 takes its colours from the palette strips and its gradient
+//     cells from its entry of `ListeCouleursBouclesDegradesBandes`);
+//   - with torsion, strokes every outline of a trait in its median colour at
+//     `LargeurTraitMedian` and draws each median piece across the narrowest
+//     band, from edge 2 to edge 1 on half A and from edge 1 to edge 2 on
+//     half B;
+//   - leaves `LargeurBande`, `LargeurContours`, `CouleurFond`,
+//     `CouleurTraitMedian` and `CouleurContour` as it found them.
+void CalculContoursEtoiles(DocumentModel& doc, Methode methode, const ObservateurContours& observateur);
+
+}  // namespace contours_etoiles
