@@ -1,0 +1,278 @@
+// A 5 x 5 knot exported as an Illustrator 8 document by the export command:
+// the file's structure (header, prolog, set-up, the layers in their order,
+// trailer), and Ghostscript's rendering of it against the canvas picture of
+// the same drawing.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "IllustratorTestSupport.h"
+#include "app/Globals.h"
+#include "document/DocumentDefaults.h"
+#include "document/DocumentModel.h"
+#include "export/ExportCommandes.h"
+#include "export/IllustratorPrimitives.h"
+#include "framework/core/Text.h"
+#include "framework/ui/Picture.h"
+#include "render/Redraw.h"
+
+namespace {
+
+constexpr fw::Color kFond{189, 227, 140};       // strand fill
+constexpr fw::Color kArrierePlan{64, 76, 127};  // canvas background
+constexpr fw::Color kContour{0, 0, 0};
+constexpr fw::Color kMediane{28, 28, 101};
+
+// An n x n grid of points `pas` apart from (x0, y0), each linked to its right
+// and lower neighbours with code `code`, computed and drawn once on a canvas
+// of 300 x 260 pixels, without the graph and the grid, without anti-aliasing.
+struct Noeud {
+    DocumentModel doc;
+    std::filesystem::path fichier = ai_test::NouveauFichier(".ai");
+
+    explicit Noeud(int n = 5, int x0 = 60, int y0 = 60, int pas = 30, char code = '1') {
+        Globals::LangueCompilation = "english";
+        Globals::Pattern.reset();
+        Globals::PatternReduit.reset();
+        OpenWithoutPreferences(doc);
+        doc.Title = "Noeud.vmn";
+        doc.CouleurFond = kFond;
+        doc.CouleurFondCanvas = kArrierePlan;
+        doc.CouleurContour = kContour;
+        doc.CouleurTraitMedian = kMediane;
+        doc.LargeurContours = 1.25;
+        auto& aff = doc.ListeParametresAffichageWindow;
+        aff[1] = aff[6] = aff[17] = false;
+        aff[16] = false;
+        GraphTable& g = doc.ListBoxPointsGraphe;
+        for (int j = 0; j < n; ++j)
+            for (int i = 0; i < n; ++i) {
+                g.AddRow(std::to_string(x0 + i * pas));
+                const int r = g.ListCount() - 1;
+                g.SetCell(r, 1, std::to_string(y0 + j * pas));
+                g.SetCell(r, 2, std::string(static_cast<size_t>(n * n), '0'));
+            }
+        auto lier = [&](int a, int b) {
+            g.SetLinkCode(a, b, code);
+            g.SetLinkCode(b, a, code);
+        };
+        for (int j = 0; j < n; ++j)
+            for (int i = 0; i < n; ++i) {
+                const int p = j * n + i + 1;
+                if (i + 1 < n) lier(p, p + 1);
+                if (j + 1 < n) lier(p, p + n);
+            }
+        VueCanvas vue;
+        vue.Largeur = [] { return 300; };
+        vue.Hauteur = [] { return 260; };
+        vue.Afficher = [] {};
+        BrancherRedessin(doc, vue);
+        doc.ModeRefreshRedessinerLeFond = doc.ModeRefreshNouveauGraphe = true;
+        doc.ModeRefreshMemeGrapheNouveauxParametres = true;
+        doc.RequestRedraw();
+    }
+
+    std::vector<std::string> Exporter() {
+        ExportFormatIllustratorAllAI8(doc, [&](std::string_view nom, const fw::FileType&) {
+            EXPECT_EQ(nom, "Noeud.AI");
+            return fw::FolderItem(fichier);
+        });
+        return ai_test::Lignes(ai_test::Lire(fichier));
+    }
+};
+
+// The layers of a document: name, visible flag and the paint lines of its paths.
+struct Calque {
+    std::string nom;
+    int visible = -1;
+    std::vector<std::string> peintures;
+};
+
+std::vector<Calque> Calques(const std::vector<std::string>& l, size_t depuis) {
+    std::vector<Calque> r;
+    for (size_t n = depuis; n < l.size(); ++n) {
+        if (l[n] == "%AI5_BeginLayer") {
+            Calque c;
+            c.visible = fw::ToInt32(fw::Val(l[n + 1]));
+            c.nom = l[n + 2].substr(1, l[n + 2].size() - 5);
+            r.push_back(c);
+            n += 2;
+        } else if (!r.empty() && (l[n] == "b" || l[n] == "s" || l[n] == "B" || l[n] == "S")) {
+            r.back().peintures.push_back(l[n]);
+        }
+    }
+    return r;
+}
+
+std::vector<std::string> Prologue() {
+    ai_test::Flux f;
+    ModuleExportIllustrator::EcritureHeaderFichierAI8_1(*f);
+    ModuleExportIllustrator::EcritureHeaderFichierAI8_2(*f);
+    ModuleExportIllustrator::EcritureHeaderFichierAI8_3(*f);
+    ModuleExportIllustrator::EcritureHeaderFichierAI8_4(*f);
+    return f.Lignes();
+}
+
+}  // namespace
+
+TEST(ExportNoeudAI, FileStructure) {
+    Noeud n;
+    const std::vector<std::string> l = n.Exporter();
+    const std::vector<std::string> prologue = Prologue();
+    ASSERT_GT(l.size(), prologue.size() + 11);
+    // The prolog and set-up first, exactly; the trailer last.
+    EXPECT_TRUE(std::equal(prologue.begin(), prologue.end(), l.begin()));
+    EXPECT_EQ(l.front(), "%!PS-Adobe-3.0 ");
+    EXPECT_EQ(l[prologue.size() - 1], "%%EndSetup");
+    EXPECT_EQ(l[l.size() - 11], "%%PageTrailer");
+    EXPECT_EQ(l.back(), "%%EOF");
+
+    // Layers, each opened and closed once, in the export's order: 5 strands.
+    const std::vector<Calque> c = Calques(l, prologue.size());
+    ASSERT_EQ(n.doc.NombreBandesIndependantes, 5);
+    std::vector<std::string> noms;
+    for (const Calque& k : c) noms.push_back(k.nom);
+    std::vector<std::string> attendus = {"Background"};
+    for (const char* sorte : {"Strip below ", "Outline below "})
+        for (int b = 1; b <= 5; ++b) attendus.push_back(sorte + std::to_string(b) + "_0");
+    for (int b = 1; b <= 5; ++b) attendus.push_back("Middle line below " + std::to_string(b));
+    attendus.push_back("Shadows");
+    for (const char* sorte : {"Strip above ", "Outline above "})
+        for (int b = 1; b <= 5; ++b) attendus.push_back(sorte + std::to_string(b) + "_0");
+    for (int b = 1; b <= 5; ++b) attendus.push_back("Middle line above " + std::to_string(b));
+    attendus.push_back("Pattern rectangle");  // every redraw cuts a tile
+    attendus.push_back("Graph");
+    attendus.push_back("Graph points");
+    EXPECT_EQ(noms, attendus);
+    size_t ouverts = 0, fermes = 0;
+    for (size_t k = prologue.size(); k < l.size(); ++k) {
+        ouverts += l[k] == "%AI5_BeginLayer";
+        fermes += l[k] == "%AI5_EndLayer--";
+        if (l[k] == "LB") {
+            EXPECT_EQ(l[k + 1], "%AI5_EndLayer--");
+        }
+    }
+    EXPECT_EQ(ouverts, c.size());
+    EXPECT_EQ(fermes, c.size());
+
+    // What the layers hold: 80 traits (every link two corners), two halves
+    // each, half of the halves over; one closed median path per strand.
+    std::map<std::string, std::map<std::string, int>> parSorte;
+    for (const Calque& k : c) {
+        const std::string sorte = k.nom.substr(0, k.nom.find_first_of("0123456789") - 1);
+        for (const std::string& p : k.peintures) ++parSorte[sorte][p];
+        const bool graphe =
+            sorte == "Graph" || sorte == "Graph points" || sorte == "Shadows" || sorte == "Pattern rectangle";
+        EXPECT_EQ(k.visible, graphe ? 0 : 1) << k.nom;
+    }
+    EXPECT_EQ(parSorte["Strip below"]["b"], 160);
+    EXPECT_EQ(parSorte["Strip above"]["b"], 80);
+    EXPECT_EQ(parSorte["Outline below"]["S"], 320);
+    EXPECT_EQ(parSorte["Outline above"]["S"], 160);
+    EXPECT_EQ(parSorte["Middle line below"]["s"], 5);
+    EXPECT_EQ(parSorte["Middle line above"]["S"], 80);
+    EXPECT_EQ(parSorte["Shadows"]["B"], 80);
+    EXPECT_EQ(parSorte["Graph"]["S"], 40);
+    EXPECT_EQ(parSorte["Graph points"]["B"], 25);
+}
+
+// Ghostscript runs the whole document, and its page shows the knot as the
+// canvas shows it, the right way up: the PostScript page's y runs upwards,
+// its picture's rows downwards, so picture pixel (x, y) shows the canvas
+// point (x + OrigineXDocument, y + OrigineYDocument). Ghostscript paints every
+// pixel that a line touches, so its lines come out about a pixel wider than
+// the canvas's: the comparisons allow a pixel of play.
+TEST(ExportNoeudAI, GhostscriptRendersTheKnot) {
+    if (!ai_test::GhostscriptPresent()) GTEST_SKIP() << "ghostscript missing";
+    Noeud n;
+    n.Exporter();
+    const double ox = n.doc.OrigineXDocument, oy = n.doc.OrigineYDocument;
+    const int w = static_cast<int>(std::ceil(n.doc.LargeurDocument)), h = static_cast<int>(std::ceil(n.doc.HauteurDocument));
+    const std::filesystem::path png = ai_test::NouveauFichier(".png");
+    const ai_test::RenduGhostscript rendu = ai_test::RenduAI(n.fichier, png, w, h);
+    ASSERT_TRUE(rendu.reussi) << rendu.messages;
+    const fw::PicturePtr page = fw::Picture::Open(fw::FolderItem(png));
+    ASSERT_TRUE(page);
+    ASSERT_EQ(page->Width(), w);
+    ASSERT_EQ(page->Height(), h);
+    const fw::Picture& canevas = *n.doc.CanvasImage1.ImageFond;
+
+    // The page's pixel showing canvas point (x, y), and the canvas's own.
+    auto surPage = [&](double x, double y) {
+        return page->Pixel(fw::ToInt32(std::floor(x - ox)), fw::ToInt32(std::floor(y - oy)));
+    };
+    auto surCanevas = [&](double x, double y) {
+        return canevas.Pixel(fw::ToInt32(std::floor(x)), fw::ToInt32(std::floor(y)));
+    };
+    // Whether a pixel of colour c lies within one pixel of canvas point (x, y).
+    using Lecteur = std::function<fw::Color(double, double)>;
+    auto pres = [](const Lecteur& lire, double x, double y, fw::Color c) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (lire(x + dx, y + dy) == c) return true;
+        return false;
+    };
+
+    // The holes between the bands (inner points and face centres).
+    for (int j = 0; j < 4; ++j)
+        for (int i = 0; i < 4; ++i) {
+            if (i > 0 && j > 0) {
+                EXPECT_EQ(surPage(60.5 + 30 * i, 60.5 + 30 * j), kArrierePlan) << i << "," << j;
+            }
+            EXPECT_EQ(surPage(75.5 + 30 * i, 75.5 + 30 * j), kArrierePlan) << i << "," << j;
+        }
+
+    // The knot's silhouette: inside the page's frame line, a pixel of the
+    // background on one picture has one within a pixel on the other, and
+    // only the four colours of the drawing appear, fill foremost.
+    std::map<std::string, int> couleurs;
+    int pareils = 0, total = 0;
+    for (int y = 2; y < h - 2; ++y)
+        for (int x = 2; x < w - 2; ++x) {
+            const double cx = x + ox + 0.5, cy = y + oy + 0.5;
+            ++total;
+            const fw::Color p = surPage(cx, cy);
+            couleurs[p == kArrierePlan ? "background" : p == kFond ? "fill" : p == kContour ? "outline"
+                     : p == kMediane ? "median" : "other"]++;
+            const bool fondP = p == kArrierePlan;
+            bool voisin = false;  // the canvas agrees within a pixel
+            for (int dy = -1; dy <= 1 && !voisin; ++dy)
+                for (int dx = -1; dx <= 1 && !voisin; ++dx)
+                    voisin = (surCanevas(cx + dx, cy + dy) == kArrierePlan) == fondP;
+            pareils += voisin;
+        }
+    ASSERT_GT(total, 20000);
+    EXPECT_GT(pareils, total * 0.99) << pareils << " / " << total;
+    EXPECT_EQ(couleurs["other"], 0);
+    EXPECT_GT(couleurs["fill"], couleurs["outline"]);
+    EXPECT_GT(couleurs["fill"], couleurs["median"]);
+    EXPECT_GT(couleurs["median"], total / 50);
+
+    // Over and under: at each of the 40 crossings (the links' middles) the
+    // median line of the strand that passes over runs on through it, the
+    // other is hidden under that strand's band. The page and the canvas put
+    // the same strand over at every crossing, and a mirrored page would not.
+    std::vector<std::pair<double, double>> croisements;
+    for (int j = 0; j < 5; ++j)
+        for (int i = 0; i < 4; ++i) {
+            croisements.emplace_back(75 + 30 * i, 60 + 30 * j);
+            croisements.emplace_back(60 + 30 * j, 75 + 30 * i);
+        }
+    const double d = 3 * std::sqrt(0.5);
+    auto dessus = [&](const Lecteur& lire, double x, double y) {
+        // +1: the strand along (1, 1) passes over; -1: the one along (1, -1); 0: unclear.
+        const bool a = pres(lire, x + d, y + d, kMediane) && pres(lire, x - d, y - d, kMediane);
+        const bool b = pres(lire, x + d, y - d, kMediane) && pres(lire, x - d, y + d, kMediane);
+        return a == b ? 0 : a ? 1 : -1;
+    };
+    for (const auto& [x, y] : croisements) {
+        const int p = dessus(surPage, x + 0.5, y + 0.5);
+        EXPECT_NE(p, 0) << x << "," << y;
+        EXPECT_EQ(p, dessus(surCanevas, x + 0.5, y + 0.5)) << x << "," << y;
+    }
+}
