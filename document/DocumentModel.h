@@ -150,6 +150,11 @@ public:
     int32_t Saut = 0;
     int32_t NbIterationsSierpinski = 0;
     int32_t CompteurRecursif = 0;
+    // The factor by which the graph table's coordinates stand scaled while a
+    // shape generator runs (100 inside the second click's scaled call, else
+    // 1): the generators write their face records and figures at their own
+    // coordinates divided by it, in canvas pixels.
+    double EchelleGenerateurs = 1;
     std::string TypeSommet;
     int32_t NumeroBoutonParametreCourbe = 0;
     int32_t NumeroCourbeDeBezierSelectionnee = 0;

@@ -236,7 +236,10 @@ void ScaledCall(DocumentModel& doc, Generator&& generate) {
         t.SetCell(row, 1, fw::Str(scaled[2 * row + 1]));
         doc.BackgroundTask();
     }
+    const double echelle = doc.EchelleGenerateurs;
+    doc.EchelleGenerateurs = echelle * 100;
     generate(doc.PremierPointX * 100, doc.PremierPointY * 100, doc.DeuxiemePointX * 100, doc.DeuxiemepointY * 100);
+    doc.EchelleGenerateurs = echelle;
     for (int row = 0; row < t.ListCount(); ++row) {
         for (int col = 0; col < 2; ++col) {
             double v = col == 0 ? t.X(row) : t.Y(row);
