@@ -298,6 +298,10 @@ void EditPaste_Action(DocumentModel& doc, PositionFenetre souris, PositionFenetr
 
 void EditClear_Action(DocumentModel& doc) {
     SelectionEffacerM(doc);
+    ApresEffacementSelection(doc);
+}
+
+void ApresEffacementSelection(DocumentModel& doc) {
     DeselectionnerTousLesPoints(doc);
     MiseHorsChampCadreSelection(doc);
     SetRefreshFlags(doc);

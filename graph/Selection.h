@@ -106,6 +106,9 @@ void EditPaste_Action(DocumentModel& doc, PositionFenetre souris,
                       PositionFenetre origineCanvas = kOrigineCanvasImage1);
 // Clear: deletes the selected points, clears the selection and recomputes.
 void EditClear_Action(DocumentModel& doc);
+// What Clear does once the points are deleted: clears the selection, parks the
+// floating controls and recomputes the drawing.
+void ApresEffacementSelection(DocumentModel& doc);
 // Select All (see SelectionnerTousLesPoints).
 void EditSelectAll_Action(DocumentModel& doc, PositionFenetre souris);
 // Deselect All: clears the selection and parks the floating controls; no redraw.

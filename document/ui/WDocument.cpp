@@ -21,6 +21,7 @@
 #include "framework/ui/Graphics.h"
 #include "framework/ui/Screens.h"
 #include "graph/GraphModel.h"
+#include "graph/Selection.h"
 #include "render/Redraw.h"
 
 namespace {
@@ -704,18 +705,7 @@ bool WDocument::_EditRedo_Action() {
 }
 
 bool WDocument::_EditCopy_Action() {
-    mDoc.SelectionCopieNonVide = true;
-    fw::Application::UpdateMenus();
-    // A yellow frame on the selection's picture shows that a copy is pending.
-    if (ControlesDocument::Toile* s = CanvasSelection()) {
-        if (fw::PicturePtr image = s->Backdrop()) {
-            fw::Graphics& g = image->Graphics();
-            g.ForeColor = fw::Color(255, 255, 0);
-            g.PenWidth = g.PenHeight = 1;
-            g.DrawRect(0, 0, s->Width(), s->Height());
-            s->Refresh();
-        }
-    }
+    EditCopy_Action(mDoc);
     return false;
 }
 
@@ -734,11 +724,7 @@ bool WDocument::_EditPaste_Action() {
 bool WDocument::_EditClear_Action() {
     if (!Services.SelectionEffacerM) return false;
     Services.SelectionEffacerM(mDoc);
-    DeselectionnerTousLesPoints(mDoc);
-    mDoc.ModeRefreshRedessinerLeFond = true;
-    mDoc.ModeRefreshNouveauGraphe = true;
-    mDoc.ModeRefreshMemeGrapheNouveauxParametres = true;
-    mDoc.RequestRedraw();
+    ApresEffacementSelection(mDoc);
     return false;
 }
 

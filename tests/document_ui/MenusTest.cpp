@@ -172,7 +172,9 @@ TEST_F(DocumentUiTest, CopyMarksAPendingCopyThatPasteTakesInGraphCoordinates) {
     auto w = NewDocument();
     DocumentModel& d = w->Document();
     d.SelectionNonVide = true;
-    w->CanvasSelection()->SetBackdrop(fw::Picture::New(69, 40, 32));
+    d.CanvasSelectionImage = fw::Picture::New(69, 40, 32);
+    d.CanvasSelection.Width = 69;
+    d.CanvasSelection.Height = 40;
     w->_EditCopy_Action();
     EXPECT_TRUE(d.SelectionCopieNonVide);
     // The yellow frame on the selection's picture.
