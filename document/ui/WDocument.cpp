@@ -13,6 +13,7 @@
 #include "document/DocumentFile.h"
 #include "document/Preferences.h"
 #include "document/UndoHistory.h"
+#include "document/ui/WDocumentGenerateurs.h"
 #include "engine/CurveRoutines.h"
 #include "export/ExportCommandes.h"
 #include "framework/core/Text.h"
@@ -107,6 +108,7 @@ WDocument::WDocument(const fw::FolderItem& file) : DocumentWindow(file), Service
     BrancherRedessins();
     BrancherOutilsEdition();
     BrancherPanneaux();
+    BrancherGenerateurs(*this);
 }
 
 WDocument::~WDocument() {

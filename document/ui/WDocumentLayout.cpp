@@ -324,26 +324,12 @@ constexpr auto kTableaux = std::to_array<Tableau>({
 
 constexpr std::string_view k20 = "the parameter dialogs";
 constexpr std::string_view k21 = "the colours dialog";
-constexpr std::string_view k22 = "the shape generators";
 constexpr std::string_view kBezier = "the Bezier editing of the strands";
 constexpr std::string_view k35 = "weaving and tiling";
 
 constexpr auto kEnAttente = std::to_array<EnAttente>({
     {"CanvasTissage", -1, k35},
     {"CanvasTiling", -1, k35},
-    {"CanvasPolygone", -1, k22},
-    {"CanvasSliderNbCotesPolygone", -1, k22},
-    {"CanvasSliderSaut", -1, k22},
-    {"CanvasSliderSierpinski", -1, k22},
-    {"CheckBoxRelierAuCentre", -1, k22},
-    {"CheckBoxSierpinski", -1, k22},
-    {"PopupMenuTypeSommet", -1, k22},
-    {"CanvasSommet", -1, k22},
-    {"BoutonPlaton4", -1, k22},
-    {"BoutonPlaton6", -1, k22},
-    {"BoutonPlaton8", -1, k22},
-    {"BoutonPlaton12", -1, k22},
-    {"BoutonPlaton20", -1, k22},
     {"BoutonCourbe", -1, k20},
     {"BoutonParametresAffichage", -1, k20},
     {"BoutonGrille", -1, k20},

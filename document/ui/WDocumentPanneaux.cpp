@@ -6,6 +6,7 @@
 
 #include "document/ui/PanneauxLateraux.h"
 #include "document/ui/WDocument.h"
+#include "document/ui/WDocumentGenerateurs.h"
 #include "graph/GraphModel.h"
 
 namespace {
@@ -24,6 +25,7 @@ EntreesPanneaux& WDocument::EntreesCommunes() {
     static EntreesPanneaux entrees = [] {
         EntreesPanneaux e;
         PanneauxLateraux::Installer(e);
+        EntreesGenerateurs(e);
         return e;
     }();
     return entrees;
