@@ -3,6 +3,5 @@
 // this file and defines it in its own.
 #include "engine/CurveRoutines.h"
 
-void B_2_CalculTraitsMediansInterpolationArray(DocumentModel&) {}
 void B_4_CalculTraitsContoursPlumeArray(DocumentModel&) {}
 void B_4_CalculTraitsContoursEncapsulationArray(DocumentModel&) {}

@@ -1,0 +1,70 @@
+// The interpolation median method (declared with the other curve-stage
+// routines in engine/CurveRoutines.h as
+// `B_2_CalculTraitsMediansInterpolationArray`).
+//
+// Every corner j -> i -> k that no oriented link code closes gets one trait
+// from its crossing point P0 on the arriving link j-i to its crossing point P1
+// on the leaving link i-k. Along a strand the crossing points (and the tips
+// of the pointed corners) form a chain; the trait's direction at each of its
+// points is parallel to the line through that point's two neighbours in the
+// chain, so consecutive traits of a strand join without a kink. A corner
+// wider than `AngleLimiteCoin` is pointed: its trait runs through a tip
+// beyond the corner point, on the corner's bisector. Every other trait is one
+// cubic P0, C1, C4, P1 (the two controls turned by `AngleOndulation` while the
+// document's waving switch is on), halved at its middle point.
+//
+// The trait rows come in corner-table order (column 22 holds the corner's
+// row); the strands are cut when one colour per loop is chosen or an export
+// is being made, and the median pieces are drawn when neither outlines nor
+// fills are displayed.
+//
+// Directions are radians, anticlockwise as seen on the screen (y grows
+// downwards).
+#pragma once
+
+#include "geometry/ModuleDessin.h"
+
+class DocumentModel;
+
+namespace interpolation {
+
+using ModuleDessin::Point2D;
+
+// The crossing point of a link seen from one of the two corners it joins:
+// its near end is that corner's point, its far end the link's other point.
+// A corner arrives through one link (`Arrivee`: the reference direction runs
+// from the far end to the near end, and "R" counts as a crossing) and leaves
+// through another (`Depart`: the reference direction runs from the near end
+// to the far end, and "S" counts as a crossing).
+enum class Forme { Arrivee, Depart };
+
+struct ReglesCroisement {
+    double deltaCroisement = 0;   // "1", "R", "S": shift along the link
+    double deltaCroisementP = 0;  // "2": shift across the link, in half lengths
+    double decalageT = 0;         // "3", "T", "U": LargeurBande / 2 x CoeffLargeurBandeT
+    double decalageL = 0;         // "4", "V", "W": LargeurBande / 2 x CoeffLargeurBandeL
+};
+
+// The document's crossing rules.
+ReglesCroisement Regles(const DocumentModel& doc);
+
+// The crossing point of a link of code `code` (letter case ignored), starting
+// from the link's midpoint: a crossing moves it toward the near end by
+// `deltaCroisement` times half the link; "2" shifts it a quarter turn
+// anticlockwise from the reference direction by `deltaCroisementP` times half
+// the link; a transverse wall moves it `decalageT` along the link toward the
+// near end; a longitudinal wall shifts it `decalageL` a quarter turn
+// anticlockwise from the reference direction (on the arriving and leaving
+// links of a corner that is the corner's side of the link). False, with
+// `point` untouched, for a code that has no crossing in this form ("S" seen
+// arriving, "R" seen leaving, "0", any other character).
+bool PointDeCroisement(const ReglesCroisement& regles, char code, Forme forme, Point2D proche, Point2D loin,
+                       Point2D& point);
+
+// The interpolation rule at an inner point p of a chain a, p, b: the control
+// point on the side of b, p + ((b - a) x 0.35) x |pb| / (|ap| + |pb|) (the
+// control on the side of a is Controle(b, p, a)). Where a, p and b coincide
+// the control is p itself.
+Point2D Controle(Point2D a, Point2D p, Point2D b);
+
+}  // namespace interpolation

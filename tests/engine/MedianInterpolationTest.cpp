@@ -1,0 +1,464 @@
+// The interpolation median lines: the crossing points by link kind and the
+// interpolation rule on their worked figures, the corners the oriented codes
+// close, tips, straight chains, waving and the pieces drawn; on whole graphs,
+// finite traits through their crossing points, no kink where consecutive
+// traits of a strand meet, and strands that alternate over and under.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "MethodesTestSupport.h"
+#include "engine/MedianInterpolation.h"
+
+namespace {
+
+using interpolation::Controle;
+using interpolation::Forme;
+using interpolation::PointDeCroisement;
+using interpolation::ReglesCroisement;
+using median_test::At;
+using median_test::Pt;
+using median_test::RowOf;
+using ModuleDessin::Point2D;
+
+constexpr double kPi = 3.141592653589793;
+
+// ---- Crossing point of one link ------------------------------------------------
+
+TEST(InterpolationCroisement, WorkedPointsByLinkKind) {
+    struct Cas {
+        const char* nom;
+        char code;
+        Forme forme;
+        Point2D proche, loin;
+        ReglesCroisement regles;  // D, DP, rT, rL
+        bool connu;
+        double x, y;
+    };
+    const ReglesCroisement zero{};
+    const Cas cas[] = {
+        {"crossing, no shift: the midpoint", '1', Forme::Arrivee, {100, 0}, {0, 0}, zero, true, 50, 0},
+        {"D 0.5, arriving at (100, 0)", '1', Forme::Arrivee, {100, 0}, {0, 0}, {0.5, 0, 0, 0}, true, 75, 0},
+        {"D 0.5, leaving (0, 0)", '1', Forme::Depart, {0, 0}, {100, 0}, {0.5, 0, 0, 0}, true, 25, 0},
+        {"D -0.5 moves away from the corner", '1', Forme::Arrivee, {100, 0}, {0, 0}, {-0.5, 0, 0, 0}, true, 25, 0},
+        {"R arriving is a crossing", 'R', Forme::Arrivee, {100, 0}, {0, 0}, {0.5, 0, 0, 0}, true, 75, 0},
+        {"r arriving, any letter case", 'r', Forme::Arrivee, {100, 0}, {0, 0}, {0.5, 0, 0, 0}, true, 75, 0},
+        {"S leaving is a crossing", 'S', Forme::Depart, {0, 0}, {100, 0}, {0.5, 0, 0, 0}, true, 25, 0},
+        {"S arriving has no crossing", 'S', Forme::Arrivee, {100, 0}, {0, 0}, zero, false, 0, 0},
+        {"R leaving has no crossing", 'R', Forme::Depart, {0, 0}, {100, 0}, zero, false, 0, 0},
+        {"no link", '0', Forme::Arrivee, {100, 0}, {0, 0}, zero, false, 0, 0},
+        {"no link code", 'Z', Forme::Depart, {100, 0}, {0, 0}, zero, false, 0, 0},
+        {"2 with DP 0.2, arriving: above the link", '2', Forme::Arrivee, {100, 0}, {0, 0}, {0, 0.2, 0, 0}, true, 50, -10},
+        {"4 with rL 7.5, arriving (0,0) -> (100,0)", '4', Forme::Arrivee, {100, 0}, {0, 0}, {0, 0, 0, 7.5}, true, 50, -7.5},
+        {"4 with rL 7.5, leaving (100,0) -> (100,100)", '4', Forme::Depart, {100, 0}, {100, 100}, {0, 0, 0, 7.5}, true,
+         107.5, 50},
+        {"3 with rT 7.5, arriving at (100, 0)", '3', Forme::Arrivee, {100, 0}, {0, 0}, {0, 0, 7.5, 0}, true, 57.5, 0},
+        {"3 with rT 7.5, leaving (100,0) -> (100,100)", '3', Forme::Depart, {100, 0}, {100, 100}, {0, 0, 7.5, 0}, true,
+         100, 42.5},
+        {"T as 3", 'T', Forme::Arrivee, {100, 0}, {0, 0}, {0, 0, 7.5, 0}, true, 57.5, 0},
+        {"U as 3", 'U', Forme::Depart, {100, 0}, {100, 100}, {0, 0, 7.5, 0}, true, 100, 42.5},
+        {"V as 4", 'V', Forme::Arrivee, {100, 0}, {0, 0}, {0, 0, 0, 7.5}, true, 50, -7.5},
+        {"W as 4", 'W', Forme::Depart, {100, 0}, {100, 100}, {0, 0, 0, 7.5}, true, 107.5, 50},
+        // The link after seen from its near end N = (100, 0), far end (0, 0),
+        // band width 20 and coefficients 1.5.
+        {"link after, 3", '3', Forme::Arrivee, {100, 0}, {0, 0}, {0, 0, 15, 0}, true, 65, 0},
+        {"link after, 4", '4', Forme::Arrivee, {100, 0}, {0, 0}, {0, 0, 0, 15}, true, 50, -15},
+        // Coincident ends: the reference direction is 3pi/2 (down the screen).
+        {"coincident ends, 2", '2', Forme::Arrivee, {40, 40}, {40, 40}, {0, 0.2, 0, 0}, true, 40, 40},
+        {"coincident ends, 3: rT below", '3', Forme::Arrivee, {40, 40}, {40, 40}, {0, 0, 5, 0}, true, 40, 45},
+        {"coincident ends, 4: rL to the right", '4', Forme::Arrivee, {40, 40}, {40, 40}, {0, 0, 0, 5}, true, 45, 40},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Point2D p{-1, -1};
+        EXPECT_EQ(PointDeCroisement(c.regles, c.code, c.forme, c.proche, c.loin, p), c.connu);
+        if (!c.connu) {
+            EXPECT_EQ(p.x, -1);
+            continue;
+        }
+        EXPECT_NEAR(p.x, c.x, 1e-9);
+        EXPECT_NEAR(p.y, c.y, 1e-9);
+    }
+}
+
+TEST(InterpolationCroisement, TheRuleOfTheDocument) {
+    EngineDoc e;
+    e.doc.LargeurBande = 10;
+    e.doc.CoeffLargeurBandeT = 1.5;
+    e.doc.CoeffLargeurBandeL = 2;
+    e.doc.DeltaCroisement = 0.25;
+    e.doc.DeltaCroisementP = -0.5;
+    const ReglesCroisement r = interpolation::Regles(e.doc);
+    EXPECT_EQ(r.decalageT, 7.5);
+    EXPECT_EQ(r.decalageL, 10);
+    EXPECT_EQ(r.deltaCroisement, 0.25);
+    EXPECT_EQ(r.deltaCroisementP, -0.5);
+}
+
+TEST(InterpolationRegle, ControlsOnTheChain) {
+    // A = (0, 0), P = (10, 0), B = (30, 0).
+    const Point2D b = Controle({0, 0}, {10, 0}, {30, 0});
+    const Point2D a = Controle({30, 0}, {10, 0}, {0, 0});
+    EXPECT_DOUBLE_EQ(b.x, 17);
+    EXPECT_DOUBLE_EQ(b.y, 0);
+    EXPECT_DOUBLE_EQ(a.x, 6.5);
+    // The direction at P is parallel to B - A, off the line too.
+    const Point2D c = Controle({0, 0}, {10, 10}, {30, 0});
+    EXPECT_NEAR((c.y - 10) * 30 - (c.x - 10) * 0, 0, 1e-12);
+    // Three coincident points: the control stays on the point.
+    const Point2D d = Controle({5, 5}, {5, 5}, {5, 5});
+    EXPECT_EQ(d.x, 5);
+    EXPECT_EQ(d.y, 5);
+}
+
+// ---- The pass on small graphs ------------------------------------------------------
+
+struct Lien {
+    int a, b;
+    char code;
+};
+
+// A document with the interpolation median method, the given graph through
+// the graph stage and the pass run once; `reglages` before the graph stage.
+struct Interpolation {
+    EngineDoc e;
+    DoubleArray2D& t = e.doc.ArrayStringBandelettes;
+    Interpolation(const std::vector<std::pair<double, double>>& points, const std::vector<Lien>& liens,
+                  const std::function<void(DocumentModel&)>& reglages = {}) {
+        median_test::MedianOnly(e.doc);
+        e.doc.ListeParametresCourbeStringWindow[1] = "Interpolation";
+        if (reglages) reglages(e.doc);
+        e.Points(points);
+        for (const Lien& l : liens) WriteLink(e.doc, l.a, l.b, l.code);
+        A_0_CalculsNouveauGraphe(e.doc);
+        B_2_CalculTraitsMediansInterpolationArray(e.doc);
+    }
+};
+
+TEST(InterpolationPasse, AGraphWithoutLinksLeavesNoTrait) {
+    Interpolation s({{0, 0}, {50, 0}}, {});
+    EXPECT_EQ(s.t.Ubound1(), 0);
+    // A table left by an earlier run is emptied.
+    s.t.Redim(3, Trait::kDerniereColonne);
+    B_2_CalculTraitsMediansInterpolationArray(s.e.doc);
+    EXPECT_EQ(s.t.Ubound1(), 0);
+}
+
+TEST(InterpolationPasse, EachRunRebuildsTheSameTable) {
+    std::mt19937 rng(4);
+    EngineDoc e;
+    median_test::MedianOnly(e.doc);
+    e.doc.ListeParametresCourbeStringWindow[1] = "Interpolation";
+    planes::Load(e, planes::Grid(4, 4, 30, rng), '1');
+    B_2_CalculTraitsMediansInterpolationArray(e.doc);
+    const DoubleArray2D premier = e.doc.ArrayStringBandelettes;
+    for (int r = 1; r <= e.doc.ArrayStringBandelettes.Ubound1(); ++r) e.doc.ArrayStringBandelettes(r, 3) = 1e6;
+    B_2_CalculTraitsMediansInterpolationArray(e.doc);
+    const DoubleArray2D& second = e.doc.ArrayStringBandelettes;
+    ASSERT_EQ(second.Ubound1(), premier.Ubound1());
+    ASSERT_EQ(second.Ubound2(), Trait::kDerniereColonne);
+    for (int r = 1; r <= second.Ubound1(); ++r)
+        for (int c = 0; c <= Trait::kDerniereColonne; ++c) EXPECT_EQ(second(r, c), premier(r, c)) << r << "," << c;
+}
+
+// Point 3 is linked to point 7 by the code under test, and each of them to one
+// more point by a crossing: the four corners through the link 3-7.
+TEST(InterpolationPasse, OrientedCodesCloseCorners) {
+    const std::vector<std::pair<double, double>> points = {{0, 100}, {300, 120}, {100, 0},  {400, 400},
+                                                           {450, 400}, {500, 400}, {200, 40}};
+    struct Cas {
+        char code;
+        bool arrive73, arrive37, part37, part73;  // 7->3->1, 3->7->2, 1->3->7, 2->7->3
+    } cas[] = {
+        {'1', true, true, true, true},   {'3', true, true, true, true},   {'S', false, false, true, true},
+        {'R', true, true, false, false}, {'T', false, true, false, true}, {'U', true, false, true, false},
+        {'V', false, true, true, false}, {'W', true, false, false, true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string("code ") + c.code);
+        Interpolation s(points, {{3, 7, c.code}, {3, 1, '1'}, {7, 2, '1'}});
+        EXPECT_EQ(RowOf(s.e.doc, 7, 3, 1) > 0, c.arrive73);
+        EXPECT_EQ(RowOf(s.e.doc, 3, 7, 2) > 0, c.arrive37);
+        EXPECT_EQ(RowOf(s.e.doc, 1, 3, 7) > 0, c.part37);
+        EXPECT_EQ(RowOf(s.e.doc, 2, 7, 3) > 0, c.part73);
+        // The corners of the two dead ends are never closed.
+        EXPECT_GT(RowOf(s.e.doc, 3, 1, 3), 0);
+        EXPECT_GT(RowOf(s.e.doc, 7, 2, 7), 0);
+        // Each row names its own corner, and rows after a closed corner sit
+        // lower than their corners.
+        const CornerTable& coins = s.e.doc.ArrayStringPointsDessin;
+        for (int r = 1; r <= s.t.Ubound1(); ++r) {
+            const int q = static_cast<int>(s.t(r, Trait::kLigneCoin));
+            ASSERT_GE(q, r);
+            EXPECT_EQ(coins.Row(q).arriving, s.t(r, Trait::kPointArrivee));
+            EXPECT_EQ(coins.Row(q).corner, s.t(r, Trait::kPointCoin));
+            EXPECT_EQ(coins.Row(q).leaving, s.t(r, Trait::kPointDepart));
+            if (r > 1) {
+                EXPECT_GT(q, s.t(r - 1, Trait::kLigneCoin));
+            }
+        }
+    }
+}
+
+TEST(InterpolationPasse, RowsCarryTheirCornersCodesAndAngle) {
+    // Rightwards then up the screen: a corner of 90 degrees.
+    Interpolation s({{0, 100}, {100, 100}, {100, 0}}, {{1, 2, 'r'}, {2, 3, '1'}});
+    const int r = RowOf(s.e.doc, 1, 2, 3);
+    ASSERT_GT(r, 0);
+    EXPECT_EQ(s.t(r, Trait::kCodeArrivee), 'r');
+    EXPECT_EQ(s.t(r, Trait::kCodeDepart), 49);
+    EXPECT_EQ(s.t(r, Trait::kAngle), s.e.doc.ArrayStringPointsDessin.Row(static_cast<int>(s.t(r, 22))).angle);
+    EXPECT_DOUBLE_EQ(s.t(r, Trait::kAngle), 90);
+}
+
+TEST(InterpolationPasse, DeadEndTipLiesBeyondThePoint) {
+    // A lone link: both corners are dead ends of 360 degrees, pointed with
+    // the default limit of 181 degrees.
+    Interpolation s({{100, 100}, {100, 140}}, {{1, 2, '1'}});
+    const int r = RowOf(s.e.doc, 2, 1, 2);
+    ASSERT_GT(r, 0);
+    EXPECT_DOUBLE_EQ(s.t(r, Trait::kAngle), 360);
+    // Tip length (20 + 20) / 4 = 10, straight up from point 1, beyond it.
+    const Pt pm = At(s.t, r, 9);
+    EXPECT_NEAR(pm.x, 100, 1e-9);
+    EXPECT_NEAR(pm.y, 90, 1e-9);
+    EXPECT_DOUBLE_EQ(s.e.doc.LongueurPointe, 10);
+    // The crossing points stay where the crossing rule put them.
+    EXPECT_EQ(s.t(r, 1), 100);
+    EXPECT_EQ(s.t(r, 2), 120);
+    EXPECT_EQ(s.t(r, 5), 100);
+    EXPECT_EQ(s.t(r, 6), 120);
+}
+
+TEST(InterpolationPasse, PointedCornersAtTheLimitAndBeyond) {
+    // Corner 1 -> 2 -> 3 of 90 degrees: point 1 straight right of point 2,
+    // point 3 straight below it.
+    const std::vector<std::pair<double, double>> points = {{140, 100}, {100, 100}, {100, 140}};
+    struct Cas {
+        double limiteDegres;
+        bool pointu;
+    } cas[] = {{90, false}, {89, true}, {181, false}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.limiteDegres);
+        Interpolation s(points, {{1, 2, '1'}, {2, 3, '1'}},
+                        [&](DocumentModel& d) { d.AngleLimiteCoin = c.limiteDegres * kPi / 180; });
+        const int r = RowOf(s.e.doc, 1, 2, 3);
+        ASSERT_GT(r, 0);
+        ASSERT_DOUBLE_EQ(s.t(r, Trait::kAngle), 90);
+        const Pt pm = At(s.t, r, 9);
+        if (c.pointu) {
+            // Tip direction 7 pi / 4: down and to the right of point 2, at
+            // (20 + 20) / 4 = 10.
+            EXPECT_NEAR(pm.x, 100 + 10 * std::sqrt(0.5), 1e-9);
+            EXPECT_NEAR(pm.y, 100 + 10 * std::sqrt(0.5), 1e-9);
+        } else {
+            // The middle of the halved cubic, within the corner's sector.
+            EXPECT_NE(pm.x, 100 + 10 * std::sqrt(0.5));
+            EXPECT_GT(pm.x, 100);
+            EXPECT_GT(pm.y, 100);
+            EXPECT_LT(median_test::Dist(pm, {100, 100}), 20);
+        }
+    }
+}
+
+TEST(InterpolationPasse, StraightChainGivesControlsOnTheLine) {
+    // Five points on a line: the corner at point 3 continues straight on.
+    Interpolation s({{0, 0}, {100, 0}, {200, 0}, {300, 0}, {400, 0}},
+                    {{1, 2, '1'}, {2, 3, '1'}, {3, 4, '1'}, {4, 5, '1'}});
+    const int r = RowOf(s.e.doc, 2, 3, 4);
+    ASSERT_GT(r, 0);
+    EXPECT_DOUBLE_EQ(s.t(r, Trait::kAngle), 180);
+    // C1 = P0 + 0.35 |P0 P1|; halved: (P0 + C1) / 2 at 0.175 |P0 P1| from P0.
+    EXPECT_DOUBLE_EQ(s.t(r, 1), 150);
+    EXPECT_DOUBLE_EQ(s.t(r, 3), 167.5);
+    EXPECT_DOUBLE_EQ(s.t(r, 7), 232.5);
+    EXPECT_DOUBLE_EQ(s.t(r, 5), 250);
+    EXPECT_DOUBLE_EQ(s.t(r, 9), 200);
+    for (int c = 2; c <= 14; c += 2) EXPECT_EQ(s.t(r, c), 0) << c;
+}
+
+TEST(InterpolationPasse, WavingTurnsTheControlsOfTraitsThatAreNotPointed) {
+    std::mt19937 rng(8);
+    const planes::Graph g = planes::Grid(4, 4, 40, rng, 0.8);
+    auto run = [&](bool ondulation) {
+        auto s = std::make_unique<EngineDoc>();
+        median_test::MedianOnly(s->doc);
+        s->doc.ListeParametresCourbeStringWindow[1] = "Interpolation";
+        s->doc.ListeParametresCourbeBooleanWindow[5] = ondulation;
+        planes::Load(*s, g, '1');
+        B_2_CalculTraitsMediansInterpolationArray(s->doc);
+        return s;
+    };
+    const auto droit = run(false), ondule = run(true);
+    const DoubleArray2D& a = droit->doc.ArrayStringBandelettes;
+    const DoubleArray2D& b = ondule->doc.ArrayStringBandelettes;
+    ASSERT_EQ(a.Ubound1(), b.Ubound1());
+    const double angle = droit->doc.AngleOndulation;
+    int pointus = 0, ondules = 0;
+    for (int r = 1; r <= a.Ubound1(); ++r) {
+        if (a(r, Trait::kAngle) * kPi / 180 > droit->doc.AngleLimiteCoin) {
+            ++pointus;
+            for (int c = 1; c <= 14; ++c) EXPECT_EQ(a(r, c), b(r, c)) << "pointed row " << r;
+            continue;
+        }
+        ++ondules;
+        // The unhalved controls: C1 = 2 (P0 + C1) / 2 - P0, C4 likewise.
+        for (auto [debut, controle] : {std::pair{1, 3}, std::pair{5, 7}}) {
+            const Pt p{a(r, debut), a(r, debut + 1)};
+            const Pt c{2 * a(r, controle) - p.x, 2 * a(r, controle + 1) - p.y};
+            const Pt w{2 * b(r, controle) - p.x, 2 * b(r, controle + 1) - p.y};
+            // Turned anticlockwise on the screen about the crossing point.
+            const Pt attendu{p.x + (c.x - p.x) * std::cos(angle) + (c.y - p.y) * std::sin(angle),
+                             p.y - (c.x - p.x) * std::sin(angle) + (c.y - p.y) * std::cos(angle)};
+            EXPECT_NEAR(w.x, attendu.x, 1e-9) << "row " << r;
+            EXPECT_NEAR(w.y, attendu.y, 1e-9) << "row " << r;
+        }
+    }
+    EXPECT_GT(pointus, 0);
+    EXPECT_GT(ondules, 0);
+}
+
+TEST(InterpolationPasse, MedianPiecesDrawnOnlyWithoutOutlinesAndFills) {
+    std::mt19937 rng(2);
+    for (bool contours : {false, true}) {
+        SCOPED_TRACE(contours ? "outlines shown" : "median lines alone");
+        EngineDoc e;
+        median_test::MedianOnly(e.doc);
+        e.doc.ListeParametresCourbeStringWindow[1] = "Interpolation";
+        e.doc.ListeParametresAffichageWindow[4] = contours;
+        planes::Load(e, planes::Grid(3, 3, 40, rng), '2');
+        auto ancien = std::make_shared<fw::Group2D>();
+        e.doc.BandelettesDessusGroup2D = ancien;
+        e.doc.BandelettesDessousGroup2D = ancien;
+        B_2_CalculTraitsMediansInterpolationArray(e.doc);
+        const int traits = e.doc.ArrayStringBandelettes.Ubound1();
+        ASSERT_GT(traits, 0);
+        if (contours) {
+            EXPECT_EQ(e.doc.BandelettesDessusGroup2D, ancien);
+            EXPECT_EQ(ancien->Count(), 0);
+        } else {
+            // Code "2": half A under, half B over; one curve each per trait.
+            EXPECT_NE(e.doc.BandelettesDessusGroup2D, ancien);
+            EXPECT_EQ(e.doc.BandelettesDessusGroup2D->Count(), traits);
+            EXPECT_EQ(e.doc.BandelettesDessousGroup2D->Count(), traits);
+        }
+    }
+}
+
+TEST(InterpolationPasse, UnknownCodesAndMissingNeighboursStayFinite) {
+    // A link string with a character that is no link code, walls at dead ends
+    // (no corner continues the strand there) and coincident points.
+    EngineDoc e;
+    median_test::MedianOnly(e.doc);
+    e.doc.ListeParametresCourbeStringWindow[1] = "Interpolation";
+    e.Points({{0, 0}, {60, 0}, {60, 60}, {120, 60}, {120, 60}, {200, 10}});
+    e.Links({{1, 2, '3'}, {2, 3, '1'}, {3, 4, '4'}, {4, 5, '2'}, {4, 6, '3'}});
+    e.doc.ListBoxPointsGraphe.SetLinkCode(2, 3, 'Z');
+    e.doc.ListBoxPointsGraphe.SetLinkCode(3, 2, 'Z');
+    A_0_CalculsNouveauGraphe(e.doc);
+    B_2_CalculTraitsMediansInterpolationArray(e.doc);
+    ASSERT_GT(e.doc.ArrayStringBandelettes.Ubound1(), 0);
+    methodes_test::ExpectTraitsFinis(e.doc.ArrayStringBandelettes);
+    // A code of no kind crosses its link at the middle.
+    const int r = RowOf(e.doc, 2, 3, 4);
+    ASSERT_GT(r, 0);
+    EXPECT_EQ(e.doc.ArrayStringBandelettes(r, 1), 60);
+    EXPECT_EQ(e.doc.ArrayStringBandelettes(r, 2), 30);
+}
+
+// ---- Whole graphs ----------------------------------------------------------------------
+
+struct Reglage {
+    const char* nom;
+    double delta, deltaP;
+};
+const Reglage kReglages[] = {{"no shift", 0, 0}, {"crossing shift", 0.4, 0}, {"sideways shift", 0, 0.3},
+                             {"both shifts", -0.3, 0.3}};
+
+// The graph through the graph stage and the interpolation median lines.
+std::unique_ptr<EngineDoc> Traits(const methodes_test::Cas& c, const Reglage& r, bool numeroter = false) {
+    auto e = std::make_unique<EngineDoc>();
+    median_test::MedianOnly(e->doc);
+    e->doc.ListeParametresCourbeStringWindow[1] = "Interpolation";
+    e->doc.ListeParametresCouleursBooleanWindow[1] = numeroter;
+    e->doc.DeltaCroisement = r.delta;
+    e->doc.DeltaCroisementP = r.deltaP;
+    methodes_test::Charger(*e, c);
+    B_2_CalculTraitsMediansInterpolationArray(e->doc);
+    return e;
+}
+
+TEST(InterpolationGraphes, TraitsRunFromCrossingToCrossingWithoutAKink) {
+    for (const methodes_test::Cas& c : methodes_test::Graphes())
+        for (const Reglage& reglage : kReglages) {
+            SCOPED_TRACE(c.nom + ", " + reglage.nom);
+            const auto e = Traits(c, reglage);
+            const DocumentModel& doc = e->doc;
+            const DoubleArray2D& t = doc.ArrayStringBandelettes;
+            const CornerTable& coins = doc.ArrayStringPointsDessin;
+            ASSERT_GT(t.Ubound1(), 0);
+            methodes_test::ExpectTraitsFinis(t);
+            std::map<int, int> ligneDuCoin;
+            for (int r = 1; r <= t.Ubound1(); ++r) ligneDuCoin[static_cast<int>(t(r, Trait::kLigneCoin))] = r;
+
+            // The ends of a trait and the direction in which it leaves them.
+            struct Bout {
+                Pt p, direction;
+            };
+            auto bouts = [&](int r) {
+                return std::pair<Bout, Bout>{{At(t, r, 1), {t(r, 3) - t(r, 1), t(r, 4) - t(r, 2)}},
+                                             {At(t, r, 5), {t(r, 7) - t(r, 5), t(r, 8) - t(r, 6)}}};
+            };
+            int jonctions = 0;
+            for (int r = 1; r <= t.Ubound1(); ++r) {
+                const Corner& coin = coins.Row(static_cast<int>(t(r, Trait::kLigneCoin)));
+                const auto [b0, b1] = bouts(r);
+                for (auto [bout, voisin] : {std::pair{b0, coin.acrossArriving}, std::pair{b1, coin.acrossLeaving}}) {
+                    if (voisin == 0 || !ligneDuCoin.count(voisin)) continue;
+                    const int u = ligneDuCoin[voisin];
+                    const auto [v0, v1] = bouts(u);
+                    // The neighbour's end at the same crossing point (at a
+                    // dead end both ends of its trait lie there).
+                    const double l1 = std::hypot(bout.direction.x, bout.direction.y);
+                    bool commun = false, lisse = false;
+                    double sinusMin = 2;
+                    for (const Bout* v : {&v0, &v1}) {
+                        if (median_test::Dist(v->p, bout.p) > 1e-9) continue;
+                        commun = true;
+                        const double l2 = std::hypot(v->direction.x, v->direction.y);
+                        if (l1 < 1e-9 || l2 < 1e-9) {
+                            lisse = true;
+                            continue;
+                        }
+                        // Both traits leave the crossing in opposite directions.
+                        const double sinus =
+                            (bout.direction.x * v->direction.y - bout.direction.y * v->direction.x) / (l1 * l2);
+                        const double cosinus =
+                            (bout.direction.x * v->direction.x + bout.direction.y * v->direction.y) / (l1 * l2);
+                        sinusMin = std::min(sinusMin, std::fabs(sinus));
+                        lisse = lisse || (std::fabs(sinus) < 1e-9 && cosinus < 0);
+                    }
+                    ASSERT_TRUE(commun) << "traits " << r << " and " << u << " share no crossing";
+                    EXPECT_TRUE(lisse) << "kink between traits " << r << " and " << u << ", sine " << sinusMin;
+                    ++jonctions;
+                }
+            }
+            EXPECT_GT(jonctions, t.Ubound1());
+        }
+}
+
+TEST(InterpolationGraphes, StrandsAlternateOverAndUnder) {
+    int brins = 0;
+    for (const methodes_test::Cas& c : methodes_test::Graphes()) {
+        SCOPED_TRACE(c.nom);
+        const auto e = Traits(c, kReglages[0], true);
+        brins += methodes_test::ExpectAlternance(e->doc);
+    }
+    EXPECT_GT(brins, 10);
+}
+
+}  // namespace
