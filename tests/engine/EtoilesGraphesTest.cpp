@@ -1,0 +1,413 @@
+// The star methods over whole graphs (grids with links missing, jittered
+// triangulations, random plane graphs with dead ends and separate pieces):
+// every coordinate is finite, the rays leave the links at the crossing angle
+// and meet at the tips, the band edges of the straight traits run at half the
+// band width beside the median line, the outlines close at the tips, between
+// sub-pieces and from one trait of a strand to the next, and the strands pass
+// over and under in turn.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "EtoilesTestSupport.h"
+
+namespace {
+
+using contours_test::Bord;
+using contours_test::Fini;
+using contours_test::PieceContour;
+using etoiles_test::Cote;
+using etoiles_test::Distance;
+using etoiles_test::kPi;
+using etoiles_test::Methode;
+using etoiles_test::Pt;
+using etoiles_test::Reglages;
+using ModuleDessin::Point2D;
+
+struct Graphe {
+    std::string nom;
+    planes::Graph g;
+};
+
+std::vector<Graphe> Graphes() {
+    std::vector<Graphe> out;
+    std::mt19937 rng(2024);
+    out.push_back({"grid", planes::Grid(6, 7, 40, rng)});
+    out.push_back({"grid with gaps", planes::Grid(8, 8, 35, rng, 0.8)});
+    out.push_back({"triangulation", planes::Triangulation(7, 45, rng)});
+    for (int n : {25, 60}) out.push_back({"random " + std::to_string(n), planes::RandomPlane(n, rng)});
+    return out;
+}
+
+const Methode kMethodes[] = {Methode::Hankin, Methode::Voronoi};
+
+// The settings tried on every graph.
+std::vector<Reglages> Essais() {
+    std::vector<Reglages> out;
+    Reglages r;
+    out.push_back(r);  // the factory settings
+    r.divisions = 2;
+    r.bandes = 3;
+    r.largeur = 12;
+    r.angleCroisement = kPi / 8;
+    out.push_back(r);
+    r.divisions = 1;
+    r.bandes = 2;
+    r.largeur = 8;
+    r.delta = 0.2;
+    r.deltaP = 0.15;
+    r.angleCroisement = kPi / 3;
+    out.push_back(r);
+    return out;
+}
+
+// Settings where the constructions divide by zero if left alone: rays along
+// the links, corner cuts along the tip's line.
+std::vector<Reglages> Degeneres() {
+    std::vector<Reglages> out;
+    Reglages r;
+    r.angleCroisement = 0;
+    r.delta = 0.3;
+    r.deltaP = 0.3;
+    r.divisions = 1;
+    out.push_back(r);
+    r.angleCroisement = kPi / 2;
+    r.angleTangente = kPi;
+    r.bandes = 2;
+    out.push_back(r);
+    return out;
+}
+
+std::string Trace(const Graphe& g, Methode m, const Reglages& r) {
+    return g.nom + " " + etoiles_test::Nom(m) + " divisions " + std::to_string(r.divisions) + " bands " +
+           std::to_string(r.bandes) + " delta " + std::to_string(r.delta);
+}
+
+// A run with its trait table and its pieces, for one graph, method, code and
+// settings.
+struct Execution {
+    EngineDoc e;
+    contours_test::Releve releve;
+    Execution(const planes::Graph& g, char code, Methode m, const Reglages& r) {
+        releve = etoiles_test::EtageDesCourbes(e, g, code, m, r);
+    }
+    const DoubleArray2D& Table() const { return e.doc.ArrayStringBandelettes; }
+    Point2D Sommet(double p) const {
+        const int n = static_cast<int>(p);
+        return {e.doc.ListBoxPointsGraphe.X(n - 1), e.doc.ListBoxPointsGraphe.Y(n - 1)};
+    }
+    // Straight trait: both halves are segments (the corner is no wider than
+    // the limit).
+    bool Droit(int r) const { return Table()(r, Trait::kAngle) * kPi / 180 <= e.doc.AngleLimiteCoin; }
+    double Largeur(int bande, const Reglages& r) const { return r.largeur / r.bandes * (r.bandes - bande); }
+    // The direction of the first leg of a half (0 for A, 1 for B), from its
+    // crossing point into the trait.
+    double Jambe(int row, int moitie) const {
+        const Point2D de = Pt(Table(), row, moitie == 0 ? 1 : 5);
+        for (int c : moitie == 0 ? std::vector<int>{3, 11, 9} : std::vector<int>{7, 13, 9})
+            if (Distance(de, Pt(Table(), row, c)) > 1e-9) return etoiles_test::Cap(de, Pt(Table(), row, c));
+        return 0;
+    }
+    bool Oblique(int row, int moitie) const {
+        const DoubleArray2D& t = Table();
+        const Point2D a = Sommet(t(row, moitie == 0 ? Trait::kPointArrivee : Trait::kPointDepart));
+        const Point2D i = Sommet(t(row, Trait::kPointCoin));
+        return std::fabs(std::sin(2 * (Jambe(row, moitie) - etoiles_test::Cap(a, i)))) > std::sin(10 * kPi / 180);
+    }
+    bool Etroit(int row) const {
+        return std::fabs(Table()(row, Trait::kAngle) * kPi / 180) <= std::fabs(e.doc.AngleLimiteVoronoi);
+    }
+    // A straight Hankin trait whose rays run within a degree of parallel: its
+    // tip is the arriving ray's end, and half B leaves its ray.
+    bool RayonsParalleles(int row, const Reglages& r) const {
+        if (!Droit(row)) return false;
+        const DoubleArray2D& t = Table();
+        const Point2D pj = Sommet(t(row, Trait::kPointArrivee)), pi = Sommet(t(row, Trait::kPointCoin)),
+                      pk = Sommet(t(row, Trait::kPointDepart));
+        const double a = etoiles_test::Cap(pj, pi) + r.angleCroisement,
+                     b = etoiles_test::Cap(pk, pi) - r.angleCroisement;
+        return std::fabs(std::sin(a - b)) < std::sin(kPi / 180) + 1e-12;
+    }
+};
+
+TEST(EtoilesGraphes, CoordonneesFinies) {
+    std::vector<Reglages> essais = Essais();
+    for (const Reglages& r : Degeneres()) essais.push_back(r);
+    for (const Graphe& g : Graphes())
+        for (Methode m : kMethodes)
+            for (const Reglages& r : essais)
+                for (char code : {'1', '2'}) {
+                    SCOPED_TRACE(Trace(g, m, r) + " code " + code);
+                    Execution x(g.g, code, m, r);
+                    const DoubleArray2D& t = x.Table();
+                    ASSERT_GT(t.Ubound1(), 0);
+                    for (int row = 1; row <= t.Ubound1(); ++row)
+                        for (int c = 1; c <= 14; ++c) ASSERT_TRUE(std::isfinite(t(row, c))) << row << " " << c;
+                    ASSERT_FALSE(x.releve.contours.empty());
+                    for (const PieceContour& p : x.releve.contours)
+                        for (int k = 1; k <= 32; ++k) ASSERT_TRUE(std::isfinite(p.m[static_cast<size_t>(k)])) << k;
+                    for (const auto& p : x.releve.medianes)
+                        for (int k = 1; k <= 16; ++k) ASSERT_TRUE(std::isfinite(p.m[static_cast<size_t>(k)])) << k;
+                    for (std::string_view f : fw::SplitFields(x.e.doc.ListePolygonesEntrelacs, ";"))
+                        if (!f.empty() && f != "/") {
+                            ASSERT_TRUE(std::isfinite(fw::Val(f)));
+                        }
+                }
+}
+
+// The rays leave the crossing points at the crossing angle and the tip lies
+// where they meet; under the chord rule the tip halves the chord.
+TEST(EtoilesGraphes, LesRayonsSeCoupentALaPointe) {
+    for (const Graphe& g : Graphes())
+        for (Methode m : kMethodes)
+            for (double ac : {kPi / 8, kPi / 5, kPi / 3}) {
+                SCOPED_TRACE(g.nom + " " + etoiles_test::Nom(m) + " " + std::to_string(ac));
+                EngineDoc e;
+                etoiles_test::Etoiles(e.doc, m);
+                e.doc.AngleCroisement = ac;
+                planes::Load(e, g.g);
+                etoiles_test::MedianesEtoiles(e.doc, m);
+                const DoubleArray2D& t = e.doc.ArrayStringBandelettes;
+                const GraphTable& gt = e.doc.ListBoxPointsGraphe;
+                auto sommet = [&](int c, int r) {
+                    const int p = static_cast<int>(t(r, c));
+                    return Point2D{gt.X(p - 1), gt.Y(p - 1)};
+                };
+                int rayons = 0;
+                for (int r = 1; r <= t.Ubound1(); ++r) {
+                    const double a = t(r, Trait::kAngle) * kPi / 180;
+                    if (a > e.doc.AngleLimiteCoin) continue;
+                    const Point2D pj = sommet(Trait::kPointArrivee, r), pi = sommet(Trait::kPointCoin, r),
+                                  pk = sommet(Trait::kPointDepart, r);
+                    const Point2D p0 = Pt(t, r, 1), p1 = Pt(t, r, 5), pm = Pt(t, r, 9);
+                    if (m == Methode::Voronoi && std::fabs(a) <= std::fabs(e.doc.AngleLimiteVoronoi)) {
+                        EXPECT_LT(Distance(pm, etoiles_test::Milieu(p0, p1)), 1e-9) << "row " << r;
+                        continue;
+                    }
+                    // The arriving ray: along the link j -> i turned by the
+                    // crossing angle; the leaving one along k -> i turned back.
+                    const Point2D versA = contours_etoiles::PointADistance(p0, 1, etoiles_test::Cap(pj, pi) + ac);
+                    const Point2D versB = contours_etoiles::PointADistance(p1, 1, etoiles_test::Cap(pk, pi) - ac);
+                    const double echelle = std::max(1.0, Distance(p0, pm) + Distance(p1, pm));
+                    const double sinus = std::fabs(
+                        std::sin(etoiles_test::Ecart(etoiles_test::Cap(p0, versA), etoiles_test::Cap(p1, versB))));
+                    if (sinus < std::sin(kPi / 180)) continue;  // parallel rays have no crossing
+                    ++rayons;
+                    EXPECT_LT(std::fabs(Cote(pm, p0, versA)) / echelle, 1e-9) << "row " << r;
+                    EXPECT_LT(std::fabs(Cote(pm, p1, versB)) / echelle, 1e-9) << "row " << r;
+                }
+                EXPECT_GT(rayons, 0);
+            }
+}
+
+// On the straight traits every band edge, at its start, its end and its
+// controls, lies at half its band's width beside the median line: edge 1 on
+// the left of the strand's travel, edge 2 on its right.
+TEST(EtoilesGraphes, BordsADemiLargeur) {
+    for (const Graphe& g : Graphes())
+        for (Methode m : kMethodes)
+            for (const Reglages& r : Essais())
+                for (char code : {'1', '2'}) {
+                    SCOPED_TRACE(Trace(g, m, r) + " code " + code);
+                    Execution x(g.g, code, m, r);
+                    const DoubleArray2D& t = x.Table();
+                    int vus = 0;
+                    for (const PieceContour& p : x.releve.contours) {
+                        if (!x.Droit(p.trait)) continue;
+                        const Point2D p0 = Pt(t, p.trait, 1), pm = Pt(t, p.trait, 9), p1 = Pt(t, p.trait, 5);
+                        if (Distance(p0, pm) < 1e-3 || Distance(p1, pm) < 1e-3) continue;
+                        const double w = x.Largeur(p.bande, r);
+                        // Where the two halves of a star tip run within a degree
+                        // of parallel, the tip is square to half A: half B's
+                        // edges then lie up to w / 2 (1 - cos 1 degree) nearer.
+                        const double presqueParallele = w / 2 * (1 - std::cos(kPi / 180));
+                        auto verifier = [&](const Bord& b, Point2D de, Point2D vers, double signe, const char* nom) {
+                            const double tol = std::string_view(nom).back() == 'B' ? presqueParallele : 1e-7;
+                            for (Point2D q : {b.debut, b.controle1, b.controle2, b.fin})
+                                EXPECT_NEAR(Cote(q, de, vers), signe * w / 2, tol + 1e-7)
+                                    << nom << " of trait " << p.trait << " sub-piece " << p.sousMorceau << " band "
+                                    << p.bande;
+                        };
+                        verifier(p.bord1A(), p0, pm, 1, "edge 1A");
+                        verifier(p.bord2A(), p0, pm, -1, "edge 2A");
+                        verifier(p.bord1B(), pm, p1, 1, "edge 1B");
+                        verifier(p.bord2B(), pm, p1, -1, "edge 2B");
+                        ++vus;
+                    }
+                    EXPECT_GT(vus, 0);
+                }
+}
+
+bool Egaux(Point2D a, Point2D b) { return Distance(a, b) < 1e-7 * std::max(1.0, std::hypot(a.x, a.y)); }
+
+// One trait as a strand passes through it: entered by one half (0 for A, on
+// the link j-i; 1 for B, on the link i-k), left by the other.
+struct Passage {
+    int row, entree;
+    int sortie() const { return 1 - entree; }
+};
+
+Placement Niveau(const DoubleArray2D& t, int r, int moitie) {
+    const PlacementsDemiTraits p =
+        RegleDessusDessous(CodeDuMorceau(t(r, Trait::kCodeArrivee)), CodeDuMorceau(t(r, Trait::kCodeDepart)));
+    return moitie == 0 ? p.a : p.b;
+}
+std::pair<int, int> Lien(const DoubleArray2D& t, int r, int moitie) {
+    const int a = static_cast<int>(t(r, moitie == 0 ? Trait::kPointArrivee : Trait::kPointDepart));
+    const int i = static_cast<int>(t(r, Trait::kPointCoin));
+    return {std::min(a, i), std::max(a, i)};
+}
+// The crossing point at the outer end of a half.
+Point2D Croisement(const DoubleArray2D& t, int r, int moitie) { return Pt(t, r, moitie == 0 ? 1 : 5); }
+
+// Each strand of the trait table in the order of its rows: a strand may run
+// through a trait from A to B or from B to A; it leaves each trait by a
+// crossing by which it enters the next, and comes back to where it started.
+// The half by which the next trait is entered lies on the link just left, at
+// the same crossing point; of two such halves (a dead end), the one on the
+// same level. A trait whose two crossing points coincide (a dead end with its
+// crossings moved towards the end point) may follow itself.
+std::vector<std::vector<Passage>> Parcours(const DoubleArray2D& t) {
+    std::vector<std::vector<Passage>> out;
+    for (const median_test::Strand& s : median_test::Strands(t)) {
+        const int n = s.last - s.first + 1;
+        std::vector<Passage> chemin;
+        for (int entree0 = 0; entree0 < 2 && chemin.empty(); ++entree0) {
+            std::vector<Passage> c{{s.first, entree0}};
+            for (int p = 0; p < n; ++p) {
+                const Passage ici = c.back();
+                const int suivant = s.first + (p + 1) % n;
+                int entree = -1;
+                for (int h = 0; h < 2; ++h)
+                    if (!(suivant == ici.row && h == ici.sortie()) &&
+                        Lien(t, suivant, h) == Lien(t, ici.row, ici.sortie()) &&
+                        Egaux(Croisement(t, suivant, h), Croisement(t, ici.row, ici.sortie())) &&
+                        (entree < 0 || Niveau(t, suivant, h) == Niveau(t, ici.row, ici.sortie())))
+                        entree = h;
+                if (entree < 0) break;
+                if (p + 1 == n) {
+                    if (entree == entree0) chemin = c;
+                } else {
+                    c.push_back({suivant, entree});
+                }
+            }
+        }
+        EXPECT_FALSE(chemin.empty()) << "the strand from row " << s.first << " of " << n << " traits does not chain";
+        out.push_back(chemin);
+    }
+    return out;
+}
+
+// The outlines close: both halves end on the same points at the middle of the
+// trait, each sub-piece starts where the one before ended, and across each
+// crossing of a strand the two traits are cut on one line, starting at the
+// same two points where the strand runs straight on.
+TEST(EtoilesGraphes, LesContoursSeFerment) {
+    int raccords = 0, toutDroit = 0;
+    for (const Graphe& g : Graphes())
+        for (Methode m : kMethodes)
+            for (const Reglages& r : Essais())
+                for (char code : {'1', '2'}) {
+                    SCOPED_TRACE(Trace(g, m, r) + " code " + code);
+                    Execution x(g.g, code, m, r);
+                    const DoubleArray2D& t = x.Table();
+                    const int dernier = 1 << r.divisions;
+                    std::map<std::tuple<int, int, int>, const PieceContour*> pieces;
+                    for (const PieceContour& p : x.releve.contours) pieces[{p.trait, p.sousMorceau, p.bande}] = &p;
+                    for (const PieceContour& p : x.releve.contours) {
+                        if (p.sousMorceau == dernier) {
+                            EXPECT_TRUE(Egaux(p.bord1A().fin, p.bord1B().fin)) << "trait " << p.trait;
+                            EXPECT_TRUE(Egaux(p.bord2A().fin, p.bord2B().fin)) << "trait " << p.trait;
+                        } else {
+                            const PieceContour* n = pieces[{p.trait, p.sousMorceau + 1, p.bande}];
+                            ASSERT_NE(n, nullptr);
+                            EXPECT_TRUE(Egaux(n->bord1A().debut, p.bord1A().fin));
+                            EXPECT_TRUE(Egaux(n->bord2A().debut, p.bord2A().fin));
+                            EXPECT_TRUE(Egaux(n->bord1B().debut, p.bord1B().fin));
+                            EXPECT_TRUE(Egaux(n->bord2B().debut, p.bord2B().fin));
+                        }
+                    }
+                    // From one trait of a strand to the next, across the crossing
+                    // they share: both pieces are cut on one line through the
+                    // crossing point, and where the strand runs straight on
+                    // they start at the same two points.
+                    for (const auto& chemin : Parcours(t))
+                        for (size_t n = 0; n < chemin.size(); ++n) {
+                            const Passage ici = chemin[n], apres = chemin[(n + 1) % chemin.size()];
+                            if (m == Methode::Hankin &&
+                                (x.RayonsParalleles(ici.row, r) || x.RayonsParalleles(apres.row, r)))
+                                continue;
+                            // A "2" is cut across the link at a narrow Voronoi
+                            // corner and along it at a wide one.
+                            if (m == Methode::Voronoi && code == '2' && x.Etroit(ici.row) != x.Etroit(apres.row))
+                                continue;
+                            // A strand that meets its link within a few degrees
+                            // of along or across it is cut square instead.
+                            if (!x.Oblique(ici.row, ici.sortie()) || !x.Oblique(apres.row, apres.entree)) continue;
+                            const Point2D s0 = Croisement(t, ici.row, ici.sortie());
+                            const double d1 = x.Jambe(ici.row, ici.sortie()), d2 = x.Jambe(apres.row, apres.entree);
+                            const bool droit = std::fabs(std::sin(d1 - d2)) < 1e-9;
+                            for (int bande = 0; bande < r.bandes; ++bande) {
+                                const PieceContour* a = pieces[{ici.row, 1, bande}];
+                                const PieceContour* b = pieces[{apres.row, 1, bande}];
+                                if (!a || !b) continue;  // a corner left out
+                                ++raccords;
+                                const Point2D a1 = ici.sortie() == 0 ? a->bord1A().debut : a->bord1B().debut;
+                                const Point2D a2 = ici.sortie() == 0 ? a->bord2A().debut : a->bord2B().debut;
+                                const Point2D b1 = apres.entree == 0 ? b->bord1A().debut : b->bord1B().debut;
+                                const Point2D b2 = apres.entree == 0 ? b->bord2A().debut : b->bord2B().debut;
+                                const double l = Distance(a1, a2);
+                                ASSERT_GT(l, 0);
+                                EXPECT_LT(std::fabs(Cote(b1, a1, a2)), 1e-7 * l)
+                                    << "rows " << ici.row << " and " << apres.row;
+                                EXPECT_LT(std::fabs(Cote(b2, a1, a2)), 1e-7 * l)
+                                    << "rows " << ici.row << " and " << apres.row;
+                                EXPECT_LT(std::fabs(Cote(s0, a1, a2)), 1e-7 * l)
+                                    << "rows " << ici.row << " and " << apres.row;
+                                if (!droit) continue;
+                                ++toutDroit;
+                                EXPECT_TRUE((Egaux(a1, b1) && Egaux(a2, b2)) || (Egaux(a1, b2) && Egaux(a2, b1)))
+                                    << "rows " << ici.row << " and " << apres.row << " band " << bande;
+                            }
+                        }
+                }
+    EXPECT_GT(raccords, 1000);
+    EXPECT_GT(toutDroit, 100);
+}
+
+// Along every strand, trait after trait, the strand leaves each trait by the
+// link by which it enters the next, at the same crossing point, and it passes
+// over and under in turn.
+TEST(EtoilesGraphes, LesBrinsPassentDessusEtDessousTourATour) {
+    for (const Graphe& g : Graphes())
+        for (Methode m : kMethodes)
+            for (char code : {'1', '2'}) {
+                SCOPED_TRACE(g.nom + " " + etoiles_test::Nom(m) + " code " + code);
+                Execution x(g.g, code, m, Reglages{});
+                const DoubleArray2D& t = x.Table();
+                int brins = 0;
+                for (const auto& chemin : Parcours(t)) {
+                    ++brins;
+                    for (size_t n = 0; n < chemin.size(); ++n) {
+                        const Passage ici = chemin[n], apres = chemin[(n + 1) % chemin.size()];
+                        // Over at one crossing of the trait, under at the other,
+                        // and at one level on both sides of a crossing.
+                        ASSERT_NE(Niveau(t, ici.row, ici.entree), Placement::Aucun);
+                        EXPECT_NE(Niveau(t, ici.row, ici.entree), Niveau(t, ici.row, ici.sortie())) << ici.row;
+                        EXPECT_EQ(Niveau(t, ici.row, ici.sortie()), Niveau(t, apres.row, apres.entree)) << ici.row;
+                    }
+                }
+                EXPECT_GT(brins, 0);
+                // What the drawers placed: half the median halves over, half
+                // under.
+                EXPECT_EQ(x.e.doc.BandelettesDessusGroup2D->Count(), x.e.doc.BandelettesDessousGroup2D->Count());
+                EXPECT_GT(x.e.doc.BandelettesDessusGroup2D->Count(), 0);
+            }
+}
+
+}  // namespace
