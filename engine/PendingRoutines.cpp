@@ -3,5 +3,3 @@
 // this file and defines it in its own.
 #include "engine/CurveRoutines.h"
 
-void B_4_CalculTraitsContoursPlumeArray(DocumentModel&) {}
-void B_4_CalculTraitsContoursEncapsulationArray(DocumentModel&) {}

@@ -1,0 +1,469 @@
+// The encapsulation outlines: band ends shaped at the links by their codes,
+// square or mitred at the middle point, controls joined to the median's
+// middle leg; and the frame that the encapsulation and the pen-nib passes
+// share: trait rows, sub-pieces, gradient bands, loop colours, the twist
+// switches and the pieces handed to the trait piece drawers.
+#include "engine/ContoursEncapsulation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "document/DocumentModel.h"
+#include "engine/CurveRoutines.h"
+#include "engine/MedianLines.h"
+#include "framework/core/Text.h"
+
+namespace contours_encapsulation {
+
+namespace {
+
+using ModuleDessin::AngleTrigonometrique;
+using ModuleDessin::DemiPi;
+using ModuleDessin::Pi;
+using ModuleDessin::TroisDemiPi;
+
+char Majuscule(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// The point at distance d from p in direction a: (p.x + d, p.y) turned about p.
+Point2D PointADistance(Point2D p, double d, double a) { return ModuleDessin::RotationXY(p.x, p.y, p.x + d, p.y, a); }
+
+// q moved by the vector from `avant` to `apres`, coordinate by coordinate.
+Point2D Deplacer(Point2D q, Point2D avant, Point2D apres) { return {q.x + (apres.x - avant.x), q.y + (apres.y - avant.y)}; }
+
+// A sine this small: the two directions lie within one degree of parallel.
+bool PresqueParallele(double sinus) { return std::fabs(sinus) < std::sin(ModuleDessin::UnDegre); }
+
+enum class Famille { Croisement, CroisementP, MurT, MurL };
+
+// The oriented codes shape their ends as the codes they are variants of; a
+// character that is no link code ends like a crossing without shift.
+Famille FamilleDuCode(char code, const ReglesExtremites& regles, bool& decale) {
+    switch (Majuscule(code)) {
+        case '1': case 'R': case 'S':
+            decale = regles.decalage;
+            return Famille::Croisement;
+        case '2':
+            decale = regles.decalageP;
+            return Famille::CroisementP;
+        case '3': case 'T': case 'U':
+            decale = false;
+            return Famille::MurT;
+        case '4': case 'V': case 'W':
+            decale = false;
+            return Famille::MurL;
+        default:
+            decale = false;
+            return Famille::Croisement;
+    }
+}
+
+}  // namespace
+
+Point2D DebutDeBord(const ReglesExtremites& regles, char code, Piece piece, int bord, Point2D s, double angleLien,
+                    double w) {
+    const double t = regles.angleCroisement;
+    const double a = angleLien;
+    const bool pieceA = piece == Piece::A;
+    bool decale = false;
+    Famille famille = FamilleDuCode(code, regles, decale);
+    double d = w / 2;
+    // A shifted crossing whose edge line would not meet the line it must.
+    if (decale && famille == Famille::Croisement && PresqueParallele(std::sin(t))) decale = false;
+    if (decale && famille == Famille::CroisementP && PresqueParallele(std::sin(DemiPi - t))) decale = false;
+
+    double angle = 0;
+    if (famille == Famille::Croisement && decale) {
+        d = w / (2 * std::sin(t));
+        famille = Famille::MurT;
+    } else if (famille == Famille::CroisementP && decale) {
+        d = w / (2 * std::sin(DemiPi - t));
+        famille = Famille::MurL;
+    }
+    switch (famille) {
+        case Famille::Croisement:
+        case Famille::CroisementP:
+            // Square to the direction in which the trait crosses the link.
+            if (pieceA) angle = bord == 1 ? (a + t) + DemiPi : (a + t) - DemiPi;
+            else angle = bord == 1 ? a + (DemiPi - t) : a + (TroisDemiPi - t);
+            break;
+        case Famille::MurT:
+            if (pieceA) angle = bord == 1 ? a + Pi : a;
+            else angle = bord == 1 ? a : a + Pi;
+            break;
+        case Famille::MurL:
+            if (pieceA) angle = bord == 1 ? a + DemiPi : a - DemiPi;
+            else angle = bord == 1 ? a + DemiPi : a + TroisDemiPi;
+            break;
+    }
+    return PointADistance(s, d, angle);
+}
+
+int LimiteCoinDegres(double angleLimiteCoin) {
+    const double degres = (angleLimiteCoin * 180.0) / Pi;
+    return static_cast<int>(fw::ToInt32(std::round(degres)) % 360);
+}
+
+void FinsDeBords(const TraitEncapsulation& trait, const Cubic& a, const Cubic& b, double w, bool dernier,
+                 BordsBande& bande) {
+    const double h = w / 2;
+    const bool coin = dernier && static_cast<double>(trait.limiteCoinDegres) < trait.angleCoin;
+    const double t = AngleTrigonometrique(a.p2.x, a.p2.y, a.p3.x, a.p3.y);
+    bool mitre = false;
+    if (coin) {
+        const double direction = AngleTrigonometrique(trait.pointCoin.x, trait.pointCoin.y, a.p3.x, a.p3.y);
+        const double cosinus = std::cos(DemiPi - direction + t);
+        if (!PresqueParallele(cosinus)) {
+            mitre = true;
+            const double d = w / (2 * cosinus);
+            bande.bord1A.fin = PointADistance(a.p3, d, direction);
+            bande.bord2A.fin = PointADistance(a.p3, d, direction - Pi);
+        }
+    }
+    if (!mitre) {
+        bande.bord1A.fin = PointADistance(a.p3, h, t + DemiPi);
+        bande.bord2A.fin = PointADistance(a.p3, h, t - DemiPi);
+    }
+    if (dernier) {
+        bande.bord1B.fin = bande.bord1A.fin;
+        bande.bord2B.fin = bande.bord2A.fin;
+    } else {
+        const double u = AngleTrigonometrique(b.p3.x, b.p3.y, b.p2.x, b.p2.y);
+        bande.bord1B.fin = PointADistance(b.p3, h, u + DemiPi);
+        bande.bord2B.fin = PointADistance(b.p3, h, u - DemiPi);
+    }
+    bande.bord1A.controle2 = Deplacer(a.p2, a.p3, bande.bord1A.fin);
+    bande.bord2A.controle2 = Deplacer(a.p2, a.p3, bande.bord2A.fin);
+    bande.bord1B.controle2 = Deplacer(b.p2, b.p3, bande.bord1B.fin);
+    bande.bord2B.controle2 = Deplacer(b.p2, b.p3, bande.bord2B.fin);
+}
+
+void Jonctions(const Cubic& a, const Cubic& b, double w, BordsBande& bande) {
+    const double h = w / 2;
+    auto joindre = [h](Point2D m1, Point2D m2, double cote, Bord& bord) {
+        const double dx = m2.x - m1.x, dy = m2.y - m1.y;
+        const double longueur = std::hypot(dx, dy);
+        if (!(longueur > 0)) return;
+        const double m = AngleTrigonometrique(m1.x, m1.y, m2.x, m2.y) + cote;
+        const Point2D q1 = PointADistance(m1, h, m), q2 = PointADistance(m2, h, m);
+        auto glisser = [&](Point2D e, Point2D& c) {
+            const double ex = c.x - e.x, ey = c.y - e.y;
+            const double l = std::hypot(ex, ey);
+            if (!(l > 0)) return;
+            // Two lines within one degree of parallel meet far away or not at all.
+            if (PresqueParallele((ex * dy - ey * dx) / (l * longueur))) return;
+            const ModuleDessin::IntersectionResult r =
+                ModuleDessin::IntersectionXY(e.x, e.y, c.x, c.y, q1.x, q1.y, q2.x, q2.y);
+            if (!r.paralleles) c = {r.x, r.y};
+        };
+        glisser(bord.debut, bord.controle1);
+        glisser(bord.fin, bord.controle2);
+    };
+    // Both middle legs taken in the strand's direction of travel.
+    joindre(a.p1, a.p2, DemiPi, bande.bord1A);
+    joindre(b.p2, b.p1, DemiPi, bande.bord1B);
+    joindre(a.p1, a.p2, -DemiPi, bande.bord2A);
+    joindre(b.p2, b.p1, -DemiPi, bande.bord2B);
+}
+
+BordsBande BordsEncapsulation(const TraitEncapsulation& trait, const Cubic& a, const Cubic& b, bool premier,
+                              bool dernier, double w, const BordsBande* precedente) {
+    BordsBande bande;
+    auto debuts = [&](int bord) {
+        Bord& bordA = bord == 1 ? bande.bord1A : bande.bord2A;
+        Bord& bordB = bord == 1 ? bande.bord1B : bande.bord2B;
+        if (premier || !precedente) {
+            bordA.debut = DebutDeBord(trait.regles, trait.codeA, Piece::A, bord, a.p0, trait.angleLienArrivee, w);
+            bordB.debut = DebutDeBord(trait.regles, trait.codeB, Piece::B, bord, b.p0, trait.angleLienDepart, w);
+        } else {
+            bordA.debut = (bord == 1 ? precedente->bord1A : precedente->bord2A).fin;
+            bordB.debut = (bord == 1 ? precedente->bord1B : precedente->bord2B).fin;
+        }
+        bordA.controle1 = Deplacer(a.p1, a.p0, bordA.debut);
+        bordB.controle1 = Deplacer(b.p1, b.p0, bordB.debut);
+    };
+    debuts(1);
+    debuts(2);
+    FinsDeBords(trait, a, b, w, dernier, bande);
+    Jonctions(a, b, w, bande);
+    return bande;
+}
+
+// ---- The frame of both passes ---------------------------------------------------
+
+namespace {
+
+using contours_classiques::AbscisseCouleurBoucle;
+using contours_classiques::ObservateurContours;
+
+fw::Color CouleurHSV(std::string_view hsv) {
+    return fw::Color::HSV(fw::Val(fw::NthFieldView(hsv, " ", 1)), fw::Val(fw::NthFieldView(hsv, " ", 2)),
+                          fw::Val(fw::NthFieldView(hsv, " ", 3)));
+}
+
+struct CouleursTrait {
+    fw::Color fond, median, contour;
+};
+
+// The colours of each loop, read once per pass and per loop: the pixel of the
+// loop's own stripe on each palette strip, and the loop's gradient cells.
+class CouleursDesBoucles {
+public:
+    CouleursDesBoucles(const DocumentModel& doc, bool parBoucle, CouleursTrait base)
+        : doc_(doc), parBoucle_(parBoucle), base_(base), nombre_(doc.NombreBandesDifferentes) {
+        for (std::string_view e : fw::SplitFields(doc.ListeCouleursBouclesDegradesBandes, "/")) {
+            std::vector<fw::Color> cellules;
+            for (std::string_view c : fw::SplitFields(e, ";")) cellules.push_back(CouleurHSV(c));
+            degrades_.push_back(std::move(cellules));
+        }
+    }
+
+    // The loop of a trait (column 21), or 0 when colours are not per loop or
+    // the number names no loop.
+    int Boucle(double colonne21) const {
+        if (!parBoucle_) return 0;
+        const int l = fw::ToInt32(colonne21);
+        return l >= 1 && l <= nombre_ ? l : 0;
+    }
+
+    CouleursTrait Couleurs(int boucle) {
+        if (boucle < 1) return base_;
+        if (static_cast<int>(lues_.size()) <= boucle) {
+            lues_.resize(static_cast<size_t>(boucle) + 1, false);
+            cache_.resize(static_cast<size_t>(boucle) + 1);
+        }
+        if (!lues_[static_cast<size_t>(boucle)]) {
+            cache_[static_cast<size_t>(boucle)] = Lire(boucle);
+            lues_[static_cast<size_t>(boucle)] = true;
+        }
+        return cache_[static_cast<size_t>(boucle)];
+    }
+
+    // Cell `bande` + 1 of entry `boucle` (entry 1 for a trait of no loop); a
+    // missing entry or cell is black.
+    fw::Color Degrade(int boucle, int bande) const {
+        const size_t e = static_cast<size_t>(std::max(boucle, 1)) - 1;
+        if (e >= degrades_.size() || bande < 0 || static_cast<size_t>(bande) >= degrades_[e].size())
+            return fw::Color::HSV(0, 0, 0);
+        return degrades_[e][static_cast<size_t>(bande)];
+    }
+
+private:
+    CouleursTrait Lire(int boucle) const {
+        const int x = AbscisseCouleurBoucle(boucle, nombre_, doc_.CanvasPaletteFond.Width());
+        if (x >= 0)
+            return {doc_.CanvasPaletteFond.Pixel(x, 0), doc_.CanvasPaletteTraitMedian.Pixel(x, 0),
+                    doc_.CanvasPaletteContour.Pixel(x, 0)};
+        // More loops than the strip has pixels: the colour the loop's stripe
+        // would show, from its entry of each list.
+        auto entree = [&](const std::string& liste) {
+            return CouleurHSV(fw::NthFieldView(liste, "/", boucle));
+        };
+        return {entree(doc_.ListeCouleursBoucles), entree(doc_.ListeCouleursBouclesTM),
+                entree(doc_.ListeCouleursBouclesC)};
+    }
+
+    const DocumentModel& doc_;
+    bool parBoucle_;
+    CouleursTrait base_;
+    int nombre_;
+    std::vector<std::vector<fw::Color>> degrades_;
+    std::vector<bool> lues_;
+    std::vector<CouleursTrait> cache_;
+};
+
+Point2D PointDuTrait(const DoubleArray2D& t, int r, int cx) { return {t(r, cx), t(r, cx + 1)}; }
+
+template <size_t N>
+void PoserBord(std::array<double, N>& m, int premier, const Bord& b) {
+    m[premier] = b.debut.x;
+    m[premier + 1] = b.debut.y;
+    m[premier + 2] = b.controle1.x;
+    m[premier + 3] = b.controle1.y;
+    m[premier + 4] = b.controle2.x;
+    m[premier + 5] = b.controle2.y;
+    m[premier + 6] = b.fin.x;
+    m[premier + 7] = b.fin.y;
+}
+
+template <size_t N>
+void PoserCubique(std::array<double, N>& m, int premier, const Cubic& c) {
+    PoserBord(m, premier, Bord{c.p0, c.p1, c.p2, c.p3});
+}
+
+// The band ends carried to the next sub-piece pass through the number-text
+// form, which writes -0 and non-finite values as 0.
+double Canonique(double v) { return (std::isfinite(v) && v != 0.0) ? v : 0.0; }
+Point2D Canonique(Point2D p) { return {Canonique(p.x), Canonique(p.y)}; }
+
+enum class Methode { Encapsulation, Plume };
+
+void Parcours(DocumentModel& doc, Methode methode, const ObservateurContours& observateur) {
+    const bool plume = methode == Methode::Plume;
+    // What the pass gives back at its end.
+    const fw::Color fond0 = doc.CouleurFond, median0 = doc.CouleurTraitMedian, contour0 = doc.CouleurContour;
+    const double largeurContours0 = doc.LargeurContours;
+
+    for (auto* calque : {&doc.BandelettesDessusGroup2D, &doc.BandelettesDessousGroup2D,
+                         &doc.BandelettesContourDessusGroup2D, &doc.BandelettesContourDessousGroup2D,
+                         &doc.BandelettesFondDessusGroup2D, &doc.BandelettesFondDessousGroup2D})
+        *calque = std::make_shared<fw::Group2D>();
+    doc.TraitsMedianDessus.clear();
+    doc.TraitsMedianDessous.clear();
+    doc.TraitsContourFondDessus.clear();
+    doc.TraitsContourFondDessous.clear();
+
+    // Each document computes with its own switches.
+    const bool afficherCoins = doc.ListeParametresCourbeBooleanWindow[2];
+    const bool entortillement = doc.ListeParametresCourbeBooleanWindow[3];
+    const bool torsion = doc.ListeParametresCourbeBooleanWindow[4];
+    const bool parBoucle = doc.ListeParametresCouleursBooleanWindow[1];
+    const int divisions = std::clamp<int>(doc.NbDivisions, 0, ModuleExportIllustrator::kMaxDivisions);
+    const int sousMorceaux = 1 << divisions;
+    const int bandes = std::max<int>(doc.NombreBandesDegrade, 0);
+    const double largeurTotale = doc.LargeurBande;
+    const double anglePlume = doc.AnglePLume;
+
+    TraitEncapsulation trait;
+    trait.regles = {doc.AngleCroisement, doc.DeltaCroisement != 0.0, doc.DeltaCroisementP != 0.0};
+    trait.limiteCoinDegres = LimiteCoinDegres(doc.AngleLimiteCoin);
+
+    CouleursDesBoucles couleurs(doc, parBoucle, {fond0, median0, contour0});
+    const DoubleArray2D& table = doc.ArrayStringBandelettes;
+    const GraphTable& graphe = doc.ListBoxPointsGraphe;
+    const int lignes = table.Ubound1();
+    const bool colonnesCompletes = table.Ubound2() >= Trait::kBande;
+
+    std::vector<Cubic> demiA, demiB;
+    std::vector<BordsBande> fins(static_cast<size_t>(bandes));
+    MorceauContour contour{};
+    MorceauMedian median{};
+
+    for (int r = 1; r <= lignes && colonnesCompletes; ++r) {
+        const double codeAmont = fw::ToInt32(table(r, Trait::kCodeArrivee));
+        const double codeAval = fw::ToInt32(table(r, Trait::kCodeDepart));
+        const char codeA = CodeDuMorceau(codeAmont), codeB = CodeDuMorceau(codeAval);
+        trait.codeA = codeA;
+        trait.codeB = codeB;
+        trait.angleCoin = table(r, Trait::kAngle);
+
+        bool montre = true;
+        if (plume) {
+            // Corners wider than the limit only while the document shows them.
+            const double angle = (table(r, Trait::kAngle) * Pi) / 180.0;
+            montre = !(angle > doc.AngleLimiteCoin) || afficherCoins;
+        } else {
+            // The link ends follow the trait's own points of the graph; a row
+            // naming a point the graph does not hold is left out.
+            const int j = fw::ToInt32(table(r, Trait::kPointArrivee));
+            const int i = fw::ToInt32(table(r, Trait::kPointCoin));
+            const int k = fw::ToInt32(table(r, Trait::kPointDepart));
+            const int n = graphe.ListCount();
+            montre = j >= 1 && j <= n && i >= 1 && i <= n && k >= 1 && k <= n;
+            if (montre) {
+                const Point2D amont{graphe.X(j - 1), graphe.Y(j - 1)};
+                const Point2D coin{graphe.X(i - 1), graphe.Y(i - 1)};
+                const Point2D aval{graphe.X(k - 1), graphe.Y(k - 1)};
+                trait.pointCoin = coin;
+                trait.angleLienArrivee = AngleTrigonometrique(amont.x, amont.y, coin.x, coin.y);
+                trait.angleLienDepart = AngleTrigonometrique(coin.x, coin.y, aval.x, aval.y);
+            }
+        }
+        if (!montre) {
+            doc.BackgroundTask();
+            continue;
+        }
+
+        const Point2D p0 = PointDuTrait(table, r, 1), c1 = PointDuTrait(table, r, 3);
+        const Point2D c2 = PointDuTrait(table, r, 11), pm = PointDuTrait(table, r, 9);
+        const Point2D c3 = PointDuTrait(table, r, 13), c4 = PointDuTrait(table, r, 7);
+        const Point2D p1 = PointDuTrait(table, r, 5);
+        ModuleExportIllustrator::DiviserCourbeBezierNXY(Cubic{p0, c1, c2, pm}, divisions, demiA);
+        ModuleExportIllustrator::DiviserCourbeBezierNXY(Cubic{p1, c4, c3, pm}, divisions, demiB);
+
+        const int boucle = couleurs.Boucle(table(r, Trait::kBande));
+        const CouleursTrait c = couleurs.Couleurs(boucle);
+        // With the twist, the outlines take the median line's colour and width.
+        const fw::Color trace = torsion ? c.median : c.contour;
+        const double largeurTrace = torsion ? doc.LargeurTraitMedian : largeurContours0;
+
+        for (int s = 1; s <= sousMorceaux; ++s) {
+            const Cubic& a = demiA[static_cast<size_t>(s) - 1];
+            const Cubic& b = demiB[static_cast<size_t>(s) - 1];
+            const bool premier = s == 1, dernier = s == sousMorceaux;
+            Cubic medianeA = a, medianeB = b;
+            for (int bande = 0; bande < bandes; ++bande) {
+                const double w = (largeurTotale / bandes) * (bandes - bande);
+                BordsBande& carry = fins[static_cast<size_t>(bande)];
+                BordsBande bords = plume ? BordsPlume(a, b, w, anglePlume)
+                                         : BordsEncapsulation(trait, a, b, premier, dernier, w, premier ? nullptr : &carry);
+                if (entortillement) contours_classiques::EchangeMoitiesBords(bords);
+                // The twisted median line runs from one edge of the narrowest
+                // band at the link side to the other edge at the middle side.
+                if (torsion && bande == bandes - 1) {
+                    medianeA = Cubic{bords.bord2A.debut, bords.bord2A.controle1, bords.bord1A.controle2, bords.bord1A.fin};
+                    medianeB = Cubic{bords.bord1B.debut, bords.bord1B.controle1, bords.bord2B.controle2, bords.bord2B.fin};
+                }
+
+                PoserBord(contour, 1, bords.bord1A);
+                PoserBord(contour, 9, bords.bord2A);
+                PoserBord(contour, 17, bords.bord1B);
+                PoserBord(contour, 25, bords.bord2B);
+                const fw::Color remplissage = bandes < 2 ? c.fond : couleurs.Degrade(boucle, bande);
+                contour[33] = remplissage.Red();
+                contour[34] = remplissage.Green();
+                contour[35] = remplissage.Blue();
+                contour[36] = codeAmont;
+                contour[37] = codeAval;
+                doc.CouleurFond = c.fond;
+                doc.CouleurTraitMedian = c.median;
+                doc.CouleurContour = trace;
+                doc.LargeurContours = largeurTrace;
+                RecordExportRows(doc, r, codeA, codeB, [&] { B_4_CalculTraitsContours1Array(doc, contour); });
+                if (observateur.contour) observateur.contour(r, s, bande, contour);
+
+                carry.bord1A.fin = Canonique(bords.bord1A.fin);
+                carry.bord1B.fin = Canonique(bords.bord1B.fin);
+                carry.bord2A.fin = Canonique(bords.bord2A.fin);
+                carry.bord2B.fin = Canonique(bords.bord2B.fin);
+                doc.BackgroundTask();
+            }
+
+            PoserCubique(median, 1, medianeA);
+            PoserCubique(median, 9, medianeB);
+            median[17] = c.median.Red();
+            median[18] = c.median.Green();
+            median[19] = c.median.Blue();
+            median[20] = codeAmont;
+            median[21] = codeAval;
+            RecordExportRows(doc, r, codeA, codeB, [&] { B_4_CalculTraitsContours2Array(doc, median); });
+            if (observateur.median) observateur.median(r, s, median);
+            doc.BackgroundTask();
+        }
+        doc.BackgroundTask();
+    }
+
+    doc.CouleurFond = fond0;
+    doc.CouleurTraitMedian = median0;
+    doc.CouleurContour = contour0;
+    doc.LargeurContours = largeurContours0;
+}
+
+}  // namespace
+
+void CalculContoursEncapsulation(DocumentModel& doc, const ObservateurContours& observateur) {
+    Parcours(doc, Methode::Encapsulation, observateur);
+}
+
+void CalculContoursPlume(DocumentModel& doc, const ObservateurContours& observateur) {
+    Parcours(doc, Methode::Plume, observateur);
+}
+
+}  // namespace contours_encapsulation
+
+void B_4_CalculTraitsContoursEncapsulationArray(DocumentModel& doc) {
+    contours_encapsulation::CalculContoursEncapsulation(doc, contours_classiques::ObservateurContours());
+}

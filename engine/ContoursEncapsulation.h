@@ -1,0 +1,158 @@
+// The encapsulation outlines ("Encapsulation") and the pen-nib outlines
+// ("plume"), declared with the other curve-stage routines in
+// engine/CurveRoutines.h as `B_4_CalculTraitsContoursEncapsulationArray` and
+// `B_4_CalculTraitsContoursPlumeArray`.
+//
+// Both passes walk the trait table. Each trait's half A (P0, C1, C2, Pm) and
+// half B (P1, C4, C3, Pm) are cut into 2^NbDivisions sub-pieces
+// (NbDivisions bounded to 0..8); sub-piece c of half A and of half B are
+// piece A and piece B of sub-piece c. Every sub-piece is outlined once per
+// gradient band, band 0 of the full width `LargeurBande` first, each further
+// band narrower by one N-th (N = `NombreBandesDegrade`), then its median
+// piece is drawn. A band has four cubic edges: edge 1 on the left of the
+// strand's direction of travel (P0, then Pm, then P1) as seen on the screen,
+// edge 2 on its right, for piece A and for piece B; every edge runs from the
+// link side of its sub-piece to its middle side.
+//
+// Encapsulation: on sub-piece 1 the edge starts are shaped by the code of the
+// crossed link, on later sub-pieces each edge starts where it ended on the
+// previous one; edge ends lie at half the band's width square to the median,
+// or, on the last sub-piece of a trait wider than the corner limit, mitred
+// onto the line from the corner point through the middle point; then the
+// control points are slid onto the median's middle leg moved sideways by half
+// the band's width.
+//
+// Pen-nib: every edge is its median sub-cubic moved by half the band's width
+// across the fixed pen direction `AnglePLume`, so the band is widest where the
+// median runs along the pen and vanishes where it runs across it. Traits
+// wider than `AngleLimiteCoin` are drawn only while the document shows
+// corners.
+//
+// Directions are radians, anticlockwise as seen on the screen (y grows
+// downwards): direction a is the screen vector (cos a, -sin a).
+#pragma once
+
+#include "engine/ContoursClassiques.h"
+
+class DocumentModel;
+
+namespace contours_encapsulation {
+
+using contours_classiques::Bord;
+using contours_classiques::BordsBande;
+using ModuleDessin::Point2D;
+using ModuleExportIllustrator::Cubic;
+
+// ---- Encapsulation band edges -------------------------------------------------
+
+// How the link ends are shaped: the crossing angle and whether the crossing
+// shifts `DeltaCroisement` (codes "1", "R", "S") and `DeltaCroisementP`
+// (code "2") are other than 0.
+struct ReglesExtremites {
+    double angleCroisement = 0;
+    bool decalage = false;
+    bool decalageP = false;
+};
+
+// Piece A starts on the arriving link (direction `angleLien` = j -> i),
+// piece B on the leaving link (direction i -> k).
+enum class Piece { A, B };
+
+// The start of edge `bord` (1 or 2) of a band of width w whose piece starts
+// at the crossing point s, by the link code (letter case ignored):
+//   - a crossing without its shift: a square end across the direction in
+//     which the trait crosses the link (the link's direction turned by the
+//     crossing angle), w/2 on either side of s;
+//   - "1" (and "R", "S") with its shift, and the transverse walls "3", "T",
+//     "U": on the link's own line, edge 1 towards the link's far end, w/2 from
+//     s for a wall, w / (2 sin t) for the crossing (t the crossing angle);
+//   - "2" with its shift, and the longitudinal walls "4", "V", "W": on the
+//     perpendicular to the link, edge 1 on its left, w/2 from s for a wall,
+//     w / (2 cos t) for the crossing.
+// A shifted crossing whose edge line would run within one degree of the line
+// it must meet (t within one degree of 0 or pi for "1", of pi/2 for "2"), and
+// a character that is no link code, get the square end of a crossing.
+Point2D DebutDeBord(const ReglesExtremites& regles, char code, Piece piece, int bord, Point2D s, double angleLien,
+                    double w);
+
+// What the edges of one trait read besides its sub-pieces.
+struct TraitEncapsulation {
+    double angleLienArrivee = 0;  // direction j -> i
+    double angleLienDepart = 0;   // direction i -> k
+    char codeA = '1', codeB = '1';
+    double angleCoin = 0;  // degrees
+    Point2D pointCoin;
+    ReglesExtremites regles;
+    // The corner limit in whole degrees (nearest), reduced modulo 360 with the
+    // sign of the limit.
+    int limiteCoinDegres = 181;
+};
+
+// The corner limit `AngleLimiteCoin` (radians) in whole degrees, as the
+// middle ends compare it: the nearest whole number, then its remainder
+// modulo 360 with the sign of the limit.
+int LimiteCoinDegres(double angleLimiteCoin);
+
+// The ends and second control points of the four edges of sub-piece (a, b)
+// (`dernier`: the sub-piece that ends at the trait's middle point): at w/2
+// square to the median's end tangent; piece B shares piece A's ends on the
+// last sub-piece, which, when the trait's corner angle exceeds the limit, are
+// mitred onto the line from the corner point through the middle point (a
+// mitre within one degree of that line's direction falls back to the square
+// end). Each second control point is the sub-piece's moved with the end.
+void FinsDeBords(const TraitEncapsulation& trait, const Cubic& a, const Cubic& b, double w, bool dernier,
+                 BordsBande& bande);
+
+// Slides each control point of the four edges along its end leg onto the
+// median's middle leg (C1 -> C2 of piece A, C2 -> C1 of piece B) moved by
+// w/2 to the edge's side. A control stays where it is when its leg and the
+// moved middle leg run within one degree of parallel, or when either has no
+// length.
+void Jonctions(const Cubic& a, const Cubic& b, double w, BordsBande& bande);
+
+// The four edges of one band of sub-piece (a, b): starts by the link codes on
+// the first sub-piece, else the ends of `precedente` (the same band on the
+// previous sub-piece); first control points moved with the starts; ends,
+// second controls and joins.
+BordsBande BordsEncapsulation(const TraitEncapsulation& trait, const Cubic& a, const Cubic& b, bool premier,
+                              bool dernier, double w, const BordsBande* precedente);
+
+// ---- Pen-nib band edges -------------------------------------------------------
+
+// The four edges of one band of width w: each the median sub-cubic of its
+// piece moved by w/2 in direction anglePlume + pi/2 (edge 1) or
+// anglePlume - pi/2 (edge 2).
+BordsBande BordsPlume(const Cubic& a, const Cubic& b, double w, double anglePlume);
+
+// ---- The two passes -----------------------------------------------------------
+
+// What both passes read and leave:
+//   - renew the six strand layers and empty `TraitsMedianDessus`,
+//     `TraitsMedianDessous`, `TraitsContourFondDessus` and
+//     `TraitsContourFondDessous`;
+//   - per sub-piece one outline piece per band (`B_4_CalculTraitsContours1Array`),
+//     then one median piece (`B_4_CalculTraitsContours2Array`), each drawer
+//     call's export rows recorded per trait row;
+//   - read the document's own switches: elements 3 (twisted edges: edge 1
+//     and edge 2 exchange their second controls and ends) and 4 (twist) of
+//     `ListeParametresCourbeBooleanWindow`, element 1 of
+//     `ListeParametresCouleursBooleanWindow` (one colour per loop: the loop of
+//     column 21 takes its fill, median and outline colours from its own stripe
+//     of the palette strips, and its gradient cells from entry L of
+//     `ListeCouleursBouclesDegradesBandes`; otherwise the document's colours
+//     and entry 1);
+//   - fill each band of two or more from its gradient cell, a single band
+//     with the fill colour;
+//   - with the twist on, stroke every outline in its trait's median colour at
+//     `LargeurTraitMedian`, and draw each median piece from the edges of the
+//     narrowest band (from the median itself when there is no band);
+//   - leave `LargeurBande`, `LargeurContours`, `CouleurFond`,
+//     `CouleurTraitMedian` and `CouleurContour` as they found them.
+// The encapsulation pass outlines every trait row whose points are points of
+// the graph; the pen-nib pass every row but those wider than `AngleLimiteCoin`
+// (radians from column 16) while the document's show-corners switch (element
+// 2) is off. Neither reads the Bezier-edit offsets.
+void CalculContoursEncapsulation(DocumentModel& doc, const contours_classiques::ObservateurContours& observateur);
+void CalculContoursPlume(DocumentModel& doc, const contours_classiques::ObservateurContours& observateur);
+
+}  // namespace contours_encapsulation

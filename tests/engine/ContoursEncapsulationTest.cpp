@@ -1,0 +1,627 @@
+// The encapsulation and pen-nib outlines: band starts by link code, square
+// and mitred middle ends, the corner limit in whole degrees, pen-nib offsets;
+// the passes on hand-written trait rows (sub-pieces, gradient bands and their
+// continuity, fills, the twist switches, the trait filter of the pen-nib
+// pass, what the passes leave as they found it); and on whole graphs: finite
+// coordinates, bands closed at the middle point and continuous from one
+// sub-piece to the next, edges half the band's width from straight medians.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "ContoursTestSupport.h"
+#include "MethodesTestSupport.h"
+#include "engine/ContoursEncapsulation.h"
+#include "engine/StageDrivers.h"
+
+namespace {
+
+using namespace contours_test;
+using contours_encapsulation::DebutDeBord;
+using contours_encapsulation::Piece;
+using contours_encapsulation::ReglesExtremites;
+using contours_encapsulation::TraitEncapsulation;
+
+constexpr double kPi = 3.141592653589793;
+
+bool Proche(Point2D a, Point2D b, double tol = 1e-4) { return Distance(a, b) < tol; }
+
+Cubic Droite(Point2D a, Point2D b) {
+    return {a, {a.x + (b.x - a.x) / 3, a.y + (b.y - a.y) / 3}, {a.x + 2 * (b.x - a.x) / 3, a.y + 2 * (b.y - a.y) / 3},
+            b};
+}
+
+// ---- Band starts by link code --------------------------------------------------
+
+TEST(EncapsulationDebuts, WorkedStartsByLinkCode) {
+    // Band width 10, crossing angle pi/4, piece A from (100, 100), piece B
+    // from (200, 100), both links pointing right on the screen.
+    struct Cas {
+        const char* nom;
+        char code;
+        bool decalage, decalageP;
+        Point2D a1, a2, b1, b2;
+    };
+    const double q = 5 * std::sqrt(0.5), r = 5 / std::sin(kPi / 4);
+    const Cas cas[] = {
+        {"3", '3', false, false, {95, 100}, {105, 100}, {205, 100}, {195, 100}},
+        {"3, shifts change nothing", '3', true, true, {95, 100}, {105, 100}, {205, 100}, {195, 100}},
+        {"T as 3", 'T', false, false, {95, 100}, {105, 100}, {205, 100}, {195, 100}},
+        {"u as 3", 'u', false, false, {95, 100}, {105, 100}, {205, 100}, {195, 100}},
+        {"4", '4', false, false, {100, 95}, {100, 105}, {200, 95}, {200, 105}},
+        {"V as 4", 'V', false, false, {100, 95}, {100, 105}, {200, 95}, {200, 105}},
+        {"W as 4", 'W', false, false, {100, 95}, {100, 105}, {200, 95}, {200, 105}},
+        {"1 unshifted", '1', false, false, {100 - q, 100 - q}, {100 + q, 100 + q}, {200 + q, 100 - q}, {200 - q, 100 + q}},
+        {"1 with only the sideways shift", '1', false, true, {100 - q, 100 - q}, {100 + q, 100 + q}, {200 + q, 100 - q},
+         {200 - q, 100 + q}},
+        {"2 unshifted", '2', false, false, {100 - q, 100 - q}, {100 + q, 100 + q}, {200 + q, 100 - q}, {200 - q, 100 + q}},
+        {"2 with only the crossing shift", '2', true, false, {100 - q, 100 - q}, {100 + q, 100 + q}, {200 + q, 100 - q},
+         {200 - q, 100 + q}},
+        {"1 shifted", '1', true, false, {100 - r, 100}, {100 + r, 100}, {200 + r, 100}, {200 - r, 100}},
+        {"R as 1", 'R', true, false, {100 - r, 100}, {100 + r, 100}, {200 + r, 100}, {200 - r, 100}},
+        {"s as 1", 's', false, false, {100 - q, 100 - q}, {100 + q, 100 + q}, {200 + q, 100 - q}, {200 - q, 100 + q}},
+        {"2 shifted", '2', false, true, {100, 100 - r}, {100, 100 + r}, {200, 100 - r}, {200, 100 + r}},
+        // A character that is no link code: the square end of a crossing.
+        {"no link code", 'Z', true, true, {100 - q, 100 - q}, {100 + q, 100 + q}, {200 + q, 100 - q}, {200 - q, 100 + q}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const ReglesExtremites regles{kPi / 4, c.decalage, c.decalageP};
+        EXPECT_TRUE(Proche(DebutDeBord(regles, c.code, Piece::A, 1, {100, 100}, 0, 10), c.a1));
+        EXPECT_TRUE(Proche(DebutDeBord(regles, c.code, Piece::A, 2, {100, 100}, 0, 10), c.a2));
+        EXPECT_TRUE(Proche(DebutDeBord(regles, c.code, Piece::B, 1, {200, 100}, 0, 10), c.b1));
+        EXPECT_TRUE(Proche(DebutDeBord(regles, c.code, Piece::B, 2, {200, 100}, 0, 10), c.b2));
+    }
+    // Each band its own width: code 3, width 5.
+    EXPECT_TRUE(Proche(DebutDeBord({kPi / 4, false, false}, '3', Piece::A, 1, {100, 100}, 0, 5), {97.5, 100}));
+}
+
+TEST(EncapsulationDebuts, ShiftedCrossingsAlongTheLinkFallBackToSquareEnds) {
+    // A shifted "1" at a crossing angle of 0 or pi, a shifted "2" at pi/2:
+    // the edge line never meets the link; the end is the square one, finite.
+    struct Cas {
+        char code;
+        double angle;
+        bool decalage, decalageP;
+    } cas[] = {{'1', 0, true, false}, {'1', kPi, true, false}, {'2', kPi / 2, false, true}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(1, c.code) + " at " + std::to_string(c.angle));
+        const ReglesExtremites avec{c.angle, c.decalage, c.decalageP}, sans{c.angle, false, false};
+        for (int bord : {1, 2})
+            for (Piece piece : {Piece::A, Piece::B}) {
+                const Point2D p = DebutDeBord(avec, c.code, piece, bord, {50, 50}, 0.3, 10);
+                ASSERT_TRUE(Fini(p));
+                EXPECT_TRUE(Proche(p, DebutDeBord(sans, c.code, piece, bord, {50, 50}, 0.3, 10)));
+                EXPECT_NEAR(Distance(p, {50, 50}), 5, 1e-9);
+            }
+    }
+}
+
+// ---- Middle ends ---------------------------------------------------------------
+
+TEST(EncapsulationFins, TheCornerLimitInWholeDegrees) {
+    struct Cas {
+        double radians;
+        int degres;
+    } cas[] = {{3.159045946109736, 181}, {2 * kPi, 0}, {370 * kPi / 180, 10}, {kPi / 2, 90},
+               {-0.5, -29},            {0, 0},       {1.5 * kPi / 180, 2}};
+    for (const Cas& c : cas) EXPECT_EQ(contours_encapsulation::LimiteCoinDegres(c.radians), c.degres) << c.radians;
+}
+
+TEST(EncapsulationFins, SquareOrMitredByTheCornerAngle) {
+    // Half A straight from (0, 0) to the middle point (50, 0), half B
+    // straight from (100, 0); the corner point at (20, 30), so the line from
+    // the corner point through the middle point runs at pi/4.
+    const Cubic a = Droite({0, 0}, {50, 0}), b = Droite({100, 0}, {50, 0});
+    TraitEncapsulation trait;
+    trait.pointCoin = {20, 30};
+    trait.limiteCoinDegres = 181;
+    struct Cas {
+        const char* nom;
+        double angle;
+        bool dernier, mitre;
+    } cas[] = {{"below the limit", 90, true, false},
+               {"at the limit", 181, true, false},
+               {"beyond the limit", 182, true, true},
+               {"dead end", 360, true, true},
+               {"beyond the limit, not the last sub-piece", 360, false, false}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        trait.angleCoin = c.angle;
+        BordsBande bande;
+        contours_encapsulation::FinsDeBords(trait, a, b, 10, c.dernier, bande);
+        if (c.mitre) {
+            EXPECT_TRUE(Proche(bande.bord1A.fin, {55, -5}, 1e-9));
+            EXPECT_TRUE(Proche(bande.bord2A.fin, {45, 5}, 1e-9));
+        } else {
+            EXPECT_TRUE(Proche(bande.bord1A.fin, {50, -5}, 1e-9));
+            EXPECT_TRUE(Proche(bande.bord2A.fin, {50, 5}, 1e-9));
+        }
+        if (c.dernier) {
+            // The band closes at the middle point.
+            EXPECT_EQ(bande.bord1B.fin.x, bande.bord1A.fin.x);
+            EXPECT_EQ(bande.bord1B.fin.y, bande.bord1A.fin.y);
+            EXPECT_EQ(bande.bord2B.fin.x, bande.bord2A.fin.x);
+            EXPECT_EQ(bande.bord2B.fin.y, bande.bord2A.fin.y);
+        } else {
+            // Piece B's own square ends: its edge 1 on the left of the travel
+            // from the middle point towards P1, above the median.
+            EXPECT_TRUE(Proche(bande.bord1B.fin, {50, -5}, 1e-9));
+            EXPECT_TRUE(Proche(bande.bord2B.fin, {50, 5}, 1e-9));
+        }
+        // Second controls move with the ends.
+        EXPECT_NEAR(bande.bord1A.controle2.x - a.p2.x, bande.bord1A.fin.x - a.p3.x, 1e-12);
+        EXPECT_NEAR(bande.bord1A.controle2.y - a.p2.y, bande.bord1A.fin.y - a.p3.y, 1e-12);
+    }
+}
+
+TEST(EncapsulationFins, MitreAlongTheMedianFallsBackToSquareEnds) {
+    // The median reaches its middle point along the line from the corner
+    // point: no finite mitre.
+    const Cubic a = Droite({0, 0}, {50, 0}), b = Droite({100, 0}, {50, 0});
+    TraitEncapsulation trait;
+    trait.angleCoin = 360;
+    trait.limiteCoinDegres = 181;
+    for (Point2D coin : {Point2D{20, 0}, Point2D{80, 0}, Point2D{50, 0}}) {
+        trait.pointCoin = coin;
+        BordsBande bande;
+        contours_encapsulation::FinsDeBords(trait, a, b, 10, true, bande);
+        ASSERT_TRUE(Fini(bande.bord1A.fin) && Fini(bande.bord2A.fin));
+        if (coin.x == 50) {
+            // Middle point on the corner point: the mitre on the vertical
+            // through the middle point, which here is the square end.
+            EXPECT_TRUE(Proche(bande.bord1A.fin, {50, -5}, 1e-9));
+            continue;
+        }
+        EXPECT_TRUE(Proche(bande.bord1A.fin, {50, -5}, 1e-9)) << coin.x;
+        EXPECT_TRUE(Proche(bande.bord2A.fin, {50, 5}, 1e-9)) << coin.x;
+    }
+}
+
+TEST(EncapsulationJonctions, ControlsSlideOntoTheMovedMiddleLeg) {
+    // A median bent at its middle leg: controls of the band edges end on the
+    // middle leg moved by half the width, on their own side.
+    const Cubic a{{0, 0}, {20, 0}, {40, -20}, {60, -20}};
+    const Cubic b{{120, -20}, {100, -20}, {80, -20}, {60, -20}};
+    TraitEncapsulation trait;
+    trait.angleCoin = 90;
+    // Links pointing right, crossed along their direction: square starts
+    // straight above and below the crossing points.
+    trait.regles = {0, false, false};
+    const BordsBande bande = contours_encapsulation::BordsEncapsulation(trait, a, b, true, true, 8, nullptr);
+    // Piece A's middle leg (20, 0) -> (40, -20), moved 4 to the left of the
+    // travel (up and left on the screen) for edge 1.
+    const Point2D n{-std::sqrt(0.5), -std::sqrt(0.5)};
+    const Point2D q1{20 + 4 * n.x, 0 + 4 * n.y}, q2{40 + 4 * n.x, -20 + 4 * n.y};
+    for (Point2D c : {bande.bord1A.controle1, bande.bord1A.controle2})
+        EXPECT_NEAR(DistanceALaDroite(c, q1, q2), 0, 1e-9);
+    // Edge 1 starts and ends 4 above the median's horizontal end legs, so its
+    // controls lie on y = -4 and y = -24.
+    EXPECT_NEAR(bande.bord1A.controle1.y, -4, 1e-9);
+    EXPECT_NEAR(bande.bord1A.controle2.y, -24, 1e-9);
+    // Piece B's middle leg is parallel to its end legs: its controls stay
+    // where the ends moved them.
+    EXPECT_TRUE(Proche(bande.bord1B.controle1, {100, -24}, 1e-9));
+    EXPECT_TRUE(Proche(bande.bord2B.controle1, {100, -16}, 1e-9));
+}
+
+// ---- Pen-nib edges -----------------------------------------------------------------
+
+TEST(PlumeBords, EdgesAreTheMedianMovedAcrossThePen) {
+    struct Cas {
+        const char* nom;
+        double plume;
+        Point2D debut, fin;  // of a straight median
+        double largeurAttendue;
+        Point2D decalage1;  // edge 1 minus the median
+    };
+    const Cas cas[] = {
+        {"pen 0, horizontal median", 0, {0, 0}, {60, 0}, 10, {0, -5}},
+        {"pen 0, vertical median", 0, {0, 0}, {0, 60}, 0, {0, -5}},
+        {"pen pi/2, vertical median", kPi / 2, {0, 0}, {0, 60}, 10, {-5, 0}},
+        {"pen pi/2, horizontal median", kPi / 2, {0, 0}, {60, 0}, 0, {-5, 0}},
+        {"pen pi/4, median across it", kPi / 4, {0, 0}, {30, 30}, 0, {-5 * std::sqrt(0.5), -5 * std::sqrt(0.5)}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const Cubic m = Droite(c.debut, c.fin);
+        const BordsBande bande = contours_encapsulation::BordsPlume(m, m, 10, c.plume);
+        for (const Bord& b : {bande.bord1A, bande.bord1B}) {
+            EXPECT_TRUE(Proche({b.debut.x - m.p0.x, b.debut.y - m.p0.y}, c.decalage1, 1e-9));
+            EXPECT_TRUE(Proche({b.controle2.x - m.p2.x, b.controle2.y - m.p2.y}, c.decalage1, 1e-9));
+        }
+        EXPECT_TRUE(Proche({bande.bord2A.fin.x - m.p3.x, bande.bord2A.fin.y - m.p3.y}, {-c.decalage1.x, -c.decalage1.y},
+                           1e-9));
+        // The band's width across the median.
+        EXPECT_NEAR(DistanceALaDroite(bande.bord1A.debut, m.p0, m.p3) + DistanceALaDroite(bande.bord2A.debut, m.p0, m.p3),
+                    c.largeurAttendue, 1e-9);
+    }
+}
+
+// ---- The passes on hand-written rows ----------------------------------------------
+
+// A document with three graph points and one trait per row, the given
+// settings, its pass run with its pieces recorded.
+struct Passe {
+    EngineDoc e;
+    DocumentModel& doc = e.doc;
+    Releve releve;
+    explicit Passe(const std::vector<TraitManuel>& traits) {
+        e.Points({{0, 0}, {60, 0}, {60, 60}, {120, 60}});
+        e.Links({{1, 2, '1'}, {2, 3, '1'}, {3, 4, '1'}});
+        doc.ListeParametresCourbeBooleanWindow.fill(false);
+        doc.ListeParametresCouleursBooleanWindow[1] = false;
+        doc.ModeExport = false;
+        doc.LargeurBande = 12;
+        doc.NombreBandesDegrade = 1;
+        doc.NbDivisions = 0;
+        doc.AngleCroisement = kPi / 4;
+        doc.DeltaCroisement = 0;
+        doc.DeltaCroisementP = 0;
+        EcrireTraits(doc, traits);
+    }
+    void Encapsulation() { contours_encapsulation::CalculContoursEncapsulation(doc, releve.Observateur()); }
+    void Plume() { contours_encapsulation::CalculContoursPlume(doc, releve.Observateur()); }
+};
+
+// A trait bent at its corner point 2 = (60, 0), from the link 1-2 to 2-3.
+TraitManuel TraitCoude() {
+    TraitManuel t;
+    t.p0 = {30, 0};
+    t.c1 = {40, 0};
+    t.c2 = {48, 4};
+    t.pm = {52, 8};
+    t.c3 = {56, 12};
+    t.c4 = {60, 20};
+    t.p1 = {60, 30};
+    t.angle = 90;
+    return t;
+}
+
+TEST(EncapsulationPasse, SubPiecesAndBands) {
+    struct Cas {
+        int divisions, bandes;
+        double largeur;
+        std::vector<double> largeurs;
+    } cas[] = {{0, 1, 12, {12}}, {2, 1, 12, {12}}, {0, 3, 12, {12, 8, 4}}, {1, 3, 9, {9, 6, 3}}, {0, 0, 12, {}},
+               {12, 1, 12, {12}}, {-3, 1, 12, {12}}};
+    for (bool plume : {false, true})
+        for (const Cas& c : cas) {
+            SCOPED_TRACE(std::string(plume ? "pen-nib" : "encapsulation") + ", NbDivisions " +
+                         std::to_string(c.divisions) + ", bands " + std::to_string(c.bandes));
+            Passe p({TraitCoude(), TraitCoude()});
+            p.doc.NbDivisions = c.divisions;
+            p.doc.NombreBandesDegrade = c.bandes;
+            p.doc.LargeurBande = c.largeur;
+            plume ? p.Plume() : p.Encapsulation();
+            // NbDivisions bounded to 0..8.
+            const int sous = 1 << std::clamp(c.divisions, 0, 8);
+            ASSERT_EQ(p.releve.medianes.size(), static_cast<size_t>(2 * sous));
+            ASSERT_EQ(p.releve.contours.size(), static_cast<size_t>(2 * sous) * c.largeurs.size());
+            EXPECT_EQ(p.doc.LargeurBande, c.largeur);
+            size_t n = 0;
+            for (int trait = 1; trait <= 2; ++trait)
+                for (int s = 1; s <= sous; ++s) {
+                    for (size_t bande = 0; bande < c.largeurs.size(); ++bande, ++n) {
+                        const PieceContour& pc = p.releve.contours[n];
+                        EXPECT_EQ(pc.trait, trait);
+                        EXPECT_EQ(pc.sousMorceau, s);
+                        EXPECT_EQ(pc.bande, static_cast<int>(bande));
+                        // The two starts of each band its width apart (code 1
+                        // unshifted: a square end; pen-nib: the two offsets).
+                        if (s == 1) {
+                            EXPECT_NEAR(Distance(pc.bord1A().debut, pc.bord2A().debut), c.largeurs[bande], 1e-9);
+                        }
+                    }
+                }
+            // The sub-pieces' medians cover the halves, end to start.
+            for (size_t m = 0; m < p.releve.medianes.size(); ++m) {
+                const PieceMediane& pm = p.releve.medianes[m];
+                const bool premier = pm.sousMorceau == 1, dernier = pm.sousMorceau == sous;
+                if (premier) {
+                    EXPECT_TRUE(Proche(pm.A().p0, {30, 0}, 1e-9));
+                    EXPECT_TRUE(Proche(pm.B().p0, {60, 30}, 1e-9));
+                } else {
+                    const PieceMediane& avant = p.releve.medianes[m - 1];
+                    EXPECT_TRUE(Proche(pm.A().p0, avant.A().p3, 1e-9));
+                    EXPECT_TRUE(Proche(pm.B().p0, avant.B().p3, 1e-9));
+                }
+                if (dernier) {
+                    EXPECT_TRUE(Proche(pm.A().p3, {52, 8}, 1e-9));
+                    EXPECT_TRUE(Proche(pm.B().p3, {52, 8}, 1e-9));
+                }
+            }
+        }
+}
+
+TEST(EncapsulationPasse, BandsContinueFromSubPieceToSubPieceAndCloseAtTheMiddle) {
+    for (bool entortillement : {false, true}) {
+        SCOPED_TRACE(entortillement ? "twisted edges" : "plain edges");
+        Passe p({TraitCoude()});
+        p.doc.NbDivisions = 2;
+        p.doc.NombreBandesDegrade = 3;
+        p.doc.ListeParametresCourbeBooleanWindow[3] = entortillement;
+        p.Encapsulation();
+        for (int bande = 0; bande < 3; ++bande) {
+            for (int s = 2; s <= 4; ++s) {
+                const PieceContour* avant = p.releve.Contour(1, s - 1, bande);
+                const PieceContour* ici = p.releve.Contour(1, s, bande);
+                ASSERT_TRUE(avant && ici);
+                // Each edge starts where the same edge ended (exchanged ends
+                // with the twist: the edge starts on the side it ended on).
+                EXPECT_TRUE(Proche(ici->bord1A().debut, avant->bord1A().fin, 1e-9));
+                EXPECT_TRUE(Proche(ici->bord2A().debut, avant->bord2A().fin, 1e-9));
+                EXPECT_TRUE(Proche(ici->bord1B().debut, avant->bord1B().fin, 1e-9));
+                EXPECT_TRUE(Proche(ici->bord2B().debut, avant->bord2B().fin, 1e-9));
+            }
+            const PieceContour* fin = p.releve.Contour(1, 4, bande);
+            EXPECT_TRUE(Proche(fin->bord1A().fin, fin->bord1B().fin, 1e-12) ||
+                        Proche(fin->bord1A().fin, fin->bord2B().fin, 1e-12));
+            const double w = 12.0 / 3 * (3 - bande);
+            EXPECT_NEAR(Distance(fin->bord1A().fin, fin->bord2A().fin), w, 1e-9);
+        }
+    }
+}
+
+TEST(EncapsulationPasse, FillsColoursAndWhatThePassGivesBack) {
+    for (bool plume : {false, true})
+        for (bool torsion : {false, true}) {
+            SCOPED_TRACE(std::string(plume ? "pen-nib" : "encapsulation") + (torsion ? ", twist" : ""));
+            Passe p({TraitCoude()});
+            DocumentModel& d = p.doc;
+            d.NombreBandesDegrade = 3;
+            d.ListeCouleursBouclesDegradesBandes = "0 1 1;0 0 1;0 1 0.2;/0.5 1 1;/";
+            d.ListeParametresCourbeBooleanWindow[4] = torsion;
+            d.CouleurFond = fw::Color{10, 20, 30};
+            d.CouleurTraitMedian = fw::Color{40, 50, 60};
+            d.CouleurContour = fw::Color{70, 80, 90};
+            d.LargeurContours = 1.5;
+            d.LargeurTraitMedian = 4;
+            auto ancien = std::make_shared<fw::Group2D>();
+            d.BandelettesDessusGroup2D = ancien;
+            d.TraitsMedianDessus = "old";
+            plume ? p.Plume() : p.Encapsulation();
+            ASSERT_EQ(p.releve.contours.size(), 3u);
+            const fw::Color attendues[] = {{255, 0, 0}, {255, 255, 255}, {51, 0, 0}};
+            for (int b = 0; b < 3; ++b) {
+                const MorceauContour& m = p.releve.contours[static_cast<size_t>(b)].m;
+                EXPECT_EQ(m[33], attendues[b].Red());
+                EXPECT_EQ(m[34], attendues[b].Green());
+                EXPECT_EQ(m[35], attendues[b].Blue());
+                EXPECT_EQ(m[36], '1');
+                EXPECT_EQ(m[37], '1');
+                EXPECT_EQ(m[0], 0);
+            }
+            // The twist never leaves the outline width changed.
+            EXPECT_EQ(d.LargeurContours, 1.5);
+            EXPECT_EQ(d.CouleurFond, (fw::Color{10, 20, 30}));
+            EXPECT_EQ(d.CouleurTraitMedian, (fw::Color{40, 50, 60}));
+            EXPECT_EQ(d.CouleurContour, (fw::Color{70, 80, 90}));
+            EXPECT_NE(d.BandelettesDessusGroup2D, ancien);
+            EXPECT_TRUE(d.TraitsMedianDessus.empty());
+            ASSERT_EQ(p.releve.medianes.size(), 1u);
+            const PieceMediane& m = p.releve.medianes[0];
+            if (!torsion) {
+                EXPECT_TRUE(Proche(m.A().p0, {30, 0}, 1e-9));
+                EXPECT_TRUE(Proche(m.A().p3, {52, 8}, 1e-9));
+            } else {
+                // The diagonals of the narrowest band.
+                const PieceContour& n = p.releve.contours[2];
+                EXPECT_TRUE(Proche(m.A().p0, n.bord2A().debut, 1e-12));
+                EXPECT_TRUE(Proche(m.A().p3, n.bord1A().fin, 1e-12));
+                EXPECT_TRUE(Proche(m.B().p0, n.bord1B().debut, 1e-12));
+                EXPECT_TRUE(Proche(m.B().p3, n.bord2B().fin, 1e-12));
+            }
+            EXPECT_EQ(m.m[17], 40);
+            EXPECT_EQ(m.m[18], 50);
+            EXPECT_EQ(m.m[19], 60);
+        }
+}
+
+TEST(EncapsulationPasse, OneBandFilledWithTheFillColourOrItsLoopsStripe) {
+    for (bool parBoucle : {false, true}) {
+        SCOPED_TRACE(parBoucle ? "colour per loop" : "one colour");
+        TraitManuel t = TraitCoude();
+        t.boucle = 3;
+        Passe p({t});
+        DocumentModel& d = p.doc;
+        d.ListeParametresCouleursBooleanWindow[1] = parBoucle;
+        d.NombreBandesDifferentes = 4;
+        d.CouleurFond = fw::Color{10, 20, 30};
+        // Loop 3 of 4 on the 112-pixel strip: the stripe from x = 56.
+        d.CanvasPaletteFond.Fill(fw::Color{1, 2, 3});
+        d.CanvasPaletteFond.FillRect(56, 0, 28, 1, fw::Color{200, 100, 50});
+        p.Encapsulation();
+        ASSERT_EQ(p.releve.contours.size(), 1u);
+        const MorceauContour& m = p.releve.contours[0].m;
+        const fw::Color attendu = parBoucle ? fw::Color{200, 100, 50} : fw::Color{10, 20, 30};
+        EXPECT_EQ(m[33], attendu.Red());
+        EXPECT_EQ(m[34], attendu.Green());
+        EXPECT_EQ(m[35], attendu.Blue());
+        EXPECT_EQ(d.CouleurFond, (fw::Color{10, 20, 30}));
+    }
+}
+
+TEST(EncapsulationPasse, RowsNamingPointsOutsideTheGraphAreLeftOut) {
+    TraitManuel dehors = TraitCoude();
+    dehors.k = 9;
+    TraitManuel zero = TraitCoude();
+    zero.j = 0;
+    Passe p({TraitCoude(), dehors, zero, TraitCoude()});
+    p.Encapsulation();
+    ASSERT_EQ(p.releve.medianes.size(), 2u);
+    EXPECT_EQ(p.releve.medianes[0].trait, 1);
+    EXPECT_EQ(p.releve.medianes[1].trait, 4);
+}
+
+TEST(PlumePasse, WideCornersOnlyWhileCornersAreShown) {
+    struct Cas {
+        double angle, limite;
+        bool coins, construit;
+    } cas[] = {
+        {90, 3.159045946109736, false, true},   {181, 3.159045946109736, false, true},
+        {360, 3.159045946109736, false, false}, {200, 3.159045946109736, false, false},
+        {360, 3.159045946109736, true, true},   {360, 7, false, true},
+        {10, 0, false, false},                  {10, 0, true, true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::to_string(c.angle) + " degrees, limit " + std::to_string(c.limite));
+        TraitManuel t = TraitCoude();
+        t.angle = c.angle;
+        Passe p({t});
+        p.doc.AngleLimiteCoin = c.limite;
+        p.doc.ListeParametresCourbeBooleanWindow[2] = c.coins;
+        p.Plume();
+        EXPECT_EQ(p.releve.medianes.size(), c.construit ? 1u : 0u);
+        EXPECT_EQ(p.releve.contours.size(), c.construit ? 1u : 0u);
+    }
+}
+
+TEST(PlumePasse, EveryLinkCodeGivesTheSameEdges) {
+    std::vector<MorceauContour> pieces;
+    for (char code : {'1', '2', '3', '4', 'R', 'S', 'T', 'U', 'V', 'W'}) {
+        TraitManuel t = TraitCoude();
+        t.codeA = code;
+        t.codeB = code;
+        Passe p({t});
+        p.doc.AnglePLume = 0.6;
+        p.doc.NbDivisions = 1;
+        p.Plume();
+        ASSERT_EQ(p.releve.contours.size(), 2u) << code;
+        pieces.push_back(p.releve.contours[1].m);
+    }
+    for (const MorceauContour& m : pieces)
+        for (int e = 1; e <= 32; ++e) EXPECT_EQ(m[e], pieces[0][e]) << e;
+}
+
+// ---- Whole graphs -------------------------------------------------------------------
+
+struct Reglages {
+    int divisions, bandes;
+    double largeur;
+};
+const Reglages kReglages[] = {{0, 1, 10}, {2, 1, 10}, {1, 3, 12}};
+
+// The curve stage of the graph with the given median and outline methods,
+// the outline pieces recorded.
+Releve EtageDesCourbes(EngineDoc& e, const methodes_test::Cas& c, const char* mediane, bool plume,
+                       const Reglages& r) {
+    DocumentModel& doc = e.doc;
+    median_test::MedianOnly(doc);
+    doc.ListeParametresAffichageWindow[4] = true;
+    doc.ListeParametresAffichageWindow[5] = true;
+    doc.ListeParametresCourbeStringWindow[1] = mediane;
+    doc.TypeEntrelacs = plume ? "plume" : "Encapsulation";
+    doc.ListeParametresCourbeBooleanWindow[2] = true;
+    doc.ListeParametresCouleursBooleanWindow[1] = true;
+    doc.AngleCroisement = kPi / 4;
+    doc.AnglePLume = 0.5;
+    doc.NbDivisions = r.divisions;
+    doc.NombreBandesDegrade = r.bandes;
+    doc.LargeurBande = r.largeur;
+    methodes_test::Charger(e, c);
+    Releve releve;
+    CurveStageRoutines routines;
+    auto enregistrer = [&](DocumentModel& d) {
+        if (plume) contours_encapsulation::CalculContoursPlume(d, releve.Observateur());
+        else contours_encapsulation::CalculContoursEncapsulation(d, releve.Observateur());
+    };
+    routines.B_4_CalculTraitsContoursEncapsulationArray = enregistrer;
+    routines.B_4_CalculTraitsContoursPlumeArray = enregistrer;
+    B_0_CalculsNouvellesCourbes(doc, routines);
+    return releve;
+}
+
+TEST(EncapsulationGraphes, FiniteClosedContinuousBands) {
+    struct Methode {
+        const char* mediane;
+        bool plume;
+    } methodes[] = {{"Encapsulation", false}, {"Interpolation", false}, {"arrondi", true}, {"Interpolation", true}};
+    for (const Methode& m : methodes)
+        for (const methodes_test::Cas& c : methodes_test::Graphes())
+            for (const Reglages& r : kReglages) {
+                SCOPED_TRACE(std::string(m.plume ? "pen-nib" : "encapsulation") + " over " + m.mediane + ", " + c.nom +
+                             ", NbDivisions " + std::to_string(r.divisions) + ", bands " + std::to_string(r.bandes));
+                EngineDoc e;
+                const Releve releve = EtageDesCourbes(e, c, m.mediane, m.plume, r);
+                const int traits = e.doc.ArrayStringBandelettes.Ubound1();
+                ASSERT_GT(traits, 0);
+                const int sous = 1 << r.divisions;
+                ASSERT_EQ(releve.contours.size(), static_cast<size_t>(traits * sous * r.bandes));
+                ASSERT_EQ(releve.medianes.size(), static_cast<size_t>(traits * sous));
+                for (const PieceContour& p : releve.contours) {
+                    for (int k = 1; k <= 37; ++k) ASSERT_TRUE(std::isfinite(p.m[k])) << "trait " << p.trait;
+                    if (p.sousMorceau == sous) {
+                        // Closed at the middle point, on both sides.
+                        EXPECT_TRUE(Proche(p.bord1A().fin, p.bord1B().fin, 1e-9)) << "trait " << p.trait;
+                        EXPECT_TRUE(Proche(p.bord2A().fin, p.bord2B().fin, 1e-9)) << "trait " << p.trait;
+                    } else {
+                        const PieceContour* n = releve.Contour(p.trait, p.sousMorceau + 1, p.bande);
+                        ASSERT_TRUE(n);
+                        EXPECT_TRUE(Proche(n->bord1A().debut, p.bord1A().fin, 1e-9)) << "trait " << p.trait;
+                        EXPECT_TRUE(Proche(n->bord2B().debut, p.bord2B().fin, 1e-9)) << "trait " << p.trait;
+                    }
+                }
+                for (const PieceMediane& p : releve.medianes)
+                    for (int k = 1; k <= 21; ++k) ASSERT_TRUE(std::isfinite(p.m[k])) << "trait " << p.trait;
+            }
+}
+
+TEST(EncapsulationGraphes, EdgesOfStraightPiecesLieHalfTheBandWidthFromTheMedian) {
+    // Encapsulation over its own median lines on grids: wherever a sub-piece
+    // of the median is straight and its middle end square, the edges lie at
+    // half the band's width from it, edge 1 on the left of the travel.
+    std::mt19937 rng(3);
+    const methodes_test::Cas grille{"grid", planes::Grid(5, 6, 30, rng), [](int, int) { return '1'; }};
+    for (const Reglages& r : kReglages) {
+        SCOPED_TRACE("NbDivisions " + std::to_string(r.divisions) + ", bands " + std::to_string(r.bandes));
+        EngineDoc e;
+        const Releve releve = EtageDesCourbes(e, grille, "Encapsulation", false, r);
+        const DoubleArray2D& table = e.doc.ArrayStringBandelettes;
+        const int sous = 1 << r.divisions;
+        int droits = 0;
+        for (const PieceContour& p : releve.contours) {
+            if (p.sousMorceau == sous && table(p.trait, Trait::kAngle) > 181) continue;  // mitred
+            if (p.sousMorceau == 1) continue;  // shaped by the link
+            const PieceMediane* m = nullptr;
+            for (const auto& q : releve.medianes)
+                if (q.trait == p.trait && q.sousMorceau == p.sousMorceau) m = &q;
+            ASSERT_TRUE(m);
+            const double demi = (r.largeur / r.bandes) * (r.bandes - p.bande) / 2;
+            for (auto [piece, bords, sens] : {std::tuple{m->A(), std::pair{p.bord1A(), p.bord2A()}, -1.0},
+                                              std::tuple{m->B(), std::pair{p.bord1B(), p.bord2B()}, 1.0}}) {
+                const double l = Distance(piece.p0, piece.p3);
+                if (l < 1e-6 || DistanceALaDroite(piece.p1, piece.p0, piece.p3) > 1e-9 ||
+                    DistanceALaDroite(piece.p2, piece.p0, piece.p3) > 1e-9)
+                    continue;
+                ++droits;
+                const Point2D u{piece.p3.x - piece.p0.x, piece.p3.y - piece.p0.y};
+                auto cote = [&](Point2D q) { return u.x * (q.y - piece.p0.y) - u.y * (q.x - piece.p0.x); };
+                for (Point2D q : {bords.first.debut, bords.first.controle1, bords.first.controle2, bords.first.fin,
+                                  bords.second.debut, bords.second.fin})
+                    EXPECT_NEAR(DistanceALaDroite(q, piece.p0, piece.p3), demi, 1e-9) << "trait " << p.trait;
+                EXPECT_GT(cote(bords.first.fin) * sens, 0);
+                EXPECT_LT(cote(bords.second.fin) * sens, 0);
+            }
+        }
+        if (r.divisions > 0) {
+            EXPECT_GT(droits, 20);
+        }
+    }
+}
+
+TEST(EncapsulationGraphes, OutlinedStrandsAlternateOverAndUnder) {
+    int brins = 0;
+    for (const methodes_test::Cas& c : methodes_test::Graphes()) {
+        SCOPED_TRACE(c.nom);
+        EngineDoc e;
+        EtageDesCourbes(e, c, "Encapsulation", false, kReglages[0]);
+        brins += methodes_test::ExpectAlternance(e.doc);
+    }
+    EXPECT_GT(brins, 10);
+}
+
+}  // namespace
