@@ -79,6 +79,16 @@ TEST(PrimitivesAI, CodesAndNumbersAreWrittenUnchanged) {
     EXPECT_EQ(f.Lignes(), (Lignes{"0 0 0  Xa", "0 0 0  XA", "5 J -1 j 0 w", "-0.25 1e+20 m", "7 -8 l", "S"}));
 }
 
+// A degenerate geometry's NaN or infinite coordinates would be tokens that
+// PostScript cannot read; they are written as 0 so the file still runs.
+TEST(PrimitivesAI, NonFiniteNumbersAreWrittenAsZero) {
+    const double nan = std::nan(""), inf = HUGE_VAL;
+    ai_test::Flux f;
+    EcritureCourbeBezier2PointsControleAI(*f, nan, 1, inf, -inf, 3, nan, 5, 6, nan, kNoir, kNoir, false, true, true,
+                                          false, 2, 2);
+    EXPECT_EQ(f.Lignes(), (Lignes{"0 0 0  Xa", "0 0 0  XA", "2 J 2 j 0 w", "0 1 m", "0 0 5 6 3 0 c", "S"}));
+}
+
 TEST(PrimitivesAI, CircleOfRadiusRPassesItsFourQuarters) {
     ai_test::Flux f;
     EcritureCercleAI(*f, 0, 0, 10, 0.25, kNoir, kRouge, true);
