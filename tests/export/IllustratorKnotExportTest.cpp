@@ -35,7 +35,8 @@ struct Noeud {
     DocumentModel doc;
     std::filesystem::path fichier = ai_test::NouveauFichier(".ai");
 
-    explicit Noeud(int n = 5, int x0 = 60, int y0 = 60, int pas = 30, char code = '1') {
+    explicit Noeud(const std::string& methode = "", int n = 5, int x0 = 60, int y0 = 60, int pas = 30,
+                   char code = '1') {
         Globals::LangueCompilation = "english";
         Globals::Pattern.reset();
         Globals::PatternReduit.reset();
@@ -46,6 +47,7 @@ struct Noeud {
         doc.CouleurContour = kContour;
         doc.CouleurTraitMedian = kMediane;
         doc.LargeurContours = 1.25;
+        if (!methode.empty()) doc.ListeParametresCourbeStringWindow[1] = doc.TypeEntrelacs = methode;
         auto& aff = doc.ListeParametresAffichageWindow;
         aff[1] = aff[6] = aff[17] = false;
         aff[16] = false;
@@ -186,10 +188,13 @@ TEST(ExportNoeudAI, FileStructure) {
 // its picture's rows downwards, so picture pixel (x, y) shows the canvas
 // point (x + OrigineXDocument, y + OrigineYDocument). Ghostscript paints every
 // pixel that a line touches, so its lines come out about a pixel wider than
-// the canvas's: the comparisons allow a pixel of play.
-TEST(ExportNoeudAI, GhostscriptRendersTheKnot) {
+// the canvas's: the comparisons allow a pixel of play. Curved pieces (the
+// factory method) and straight ones.
+class ExportNoeudAIRendu : public testing::TestWithParam<const char*> {};
+
+TEST_P(ExportNoeudAIRendu, GhostscriptRendersTheKnot) {
     if (!ai_test::GhostscriptPresent()) GTEST_SKIP() << "ghostscript missing";
-    Noeud n;
+    Noeud n(GetParam());
     n.Exporter();
     const double ox = n.doc.OrigineXDocument, oy = n.doc.OrigineYDocument;
     const int w = static_cast<int>(std::ceil(n.doc.LargeurDocument)), h = static_cast<int>(std::ceil(n.doc.HauteurDocument));
@@ -229,7 +234,7 @@ TEST(ExportNoeudAI, GhostscriptRendersTheKnot) {
 
     // The knot's silhouette: inside the page's frame line, a pixel of the
     // background on one picture has one within a pixel on the other, and
-    // only the four colours of the drawing appear, fill foremost.
+    // only the four colours of the drawing appear, each on a fair part of it.
     std::map<std::string, int> couleurs;
     int pareils = 0, total = 0;
     for (int y = 2; y < h - 2; ++y)
@@ -249,9 +254,7 @@ TEST(ExportNoeudAI, GhostscriptRendersTheKnot) {
     ASSERT_GT(total, 20000);
     EXPECT_GT(pareils, total * 0.99) << pareils << " / " << total;
     EXPECT_EQ(couleurs["other"], 0);
-    EXPECT_GT(couleurs["fill"], couleurs["outline"]);
-    EXPECT_GT(couleurs["fill"], couleurs["median"]);
-    EXPECT_GT(couleurs["median"], total / 50);
+    for (const char* c : {"fill", "outline", "median"}) EXPECT_GT(couleurs[c], total / 50) << c;
 
     // Over and under: at each of the 40 crossings (the links' middles) the
     // median line of the strand that passes over runs on through it, the
@@ -276,3 +279,5 @@ TEST(ExportNoeudAI, GhostscriptRendersTheKnot) {
         EXPECT_EQ(p, dessus(surCanevas, x + 0.5, y + 0.5)) << x << "," << y;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Methodes, ExportNoeudAIRendu, testing::Values("arrondi", "Alhambra"));
