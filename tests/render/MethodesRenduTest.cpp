@@ -4,11 +4,13 @@
 // chosen, recomputed and drawn by the redraw. The pictures are saved for
 // looking at, and read back: holes and surroundings show the canvas, every
 // band is filled and outlined, and at the inner crossings one band passes over
-// the other.
+// the other (interpolation and encapsulation).
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <string>
+#include <utility>
 
 #include "RenderTestSupport.h"
 #include "framework/core/FolderItem.h"
@@ -80,6 +82,48 @@ TEST(RenduDesMethodes, LeNoeudDeChaqueMethodeEstUnEntrelacs) {
         EXPECT_GT(contour, 1000);
         EXPECT_GT(mediane, 300);
         EXPECT_EQ(autres, 0);
+
+        // At every crossing of the inner links the bands cross on the
+        // diagonals; the band on top keeps its outline across the other one,
+        // the band beneath loses it there: of the two diagonals exactly one
+        // shows outline pixels where its edges run inside the other band.
+        // (Pen-nib bands vanish along one diagonal: nothing to see there.)
+        if (std::string(m.nom) == "plume") continue;
+        auto bordVisible = [&](double cx, double cy, double dx, double dy) {
+            int noirs = 0;
+            for (double t : {2.0, 2.5, 3.0})
+                for (double s : {-1.0, 1.0})
+                    for (double r : {4.5, 5.0, 5.5})
+                        if (n.Px(cx + t * dx + s * r * -dy, cy + t * dy + s * r * dx) == kContour) ++noirs;
+            return noirs;
+        };
+        const double u = std::sqrt(0.5);
+        int croisements = 0;
+        std::map<std::pair<int, int>, bool> dessus;  // crossing -> the (1, 1) diagonal on top
+        for (int j = 0; j < 5; ++j)
+            for (int i = 0; i < 5; ++i)
+                for (bool horizontal : {true, false}) {
+                    // Links between inner points only.
+                    const int i2 = horizontal ? i + 1 : i, j2 = horizontal ? j : j + 1;
+                    if (i2 > 4 || j2 > 4 || i == 0 || j == 0 || i2 == 4 || j2 == 4) continue;
+                    const double cx = 60 + 30 * (i + i2) / 2.0, cy = 60 + 30 * (j + j2) / 2.0;
+                    const int a = bordVisible(cx, cy, u, u) + bordVisible(cx, cy, -u, -u);
+                    const int b = bordVisible(cx, cy, u, -u) + bordVisible(cx, cy, -u, u);
+                    EXPECT_TRUE((a > 0) != (b > 0)) << "crossing at " << cx << ", " << cy << ": " << a << " / " << b;
+                    dessus[{fw::ToInt32(cx), fw::ToInt32(cy)}] = a > 0;
+                    ++croisements;
+                }
+        EXPECT_EQ(croisements, 12);
+        // Along each diagonal strand the band passes over, then under.
+        int suivants = 0;
+        for (const auto& [c, montante] : dessus)
+            for (int dy : {15, -15}) {
+                const auto s = dessus.find({c.first + 15, c.second + dy});
+                if (s == dessus.end()) continue;
+                EXPECT_NE(s->second, montante) << c.first << ", " << c.second;
+                ++suivants;
+            }
+        EXPECT_GT(suivants, 6);
     }
 }
 
