@@ -65,8 +65,10 @@ public:
 // painted by horizontal bands on several threads, which gives the same pixels
 // as painting them on one; consecutive layers are painted together, in one
 // pass over the bands, when the next call of another kind comes, at Flush or
-// when the surface ends. Consecutive lines drawn with the same colour and pen
-// are likewise handed to the graphics together, which draws the same pixels.
+// when the surface ends. Consecutive lines, rectangles and ovals are likewise
+// handed to the graphics together, each with the colour and pen it was asked
+// with, and drawn with the same pixels (by bands on several threads when
+// there are many).
 class SurfaceGraphics final : public SurfaceDessin {
 public:
     // threads: 0 for one per processor (at most 8), 1 for the calling thread only.
@@ -90,33 +92,19 @@ public:
     }
 
     void DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) override {
-        FlushCalques();
-        if (!lignes_.empty() && !(couleurLignes_ == g_.ForeColor && plumeLignes_[0] == g_.PenWidth &&
-                                  plumeLignes_[1] == g_.PenHeight && lissageLignes_ == g_.AntiAlias))
-            FlushLignes();
-        if (lignes_.empty()) {
-            couleurLignes_ = g_.ForeColor;
-            plumeLignes_[0] = g_.PenWidth;
-            plumeLignes_[1] = g_.PenHeight;
-            lissageLignes_ = g_.AntiAlias;
-        }
-        lignes_.push_back({x1, y1, x2, y2});
+        Appel(fw::Graphics::Call::Kind::Line, x1, y1, x2, y2);
     }
     void FillRect(int32_t x, int32_t y, int32_t w, int32_t h) override {
-        Flush();
-        g_.FillRect(x, y, w, h);
+        Appel(fw::Graphics::Call::Kind::FillRect, x, y, w, h);
     }
     void DrawRect(int32_t x, int32_t y, int32_t w, int32_t h) override {
-        Flush();
-        g_.DrawRect(x, y, w, h);
+        Appel(fw::Graphics::Call::Kind::DrawRect, x, y, w, h);
     }
     void FillOval(int32_t x, int32_t y, int32_t w, int32_t h) override {
-        Flush();
-        g_.FillOval(x, y, w, h);
+        Appel(fw::Graphics::Call::Kind::FillOval, x, y, w, h);
     }
     void DrawOval(int32_t x, int32_t y, int32_t w, int32_t h) override {
-        Flush();
-        g_.DrawOval(x, y, w, h);
+        Appel(fw::Graphics::Call::Kind::DrawOval, x, y, w, h);
     }
     void DrawText(std::string_view text, int32_t x, int32_t y) override {
         Flush();
@@ -127,11 +115,11 @@ public:
         g_.DrawPicture(picture, x, y);
     }
     void DrawObject(const std::shared_ptr<fw::Object2D>& shape) override {
-        FlushLignes();
+        FlushAppels();
         if (shape) calques_.Append(shape);
     }
     void Flush() override {
-        FlushLignes();
+        FlushAppels();
         FlushCalques();
     }
 
@@ -141,34 +129,33 @@ public:
     }
 
 private:
+    void Appel(fw::Graphics::Call::Kind kind, int32_t a, int32_t b, int32_t c, int32_t d) {
+        FlushCalques();
+        fw::Graphics::Call appel;
+        appel.kind = kind;
+        appel.x1 = a;
+        appel.y1 = b;
+        appel.x2 = c;
+        appel.y2 = d;
+        appel.colour = g_.ForeColor;
+        appel.penWidth = g_.PenWidth;
+        appel.penHeight = g_.PenHeight;
+        appel.antialias = g_.AntiAlias;
+        appels_.push_back(appel);
+    }
     void FlushCalques() {
         if (calques_.Items.empty()) return;
         g_.DrawObjectParallel(calques_, 0, 0, threads_);
         calques_.Items.clear();
     }
-    // The waiting lines, with the colour and pen they were asked with.
-    void FlushLignes() {
-        if (lignes_.empty()) return;
-        const fw::Color couleur = g_.ForeColor;
-        const int largeur = g_.PenWidth, hauteur = g_.PenHeight;
-        const bool lissage = g_.AntiAlias;
-        g_.ForeColor = couleurLignes_;
-        g_.PenWidth = plumeLignes_[0];
-        g_.PenHeight = plumeLignes_[1];
-        g_.AntiAlias = lissageLignes_;
-        g_.DrawLines(lignes_.data(), lignes_.size());
-        g_.ForeColor = couleur;
-        g_.PenWidth = largeur;
-        g_.PenHeight = hauteur;
-        g_.AntiAlias = lissage;
-        lignes_.clear();
+    void FlushAppels() {
+        if (appels_.empty()) return;
+        g_.DrawCalls(appels_.data(), appels_.size(), threads_);
+        appels_.clear();
     }
 
     fw::Graphics& g_;
     int threads_;
-    fw::Group2D calques_;  // the layers waiting to be painted, in order
-    std::vector<fw::Graphics::Line> lignes_;  // the lines waiting to be drawn, in order
-    fw::Color couleurLignes_;
-    int32_t plumeLignes_[2] = {1, 1};
-    bool lissageLignes_ = true;
+    fw::Group2D calques_;                      // the layers waiting to be painted, in order
+    std::vector<fw::Graphics::Call> appels_;  // the calls waiting to be drawn, in order
 };

@@ -95,21 +95,26 @@ QPolygonF Hull(std::vector<QPointF> pts) {
 
 }  // namespace
 
-void Graphics::DrawLine(int x1, int y1, int x2, int y2) {
-    QPainter& p = Painter();
-    p.setRenderHint(QPainter::Antialiasing, AntiAlias);
-    const int pw = std::max(1, PenWidth), ph = std::max(1, PenHeight);
+namespace {
+
+// The calls' painting, on any painter: the surface's own and those of the
+// bands of DrawCalls draw through the same code.
+
+void PaintLine(QPainter& p, int x1, int y1, int x2, int y2, Color colour, int penWidth, int penHeight,
+               bool antialias) {
+    p.setRenderHint(QPainter::Antialiasing, antialias);
+    const int pw = std::max(1, penWidth), ph = std::max(1, penHeight);
     if (pw == 1 && ph == 1) {
-        QPen pen(ToQ(ForeColor), 1, Qt::SolidLine, Qt::SquareCap);
+        QPen pen(ToQ(colour), 1, Qt::SolidLine, Qt::SquareCap);
         p.setPen(pen);
         p.setBrush(Qt::NoBrush);
         if (x1 == x2 && y1 == y2) {
-            p.fillRect(QRect(x1, y1, 1, 1), ToQ(ForeColor));
-        } else if (AntiAlias) {
+            p.fillRect(QRect(x1, y1, 1, 1), ToQ(colour));
+        } else if (antialias) {
             p.drawLine(QPointF(x1 + 0.5, y1 + 0.5), QPointF(x2 + 0.5, y2 + 0.5));
         } else {
             p.drawLine(QPoint(x1, y1), QPoint(x2, y2));
-            p.fillRect(QRect(x2, y2, 1, 1), ToQ(ForeColor));  // the end point, whatever the stroker did
+            p.fillRect(QRect(x2, y2, 1, 1), ToQ(colour));  // the end point, whatever the stroker did
         }
         return;
     }
@@ -118,8 +123,130 @@ void Graphics::DrawLine(int x1, int y1, int x2, int y2) {
     QPolygonF hull = Hull({a.topLeft(), a.topRight(), a.bottomLeft(), a.bottomRight(), b.topLeft(), b.topRight(),
                            b.bottomLeft(), b.bottomRight()});
     p.setPen(Qt::NoPen);
-    p.setBrush(ToQ(ForeColor));
+    p.setBrush(ToQ(colour));
     p.drawPolygon(hull, Qt::WindingFill);
+}
+
+void PaintFillRect(QPainter& p, int x, int y, int width, int height, Color colour) {
+    if (width <= 0 || height <= 0) return;
+    p.fillRect(QRect(x, y, width, height), ToQ(colour));
+}
+
+void PaintDrawRect(QPainter& p, int x, int y, int width, int height, Color colour, int penWidth, int penHeight) {
+    if (width <= 0 || height <= 0) return;
+    const int pw = std::max(1, penWidth), ph = std::max(1, penHeight);
+    const QColor c = ToQ(colour);
+    if (width <= 2 * pw || height <= 2 * ph) {
+        p.fillRect(QRect(x, y, width, height), c);
+        return;
+    }
+    p.fillRect(QRect(x, y, width, ph), c);
+    p.fillRect(QRect(x, y + height - ph, width, ph), c);
+    p.fillRect(QRect(x, y + ph, pw, height - 2 * ph), c);
+    p.fillRect(QRect(x + width - pw, y + ph, pw, height - 2 * ph), c);
+}
+
+// The pixels of a row whose centres lie inside the oval inscribed in
+// (x, y, w, h): [first, last], or first > last when none.
+std::pair<int, int> OvalSpan(double x, double y, double w, double h, int row) {
+    const double rx = w / 2, ry = h / 2, cx = x + rx, cy = y + ry;
+    if (rx <= 0 || ry <= 0) return {1, 0};
+    const double dy = (row + 0.5 - cy) / ry;
+    if (dy <= -1 || dy >= 1) return {1, 0};
+    const double half = rx * std::sqrt(1 - dy * dy);
+    return {static_cast<int>(std::ceil(cx - half - 0.5)), static_cast<int>(std::floor(cx + half - 0.5))};
+}
+
+// The exact renderer fills ovals by rows of pixel centres, so that they come
+// out symmetric.
+void PaintFillOval(QPainter& p, int x, int y, int width, int height, Color colour, bool antialias) {
+    if (width <= 0 || height <= 0) return;
+    const QColor c = ToQ(colour);
+    if (!antialias) {
+        for (int row = y; row < y + height; ++row) {
+            auto [a, b] = OvalSpan(x, y, width, height, row);
+            if (a <= b) p.fillRect(QRect(a, row, b - a + 1, 1), c);
+        }
+        return;
+    }
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(Qt::NoPen);
+    p.setBrush(c);
+    p.drawEllipse(QRectF(x, y, width, height));
+}
+
+// `ring` is a path kept between calls.
+void PaintDrawOval(QPainter& p, QPainterPath& ring, int x, int y, int width, int height, Color colour, int penWidth,
+                   int penHeight, bool antialias) {
+    if (width <= 0 || height <= 0) return;
+    const int pw = std::max(1, penWidth), ph = std::max(1, penHeight);
+    const bool hollow = width > 2 * pw && height > 2 * ph;
+    const QColor c = ToQ(colour);
+    if (!antialias) {
+        for (int row = y; row < y + height; ++row) {
+            auto [a, b] = OvalSpan(x, y, width, height, row);
+            if (a > b) continue;
+            auto [ia, ib] = hollow ? OvalSpan(x + pw, y + ph, width - 2 * pw, height - 2 * ph, row) : std::pair(1, 0);
+            if (ia > ib) {
+                p.fillRect(QRect(a, row, b - a + 1, 1), c);
+            } else {
+                if (ia > a) p.fillRect(QRect(a, row, ia - a, 1), c);
+                if (b > ib) p.fillRect(QRect(ib + 1, row, b - ib, 1), c);
+            }
+        }
+        return;
+    }
+    ring.clear();
+    ring.setFillRule(Qt::OddEvenFill);
+    ring.addEllipse(QRectF(x, y, width, height));
+    if (hollow) ring.addEllipse(QRectF(x + pw, y + ph, width - 2 * pw, height - 2 * ph));
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.fillPath(ring, c);
+}
+
+void PaintCall(QPainter& p, QPainterPath& ring, const Graphics::Call& c) {
+    switch (c.kind) {
+        case Graphics::Call::Kind::Line:
+            PaintLine(p, c.x1, c.y1, c.x2, c.y2, c.colour, c.penWidth, c.penHeight, c.antialias);
+            break;
+        case Graphics::Call::Kind::FillRect:
+            PaintFillRect(p, c.x1, c.y1, c.x2, c.y2, c.colour);
+            break;
+        case Graphics::Call::Kind::DrawRect:
+            PaintDrawRect(p, c.x1, c.y1, c.x2, c.y2, c.colour, c.penWidth, c.penHeight);
+            break;
+        case Graphics::Call::Kind::FillOval:
+            PaintFillOval(p, c.x1, c.y1, c.x2, c.y2, c.colour, c.antialias);
+            break;
+        case Graphics::Call::Kind::DrawOval:
+            PaintDrawOval(p, ring, c.x1, c.y1, c.x2, c.y2, c.colour, c.penWidth, c.penHeight, c.antialias);
+            break;
+    }
+}
+
+// The device pixels a call can touch, with a margin for the pen and the
+// smoothing around it.
+QRectF CallBox(const Graphics::Call& c) {
+    const double pad = 2 + std::max({1, c.penWidth, c.penHeight});
+    double left, top, right, bottom;
+    if (c.kind == Graphics::Call::Kind::Line) {
+        left = std::min(c.x1, c.x2);
+        right = std::max(c.x1, c.x2) + 1.0;
+        top = std::min(c.y1, c.y2);
+        bottom = std::max(c.y1, c.y2) + 1.0;
+    } else {
+        left = c.x1;
+        top = c.y1;
+        right = c.x1 + static_cast<double>(std::max(0, c.x2));
+        bottom = c.y1 + static_cast<double>(std::max(0, c.y2));
+    }
+    return QRectF(QPointF(left - pad, top - pad), QPointF(right + pad, bottom + pad));
+}
+
+}  // namespace
+
+void Graphics::DrawLine(int x1, int y1, int x2, int y2) {
+    PaintLine(Painter(), x1, y1, x2, y2, ForeColor, PenWidth, PenHeight, AntiAlias);
 }
 
 void Graphics::DrawLines(const Line* lines, size_t count) {
@@ -156,7 +283,7 @@ void Graphics::DrawLines(const Line* lines, size_t count) {
 
 void Graphics::FillRect(int x, int y, int width, int height) {
     if (width <= 0 || height <= 0) return;
-    Painter().fillRect(QRect(x, y, width, height), ToQ(ForeColor));
+    PaintFillRect(Painter(), x, y, width, height, ForeColor);
 }
 
 void Graphics::ClearRect(int x, int y, int width, int height) {
@@ -170,80 +297,39 @@ void Graphics::ClearRect(int x, int y, int width, int height) {
 
 void Graphics::DrawRect(int x, int y, int width, int height) {
     if (width <= 0 || height <= 0) return;
-    const int pw = std::max(1, PenWidth), ph = std::max(1, PenHeight);
-    QPainter& p = Painter();
-    const QColor c = ToQ(ForeColor);
-    if (width <= 2 * pw || height <= 2 * ph) {
-        p.fillRect(QRect(x, y, width, height), c);
-        return;
-    }
-    p.fillRect(QRect(x, y, width, ph), c);
-    p.fillRect(QRect(x, y + height - ph, width, ph), c);
-    p.fillRect(QRect(x, y + ph, pw, height - 2 * ph), c);
-    p.fillRect(QRect(x + width - pw, y + ph, pw, height - 2 * ph), c);
+    PaintDrawRect(Painter(), x, y, width, height, ForeColor, PenWidth, PenHeight);
 }
 
-namespace {
-
-// The pixels of a row whose centres lie inside the oval inscribed in
-// (x, y, w, h): [first, last], or first > last when none.
-std::pair<int, int> OvalSpan(double x, double y, double w, double h, int row) {
-    const double rx = w / 2, ry = h / 2, cx = x + rx, cy = y + ry;
-    if (rx <= 0 || ry <= 0) return {1, 0};
-    const double dy = (row + 0.5 - cy) / ry;
-    if (dy <= -1 || dy >= 1) return {1, 0};
-    const double half = rx * std::sqrt(1 - dy * dy);
-    return {static_cast<int>(std::ceil(cx - half - 0.5)), static_cast<int>(std::floor(cx + half - 0.5))};
-}
-
-}  // namespace
-
-// The exact renderer fills ovals by rows of pixel centres, so that they come
-// out symmetric.
 void Graphics::FillOval(int x, int y, int width, int height) {
     if (width <= 0 || height <= 0) return;
-    QPainter& p = Painter();
-    const QColor c = ToQ(ForeColor);
-    if (!AntiAlias) {
-        for (int row = y; row < y + height; ++row) {
-            auto [a, b] = OvalSpan(x, y, width, height, row);
-            if (a <= b) p.fillRect(QRect(a, row, b - a + 1, 1), c);
-        }
-        return;
-    }
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(Qt::NoPen);
-    p.setBrush(c);
-    p.drawEllipse(QRectF(x, y, width, height));
+    PaintFillOval(Painter(), x, y, width, height, ForeColor, AntiAlias);
 }
 
 void Graphics::DrawOval(int x, int y, int width, int height) {
     if (width <= 0 || height <= 0) return;
-    const int pw = std::max(1, PenWidth), ph = std::max(1, PenHeight);
-    const bool hollow = width > 2 * pw && height > 2 * ph;
-    QPainter& p = Painter();
-    const QColor c = ToQ(ForeColor);
-    if (!AntiAlias) {
-        for (int row = y; row < y + height; ++row) {
-            auto [a, b] = OvalSpan(x, y, width, height, row);
-            if (a > b) continue;
-            auto [ia, ib] = hollow ? OvalSpan(x + pw, y + ph, width - 2 * pw, height - 2 * ph, row) : std::pair(1, 0);
-            if (ia > ib) {
-                p.fillRect(QRect(a, row, b - a + 1, 1), c);
-            } else {
-                if (ia > a) p.fillRect(QRect(a, row, ia - a, 1), c);
-                if (b > ib) p.fillRect(QRect(ib + 1, row, b - ib, 1), c);
-            }
-        }
+    PaintDrawOval(Painter(), d->ring, x, y, width, height, ForeColor, PenWidth, PenHeight, AntiAlias);
+}
+
+void Graphics::DrawCalls(const Call* calls, size_t count, int threads) {
+    if (count == 0) return;
+    // A short run is not worth the threads: it is drawn straight through.
+    constexpr size_t kShortRun = 256;
+    threads = fw::ThreadCount(threads);
+    if (count < kShortRun || threads == 1) {
+        QPainter& p = Painter();
+        for (size_t k = 0; k < count; ++k) PaintCall(p, d->ring, calls[k]);
         return;
     }
-    QPainterPath& ring = d->ring;
-    ring.clear();
-    ring.setFillRule(Qt::OddEvenFill);
-    ring.addEllipse(QRectF(x, y, width, height));
-    if (hollow) ring.addEllipse(QRectF(x + pw, y + ph, width - 2 * pw, height - 2 * ph));
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.fillPath(ring, c);
+    const detail::BandPlan plan =
+        detail::PlanBands(Width(), Height(), count, [&](size_t i) { return CallBox(calls[i]); });
+    // The picture's own painter ends; Image() counts the painting as a change.
+    End();
+    detail::PaintBands(d->owner.Image(), plan, threads, [&](QPainter& painter) {
+        return [&painter, calls, ring = QPainterPath()](int i) mutable {
+            PaintCall(painter, ring, calls[static_cast<size_t>(i)]);
+        };
+    });
+    if (d->hook) d->hook();
 }
 
 void Graphics::FillRoundRect(int x, int y, int width, int height, int arcWidth, int arcHeight) {

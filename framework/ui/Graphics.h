@@ -81,6 +81,24 @@ public:
     void FillPolygon(const std::vector<int32_t>& points);
     void DrawPolygon(const std::vector<int32_t>& points);
 
+    // ---- Calls painted together -----------------------------------------------
+    // One call of DrawLine, FillRect, DrawRect, FillOval or DrawOval with the
+    // colour, pen and renderer it is drawn with.
+    struct Call {
+        enum class Kind : uint8_t { Line, FillRect, DrawRect, FillOval, DrawOval };
+        Kind kind = Kind::Line;
+        int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // a line's ends; a rectangle's x, y, width and height
+        Color colour{0, 0, 0};
+        int penWidth = 1, penHeight = 1;
+        bool antialias = true;
+    };
+    // The calls in order, each drawn as the call it stands for draws it with
+    // its own colour, pen and renderer (the state of this surface is left as it
+    // is): the same pixels as the calls made one after the other. A long run
+    // is painted by horizontal bands on `threads` threads (0: one per
+    // processor, at most 8); the call returns when the painting is complete.
+    void DrawCalls(const Call* calls, size_t count, int threads = 0);
+
     // ---- Text ---------------------------------------------------------------
     // Text with its base line at y, starting at x. "\r", "\n" and "\r\n"
     // start new lines; with wrapWidth > 0 lines are also broken between

@@ -3,9 +3,7 @@
 #include <QPainterPath>
 #include <QPen>
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <thread>
 
 #include "framework/core/Parallel.h"
 
@@ -239,62 +237,14 @@ std::vector<PlacedShape> PlaceShapes(const Object2D& shape, double x, double y, 
 }
 
 void PaintShapes(QImage& image, const std::vector<PlacedShape>& shapes, bool antialias, int threads) {
-    const int w = image.width(), h = image.height();
-    if (shapes.empty() || w <= 0 || h <= 0) return;
-    const int bandCount = (h + kBandRows - 1) / kBandRows;
-    // Each shape goes to the bands its box meets, keeping the drawing order:
-    // shapes [start[b], start[b + 1]) of `order` are those of band b.
-    std::vector<int> first(shapes.size(), -1), last(shapes.size(), -1);
-    std::vector<int> start(static_cast<size_t>(bandCount) + 1, 0);
-    const QRectF area(0, 0, w, h);
-    for (size_t i = 0; i < shapes.size(); ++i) {
-        const QRectF& box = shapes[i].box;
-        if (!box.intersects(area)) continue;
-        first[i] = std::clamp(static_cast<int>(std::floor(box.top() / kBandRows)), 0, bandCount - 1);
-        last[i] = std::clamp(static_cast<int>(std::floor(box.bottom() / kBandRows)), 0, bandCount - 1);
-        for (int b = first[i]; b <= last[i]; ++b) ++start[static_cast<size_t>(b) + 1];
-    }
-    for (int b = 0; b < bandCount; ++b) start[static_cast<size_t>(b) + 1] += start[static_cast<size_t>(b)];
-    std::vector<int> order(static_cast<size_t>(start.back()));
-    {
-        std::vector<int> fill(start.begin(), start.end() - 1);
-        for (size_t i = 0; i < shapes.size(); ++i)
-            for (int b = first[i]; b >= 0 && b <= last[i]; ++b)
-                order[static_cast<size_t>(fill[static_cast<size_t>(b)]++)] = static_cast<int>(i);
-    }
-
-    uchar* bits = image.bits();
-    const qsizetype bytesPerLine = image.bytesPerLine();
-    const QImage::Format format = image.format();
-    // The bands go to the threads one at a time, as each becomes free. Every
-    // thread paints through its own image header over the whole buffer; its
-    // clip keeps it to the band's rows.
-    threads = std::clamp(fw::ThreadCount(threads), 1, bandCount);
-    std::atomic<int> next{0};
-    auto paint = [&] {
-        QImage view(bits, w, h, bytesPerLine, format);
-        QPainter painter(&view);
+    const BandPlan plan =
+        PlanBands(image.width(), image.height(), shapes.size(), [&](size_t i) { return shapes[i].box; });
+    PaintBands(image, plan, threads, [&](QPainter& painter) {
         painter.setRenderHint(QPainter::Antialiasing, antialias);
-        PainterState state;
-        for (int b = next.fetch_add(1, std::memory_order_relaxed); b < bandCount;
-             b = next.fetch_add(1, std::memory_order_relaxed)) {
-            const int from = start[static_cast<size_t>(b)], to = start[static_cast<size_t>(b) + 1];
-            if (from == to) continue;
-            const int y0 = b * kBandRows;
-            painter.setClipRect(QRect(0, y0, w, std::min(kBandRows, h - y0)), Qt::ReplaceClip);
-            for (int k = from; k < to; ++k)
-                PaintOne(painter, state, shapes[static_cast<size_t>(order[static_cast<size_t>(k)])]);
-        }
-    };
-    if (threads == 1) {
-        paint();
-        return;
-    }
-    std::vector<std::thread> pool;
-    pool.reserve(static_cast<size_t>(threads) - 1);
-    for (int t = 1; t < threads; ++t) pool.emplace_back(paint);
-    paint();
-    for (auto& t : pool) t.join();
+        return [&painter, &shapes, state = PainterState()](int i) mutable {
+            PaintOne(painter, state, shapes[static_cast<size_t>(i)]);
+        };
+    });
 }
 
 }  // namespace fw::detail

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRectF>
+#include <cstddef>
 #include <vector>
 
 #include "framework/core/Shapes.h"
@@ -35,5 +36,30 @@ constexpr int kBandRows = 64;
 // per processor, at most 8; each thread takes the next band to paint as it
 // becomes free); 1 paints on the calling thread.
 void PaintShapes(QImage& image, const std::vector<PlacedShape>& shapes, bool antialias, int threads);
+
+// The items of each band of a picture `height` rows high: those whose box
+// meets band b are items order[start[b]] .. order[start[b + 1] - 1], in
+// drawing order. `box(i)` is the rectangle that item i can touch; items whose
+// box misses the picture are in no band.
+struct BandPlan {
+    int bandCount = 0;
+    std::vector<int> start, order;
+};
+template <class Box>
+BandPlan PlanBands(int width, int height, size_t count, Box&& box);
+
+// Paints a plan's bands into `image` on `threads` threads (as PaintShapes),
+// each thread through its own painter over the whole buffer, clipped to the
+// band it paints. `makeWorker(painter)` is called once on each thread with
+// that painter and gives a callable `worker(int item)` that paints one item
+// through it.
+template <class MakeWorker>
+void PaintBands(QImage& image, const BandPlan& plan, int threads, MakeWorker&& makeWorker);
+
+}  // namespace fw::detail
+
+#include "framework/ui/ShapePainterBands.h"
+
+namespace fw::detail {
 
 }  // namespace fw::detail
