@@ -416,8 +416,9 @@ void contours_classiques::CalculContoursClassiques(DocumentModel& doc, const Obs
     const fw::Color fond0 = doc.CouleurFond, median0 = doc.CouleurTraitMedian, contour0 = doc.CouleurContour;
     const double largeurContours0 = doc.LargeurContours;
 
-    // The layers of the last run are let go on another thread while this one
-    // computes the first traits.
+    // The shapes of the last run's layers that no one else holds are filled
+    // in again by the drawers; the rest of those layers is let go on another
+    // thread while this one computes the first traits.
     std::vector<std::shared_ptr<fw::Group2D>> anciens;
     for (auto* calque : {&doc.BandelettesDessusGroup2D, &doc.BandelettesDessousGroup2D,
                          &doc.BandelettesContourDessusGroup2D, &doc.BandelettesContourDessousGroup2D,
@@ -427,6 +428,7 @@ void contours_classiques::CalculContoursClassiques(DocumentModel& doc, const Obs
         anciens.push_back(std::move(*calque));
         *calque = std::make_shared<fw::Group2D>();
     }
+    ReprisesDeFormes reprises(anciens);
     doc.TraitsMedianDessus.clear();
     doc.TraitsMedianDessous.clear();
     doc.TraitsContourFondDessus.clear();

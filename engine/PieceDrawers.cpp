@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "document/DocumentModel.h"
+#include "framework/core/Shapes.h"
 #include "framework/core/Text.h"
 
 namespace {
@@ -80,10 +81,34 @@ int Bord(const Cubique& c, bool droit, fw::Color couleur, double largeur, fw::Cu
     return 3;
 }
 
+// The shapes of the last run that the drawers on this thread take again.
+thread_local ReprisesDeFormes* tReprises = nullptr;
+
+std::shared_ptr<fw::CurveShape> NouvelleCourbe(const fw::CurveShape& valeurs) {
+    if (tReprises)
+        if (std::shared_ptr<fw::CurveShape> c = tReprises->Courbe()) {
+            *c = valeurs;
+            return c;
+        }
+    return std::make_shared<fw::CurveShape>(valeurs);
+}
+
+// A figure with the values of a new one and no segment (its room for them kept).
+std::shared_ptr<fw::FigureShape> NouvelleFigure() {
+    if (tReprises)
+        if (std::shared_ptr<fw::FigureShape> f = tReprises->Figure()) {
+            static const fw::FigureShape kNeuve;
+            static_cast<fw::Object2D&>(*f) = kNeuve;
+            f->Segments.clear();
+            return f;
+        }
+    return std::make_shared<fw::FigureShape>();
+}
+
 // Appends the shapes to a layer (none to a missing layer).
 void Deposer(const std::shared_ptr<fw::Group2D>& calque, const fw::CurveShape* formes, int nombre) {
     if (!calque) return;
-    for (int k = 0; k < nombre; ++k) calque->Items.push_back(std::make_shared<fw::CurveShape>(formes[k]));
+    for (int k = 0; k < nombre; ++k) calque->Items.push_back(NouvelleCourbe(formes[k]));
 }
 
 fw::Color CouleurDesValeurs(double r, double g, double b) {
@@ -126,7 +151,7 @@ void DessinerContour(DocumentModel& doc, const MorceauContour& m, bool droit) {
         fw::CurveShape bord1[3], bord2[3];
         const int n1 = Bord(piece.bord1, droit, contour, largeur, bord1);
         const int n2 = Bord(Renversee(piece.bord2), droit, contour, largeur, bord2);
-        auto figure = std::make_shared<fw::FigureShape>();
+        std::shared_ptr<fw::FigureShape> figure = NouvelleFigure();
         figure->BorderColor = fw::Color(255, 128, 0);
         figure->Border = 0;  // the figure's border is not shown: the edge curves draw the outline
         figure->FillColor = remplissage;
@@ -190,6 +215,36 @@ void DessinerMedian(DocumentModel& doc, const MorceauMedian& m, bool droit) {
 }
 
 }  // namespace
+
+// ---- Shapes of the last run ----------------------------------------------------------
+
+ReprisesDeFormes::ReprisesDeFormes(const std::vector<std::shared_ptr<fw::Group2D>>& anciens)
+    : precedente_(tReprises) {
+    for (const auto& calque : anciens) {
+        // A layer someone else holds keeps its shapes as they are.
+        if (!calque || calque.use_count() != 1) continue;
+        for (auto& item : calque->Items) {
+            if (!item || item.use_count() != 1) continue;
+            if (item->Kind() == fw::ShapeKind::Curve)
+                courbes_.push_back(std::static_pointer_cast<fw::CurveShape>(std::move(item)));
+            else if (item->Kind() == fw::ShapeKind::Figure)
+                figures_.push_back(std::static_pointer_cast<fw::FigureShape>(std::move(item)));
+        }
+    }
+    tReprises = this;
+}
+
+ReprisesDeFormes::~ReprisesDeFormes() { tReprises = precedente_; }
+
+std::shared_ptr<fw::CurveShape> ReprisesDeFormes::Courbe() {
+    if (prochaineCourbe_ == courbes_.size()) return nullptr;
+    return std::move(courbes_[prochaineCourbe_++]);
+}
+
+std::shared_ptr<fw::FigureShape> ReprisesDeFormes::Figure() {
+    if (prochaineFigure_ == figures_.size()) return nullptr;
+    return std::move(figures_[prochaineFigure_++]);
+}
 
 // ---- Over/under rule --------------------------------------------------------------
 

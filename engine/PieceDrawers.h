@@ -15,9 +15,18 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <memory>
 #include <string_view>
+#include <vector>
 
 class DocumentModel;
+
+namespace fw {
+struct CurveShape;
+struct FigureShape;
+struct Group2D;
+}  // namespace fw
 
 // ---- Over/under rule --------------------------------------------------------
 
@@ -90,6 +99,35 @@ void B_4_CalculTraitsContours2Array(DocumentModel& doc, const MorceauMedian& mor
 // "x0;y0;x1;y1;x2;y2;x3;y3;R#G#B/" is also appended to `TraitsMedianDessus`
 // (half B over) or `TraitsMedianDessous` (half B under).
 void B_4_CalculTraitsContoursHankin2Array(DocumentModel& doc, const MorceauMedian& morceau);
+
+// ---- Shapes of the last run, made new again -----------------------------------
+
+// While one lives, the drawers called on its thread take the shapes they add
+// from the given layers of the last run instead of allocating them: a shape
+// no one else holds (neither its layer nor itself shared) is given the values
+// a new shape would have and goes to its new layer. The layers come out the
+// same as with new shapes, without one allocation and one release per shape.
+// The shapes are taken in the order they had, so that a redraw of the same
+// drawing lays its shapes out in memory as the last one did. The old layers
+// keep what is not taken; they may be let go once this object is built.
+class ReprisesDeFormes {
+public:
+    explicit ReprisesDeFormes(const std::vector<std::shared_ptr<fw::Group2D>>& anciens);
+    ~ReprisesDeFormes();
+    ReprisesDeFormes(const ReprisesDeFormes&) = delete;
+    ReprisesDeFormes& operator=(const ReprisesDeFormes&) = delete;
+
+    // A shape to fill in, or none when every free one is taken. The drawers
+    // call these; others need not.
+    std::shared_ptr<fw::CurveShape> Courbe();
+    std::shared_ptr<fw::FigureShape> Figure();
+
+private:
+    std::vector<std::shared_ptr<fw::CurveShape>> courbes_;
+    std::vector<std::shared_ptr<fw::FigureShape>> figures_;
+    size_t prochaineCourbe_ = 0, prochaineFigure_ = 0;
+    ReprisesDeFormes* precedente_;
+};
 
 // ---- Export trait tables ----------------------------------------------------
 
