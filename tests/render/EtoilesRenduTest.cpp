@@ -2,8 +2,8 @@
 // a knot on the triangular grid, with the "Alhambra" and the "Voronoï" median
 // lines and outlines. The pictures are saved for looking at, and read back:
 // every band is filled and outlined, the canvas shows around the points and
-// outside the knot, and at the crossings of the square knot one band passes
-// over the other, in turn along each strand.
+// outside the knot, and at the crossings one band passes over the other, in
+// turn along each strand.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -27,14 +27,17 @@ struct Etoile {
     // that cross it (degrees): the crossing angle of the rays, or 45 for the
     // chords of the Voronoi method's right-angled corners.
     double angleSurLaGrille;
+    // The same on the triangular grid: the crossing angle, or 60 where the
+    // Voronoi method follows the chords of the 60-degree corners.
+    double angleSurLesTriangles;
 };
 
 // The factory settings, and a crossing angle that opens stars and octagons
 // on the square grid.
 const Etoile kEtoiles[] = {
-    {"alhambra", "Alhambra", 45, 45},
-    {"alhambra_22", "Alhambra", 22.5, 22.5},
-    {"voronoi", "Voronoï", 45, 45},
+    {"alhambra", "Alhambra", 45, 45, 45},
+    {"alhambra_22", "Alhambra", 22.5, 22.5, 22.5},
+    {"voronoi", "Voronoï", 45, 45, 60},
 };
 
 // Without the graph and without anti-aliasing (so that colours are exact),
@@ -143,6 +146,18 @@ TEST(RenduDesEtoiles, LeNoeudTriangulaireEstUnEntrelacs) {
         for (int l = 0; l < lignes; ++l)
             for (int c = 0; c < colonnes; ++c)
                 EXPECT_EQ(d.Px(50 + c * pas + (l % 2) * pas / 2, 50 + l * hauteur), kArrierePlan) << l << "," << c;
+        // The crossings on the horizontal links of the inner rows: one of the
+        // two strands is cut. (The probe cannot tell the narrow crossings of
+        // the 22.5-degree rays apart: they are left out.)
+        const double a = e.angleSurLesTriangles * kPi / 180;
+        if (e.angleSurLesTriangles < 40) continue;
+        for (int l = 1; l + 1 < lignes; ++l)
+            for (int c = 0; c + 1 < colonnes; ++c) {
+                const double mx = 50 + c * pas + (l % 2) * pas / 2 + pas / 2, my = 50 + l * hauteur;
+                const bool montante = Coupee(d, mx, my, std::cos(a), -std::sin(a));
+                const bool descendante = Coupee(d, mx, my, std::cos(a), std::sin(a));
+                EXPECT_NE(montante, descendante) << "crossing at " << mx << "," << my;
+            }
     }
 }
 
