@@ -419,6 +419,13 @@ void Brancher(WDocument& w) {
             r->AcceptTextDrop();
             r->DropObject = [&w](Rectangle& x, fw::DragItem& item) { Nuance_Drop(w, x, item); };
         }
+    // The strips take dropped texts too, and keep their colours: a cell's
+    // colour changes only through the picker.
+    for (const Bande& b : kBandes)
+        if (auto* t = dynamic_cast<Toile*>(w.FindControl(b.Nom))) {
+            t->AcceptTextDrop();
+            t->DropObject = [](Toile&, fw::DragItem&) {};
+        }
 }
 
 }  // namespace PanneauxLateraux

@@ -26,7 +26,8 @@ namespace PanneauxLateraux {
 void Installer(EntreesPanneaux& entrees);
 
 // What one window needs besides: the five swatches take dropped colour
-// texts, and its document's readers run the colour panel's refresh.
+// texts (the four strips take them and change nothing), and its document's
+// readers run the colour panel's refresh.
 void Brancher(WDocument& w);
 
 // The colour picker the panels open: the colour to start from and the

@@ -240,6 +240,23 @@ TEST_F(LoopStripsTest, AClickOnALoopsCellGivesThatLoopTheChosenColourForGood) {
     Cliquer(*w->CanvasPaletteTraitMedian(), 5, 5);
     EXPECT_EQ(fw::NthField(d.ListeCouleursBouclesTM, "/", 1), PanneauxRegles::EntreeHSV(e));
     EXPECT_EQ(d.CanvasPaletteTraitMedian.Pixel(0, 0), e);
+    // A colour dropped on a strip changes no loop's colour.
+    const std::string listes = d.ListeCouleursBoucles + "|" + d.ListeCouleursBouclesTM + "|" +
+                               d.ListeCouleursBouclesDegradesBandes + "|" + d.ListeCouleursBouclesC;
+    for (const char* nom : {"CanvasPaletteFond", "CanvasPaletteTraitMedian", "CanvasPaletteDegradesBandes",
+                            "CanvasPaletteContour"}) {
+        auto* bande = dynamic_cast<ControlesDocument::Toile*>(w->FindControl(nom));
+        ASSERT_NE(bande, nullptr) << nom;
+        EXPECT_TRUE(bande->AcceptsTextDrop()) << nom;
+        const fw::Color avantDepot = bande->Backdrop()->Pixel(5, 5);
+        fw::DragItem depose(w.get(), 0, 0, 0, 0);
+        depose.Text = "1;2;3;RectangleCouleurCanvas1";
+        bande->Event_DropObject(depose, 1);
+        EXPECT_EQ(bande->Backdrop()->Pixel(5, 5), avantDepot) << nom;
+    }
+    EXPECT_EQ(d.ListeCouleursBoucles + "|" + d.ListeCouleursBouclesTM + "|" + d.ListeCouleursBouclesDegradesBandes +
+                  "|" + d.ListeCouleursBouclesC,
+              listes);
     // Outside a strip: no picker.
     const size_t ouvertures = selecteur.ouvertures.size();
     Cliquer(*w->CanvasPaletteFond(), 50, 12);
