@@ -6,9 +6,10 @@
 #include <QRect>
 #include <QRectF>
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <thread>
+#include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "framework/core/Parallel.h"
@@ -45,37 +46,34 @@ template <class MakeWorker>
 void PaintBands(QImage& image, const BandPlan& plan, int threads, MakeWorker&& makeWorker) {
     const int w = image.width(), h = image.height();
     if (plan.order.empty() || w <= 0 || h <= 0) return;
-    const int bandCount = plan.bandCount;
     uchar* bits = image.bits();
     const qsizetype bytesPerLine = image.bytesPerLine();
     const QImage::Format format = image.format();
     // The bands go to the threads one at a time, as each becomes free. Every
     // thread paints through its own image header over the whole buffer; its
     // clip keeps it to the band's rows.
-    threads = std::clamp(fw::ThreadCount(threads), 1, bandCount);
-    std::atomic<int> next{0};
-    auto paint = [&] {
-        QImage view(bits, w, h, bytesPerLine, format);
-        QPainter painter(&view);
-        auto worker = makeWorker(painter);
-        for (int b = next.fetch_add(1, std::memory_order_relaxed); b < bandCount;
-             b = next.fetch_add(1, std::memory_order_relaxed)) {
-            const int from = plan.start[static_cast<size_t>(b)], to = plan.start[static_cast<size_t>(b) + 1];
-            if (from == to) continue;
-            const int y0 = b * kBandRows;
-            painter.setClipRect(QRect(0, y0, w, std::min(kBandRows, h - y0)), Qt::ReplaceClip);
-            for (int k = from; k < to; ++k) worker(plan.order[static_cast<size_t>(k)]);
-        }
+    using Worker = decltype(makeWorker(std::declval<QPainter&>()));
+    struct Painter {
+        QImage view;
+        QPainter painter;
+        std::optional<Worker> worker;
     };
-    if (threads == 1) {
-        paint();
-        return;
-    }
-    std::vector<std::thread> pool;
-    pool.reserve(static_cast<size_t>(threads) - 1);
-    for (int t = 1; t < threads; ++t) pool.emplace_back(paint);
-    paint();
-    for (auto& t : pool) t.join();
+    threads = std::clamp(fw::ThreadCount(threads), 1, plan.bandCount);
+    std::vector<std::unique_ptr<Painter>> painters(static_cast<size_t>(threads));
+    fw::ParallelForParticipants(plan.bandCount, threads, [&](int b, int participant) {
+        const int from = plan.start[static_cast<size_t>(b)], to = plan.start[static_cast<size_t>(b) + 1];
+        if (from == to) return;
+        std::unique_ptr<Painter>& p = painters[static_cast<size_t>(participant)];
+        if (!p) {
+            p = std::make_unique<Painter>();
+            p->view = QImage(bits, w, h, bytesPerLine, format);
+            p->painter.begin(&p->view);
+            p->worker.emplace(makeWorker(p->painter));
+        }
+        const int y0 = b * kBandRows;
+        p->painter.setClipRect(QRect(0, y0, w, std::min(kBandRows, h - y0)), Qt::ReplaceClip);
+        for (int k = from; k < to; ++k) (*p->worker)(plan.order[static_cast<size_t>(k)]);
+    });
 }
 
 }  // namespace fw::detail
