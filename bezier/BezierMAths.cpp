@@ -24,6 +24,8 @@ constexpr double kHuitTiers = 2.6666666666666665;
 // point) only gains one short segment per pass, so the bound keeps the work
 // linear and the pieces well above rounding size.
 constexpr int kPassesMax = 24;
+// Relative size below which a turn or a distance from a line is rounding.
+constexpr double kRelatifDroit = 1e-9;
 
 struct V2 {
     double x = 0, y = 0;
@@ -279,8 +281,17 @@ void CalculCourbeDecalee_Hoffmann_1_Segment(const BezierPoint& P0, const BezierP
     MatriceY = {kHuitTiers * (Mt.x - Mc.x), kHuitTiers * (Mt.y - Mc.y), kQuatreTiers * Cross(s, Dm)};
 
     const double det = CalculDeterminantMatrice3x3(MatriceA);
+    // A system that is singular in exact arithmetic (a straight segment, a
+    // symmetric arch) leaves a determinant of rounding size, whose quotients
+    // are noise: handles of any length, even reversed. It is singular when
+    // its determinant is that small against the largest one its rows allow
+    // (the product of their lengths, which scales with it).
+    double borne = 1;
+    for (const auto& ligne : MatriceA) {
+        borne *= std::sqrt(ligne[0] * ligne[0] + ligne[1] * ligne[1] + ligne[2] * ligne[2]);
+    }
     double k1 = 0, k2 = 0;
-    if (det != 0) {
+    if (std::fabs(det) > kRelatifDroit * borne) {
         std::array<double, 3> dets{};
         for (int col = 0; col < 3; ++col) {
             Matrice3x3 w = MatriceA;
@@ -322,7 +333,11 @@ BezierCurve PasseDePreparation(const BezierCurve& c, bool& divise) {
         const double dA = ProduitVectoriel(P0, P3, P0, P1).z;
         const double dB = ProduitVectoriel(P3, P0, P3, P2).z;
         const bool arche = dA * dB < 0 && h0 < L / 2 && h3 < L / 2;
-        const bool droit = dA == 0 && dB == 0;
+        // Straight: both control points on the chord's line. Points that lie
+        // on it only up to rounding count too; halving them would only
+        // split the same straight line again and again.
+        const double tolerance = kRelatifDroit * L * L;
+        const bool droit = std::fabs(dA) <= tolerance && std::fabs(dB) <= tolerance;
         // A segment with coordinates that are not numbers cannot be made
         // better by halving; it is kept as it is.
         const bool fini = Fini(P0) && Fini(P1) && Fini(P2) && Fini(P3);
@@ -397,13 +412,17 @@ Lignes LignesDuSommet(int32_t kind) {
     return {a1, Q0, Q3Precedent, b2};
 }
 
-// Meeting point of the two lines. Parallel lines meet nowhere: the junction
-// then is the middle of the two offset ends at the vertex, which coincide
-// where the path goes straight on.
+// Meeting point of the two lines. Parallel lines meet nowhere, and lines
+// that are parallel up to rounding meet wherever the rounding puts them: the
+// junction then is the middle of the two offset ends at the vertex, which
+// coincide where the path goes straight on.
 BezierPoint PointDeRencontre(const Lignes& l) {
     bool parallele = false;
     BezierPoint i = Croisement(l.a1, l.a2, l.b1, l.b2, parallele);
-    if (parallele) i.set((Q3Precedent.x + Q0.x) / 2, (Q3Precedent.y + Q0.y) / 2);
+    const V2 u = Of(l.a2) - Of(l.a1), v = Of(l.b2) - Of(l.b1);
+    const double lu = Len(u), lv = Len(v);
+    const bool presque = !(lu > 0 && lv > 0) || std::fabs(Cross(u, v)) <= kRelatifDroit * lu * lv;
+    if (parallele || presque) i.set((Q3Precedent.x + Q0.x) / 2, (Q3Precedent.y + Q0.y) / 2);
     return i;
 }
 
@@ -420,14 +439,33 @@ bool CoinInterieurFermeture(const Lignes& l, int32_t s) {
     return a < kPi && s == 1;
 }
 
-void Rogner(BezierCurve& res, const Lignes& l) {
+// Moves the end anchor `a` of a path to (x, y). At a vertex of independent
+// handles its control point `c` goes along, so the handle keeps its length
+// and the offset keeps its curve; at a vertex of retracted handles the
+// control point lies on the anchor and goes there too.
+void DeplacerExtremite(BezierPoint& a, BezierPoint& c, const BezierPoint& i, bool garderPoignee) {
+    if (garderPoignee) {
+        c.set(c.x + (i.x - a.x), c.y + (i.y - a.y));
+    } else {
+        c.set(i.x, i.y);
+    }
+    a.set(i.x, i.y);
+}
+
+// Trims the previous and the current offset segment back (or out) to the
+// meeting point of their direction lines.
+void Rogner(BezierCurve& res, const Lignes& l, int32_t kind) {
     const BezierPoint i = PointDeRencontre(l);
     const int32_t n = res.UBound();
-    if (n >= 2) {
-        res.points[n - 1].set(i.x, i.y);
-        res.points[n].set(i.x, i.y);
+    const bool garder = kind == 2;
+    if (n >= 2) DeplacerExtremite(res.points[n], res.points[n - 1], i, garder);
+    // The current segment starts on the moved end anchor; its first control
+    // point follows.
+    if (garder) {
+        res.add1PointOnly(Q1.x + (i.x - Q0.x), Q1.y + (i.y - Q0.y), 2);
+    } else {
+        Append(res, i, 2);
     }
-    Append(res, i, 2);
     Append(res, Q2, 2);
     Append(res, Q3, 2);
 }
@@ -443,11 +481,11 @@ void Joindre(BezierCurve& res, const BezierPoint& sommet, int32_t kind, int32_t 
     const Lignes l = LignesDuSommet(kind);
     switch (style) {
         case 1:
-            Rogner(res, l);
+            Rogner(res, l, kind);
             break;
         case 2:
             if (CoinInterieur(l, s)) {
-                Rogner(res, l);
+                Rogner(res, l, kind);
             } else {
                 const BezierCurve arc = ArcDeCercleJoint(sommet, Q3Precedent, Q0);
                 Append(res, arc.points[2], 2);
@@ -457,7 +495,7 @@ void Joindre(BezierCurve& res, const BezierPoint& sommet, int32_t kind, int32_t 
             break;
         case 3:
             if (CoinInterieur(l, s)) {
-                Rogner(res, l);
+                Rogner(res, l, kind);
             } else {
                 Append(res, Q3Precedent, 2);
                 Append(res, Q0, 2);
@@ -469,12 +507,15 @@ void Joindre(BezierCurve& res, const BezierPoint& sommet, int32_t kind, int32_t 
     }
 }
 
-void FermerEnPointe(BezierCurve& res, const Lignes& l) {
+void FermerEnPointe(BezierCurve& res, const Lignes& l, int32_t kind) {
     const BezierPoint i = PointDeRencontre(l);
     const int32_t n = res.UBound();
-    for (int32_t k : {n - 1, n, 1, 2}) {
-        if (k >= 1 && k <= n) res.points[k].set(i.x, i.y);
-    }
+    if (n < 4) return;
+    const bool garder = kind == 2;
+    // A path of one segment is its own neighbour: its end and its start
+    // move to the same point, each with its own control point.
+    DeplacerExtremite(res.points[n], res.points[n - 1], i, garder);
+    DeplacerExtremite(res.points[1], res.points[2], i, garder);
 }
 
 void JoindreFermeture(BezierCurve& res, const BezierPoint& sommet, int32_t kind, int32_t style,
@@ -482,11 +523,11 @@ void JoindreFermeture(BezierCurve& res, const BezierPoint& sommet, int32_t kind,
     const Lignes l = LignesDuSommet(kind);
     switch (style) {
         case 1:
-            FermerEnPointe(res, l);
+            FermerEnPointe(res, l, kind);
             break;
         case 2:
             if (CoinInterieurFermeture(l, s)) {
-                FermerEnPointe(res, l);
+                FermerEnPointe(res, l, kind);
             } else {
                 const BezierCurve arc = ArcDeCercleJoint(sommet, Q3Precedent, Q0);
                 Append(res, arc.points[2], 2);
@@ -496,7 +537,7 @@ void JoindreFermeture(BezierCurve& res, const BezierPoint& sommet, int32_t kind,
             break;
         case 3:
             if (CoinInterieurFermeture(l, s)) {
-                FermerEnPointe(res, l);
+                FermerEnPointe(res, l, kind);
             } else {
                 Append(res, Q3Precedent, 2);
                 Append(res, Q0, 2);
