@@ -4,12 +4,36 @@
 // curve panel, which tells the teaching overlay what to show.
 #include <map>
 
+#include "dialogs/WindowAffichage.h"
+#include "dialogs/WindowCourbes.h"
+#include "dialogs/WindowGrille.h"
+#include "document/ParameterExchange.h"
 #include "document/ui/PanneauxLateraux.h"
 #include "document/ui/WDocument.h"
 #include "document/ui/WDocumentGenerateurs.h"
 #include "graph/GraphModel.h"
 
 namespace {
+
+// The three parameter-dialog buttons: each shows released again, hands the
+// document's values to its dialog, shows it and takes the values back only
+// when the dialog was closed with OK (ParameterExchange::CycleDialogue).
+template <class Dialogue>
+EntreesPanneaux::Bouton BoutonDialogue(ParameterExchange::Chargement chargement) {
+    return [chargement](WDocument& w, ClassBouton& bouton) {
+        bouton.DessinBoutonOff();
+        ParameterExchange::CycleDialogue(w.Document(), chargement, [] { Dialogue::Instance()->ShowModal(); });
+        // The curve panel's value labels show what came back.
+        w.InitialisationStaticTextParametresCourbe();
+    };
+}
+
+void EntreesDialogues(EntreesPanneaux& e) {
+    e.BoutonCourbe_MouseDown_Individuel = BoutonDialogue<WindowCourbes>(ParameterExchange::ChargementParametresCourbes);
+    e.BoutonParametresAffichage_MouseDown_Individuel =
+        BoutonDialogue<WindowAffichage>(ParameterExchange::ChargementParametresAffichage);
+    e.BoutonGrille_MouseDown_Individuel = BoutonDialogue<WindowGrille>(ParameterExchange::ChargementParametresGrille);
+}
 
 // Every control of the window named `nom` that is a T (all elements of an array).
 template <class T, class F>
@@ -26,6 +50,7 @@ EntreesPanneaux& WDocument::EntreesCommunes() {
         EntreesPanneaux e;
         PanneauxLateraux::Installer(e);
         EntreesGenerateurs(e);
+        EntreesDialogues(e);
         return e;
     }();
     return entrees;

@@ -139,8 +139,13 @@ TEST_F(DocumentUiTest, OnceItsEntryPointIsSetAControlIsEnabledAndReachesIt) {
         EXPECT_TRUE(c->Enabled()) << c->Name << " " << c->Index;
     // Those still without a handler still wait.
     for (fw::Control* c : {static_cast<fw::Control*>(w->CanvasTiling()), static_cast<fw::Control*>(w->BoutonBezier()),
-                           static_cast<fw::Control*>(w->BoutonCouleurs()), static_cast<fw::Control*>(w->BoutonCourbe())})
+                           static_cast<fw::Control*>(w->BoutonCouleurs())})
         EXPECT_FALSE(c->Enabled()) << c->Name;
+    // The three parameter-dialog buttons have theirs.
+    for (fw::Control* c : {static_cast<fw::Control*>(w->BoutonCourbe()),
+                           static_cast<fw::Control*>(w->BoutonParametresAffichage()),
+                           static_cast<fw::Control*>(w->BoutonGrille())})
+        EXPECT_TRUE(c->Enabled()) << c->Name;
 
     using namespace controls_test;
     Press(*w->CanvasTissage(), 10, 10);
