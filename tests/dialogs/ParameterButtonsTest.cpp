@@ -121,6 +121,29 @@ TEST_F(ParameterButtons, TheGridDialogsScalingNeverDividesByZero) {
     }
 }
 
+TEST_F(ParameterButtons, TwoDocumentsInTurnEachSeeTheirOwnValues) {
+    auto a = NewDocument();
+    auto b = NewDocument();
+    a->Document().LargeurBande = 11;
+    a->Document().TypeEntrelacs = "zellige";
+    b->Document().LargeurBande = 27;
+    b->Document().TypeEntrelacs = "Alhambra";
+    std::vector<std::string> vus;
+    for (WDocument* w : {a.get(), b.get()}) {
+        Repondre<WindowCourbes>([&](WindowCourbes& d) {
+            vus.push_back(d.ComboBoxLargeurBande().Text() + " " + d.TypeEntrelacs);
+            d.ComboBoxLargeurBande().SetText("18");
+            Presser(d.CanvasCadreSelectionOK());
+        });
+        Presser(*w->BoutonCourbe());
+    }
+    EXPECT_EQ(vus, (std::vector<std::string>{"11 zellige", "27 Alhambra"}));
+    EXPECT_EQ(a->Document().LargeurBande, 18);
+    EXPECT_EQ(b->Document().LargeurBande, 18);
+    EXPECT_EQ(a->Document().TypeEntrelacs, "zellige");
+    EXPECT_EQ(b->Document().TypeEntrelacs, "Alhambra");
+}
+
 TEST_F(ParameterButtons, TheDisplayButtonCarriesTheSwitchesBack) {
     auto w = NewDocument();
     DocumentModel& doc = w->Document();
