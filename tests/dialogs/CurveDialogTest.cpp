@@ -1,4 +1,6 @@
+#include <QWidget>
 #include <cmath>
+#include <map>
 #include <numbers>
 
 #include "app/ui/InterfacePictures.h"
@@ -318,6 +320,30 @@ TEST_F(CurveDialog, EightCaptionsFollowTheInterfaceTextSize) {
                            static_cast<fw::Control*>(&d->StaticTextDivision())})
         EXPECT_DOUBLE_EQ(taille(*c), grand) << c->Name;
     EXPECT_DOUBLE_EQ(taille(d->CheckBoxTorsion()), ControlesDialogues::TailleEcran(9));
+    d->Close();
+}
+
+TEST_F(CurveDialog, TheKeyboardFocusFollowsTheLayoutsOrder) {
+    auto d = Ouvrir();
+    std::map<QWidget*, std::string> noms;
+    for (fw::Control* c : d->Controls())
+        if (c->Widget()) noms[c->Widget()] = c->Name;
+    std::vector<std::string> ordre;
+    QWidget* premier = d->ContentWidget();
+    for (QWidget* w = premier->nextInFocusChain(); w && w != premier; w = w->nextInFocusChain()) {
+        auto i = noms.find(w);
+        if (i != noms.end() && (w->focusPolicy() & Qt::TabFocus)) ordre.push_back(i->second);
+    }
+    const std::vector<std::string> attendu = {
+        "CheckBoxAfficherCoins", "ComboBoxLargeurTraitMedian", "ComboBoxLargeurContours", "ComboBoxLargeurBande",
+        "EditFieldAngleLimiteCoin", "CheckBoxAngleCroisementContraint", "EditFieldAngleCroisement",
+        "EditFieldCoeffCotesPetitAngle", "EditFieldAngleTangenteCoin", "EditFieldCoeffPointes",
+        "EditFieldCoeffLongueurPointeCoin", "EditFieldCoeffCotesGrandAngle", "EditFieldCoeffLargeurBandeL",
+        "EditFieldCoeffLargeurBandeT", "EditFieldDeltaCroisementP", "EditFieldDeltaCroisement",
+        "EditFieldCoeffTangenteT", "EditFieldCoeffTangenteL", "EditFieldNbDivisions", "EditFieldAngleLimiteVoronoi",
+        "EditFieldAnglePlume", "EditFieldAngleOndulation", "CheckBoxOndulation", "CheckBoxTorsion",
+        "CheckBoxEntortillement", "PopupMenuTypeEntrelacs"};
+    EXPECT_EQ(ordre, attendu);
     d->Close();
 }
 
