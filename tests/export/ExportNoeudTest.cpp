@@ -157,8 +157,6 @@ TEST(ExportNoeud, LeRenduMontreLesBrinsDeLEcran) {
     EXPECT_LT(n.doc.OrigineXDocument, 60);
     EXPECT_GT(n.doc.OrigineXDocument + n.doc.LargeurDocument, 180);
     ComparerAuCanevas(*rendu, n.Image(), n.doc.OrigineXDocument, n.doc.OrigineYDocument, "Full");
-    rendu->Save(fw::FolderItem(export_test::Dossier() / "noeud.png"));
-    n.Image().Save(fw::FolderItem(export_test::Dossier() / "canevas.png"));
 }
 
 // A pattern export's page is the selection frame: its size in the header and
