@@ -19,10 +19,10 @@ constexpr double kPi = 3.141592653589793;
 constexpr double kDeuxPi = 6.283185307179586;
 constexpr double kQuatreTiers = 1.3333333333333333;
 constexpr double kHuitTiers = 2.6666666666666665;
-// Passes of the halving before offsetting. Real curves settle in a few
-// passes; a piece that keeps failing (a zero-length handle, an inflexion
-// point) only gains one short segment per pass, so the bound keeps the work
-// linear and the pieces well above rounding size.
+// Halvings of one piece before offsetting. Real curves settle in a few; a
+// piece that keeps failing (a zero-length handle, an inflexion point) only
+// gains one short segment per halving, so the bound keeps the work linear
+// and the pieces well above rounding size.
 constexpr int kPassesMax = 24;
 // Relative size below which a turn or a distance from a line is rounding.
 constexpr double kRelatifDroit = 1e-9;
@@ -316,58 +316,65 @@ namespace {
 
 bool Fini(const BezierPoint& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
 
-// One pass: every segment that fails the arch test is halved once.
-BezierCurve PasseDePreparation(const BezierCurve& c, bool& divise) {
+// A point made by the halving: size 1, hidden, with the given marks.
+BezierPoint PointDivise(V2 v, int32_t typeTangentes, int32_t typePoint) {
+    BezierPoint p = Pt(v);
+    p.TypeTangentes = typeTangentes;
+    p.TypePoint = typePoint;
+    return p;
+}
+
+// Appends the segment P0 P1 P2 P3 without its end anchor: whole when it
+// passes the arch test, else as its two halves, each treated the same way.
+// A segment that passes keeps passing, so halving each failing segment until
+// its pieces pass gives what halving the whole curve pass after pass gives,
+// in time proportional to the result. `profondeur` counts the halvings that
+// made this piece; no piece is halved more than the pass bound allows, nor
+// once its chord is no longer than `longueurMin`.
+void Subdiviser(BezierCurve& r, const BezierPoint& P0, const BezierPoint& P1, const BezierPoint& P2,
+                const BezierPoint& P3, int profondeur, double longueurMin) {
+    const double L = NormeVecteur(P0, P3);
+    const double h0 = NormeVecteur(P0, P1);
+    const double h3 = NormeVecteur(P2, P3);
+    const double dA = ProduitVectoriel(P0, P3, P0, P1).z;
+    const double dB = ProduitVectoriel(P3, P0, P3, P2).z;
+    const bool arche = dA * dB < 0 && h0 < L / 2 && h3 < L / 2;
+    // Straight: both control points on the chord's line. Points that lie
+    // on it only up to rounding count too; halving them would only split
+    // the same straight line again and again.
+    const double tolerance = kRelatifDroit * L * L;
+    const bool droit = std::fabs(dA) <= tolerance && std::fabs(dB) <= tolerance;
+    // A segment with coordinates that are not numbers cannot be made better
+    // by halving; it is kept as it is.
+    const bool fini = Fini(P0) && Fini(P1) && Fini(P2) && Fini(P3);
+    if (arche || droit || !fini || profondeur >= kPassesMax || (longueurMin > 0 && L <= longueurMin)) {
+        r.ClonePoint(P0);
+        r.ClonePoint(P1);
+        r.ClonePoint(P2);
+        return;
+    }
+    // De Casteljau at the middle, as `DiviserCourbeBezierDeCasteljau`.
+    auto mi = [](V2 a, V2 b) { return V2{0.5 * a.x + 0.5 * b.x, 0.5 * a.y + 0.5 * b.y}; };
+    const V2 l1 = mi(Of(P0), Of(P1)), h = mi(Of(P1), Of(P2)), r2 = mi(Of(P2), Of(P3));
+    const V2 l2 = mi(l1, h), r1 = mi(h, r2);
+    const V2 m = mi(l2, r1);
+    const BezierPoint a0 = PointDivise(Of(P0), P0.TypeTangentes, P0.TypePoint);
+    const BezierPoint pl1 = PointDivise(l1, P1.TypeTangentes, P1.TypePoint);
+    const BezierPoint pl2 = PointDivise(l2, P1.TypeTangentes, P1.TypePoint);
+    const BezierPoint pm = PointDivise(m, 1, 0);
+    const BezierPoint pr1 = PointDivise(r1, P2.TypeTangentes, P2.TypePoint);
+    const BezierPoint pr2 = PointDivise(r2, P2.TypeTangentes, P2.TypePoint);
+    Subdiviser(r, a0, pl1, pl2, pm, profondeur + 1, longueurMin);
+    Subdiviser(r, pm, pr1, pr2, P3, profondeur + 1, longueurMin);
+}
+
+BezierCurve Preparer(const BezierCurve& c, double longueurMin) {
     BezierCurve r;
     r.clear();
-    divise = false;
     const int32_t k = (c.UBound() - 1) / 3;
     for (int32_t s = 1; s <= k; ++s) {
-        const BezierPoint& P0 = c.points[3 * s - 2];
-        const BezierPoint& P1 = c.points[3 * s - 1];
-        const BezierPoint& P2 = c.points[3 * s];
-        const BezierPoint& P3 = c.points[3 * s + 1];
-        const double L = NormeVecteur(P0, P3);
-        const double h0 = NormeVecteur(P0, P1);
-        const double h3 = NormeVecteur(P2, P3);
-        const double dA = ProduitVectoriel(P0, P3, P0, P1).z;
-        const double dB = ProduitVectoriel(P3, P0, P3, P2).z;
-        const bool arche = dA * dB < 0 && h0 < L / 2 && h3 < L / 2;
-        // Straight: both control points on the chord's line. Points that lie
-        // on it only up to rounding count too; halving them would only
-        // split the same straight line again and again.
-        const double tolerance = kRelatifDroit * L * L;
-        const bool droit = std::fabs(dA) <= tolerance && std::fabs(dB) <= tolerance;
-        // A segment with coordinates that are not numbers cannot be made
-        // better by halving; it is kept as it is.
-        const bool fini = Fini(P0) && Fini(P1) && Fini(P2) && Fini(P3);
-        if (arche || droit || !fini) {
-            r.ClonePoint(P0);
-            r.ClonePoint(P1);
-            r.ClonePoint(P2);
-            continue;
-        }
-        divise = true;
-        BezierCurve brouillon;
-        brouillon.clear();
-        brouillon.ClonePoint(P0);
-        brouillon.ClonePoint(P1);
-        brouillon.ClonePoint(P2);
-        brouillon.ClonePoint(P3);
-        const BezierCurve moities = DiviserCourbeBezierDeCasteljau(brouillon, 0.5);
-        const BezierPoint* types[6] = {&P0, &P1, &P1, nullptr, &P2, &P2};
-        for (int i = 0; i < 6; ++i) {
-            const BezierPoint& m = moities.points[i + 1];
-            r.add1PointOnly(m.x, m.y, 1);
-            BezierPoint& neuf = r.points[r.UBound()];
-            if (types[i]) {
-                neuf.TypeTangentes = types[i]->TypeTangentes;
-                neuf.TypePoint = types[i]->TypePoint;
-            } else {
-                neuf.TypeTangentes = 1;
-                neuf.TypePoint = 0;
-            }
-        }
+        Subdiviser(r, c.points[3 * s - 2], c.points[3 * s - 1], c.points[3 * s], c.points[3 * s + 1], 0,
+                   longueurMin);
     }
     if (k >= 1) {
         const BezierPoint& P3 = c.points[3 * k + 1];
@@ -375,20 +382,14 @@ BezierCurve PasseDePreparation(const BezierCurve& c, bool& divise) {
         r.points[r.UBound()].TypeTangentes = P3.TypeTangentes;
         r.points[r.UBound()].TypePoint = P3.TypePoint;
     }
+    for (int32_t i = 1; i <= r.UBound(); ++i) r.points[i].PointVisible = 0;
     return r;
 }
 
 }  // namespace
 
 BezierCurve PreparationCourbePourEpaississement(const BezierCurve& curve) {
-    bool divise = false;
-    BezierCurve r = PasseDePreparation(curve, divise);
-    for (int pass = 1; divise && pass < kPassesMax; ++pass) {
-        BezierCurve suivante = PasseDePreparation(r, divise);
-        r = std::move(suivante);
-    }
-    for (int32_t i = 1; i <= r.UBound(); ++i) r.points[i].PointVisible = 0;
-    return r;
+    return Preparer(curve, 0);
 }
 
 // ---- Offset path ------------------------------------------------------------------
@@ -574,7 +575,10 @@ BezierCurve CalculCourbeDecalee_Hoffmann_N_Segments(const BezierCurve& curve, do
         copie.points[i].TypeTangentes = p.TypeTangentes;
         copie.points[i].TypePoint = p.TypePoint;
     }
-    const BezierCurve prep = PreparationCourbePourEpaississement(copie);
+    // Pieces around an inflexion never become arches; halving them below a
+    // quarter of a unit of the input (a quarter pixel) changes nothing that
+    // shows, and only multiplies segments.
+    const BezierCurve prep = Preparer(copie, M / 4);
     const int32_t m = (prep.UBound() - 1) / 3;
     const double dist = d / 2 * M;
     const int32_t style = curve.JointureSegment;
