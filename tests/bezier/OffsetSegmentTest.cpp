@@ -136,6 +136,32 @@ TEST(OffsetSegment, DegenerateSegmentsStayFinite) {
     EXPECT_EQ(Q3.y, 5);
 }
 
+TEST(OffsetSegment, SlantedStraightSegmentsKeepTheirHandles) {
+    // In exact arithmetic a straight segment's system is singular; rounding
+    // leaves a tiny determinant whose quotients would give handles of any
+    // length. The offset of a straight segment is the segment moved along
+    // its normal, handles and all, at every slope and scale.
+    for (double scale : {1.0, 1000.0}) {
+        for (int deg = 0; deg < 360; deg += 7) {
+            const double a = deg * 3.141592653589793 / 180;
+            const double ux = std::cos(a), uy = std::sin(a);
+            const double L = 90 * scale, d = 5 * scale;
+            const BezierPoint p0 = P(3 * scale, 4 * scale);
+            const BezierPoint p1 = P(p0.x + ux * L / 3, p0.y + uy * L / 3);
+            const BezierPoint p2 = P(p0.x + ux * 2 * L / 3, p0.y + uy * 2 * L / 3);
+            const BezierPoint p3 = P(p0.x + ux * L, p0.y + uy * L);
+            CalculCourbeDecalee_Hoffmann_1_Segment(p0, p1, p2, p3, d, 1);
+            const double nx = uy * d, ny = -ux * d;
+            const BezierPoint* in[] = {&p0, &p1, &p2, &p3};
+            const BezierPoint* out[] = {&Q0, &Q1, &Q2, &Q3};
+            for (int i = 0; i < 4; ++i) {
+                EXPECT_NEAR(out[i]->x, in[i]->x + nx, 1e-9 * L) << deg << " " << scale << " Q" << i;
+                EXPECT_NEAR(out[i]->y, in[i]->y + ny, 1e-9 * L) << deg << " " << scale << " Q" << i;
+            }
+        }
+    }
+}
+
 TEST(OffsetSegment, CircleOffsetStaysOnConcentricCircle) {
     // Each quarter of a cubic circle of radius 200, offset by 15 on both
     // sides, stays on the circles of radius 215 and 185.
@@ -211,6 +237,18 @@ TEST(OffsetPreparation, WorkedCurves) {
     EXPECT_EQ(halved.points[4].TypePoint, 0);
     EXPECT_EQ(halved.points[1].TypeTangentes, 0);
     EXPECT_EQ(halved.points[2].TypePoint, 1);
+}
+
+TEST(OffsetPreparation, SlantedStraightSegmentsAreKeptWhole) {
+    // Control points on the chord up to rounding make a straight segment,
+    // not one to halve again and again.
+    for (int deg = 1; deg < 180; deg += 11) {
+        const double a = deg * 3.141592653589793 / 180;
+        const XY e{1000 * std::cos(a) * 77, 1000 * std::sin(a) * 77};
+        const BezierCurve r = PreparationCourbePourEpaississement(
+            offsettest::Curve({{0, 0}, {e.x / 3, e.y / 3}, {2 * e.x / 3, 2 * e.y / 3}, e}, 0));
+        EXPECT_EQ(r.UBound(), 4) << deg;
+    }
 }
 
 TEST(OffsetPreparation, EverySegmentOfTheResultPasses) {
