@@ -322,7 +322,6 @@ constexpr auto kTableaux = std::to_array<Tableau>({
     {"CanvasModification", 8},
 });
 
-constexpr std::string_view k21 = "the colours dialog";
 constexpr std::string_view kBezier = "the Bezier editing of the strands";
 constexpr std::string_view k35 = "weaving and tiling";
 
@@ -330,7 +329,6 @@ constexpr auto kEnAttente = std::to_array<EnAttente>({
     {"CanvasTissage", -1, k35},
     {"CanvasTiling", -1, k35},
     {"BoutonBezier", -1, kBezier},
-    {"BoutonCouleurs", -1, k21},
 });
 
 // Every control named in the waiting list exists.

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "dialogs/WindowAffichage.h"
+#include "dialogs/WindowCouleurs.h"
 #include "dialogs/WindowCourbes.h"
 #include "dialogs/WindowGrille.h"
 #include "document/ParameterExchange.h"
@@ -51,6 +52,13 @@ EntreesPanneaux& WDocument::EntreesCommunes() {
         PanneauxLateraux::Installer(e);
         EntreesGenerateurs(e);
         EntreesDialogues(e);
+        // The colours dialog, as the parameter dialogs: shown with the
+        // document's colours, taken back only after OK.
+        e.BoutonCouleurs_MouseDown_Individuel = [](WDocument& w, ClassBouton& bouton) {
+            bouton.DessinBoutonOff();
+            ParameterExchange::CycleDialogue(w.Document(), ParameterExchange::ChargementParametresCouleurs,
+                                             [] { WindowCouleurs::Instance()->ShowModal(); });
+        };
         return e;
     }();
     return entrees;
