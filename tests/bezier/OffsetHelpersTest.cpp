@@ -87,8 +87,10 @@ TEST(OffsetHelpers, AngleBetweenVectors) {
     EXPECT_EQ(AngleVecteurs(P(2, 2), P(2, 2), P(0, 0), P(1, 0)), 0);
     EXPECT_EQ(AngleVecteurs(P(0, 0), P(1, 0), P(3, 3), P(3, 3)), 0);
     // Directions equal up to rounding give 0 or 2 pi, not a failure.
-    const double eq = AngleVecteurs(P(0.1, 0.2), P(0.4, 0.8), P(1.1, 2.2), P(1.7, 3.4));
-    EXPECT_FALSE(std::isnan(eq));
+    // (This pair's cosine rounds to just above 1.)
+    const double ux = 0.5, uy = 0.3 * 5 + 0.7;
+    const double eq = AngleVecteurs(P(0, 0), P(ux, uy), P(0, 0), P(ux * 1.7, uy * 1.7));
+    EXPECT_TRUE(eq < 1e-7 || eq > 2 * kPi - 1e-7) << eq;
 
     // Against atan2, and the two orders adding up to a full turn.
     std::mt19937 gen(7);
