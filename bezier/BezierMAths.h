@@ -86,13 +86,18 @@ BezierCurve DiviserCourbeBezierDeCasteljau(const BezierCurve& curve, double t);
 
 // Offsets the cubic P0 P1 P2 P3 by the signed distance d on the given side
 // into Q0..Q3. Handles of length 1 or less count as none (the chord gives the
-// end normal and the offset handle lies on its anchor).
+// end normal and the offset handle lies on its anchor). A direction of zero
+// length gives way to the next one that has a length (chord, middle tangent,
+// other handle); with none the ends stay where they are. A system singular
+// up to rounding (straight segments) keeps the handles' vectors.
 void CalculCourbeDecalee_Hoffmann_1_Segment(const BezierPoint& P0, const BezierPoint& P1,
                                             const BezierPoint& P2, const BezierPoint& P3,
                                             double d, int32_t side);
 // A new curve tracing the same path in which every segment is an arch (both
 // control points strictly on one side of the chord, handles shorter than half
-// the chord) or straight; failing segments are halved, pass after pass.
+// the chord) or straight (up to rounding); failing segments are halved until
+// their pieces pass, at most 24 times each (a piece around an inflexion never
+// passes). Pieces with coordinates that are not numbers are kept whole.
 BezierCurve PreparationCourbePourEpaississement(const BezierCurve& curve);
 // Offset path of `curve` on side s at half the distance d (d is the full width
 // of the band). Vertices of tangent kind 1 are chained, kinds 0 (along the

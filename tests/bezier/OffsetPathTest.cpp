@@ -342,6 +342,13 @@ TEST(OffsetPath, ZeroWidthAndCoincidentPointsStayFinite) {
             col.JointureSegment = style;
             EXPECT_TRUE(offsettest::AllFinite(CalculCourbeDecalee_Hoffmann_N_Segments(col, 10, 0).points))
                 << style << kind;
+            // A whole curve on one point, closed.
+            BezierCurve dot = Curve({{7, 7}, {7, 7}, {7, 7}, {7, 7}, {7, 7}, {7, 7}, {7, 7}}, kind, true);
+            dot.JointureSegment = style;
+            for (int side : {0, 1}) {
+                const BezierCurve r = CalculCourbeDecalee_Hoffmann_N_Segments(dot, 10, side);
+                ExpectPathShape(r, "dot");
+            }
         }
     }
 }
