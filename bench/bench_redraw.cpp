@@ -9,10 +9,15 @@
 // picture of the same size, in milliseconds. engine_per_link is the graph and
 // curve stages' time divided by the number of links, in microseconds; it
 // stays flat as the grid grows (60 x 60 within 1.5 times 10 x 10).
+// redraw_cpu_ms is the processor time of the timed redraw summed over all
+// the process's threads: on a machine shared with other work, where the
+// time a redraw takes depends on the processors it is given, it shows the
+// work itself.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 #include <chrono>
+#include <ctime>
 #include <memory>
 
 #include "document/DocumentDefaults.h"
@@ -42,6 +47,12 @@ void EnsureQt() {
 
 using Clock = std::chrono::steady_clock;
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+double ProcessCpuMs() {
+    timespec t;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 template <class F>
 double Timed(F&& f) {
@@ -80,10 +91,12 @@ void BM_Redraw(benchmark::State& state) {
     Flags(doc);
     DessinDesEntrelacs(doc, "ImageBuffer", vue);
 
-    double snapshot = 0, graph = 0, curves = 0, painting = 0;
+    double snapshot = 0, graph = 0, curves = 0, painting = 0, redrawCpu = 0;
     for (auto _ : state) {
         Flags(doc);
+        const double cpu0 = ProcessCpuMs();
         DessinDesEntrelacs(doc, "ImageBuffer", vue);
+        redrawCpu += ProcessCpuMs() - cpu0;
         benchmark::DoNotOptimize(doc.CanvasImage1.ImageFond.get());
 
         state.PauseTiming();
@@ -115,6 +128,7 @@ void BM_Redraw(benchmark::State& state) {
     state.counters["graph_stage_ms"] = graph / it;
     state.counters["curve_stage_ms"] = curves / it;
     state.counters["painting_ms"] = painting / it;
+    state.counters["redraw_cpu_ms"] = redrawCpu / it;
     state.counters["engine_per_link_us"] = 1000 * (graph + curves) / it / links;
 }
 
