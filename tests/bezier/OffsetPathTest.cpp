@@ -105,6 +105,17 @@ TEST(OffsetPath, SmoothVerticesAreChainedOn) {
     const BezierCurve r = CalculCourbeDecalee_Hoffmann_N_Segments(in, 4, 0);
     ASSERT_EQ(r.UBound(), 7);
     EXPECT_TRUE(offsettest::AllFinite(r.points));
+    // A corner marked smooth is chained too: the second segment goes on from
+    // the first one's end, through its own offset controls.
+    const BezierCurve corner = Curve(Polyline({{0, 0}, {100, 0}, {100, 100}}), 1);
+    const BezierCurve rc = CalculCourbeDecalee_Hoffmann_N_Segments(corner, 10, 1);
+    ASSERT_EQ(rc.UBound(), 7);
+    const XY want[] = {{0, -5}, {100.0 / 3, -5}, {200.0 / 3, -5}, {100, -5},
+                       {105, 100.0 / 3}, {105, 200.0 / 3}, {105, 100}};
+    for (int i = 1; i <= 7; ++i) {
+        EXPECT_NEAR(rc.points[i].x, want[i - 1].x, 1e-9) << i;
+        EXPECT_NEAR(rc.points[i].y, want[i - 1].y, 1e-9) << i;
+    }
     // The join style is not read at a smooth vertex.
     BezierCurve other = in;
     other.JointureSegment = 7;
