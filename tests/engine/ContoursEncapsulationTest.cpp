@@ -14,6 +14,7 @@
 
 #include "ContoursTestSupport.h"
 #include "MethodesTestSupport.h"
+#include "app/Globals.h"
 #include "engine/ContoursEncapsulation.h"
 #include "engine/StageDrivers.h"
 
@@ -421,6 +422,26 @@ TEST(EncapsulationPasse, FillsColoursAndWhatThePassGivesBack) {
         }
 }
 
+TEST(EncapsulationPasse, TwistWithoutBandsDrawsTheMedianItself) {
+    // No gradient band (a value only a file brings): no outline, and the
+    // twisted median has no band to run across, so the median line stays.
+    for (bool plume : {false, true}) {
+        SCOPED_TRACE(plume ? "pen-nib" : "encapsulation");
+        Passe p({TraitCoude()});
+        p.doc.NombreBandesDegrade = 0;
+        p.doc.ListeParametresCourbeBooleanWindow[4] = true;
+        plume ? p.Plume() : p.Encapsulation();
+        EXPECT_TRUE(p.releve.contours.empty());
+        ASSERT_EQ(p.releve.medianes.size(), 1u);
+        const PieceMediane& m = p.releve.medianes[0];
+        EXPECT_TRUE(Proche(m.A().p0, {30, 0}, 1e-12));
+        EXPECT_TRUE(Proche(m.A().p1, {40, 0}, 1e-12));
+        EXPECT_TRUE(Proche(m.A().p3, {52, 8}, 1e-12));
+        EXPECT_TRUE(Proche(m.B().p0, {60, 30}, 1e-12));
+        EXPECT_TRUE(Proche(m.B().p3, {52, 8}, 1e-12));
+    }
+}
+
 TEST(EncapsulationPasse, OneBandFilledWithTheFillColourOrItsLoopsStripe) {
     for (bool parBoucle : {false, true}) {
         SCOPED_TRACE(parBoucle ? "colour per loop" : "one colour");
@@ -455,6 +476,44 @@ TEST(EncapsulationPasse, RowsNamingPointsOutsideTheGraphAreLeftOut) {
     ASSERT_EQ(p.releve.medianes.size(), 2u);
     EXPECT_EQ(p.releve.medianes[0].trait, 1);
     EXPECT_EQ(p.releve.medianes[1].trait, 4);
+}
+
+// Each document computes with its own switches, whatever the process-wide
+// copies handed to the dialogs say.
+TEST(EncapsulationPasse, TheDocumentsOwnSwitchesHold) {
+    const auto courbe = Globals::ListeParametresCourbeBooleanPalette;
+    const auto couleurs = Globals::ListeParametresCouleursBooleanPalette;
+    for (bool plume : {false, true})
+        for (bool propres : {false, true}) {
+            SCOPED_TRACE(std::string(plume ? "pen-nib" : "encapsulation") + (propres ? ", document's on" : ", globals on"));
+            Globals::ListeParametresCourbeBooleanPalette[3] = !propres;
+            Globals::ListeParametresCourbeBooleanPalette[4] = !propres;
+            Globals::ListeParametresCouleursBooleanPalette[1] = !propres;
+            TraitManuel t = TraitCoude();
+            t.boucle = 1;
+            Passe p({t});
+            p.doc.NbDivisions = 1;
+            p.doc.NombreBandesDifferentes = 1;
+            p.doc.CanvasPaletteTraitMedian.Fill(fw::Color{9, 99, 199});
+            p.doc.ListeParametresCourbeBooleanWindow[3] = propres;
+            p.doc.ListeParametresCourbeBooleanWindow[4] = propres;
+            p.doc.ListeParametresCouleursBooleanWindow[1] = propres;
+            plume ? p.Plume() : p.Encapsulation();
+
+            Globals::ListeParametresCourbeBooleanPalette = courbe;
+            Globals::ListeParametresCouleursBooleanPalette = couleurs;
+            Passe simple({TraitCoude()});
+            simple.doc.NbDivisions = 1;
+            plume ? simple.Plume() : simple.Encapsulation();
+            ASSERT_EQ(p.releve.contours.size(), 2u);
+            // Twisted edges (second control of edge 1), twist (median start)
+            // and loop colour all follow the document.
+            EXPECT_EQ(p.releve.contours[0].m[5] != simple.releve.contours[0].m[5], propres);
+            EXPECT_EQ(p.releve.medianes[0].m[1] != simple.releve.medianes[0].m[1], propres);
+            EXPECT_EQ(p.releve.medianes[0].m[18] == 99, propres);
+        }
+    Globals::ListeParametresCourbeBooleanPalette = courbe;
+    Globals::ListeParametresCouleursBooleanPalette = couleurs;
 }
 
 TEST(PlumePasse, WideCornersOnlyWhileCornersAreShown) {
