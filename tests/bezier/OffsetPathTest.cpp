@@ -365,3 +365,57 @@ TEST(OffsetPath, ZeroWidthAndCoincidentPointsStayFinite) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every sample of an offset path lies at about half the width from the
+// curve, on the side asked for: side 0 on the +90 degree side of the
+// direction of travel.
+TEST(OffsetPath, SmoothCurveOffsetDistanceAndSide) {
+    const BezierCurve in = Curve({{0, 100}, {40, 20}, {120, 20}, {160, 100}, {200, 180}, {260, 200},
+                                  {300, 120}, {330, 60}, {380, 60}, {420, 110}},
+                                 1);
+    const double h = 6;
+    // Dense samples of the curve, with their tangents.
+    struct S {
+        XY p, d;
+    };
+    std::vector<S> samples;
+    for (int s = 1; 3 * s + 1 <= in.UBound(); ++s) {
+        const BezierPoint* q = &in.points[3 * s - 2];
+        for (int i = 0; i <= 3000; ++i) {
+            const double t = i / 3000.0, u = 1 - t;
+            const XY p = offsettest::Bez(q[0], q[1], q[2], q[3], t);
+            const XY d{3 * u * u * (q[1].x - q[0].x) + 6 * u * t * (q[2].x - q[1].x) +
+                           3 * t * t * (q[3].x - q[2].x),
+                       3 * u * u * (q[1].y - q[0].y) + 6 * u * t * (q[2].y - q[1].y) +
+                           3 * t * t * (q[3].y - q[2].y)};
+            samples.push_back({p, d});
+        }
+    }
+    for (int side : {0, 1}) {
+        const BezierCurve r = CalculCourbeDecalee_Hoffmann_N_Segments(in, 2 * h, side);
+        ExpectPathShape(r, "smooth");
+        for (int s = 1; 3 * s + 1 <= r.UBound(); ++s) {
+            for (int i = 0; i <= 8; ++i) {
+                const XY o = offsettest::Bez(r.points[3 * s - 2], r.points[3 * s - 1],
+                                             r.points[3 * s], r.points[3 * s + 1], i / 8.0);
+                const S* best = &samples[0];
+                double bd = 1e300;
+                for (const S& c : samples) {
+                    const double dd = std::hypot(o.x - c.p.x, o.y - c.p.y);
+                    if (dd < bd) {
+                        bd = dd;
+                        best = &c;
+                    }
+                }
+                EXPECT_NEAR(bd, h, 0.02 * h) << "side " << side << " segment " << s << " t " << i;
+                // (-d.y, d.x) is the +90 degree side.
+                const double along = -best->d.y * (o.x - best->p.x) + best->d.x * (o.y - best->p.y);
+                EXPECT_EQ(along > 0, side == 0) << "side " << side << " segment " << s;
+            }
+        }
+    }
+}
+
+}  // namespace
