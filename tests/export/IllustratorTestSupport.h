@@ -4,70 +4,22 @@
 // trailer) and renders its page. Ghostscript runs only here.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <memory>
-#include <sstream>
 #include <string>
-#include <vector>
 
-#include "framework/core/FolderItem.h"
-#include "framework/core/Streams.h"
+#include "ExportTestSupport.h"
 
 namespace ai_test {
 
-inline std::filesystem::path Dossier() {
-    static const std::filesystem::path d = [] {
-        std::filesystem::path p =
-            std::filesystem::path(testing::TempDir()) / ("velmoran_ai_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(p);
-        return p;
-    }();
-    return d;
-}
+// The temporary files and streams are the export tests' own.
+using export_test::Dossier;
+using export_test::Flux;
+using export_test::Lignes;
+using export_test::Lire;
+using export_test::NouveauFichier;
 
-// A fresh file name in the tests' folder.
-inline std::filesystem::path NouveauFichier(const std::string& extension) {
-    static int n = 0;
-    return Dossier() / ("f" + std::to_string(++n) + extension);
-}
-
-inline std::string Lire(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-inline std::vector<std::string> Lignes(const std::string& texte) {
-    std::vector<std::string> r;
-    std::string l;
-    std::istringstream in(texte);
-    while (std::getline(in, l)) r.push_back(l);
-    return r;
-}
-
-// A text output stream whose lines the test reads back.
-struct Flux {
-    std::filesystem::path chemin = NouveauFichier(".txt");
-    std::unique_ptr<fw::TextOutputStream> s = fw::TextOutputStream::Create(fw::FolderItem(chemin));
-    fw::TextOutputStream& operator*() { return *s; }
-    std::string Texte() {
-        if (s) {
-            s->Close();
-            s.reset();
-        }
-        return Lire(chemin);
-    }
-    std::vector<std::string> Lignes() { return ai_test::Lignes(Texte()); }
-};
-
-inline bool GhostscriptPresent() { return std::system("command -v gs > /dev/null 2>&1") == 0; }
+inline bool GhostscriptPresent() { return export_test::OutilPresent("gs"); }
 
 struct RenduGhostscript {
     bool reussi = false;   // gs ran the whole file and reported no error
