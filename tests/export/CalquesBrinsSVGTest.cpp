@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ExportTestSupport.h"
+#include "TablesDeBrins.h"
 #include "app/Globals.h"
 #include "document/DocumentModel.h"
 #include "engine/MedianLines.h"
@@ -53,20 +54,8 @@ std::vector<Couche> Couches(Ecrivain ecrire, DocumentModel& doc) {
 // layout (no rows recorded per trait). Trait t's median rows run along a
 // chain of points x = 10 (t - 1) ... so each row ends where the next starts;
 // the strand closes when `fermer` brings its last end back to its start.
-struct Tables {
-    DocumentModel doc;
-    Tables(const std::vector<int>& longueurs, int bandes) {
-        Globals::LangueCompilation = "english";
-        int traits = 0;
-        for (int n : longueurs) traits += n;
-        doc.NombreBandesIndependantes = static_cast<int>(longueurs.size());
-        doc.NombreBandesDegrade = bandes;
-        doc.ArrayStringBandelettes.Redim(traits, 46);
-        int t = 1;
-        for (int n : longueurs)
-            for (int k = 0; k < n; ++k) doc.ArrayStringBandelettes(t++, Trait::kLongueurBande) = n;
-        doc.ArrayTraitsMedian.Redim(2 * traits, 11);
-        doc.ArrayTraitsContourFond.Redim(2 * bandes * traits, 22);
+struct Tables : export_test::TablesDeBrins {
+    Tables(const std::vector<int>& longueurs, int bandes) : TablesDeBrins(longueurs, bandes) {
         int premier = 1;
         for (int n : longueurs) {
             // The strand's 2n median rows: a closed chain of points around a circle.
@@ -81,17 +70,7 @@ struct Tables {
             }
             premier += n;
         }
-        for (int row = 1; row <= 2 * bandes * traits; ++row) {
-            std::vector<double> p;
-            for (int k = 0; k < 16; ++k) p.push_back(row * 100 + k);
-            Ecrire(doc.ArrayTraitsContourFond, row, p);
-            doc.ArrayTraitsContourFond(row, 0) = row % 2 == 0 ? 1 : -1;
-            doc.ArrayTraitsContourFond(row, 17) = 255;
-            doc.ArrayTraitsContourFond(row, 22) = 7;
-        }
-    }
-    static void Ecrire(DoubleArray2D& t, int row, const std::vector<double>& v) {
-        for (size_t k = 0; k < v.size(); ++k) t(row, static_cast<int>(k) + 1) = v[k];
+        RemplirContours(7);
     }
 };
 

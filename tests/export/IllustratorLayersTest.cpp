@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "IllustratorTestSupport.h"
+#include "TablesDeBrins.h"
 #include "app/Globals.h"
 #include "document/DocumentModel.h"
 #include "engine/MedianLines.h"
@@ -82,14 +83,8 @@ std::vector<double> Nombres(const std::string& ligne) {
 // layout. Median rows run round a circle of radius 50 about (100, 200) on the
 // canvas, each from where the one before ends, over and under in turn; the
 // page is 300 high with its origin at (20, 30).
-struct Tables {
-    DocumentModel doc;
-    Tables(const std::vector<int>& longueurs, int bandes) {
-        Globals::LangueCompilation = "english";
-        int traits = 0;
-        for (int n : longueurs) traits += n;
-        doc.NombreBandesIndependantes = static_cast<int>(longueurs.size());
-        doc.NombreBandesDegrade = bandes;
+struct Tables : export_test::TablesDeBrins {
+    Tables(const std::vector<int>& longueurs, int bandes) : TablesDeBrins(longueurs, bandes) {
         doc.OrigineXDocument = 20;
         doc.OrigineYDocument = 30;
         doc.HauteurDocument = 300;
@@ -97,12 +92,6 @@ struct Tables {
         doc.LargeurContours = 1.5;
         doc.LargeurTraitMedian = 2;
         for (int k : {3, 4, 5}) doc.ListeParametresAffichageWindow[k] = true;
-        doc.ArrayStringBandelettes.Redim(traits, 46);
-        int t = 1;
-        for (int n : longueurs)
-            for (int k = 0; k < n; ++k) doc.ArrayStringBandelettes(t++, Trait::kLongueurBande) = n;
-        doc.ArrayTraitsMedian.Redim(2 * traits, 11);
-        doc.ArrayTraitsContourFond.Redim(2 * bandes * traits, 22);
         int premier = 1;
         for (int n : longueurs) {
             const int m = 2 * n;
@@ -117,17 +106,7 @@ struct Tables {
             }
             premier += n;
         }
-        for (int row = 1; row <= 2 * bandes * traits; ++row) {
-            std::vector<double> p;
-            for (int k = 0; k < 16; ++k) p.push_back(row * 100 + k);
-            Ecrire(doc.ArrayTraitsContourFond, row, p);
-            doc.ArrayTraitsContourFond(row, 0) = row % 2 == 0 ? 1 : -1;
-            doc.ArrayTraitsContourFond(row, 17) = 255;
-            doc.ArrayTraitsContourFond(row, 22) = 255;
-        }
-    }
-    static void Ecrire(DoubleArray2D& t, int row, const std::vector<double>& v) {
-        for (size_t k = 0; k < v.size(); ++k) t(row, static_cast<int>(k) + 1) = v[k];
+        RemplirContours(255);
     }
 };
 
