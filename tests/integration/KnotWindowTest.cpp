@@ -12,6 +12,7 @@
 #include "IntegrationFixture.h"
 #include "app/ui/MenuBar1.h"
 #include "framework/ui/Application.h"
+#include "tests/controls/ControlsTestSupport.h"
 
 namespace integration {
 namespace {
@@ -200,6 +201,34 @@ TEST_F(FenetreTest, LesCouchesDuGrapheSurLeNoeud) {
         for (int s : k.switches) Affichage(*w, s, false);
         EXPECT_EQ(PixelsDifferents(Vue(c), seul), 0) << "switched off again";
     }
+}
+
+// The grid-step slider dragged from 30 to 60 pixels: the knot is drawn again
+// at twice its size without being computed again, every layer with it (the
+// fills too), so that it shows the very pixels of the knot computed anew.
+TEST_F(FenetreTest, LeCurseurDuPasAgranditToutLeNoeud) {
+    auto w = NewDocument();
+    DocumentModel& d = w->Document();
+    ClasseCanvasImage& c = *w->CanvasImage1();
+    Noeud(*w, kN, kX0, kY0, kPas);
+    Affichage(*w, 1, false);
+    const long fondAvant = PixelsDeFond(Vue(c));
+    ASSERT_EQ(d.PasDuReseau, 30);
+    ClassCanvasSliderTroisCurseursH& k = *w->CanvasSliderPasDuReseau();
+    const int depart = k.State().xCurseurMilieu;
+    const int x = static_cast<int>(std::lround(k.ConversionValuePosition(60)));
+    controls_test::Press(k, depart, 7);
+    controls_test::Drag(k, x, 7);
+    controls_test::Release(k, x, 7);
+    ASSERT_EQ(d.PasDuReseau, 60);
+    EXPECT_EQ(d.ListBoxPointsGraphe.Cell(0, 0), "120");
+    const QImage agrandi = Vue(c);
+    Capture(agrandi, "knot-grid-step-doubled");
+    EXPECT_GT(PixelsDeFond(agrandi), 3 * fondAvant);
+
+    d.ModeRefreshRedessinerLeFond = d.ModeRefreshNouveauGraphe = d.ModeRefreshMemeGrapheNouveauxParametres = true;
+    d.RequestRedraw();
+    EXPECT_EQ(PixelsDifferents(Vue(c), agrandi), 0);
 }
 
 // Saved with File > Save, the window closed, the file opened again: the
