@@ -141,12 +141,16 @@ void Halver(DocumentModel& doc, int t) {
 }
 
 void NumeroterEtEmettre(DocumentModel& doc, bool droitPermis) {
+    const bool droit = droitPermis && fw::SameText(doc.ListeParametresCourbeStringWindow[1], "Zellige");
+    NumeroterEtEmettreAvec(doc, droit ? B_4_CalculTraitsContoursHankin2Array : B_4_CalculTraitsContours2Array);
+}
+
+void NumeroterEtEmettreAvec(DocumentModel& doc, void (*dessiner)(DocumentModel&, const MorceauMedian&)) {
     if (doc.ListeParametresCouleursBooleanWindow[1] || doc.ModeExport) IndividualisationBandelettes(doc);
     const auto& affichage = doc.ListeParametresAffichageWindow;
     if (affichage[4] || affichage[5]) return;
     doc.BandelettesDessusGroup2D = std::make_shared<fw::Group2D>();
     doc.BandelettesDessousGroup2D = std::make_shared<fw::Group2D>();
-    const bool droit = droitPermis && fw::SameText(doc.ListeParametresCourbeStringWindow[1], "Zellige");
     const DoubleArray2D& table = doc.ArrayStringBandelettes;
     MorceauMedian m{};
     for (int r = 1; r <= table.Ubound1(); ++r) {
@@ -157,10 +161,7 @@ void NumeroterEtEmettre(DocumentModel& doc, bool droitPermis) {
         m[19] = doc.CouleurTraitMedian.Blue();
         m[20] = table(r, Trait::kCodeArrivee);
         m[21] = table(r, Trait::kCodeDepart);
-        RecordExportRows(doc, r, CodeDuMorceau(m[20]), CodeDuMorceau(m[21]), [&] {
-            if (droit) B_4_CalculTraitsContoursHankin2Array(doc, m);
-            else B_4_CalculTraitsContours2Array(doc, m);
-        });
+        RecordExportRows(doc, r, CodeDuMorceau(m[20]), CodeDuMorceau(m[21]), [&] { dessiner(doc, m); });
         doc.BackgroundTask();
     }
 }

@@ -1,8 +1,9 @@
-// What the classic and the encapsulation median methods share: the crossing
-// points, the control lengths, the halving of a trait and the emission of its
-// median pieces.
+// What the median methods share: the crossing points, the control lengths and
+// the halving of a trait (classic and encapsulation), and the emission of the
+// median pieces (all of them).
 #pragma once
 
+#include "engine/PieceDrawers.h"
 #include "geometry/ModuleDessin.h"
 
 class DocumentModel;
@@ -57,5 +58,8 @@ void Halver(DocumentModel& doc, int t);
 // when neither outlines nor fills are displayed; with `droitPermis` the median
 // method "Zellige" picks the straight drawer.
 void NumeroterEtEmettre(DocumentModel& doc, bool droitPermis);
+
+// The same with the drawer `dessiner` for every piece.
+void NumeroterEtEmettreAvec(DocumentModel& doc, void (*dessiner)(DocumentModel&, const MorceauMedian&));
 
 }  // namespace median_detail

@@ -14,6 +14,7 @@
 
 #include "document/DocumentModel.h"
 #include "engine/CurveRoutines.h"
+#include "engine/MedianCommon.h"
 #include "engine/MedianLines.h"
 #include "engine/PieceDrawers.h"
 #include "engine/ContoursEtoiles.h"
@@ -187,25 +188,9 @@ void CalculTraitsEtoiles(DocumentModel& doc, Methode methode) {
         doc.BackgroundTask();
     }
 
-    if (doc.ListeParametresCouleursBooleanWindow[1] || doc.ModeExport) IndividualisationBandelettes(doc);
-    const auto& affichage = doc.ListeParametresAffichageWindow;
-    if (affichage[4] || affichage[5]) return;
-    // Only the median lines are shown: the median method draws them.
-    doc.BandelettesDessusGroup2D = std::make_shared<fw::Group2D>();
-    doc.BandelettesDessousGroup2D = std::make_shared<fw::Group2D>();
-    MorceauMedian m{};
-    for (int r = 1; r <= table.Ubound1(); ++r) {
-        static constexpr int kColonnes[17] = {0, 1, 2, 3, 4, 11, 12, 9, 10, 5, 6, 7, 8, 13, 14, 9, 10};
-        for (int e = 1; e <= 16; ++e) m[e] = table(r, kColonnes[e]);
-        m[17] = doc.CouleurTraitMedian.Red();
-        m[18] = doc.CouleurTraitMedian.Green();
-        m[19] = doc.CouleurTraitMedian.Blue();
-        m[20] = table(r, Trait::kCodeArrivee);
-        m[21] = table(r, Trait::kCodeDepart);
-        RecordExportRows(doc, r, CodeDuMorceau(m[20]), CodeDuMorceau(m[21]),
-                         [&] { B_4_CalculTraitsContoursHankin2Array(doc, m); });
-        doc.BackgroundTask();
-    }
+    // When only the median lines are shown, the median method draws them,
+    // with the straight drawer.
+    median_detail::NumeroterEtEmettreAvec(doc, B_4_CalculTraitsContoursHankin2Array);
 }
 
 }  // namespace
