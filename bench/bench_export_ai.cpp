@@ -9,66 +9,22 @@
 // flat as the grid grows, and file_kB is the size of what they wrote.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <filesystem>
 #include <string>
 
-#include "document/DocumentDefaults.h"
+#include "bench/BenchExport.h"
 #include "document/DocumentModel.h"
-#include "document/UndoHistory.h"
 #include "export/ExportCommandes.h"
 #include "export/IllustratorGraphLayers.h"
 #include "export/IllustratorStrandLayers.h"
 #include "framework/core/FolderItem.h"
 #include "framework/core/Streams.h"
 #include "framework/core/Text.h"
-#include "graph/GraphModel.h"
-#include "render/Redraw.h"
 
 namespace {
 
-void EnsureQt() {
-    static int argc = 1;
-    static char name[] = "bench_export_ai";
-    static char* argv[] = {name, nullptr};
-    if (!QGuiApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        // Never destroyed: torn down among the statics at exit, the
-        // application crashes the process.
-        new QGuiApplication(argc, argv);
-    }
-}
-
-std::filesystem::path Fichier(const char* nom) {
-    return std::filesystem::temp_directory_path() / (std::string("velmoran_bench_") + nom);
-}
-
-// An n x n grid drawn once, so that its tables are in their steady state.
-struct Grille {
-    DocumentModel doc;
-    int liens = 0;
-    explicit Grille(int n) {
-        EnsureQt();
-        OpenWithoutPreferences(doc);
-        doc.Title = "bench_export_ai";
-        doc.ListeParametresAffichageWindow[16] = false;
-        for (int r = 0; r < n; ++r)
-            for (int c = 0; c < n; ++c) AddGraphPoint(doc, fw::Str(60 + c * 30), fw::Str(60 + r * 30));
-        for (int r = 0; r < n; ++r)
-            for (int c = 0; c < n; ++c) {
-                const int p = r * n + c + 1;
-                if (c + 1 < n) WriteLink(doc, p, p + 1, '1'), ++liens;
-                if (r + 1 < n) WriteLink(doc, p, p + n, '1'), ++liens;
-            }
-        VueCanvas vue;
-        const int cote = 120 + 30 * n;
-        vue.Largeur = [cote] { return cote; };
-        vue.Hauteur = [cote] { return cote; };
-        doc.ModeRefreshRedessinerLeFond = doc.ModeRefreshNouveauGraphe = true;
-        doc.ModeRefreshMemeGrapheNouveauxParametres = true;
-        DessinDesEntrelacs(doc, "ImageBuffer", vue);
-        UndoHistory::Nettoyer_Fichiers_Temporaires(doc);
-    }
+struct Grille : bench::GrilleDessinee {
+    explicit Grille(int n) : GrilleDessinee(n, "bench_export_ai") {}
     void Exporter(const std::filesystem::path& f) {
         ExportFormatIllustratorAllAI8(doc, [&](std::string_view, const fw::FileType&) { return fw::FolderItem(f); });
     }
@@ -76,7 +32,7 @@ struct Grille {
 
 void BM_ExportAI(benchmark::State& state) {
     Grille g(static_cast<int>(state.range(0)));
-    const auto f = Fichier("export.ai");
+    const auto f = bench::Fichier("export.ai");
     for (auto _ : state) g.Exporter(f);
     state.counters["links"] = g.liens;
     state.counters["file_kB"] = static_cast<double>(std::filesystem::file_size(f)) / 1024;
@@ -85,7 +41,7 @@ void BM_ExportAI(benchmark::State& state) {
 
 void BM_CalquesAI(benchmark::State& state) {
     Grille g(static_cast<int>(state.range(0)));
-    const auto f = Fichier("calques.ai");
+    const auto f = bench::Fichier("calques.ai");
     g.Exporter(f);  // fills the export tables and sets the page
     DocumentModel& doc = g.doc;
     for (auto _ : state) {
@@ -102,11 +58,7 @@ void BM_CalquesAI(benchmark::State& state) {
         EcritureGraphe1AI(doc, *s);
         s->Close();
     }
-    state.counters["links"] = g.liens;
-    state.counters["per_link"] = benchmark::Counter(
-        static_cast<double>(g.liens) * static_cast<double>(state.iterations()),
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
-    state.counters["file_kB"] = static_cast<double>(std::filesystem::file_size(f)) / 1024;
+    bench::ParLien(state, g.liens, f);
     std::filesystem::remove(f);
 }
 

@@ -9,66 +9,22 @@
 // flat as the grid grows, and file_kB is the size of what they wrote.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <filesystem>
 #include <string>
 
-#include "document/DocumentDefaults.h"
+#include "bench/BenchExport.h"
 #include "document/DocumentModel.h"
-#include "document/UndoHistory.h"
 #include "export/ExportCommandes.h"
 #include "export/CalquesSVG.h"
 #include "export/ModuleExportSVG.h"
 #include "framework/core/FolderItem.h"
 #include "framework/core/Streams.h"
 #include "framework/core/Text.h"
-#include "graph/GraphModel.h"
-#include "render/Redraw.h"
 
 namespace {
 
-void EnsureQt() {
-    static int argc = 1;
-    static char name[] = "bench_export_svg";
-    static char* argv[] = {name, nullptr};
-    if (!QGuiApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        // Never destroyed: torn down among the statics at exit, the
-        // application crashes the process.
-        new QGuiApplication(argc, argv);
-    }
-}
-
-std::filesystem::path Fichier(const char* nom) {
-    return std::filesystem::temp_directory_path() / (std::string("velmoran_bench_") + nom);
-}
-
-// An n x n grid drawn once, so that its tables are in their steady state.
-struct Grille {
-    DocumentModel doc;
-    int liens = 0;
-    explicit Grille(int n) {
-        EnsureQt();
-        OpenWithoutPreferences(doc);
-        doc.Title = "bench_export_svg";
-        doc.ListeParametresAffichageWindow[16] = false;
-        for (int r = 0; r < n; ++r)
-            for (int c = 0; c < n; ++c) AddGraphPoint(doc, fw::Str(60 + c * 30), fw::Str(60 + r * 30));
-        for (int r = 0; r < n; ++r)
-            for (int c = 0; c < n; ++c) {
-                const int p = r * n + c + 1;
-                if (c + 1 < n) WriteLink(doc, p, p + 1, '1'), ++liens;
-                if (r + 1 < n) WriteLink(doc, p, p + n, '1'), ++liens;
-            }
-        VueCanvas vue;
-        const int cote = 120 + 30 * n;
-        vue.Largeur = [cote] { return cote; };
-        vue.Hauteur = [cote] { return cote; };
-        doc.ModeRefreshRedessinerLeFond = doc.ModeRefreshNouveauGraphe = true;
-        doc.ModeRefreshMemeGrapheNouveauxParametres = true;
-        DessinDesEntrelacs(doc, "ImageBuffer", vue);
-        UndoHistory::Nettoyer_Fichiers_Temporaires(doc);
-    }
+struct Grille : bench::GrilleDessinee {
+    explicit Grille(int n) : GrilleDessinee(n, "bench_export_svg") {}
     void Exporter(const std::filesystem::path& f) {
         doc.TypeExportSVG = "Full";
         doc.ExportAllLayers = true;
@@ -76,17 +32,9 @@ struct Grille {
     }
 };
 
-void ParLien(benchmark::State& state, const Grille& g, const std::filesystem::path& f) {
-    state.counters["links"] = g.liens;
-    state.counters["per_link"] = benchmark::Counter(
-        static_cast<double>(g.liens) * static_cast<double>(state.iterations()),
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
-    state.counters["file_kB"] = static_cast<double>(std::filesystem::file_size(f)) / 1024;
-}
-
 void BM_ExportSVG(benchmark::State& state) {
     Grille g(static_cast<int>(state.range(0)));
-    const auto f = Fichier("export.svg");
+    const auto f = bench::Fichier("export.svg");
     for (auto _ : state) g.Exporter(f);
     state.counters["links"] = g.liens;
     state.counters["file_kB"] = static_cast<double>(std::filesystem::file_size(f)) / 1024;
@@ -95,7 +43,7 @@ void BM_ExportSVG(benchmark::State& state) {
 
 void BM_CalquesSVG(benchmark::State& state) {
     Grille g(static_cast<int>(state.range(0)));
-    const auto f = Fichier("calques.svg");
+    const auto f = bench::Fichier("calques.svg");
     g.Exporter(f);  // fills the export tables and sets the page
     DocumentModel& doc = g.doc;
     for (auto _ : state) {
@@ -118,21 +66,21 @@ void BM_CalquesSVG(benchmark::State& state) {
         ModuleExportSVG::EcritureFinFichierSVG(*s);
         s->Close();
     }
-    ParLien(state, g, f);
+    bench::ParLien(state, g.liens, f);
     std::filesystem::remove(f);
 }
 
 void BM_Texte3D(benchmark::State& state) {
     Grille g(static_cast<int>(state.range(0)));
-    const auto f = Fichier("texte.xml");
-    g.Exporter(Fichier("texte.svg"));  // fills the export tables and sets the page
-    std::filesystem::remove(Fichier("texte.svg"));
+    const auto f = bench::Fichier("texte.xml");
+    g.Exporter(bench::Fichier("texte.svg"));  // fills the export tables and sets the page
+    std::filesystem::remove(bench::Fichier("texte.svg"));
     for (auto _ : state) {
         auto s = fw::TextOutputStream::Create(fw::FolderItem(f));
         EcritureTraitMedianDessus_3D_BandeContinue(g.doc, *s);
         s->Close();
     }
-    ParLien(state, g, f);
+    bench::ParLien(state, g.liens, f);
     std::filesystem::remove(f);
 }
 

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "bench/BenchSupport.h"
 #include "document/DocumentDefaults.h"
 #include "document/DocumentModel.h"
 #include "engine/CurveRoutines.h"
@@ -19,14 +20,7 @@ namespace {
 std::unique_ptr<DocumentModel> Grille(int n) {
     auto doc = std::make_unique<DocumentModel>();
     OpenWithoutPreferences(*doc);
-    for (int r = 0; r < n; ++r)
-        for (int c = 0; c < n; ++c) AddGraphPoint(*doc, fw::Str(100 + 30 * c), fw::Str(100 + 30 * r));
-    for (int r = 0; r < n; ++r)
-        for (int c = 0; c < n; ++c) {
-            const int p = r * n + c + 1;
-            if (c + 1 < n) WriteLink(*doc, p, p + 1, '1');
-            if (r + 1 < n) WriteLink(*doc, p, p + n, '1');
-        }
+    bench::GrilleCarree(*doc, n, 100, 100);
     A_0_CalculsNouveauGraphe(*doc);
 
     const CornerTable& coins = doc->ArrayStringPointsDessin;

@@ -4,6 +4,7 @@
 // it stays flat as the grid grows.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchSupport.h"
 #include "document/DocumentDefaults.h"
 #include "document/DocumentModel.h"
 #include "engine/StageDrivers.h"
@@ -17,16 +18,7 @@ void GraphStageOnSquareGrid(benchmark::State& state) {
     DocumentModel doc;
     OpenWithoutPreferences(doc);
     doc.ListeParametresCourbeBooleanWindow[1] = true;  // the crossing-neighbour pass runs too
-    for (int r = 0; r < n; ++r)
-        for (int c = 0; c < n; ++c) AddGraphPoint(doc, fw::Str(c * 30), fw::Str(r * 30));
-    int links = 0;
-    for (int r = 0; r < n; ++r) {
-        for (int c = 0; c < n; ++c) {
-            const int p = r * n + c + 1;
-            if (c + 1 < n) WriteLink(doc, p, p + 1, '1'), ++links;
-            if (r + 1 < n) WriteLink(doc, p, p + n, '1'), ++links;
-        }
-    }
+    const int links = bench::GrilleCarree(doc, n);
     for (auto _ : state) {
         A_0_CalculsNouveauGraphe(doc);
         benchmark::DoNotOptimize(doc.ArrayStringPointsDessin.Count());

@@ -5,6 +5,7 @@
 // (60 x 60 within 1.5 times 10 x 10).
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchSupport.h"
 #include "document/DocumentDefaults.h"
 #include "document/DocumentModel.h"
 #include "engine/CurveRoutines.h"
@@ -22,24 +23,14 @@ void MedianLinesAndStrandsOnSquareGrid(benchmark::State& state) {
     doc.ListeParametresAffichageWindow[3] = true;
     doc.ListeParametresCourbeStringWindow[1] = "arrondi";
     doc.ListeParametresCouleursBooleanWindow[1] = true;
-    for (int r = 0; r < n; ++r)
-        for (int c = 0; c < n; ++c) AddGraphPoint(doc, fw::Str(c * 30), fw::Str(r * 30));
-    for (int r = 0; r < n; ++r)
-        for (int c = 0; c < n; ++c) {
-            const int p = r * n + c + 1;
-            if (c + 1 < n) WriteLink(doc, p, p + 1, '1');
-            if (r + 1 < n) WriteLink(doc, p, p + n, '1');
-        }
+    bench::GrilleCarree(doc, n);
     A_0_CalculsNouveauGraphe(doc);
     for (auto _ : state) {
         B_2_CalculTraitsMediansArray1(doc);
         benchmark::DoNotOptimize(doc.NombreBandesDifferentes);
     }
-    const double traits = doc.ArrayStringBandelettes.Ubound1();
-    state.counters["traits"] = traits;
+    bench::CompteursParTrait(state, doc);
     state.counters["strands"] = doc.NombreBandesDifferentes;
-    state.counters["per_trait"] =
-        benchmark::Counter(traits, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 }  // namespace

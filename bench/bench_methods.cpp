@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "bench/BenchSupport.h"
 #include "document/DocumentDefaults.h"
 #include "document/DocumentModel.h"
 #include "engine/StageDrivers.h"
@@ -38,24 +39,14 @@ void CurveStageOnSquareGrid(benchmark::State& state) {
     doc.ListeParametresCouleursBooleanWindow[1] = true;
     doc.NbDivisions = 1;
     doc.SetComboBoxNbBandesDegradeText("2");
-    for (int r = 0; r < n; ++r)
-        for (int c = 0; c < n; ++c) AddGraphPoint(doc, fw::Str(c * 30), fw::Str(r * 30));
-    for (int r = 0; r < n; ++r)
-        for (int c = 0; c < n; ++c) {
-            const int p = r * n + c + 1;
-            if (c + 1 < n) WriteLink(doc, p, p + 1, '1');
-            if (r + 1 < n) WriteLink(doc, p, p + n, '1');
-        }
+    bench::GrilleCarree(doc, n);
     A_0_CalculsNouveauGraphe(doc);
     for (auto _ : state) {
         B_0_CalculsNouvellesCourbes(doc);
         benchmark::DoNotOptimize(doc.BandelettesContourDessusGroup2D->Count());
     }
     state.SetLabel(std::string(m.mediane) + " / " + m.contour);
-    const double traits = doc.ArrayStringBandelettes.Ubound1();
-    state.counters["traits"] = traits;
-    state.counters["per_trait"] =
-        benchmark::Counter(traits, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    bench::CompteursParTrait(state, doc);
 }
 
 }  // namespace

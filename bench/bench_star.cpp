@@ -6,6 +6,7 @@
 // traits; it stays flat as the grid grows from 10 x 10 to 60 x 60.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchSupport.h"
 #include "document/DocumentDefaults.h"
 #include "document/DocumentModel.h"
 #include "engine/StageDrivers.h"
@@ -32,13 +33,6 @@ void Triangulation(DocumentModel& doc, int n) {
     A_0_CalculsNouveauGraphe(doc);
 }
 
-void Compteurs(benchmark::State& state, const DocumentModel& doc) {
-    const double traits = doc.ArrayStringBandelettes.Ubound1();
-    state.counters["traits"] = traits;
-    state.counters["per_trait"] =
-        benchmark::Counter(traits, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
-
 void StarCurveStageWithOutlines(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     DocumentModel doc;
@@ -55,7 +49,7 @@ void StarCurveStageWithOutlines(benchmark::State& state) {
         B_0_CalculsNouvellesCourbes(doc);
         benchmark::DoNotOptimize(doc.BandelettesContourDessusGroup2D->Count());
     }
-    Compteurs(state, doc);
+    bench::CompteursParTrait(state, doc);
     state.counters["strands"] = doc.NombreBandesDifferentes;
 }
 
@@ -73,7 +67,7 @@ void StarMedianLinesOnly(benchmark::State& state) {
         B_0_CalculsNouvellesCourbes(doc);
         benchmark::DoNotOptimize(doc.BandelettesDessusGroup2D->Count());
     }
-    Compteurs(state, doc);
+    bench::CompteursParTrait(state, doc);
 }
 
 }  // namespace
