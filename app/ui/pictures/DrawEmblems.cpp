@@ -59,6 +59,19 @@ QPainterPath Ellipse(QPointF c, qreal rx, qreal ry) {
   return path;
 }
 
+// A rounded tile shaded from `top` at its top edge to `bottom` at its bottom
+// edge, outlined in `edge`; the painter's pen and brush are left as they were.
+void ShadedTile(QPainter& p, const QRectF& tile, qreal radius, QColor top, QColor bottom, QColor edge) {
+  QLinearGradient g(0, tile.top(), 0, tile.bottom());
+  g.setColorAt(0, top);
+  g.setColorAt(1, bottom);
+  p.save();
+  p.setPen(QPen(edge, 1.2));
+  p.setBrush(g);
+  p.drawRoundedRect(tile, radius, radius);
+  p.restore();
+}
+
 }  // namespace
 
 void WeavingLoom(QPainter& p, QSizeF) { WeavePatch(p, QRectF(4.5, 4.5, 21, 21), 3, 3, 4.4, Lit::Both); }
@@ -93,15 +106,8 @@ void WarpAndWeft(QPainter& p, QSizeF s) {
 }
 
 void ApplicationIcon(QPainter& p, QSizeF s) {
-  const QRectF tile(2, 2, s.width() - 4, s.height() - 4);
-  QLinearGradient g(0, tile.top(), 0, tile.bottom());
-  g.setColorAt(0, QColor(58, 56, 52));
-  g.setColorAt(1, QColor(22, 22, 22));
-  p.save();
-  p.setPen(QPen(QColor(110, 104, 92), 1.2));
-  p.setBrush(g);
-  p.drawRoundedRect(tile, 12, 12);
-  p.restore();
+  ShadedTile(p, QRectF(2, 2, s.width() - 4, s.height() - 4), 12, QColor(58, 56, 52), QColor(22, 22, 22),
+             QColor(110, 104, 92));
   const QPointF c(s.width() / 2, s.height() / 2 + 1.5);
   const std::vector<QPainterPath> strands = {Trefoil(c, 23.0)};
   const BandStyle band = FramedBand(7.4, 1.3, 1.6);
@@ -116,15 +122,8 @@ void ApplicationIconMask(QPainter& p, QSizeF s) {
 }
 
 void AboutBadge(QPainter& p, QSizeF s) {
-  const QRectF badge(3, 6, s.width() - 6, s.height() - 12);
-  QLinearGradient g(0, badge.top(), 0, badge.bottom());
-  g.setColorAt(0, QColor(48, 46, 42));
-  g.setColorAt(1, QColor(28, 28, 28));
-  p.save();
-  p.setPen(QPen(QColor(120, 112, 96), 1.2));
-  p.setBrush(g);
-  p.drawRoundedRect(badge, 16, 16);
-  p.restore();
+  ShadedTile(p, QRectF(3, 6, s.width() - 6, s.height() - 12), 16, QColor(48, 46, 42), QColor(28, 28, 28),
+             QColor(120, 112, 96));
   // A chain of four rings with one long loop woven through them all.
   std::vector<QPainterPath> strands;
   const qreal cy = s.height() / 2;
