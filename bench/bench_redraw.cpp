@@ -20,6 +20,7 @@
 #include <ctime>
 #include <memory>
 
+#include "bench/BenchSupport.h"
 #include "document/DocumentDefaults.h"
 #include "document/DocumentModel.h"
 #include "document/UndoHistory.h"
@@ -74,15 +75,7 @@ void BM_Redraw(benchmark::State& state) {
     OpenWithoutPreferences(doc);
     doc.Title = "bench_redraw";
     doc.ListeParametresAffichageWindow[16] = false;
-    for (int r = 0; r < n; ++r)
-        for (int c = 0; c < n; ++c) AddGraphPoint(doc, fw::Str(60 + c * 30), fw::Str(60 + r * 30));
-    int links = 0;
-    for (int r = 0; r < n; ++r)
-        for (int c = 0; c < n; ++c) {
-            const int p = r * n + c + 1;
-            if (c + 1 < n) WriteLink(doc, p, p + 1, '1'), ++links;
-            if (r + 1 < n) WriteLink(doc, p, p + n, '1'), ++links;
-        }
+    const int links = bench::GrilleCarree(doc, n, 60, 60);
     VueCanvas vue;
     vue.Largeur = [] { return 1208; };
     vue.Hauteur = [] { return 585; };
