@@ -159,12 +159,19 @@ bool LireEtat(DocumentModel& doc, int k) {
 
 void SupprimerEtat(const DocumentModel& doc, int k) { FichierEtat(doc, k).Delete(); }
 
-bool PrendreInstantane(DocumentModel& doc) {
-    if (gRestauration == &doc) return false;
+bool PrendreInstantane(DocumentModel& doc) { return EtapeInstantane(doc) == Instantane::Enregistre; }
+
+Instantane EtapeInstantane(DocumentModel& doc) {
+    if (gRestauration == &doc) return Instantane::Aucun;
     // A redraw that changed nothing records nothing, at the newest state as
     // behind it: an undo always shows a different document.
-    if (doc.PointeurUndoRedo >= 1 && !EtatModifie(doc)) return false;
-    return Enregistrer(doc);
+    if (doc.PointeurUndoRedo >= 1 && !EtatModifie(doc)) return Instantane::Inchange;
+    return Enregistrer(doc) ? Instantane::Enregistre : Instantane::Aucun;
+}
+
+void TerminerInstantane(DocumentModel& doc, Instantane etape) {
+    if (etape == Instantane::Aucun || gRestauration == &doc || doc.PointeurUndoRedo < 1) return;
+    if (EtatModifie(doc)) EcrireEtat(doc, doc.PointeurUndoRedo);
 }
 
 void RestaurerEtatPrecedent(DocumentModel& doc) {

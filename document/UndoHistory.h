@@ -61,6 +61,22 @@ void SupprimerEtat(const DocumentModel& doc, int k);
 // records nothing.
 bool PrendreInstantane(DocumentModel& doc);
 
+// The snapshot step with its outcome, for a driver that finishes it:
+// Enregistre, the edit became the newest state; Inchange, the document was
+// already the state shown; Aucun, nothing is shown from the history for this
+// redraw (the redraw of an undo or a redo, a snapshot that could not be written).
+enum class Instantane { Aucun, Enregistre, Inchange };
+Instantane EtapeInstantane(DocumentModel& doc);
+// The end of a redraw that took the snapshot step. What the redraw itself
+// changes in the document (the graph stage's repairs and the overlapping links
+// it removes, the shift of a drawing that left the canvas, the colours given
+// to new loops) is part of the state it shows, not a later edit: when the step
+// left the document as the state shown (Enregistre or Inchange), that state's
+// snapshot is written again if the document no longer matches it. Otherwise an
+// undo would first record the redrawn document as a state of its own and then
+// show a state that redraws to the same picture.
+void TerminerInstantane(DocumentModel& doc, Instantane etape);
+
 // Edit > Undo and Edit > Redo.
 void RestaurerEtatPrecedent(DocumentModel& doc);
 void RestaurerEtatSuivant(DocumentModel& doc);

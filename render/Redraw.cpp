@@ -361,8 +361,9 @@ void DessinDesEntrelacs(DocumentModel& doc, std::string_view mode, const VueCanv
     }
 
     const bool grapheSeul = aff[7];
+    UndoHistory::Instantane instantane = UndoHistory::Instantane::Aucun;
     if (doc.ListBoxPointsGraphe.ListCount() > 0 && !grapheSeul) {
-        UndoHistory::PrendreInstantane(doc);
+        instantane = UndoHistory::EtapeInstantane(doc);
         Rapport(doc, progression, LibelleCalculs());
     }
 
@@ -393,15 +394,17 @@ void DessinDesEntrelacs(DocumentModel& doc, std::string_view mode, const VueCanv
             Dessin_Pedagogique_Courbes(doc, g);
         }
     }
+    UndoHistory::TerminerInstantane(doc, instantane);
     Montrer(doc, vue, std::move(pic));
 }
 
 void DessinDesEntrelacsSansCalcul(DocumentModel& doc, const VueCanvas& vue) {
     Garde garde(doc);
     if (!garde.Actif() || !PorteOuverte(doc)) return;
-    UndoHistory::PrendreInstantane(doc);
+    const UndoHistory::Instantane instantane = UndoHistory::EtapeInstantane(doc);
     fw::PicturePtr pic = PreparerImage(doc, vue, true);
     Couches(doc, vue, pic, pic, false);
+    UndoHistory::TerminerInstantane(doc, instantane);
     Montrer(doc, vue, std::move(pic));
 }
 
@@ -414,8 +417,9 @@ void DessinDesEntrelacsBezier(DocumentModel& doc, std::string_view mode, const V
         return;
     }
     const bool grapheSeul = doc.ListeParametresAffichageWindow[7];
+    UndoHistory::Instantane instantane = UndoHistory::Instantane::Aucun;
     if (doc.ListBoxPointsGraphe.ListCount() > 0 && !grapheSeul) {
-        UndoHistory::PrendreInstantane(doc);
+        instantane = UndoHistory::EtapeInstantane(doc);
         Rapport(doc, true, LibelleCalculs());
     }
     if (grapheSeul) {
@@ -431,6 +435,7 @@ void DessinDesEntrelacsBezier(DocumentModel& doc, std::string_view mode, const V
     }
     fw::PicturePtr pic = PreparerImage(doc, vue, true);
     Couches(doc, vue, pic, SourceDuMotif(doc, mode, pic), true);
+    UndoHistory::TerminerInstantane(doc, instantane);
     Montrer(doc, vue, std::move(pic));
 }
 
