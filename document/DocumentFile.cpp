@@ -438,6 +438,7 @@ bool EnregistrerDocument(DocumentModel& d, std::string_view mode, const Dialogue
     }
     if (saveAs && !lierLeFichier) return true;
     UndoHistory::TerminerHistorique(d);
+    d.PointsHorsHistorique = false;  // they are in the file now
     d.Title = target.Name();
     if (choisi) d.FichierOuvert = target.Path();
     return true;

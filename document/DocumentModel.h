@@ -179,6 +179,9 @@ public:
     int32_t DecalageX = 0, DecalageY = 0;
     int32_t CompteurUndoRedo = 0;
     int32_t PointeurUndoRedo = 0;
+    // Points placed without a redraw (so without an undo state) since the
+    // history last ended: work that closing the window must not lose.
+    bool PointsHorsHistorique = false;
     bool OptionClose = false;
     std::string FichierOuvert;  // path of the document's file; empty for a new window
     std::shared_ptr<fw::Picture> ImageImportee;

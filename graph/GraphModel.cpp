@@ -33,6 +33,7 @@ void MoveChosenPoint(DocumentModel& doc, const std::string& xText, const std::st
 
 void AddAndDraw(DocumentModel& doc, double x, double y, const std::string& xText, const std::string& yText) {
     int number = AddGraphPoint(doc, xText, yText);
+    doc.PointsHorsHistorique = true;
     if (doc.Hooks.DrawNewPoint) doc.Hooks.DrawNewPoint(x, y, number);
 }
 

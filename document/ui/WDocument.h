@@ -323,7 +323,8 @@ public:
     void CanvasSliderPasDuReseau_MouseUpIndividuel(ClassCanvasSliderTroisCurseursH& curseur);
 
 protected:
-    bool HasUndoHistory() const override { return mDoc.CompteurUndoRedo != 0; }
+    // Work to keep: an undo history, or points placed since the history ended.
+    bool HasUndoHistory() const override { return mDoc.CompteurUndoRedo != 0 || mDoc.PointsHorsHistorique; }
     bool SaveForClose() override;
     void DeleteUndoSnapshots() override;
 

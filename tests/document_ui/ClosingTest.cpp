@@ -9,6 +9,7 @@
 #include "app/ui/MenuBar1.h"
 #include "document/UndoHistory.h"
 #include "framework/ui/Application.h"
+#include "graph/GraphModel.h"
 
 namespace doctest {
 namespace {
@@ -86,6 +87,47 @@ TEST_F(DocumentUiTest, EveryCloseDecisionKeepsWork) {
             UndoHistory::Nettoyer_Fichiers_Temporaires(d);
             w->Close();
         }
+    }
+}
+
+// Points placed without a redraw leave no undo state; they are work all the
+// same, and closing asks before it drops them.
+TEST_F(DocumentUiTest, PointsPlacedWithoutARedrawAreKeptByClosing) {
+    for (bool fileClose : {false, true}) {
+        const std::string what = fileClose ? "File > Close" : "close box";
+        auto w = NewDocument();
+        DocumentModel& d = w->Document();
+        d.ListeParametresAffichageWindow[16] = true;  // fast display: no redraw for a point
+        TestSansGrille(d, 100, 100);
+        TestSansGrille(d, 160, 100);
+        ASSERT_EQ(d.ListBoxPointsGraphe.ListCount(), 2) << what;
+        ASSERT_EQ(d.CompteurUndoRedo, 0) << what;
+        int asked = 0;
+        AnswerSaveDialog([&](WindowSauverOuiNon& dialog) {
+            ++asked;
+            dialog.PushButton2().Push();  // Cancel
+        });
+        auto fermer = [&] {
+            if (fileClose) {
+                fw::Application::UpdateMenus();
+                fw::Application::ChooseMenuItem(*MenuItems::FileClose());
+            } else {
+                w->Close();
+            }
+        };
+        fermer();
+        EXPECT_EQ(asked, 1) << what;
+        ASSERT_TRUE(w->IsOpen()) << what;
+        EXPECT_EQ(d.ListBoxPointsGraphe.ListCount(), 2) << what;
+
+        // Saved, the points are in the file: closing asks nothing more.
+        const std::filesystem::path target = Path(fileClose ? "points2.vmn" : "points1.vmn");
+        w->DialogueEnregistrement = [&](std::string_view) { return fw::FolderItem(target); };
+        w->_FileSave_Action();
+        ASSERT_TRUE(std::filesystem::exists(target)) << what;
+        fermer();
+        EXPECT_EQ(asked, 1) << what;
+        EXPECT_FALSE(w->IsOpen()) << what;
     }
 }
 

@@ -47,6 +47,7 @@ protected:
         for (auto& w : made)
             if (w) {
                 w->Document().CompteurUndoRedo = 0;
+                w->Document().PointsHorsHistorique = false;
                 w->Close();
             }
         made.clear();
