@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "document/DocumentModel.h"
+#include "engine/CouleursDesBoucles.h"
 #include "engine/CurveRoutines.h"
 #include "engine/MedianLines.h"
 #include "engine/PieceDrawers.h"
@@ -216,86 +217,8 @@ BordsBande CalculBordsBande(const TraitEtoile& t, const Cubic& a, const Cubic& b
 
 namespace {
 
-fw::Color CouleurHSV(std::string_view hsv) {
-    return fw::Color::HSV(fw::Val(fw::NthFieldView(hsv, " ", 1)), fw::Val(fw::NthFieldView(hsv, " ", 2)),
-                          fw::Val(fw::NthFieldView(hsv, " ", 3)));
-}
-
-struct CouleursTrait {
-    fw::Color fond, median, contour;
-};
-
-// The loop colours of a run: each loop's fill, median and outline colours read
-// once from the palette strips, and the gradient cells parsed once.
-class CouleursDesBoucles {
-public:
-    CouleursDesBoucles(const DocumentModel& doc, bool parBoucle, CouleursTrait base)
-        : doc_(doc), parBoucle_(parBoucle), base_(base), nombre_(doc.NombreBandesDifferentes) {
-        for (std::string_view e : fw::SplitFields(doc.ListeCouleursBouclesDegradesBandes, "/")) {
-            std::vector<fw::Color> cellules;
-            for (std::string_view c : fw::SplitFields(e, ";")) cellules.push_back(CouleurHSV(c));
-            degrades_.push_back(std::move(cellules));
-        }
-    }
-
-    // The loop of a trait, or 0 when colours are not per loop or column 21
-    // names no loop.
-    int Boucle(double colonne21) const {
-        if (!parBoucle_) return 0;
-        const int l = fw::ToInt32(colonne21);
-        return l >= 1 && l <= nombre_ ? l : 0;
-    }
-
-    CouleursTrait Couleurs(int boucle) {
-        if (boucle < 1) return base_;
-        if (static_cast<int>(lues_.size()) <= boucle) {
-            lues_.resize(static_cast<size_t>(boucle) + 1, false);
-            cache_.resize(static_cast<size_t>(boucle) + 1);
-        }
-        if (!lues_[static_cast<size_t>(boucle)]) {
-            cache_[static_cast<size_t>(boucle)] = Lire(boucle);
-            lues_[static_cast<size_t>(boucle)] = true;
-        }
-        return cache_[static_cast<size_t>(boucle)];
-    }
-
-    // Cell `bande` + 1 of the loop's entry (entry 1 for a trait of no loop);
-    // a missing entry or cell is black.
-    fw::Color Degrade(int boucle, int bande) const {
-        const size_t e = static_cast<size_t>(std::max(boucle, 1)) - 1;
-        if (e >= degrades_.size() || bande < 0 || static_cast<size_t>(bande) >= degrades_[e].size())
-            return fw::Color::HSV(0, 0, 0);
-        return degrades_[e][static_cast<size_t>(bande)];
-    }
-
-private:
-    CouleursTrait Lire(int boucle) {
-        const int x = contours_classiques::AbscisseCouleurBoucle(boucle, nombre_, doc_.CanvasPaletteFond.Width());
-        if (x >= 0)
-            return {doc_.CanvasPaletteFond.Pixel(x, 0), doc_.CanvasPaletteTraitMedian.Pixel(x, 0),
-                    doc_.CanvasPaletteContour.Pixel(x, 0)};
-        // More loops than the strips have pixels: the colours the loop's
-        // stripe would show, from its entries of the colour lists.
-        if (listes_.empty())
-            for (const std::string* l : {&doc_.ListeCouleursBoucles, &doc_.ListeCouleursBouclesTM,
-                                         &doc_.ListeCouleursBouclesC})
-                listes_.push_back(fw::SplitFields(*l, "/"));
-        auto entree = [boucle](const std::vector<std::string_view>& liste) {
-            const size_t e = static_cast<size_t>(boucle) - 1;
-            return CouleurHSV(e < liste.size() ? liste[e] : std::string_view());
-        };
-        return {entree(listes_[0]), entree(listes_[1]), entree(listes_[2])};
-    }
-
-    const DocumentModel& doc_;
-    bool parBoucle_;
-    CouleursTrait base_;
-    int nombre_;
-    std::vector<std::vector<fw::Color>> degrades_;
-    std::vector<std::vector<std::string_view>> listes_;
-    std::vector<bool> lues_;
-    std::vector<CouleursTrait> cache_;
-};
+using couleurs_boucles::CouleursDesBoucles;
+using couleurs_boucles::CouleursTrait;
 
 double Colonne(const DoubleArray2D& t, int r, int c) { return c <= t.Ubound2() ? t(r, c) : 0.0; }
 Point2D PointDuTrait(const DoubleArray2D& t, int r, int c) { return {Colonne(t, r, c), Colonne(t, r, c + 1)}; }
