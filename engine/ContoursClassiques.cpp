@@ -13,6 +13,7 @@
 #include "document/DocumentModel.h"
 #include "engine/CurveRoutines.h"
 #include "engine/MedianLines.h"
+#include "engine/OutilsContours.h"
 #include "framework/core/Parallel.h"
 #include "framework/core/Text.h"
 
@@ -24,17 +25,10 @@ using ModuleDessin::AngleTrigonometrique;
 using ModuleDessin::DemiPi;
 using ModuleDessin::Pi;
 using ModuleDessin::TroisDemiPi;
-
-char Majuscule(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
-// The point at distance d from p in direction a: (p.x + d, p.y) turned about p.
-Point2D PointADistance(Point2D p, double d, double a) { return ModuleDessin::RotationXY(p.x, p.y, p.x + d, p.y, a); }
-
-// q moved by the vector from `avant` to `apres`, coordinate by coordinate.
-Point2D Deplacer(Point2D q, Point2D avant, Point2D apres) { return {q.x + (apres.x - avant.x), q.y + (apres.y - avant.y)}; }
-
-// Two directions whose sine is this small lie within one degree of parallel.
-bool PresqueParallele(double sinus) { return std::fabs(sinus) < std::sin(ModuleDessin::UnDegre); }
+using outils_contours::Deplacer;
+using outils_contours::Majuscule;
+using outils_contours::PointADistance;
+using outils_contours::PresqueParallele;
 
 enum class Famille { Croisement, CroisementP, MurT, MurL, Aucune };
 

@@ -16,6 +16,7 @@
 #include "engine/CouleursDesBoucles.h"
 #include "engine/CurveRoutines.h"
 #include "engine/MedianLines.h"
+#include "engine/OutilsContours.h"
 #include "framework/core/Text.h"
 
 namespace contours_encapsulation {
@@ -26,17 +27,10 @@ using ModuleDessin::AngleTrigonometrique;
 using ModuleDessin::DemiPi;
 using ModuleDessin::Pi;
 using ModuleDessin::TroisDemiPi;
-
-char Majuscule(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
-// The point at distance d from p in direction a: (p.x + d, p.y) turned about p.
-Point2D PointADistance(Point2D p, double d, double a) { return ModuleDessin::RotationXY(p.x, p.y, p.x + d, p.y, a); }
-
-// q moved by the vector from `avant` to `apres`, coordinate by coordinate.
-Point2D Deplacer(Point2D q, Point2D avant, Point2D apres) { return {q.x + (apres.x - avant.x), q.y + (apres.y - avant.y)}; }
-
-// A sine this small: the two directions lie within one degree of parallel.
-bool PresqueParallele(double sinus) { return std::fabs(sinus) < std::sin(ModuleDessin::UnDegre); }
+using outils_contours::Deplacer;
+using outils_contours::Majuscule;
+using outils_contours::PointADistance;
+using outils_contours::PresqueParallele;
 
 enum class Famille { Croisement, CroisementP, MurT, MurL };
 

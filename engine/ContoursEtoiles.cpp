@@ -15,6 +15,7 @@
 #include "engine/CouleursDesBoucles.h"
 #include "engine/CurveRoutines.h"
 #include "engine/MedianLines.h"
+#include "engine/OutilsContours.h"
 #include "engine/PieceDrawers.h"
 #include "framework/core/Text.h"
 
@@ -26,26 +27,19 @@ using ModuleDessin::AngleTrigonometrique;
 using ModuleDessin::DemiPi;
 using ModuleDessin::Pi;
 using ModuleDessin::TroisDemiPi;
-
-char Majuscule(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
-// A sine this small: the two directions lie within one degree of parallel.
-bool PresqueParallele(double sinus) { return std::fabs(sinus) < std::sin(ModuleDessin::UnDegre); }
+using outils_contours::Deplacer;
+using outils_contours::Majuscule;
+using outils_contours::PresqueParallele;
 
 double Direction(Point2D de, Point2D vers) { return AngleTrigonometrique(de.x, de.y, vers.x, vers.y); }
 
 bool Confondus(Point2D a, Point2D b) { return a.x == b.x && a.y == b.y; }
 
-// q moved by the vector from `avant` to `apres`.
-Point2D Deplacer(Point2D q, Point2D avant, Point2D apres) {
-    return {q.x + (apres.x - avant.x), q.y + (apres.y - avant.y)};
-}
-
 Point2D Quart(Point2D a, Point2D b) { return {(3 * a.x + b.x) / 4, (3 * a.y + b.y) / 4}; }
 
 }  // namespace
 
-Point2D PointADistance(Point2D p, double d, double a) { return ModuleDessin::RotationXY(p.x, p.y, p.x + d, p.y, a); }
+Point2D PointADistance(Point2D p, double d, double a) { return outils_contours::PointADistance(p, d, a); }
 
 ModuleDessin::IntersectionResult Croisement(Point2D a, Point2D b, Point2D c, Point2D d) {
     ModuleDessin::IntersectionResult r = ModuleDessin::IntersectionXY(a.x, a.y, b.x, b.y, c.x, c.y, d.x, d.y);

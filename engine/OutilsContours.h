@@ -1,0 +1,28 @@
+// Small plane helpers shared by the outline constructions.
+#pragma once
+
+#include <cmath>
+
+#include "geometry/ModuleDessin.h"
+
+namespace outils_contours {
+
+using ModuleDessin::Point2D;
+
+// A link code in upper case (the codes are ASCII).
+inline char Majuscule(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// The point at distance d from p in direction a: (p.x + d, p.y) turned about p.
+inline Point2D PointADistance(Point2D p, double d, double a) {
+    return ModuleDessin::RotationXY(p.x, p.y, p.x + d, p.y, a);
+}
+
+// q moved by the vector from `avant` to `apres`, coordinate by coordinate.
+inline Point2D Deplacer(Point2D q, Point2D avant, Point2D apres) {
+    return {q.x + (apres.x - avant.x), q.y + (apres.y - avant.y)};
+}
+
+// Two directions whose sine is this small lie within one degree of parallel.
+inline bool PresqueParallele(double sinus) { return std::fabs(sinus) < std::sin(ModuleDessin::UnDegre); }
+
+}  // namespace outils_contours
