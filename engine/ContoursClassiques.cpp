@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "document/DocumentModel.h"
+#include "engine/CouleursDesBoucles.h"
 #include "engine/CurveRoutines.h"
 #include "engine/MedianLines.h"
 #include "engine/OutilsContours.h"
@@ -197,91 +198,8 @@ namespace {
 
 using namespace contours_classiques;
 
-fw::Color CouleurHSV(std::string_view hsv) {
-    return fw::Color::HSV(fw::Val(fw::NthFieldView(hsv, " ", 1)), fw::Val(fw::NthFieldView(hsv, " ", 2)),
-                          fw::Val(fw::NthFieldView(hsv, " ", 3)));
-}
-
-struct CouleursTrait {
-    fw::Color fond, median, contour;
-};
-
-// The colours of each loop, read once per run and per loop.
-class CouleursDesBoucles {
-public:
-    CouleursDesBoucles(const DocumentModel& doc, bool parBoucle, CouleursTrait base)
-        : doc_(doc), parBoucle_(parBoucle), base_(base), nombre_(doc.NombreBandesDifferentes) {
-        const std::vector<std::string_view> entrees = fw::SplitFields(doc.ListeCouleursBouclesDegradesBandes, "/");
-        degrades_.reserve(entrees.size());
-        for (std::string_view e : entrees) {
-            std::vector<fw::Color> cellules;
-            for (std::string_view c : fw::SplitFields(e, ";")) cellules.push_back(CouleurHSV(c));
-            degrades_.push_back(std::move(cellules));
-        }
-    }
-
-    // The loop of a trait, or 0 when colours are not per loop or the number
-    // names no loop.
-    int Boucle(double colonne21) const {
-        if (!parBoucle_) return 0;
-        const int l = fw::ToInt32(colonne21);
-        return l >= 1 && l <= nombre_ ? l : 0;
-    }
-
-    CouleursTrait Couleurs(int boucle) {
-        if (boucle < 1) return base_;
-        if (static_cast<int>(cache_.size()) <= boucle) cache_.resize(static_cast<size_t>(boucle) + 1);
-        Entree& e = cache_[static_cast<size_t>(boucle)];
-        if (!e.lue) {
-            e.couleurs = Lire(boucle);
-            e.lue = true;
-        }
-        return e.couleurs;
-    }
-
-    // Cell `bande` + 1 of entry `boucle` (entry 1 when the trait has no loop);
-    // a missing entry or cell is black.
-    fw::Color Degrade(int boucle, int bande) const {
-        const size_t e = static_cast<size_t>(std::max(boucle, 1)) - 1;
-        if (e >= degrades_.size() || bande < 0 || static_cast<size_t>(bande) >= degrades_[e].size())
-            return fw::Color::HSV(0, 0, 0);
-        return degrades_[e][static_cast<size_t>(bande)];
-    }
-
-private:
-    struct Entree {
-        bool lue = false;
-        CouleursTrait couleurs;
-    };
-
-    CouleursTrait Lire(int boucle) {
-        const int x = AbscisseCouleurBoucle(boucle, nombre_, doc_.CanvasPaletteFond.Width());
-        if (x >= 0)
-            return {doc_.CanvasPaletteFond.Pixel(x, 0), doc_.CanvasPaletteTraitMedian.Pixel(x, 0),
-                    doc_.CanvasPaletteContour.Pixel(x, 0)};
-        // More loops than the strip has pixels: the colour the loop's stripe
-        // would show, from its entry of each list.
-        if (listes_[0].empty()) {
-            listes_[0] = fw::SplitFields(doc_.ListeCouleursBoucles, "/");
-            listes_[1] = fw::SplitFields(doc_.ListeCouleursBouclesTM, "/");
-            listes_[2] = fw::SplitFields(doc_.ListeCouleursBouclesC, "/");
-        }
-        auto entree = [&](int l) {
-            const auto& liste = listes_[l];
-            return static_cast<size_t>(boucle) <= liste.size() ? CouleurHSV(liste[static_cast<size_t>(boucle) - 1])
-                                                               : CouleurHSV("");
-        };
-        return {entree(0), entree(1), entree(2)};
-    }
-
-    const DocumentModel& doc_;
-    bool parBoucle_;
-    CouleursTrait base_;
-    int nombre_;
-    std::vector<std::vector<fw::Color>> degrades_;
-    std::vector<std::vector<std::string_view>> listes_ = std::vector<std::vector<std::string_view>>(3);
-    std::vector<Entree> cache_;
-};
+using couleurs_boucles::CouleursDesBoucles;
+using couleurs_boucles::CouleursTrait;
 
 // Column c of trait row r, or 0 beyond the table's columns.
 double Colonne(const DoubleArray2D& t, int r, int c) { return c <= t.Ubound2() ? t(r, c) : 0.0; }
@@ -403,6 +321,38 @@ struct TraitCalcule {
     double codeAmont = 0, codeAval = 0;
 };
 
+// The shapes one task drew apart, layer by layer, until they join the
+// document's layers.
+struct FormesLocales {
+    DestinationMorceaux::Items contourDessus, contourDessous, fondDessus, fondDessous, dessus, dessous;
+
+    // Lists for the layers the document has.
+    DestinationMorceaux Destination(const DocumentModel& doc) {
+        DestinationMorceaux d;
+        if (doc.BandelettesContourDessusGroup2D) d.contourDessus = &contourDessus;
+        if (doc.BandelettesContourDessousGroup2D) d.contourDessous = &contourDessous;
+        if (doc.BandelettesFondDessusGroup2D) d.fondDessus = &fondDessus;
+        if (doc.BandelettesFondDessousGroup2D) d.fondDessous = &fondDessous;
+        if (doc.BandelettesDessusGroup2D) d.dessus = &dessus;
+        if (doc.BandelettesDessousGroup2D) d.dessous = &dessous;
+        return d;
+    }
+
+    void JoindreA(DocumentModel& doc) {
+        auto joindre = [](const std::shared_ptr<fw::Group2D>& calque, DestinationMorceaux::Items& items) {
+            if (!calque) return;
+            calque->Items.insert(calque->Items.end(), std::make_move_iterator(items.begin()),
+                                 std::make_move_iterator(items.end()));
+        };
+        joindre(doc.BandelettesContourDessusGroup2D, contourDessus);
+        joindre(doc.BandelettesContourDessousGroup2D, contourDessous);
+        joindre(doc.BandelettesFondDessusGroup2D, fondDessus);
+        joindre(doc.BandelettesFondDessousGroup2D, fondDessous);
+        joindre(doc.BandelettesDessusGroup2D, dessus);
+        joindre(doc.BandelettesDessousGroup2D, dessous);
+    }
+};
+
 }  // namespace
 
 void contours_classiques::CalculContoursClassiques(DocumentModel& doc, const ObservateurContours& observateur) {
@@ -410,9 +360,14 @@ void contours_classiques::CalculContoursClassiques(DocumentModel& doc, const Obs
     const fw::Color fond0 = doc.CouleurFond, median0 = doc.CouleurTraitMedian, contour0 = doc.CouleurContour;
     const double largeurContours0 = doc.LargeurContours;
 
+    // Without an export or an observer to serve in trait order, the pieces of
+    // the traits are drawn side by side, each task into lists of its own that
+    // are joined in trait order afterwards.
+    const bool aPart = !doc.ModeExport && !observateur.contour && !observateur.median;
+
     // The shapes of the last run's layers that no one else holds are filled
     // in again by the drawers; the rest of those layers is let go on another
-    // thread while this one computes the first traits.
+    // thread while the first traits are computed.
     std::vector<std::shared_ptr<fw::Group2D>> anciens;
     for (auto* calque : {&doc.BandelettesDessusGroup2D, &doc.BandelettesDessousGroup2D,
                          &doc.BandelettesContourDessusGroup2D, &doc.BandelettesContourDessousGroup2D,
@@ -450,17 +405,18 @@ void contours_classiques::CalculContoursClassiques(DocumentModel& doc, const Obs
     const GraphTable& graphe = doc.ListBoxPointsGraphe;
     const int lignes = table.Ubound1();
 
-    MorceauContour contour{};
-    MorceauMedian median{};
-    // Hands sub-pieces s0 to s1 of trait r to the drawers, in order.
-    auto emettre = [&](int r, double codeAmont, double codeAval, int s0, int s1, const BordsBande* bords,
-                       const Cubic* medians) {
+    // The piece records of sub-pieces s0 to s1 of trait r, in order: each
+    // band's outline record to `surContour` (with the outline colour and
+    // width), then the sub-piece's median record to `surMedian`.
+    auto morceaux = [&](int r, double codeAmont, double codeAval, int s0, int s1, const BordsBande* bords,
+                        const Cubic* medians, auto&& surContour, auto&& surMedian) {
         const int boucle = couleurs.Boucle(Colonne(table, r, Trait::kBande));
         const CouleursTrait c = couleurs.Couleurs(boucle);
         // With the twist, the outlines take the median line's colour and width.
         const fw::Color trace = p.torsion ? c.median : c.contour;
         const double largeurTrace = p.torsion ? doc.LargeurTraitMedian : largeurContours0;
-        const char codeA = CodeDuMorceau(codeAmont), codeB = CodeDuMorceau(codeAval);
+        MorceauContour contour{};
+        MorceauMedian median{};
         for (int s = s0; s <= s1; ++s) {
             const size_t morceau = static_cast<size_t>(s - s0);
             for (int bande = 0; bande < bandes; ++bande) {
@@ -475,7 +431,25 @@ void contours_classiques::CalculContoursClassiques(DocumentModel& doc, const Obs
                 contour[35] = remplissage.Blue();
                 contour[36] = codeAmont;
                 contour[37] = codeAval;
-
+                surContour(contour, s, bande, trace, largeurTrace);
+            }
+            PoserCubique(median, 1, medians[2 * morceau]);
+            PoserCubique(median, 9, medians[2 * morceau + 1]);
+            median[17] = c.median.Red();
+            median[18] = c.median.Green();
+            median[19] = c.median.Blue();
+            median[20] = codeAmont;
+            median[21] = codeAval;
+            surMedian(median, s);
+        }
+    };
+    // Hands sub-pieces s0 to s1 of trait r to the drawers, in order.
+    auto emettre = [&](int r, double codeAmont, double codeAval, int s0, int s1, const BordsBande* bords,
+                       const Cubic* medians) {
+        const char codeA = CodeDuMorceau(codeAmont), codeB = CodeDuMorceau(codeAval);
+        morceaux(
+            r, codeAmont, codeAval, s0, s1, bords, medians,
+            [&](const MorceauContour& contour, int s, int bande, fw::Color trace, double largeurTrace) {
                 doc.CouleurContour = trace;
                 doc.LargeurContours = largeurTrace;
                 RecordExportRows(doc, r, codeA, codeB, [&] {
@@ -484,23 +458,29 @@ void contours_classiques::CalculContoursClassiques(DocumentModel& doc, const Obs
                 });
                 if (observateur.contour) observateur.contour(r, s, bande, contour);
                 doc.BackgroundTask();
-            }
-
-            PoserCubique(median, 1, medians[2 * morceau]);
-            PoserCubique(median, 9, medians[2 * morceau + 1]);
-            median[17] = c.median.Red();
-            median[18] = c.median.Green();
-            median[19] = c.median.Blue();
-            median[20] = codeAmont;
-            median[21] = codeAval;
-            RecordExportRows(doc, r, codeA, codeB, [&] {
-                if (droit) B_4_CalculTraitsContoursHankin2Array(doc, median);
-                else B_4_CalculTraitsContours2Array(doc, median);
+            },
+            [&](const MorceauMedian& median, int s) {
+                RecordExportRows(doc, r, codeA, codeB, [&] {
+                    if (droit) B_4_CalculTraitsContoursHankin2Array(doc, median);
+                    else B_4_CalculTraitsContours2Array(doc, median);
+                });
+                if (observateur.median) observateur.median(r, s, median);
+                doc.BackgroundTask();
             });
-            if (observateur.median) observateur.median(r, s, median);
-            doc.BackgroundTask();
-        }
     };
+    // The same pieces drawn apart from the document, into `destination`.
+    auto dessinerAPart = [&](int r, double codeAmont, double codeAval, int s0, int s1, const BordsBande* bords,
+                             const Cubic* medians, DestinationMorceaux& destination) {
+        morceaux(
+            r, codeAmont, codeAval, s0, s1, bords, medians,
+            [&](const MorceauContour& contour, int, int, fw::Color trace, double largeurTrace) {
+                DessinerMorceauContour(contour, droit, trace, largeurTrace, destination);
+            },
+            [&](const MorceauMedian& median, int) {
+                DessinerMorceauMedian(median, droit, doc.LargeurTraitMedian, destination);
+            });
+    };
+    if (aPart) couleurs.LireToutes();
 
     // The traits go by blocks: the geometry of a block's traits is computed
     // on several threads, then its pieces go to the drawers in trait order.
@@ -518,6 +498,7 @@ void contours_classiques::CalculContoursClassiques(DocumentModel& doc, const Obs
     std::vector<TraitCalcule> calculs;
     std::vector<BordsBande> bords;
     std::vector<Cubic> medians;
+    std::vector<FormesLocales> locales;
 
     for (int debut = 1; debut <= lignes; debut += traitsParBloc) {
         const int fin = std::min(lignes, debut + traitsParBloc - 1);
@@ -548,12 +529,16 @@ void contours_classiques::CalculContoursClassiques(DocumentModel& doc, const Obs
         const int taches = (nombre + traitsParTache - 1) / traitsParTache;
         // The last task lets the old layers go.
         const int liberation = anciens.empty() ? 0 : 1;
+        if (aPart) locales.assign(static_cast<size_t>(taches), FormesLocales());
         fw::ParallelFor(taches + liberation, 0, [&](int tache) {
             if (tache == taches) {
                 anciens.clear();
                 return;
             }
             ConstructionTrait construction(p);
+            const ReprisesDeFormes::SurCeFil surCeFil(aPart ? &reprises : nullptr);
+            DestinationMorceaux destination;
+            if (aPart) destination = locales[static_cast<size_t>(tache)].Destination(doc);
             const int t0 = tache * traitsParTache, t1 = std::min(nombre, t0 + traitsParTache);
             for (int t = t0; t < t1; ++t) {
                 const size_t n = static_cast<size_t>(t);
@@ -561,11 +546,20 @@ void contours_classiques::CalculContoursClassiques(DocumentModel& doc, const Obs
                 calcul.montre = construction.Preparer(table, graphe, debut + t);
                 calcul.codeAmont = construction.CodeAmont();
                 calcul.codeAval = construction.CodeAval();
-                if (calcul.montre)
-                    construction.Morceaux(1, p.sousMorceaux, bords.data() + n * static_cast<size_t>(tranche) * parMorceau,
-                                          medians.data() + n * static_cast<size_t>(tranche) * 2);
+                if (!calcul.montre) continue;
+                BordsBande* b = bords.data() + n * static_cast<size_t>(tranche) * parMorceau;
+                Cubic* m = medians.data() + n * static_cast<size_t>(tranche) * 2;
+                construction.Morceaux(1, p.sousMorceaux, b, m);
+                if (aPart)
+                    dessinerAPart(debut + t, calcul.codeAmont, calcul.codeAval, 1, p.sousMorceaux, b, m, destination);
             }
         });
+        if (aPart) {
+            for (FormesLocales& l : locales) l.JoindreA(doc);
+            locales.clear();
+            doc.BackgroundTask();
+            continue;
+        }
 
         for (int t = 0; t < nombre; ++t) {
             const size_t n = static_cast<size_t>(t);

@@ -59,6 +59,13 @@ public:
         return cache_[static_cast<size_t>(boucle)];
     }
 
+    // Reads every loop's colours now, so that Couleurs only reads from then on
+    // and can be called from several threads at once.
+    void LireToutes() {
+        if (!parBoucle_) return;
+        for (int boucle = 1; boucle <= nombre_; ++boucle) Couleurs(boucle);
+    }
+
     // Cell `bande` + 1 of the loop's entry (entry 1 for a trait of no loop);
     // a missing entry or cell is black.
     fw::Color Degrade(int boucle, int bande) const {

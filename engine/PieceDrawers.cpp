@@ -105,10 +105,25 @@ std::shared_ptr<fw::FigureShape> NouvelleFigure() {
     return std::make_shared<fw::FigureShape>();
 }
 
-// Appends the shapes to a layer (none to a missing layer).
-void Deposer(const std::shared_ptr<fw::Group2D>& calque, const fw::CurveShape* formes, int nombre) {
+// Appends the shapes to a layer's items (none to a missing layer).
+void Deposer(DestinationMorceaux::Items* calque, const fw::CurveShape* formes, int nombre) {
     if (!calque) return;
-    for (int k = 0; k < nombre; ++k) calque->Items.push_back(NouvelleCourbe(formes[k]));
+    for (int k = 0; k < nombre; ++k) calque->push_back(NouvelleCourbe(formes[k]));
+}
+
+DestinationMorceaux::Items* ItemsDe(const std::shared_ptr<fw::Group2D>& calque) {
+    return calque ? &calque->Items : nullptr;
+}
+
+DestinationMorceaux DestinationDuDocument(DocumentModel& doc) {
+    DestinationMorceaux d;
+    d.contourDessus = ItemsDe(doc.BandelettesContourDessusGroup2D);
+    d.contourDessous = ItemsDe(doc.BandelettesContourDessousGroup2D);
+    d.fondDessus = ItemsDe(doc.BandelettesFondDessusGroup2D);
+    d.fondDessous = ItemsDe(doc.BandelettesFondDessousGroup2D);
+    d.dessus = ItemsDe(doc.BandelettesDessusGroup2D);
+    d.dessous = ItemsDe(doc.BandelettesDessousGroup2D);
+    return d;
 }
 
 fw::Color CouleurDesValeurs(double r, double g, double b) {
@@ -117,37 +132,25 @@ fw::Color CouleurDesValeurs(double r, double g, double b) {
 
 // ---- Outline pieces -------------------------------------------------------------
 
-void DessinerContour(DocumentModel& doc, const MorceauContour& m, bool droit) {
-    const char codeA = CodeDuMorceau(m[36]);
-    const char codeB = CodeDuMorceau(m[37]);
-    const fw::Color contour = doc.CouleurContour;
-    const double largeur = doc.LargeurContours;
-    const fw::Color remplissage = CouleurDesValeurs(m[33], m[34], m[35]);
+struct PieceContour {
+    Cubique bord1, bord2;
+};
 
-    struct Piece {
-        Cubique bord1, bord2;
-    };
-    const Piece pieces[2] = {{LireCubique(m, 1), LireCubique(m, 9)}, {LireCubique(m, 17), LireCubique(m, 25)}};
-    const PlacementsDemiTraits place = RegleDessusDessous(codeA, codeB);
+// Calls f(demi, placement, piece) for each half of the record placed over or
+// under, half A first.
+template <class F>
+void PourChaqueDemiPlace(const MorceauContour& m, F&& f) {
+    const PieceContour pieces[2] = {{LireCubique(m, 1), LireCubique(m, 9)}, {LireCubique(m, 17), LireCubique(m, 25)}};
+    const PlacementsDemiTraits place = RegleDessusDessous(CodeDuMorceau(m[36]), CodeDuMorceau(m[37]));
     const Placement placements[2] = {place.a, place.b};
+    for (int demi = 0; demi < 2; ++demi)
+        if (placements[demi] != Placement::Aucun) f(demi, placements[demi], pieces[demi]);
+}
 
-    for (int demi = 0; demi < 2; ++demi) {
-        const Placement p = placements[demi];
-        if (p == Placement::Aucun) continue;
-        const Piece& piece = pieces[demi];
-        if (doc.ModeExport) {
-            // Both borders in the direction of the trait: half B runs from the
-            // link where the trait ends, so its cubics are reversed.
-            const Cubique b1 = demi == 0 ? piece.bord1 : Renversee(piece.bord1);
-            const Cubique b2 = demi == 0 ? piece.bord2 : Renversee(piece.bord2);
-            const std::array<double, 22> ligne = {
-                b1.x0, b1.y0, b1.x1, b1.y1, b1.x2, b1.y2, b1.x3, b1.y3,
-                b2.x0, b2.y0, b2.x1, b2.y1, b2.x2, b2.y2, b2.x3, b2.y3,
-                m[33], m[34], m[35],
-                static_cast<double>(contour.Red()), static_cast<double>(contour.Green()),
-                static_cast<double>(contour.Blue())};
-            B_4_1_AjouterLigne_ArrayTraitsContourFond(doc, TexteCote(p), ligne);
-        }
+void FormesContour(const MorceauContour& m, bool droit, fw::Color contour, double largeur,
+                   DestinationMorceaux& destination) {
+    const fw::Color remplissage = CouleurDesValeurs(m[33], m[34], m[35]);
+    PourChaqueDemiPlace(m, [&](int, Placement p, const PieceContour& piece) {
         fw::CurveShape bord1[3], bord2[3];
         const int n1 = Bord(piece.bord1, droit, contour, largeur, bord1);
         const int n2 = Bord(Renversee(piece.bord2), droit, contour, largeur, bord2);
@@ -160,12 +163,33 @@ void DessinerContour(DocumentModel& doc, const MorceauContour& m, bool droit) {
         figure->Segments.insert(figure->Segments.end(), bord2, bord2 + n2);
 
         const bool dessus = p == Placement::Dessus;
-        const auto& calqueContour = dessus ? doc.BandelettesContourDessusGroup2D : doc.BandelettesContourDessousGroup2D;
-        const auto& calqueFond = dessus ? doc.BandelettesFondDessusGroup2D : doc.BandelettesFondDessousGroup2D;
+        DestinationMorceaux::Items* calqueContour = dessus ? destination.contourDessus : destination.contourDessous;
+        DestinationMorceaux::Items* calqueFond = dessus ? destination.fondDessus : destination.fondDessous;
         Deposer(calqueContour, bord1, n1);
         Deposer(calqueContour, bord2, n2);
-        if (calqueFond) calqueFond->Items.push_back(std::move(figure));
+        if (calqueFond) calqueFond->push_back(std::move(figure));
+    });
+}
+
+void DessinerContour(DocumentModel& doc, const MorceauContour& m, bool droit) {
+    const fw::Color contour = doc.CouleurContour;
+    if (doc.ModeExport) {
+        PourChaqueDemiPlace(m, [&](int demi, Placement p, const PieceContour& piece) {
+            // Both borders in the direction of the trait: half B runs from the
+            // link where the trait ends, so its cubics are reversed.
+            const Cubique b1 = demi == 0 ? piece.bord1 : Renversee(piece.bord1);
+            const Cubique b2 = demi == 0 ? piece.bord2 : Renversee(piece.bord2);
+            const std::array<double, 22> ligne = {
+                b1.x0, b1.y0, b1.x1, b1.y1, b1.x2, b1.y2, b1.x3, b1.y3,
+                b2.x0, b2.y0, b2.x1, b2.y1, b2.x2, b2.y2, b2.x3, b2.y3,
+                m[33], m[34], m[35],
+                static_cast<double>(contour.Red()), static_cast<double>(contour.Green()),
+                static_cast<double>(contour.Blue())};
+            B_4_1_AjouterLigne_ArrayTraitsContourFond(doc, TexteCote(p), ligne);
+        });
     }
+    DestinationMorceaux destination = DestinationDuDocument(doc);
+    FormesContour(m, droit, contour, doc.LargeurContours, destination);
 }
 
 // ---- Median pieces --------------------------------------------------------------
@@ -185,36 +209,56 @@ std::string TexteMedian(const MorceauMedian& m, fw::Color c) {
     return t;
 }
 
-void DessinerMedian(DocumentModel& doc, const MorceauMedian& m, bool droit) {
-    doc.CouleurTraitMedian = CouleurDesValeurs(m[17], m[18], m[19]);
-    const fw::Color couleur = doc.CouleurTraitMedian;
-    const double largeur = doc.LargeurTraitMedian;
-    const char codeA = CodeDuMorceau(m[20]);
-    const char codeB = CodeDuMorceau(m[21]);
-    const PlacementsDemiTraits place = RegleDessusDessous(codeA, codeB);
+void FormesMedian(const MorceauMedian& m, bool droit, double largeur, DestinationMorceaux& destination) {
+    const fw::Color couleur = CouleurDesValeurs(m[17], m[18], m[19]);
+    const PlacementsDemiTraits place = RegleDessusDessous(CodeDuMorceau(m[20]), CodeDuMorceau(m[21]));
     const Placement placements[2] = {place.a, place.b};
-
     for (int demi = 0; demi < 2; ++demi) {
         const Placement p = placements[demi];
         if (p == Placement::Aucun) continue;
         const Cubique c = LireCubique(m, demi == 0 ? 1 : 9);
-        if (doc.ModeExport) {
+        fw::CurveShape formes[3];
+        Deposer(p == Placement::Dessus ? destination.dessus : destination.dessous, formes,
+                Bord(c, droit, couleur, largeur, formes));
+    }
+}
+
+void DessinerMedian(DocumentModel& doc, const MorceauMedian& m, bool droit) {
+    doc.CouleurTraitMedian = CouleurDesValeurs(m[17], m[18], m[19]);
+    const fw::Color couleur = doc.CouleurTraitMedian;
+    const char codeB = CodeDuMorceau(m[21]);
+    const PlacementsDemiTraits place = RegleDessusDessous(CodeDuMorceau(m[20]), codeB);
+    const Placement placements[2] = {place.a, place.b};
+    if (doc.ModeExport) {
+        for (int demi = 0; demi < 2; ++demi) {
+            const Placement p = placements[demi];
+            if (p == Placement::Aucun) continue;
+            const Cubique c = LireCubique(m, demi == 0 ? 1 : 9);
             const std::array<double, 11> ligne = {c.x0, c.y0, c.x1, c.y1, c.x2, c.y2, c.x3, c.y3,
                                                   static_cast<double>(couleur.Red()),
                                                   static_cast<double>(couleur.Green()),
                                                   static_cast<double>(couleur.Blue())};
             B_4_1_AjouterLigne_ArrayTraitsMedian(doc, TexteCote(p), ligne);
         }
-        const bool dessus = p == Placement::Dessus;
-        const auto& calque = dessus ? doc.BandelettesDessusGroup2D : doc.BandelettesDessousGroup2D;
-        fw::CurveShape formes[3];
-        Deposer(calque, formes, Bord(c, droit, couleur, largeur, formes));
-        if (droit && demi == 1 && doc.ModeExport && Majuscule(codeB) == 'S')
-            (dessus ? doc.TraitsMedianDessus : doc.TraitsMedianDessous) += TexteMedian(m, couleur);
+        if (droit && Majuscule(codeB) == 'S' && placements[1] != Placement::Aucun)
+            (placements[1] == Placement::Dessus ? doc.TraitsMedianDessus : doc.TraitsMedianDessous) +=
+                TexteMedian(m, couleur);
     }
+    DestinationMorceaux destination = DestinationDuDocument(doc);
+    FormesMedian(m, droit, doc.LargeurTraitMedian, destination);
 }
 
 }  // namespace
+
+void DessinerMorceauContour(const MorceauContour& morceau, bool droit, fw::Color contour, double largeur,
+                            DestinationMorceaux& destination) {
+    FormesContour(morceau, droit, contour, largeur, destination);
+}
+
+void DessinerMorceauMedian(const MorceauMedian& morceau, bool droit, double largeur,
+                           DestinationMorceaux& destination) {
+    FormesMedian(morceau, droit, largeur, destination);
+}
 
 // ---- Shapes of the last run ----------------------------------------------------------
 
@@ -237,14 +281,22 @@ ReprisesDeFormes::ReprisesDeFormes(const std::vector<std::shared_ptr<fw::Group2D
 ReprisesDeFormes::~ReprisesDeFormes() { tReprises = precedente_; }
 
 std::shared_ptr<fw::CurveShape> ReprisesDeFormes::Courbe() {
-    if (prochaineCourbe_ == courbes_.size()) return nullptr;
-    return std::move(courbes_[prochaineCourbe_++]);
+    if (prochaineCourbe_.load(std::memory_order_relaxed) >= courbes_.size()) return nullptr;
+    const size_t k = prochaineCourbe_.fetch_add(1, std::memory_order_relaxed);
+    return k < courbes_.size() ? std::move(courbes_[k]) : nullptr;
 }
 
 std::shared_ptr<fw::FigureShape> ReprisesDeFormes::Figure() {
-    if (prochaineFigure_ == figures_.size()) return nullptr;
-    return std::move(figures_[prochaineFigure_++]);
+    if (prochaineFigure_.load(std::memory_order_relaxed) >= figures_.size()) return nullptr;
+    const size_t k = prochaineFigure_.fetch_add(1, std::memory_order_relaxed);
+    return k < figures_.size() ? std::move(figures_[k]) : nullptr;
 }
+
+ReprisesDeFormes::SurCeFil::SurCeFil(ReprisesDeFormes* reprises) : precedente_(tReprises) {
+    if (reprises) tReprises = reprises;
+}
+
+ReprisesDeFormes::SurCeFil::~SurCeFil() { tReprises = precedente_; }
 
 // ---- Over/under rule --------------------------------------------------------------
 

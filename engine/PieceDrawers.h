@@ -15,14 +15,18 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <memory>
 #include <string_view>
 #include <vector>
 
+#include "framework/core/Color.h"
+
 class DocumentModel;
 
 namespace fw {
+struct Object2D;
 struct CurveShape;
 struct FigureShape;
 struct Group2D;
@@ -100,6 +104,30 @@ void B_4_CalculTraitsContours2Array(DocumentModel& doc, const MorceauMedian& mor
 // (half B over) or `TraitsMedianDessous` (half B under).
 void B_4_CalculTraitsContoursHankin2Array(DocumentModel& doc, const MorceauMedian& morceau);
 
+// ---- Drawing apart from the document ------------------------------------------
+
+// Where the drawers below put their shapes: the items of each layer, or none
+// for a layer that does not exist.
+struct DestinationMorceaux {
+    using Items = std::vector<std::shared_ptr<fw::Object2D>>;
+    Items* contourDessus = nullptr;
+    Items* contourDessous = nullptr;
+    Items* fondDessus = nullptr;
+    Items* fondDessous = nullptr;
+    Items* dessus = nullptr;
+    Items* dessous = nullptr;
+};
+
+// The shapes the outline and median drawers above add for a piece, with the
+// outline colour and width (and the median width) given instead of read from
+// the document, into `destination`; no export row. Pieces of several traits
+// can be drawn so side by side, each run into its own destination, and the
+// runs joined in trait order give the layers the drawers give.
+void DessinerMorceauContour(const MorceauContour& morceau, bool droit, fw::Color contour, double largeur,
+                            DestinationMorceaux& destination);
+void DessinerMorceauMedian(const MorceauMedian& morceau, bool droit, double largeur,
+                           DestinationMorceaux& destination);
+
 // ---- Shapes of the last run, made new again -----------------------------------
 
 // While one lives, the drawers called on its thread take the shapes they add
@@ -118,14 +146,27 @@ public:
     ReprisesDeFormes& operator=(const ReprisesDeFormes&) = delete;
 
     // A shape to fill in, or none when every free one is taken. The drawers
-    // call these; others need not.
+    // call these, from any number of threads at once; others need not.
     std::shared_ptr<fw::CurveShape> Courbe();
     std::shared_ptr<fw::FigureShape> Figure();
+
+    // While one lives, the drawers called on its thread take their shapes
+    // from `reprises` too (the thread that built `reprises` needs none).
+    class SurCeFil {
+    public:
+        explicit SurCeFil(ReprisesDeFormes* reprises);
+        ~SurCeFil();
+        SurCeFil(const SurCeFil&) = delete;
+        SurCeFil& operator=(const SurCeFil&) = delete;
+
+    private:
+        ReprisesDeFormes* precedente_;
+    };
 
 private:
     std::vector<std::shared_ptr<fw::CurveShape>> courbes_;
     std::vector<std::shared_ptr<fw::FigureShape>> figures_;
-    size_t prochaineCourbe_ = 0, prochaineFigure_ = 0;
+    std::atomic<size_t> prochaineCourbe_{0}, prochaineFigure_{0};
     ReprisesDeFormes* precedente_;
 };
 

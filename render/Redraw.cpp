@@ -256,10 +256,8 @@ void DecalerTraits(DocumentModel& doc, int32_t dx, int32_t dy) {
 int32_t Pas(const DocumentModel& doc) { return std::max<int32_t>(1, doc.PasDuReseau); }
 
 fw::PicturePtr ImageDeFond(const DocumentModel& doc, int32_t w, int32_t h) {
-    fw::PicturePtr pic = fw::Picture::New(w, h, 32);
-    fw::Graphics& g = pic->Graphics();
-    g.ForeColor = doc.CouleurFondCanvas;
-    g.FillRect(0, 0, pic->Width(), pic->Height());
+    fw::PicturePtr pic = fw::Picture::New(w, h, 32, doc.CouleurFondCanvas);
+    pic->Graphics().ForeColor = doc.CouleurFondCanvas;
     return pic;
 }
 
@@ -592,7 +590,5 @@ void DessinerLeMotif(DocumentModel& doc, const std::shared_ptr<fw::Picture>& ima
     // The tile holds a part of the page, so it is never larger than the page.
     const int32_t lw = std::min(fw::ToInt32(w), image->Width());
     const int32_t lh = std::min(fw::ToInt32(h), image->Height());
-    fw::PicturePtr motif = fw::Picture::New(lw, lh, 32);
-    motif->Graphics().DrawPicture(*image, 0, 0, lw, lh, fw::ToInt32(gauche), fw::ToInt32(haut), lw, lh);
-    Globals::Pattern = std::move(motif);
+    Globals::Pattern = image->Part(fw::ToInt32(gauche), fw::ToInt32(haut), lw, lh);
 }

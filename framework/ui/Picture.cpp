@@ -27,9 +27,11 @@ QImage::Format FormatForDepth(int depth) {
 }
 }  // namespace
 
-Picture::Picture(int width, int height, int depth) : d(std::make_unique<Impl>()) {
+Picture::Picture(int width, int height, int depth) : Picture(width, height, depth, Color(255, 255, 255)) {}
+
+Picture::Picture(int width, int height, int depth, Color fill) : d(std::make_unique<Impl>()) {
     d->image = QImage(std::max(1, width), std::max(1, height), FormatForDepth(depth));
-    d->image.fill(qRgb(255, 255, 255));
+    d->image.fill(qRgb(fill.r, fill.g, fill.b));
 }
 
 Picture::~Picture() {
@@ -119,6 +121,38 @@ PicturePtr Picture::Clone() const {
     auto copy = FromImage(Image());
     if (d->mask) copy->Mask().Image() = d->mask->Image().copy();
     return copy;
+}
+
+PicturePtr Picture::Part(int x, int y, int w, int h) const {
+    PicturePtr part = New(w, h, 32);
+    const QImage& source = Image();
+    const bool direct = !d->mask && (source.format() == QImage::Format_ARGB32_Premultiplied ||
+                                     source.format() == QImage::Format_RGB32);
+    if (!direct) {
+        part->Graphics().DrawPicture(*this, 0, 0, w, h, x, y, w, h);
+        return part;
+    }
+    // Each pixel over white: opaque ones as they are, the others with the
+    // white that shows through them (255 - alpha on every channel).
+    QImage& target = part->Image();
+    const int x0 = std::max(0, x), x1 = std::min(source.width(), x + std::max(0, w));
+    const int y0 = std::max(0, y), y1 = std::min(source.height(), y + std::max(0, h));
+    const bool opaque = source.format() == QImage::Format_RGB32;
+    for (int row = y0; row < y1; ++row) {
+        const QRgb* from = reinterpret_cast<const QRgb*>(source.constScanLine(row)) + x0;
+        QRgb* to = reinterpret_cast<QRgb*>(target.scanLine(row - y)) + (x0 - x);
+        for (int k = 0; k < x1 - x0; ++k) {
+            const QRgb p = from[k];
+            const uint32_t a = opaque ? 255u : qAlpha(p);
+            if (a == 255) {
+                to[k] = p | 0xff000000u;
+            } else {
+                const uint32_t white = 255 - a;
+                to[k] = qRgba(qRed(p) + white, qGreen(p) + white, qBlue(p) + white, 255);
+            }
+        }
+    }
+    return part;
 }
 
 const QImage& Picture::MaskedImage() const {

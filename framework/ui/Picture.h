@@ -32,11 +32,16 @@ public:
     // Sizes below 1 are taken as 1.
     Picture(int width, int height, int depth = 32);
     ~Picture();
+    Picture(int width, int height, int depth, Color fill);
     Picture(const Picture&) = delete;
     Picture& operator=(const Picture&) = delete;
 
     static PicturePtr New(int width, int height, int depth = 32) {
         return std::make_shared<Picture>(width, height, depth);
+    }
+    // A new picture of one colour.
+    static PicturePtr New(int width, int height, int depth, Color fill) {
+        return std::make_shared<Picture>(width, height, depth, fill);
     }
     // Reads a picture file (PNG and the other formats Qt reads); nullptr when
     // the file is missing or is not a picture.
@@ -67,6 +72,10 @@ public:
 
     // A new picture holding a copy of this one (and of its mask).
     PicturePtr Clone() const;
+    // A new picture of depth 32, w x h, holding this one's pixels from (x, y)
+    // as drawing them onto a new white picture would leave them (white where
+    // this picture has none).
+    PicturePtr Part(int x, int y, int w, int h) const;
 
     // ---- framework/ui side --------------------------------------------------
     // The pixels. Ends any drawing in progress first, so the image is up to

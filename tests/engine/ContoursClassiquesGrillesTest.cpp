@@ -401,3 +401,89 @@ TEST(ContoursDesGraphes, WholeHalvesOrderAsThePlainLayout) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every value of a layer's shapes, in order, as text.
+std::string Calque(const std::shared_ptr<fw::Group2D>& calque) {
+    if (!calque) return "none";
+    std::string t;
+    auto courbe = [&](const fw::CurveShape& c) {
+        for (double v : {c.X, c.Y, c.X2, c.Y2, c.ControlX[0], c.ControlY[0], c.ControlX[1], c.ControlY[1]})
+            t += fw::Str(v) + ",";
+        t += std::to_string(c.Order) + ";";
+    };
+    auto commun = [&](const fw::Object2D& s) {
+        t += std::to_string(s.BorderColor.r) + "," + std::to_string(s.BorderColor.g) + "," +
+             std::to_string(s.BorderColor.b) + " " + fw::Str(s.BorderWidth) + " " + fw::Str(s.Border) + " " +
+             std::to_string(s.FillColor.r) + "," + std::to_string(s.FillColor.g) + "," +
+             std::to_string(s.FillColor.b) + " " + fw::Str(s.Fill) + " ";
+    };
+    for (const auto& item : calque->Items) {
+        commun(*item);
+        if (item->Kind() == fw::ShapeKind::Curve) {
+            t += "C ";
+            courbe(static_cast<const fw::CurveShape&>(*item));
+        } else if (item->Kind() == fw::ShapeKind::Figure) {
+            t += "F ";
+            for (const fw::CurveShape& s : static_cast<const fw::FigureShape&>(*item).Segments) courbe(s);
+        }
+        t += "\n";
+    }
+    return t;
+}
+
+std::vector<std::string> Calques(const DocumentModel& doc) {
+    return {Calque(doc.BandelettesContourDessusGroup2D), Calque(doc.BandelettesContourDessousGroup2D),
+            Calque(doc.BandelettesFondDessusGroup2D),    Calque(doc.BandelettesFondDessousGroup2D),
+            Calque(doc.BandelettesDessusGroup2D),        Calque(doc.BandelettesDessousGroup2D)};
+}
+
+}  // namespace
+
+// A redraw draws the pieces of many traits side by side; its layers are those
+// the drawers give piece after piece in trait order (as they do for an
+// observer), shape for shape, whatever the settings, and again when the next
+// run fills in the shapes of the last one.
+TEST(ContoursDesGraphes, PiecesDrawnSideBySideGiveTheLayersOfTraitOrder) {
+    std::mt19937 rng(11);
+    const planes::Graph g = planes::RandomPlane(60, rng);
+    struct Cas {
+        Reglages r;
+        const char* methode;
+        bool torsion;
+    };
+    for (const Cas& c : {Cas{{0, 1, 10, false}, "arrondi", false}, Cas{{1, 3, 14, true}, "arrondi", false},
+                         Cas{{0, 2, 12, false}, "zellige", true}}) {
+        EngineDoc serie, aPart;
+        for (EngineDoc* e : {&serie, &aPart}) {
+            planes::Load(*e, g, '1');
+            e->doc.ListeParametresCouleursBooleanWindow[1] = true;
+            e->doc.ListeParametresCourbeBooleanWindow[4] = c.torsion;
+            e->doc.TypeEntrelacs = c.methode;
+            e->doc.NbDivisions = c.r.divisions;
+            e->doc.NombreBandesDegrade = c.r.bandes;
+            e->doc.LargeurBande = c.r.largeur;
+            e->doc.ListeParametresCourbeBooleanWindow[3] = c.r.entortillement;
+            A_0_CalculsNouveauGraphe(e->doc);
+        }
+        CurveStageRoutines observee;
+        observee.B_4_CalculTraitsContoursArray = [](DocumentModel& d) {
+            contours_classiques::ObservateurContours o;
+            o.median = [](int, int, const MorceauMedian&) {};
+            contours_classiques::CalculContoursClassiques(d, o);
+        };
+        B_0_CalculsNouvellesCourbes(serie.doc, observee);
+        const std::vector<std::string> attendu = Calques(serie.doc);
+        ASSERT_GT(serie.doc.BandelettesFondDessusGroup2D->Items.size(), 100u) << c.methode;
+        for (int passe = 0; passe < 2; ++passe) {
+            B_0_CalculsNouvellesCourbes(aPart.doc);
+            const std::vector<std::string> obtenu = Calques(aPart.doc);
+            for (size_t k = 0; k < attendu.size(); ++k)
+                EXPECT_EQ(obtenu[k], attendu[k]) << c.methode << " layer " << k << " run " << passe;
+        }
+        EXPECT_EQ(aPart.doc.CouleurContour, serie.doc.CouleurContour);
+        EXPECT_EQ(aPart.doc.CouleurTraitMedian, serie.doc.CouleurTraitMedian);
+        EXPECT_EQ(aPart.doc.LargeurContours, serie.doc.LargeurContours);
+    }
+}
