@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include <unistd.h>
+
 #include "app/Globals.h"
 #include "document/DocumentDefaults.h"
 #include "document/DocumentModel.h"
@@ -27,7 +29,10 @@ struct DocRendu {
 
     DocRendu() {
         OpenWithoutPreferences(doc);
-        doc.Title = "Rendu";
+        // The undo snapshots go to the program's temporary folder, shared by
+        // the test processes that run at once: a title of this process's own
+        // keeps their snapshots apart.
+        doc.Title = "Rendu " + std::to_string(getpid());
         BrancherRedessin(doc, Vue());
         // The reports the window shows: those made whatever the process-wide
         // switch says, and the others while it is on.
