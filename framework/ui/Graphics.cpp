@@ -243,6 +243,65 @@ QRectF CallBox(const Graphics::Call& c) {
     return QRectF(QPointF(left - pad, top - pad), QPointF(right + pad, bottom + pad));
 }
 
+// Small smooth ovals as pictures painted once and laid down where each call
+// asks: an oval at whole-pixel coordinates covers the same parts of its
+// pixels wherever it lies, so the picture laid over the drawing leaves the
+// pixels that painting the oval there leaves. The graph's points are
+// hundreds of copies of two or three such ovals.
+class OvalesToutesFaites {
+public:
+    explicit OvalesToutesFaites(const Graphics::Call* calls, size_t count) {
+        QPainterPath ring;
+        for (size_t k = 0; k < count; ++k) {
+            const Graphics::Call& c = calls[k];
+            if (!Servie(c) || Trouver(c)) continue;
+            if (ovales_.size() == kMaxOvales) break;
+            QImage image(c.x2 + 2 * kMarge, c.y2 + 2 * kMarge, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            {
+                QPainter p(&image);
+                Graphics::Call ici = c;
+                ici.x1 = kMarge;
+                ici.y1 = kMarge;
+                PaintCall(p, ring, ici);
+            }
+            ovales_.push_back({c, std::move(image)});
+        }
+    }
+
+    // Lays the oval of the call down, or returns false for a call drawn otherwise.
+    bool Poser(QPainter& p, const Graphics::Call& c) const {
+        if (!Servie(c)) return false;
+        const QImage* image = Trouver(c);
+        if (!image) return false;
+        p.drawImage(QPoint(c.x1 - kMarge, c.y1 - kMarge), *image);
+        return true;
+    }
+
+private:
+    static constexpr int kMarge = 2;
+    static constexpr int kCoteMax = 48;
+    static constexpr size_t kMaxOvales = 32;
+
+    static bool Servie(const Graphics::Call& c) {
+        return c.antialias && (c.kind == Graphics::Call::Kind::FillOval || c.kind == Graphics::Call::Kind::DrawOval) &&
+               c.x2 > 0 && c.y2 > 0 && c.x2 <= kCoteMax && c.y2 <= kCoteMax;
+    }
+    static bool Meme(const Graphics::Call& a, const Graphics::Call& b) {
+        return a.kind == b.kind && a.x2 == b.x2 && a.y2 == b.y2 && a.colour == b.colour &&
+               (a.kind == Graphics::Call::Kind::FillOval ||
+                (std::max(1, a.penWidth) == std::max(1, b.penWidth) &&
+                 std::max(1, a.penHeight) == std::max(1, b.penHeight)));
+    }
+    const QImage* Trouver(const Graphics::Call& c) const {
+        for (const auto& [modele, image] : ovales_)
+            if (Meme(modele, c)) return &image;
+        return nullptr;
+    }
+
+    std::vector<std::pair<Graphics::Call, QImage>> ovales_;
+};
+
 }  // namespace
 
 void Graphics::DrawLine(int x1, int y1, int x2, int y2) {
@@ -324,9 +383,11 @@ void Graphics::DrawCalls(const Call* calls, size_t count, int threads) {
         detail::PlanBands(Width(), Height(), count, [&](size_t i) { return CallBox(calls[i]); });
     // The picture's own painter ends; Image() counts the painting as a change.
     End();
+    const OvalesToutesFaites ovales(calls, count);
     detail::PaintBands(d->owner.Image(), plan, threads, [&](QPainter& painter) {
-        return [&painter, calls, ring = QPainterPath()](int i) mutable {
-            PaintCall(painter, ring, calls[static_cast<size_t>(i)]);
+        return [&painter, &ovales, calls, ring = QPainterPath()](int i) mutable {
+            const Call& c = calls[static_cast<size_t>(i)];
+            if (!ovales.Poser(painter, c)) PaintCall(painter, ring, c);
         };
     });
     if (d->hook) d->hook();

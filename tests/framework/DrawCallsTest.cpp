@@ -120,4 +120,39 @@ TEST(DrawCalls, BandedCallsGoOverWhatWasDrawnBeforeAndUnderWhatComesAfter) {
     EXPECT_EQ(toutes.Pixel(3, 3), fw::Color(250, 0, 0));
 }
 
+// Hundreds of copies of a few small ovals, as the graph's points are drawn
+// (a filled disc under a ring, three colours), over lines and across band
+// edges: the same pixels as the calls one after the other.
+TEST(DrawCalls, ManyCopiesOfFewOvals) {
+    std::vector<Call> calls;
+    const fw::Color fonds[] = {fw::Color(255, 0, 0), fw::Color(255, 255, 0), fw::Color(0, 255, 0)};
+    for (int k = 0; k < 40; ++k) {
+        Call l;
+        l.x1 = 0;
+        l.y1 = 7 * k;
+        l.x2 = 300;
+        l.y2 = 7 * k + 40;
+        l.colour = fw::Color(200, 0, 0);
+        calls.push_back(l);
+    }
+    for (int r = 0; r < 25; ++r)
+        for (int c = 0; c < 25; ++c) {
+            Call f;
+            f.kind = Call::Kind::FillOval;
+            f.x1 = 3 + 11 * c + r % 3;
+            f.y1 = 2 + 11 * r;
+            f.x2 = f.y2 = 7;
+            f.colour = fonds[(r + c) % 3];
+            Call o = f;
+            o.kind = Call::Kind::DrawOval;
+            o.colour = fw::Color(0, 0, 0);
+            calls.push_back(f);
+            calls.push_back(o);
+        }
+    fw::Picture une(300, 290), toutes(300, 290);
+    OneByOne(une.Graphics(), calls);
+    toutes.Graphics().DrawCalls(calls.data(), calls.size(), 8);
+    EXPECT_EQ(RowsThatDiffer(une, toutes), 0);
+}
+
 }  // namespace
