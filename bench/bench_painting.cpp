@@ -3,9 +3,9 @@
 // horizontal bands on several threads.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <memory>
 
+#include "bench/BenchQt.h"
 #include "framework/core/Shapes.h"
 #include "framework/ui/Graphics.h"
 #include "framework/ui/Picture.h"
@@ -42,20 +42,10 @@ const fw::Group2D& Drawing(int borderTenths) {
     return borderTenths <= 10 ? thin : wide;
 }
 
-void EnsureQt() {
-    static int argc = 1;
-    static char name[] = "bench_painting";
-    static char* argv[] = {name, nullptr};
-    static std::unique_ptr<QGuiApplication> app;
-    if (!QGuiApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        app = std::make_unique<QGuiApplication>(argc, argv);
-    }
-}
 
 // Argument: the border width in tenths of a pixel.
 void BM_PaintSerial(benchmark::State& state) {
-    EnsureQt();
+    bench::EnsureQt();
     const fw::Group2D& drawing = Drawing(static_cast<int>(state.range(0)));
     fw::Picture picture(kSide, kSide);
     for (auto _ : state) {
@@ -69,7 +59,7 @@ BENCHMARK(BM_PaintSerial)->Arg(10)->Arg(15)->Unit(benchmark::kMillisecond)->UseR
 
 // Arguments: the number of threads, the border width in tenths of a pixel.
 void BM_PaintBands(benchmark::State& state) {
-    EnsureQt();
+    bench::EnsureQt();
     const fw::Group2D& drawing = Drawing(static_cast<int>(state.range(1)));
     fw::Picture picture(kSide, kSide);
     const int threads = static_cast<int>(state.range(0));

@@ -15,11 +15,11 @@
 // work itself.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <chrono>
 #include <ctime>
 #include <memory>
 
+#include "bench/BenchQt.h"
 #include "bench/BenchSupport.h"
 #include "document/DocumentDefaults.h"
 #include "document/DocumentModel.h"
@@ -35,16 +35,6 @@
 
 namespace {
 
-void EnsureQt() {
-    static int argc = 1;
-    static char name[] = "bench_redraw";
-    static char* argv[] = {name, nullptr};
-    static std::unique_ptr<QGuiApplication> app;
-    if (!QGuiApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        app = std::make_unique<QGuiApplication>(argc, argv);
-    }
-}
 
 using Clock = std::chrono::steady_clock;
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
@@ -69,7 +59,7 @@ void Flags(DocumentModel& doc) {
 }
 
 void BM_Redraw(benchmark::State& state) {
-    EnsureQt();
+    bench::EnsureQt();
     const int n = static_cast<int>(state.range(0));
     DocumentModel doc;
     OpenWithoutPreferences(doc);
