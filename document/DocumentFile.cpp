@@ -498,13 +498,19 @@ std::string EntetePreferences(const DocumentModel& doc) {
            Lignes2a5(doc, Destination::Preferences);
 }
 
+namespace {
+// The point line of a row appended to `out`.
+void AjouterLignePoint(std::string& out, const GraphTable& t, int row) {
+    Champ(out, t.Cell(row, 0));
+    Champ(out, t.Cell(row, 1));
+    Champ(out, t.Cell(row, 2));
+    out += '/';
+}
+}  // namespace
+
 std::string LignePoint(const DocumentModel& doc, int row) {
-    const GraphTable& t = doc.ListBoxPointsGraphe;
     std::string l;
-    Champ(l, t.Cell(row, 0));
-    Champ(l, t.Cell(row, 1));
-    Champ(l, t.Cell(row, 2));
-    l += '/';
+    AjouterLignePoint(l, doc.ListBoxPointsGraphe, row);
     return l;
 }
 
@@ -516,7 +522,7 @@ std::string TexteDocument(const DocumentModel& doc, std::string_view nomFichier)
     for (int row = 0; row < n; ++row) size += t.Cell(row, 0).size() + t.Cell(row, 1).size() + t.Cell(row, 2).size() + 5;
     text.reserve(size);
     for (int row = 0; row < n; ++row) {
-        text += LignePoint(doc, row);
+        AjouterLignePoint(text, t, row);
         text += '\n';
     }
     return text;

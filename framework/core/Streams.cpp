@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include <sys/stat.h>
+
 namespace fw {
 
 namespace {
@@ -67,6 +69,11 @@ std::string TextInputStream::ReadLine() {
 std::string TextInputStream::ReadAll() {
     std::string all;
     if (mEof) return all;
+    // Room for the rest of a plain file at once.
+    struct stat info;
+    const long at = std::ftell(mFile);
+    if (at >= 0 && fstat(fileno(mFile), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > at)
+        all.reserve(static_cast<size_t>(info.st_size - at));
     char buffer[65536];
     size_t n;
     while ((n = std::fread(buffer, 1, sizeof buffer, mFile)) > 0) all.append(buffer, n);
