@@ -1,11 +1,13 @@
 #include "engine/PieceDrawers.h"
 
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "document/DocumentModel.h"
+#include "framework/core/Parallel.h"
 #include "framework/core/Shapes.h"
 #include "framework/core/Text.h"
 
@@ -264,16 +266,38 @@ void DessinerMorceauMedian(const MorceauMedian& morceau, bool droit, double larg
 
 ReprisesDeFormes::ReprisesDeFormes(const std::vector<std::shared_ptr<fw::Group2D>>& anciens)
     : precedente_(tReprises) {
-    for (const auto& calque : anciens) {
+    // The layers are gone through side by side, then their free shapes joined
+    // in layer order.
+    struct Libres {
+        std::vector<std::shared_ptr<fw::CurveShape>> courbes;
+        std::vector<std::shared_ptr<fw::FigureShape>> figures;
+    };
+    std::vector<Libres> parCalque(anciens.size());
+    fw::ParallelFor(static_cast<int>(anciens.size()), 0, [&](int k) {
+        const std::shared_ptr<fw::Group2D>& calque = anciens[static_cast<size_t>(k)];
         // A layer someone else holds keeps its shapes as they are.
-        if (!calque || calque.use_count() != 1) continue;
+        if (!calque || calque.use_count() != 1) return;
+        Libres& libres = parCalque[static_cast<size_t>(k)];
         for (auto& item : calque->Items) {
             if (!item || item.use_count() != 1) continue;
             if (item->Kind() == fw::ShapeKind::Curve)
-                courbes_.push_back(std::static_pointer_cast<fw::CurveShape>(std::move(item)));
+                libres.courbes.push_back(std::static_pointer_cast<fw::CurveShape>(std::move(item)));
             else if (item->Kind() == fw::ShapeKind::Figure)
-                figures_.push_back(std::static_pointer_cast<fw::FigureShape>(std::move(item)));
+                libres.figures.push_back(std::static_pointer_cast<fw::FigureShape>(std::move(item)));
         }
+    });
+    size_t courbes = 0, figures = 0;
+    for (const Libres& l : parCalque) {
+        courbes += l.courbes.size();
+        figures += l.figures.size();
+    }
+    courbes_.reserve(courbes);
+    figures_.reserve(figures);
+    for (Libres& l : parCalque) {
+        courbes_.insert(courbes_.end(), std::make_move_iterator(l.courbes.begin()),
+                        std::make_move_iterator(l.courbes.end()));
+        figures_.insert(figures_.end(), std::make_move_iterator(l.figures.begin()),
+                        std::make_move_iterator(l.figures.end()));
     }
     tReprises = this;
 }
