@@ -77,4 +77,20 @@ struct Box2D {
 };
 Box2D BoundingBox(const Object2D& shape);
 
+// Asks for the memory of a shape (its first two cache lines) ahead of use:
+// walks over thousands of shapes go at the speed of memory otherwise.
+inline void PrefetchShape(const Object2D* shape) {
+    __builtin_prefetch(shape);
+    __builtin_prefetch(reinterpret_cast<const char*>(shape) + 64);
+}
+// The same for the segments of a figure (the shape itself read now).
+inline void PrefetchSegments(const Object2D* shape) {
+    if (shape->Kind() != ShapeKind::Figure) return;
+    const auto& segments = static_cast<const FigureShape*>(shape)->Segments;
+    if (segments.empty()) return;
+    __builtin_prefetch(segments.data());
+    __builtin_prefetch(reinterpret_cast<const char*>(segments.data()) + 64);
+    __builtin_prefetch(reinterpret_cast<const char*>(segments.data()) + 128);
+}
+
 }  // namespace fw

@@ -380,7 +380,7 @@ void Graphics::DrawCalls(const Call* calls, size_t count, int threads) {
         return;
     }
     const detail::BandPlan plan =
-        detail::PlanBands(Width(), Height(), count, [&](size_t i) { return CallBox(calls[i]); });
+        detail::PlanBands(Width(), Height(), count, [&](size_t i) { return CallBox(calls[i]); }, threads);
     // The picture's own painter ends; Image() counts the painting as a change.
     End();
     const OvalesToutesFaites ovales(calls, count);
@@ -546,11 +546,15 @@ void Graphics::DrawObject(const std::shared_ptr<Object2D>& shape, double x, doub
 }
 
 void Graphics::DrawObjectParallel(const Object2D& shape, double x, double y, int threads) {
-    const auto placed = detail::PlaceShapes(shape, x, y, threads);
+    // The list is kept from call to call with its room (pictures come and go
+    // with every redraw).
+    thread_local std::vector<detail::PlacedShape> placed;
+    detail::PlaceShapes(shape, x, y, threads, placed);
     if (placed.empty()) return;
     // The picture's own painter ends; Image() counts the painting as a change.
     End();
     detail::PaintShapes(d->owner.Image(), placed, AntiAlias, threads);
+    placed.clear();
     if (d->hook) d->hook();
 }
 

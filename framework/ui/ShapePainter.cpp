@@ -56,8 +56,16 @@ void Place(const Object2D& shape, double ox, double oy, double scale, int depth,
 // Items [first, last) of a group whose own transform is already applied.
 void PlaceItems(const Group2D& g, size_t first, size_t last, double cx, double cy, double cs, int depth,
                 std::vector<PlacedShape>& out) {
-    for (size_t k = first; k < last; ++k)
+    // The shapes lie apart in memory: those a few items ahead are fetched
+    // while this one is placed, the segments of a figure once the figure is.
+    constexpr size_t kAhead = 8;
+    for (size_t k = first; k < last; ++k) {
+        if (k + 2 * kAhead < last)
+            if (const Object2D* ahead = g.Items[k + 2 * kAhead].get()) PrefetchShape(ahead);
+        if (k + kAhead < last)
+            if (const Object2D* ahead = g.Items[k + kAhead].get()) PrefetchSegments(ahead);
         if (const Object2D* item = g.Items[k].get()) Place(*item, cx, cy, cs, depth + 1, out);
+    }
 }
 
 void Place(const Object2D& shape, double ox, double oy, double scale, int depth, std::vector<PlacedShape>& out) {
@@ -214,31 +222,41 @@ void PaintOne(QPainter& painter, PainterState& state, const PlacedShape& placed)
 
 }  // namespace
 
-std::vector<PlacedShape> PlaceShapes(const Object2D& shape, double x, double y, int threads) {
-    std::vector<PlacedShape> out;
+void PlaceShapes(const Object2D& shape, double x, double y, int threads, std::vector<PlacedShape>& out) {
+    out.clear();
     threads = fw::ThreadCount(threads);
     if (threads == 1 || shape.Kind() != ShapeKind::Group) {
         Place(shape, x, y, 1.0, 0, out);
-        return out;
+        return;
     }
     std::vector<PlacementRun> runs;
     CutIntoRuns(static_cast<const Group2D&>(shape), x, y, 1.0, 0, runs);
-    std::vector<std::vector<PlacedShape>> parts(runs.size());
+    // The runs' lists are kept from call to call, with their room.
+    thread_local std::vector<std::vector<PlacedShape>> kept;
+    std::vector<std::vector<PlacedShape>>& parts = kept;  // this thread's, for the helpers too
+    if (parts.size() < runs.size()) parts.resize(runs.size());
     fw::ParallelFor(static_cast<int>(runs.size()), threads, [&](int k) {
         const PlacementRun& r = runs[static_cast<size_t>(k)];
-        parts[static_cast<size_t>(k)].reserve(r.last - r.first);
-        PlaceItems(*r.group, r.first, r.last, r.cx, r.cy, r.cs, r.depth, parts[static_cast<size_t>(k)]);
+        std::vector<PlacedShape>& part = parts[static_cast<size_t>(k)];
+        part.clear();
+        part.reserve(r.last - r.first);
+        PlaceItems(*r.group, r.first, r.last, r.cx, r.cy, r.cs, r.depth, part);
     });
     size_t total = 0;
-    for (const auto& p : parts) total += p.size();
+    for (size_t k = 0; k < runs.size(); ++k) total += parts[k].size();
     out.reserve(total);
-    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+    for (size_t k = 0; k < runs.size(); ++k) out.insert(out.end(), parts[k].begin(), parts[k].end());
+}
+
+std::vector<PlacedShape> PlaceShapes(const Object2D& shape, double x, double y, int threads) {
+    std::vector<PlacedShape> out;
+    PlaceShapes(shape, x, y, threads, out);
     return out;
 }
 
 void PaintShapes(QImage& image, const std::vector<PlacedShape>& shapes, bool antialias, int threads) {
     const BandPlan plan =
-        PlanBands(image.width(), image.height(), shapes.size(), [&](size_t i) { return shapes[i].box; });
+        PlanBands(image.width(), image.height(), shapes.size(), [&](size_t i) { return shapes[i].box; }, threads);
     PaintBands(image, plan, threads, [&](QPainter& painter) {
         painter.setRenderHint(QPainter::Antialiasing, antialias);
         return [&painter, &shapes, state = PainterState()](int i) mutable {

@@ -29,6 +29,8 @@ struct PlacedShape {
 // groups are walked on `threads` threads (0: one per processor, at most 8);
 // the order is the same.
 std::vector<PlacedShape> PlaceShapes(const Object2D& shape, double x, double y, int threads = 1);
+// The same into `out` (its room kept for the next call).
+void PlaceShapes(const Object2D& shape, double x, double y, int threads, std::vector<PlacedShape>& out);
 
 constexpr int kBandRows = 64;
 
@@ -40,13 +42,14 @@ void PaintShapes(QImage& image, const std::vector<PlacedShape>& shapes, bool ant
 // The items of each band of a picture `height` rows high: those whose box
 // meets band b are items order[start[b]] .. order[start[b + 1] - 1], in
 // drawing order. `box(i)` is the rectangle that item i can touch; items whose
-// box misses the picture are in no band.
+// box misses the picture are in no band. Many items are planned in chunks on
+// `threads` threads (as PaintShapes); the plan is the same.
 struct BandPlan {
     int bandCount = 0;
     std::vector<int> start, order;
 };
 template <class Box>
-BandPlan PlanBands(int width, int height, size_t count, Box&& box);
+BandPlan PlanBands(int width, int height, size_t count, Box&& box, int threads = 1);
 
 // Paints a plan's bands into `image` on `threads` threads (as PaintShapes),
 // each thread through its own painter over the whole buffer, clipped to the

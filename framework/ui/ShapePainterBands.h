@@ -17,28 +17,53 @@
 namespace fw::detail {
 
 template <class Box>
-BandPlan PlanBands(int width, int height, size_t count, Box&& box) {
+BandPlan PlanBands(int width, int height, size_t count, Box&& box, int threads) {
     BandPlan plan;
     if (count == 0 || width <= 0 || height <= 0) return plan;
     const int bandCount = (height + kBandRows - 1) / kBandRows;
     plan.bandCount = bandCount;
-    // Counted first, then laid out band after band, each band's items in order.
+    const size_t bands = static_cast<size_t>(bandCount);
+    // The items go in chunks, side by side: each chunk finds the bands of its
+    // items and counts them per band; a band's items are then laid out chunk
+    // after chunk, so that they stay in order.
+    constexpr size_t kChunk = 4096;
+    const size_t chunks = (count + kChunk - 1) / kChunk;
     std::vector<int> first(count, -1), last(count, -1);
-    plan.start.assign(static_cast<size_t>(bandCount) + 1, 0);
+    std::vector<int> counts(chunks * bands, 0);
     const QRectF area(0, 0, width, height);
-    for (size_t i = 0; i < count; ++i) {
-        const QRectF b = box(i);
-        if (!b.intersects(area)) continue;
-        first[i] = std::clamp(static_cast<int>(std::floor(b.top() / kBandRows)), 0, bandCount - 1);
-        last[i] = std::clamp(static_cast<int>(std::floor(b.bottom() / kBandRows)), 0, bandCount - 1);
-        for (int k = first[i]; k <= last[i]; ++k) ++plan.start[static_cast<size_t>(k) + 1];
+    threads = chunks > 1 ? threads : 1;
+    fw::ParallelFor(static_cast<int>(chunks), threads, [&](int c) {
+        int* perBand = counts.data() + static_cast<size_t>(c) * bands;
+        const size_t end = std::min(count, (static_cast<size_t>(c) + 1) * kChunk);
+        for (size_t i = static_cast<size_t>(c) * kChunk; i < end; ++i) {
+            const QRectF b = box(i);
+            if (!b.intersects(area)) continue;
+            first[i] = std::clamp(static_cast<int>(std::floor(b.top() / kBandRows)), 0, bandCount - 1);
+            last[i] = std::clamp(static_cast<int>(std::floor(b.bottom() / kBandRows)), 0, bandCount - 1);
+            for (int k = first[i]; k <= last[i]; ++k) ++perBand[k];
+        }
+    });
+    // Where each chunk's items of each band go: after the band's items of the
+    // chunks before it.
+    plan.start.assign(bands + 1, 0);
+    std::vector<int> at(chunks * bands);
+    int total = 0;
+    for (size_t k = 0; k < bands; ++k) {
+        plan.start[k] = total;
+        for (size_t c = 0; c < chunks; ++c) {
+            at[c * bands + k] = total;
+            total += counts[c * bands + k];
+        }
     }
-    for (int k = 0; k < bandCount; ++k) plan.start[static_cast<size_t>(k) + 1] += plan.start[static_cast<size_t>(k)];
-    plan.order.resize(static_cast<size_t>(plan.start.back()));
-    std::vector<int> fill(plan.start.begin(), plan.start.end() - 1);
-    for (size_t i = 0; i < count; ++i)
-        for (int k = first[i]; k >= 0 && k <= last[i]; ++k)
-            plan.order[static_cast<size_t>(fill[static_cast<size_t>(k)]++)] = static_cast<int>(i);
+    plan.start[bands] = total;
+    plan.order.resize(static_cast<size_t>(total));
+    fw::ParallelFor(static_cast<int>(chunks), threads, [&](int c) {
+        int* next = at.data() + static_cast<size_t>(c) * bands;
+        const size_t end = std::min(count, (static_cast<size_t>(c) + 1) * kChunk);
+        for (size_t i = static_cast<size_t>(c) * kChunk; i < end; ++i)
+            for (int k = first[i]; k >= 0 && k <= last[i]; ++k)
+                plan.order[static_cast<size_t>(next[k]++)] = static_cast<int>(i);
+    });
     return plan;
 }
 

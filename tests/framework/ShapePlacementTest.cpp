@@ -100,4 +100,36 @@ TEST(ShapePlacement, LargeDrawingsPaintTheSamePixelsOnAnyNumberOfThreads) {
     }
 }
 
+// The band plan of many items, made in chunks on several threads or on one:
+// each band holds, in increasing order, exactly the items whose box meets the
+// picture and reaches the band's rows.
+TEST(ShapePlacement, BandPlanOfManyItems) {
+    const int width = 500, height = 700;
+    std::mt19937 rng(17);
+    std::uniform_real_distribution<double> x(-60, width + 60), y(-80, height + 80), size(0, 150);
+    std::vector<QRectF> boxes(20000);
+    for (QRectF& b : boxes) b = QRectF(x(rng), y(rng), size(rng), size(rng) < 140 ? size(rng) / 5 : size(rng) * 3);
+    const int bands = (height + fw::detail::kBandRows - 1) / fw::detail::kBandRows;
+    std::vector<std::vector<int>> expected(static_cast<size_t>(bands));
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        const QRectF& b = boxes[i];
+        if (!b.intersects(QRectF(0, 0, width, height))) continue;
+        for (int k = 0; k < bands; ++k) {
+            const double top = k * fw::detail::kBandRows, bottom = top + fw::detail::kBandRows;
+            const bool last = k == bands - 1, firstBand = k == 0;
+            if ((b.bottom() >= top || firstBand) && (b.top() < bottom || last)) expected[static_cast<size_t>(k)].push_back(static_cast<int>(i));
+        }
+    }
+    for (int threads : {1, 3, 8}) {
+        const fw::detail::BandPlan plan = fw::detail::PlanBands(
+            width, height, boxes.size(), [&](size_t i) { return boxes[i]; }, threads);
+        ASSERT_EQ(plan.bandCount, bands);
+        for (int k = 0; k < bands; ++k) {
+            const std::vector<int> got(plan.order.begin() + plan.start[static_cast<size_t>(k)],
+                                       plan.order.begin() + plan.start[static_cast<size_t>(k) + 1]);
+            EXPECT_EQ(got, expected[static_cast<size_t>(k)]) << "band " << k << ", " << threads << " threads";
+        }
+    }
+}
+
 }  // namespace
