@@ -26,6 +26,8 @@
 // downwards): direction a is the screen vector (cos a, -sin a).
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <functional>
 
 #include "engine/PieceDrawers.h"
@@ -47,6 +49,23 @@ struct Bord {
 struct BordsBande {
     Bord bord1A, bord2A, bord1B, bord2B;
 };
+
+// An edge, or a cubic, into elements premier .. premier + 7 of a piece record.
+template <size_t N>
+void PoserBord(std::array<double, N>& m, int premier, const Bord& b) {
+    m[premier] = b.debut.x;
+    m[premier + 1] = b.debut.y;
+    m[premier + 2] = b.controle1.x;
+    m[premier + 3] = b.controle1.y;
+    m[premier + 4] = b.controle2.x;
+    m[premier + 5] = b.controle2.y;
+    m[premier + 6] = b.fin.x;
+    m[premier + 7] = b.fin.y;
+}
+template <size_t N>
+void PoserCubique(std::array<double, N>& m, int premier, const Cubic& c) {
+    PoserBord(m, premier, Bord{c.p0, c.p1, c.p2, c.p3});
+}
 
 // How the link ends of a trait are shaped: the crossing angle and whether the
 // crossing shifts `DeltaCroisement` (codes "1", "R", "S") and

@@ -192,33 +192,15 @@ BordsBande BordsEncapsulation(const TraitEncapsulation& trait, const Cubic& a, c
 namespace {
 
 using contours_classiques::ObservateurContours;
+using contours_classiques::PoserBord;
+using contours_classiques::PoserCubique;
 
 using couleurs_boucles::CouleursDesBoucles;
 using couleurs_boucles::CouleursTrait;
 
 Point2D PointDuTrait(const DoubleArray2D& t, int r, int cx) { return {t(r, cx), t(r, cx + 1)}; }
 
-template <size_t N>
-void PoserBord(std::array<double, N>& m, int premier, const Bord& b) {
-    m[premier] = b.debut.x;
-    m[premier + 1] = b.debut.y;
-    m[premier + 2] = b.controle1.x;
-    m[premier + 3] = b.controle1.y;
-    m[premier + 4] = b.controle2.x;
-    m[premier + 5] = b.controle2.y;
-    m[premier + 6] = b.fin.x;
-    m[premier + 7] = b.fin.y;
-}
-
-template <size_t N>
-void PoserCubique(std::array<double, N>& m, int premier, const Cubic& c) {
-    PoserBord(m, premier, Bord{c.p0, c.p1, c.p2, c.p3});
-}
-
-// The band ends carried to the next sub-piece pass through the number-text
-// form, which writes -0 and non-finite values as 0.
-double Canonique(double v) { return (std::isfinite(v) && v != 0.0) ? v : 0.0; }
-Point2D Canonique(Point2D p) { return {Canonique(p.x), Canonique(p.y)}; }
+using outils_contours::Canonique;
 
 enum class Methode { Encapsulation, Plume };
 

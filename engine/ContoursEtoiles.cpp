@@ -213,23 +213,11 @@ namespace {
 
 using couleurs_boucles::CouleursDesBoucles;
 using couleurs_boucles::CouleursTrait;
+using contours_classiques::PoserBord;
+using contours_classiques::PoserCubique;
 
 double Colonne(const DoubleArray2D& t, int r, int c) { return c <= t.Ubound2() ? t(r, c) : 0.0; }
 Point2D PointDuTrait(const DoubleArray2D& t, int r, int c) { return {Colonne(t, r, c), Colonne(t, r, c + 1)}; }
-
-template <size_t N>
-void PoserBord(std::array<double, N>& m, int premier, const Bord& b) {
-    const Point2D points[4] = {b.debut, b.controle1, b.controle2, b.fin};
-    for (int p = 0; p < 4; ++p) {
-        m[premier + 2 * p] = points[p].x;
-        m[premier + 2 * p + 1] = points[p].y;
-    }
-}
-
-template <size_t N>
-void PoserCubique(std::array<double, N>& m, int premier, const Cubic& c) {
-    PoserBord(m, premier, Bord{c.p0, c.p1, c.p2, c.p3});
-}
 
 // The direction of the first leg from `de` towards `vers` (then towards
 // `sinon`), or `repli` when both coincide with `de`.

@@ -22,6 +22,11 @@ inline Point2D Deplacer(Point2D q, Point2D avant, Point2D apres) {
     return {q.x + (apres.x - avant.x), q.y + (apres.y - avant.y)};
 }
 
+// The band ends carried to the next sub-piece pass through the number-text
+// form, which writes -0 and non-finite values as 0.
+inline double Canonique(double v) { return (std::isfinite(v) && v != 0.0) ? v : 0.0; }
+inline Point2D Canonique(Point2D p) { return {Canonique(p.x), Canonique(p.y)}; }
+
 // Two directions whose sine is this small lie within one degree of parallel.
 inline bool PresqueParallele(double sinus) { return std::fabs(sinus) < std::sin(ModuleDessin::UnDegre); }
 
