@@ -199,6 +199,7 @@ using namespace contours_classiques;
 
 using couleurs_boucles::CouleursDesBoucles;
 using couleurs_boucles::CouleursTrait;
+using couleurs_boucles::EtatDuRun;
 
 // Column c of trait row r, or 0 beyond the table's columns.
 double Colonne(const DoubleArray2D& t, int r, int c) { return c <= t.Ubound2() ? t(r, c) : 0.0; }
@@ -339,8 +340,7 @@ struct FormesLocales {
 
 void contours_classiques::CalculContoursClassiques(DocumentModel& doc, const ObservateurContours& observateur) {
     // What the run gives back at its end.
-    const fw::Color fond0 = doc.CouleurFond, median0 = doc.CouleurTraitMedian, contour0 = doc.CouleurContour;
-    const double largeurContours0 = doc.LargeurContours;
+    const EtatDuRun etat(doc);
 
     // Without an export or an observer to serve in trait order, the pieces of
     // the traits are drawn side by side, each task into lists of its own that
@@ -382,7 +382,7 @@ void contours_classiques::CalculContoursClassiques(DocumentModel& doc, const Obs
     const int bandes = p.bandes;
     const size_t parMorceau = static_cast<size_t>(std::max(bandes, 0));
 
-    CouleursDesBoucles couleurs(doc, parBoucle, {fond0, median0, contour0});
+    CouleursDesBoucles couleurs(doc, parBoucle, etat.base);
     const DoubleArray2D& table = doc.ArrayStringBandelettes;
     const GraphTable& graphe = doc.ListBoxPointsGraphe;
     const int lignes = table.Ubound1();
@@ -396,7 +396,7 @@ void contours_classiques::CalculContoursClassiques(DocumentModel& doc, const Obs
         const CouleursTrait c = couleurs.Couleurs(boucle);
         // With the twist, the outlines take the median line's colour and width.
         const fw::Color trace = p.torsion ? c.median : c.contour;
-        const double largeurTrace = p.torsion ? doc.LargeurTraitMedian : largeurContours0;
+        const double largeurTrace = p.torsion ? doc.LargeurTraitMedian : etat.largeurContours;
         MorceauContour contour{};
         MorceauMedian median{};
         for (int s = s0; s <= s1; ++s) {
@@ -555,10 +555,7 @@ void contours_classiques::CalculContoursClassiques(DocumentModel& doc, const Obs
     }
     anciens.clear();
 
-    doc.CouleurFond = fond0;
-    doc.CouleurTraitMedian = median0;
-    doc.CouleurContour = contour0;
-    doc.LargeurContours = largeurContours0;
+    etat.Rendre(doc);
 }
 
 void B_4_CalculTraitsContoursArray(DocumentModel& doc) { CalculContoursClassiques(doc, ObservateurContours()); }

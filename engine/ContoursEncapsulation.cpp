@@ -197,6 +197,8 @@ using contours_classiques::PoserCubique;
 
 using couleurs_boucles::CouleursDesBoucles;
 using couleurs_boucles::CouleursTrait;
+using couleurs_boucles::EtatDuRun;
+using couleurs_boucles::NouveauxCalquesDuRun;
 
 Point2D PointDuTrait(const DoubleArray2D& t, int r, int cx) { return {t(r, cx), t(r, cx + 1)}; }
 
@@ -207,17 +209,9 @@ enum class Methode { Encapsulation, Plume };
 void Parcours(DocumentModel& doc, Methode methode, const ObservateurContours& observateur) {
     const bool plume = methode == Methode::Plume;
     // What the pass gives back at its end.
-    const fw::Color fond0 = doc.CouleurFond, median0 = doc.CouleurTraitMedian, contour0 = doc.CouleurContour;
-    const double largeurContours0 = doc.LargeurContours;
+    const EtatDuRun etat(doc);
 
-    for (auto* calque : {&doc.BandelettesDessusGroup2D, &doc.BandelettesDessousGroup2D,
-                         &doc.BandelettesContourDessusGroup2D, &doc.BandelettesContourDessousGroup2D,
-                         &doc.BandelettesFondDessusGroup2D, &doc.BandelettesFondDessousGroup2D})
-        *calque = std::make_shared<fw::Group2D>();
-    doc.TraitsMedianDessus.clear();
-    doc.TraitsMedianDessous.clear();
-    doc.TraitsContourFondDessus.clear();
-    doc.TraitsContourFondDessous.clear();
+    NouveauxCalquesDuRun(doc);
 
     // Each document computes with its own switches.
     const bool afficherCoins = doc.ListeParametresCourbeBooleanWindow[2];
@@ -234,7 +228,7 @@ void Parcours(DocumentModel& doc, Methode methode, const ObservateurContours& ob
     trait.regles = {doc.AngleCroisement, doc.DeltaCroisement != 0.0, doc.DeltaCroisementP != 0.0};
     trait.limiteCoinDegres = LimiteCoinDegres(doc.AngleLimiteCoin);
 
-    CouleursDesBoucles couleurs(doc, parBoucle, {fond0, median0, contour0});
+    CouleursDesBoucles couleurs(doc, parBoucle, etat.base);
     const DoubleArray2D& table = doc.ArrayStringBandelettes;
     const GraphTable& graphe = doc.ListBoxPointsGraphe;
     const int lignes = table.Ubound1();
@@ -291,7 +285,7 @@ void Parcours(DocumentModel& doc, Methode methode, const ObservateurContours& ob
         const CouleursTrait c = couleurs.Couleurs(boucle);
         // With the twist, the outlines take the median line's colour and width.
         const fw::Color trace = torsion ? c.median : c.contour;
-        const double largeurTrace = torsion ? doc.LargeurTraitMedian : largeurContours0;
+        const double largeurTrace = torsion ? doc.LargeurTraitMedian : etat.largeurContours;
 
         for (int s = 1; s <= sousMorceaux; ++s) {
             const Cubic& a = demiA[static_cast<size_t>(s) - 1];
@@ -349,10 +343,7 @@ void Parcours(DocumentModel& doc, Methode methode, const ObservateurContours& ob
         doc.BackgroundTask();
     }
 
-    doc.CouleurFond = fond0;
-    doc.CouleurTraitMedian = median0;
-    doc.CouleurContour = contour0;
-    doc.LargeurContours = largeurContours0;
+    etat.Rendre(doc);
 }
 
 }  // namespace

@@ -213,6 +213,8 @@ namespace {
 
 using couleurs_boucles::CouleursDesBoucles;
 using couleurs_boucles::CouleursTrait;
+using couleurs_boucles::EtatDuRun;
+using couleurs_boucles::NouveauxCalquesDuRun;
 using contours_classiques::PoserBord;
 using contours_classiques::PoserCubique;
 
@@ -231,17 +233,9 @@ double PremiereJambe(Point2D de, Point2D vers, Point2D sinon, double repli) {
 
 void CalculContoursEtoiles(DocumentModel& doc, Methode methode, const ObservateurContours& observateur) {
     // What the run gives back at its end.
-    const fw::Color fond0 = doc.CouleurFond, median0 = doc.CouleurTraitMedian, contour0 = doc.CouleurContour;
-    const double largeurContours0 = doc.LargeurContours;
+    const EtatDuRun etat(doc);
 
-    for (auto* calque : {&doc.BandelettesDessusGroup2D, &doc.BandelettesDessousGroup2D,
-                         &doc.BandelettesContourDessusGroup2D, &doc.BandelettesContourDessousGroup2D,
-                         &doc.BandelettesFondDessusGroup2D, &doc.BandelettesFondDessousGroup2D})
-        *calque = std::make_shared<fw::Group2D>();
-    doc.TraitsMedianDessus.clear();
-    doc.TraitsMedianDessous.clear();
-    doc.TraitsContourFondDessus.clear();
-    doc.TraitsContourFondDessous.clear();
+    NouveauxCalquesDuRun(doc);
 
     // Each document computes with its own switches.
     const bool afficherCoins = doc.ListeParametresCourbeBooleanWindow[2];
@@ -255,7 +249,7 @@ void CalculContoursEtoiles(DocumentModel& doc, Methode methode, const Observateu
     const double angleCroisement = doc.AngleCroisement;
     const bool voronoi = methode == Methode::Voronoi;
 
-    CouleursDesBoucles couleurs(doc, parBoucle, {fond0, median0, contour0});
+    CouleursDesBoucles couleurs(doc, parBoucle, etat.base);
     const DoubleArray2D& table = doc.ArrayStringBandelettes;
     const GraphTable& graphe = doc.ListBoxPointsGraphe;
     const int lignes = table.Ubound1();
@@ -322,7 +316,7 @@ void CalculContoursEtoiles(DocumentModel& doc, Methode methode, const Observateu
         const CouleursTrait c = couleurs.Couleurs(boucle);
         // With torsion the outlines take the median line's colour and width.
         const fw::Color trace = torsion ? c.median : c.contour;
-        const double largeurTrace = torsion ? doc.LargeurTraitMedian : largeurContours0;
+        const double largeurTrace = torsion ? doc.LargeurTraitMedian : etat.largeurContours;
 
         for (int s = 1; s <= sousMorceaux; ++s) {
             Cubic a = demiA[static_cast<size_t>(s) - 1];
@@ -372,10 +366,7 @@ void CalculContoursEtoiles(DocumentModel& doc, Methode methode, const Observateu
         doc.BackgroundTask();
     }
 
-    doc.CouleurFond = fond0;
-    doc.CouleurTraitMedian = median0;
-    doc.CouleurContour = contour0;
-    doc.LargeurContours = largeurContours0;
+    etat.Rendre(doc);
 }
 
 }  // namespace contours_etoiles

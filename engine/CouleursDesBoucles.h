@@ -5,6 +5,7 @@
 #pragma once
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "document/DocumentModel.h"
 #include "engine/ContoursClassiques.h"
 #include "framework/core/Color.h"
+#include "framework/core/Shapes.h"
 #include "framework/core/Text.h"
 
 namespace couleurs_boucles {
@@ -24,6 +26,35 @@ inline fw::Color CouleurHSV(std::string_view hsv) {
 struct CouleursTrait {
     fw::Color fond, median, contour;
 };
+
+// The colours and the outline width an outline run changes while its drawers
+// run: taken at its start, the base of its loop colours, and given back at
+// its end.
+struct EtatDuRun {
+    explicit EtatDuRun(const DocumentModel& doc)
+        : base{doc.CouleurFond, doc.CouleurTraitMedian, doc.CouleurContour}, largeurContours(doc.LargeurContours) {}
+    void Rendre(DocumentModel& doc) const {
+        doc.CouleurFond = base.fond;
+        doc.CouleurTraitMedian = base.median;
+        doc.CouleurContour = base.contour;
+        doc.LargeurContours = largeurContours;
+    }
+    CouleursTrait base;
+    double largeurContours;
+};
+
+// The layers an outline run draws into made new, and the trait text records
+// emptied.
+inline void NouveauxCalquesDuRun(DocumentModel& doc) {
+    for (auto* calque : {&doc.BandelettesDessusGroup2D, &doc.BandelettesDessousGroup2D,
+                         &doc.BandelettesContourDessusGroup2D, &doc.BandelettesContourDessousGroup2D,
+                         &doc.BandelettesFondDessusGroup2D, &doc.BandelettesFondDessousGroup2D})
+        *calque = std::make_shared<fw::Group2D>();
+    doc.TraitsMedianDessus.clear();
+    doc.TraitsMedianDessous.clear();
+    doc.TraitsContourFondDessus.clear();
+    doc.TraitsContourFondDessous.clear();
+}
 
 // The loop colours of a run: each loop's fill, median and outline colours read
 // once from the palette strips, and the gradient cells parsed once.
