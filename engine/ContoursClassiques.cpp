@@ -403,25 +403,11 @@ void contours_classiques::CalculContoursClassiques(DocumentModel& doc, const Obs
             const size_t morceau = static_cast<size_t>(s - s0);
             for (int bande = 0; bande < bandes; ++bande) {
                 const BordsBande& b = bords[morceau * parMorceau + static_cast<size_t>(bande)];
-                PoserBord(contour, 1, b.bord1A);
-                PoserBord(contour, 9, b.bord2A);
-                PoserBord(contour, 17, b.bord1B);
-                PoserBord(contour, 25, b.bord2B);
-                const fw::Color remplissage = bandes < 2 ? c.fond : couleurs.Degrade(boucle, bande);
-                contour[33] = remplissage.Red();
-                contour[34] = remplissage.Green();
-                contour[35] = remplissage.Blue();
-                contour[36] = codeAmont;
-                contour[37] = codeAval;
+                PoserMorceauContour(contour, b, bandes < 2 ? c.fond : couleurs.Degrade(boucle, bande), codeAmont,
+                                    codeAval);
                 surContour(contour, s, bande, trace, largeurTrace);
             }
-            PoserCubique(median, 1, medians[2 * morceau]);
-            PoserCubique(median, 9, medians[2 * morceau + 1]);
-            median[17] = c.median.Red();
-            median[18] = c.median.Green();
-            median[19] = c.median.Blue();
-            median[20] = codeAmont;
-            median[21] = codeAval;
+            PoserMorceauMedian(median, medians[2 * morceau], medians[2 * morceau + 1], c.median, codeAmont, codeAval);
             surMedian(median, s);
         }
     };

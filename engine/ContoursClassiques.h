@@ -31,6 +31,7 @@
 #include <functional>
 
 #include "engine/PieceDrawers.h"
+#include "framework/core/Color.h"
 #include "geometry/ModuleDessin.h"
 
 class DocumentModel;
@@ -65,6 +66,32 @@ void PoserBord(std::array<double, N>& m, int premier, const Bord& b) {
 template <size_t N>
 void PoserCubique(std::array<double, N>& m, int premier, const Cubic& c) {
     PoserBord(m, premier, Bord{c.p0, c.p1, c.p2, c.p3});
+}
+
+// An outline piece record: the four edges of one band, its fill colour and
+// the two link codes (as character codes).
+inline void PoserMorceauContour(MorceauContour& m, const BordsBande& b, fw::Color remplissage, double codeAmont,
+                                double codeAval) {
+    PoserBord(m, 1, b.bord1A);
+    PoserBord(m, 9, b.bord2A);
+    PoserBord(m, 17, b.bord1B);
+    PoserBord(m, 25, b.bord2B);
+    m[33] = remplissage.Red();
+    m[34] = remplissage.Green();
+    m[35] = remplissage.Blue();
+    m[36] = codeAmont;
+    m[37] = codeAval;
+}
+// A median piece record: halves A and B, the median colour and the two codes.
+inline void PoserMorceauMedian(MorceauMedian& m, const Cubic& a, const Cubic& b, fw::Color couleur,
+                               double codeAmont, double codeAval) {
+    PoserCubique(m, 1, a);
+    PoserCubique(m, 9, b);
+    m[17] = couleur.Red();
+    m[18] = couleur.Green();
+    m[19] = couleur.Blue();
+    m[20] = codeAmont;
+    m[21] = codeAval;
 }
 
 // How the link ends of a trait are shaped: the crossing angle and whether the

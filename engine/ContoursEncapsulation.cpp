@@ -192,8 +192,8 @@ BordsBande BordsEncapsulation(const TraitEncapsulation& trait, const Cubic& a, c
 namespace {
 
 using contours_classiques::ObservateurContours;
-using contours_classiques::PoserBord;
-using contours_classiques::PoserCubique;
+using contours_classiques::PoserMorceauContour;
+using contours_classiques::PoserMorceauMedian;
 
 using couleurs_boucles::CouleursDesBoucles;
 using couleurs_boucles::CouleursTrait;
@@ -305,16 +305,8 @@ void Parcours(DocumentModel& doc, Methode methode, const ObservateurContours& ob
                     medianeB = Cubic{bords.bord1B.debut, bords.bord1B.controle1, bords.bord2B.controle2, bords.bord2B.fin};
                 }
 
-                PoserBord(contour, 1, bords.bord1A);
-                PoserBord(contour, 9, bords.bord2A);
-                PoserBord(contour, 17, bords.bord1B);
-                PoserBord(contour, 25, bords.bord2B);
-                const fw::Color remplissage = bandes < 2 ? c.fond : couleurs.Degrade(boucle, bande);
-                contour[33] = remplissage.Red();
-                contour[34] = remplissage.Green();
-                contour[35] = remplissage.Blue();
-                contour[36] = codeAmont;
-                contour[37] = codeAval;
+                PoserMorceauContour(contour, bords, bandes < 2 ? c.fond : couleurs.Degrade(boucle, bande), codeAmont,
+                                    codeAval);
                 doc.CouleurFond = c.fond;
                 doc.CouleurTraitMedian = c.median;
                 doc.CouleurContour = trace;
@@ -329,13 +321,7 @@ void Parcours(DocumentModel& doc, Methode methode, const ObservateurContours& ob
                 doc.BackgroundTask();
             }
 
-            PoserCubique(median, 1, medianeA);
-            PoserCubique(median, 9, medianeB);
-            median[17] = c.median.Red();
-            median[18] = c.median.Green();
-            median[19] = c.median.Blue();
-            median[20] = codeAmont;
-            median[21] = codeAval;
+            PoserMorceauMedian(median, medianeA, medianeB, c.median, codeAmont, codeAval);
             RecordExportRows(doc, r, codeA, codeB, [&] { B_4_CalculTraitsContours2Array(doc, median); });
             if (observateur.median) observateur.median(r, s, median);
             doc.BackgroundTask();

@@ -215,8 +215,8 @@ using couleurs_boucles::CouleursDesBoucles;
 using couleurs_boucles::CouleursTrait;
 using couleurs_boucles::EtatDuRun;
 using couleurs_boucles::NouveauxCalquesDuRun;
-using contours_classiques::PoserBord;
-using contours_classiques::PoserCubique;
+using contours_classiques::PoserMorceauContour;
+using contours_classiques::PoserMorceauMedian;
 
 double Colonne(const DoubleArray2D& t, int r, int c) { return c <= t.Ubound2() ? t(r, c) : 0.0; }
 Point2D PointDuTrait(const DoubleArray2D& t, int r, int c) { return {Colonne(t, r, c), Colonne(t, r, c + 1)}; }
@@ -329,16 +329,8 @@ void CalculContoursEtoiles(DocumentModel& doc, Methode methode, const Observateu
                 if (entortillement) contours_classiques::EchangeMoitiesBords(bords);
                 f = bords;
 
-                PoserBord(contour, 1, bords.bord1A);
-                PoserBord(contour, 9, bords.bord2A);
-                PoserBord(contour, 17, bords.bord1B);
-                PoserBord(contour, 25, bords.bord2B);
-                const fw::Color remplissage = bandes < 2 ? c.fond : couleurs.Degrade(boucle, bande);
-                contour[33] = remplissage.Red();
-                contour[34] = remplissage.Green();
-                contour[35] = remplissage.Blue();
-                contour[36] = codeAmont;
-                contour[37] = codeAval;
+                PoserMorceauContour(contour, bords, bandes < 2 ? c.fond : couleurs.Degrade(boucle, bande), codeAmont,
+                                    codeAval);
                 doc.CouleurContour = trace;
                 doc.LargeurContours = largeurTrace;
                 RecordExportRows(doc, r, codeA, codeB, [&] { B_4_CalculTraitsContoursHankin1Array(doc, contour); });
@@ -352,13 +344,7 @@ void CalculContoursEtoiles(DocumentModel& doc, Methode methode, const Observateu
                 a = Cubic{n.bord2A.debut, n.bord2A.controle1, n.bord1A.controle2, n.bord1A.fin};
                 b = Cubic{n.bord1B.debut, n.bord1B.controle1, n.bord2B.controle2, n.bord2B.fin};
             }
-            PoserCubique(median, 1, a);
-            PoserCubique(median, 9, b);
-            median[17] = c.median.Red();
-            median[18] = c.median.Green();
-            median[19] = c.median.Blue();
-            median[20] = codeAmont;
-            median[21] = codeAval;
+            PoserMorceauMedian(median, a, b, c.median, codeAmont, codeAval);
             RecordExportRows(doc, r, codeA, codeB, [&] { B_4_CalculTraitsContoursHankin2Array(doc, median); });
             if (observateur.median) observateur.median(r, s, median);
             doc.BackgroundTask();
