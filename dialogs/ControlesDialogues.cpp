@@ -174,4 +174,28 @@ void RadioButton::Push() {
     if (QRadioButton* r = View()) r->click();
 }
 
+// ---- UpDownArrows ------------------------------------------------------------------------
+
+void UpDownArrows::Event_Paint(fw::Graphics& g) {
+    const int w = Width(), h = Height();
+    g.ForeColor = fw::Color(230, 230, 230);
+    g.FillRect(0, 0, w, h);
+    g.ForeColor = fw::Color(120, 120, 120);
+    g.DrawRect(0, 0, w, h);
+    g.DrawLine(0, h / 2, w - 1, h / 2);
+    g.ForeColor = fw::Color(0, 0, 0);
+    const int cx = w / 2;
+    g.FillPolygon({0, cx, 3, cx - 3, h / 2 - 3, cx + 4, h / 2 - 3});
+    g.FillPolygon({0, cx, h - 3, cx - 3, h / 2 + 3, cx + 4, h / 2 + 3});
+}
+
+bool UpDownArrows::Event_MouseDown(int /*x*/, int y) {
+    if (y < Height() / 2) {
+        if (Up) Up(*this);
+    } else if (Down) {
+        Down(*this);
+    }
+    return false;
+}
+
 }  // namespace ControlesDialogues

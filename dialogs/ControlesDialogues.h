@@ -85,6 +85,20 @@ public:
     QComboBox* View() const;
 };
 
+// ---- Up/down arrows --------------------------------------------------------------------
+
+// A pair of arrows: a press in the upper half raises Up, in the lower half Down.
+class UpDownArrows : public fw::Canvas {
+public:
+    explicit UpDownArrows(fw::Window& window) : fw::Canvas(window) {}
+
+    std::function<void(UpDownArrows&)> Up;
+    std::function<void(UpDownArrows&)> Down;
+
+    void Event_Paint(fw::Graphics& g) override;
+    bool Event_MouseDown(int x, int y) override;
+};
+
 // ---- Radio button ----------------------------------------------------------------------
 
 // A radio button that is no member of an automatic group: the dialog keeps its

@@ -80,17 +80,7 @@ public:
     }
 };
 
-// Up/down arrows: a press on the upper half raises Up, on the lower half Down.
-class UpDownArrows : public fw::Canvas {
-public:
-    explicit UpDownArrows(fw::Window& window) : fw::Canvas(window) {}
-
-    std::function<void(UpDownArrows&)> Up;
-    std::function<void(UpDownArrows&)> Down;
-
-    void Event_Paint(fw::Graphics& g) override;
-    bool Event_MouseDown(int x, int y) override;
-};
+using UpDownArrows = ControlesDialogues::UpDownArrows;
 
 // A sticky bevel button: a click presses it and it stays pressed until code
 // releases it; each click raises Action. SetValue raises nothing.

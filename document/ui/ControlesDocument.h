@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/ControlesDialogues.h"
 #include "framework/core/Color.h"
 #include "framework/ui/Canvas.h"
 #include "framework/ui/DragDrop.h"
@@ -198,17 +199,7 @@ public:
 
 // ---- Up/down arrows --------------------------------------------------------------------
 
-// A pair of arrows: a press in the upper half raises Up, in the lower half Down.
-class UpDownArrows : public fw::Canvas {
-public:
-    explicit UpDownArrows(fw::Window& window);
-
-    std::function<void(UpDownArrows&)> Up;
-    std::function<void(UpDownArrows&)> Down;
-
-    void Event_Paint(fw::Graphics& g) override;
-    bool Event_MouseDown(int x, int y) override;
-};
+using UpDownArrows = ControlesDialogues::UpDownArrows;
 
 // ---- List box --------------------------------------------------------------------------
 
