@@ -228,12 +228,8 @@ public:
             // The layer's own transform, as a group at the top applies it.
             const double ox = 0 + 1 * g.X, oy = 0 + 1 * g.Y, echelle = 1 * g.Scale;
             Etendue& part = parts[static_cast<size_t>(k)];
-            constexpr size_t kAvance = 8;  // the shapes ahead fetched while one is measured
             for (size_t i = t.debut; i < t.fin; ++i) {
-                if (i + 2 * kAvance < t.fin)
-                    if (const fw::Object2D* loin = g.Items[i + 2 * kAvance].get()) fw::PrefetchShape(loin);
-                if (i + kAvance < t.fin)
-                    if (const fw::Object2D* pres = g.Items[i + kAvance].get()) fw::PrefetchSegments(pres);
+                fw::PrefetchAhead(g.Items, i, t.fin);
                 if (const fw::Object2D* item = g.Items[i].get()) MesurerForme(part, *item, ox, oy, echelle, t.marge);
             }
         });

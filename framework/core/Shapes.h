@@ -77,20 +77,27 @@ struct Box2D {
 };
 Box2D BoundingBox(const Object2D& shape);
 
-// Asks for the memory of a shape (its first two cache lines) ahead of use:
-// walks over thousands of shapes go at the speed of memory otherwise.
-inline void PrefetchShape(const Object2D* shape) {
-    __builtin_prefetch(shape);
-    __builtin_prefetch(reinterpret_cast<const char*>(shape) + 64);
-}
-// The same for the segments of a figure (the shape itself read now).
-inline void PrefetchSegments(const Object2D* shape) {
-    if (shape->Kind() != ShapeKind::Figure) return;
-    const auto& segments = static_cast<const FigureShape*>(shape)->Segments;
-    if (segments.empty()) return;
-    __builtin_prefetch(segments.data());
-    __builtin_prefetch(reinterpret_cast<const char*>(segments.data()) + 64);
-    __builtin_prefetch(reinterpret_cast<const char*>(segments.data()) + 128);
+// Asks for the memory of the shapes a walk over `items` (up to `last`) comes
+// to after item k: the shape two strides ahead, and the segments of the figure
+// one stride ahead (that shape asked for a stride ago). Walks over thousands
+// of shapes lying apart in memory go at the speed of memory otherwise.
+inline void PrefetchAhead(const std::vector<std::shared_ptr<Object2D>>& items, size_t k, size_t last) {
+    constexpr size_t kStride = 8;
+    if (k + 2 * kStride < last)
+        if (const Object2D* far = items[k + 2 * kStride].get()) {
+            __builtin_prefetch(far);
+            __builtin_prefetch(reinterpret_cast<const char*>(far) + 64);
+        }
+    if (k + kStride < last)
+        if (const Object2D* near = items[k + kStride].get(); near && near->Kind() == ShapeKind::Figure) {
+            const auto& segments = static_cast<const FigureShape*>(near)->Segments;
+            if (!segments.empty()) {
+                const char* at = reinterpret_cast<const char*>(segments.data());
+                __builtin_prefetch(at);
+                __builtin_prefetch(at + 64);
+                __builtin_prefetch(at + 128);
+            }
+        }
 }
 
 }  // namespace fw

@@ -56,14 +56,8 @@ void Place(const Object2D& shape, double ox, double oy, double scale, int depth,
 // Items [first, last) of a group whose own transform is already applied.
 void PlaceItems(const Group2D& g, size_t first, size_t last, double cx, double cy, double cs, int depth,
                 std::vector<PlacedShape>& out) {
-    // The shapes lie apart in memory: those a few items ahead are fetched
-    // while this one is placed, the segments of a figure once the figure is.
-    constexpr size_t kAhead = 8;
     for (size_t k = first; k < last; ++k) {
-        if (k + 2 * kAhead < last)
-            if (const Object2D* ahead = g.Items[k + 2 * kAhead].get()) PrefetchShape(ahead);
-        if (k + kAhead < last)
-            if (const Object2D* ahead = g.Items[k + kAhead].get()) PrefetchSegments(ahead);
+        PrefetchAhead(g.Items, k, last);
         if (const Object2D* item = g.Items[k].get()) Place(*item, cx, cy, cs, depth + 1, out);
     }
 }
