@@ -125,14 +125,10 @@ EditeurArmure::EditeurArmure(std::string_view texte) : mMotif(Motif::Lecture(tex
 }
 
 int32_t EditeurArmure::Compte(std::string_view texteCombo) {
-    return std::min(fw::ToInt32(fw::Val(texteCombo)), static_cast<int32_t>(kCasesGrille));
+    return std::clamp(fw::ToInt32(fw::Val(texteCombo)), int32_t{0}, static_cast<int32_t>(kCasesGrille));
 }
 
-void EditeurArmure::Damier() {
-    mMotif = Motif::Lecture(CreationArmureDamier(NombreCasesV, NombreCasesH));
-    NombreCasesV = mMotif.Rangs();
-    NombreCasesH = mMotif.Cases();
-}
+void EditeurArmure::Damier() { mMotif = Motif::Lecture(CreationArmureDamier(NombreCasesV, NombreCasesH)); }
 
 void EditeurArmure::ChangementChaine(std::string_view texteCombo) {
     NombreCasesV = Compte(texteCombo);

@@ -101,8 +101,9 @@ struct CaseBloc {
 };
 
 // What the weave editor holds while it is open: the pattern being edited and
-// its two counts (`NombreCasesV` rows, `NombreCasesH` cells per row). Every
-// change keeps the counts equal to those of the pattern's text.
+// its two counts (`NombreCasesV` rows, `NombreCasesH` cells per row), the
+// counts the two combos show. They are those of the pattern, except that a
+// pattern without rows keeps the cell count chosen for its rows to come.
 class EditeurArmure {
 public:
     // Opens on a stored pattern.
@@ -116,9 +117,8 @@ public:
     std::string Texte() const { return mMotif.Texte(); }
 
     // A count typed or chosen in the warp combo (rows) or the weft combo
-    // (cells per row): its leading number made whole, at most 24; the pattern
-    // becomes the checkerboard of the new counts, and the counts are read
-    // from it again (no row leaves no cell either).
+    // (cells per row): its leading number made whole, from 0 to 24; the
+    // pattern becomes the checkerboard of the two counts.
     void ChangementChaine(std::string_view texteCombo);
     void ChangementTrame(std::string_view texteCombo);
 

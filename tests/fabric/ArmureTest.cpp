@@ -151,9 +151,10 @@ TEST(WeavePattern, ANewCountResetsThePatternToTheCheckerboard) {
         {"30", "25", 24, 24, nullptr},  // the grid holds 24 each way
         {nullptr, "0", 2, 0, "//"},
         {nullptr, "x", 2, 0, "//"},
-        // No row leaves no cell either.
-        {"abc", nullptr, 0, 0, ""},
-        {"-3", nullptr, 0, 0, ""},
+        // No row: the empty pattern; the cell count waits for rows.
+        {"abc", nullptr, 0, 2, ""},
+        {"-3", nullptr, 0, 2, ""},
+        {"0", "7", 0, 7, ""},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(std::string(c.chaine ? c.chaine : "-") + " / " + (c.trame ? c.trame : "-"));
@@ -169,6 +170,14 @@ TEST(WeavePattern, ANewCountResetsThePatternToTheCheckerboard) {
     e.ChangementChaine("1");
     e.ChangementChaine("12");
     EXPECT_EQ(e.Texte(), CreationArmureDamier(12, 2));
+    // Retyping the row count passes through the empty text: the cell count
+    // that the weft combo shows stays.
+    e.ChangementTrame("4");
+    e.ChangementChaine("");
+    EXPECT_EQ(e.Texte(), "");
+    e.ChangementChaine("3");
+    EXPECT_EQ(e.NombreCasesH, 4);
+    EXPECT_EQ(e.Texte(), CreationArmureDamier(3, 4));
 }
 
 TEST(WeavePattern, AClickTogglesExactlyItsCellOfTheText) {

@@ -149,7 +149,7 @@ TEST_F(WeaveEditor, ANewCountDrawsTheCheckerboardOfTheNewSize) {
 TEST_F(WeaveEditor, NoRowShowsEveryCellAsASetRepeatAndTakesNoClick) {
     WindowWeavingLoom& e = Ouvrir("0;1;/1;0;/");
     e.ComboBoxChaine().SetText("0");
-    EXPECT_EQ(e.Editeur().NombreCasesH, 0);
+    EXPECT_EQ(e.Editeur().NombreCasesV, 0);
     Cliquer(5, 5);
     for (auto [i, j] : {std::pair{1, 1}, std::pair{24, 24}, std::pair{7, 13}}) EXPECT_EQ(Centre(i, j), kRepetitionPleine);
     e.BevelButton1().Push();
