@@ -7,14 +7,16 @@
 #include <vector>
 
 #include "fabric/Armure.h"
+#include "tests/fabric/ArmuresDeTest.h"
 
 using namespace Armure;
+using namespace armures_test;
 
 namespace {
 
 // The cells of a pattern as rows of '1' and '0'.
-std::vector<std::string> Rangs(const Motif& m) {
-    std::vector<std::string> out;
+Rangs Cellules(const Motif& m) {
+    Rangs out;
     for (int r = 1; r <= m.Rangs(); ++r) {
         std::string l;
         for (int c = 1; c <= m.Cases(); ++c) l += m.Pleine(r, c) ? '1' : '0';
@@ -23,22 +25,8 @@ std::vector<std::string> Rangs(const Motif& m) {
     return out;
 }
 
-// The text of a pattern given as rows of '1' and '0'.
-std::string TexteDe(const std::vector<std::string>& rangs) {
-    std::string t;
-    for (const std::string& r : rangs) {
-        for (char c : r) t += std::string(1, c) + ";";
-        t += "/";
-    }
-    return t;
-}
-
-const std::vector<std::string> kToile = {"01", "10"};
-const std::vector<std::string> kSerge = {"1100", "0110", "0011", "1001"};
-const std::vector<std::string> kSatin = {"10000", "00100", "00001", "01000", "00010"};
-
-std::vector<std::string> Grand() {
-    std::vector<std::string> g;
+Rangs Grand() {
+    Rangs g;
     for (int r = 0; r < kCasesGrille; ++r) {
         std::string l;
         for (int c = 0; c < kCasesGrille; ++c) l += (r * 7 + c * 3) % 5 < 2 ? '1' : '0';
@@ -61,7 +49,7 @@ TEST(WeavePattern, TextAndGridTranslateBothWays) {
         EXPECT_EQ(NombreRangs(texte), static_cast<int>(c.rangs.size()));
         EXPECT_EQ(NombreCases(texte), static_cast<int>(c.rangs[0].size()));
         const Motif m = Motif::Lecture(texte);
-        EXPECT_EQ(Rangs(m), c.rangs);
+        EXPECT_EQ(Cellules(m), c.rangs);
         EXPECT_EQ(m.Texte(), texte);
         EXPECT_EQ(EditeurArmure(texte).Texte(), texte);
     }

@@ -22,6 +22,7 @@
 #include "framework/core/Text.h"
 #include "graph/GraphModel.h"
 #include "tests/app/TestSupport.h"
+#include "tests/fabric/ArmuresDeTest.h"
 #include "tests/support/MedialLink.h"
 
 namespace {
@@ -50,32 +51,15 @@ struct Document {
     const GraphTable& T() const { return doc.ListBoxPointsGraphe; }
 };
 
-std::string TexteDe(const std::vector<std::string>& rangs) {
-    std::string t;
-    for (const std::string& r : rangs) {
-        for (char c : r) t += std::string(1, c) + ";";
-        t += "/";
-    }
-    return t;
-}
-
 struct Modele {
     const char* nom;
-    std::vector<std::string> rangs;
+    armures_test::Rangs rangs;
 };
-const Modele kToile{"plain", {"01", "10"}};
-const Modele kSerge{"2/2 twill", {"1100", "0110", "0011", "1001"}};
-const Modele kSatin{"5-shaft satin", {"10000", "00100", "00001", "01000", "00010"}};
-
-Modele Damier(int v, int h) { return {"checkerboard", [&] {
-    std::vector<std::string> r;
-    for (int i = 1; i <= v; ++i) {
-        std::string l;
-        for (int j = 1; j <= h; ++j) l += (i + j) % 2 ? '1' : '0';
-        r.push_back(l);
-    }
-    return r;
-}()}; }
+const Modele kToile{"plain", armures_test::kToile};
+const Modele kSerge{"2/2 twill", armures_test::kSerge};
+const Modele kSatin{"5-shaft satin", armures_test::kSatin};
+Modele Damier(int v, int h) { return {"checkerboard", armures_test::Damier(v, h)}; }
+using armures_test::TexteDe;
 
 // A link: its two points (p < q) and its code.
 using Lien = std::tuple<int, int, char>;
@@ -91,7 +75,7 @@ std::vector<Lien> Liens(const GraphTable& t) {
 
 // ---- The lattice and its links ------------------------------------------------------
 
-TEST(Braid, TheWorkedExamples) {
+TEST(Braid, PointsAndLinksOfSmallPatterns) {
     struct Cas {
         const char* armure;
         std::vector<std::pair<double, double>> points;
@@ -107,6 +91,13 @@ TEST(Braid, TheWorkedExamples) {
         {"0;1;0;/1;0;1;/",
          {{60, 60}, {120, 60}, {90, 90}, {150, 90}, {60, 120}, {120, 120}},
          {{1, 3, '2'}, {2, 3, '2'}, {2, 4, '2'}, {3, 5, '2'}, {3, 6, '2'}, {4, 6, '2'}}},
+        // No row: one lattice row; no "/": V = 0 with H = 3.
+        {"", {{60, 60}}, {}},
+        {"0;1;0;", {{60, 60}, {120, 60}}, {}},
+        // Rows without cells: a point on each odd lattice row, no link.
+        {"///", {{60, 60}, {60, 120}}, {}},
+        // One cell a row: a zigzag.
+        {"1;/0;/1;/", {{60, 60}, {90, 90}, {60, 120}, {90, 150}}, {{1, 2, '1'}, {2, 3, '1'}, {3, 4, '1'}}},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.armure);
@@ -157,31 +148,6 @@ TEST(Braid, EachDiagonalCarriesTheCodeOfItsCell) {
                 const bool pleine = lecture.Pleine(i, c);
                 EXPECT_EQ(it->second, pleine == droite ? '1' : '2') << "cell " << i << "," << c;
             }
-    }
-}
-
-TEST(Braid, PatternsWithoutCellsOrRows) {
-    struct Cas {
-        const char* armure;
-        std::vector<std::pair<double, double>> points;
-        int liens;
-    };
-    const Cas cas[] = {
-        {"", {{60, 60}}, 0},                              // no row: one lattice row of one point
-        {"0;1;0;", {{60, 60}, {120, 60}}, 0},             // no "/": V = 0, H = 3
-        {"///", {{60, 60}, {60, 120}}, 0},                // rows without cells: odd lattice rows only
-        {"1;/0;/1;/", {{60, 60}, {90, 90}, {60, 120}, {90, 150}}, 3},  // one cell: a zigzag
-    };
-    for (const Cas& c : cas) {
-        SCOPED_TRACE(c.armure);
-        Document d;
-        d.Tresser(c.armure);
-        ASSERT_EQ(d.T().ListCount(), static_cast<int>(c.points.size()));
-        for (size_t k = 0; k < c.points.size(); ++k) {
-            EXPECT_EQ(d.T().X(static_cast<int>(k)), c.points[k].first);
-            EXPECT_EQ(d.T().Y(static_cast<int>(k)), c.points[k].second);
-        }
-        EXPECT_EQ(static_cast<int>(Liens(d.T()).size()), c.liens);
     }
 }
 
@@ -367,6 +333,11 @@ struct Historique : Document {
         fw::SetApplicationFolder(fw::FolderItem());
     }
     void Point(double x, double y) { AddGraphPoint(doc, fw::Str(x), fw::Str(y)); }
+    // A point placed and the drawing redrawn: a new state.
+    void Etat(double x, double y) {
+        Point(x, y);
+        doc.RequestRedraw();
+    }
     std::vector<std::string> Points() const {
         std::vector<std::string> out;
         for (int r = 0; r < T().ListCount(); ++r) out.push_back(T().Cell(r, 0) + "," + T().Cell(r, 1) + " " + T().Cell(r, 2));
@@ -395,13 +366,10 @@ TEST(BraidHistory, OneUndoBringsBackTheDrawingBefore) {
 
 TEST(BraidHistory, TheBraidCutsTheRedoBranch) {
     Historique h;
-    h.Point(100, 100);
-    h.doc.RequestRedraw();  // state 1
+    h.Etat(100, 100);
     const std::vector<std::string> un = h.Points();
-    h.Point(200, 200);
-    h.doc.RequestRedraw();  // state 2
-    h.Point(300, 200);
-    h.doc.RequestRedraw();  // state 3
+    h.Etat(200, 200);
+    h.Etat(300, 200);
     UndoHistory::RestaurerEtatPrecedent(h.doc);
     UndoHistory::RestaurerEtatPrecedent(h.doc);
     ASSERT_EQ(h.doc.PointeurUndoRedo, 1);
@@ -417,8 +385,7 @@ TEST(BraidHistory, AnEditNoRedrawRecordedIsKeptBeforeTheBraid) {
     // Points placed with fast display on reach no snapshot of their own: the
     // braid records them first, so that undo finds them.
     Historique h;
-    h.Point(100, 100);
-    h.doc.RequestRedraw();  // state 1
+    h.Etat(100, 100);
     h.Point(150, 100);
     const std::vector<std::string> avant = h.Points();
     h.Tresser("0;1;/1;0;/");
