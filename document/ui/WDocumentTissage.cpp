@@ -1,5 +1,6 @@
 #include "document/ui/WDocumentTissage.h"
 
+#include "app/ui/Placement.h"
 #include "document/ui/EntreesPanneaux.h"
 #include "document/ui/WDocument.h"
 #include "fabric/Tresse.h"
@@ -9,6 +10,7 @@ void CanvasTissage_MouseDown_Individuel(WDocument& w, ClassBouton& bouton) {
     DocumentModel& d = w.Document();
     Tresse::EnregistrerDessinEnCours(d);
     const std::shared_ptr<WindowWeavingLoom> editeur = WindowWeavingLoom::Instance();
+    CentreOnScreenOf(*editeur, w);
     editeur->ShowModal();
     if (editeur->Applique()) {
         Tresse::DessinerLeTissu(d);
