@@ -14,7 +14,7 @@
 //
 // Which controls wait for what (the list WDocumentLayout::ControlesEnAttente
 // names them too):
-//   - weaving and tiling: `CanvasTissage`, `CanvasTiling`;
+//   - tiling: `CanvasTiling`;
 //   - shape generators: `CanvasPolygone`, `CanvasSommet`, the five
 //     `BoutonPlaton` buttons, the side-count, star-step and Sierpinski
 //     sliders, `CheckBoxSierpinski`, `PopupMenuTypeSommet`;

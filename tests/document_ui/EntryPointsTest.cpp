@@ -58,6 +58,9 @@ TEST(SidePanelEntryPoints, EachIsNamedAfterAControlOfTheWindowThatWaitsForIt) {
 }
 
 TEST_F(DocumentUiTest, AControlWithoutItsHandlerTakesNoClickAndShowsDimmed) {
+    // The weaving button, its handler taken away for the test.
+    EntreesGardees garde;
+    WDocument::EntreesCommunes().CanvasTissage_MouseDown_Individuel = nullptr;
     auto w = NewDocument();
     const std::set<std::string, std::less<>> servis = Servis(w->Entrees);
     for (const EntreesPanneaux::Entree& e : w->Entrees.Liste())
