@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QPalette>
+#include <QWidget>
 
 #include "app/Globals.h"
 #include "app/ui/InterfacePictures.h"
@@ -18,6 +19,11 @@ DialogueParametres::DialogueParametres(int largeur, int hauteur, const std::stri
     : fw::Window(fw::WindowFrame::Modal), mLargeur(largeur), mHauteur(hauteur) {
     Resizable = false;
     ZoomIcon = false;
+    // A floating window with a title bar, a close box and a minimise box, and
+    // no zoom box.
+    if (QWidget* fenetre = Widget())
+        fenetre->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     MinWidth = 64;
     MinHeight = 64;
     SetTitle(titre);

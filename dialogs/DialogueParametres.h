@@ -1,5 +1,6 @@
 // What the parameter dialogs share: a fixed floating window of grey
-// RGB(102, 102, 102) centred on the main screen, a dark button bar along its
+// RGB(102, 102, 102) with a close box and a minimise box, centred on the main
+// screen, a dark button bar along its
 // bottom with the Cancel and OK picture buttons, the opening (captions first,
 // then the values from the exchange arrays of Globals) and the answer flag
 // `Globals::AppliquerParametresPalette`.

@@ -44,8 +44,8 @@ void EcritureRectangleFondSVG(DocumentModel& doc, fw::TextOutputStream& s) {
 }
 
 void EcritureGraphe2SVG(DocumentModel& doc, fw::TextOutputStream& s) {
-    const auto& aff = doc.ListeParametresAffichageWindow;
-    EcritureDebutCalqueSVG(s, Libelle("Graphe", "Graph", "Graph", "Graph"), 1, Visible(aff[1] || aff[7]));
+    EcritureDebutCalqueSVG(s, Libelle("Graphe", "Graph", "Graph", "Graph"), 1,
+                           Visible(GeometrieCalques::GrapheAffiche(doc)));
     for (const GeometrieCalques::Trait& g : GeometrieCalques::TraitsDuGraphe(doc))
         EcritureSegmentSVG(s, g.a.x, g.a.y, g.b.x, g.b.y, g.largeur, g.couleur, doc.CouleurFond, false, true, true, false,
                            1, 1);
@@ -53,9 +53,8 @@ void EcritureGraphe2SVG(DocumentModel& doc, fw::TextOutputStream& s) {
 }
 
 void EcritureGraphe1SVG(DocumentModel& doc, fw::TextOutputStream& s) {
-    const auto& aff = doc.ListeParametresAffichageWindow;
     EcritureDebutCalqueSVG(s, Libelle("Points du graphe", "Graph points", "Graph points", "Graph points"), 1,
-                           Visible(aff[1] || aff[7]));
+                           Visible(GeometrieCalques::GrapheAffiche(doc)));
     for (const Point2D& p : GeometrieCalques::PointsDuGraphe(doc)) {
         EcritureCercleSVG(s, p.x, p.y, 2, 0.25, kNoir, kRouge, true);
         doc.BackgroundTask();

@@ -230,6 +230,10 @@ std::vector<Trait> TraitsDuGraphe(const DocumentModel& doc) {
 
 // ---- Points -------------------------------------------------------------------------
 
+bool GrapheAffiche(const DocumentModel& doc) {
+    return doc.ListeParametresAffichageWindow[1] || doc.ListeParametresAffichageWindow[7];
+}
+
 std::vector<Point2D> PointsDuGraphe(const DocumentModel& doc) {
     std::vector<Point2D> r(static_cast<size_t>(doc.ListBoxPointsGraphe.ListCount()));
     for (size_t n = 0; n < r.size(); ++n) r[n] = PointDuGraphe(doc, static_cast<int>(n) + 1);

@@ -99,6 +99,9 @@ std::vector<Trait> TraitsDuGraphe(const DocumentModel& doc);
 
 // ---- Points ------------------------------------------------------------------
 
+// Whether the screen shows the graph's links and points: display switch 1
+// (graph) or 7 (graph only). Their export layers are shown exactly then.
+bool GrapheAffiche(const DocumentModel& doc);
 // Every point of the graph, in table order.
 std::vector<Point2D> PointsDuGraphe(const DocumentModel& doc);
 // The points whose link string's first code other than "0" is a digit code

@@ -116,7 +116,7 @@ void EcritureGrapheDualAI(DocumentModel& doc, fw::TextOutputStream& s) {
 void EcritureGraphe2AI(DocumentModel& doc, fw::TextOutputStream& s) {
     const Page page(doc);
     EcritureDebutCalqueAI(s, Libelle("Graphe", "Graph", "Graph", "Graph"),
-                          doc.ListeParametresAffichageWindow[7] ? 1 : 0);
+                          GeometrieCalques::GrapheAffiche(doc) ? 1 : 0);
     const fw::Color fond = doc.CouleurFond;
     for (const GeometrieCalques::Trait& t : GeometrieCalques::TraitsDuGraphe(doc)) {
         Segment(s, page, t.a, t.b, t.largeur, t.couleur, fond);
@@ -128,7 +128,7 @@ void EcritureGraphe2AI(DocumentModel& doc, fw::TextOutputStream& s) {
 void EcritureGraphe1AI(DocumentModel& doc, fw::TextOutputStream& s) {
     const Page page(doc);
     EcritureDebutCalqueAI(s, Libelle("Points du graphe", "Graph points", "Graph points", "Graph points"),
-                          doc.ListeParametresAffichageWindow[7] ? 1 : 0);
+                          GeometrieCalques::GrapheAffiche(doc) ? 1 : 0);
     for (const Point2D& p : GeometrieCalques::PointsDuGraphe(doc)) {
         EcritureCercleAI(s, p.x, page.Y(p.y), 2, 0.25, kNoir, kRouge, true);
         doc.BackgroundTask();

@@ -39,7 +39,8 @@ void EcriturePointsDuGrapheAI(DocumentModel& doc, fw::TextOutputStream& s);
 void EcritureRectangleMotifAI(DocumentModel& doc, fw::TextOutputStream& s);
 // Visible; the dual graph as it was last drawn.
 void EcritureGrapheDualAI(DocumentModel& doc, fw::TextOutputStream& s);
-// Visible with display switch 7 (graph only); links with their code marks.
+// Visible when the screen shows the graph (display switch 1 or 7); links with
+// their code marks.
 void EcritureGraphe2AI(DocumentModel& doc, fw::TextOutputStream& s);
-// Visible with display switch 7; every point a small red dot.
+// Visible as the links; every point a small red dot.
 void EcritureGraphe1AI(DocumentModel& doc, fw::TextOutputStream& s);

@@ -23,6 +23,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -63,6 +64,9 @@ double RapportSierpinski(int n);
 // The most division levels whose leaves stay within kMaxSommetsSierpinski
 // vertices (n^(levels + 1) of them); 0 for n outside kMinCotes..kMaxCotes.
 int NiveauxSierpinskiPossibles(int n);
+// The division levels actually drawn when `demandes` are asked for on n
+// sides: the request, within 0 and NiveauxSierpinskiPossibles(n).
+int NiveauxSierpinskiDessines(int n, int64_t demandes);
 
 // The vertex configurations of the vertex-figure popup, as it shows them
 // ("." between side counts), in its order.

@@ -47,6 +47,10 @@ int NiveauxSierpinskiPossibles(int n) {
     return niveaux;
 }
 
+int NiveauxSierpinskiDessines(int n, int64_t demandes) {
+    return static_cast<int>(std::clamp<int64_t>(demandes, 0, NiveauxSierpinskiPossibles(n)));
+}
+
 }  // namespace GenerateursFormes
 
 namespace {
@@ -209,7 +213,6 @@ void DessinPolygoneRayon(DocumentModel& doc, int i1, double x1, double y1, int i
 
 void DessinPolygoneFractalSierpinski(DocumentModel& doc, double x1, double y1, double x2, double y2, int n) {
     if (n < kMinCotes || n > kMaxCotes) return;
-    const int64_t demandes = int64_t{doc.NbIterationsSierpinski} - doc.CompteurRecursif;
-    const int niveaux = static_cast<int>(std::clamp<int64_t>(demandes, 0, NiveauxSierpinskiPossibles(n)));
-    Diviser(doc, x1, y1, x2, y2, n, niveaux);
+    Diviser(doc, x1, y1, x2, y2, n,
+            NiveauxSierpinskiDessines(n, int64_t{doc.NbIterationsSierpinski} - doc.CompteurRecursif));
 }

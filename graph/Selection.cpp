@@ -110,14 +110,6 @@ void CalculLargeurHauteurSelection(DocumentModel& doc) {
     doc.HauteurSelection = b.maxY - b.minY;
 }
 
-bool CentreSelection(const DocumentModel& doc, double& cx, double& cy) {
-    const Boite b = BoiteSelection(doc);
-    if (b.vide) return false;
-    cx = (b.minX + b.maxX) / 2;
-    cy = (b.minY + b.maxY) / 2;
-    return true;
-}
-
 // ---- Floating controls ----------------------------------------------------------------
 
 void MiseHorsChampCadreSelection(DocumentModel& doc) {

@@ -52,10 +52,6 @@ void DessinMarqueursDeselection(DocumentModel& doc);
 // One pass over the table.
 void CalculLargeurHauteurSelection(DocumentModel& doc);
 
-// The centre of the selected points' box (graph coordinates); false when no
-// point is selected.
-bool CentreSelection(const DocumentModel& doc, double& cx, double& cy);
-
 // ---- Floating controls -------------------------------------------------------------
 
 // Parks the floating copy (left and top -100, 10 x 10), the polygon preview

@@ -24,15 +24,41 @@ void Terminer(DocumentModel& doc) {
     doc.RequestRedraw();
 }
 
-// Mirrors one coordinate column of the selected rows: v becomes min + max - v,
-// so that the two ends of the selection trade places exactly.
+// The rows that the mirrors and turns act on: selected, and with neither
+// coordinate cell holding the text "10000" (such rows neither move nor count
+// in the mean).
+bool Qualifie(const GraphTable& t, int row) {
+    return t.IsSelected(row) && t.Cell(row, 0) != "10000" && t.Cell(row, 1) != "10000";
+}
+
+// The mean point of the qualifying rows; false when there is none.
+bool PointMoyen(DocumentModel& doc, double& mx, double& my) {
+    const GraphTable& t = doc.ListBoxPointsGraphe;
+    double sx = 0, sy = 0;
+    int count = 0;
+    for (int row = 0; row < t.ListCount(); ++row) {
+        if (Qualifie(t, row)) {
+            sx += t.X(row);
+            sy += t.Y(row);
+            ++count;
+        }
+        doc.BackgroundTask();
+    }
+    if (count == 0) return false;
+    mx = sx / count;
+    my = sy / count;
+    return true;
+}
+
+// Mirrors one coordinate column of the qualifying rows about the line through
+// their mean: v becomes m + (m - v).
 void Symetrie(DocumentModel& doc, int column) {
     GraphTable& t = doc.ListBoxPointsGraphe;
-    double cx = 0, cy = 0;
-    if (CentreSelection(doc, cx, cy)) {
-        const double somme = 2 * (column == 0 ? cx : cy);
+    double mx = 0, my = 0;
+    if (PointMoyen(doc, mx, my)) {
+        const double m = column == 0 ? mx : my;
         for (int row = 0; row < t.ListCount(); ++row) {
-            if (t.IsSelected(row)) t.SetCell(row, column, fw::Str(somme - (column == 0 ? t.X(row) : t.Y(row))));
+            if (Qualifie(t, row)) t.SetCell(row, column, fw::Str(m + (m - (column == 0 ? t.X(row) : t.Y(row)))));
             doc.BackgroundTask();
         }
     }
@@ -43,12 +69,12 @@ void Symetrie(DocumentModel& doc, int column) {
 
 void SelectionRotationM(DocumentModel& doc, int32_t angle) {
     GraphTable& t = doc.ListBoxPointsGraphe;
-    double cx = 0, cy = 0;
-    if (CentreSelection(doc, cx, cy)) {
+    double mx = 0, my = 0;
+    if (PointMoyen(doc, mx, my)) {
         const double a = angle * 3.141592653589793 / 180;
         for (int row = 0; row < t.ListCount(); ++row) {
-            if (t.IsSelected(row)) {
-                const Point2D p = RotationXY(cx, cy, t.X(row), t.Y(row), a);
+            if (Qualifie(t, row)) {
+                const Point2D p = RotationXY(mx, my, t.X(row), t.Y(row), a);
                 t.SetCell(row, 0, fw::Str(p.x));
                 t.SetCell(row, 1, fw::Str(p.y));
             }

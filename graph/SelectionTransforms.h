@@ -1,10 +1,10 @@
 // The modification buttons of the toolbar: they mirror, nudge and turn the
 // selected points in place, then clear the selection and recompute the
 // drawing. Link strings are never touched. Mirrors and turns work about the
-// centre of the selection's box, so that a mirrored selection keeps its box
-// and a half turn swaps its corners; every change of coordinates reruns the
-// graph stage, since it changes the corners' angles and the order of their
-// neighbours.
+// mean point of the selected rows, leaving out (neither moved nor counted)
+// every row whose X or Y cell is the text "10000"; the nudges move every
+// selected row. Every change of coordinates reruns the graph stage, since it
+// changes the corners' angles and the order of their neighbours.
 #pragma once
 
 #include <cstdint>
@@ -14,14 +14,14 @@
 
 class DocumentModel;
 
-// Turns the selected points about the centre of their box by `angle` whole
+// Turns the selected points about their mean point by `angle` whole
 // degrees, anticlockwise on the screen for a positive angle; then clears the
 // selection and recomputes.
 void SelectionRotationM(DocumentModel& doc, int32_t angle);
-// Mirrors the selected points about the horizontal line through the centre of
-// their box (Y changes); then clears the selection and recomputes.
+// Mirrors the selected points about the horizontal line through their mean Y
+// (Y changes); then clears the selection and recomputes.
 void SelectionSymetrieAxeHorizontalM(DocumentModel& doc);
-// The same about the vertical line (X changes).
+// The same about the vertical line through their mean X (X changes).
 void SelectionSymetrieAxeVerticalM(DocumentModel& doc);
 // Moves the selected points by (dx, dy) graph units, unsnapped; no redraw.
 void DecalageSelection(DocumentModel& doc, double dx, double dy);

@@ -36,6 +36,14 @@ void LienParDefaut(DocumentModel& d) {
     d.DessinBoutonOn(d.CanvasLiaison[5], "CanvasLiaison", 5);
 }
 
+// The Sierpinski slider's label: the depth the figure is drawn with on the
+// present side count, which the point bound may keep below the slider's.
+void MontrerNiveauxSierpinski(WDocument& w) {
+    const DocumentModel& d = w.Document();
+    if (auto* l = w.StaticTextSierpinski())
+        l->SetText(fw::Str(GenerateursFormes::NiveauxSierpinskiDessines(d.NbCotesPolygone, d.NbIterationsSierpinski)));
+}
+
 void FlecheStandard(WDocument& w) {
     w.Document().CanvasImage1.ModeActif.clear();
     if (ClasseCanvasImage* c = w.CanvasImage1()) c->SetMouseCursor(fw::MouseCursor::Arrow);
@@ -114,6 +122,7 @@ void CanvasSliderNbCotesPolygone_MouseDragInduviduel(WDocument& w, ClassCanvasSl
         saut->Refresh();
     }
     if (auto* l = w.StaticTextNbCotesPolygone()) l->SetText(fw::Str(n));
+    MontrerNiveauxSierpinski(w);
     DessinPolygoneDansCanvasMobile(w, TypePresse(d), false);
 
     fw::CheckBox* boite = w.CheckBoxSierpinski();
@@ -153,7 +162,7 @@ void CanvasSliderSaut_MouseDragInduviduel(WDocument& w, ClassCanvasSliderTroisCu
 void CanvasSliderSierpinski_MouseDragInduviduel(WDocument& w, ClassCanvasSliderTroisCurseursH& curseur) {
     DocumentModel& d = w.Document();
     d.NbIterationsSierpinski = curseur.State().ValeurCurseurM;
-    if (auto* l = w.StaticTextSierpinski()) l->SetText(fw::Str(d.NbIterationsSierpinski));
+    MontrerNiveauxSierpinski(w);
 }
 
 void CheckBoxSierpinski_Action(WDocument& w, fw::CheckBox& box) {

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QWidget>
+#include <filesystem>
 #include <set>
 
 #include "ShellFixture.h"
@@ -11,6 +12,8 @@
 #include "app/ui/WindowMenu.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 using shelltest::AnswerSaveDialog;
 using shelltest::ShellTest;
@@ -199,6 +202,51 @@ TEST_F(ShellTest, QuittingAsksAndCancelKeepsTheApplicationRunning) {
     EXPECT_TRUE(app->Quit(0));
     EXPECT_FALSE(kept->IsOpen());
     EXPECT_EQ(kept->Deletions, 1);
+}
+
+// Without a window there is no menu bar on these platforms, so the
+// application quits whenever its last window closes, however it closed; in
+// particular after File > Close saved the last document. Quitting writes the
+// recent-items file, which tells that it happened.
+TEST_F(ShellTest, TheApplicationQuitsWhenItsLastWindowCloses) {
+    const struct {
+        const char* what;
+        int windows;
+        bool history, fileClose;
+        bool quits;
+    } cases[] = {
+        {"close box, no history", 1, false, false, true},
+        {"File > Close, no history", 1, false, true, true},
+        {"File > Close, saved", 1, true, true, true},
+        {"close box, saved", 1, true, false, true},
+        {"one of two windows closed", 2, true, true, false},
+    };
+    app->Event_Open();
+    const fs::path recent = Path("Velmoran Preferences/Velmoran Recent Items");
+    apptest::WriteFile(Path("a.vmn"), "x");
+    for (const auto& c : cases) {
+        app->QuitOnLastWindowClosed = true;  // the application's own setting
+        fs::remove(recent);
+        std::vector<std::shared_ptr<TestDocument>> docs;
+        for (int i = 0; i < c.windows; ++i) {
+            app->OpenDocument(fw::FolderItem(Path("a.vmn")));
+            docs.push_back(made.back());
+        }
+        auto doc = docs.back();
+        doc->History = c.history;
+        if (c.history) AnswerSaveDialog([](WindowSauverOuiNon& d) { Press(d, Answer::Save); });
+        if (c.fileClose)
+            fw::Application::ChooseMenuItem(*MenuItems::FileClose());
+        else
+            doc->Close();
+        ASSERT_FALSE(doc->IsOpen()) << c.what;
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+        EXPECT_EQ(fs::exists(recent), c.quits) << c.what;
+        EXPECT_EQ(fw::Application::WindowCount() == 0, c.quits) << c.what;
+        app->QuitOnLastWindowClosed = false;
+        for (auto& d : docs) d->Close();
+        QCoreApplication::processEvents();
+    }
 }
 
 TEST_F(ShellTest, SaveChangesDialogAnswersAndReturnKey) {

@@ -174,9 +174,13 @@ TEST(OffsetPath, CornerJoins) {
                                 EXPECT_EQ(r.points[5].y, i.y) << what;
                             } else {
                                 // Independent handles keep their vectors,
-                                // so straight legs stay straight.
+                                // so straight legs stay straight: the
+                                // controls at the junction stay a third of
+                                // a leg from it, not on it.
                                 EXPECT_NEAR(DistLine(r.points[3], start, v), h, 1e-6) << what;
                                 EXPECT_NEAR(DistLine(r.points[5], v, end), h, 1e-6) << what;
+                                EXPECT_NEAR(Dist(r.points[3], XY{i.x, i.y}), 100.0 / 3, 1e-6) << what;
+                                EXPECT_NEAR(Dist(r.points[5], XY{i.x, i.y}), 100.0 / 3, 1e-6) << what;
                             }
                             EXPECT_NEAR(DistLine(r.points[7], v, end), h, 1e-6) << what;
                         } else if (style == 2) {
@@ -219,19 +223,24 @@ TEST(OffsetPath, OtherSideValuesAlwaysTakeTheOuterJoin) {
 }
 
 TEST(OffsetPath, StraightContinuationMeetsAtTheOffsetVertex) {
-    // Collinear legs have no crossing: the junction is the offset of the
-    // vertex itself, not a point half a leg further on.
-    for (int kind : {0, 2}) {
-        for (int style : {1, 2, 3}) {
-            BezierCurve in = Curve(Polyline({{0, 0}, {10, 0}, {20, 0}}), kind);
-            in.JointureSegment = style;
-            const BezierCurve r = CalculCourbeDecalee_Hoffmann_N_Segments(in, 10, 1);
-            ExpectPathShape(r, "straight");
-            for (int i = 1; i <= r.UBound(); ++i) EXPECT_NEAR(r.points[i].y, -5, 1e-9);
-            if (style == 1) {
-                EXPECT_NEAR(r.points[4].x, 10, 1e-9) << kind;
+    // Collinear legs have no crossing, and legs that are collinear up to
+    // rounding cross far away: the junction is the offset of the vertex
+    // itself, not a point half a leg further on, nor the far crossing.
+    for (double bend : {0.0, 1e-9}) {
+        for (int kind : {0, 2}) {
+            for (int style : {1, 2, 3}) {
+                BezierCurve in = Curve(Polyline({{0, 0}, {10, 0}, {20, bend}}), kind);
+                in.JointureSegment = style;
+                const BezierCurve r = CalculCourbeDecalee_Hoffmann_N_Segments(in, 10, 1);
+                const std::string what = std::string(bend == 0 ? "straight" : "nearly straight") + " kind " +
+                                         std::to_string(kind) + " style " + std::to_string(style);
+                ExpectPathShape(r, what);
+                for (int i = 1; i <= r.UBound(); ++i) EXPECT_NEAR(r.points[i].y, -5, 1e-6) << what;
+                if (style == 1) {
+                    EXPECT_NEAR(r.points[4].x, 10, 1e-6) << what;
+                }
+                EXPECT_NEAR(r.points[r.UBound()].x, 20, 1e-6) << what;
             }
-            EXPECT_NEAR(r.points[r.UBound()].x, 20, 1e-9);
         }
     }
 }

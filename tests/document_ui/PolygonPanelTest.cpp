@@ -162,6 +162,40 @@ TEST_F(DocumentUiTest, TheSierpinskiControlsFollowTheSideCountAndTheBox) {
     EXPECT_EQ(d.NbIterationsSierpinski, 3);
 }
 
+// Where the point bound caps the depth, the value beside the depth slider
+// shows the depth drawn, not the slider's: the slider's last steps then
+// visibly change nothing. The request itself is kept, so fewer sides give it
+// back.
+TEST_F(DocumentUiTest, TheSierpinskiValueShowsTheDepthDrawn) {
+    auto w = NewDocument();
+    DocumentModel& d = w->Document();
+    ClassCanvasSliderTroisCurseursH& cotes = *w->CanvasSliderNbCotesPolygone();
+    ClassCanvasSliderTroisCurseursH& niveaux = *w->CanvasSliderSierpinski();
+    GlisserA(cotes, 4);
+    w->CheckBoxSierpinski()->SetValue(true);
+    const struct {
+        int cotes, demandes;
+        const char* montre;
+    } cas[] = {
+        {4, 5, "5"},  // 4^6 = 4096 vertices
+        {5, 5, "4"},  {5, 3, "3"}, {6, 5, "3"}, {8, 4, "3"},
+        {10, 5, "2"}, {17, 2, "2"}, {18, 2, "1"}, {50, 5, "1"},
+    };
+    for (const auto& c : cas) {
+        GlisserA(cotes, c.cotes);
+        GlisserA(niveaux, c.demandes);
+        EXPECT_EQ(d.NbIterationsSierpinski, c.demandes) << c.cotes;
+        EXPECT_EQ(w->StaticTextSierpinski()->Text(), c.montre) << c.cotes << " sides, " << c.demandes << " asked";
+    }
+    // The side count alone moves the value too.
+    GlisserA(niveaux, 5);
+    GlisserA(cotes, 6);
+    EXPECT_EQ(w->StaticTextSierpinski()->Text(), "3");
+    GlisserA(cotes, 4);
+    EXPECT_EQ(w->StaticTextSierpinski()->Text(), "5");
+    EXPECT_EQ(d.NbIterationsSierpinski, 5);
+}
+
 TEST_F(DocumentUiTest, ThePreviewShowsThePolygonOfThePressedTool) {
     auto w = NewDocument();
     DocumentModel& d = w->Document();

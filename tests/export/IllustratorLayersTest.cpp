@@ -363,3 +363,18 @@ TEST(CalquesGrapheAI, PointsAndLinksOnThePage) {
         EXPECT_EQ(segments, (std::vector<std::string>{"20 80 m 80 80 l", "80 80 m 80 20 l"}));
     }
 }
+
+// The graph's links and points are shown in the file exactly when the screen
+// shows them: by the graph switch (1) or the graph-only switch (7), either of
+// them alone.
+TEST(CalquesGrapheAI, GraphLayersShownWhenTheScreenShowsTheGraph) {
+    for (Ecrivain ecrire : {EcritureGraphe2AI, EcritureGraphe1AI}) {
+        for (int allume = 0; allume <= 17; ++allume) {
+            Graphe g;
+            if (allume > 0) g.doc.ListeParametresAffichageWindow[static_cast<size_t>(allume)] = true;
+            const auto c = Calques(ecrire, g.doc);
+            ASSERT_EQ(c.size(), 1u);
+            EXPECT_EQ(c[0].visible, allume == 1 || allume == 7 ? 1 : 0) << c[0].nom << " with switch " << allume;
+        }
+    }
+}

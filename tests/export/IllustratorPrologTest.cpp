@@ -55,33 +55,53 @@ TEST(PrologueAI, EveryExportWritesTheSameLines) {
     }
 }
 
+// The 37 header comments of the blank template, character for character
+// (trailing blanks included), then the prolog's opening.
 TEST(PrologueAI, HeaderCommentsOfTheBlankTemplate) {
+    const Lignes attendues = {
+        "%!PS-Adobe-3.0 ",
+        "%%Creator: Velmoran by Talvern Pelloran",
+        "%%Title: (Doc_AI3->AI8_vierge.ai)",
+        "%%CreationDate: 26/07/06 12:15",
+        "%%BoundingBox: 0 0 0 0",
+        "%%HiResBoundingBox: 0 0 0 0",
+        "%%DocumentProcessColors:",
+        "%%DocumentSuppliedResources: procset Adobe_level2_AI5 1.2 0",
+        "%%+ procset AGM_Gradient 1.0 0",
+        "%%+ procset Adobe_ColorImage_AI6 1.3 0",
+        "%%+ procset Adobe_Illustrator_AI5 1.3 0",
+        "%%+ procset Adobe_pattern_AI5 1.0 0",
+        "%%+ procset Adobe_cshow 2.0 8",
+        "%%+ procset Adobe_shading_AI8 1.0 0",
+        "%AI5_FileFormat 4.0",
+        "%AI3_ColorUsage: Color",
+        "%AI7_ImageSettings: 0",
+        "%%CMYKProcessColor: 1 1 1 1 ([Rep\\216rage])",
+        "%%AI6_ColorSeparationSet: 1 1 (AI6 Default Color Separation Set) ",
+        "%%+ Options: 1 16 0 1 0 1 0 0 0 0 1 1 1 8.504 0 0 0 0 0 0 0 0 -1 -1 0 0 0 0 1 0 0 0 0 1 0 0 0 0 0 1 2 3 4",
+        "%%+ PPD: 1 21 0 0 60 45 2 2 1 0 0 1 0 0 0 0 0 0 0 0 -1 -1 () ",
+        "%AI3_TemplateBox: 298.5 420.3887 298.5 420.3887",
+        "%AI3_TileBox: 11.0005 13.8906 583.0005 829.8906",
+        "%AI3_DocumentPreview: None",
+        "%AI5_ArtSize: 592 840",
+        "%AI5_RulerUnits: 1",
+        "%AI5_ArtFlags: 1 0 0 1 0 0 1 0 0",
+        "%AI5_TargetResolution: 800",
+        "%AI5_NumLayers: 1",
+        "%AI8_OpenToView: -205.5 772.3887 1 1012 716 26 0 1 6 42 0 0",
+        "%AI5_OpenViewLayers: 7",
+        "%%PageOrigin:11.0005 13.8906",
+        "%%AI3_PaperRect:-11 832 584 -10",
+        "%%AI3_Margin:11 -14 -12 10",
+        "%AI7_GridSettings: 72 8 72 8 1 0 0.8 0.8 0.8 0.9 0.9 0.9",
+        "%AI9_Flatten: 1",
+        "%%EndComments",
+        "%%BeginProlog",
+    };
     const Lignes l = Prologue();
-    ASSERT_GE(l.size(), 38u);
-    EXPECT_EQ(l[0], "%!PS-Adobe-3.0 ");
-    EXPECT_EQ(l[1], "%%Creator: Velmoran by Talvern Pelloran");
-    EXPECT_EQ(l[4], "%%BoundingBox: 0 0 0 0");
-    EXPECT_EQ(l[6], "%%DocumentProcessColors:");
-    EXPECT_EQ(l[7], "%%DocumentSuppliedResources: procset Adobe_level2_AI5 1.2 0");
-    EXPECT_EQ(l[11], "%%+ procset Adobe_pattern_AI5 1.0 0");
-    EXPECT_EQ(l[13], "%%+ procset Adobe_shading_AI8 1.0 0");
-    EXPECT_EQ(l[14], "%AI5_FileFormat 4.0");
-    EXPECT_EQ(l[17], "%%CMYKProcessColor: 1 1 1 1 ([Rep\\216rage])");
-    EXPECT_EQ(l[18].back(), ' ');
-    EXPECT_EQ(l[19].back(), '4');
+    ASSERT_GE(l.size(), attendues.size());
+    for (size_t n = 0; n < attendues.size(); ++n) EXPECT_EQ(l[n], attendues[n]) << "line " << n + 1;
     EXPECT_EQ(fw::CountFields(fw::Mid(l[19], 14), " "), 43);
-    EXPECT_EQ(l[20], "%%+ PPD: 1 21 0 0 60 45 2 2 1 0 0 1 0 0 0 0 0 0 0 0 -1 -1 () ");
-    EXPECT_EQ(l[24], "%AI5_ArtSize: 592 840");
-    EXPECT_EQ(l[28], "%AI5_NumLayers: 1");
-    EXPECT_EQ(l[31], "%%PageOrigin:11.0005 13.8906");
-    EXPECT_EQ(l[33], "%%AI3_Margin:11 -14 -12 10");
-    EXPECT_EQ(l[35], "%AI9_Flatten: 1");
-    EXPECT_EQ(l[36], "%%EndComments");
-    EXPECT_EQ(l[37], "%%BeginProlog");
-    // The seven supplied sets, the header's own list.
-    int fournis = 0;
-    for (int n = 7; n < 14; ++n) fournis += l[n].find("procset ") != std::string::npos;
-    EXPECT_EQ(fournis, 7);
 }
 
 // The procedure sets, in order, each framed by its structuring comments, each
@@ -90,21 +110,27 @@ TEST(PrologueAI, HeaderCommentsOfTheBlankTemplate) {
 TEST(PrologueAI, ProcedureSetsAreWholeAndInOrder) {
     const Lignes l = Prologue();
     struct Set {
-        std::string debut, titre, fin;
+        std::string debut, titre, version, date, fin;
     };
     const Set attendus[] = {
         {"%%BeginResource: procset Adobe_level2_AI5 1.2 0",
-         "%%Title: (Adobe Illustrator (R) Version 5.0 Level 2 Emulation)", "%%EndResource"},
-        {"%%BeginResource: procset AGM_Gradient_Sep 1.0 0", "%%Title: (AGM Gradient Procset)", "%%EndResource"},
-        {"%%BeginResource: procset AGM_Gradient 1.0 0", "%%Title: (AGM Gradient Procset)", "%%EndResource"},
-        {"%%BeginProcSet: Adobe_ColorImage_AI6 1.3 0", "", "%%EndProcSet"},
+         "%%Title: (Adobe Illustrator (R) Version 5.0 Level 2 Emulation)", "%%Version: 1.2 0",
+         "%%CreationDate: (04/10/93) ()", "%%EndResource"},
+        {"%%BeginResource: procset AGM_Gradient_Sep 1.0 0", "%%Title: (AGM Gradient Procset)", "%%Version: 1.0 0",
+         "%%CreationDate: (4/26/96) ()", "%%EndResource"},
+        {"%%BeginResource: procset AGM_Gradient 1.0 0", "%%Title: (AGM Gradient Procset)", "%%Version: 1.0 0",
+         "%%CreationDate: (4/26/96) ()", "%%EndResource"},
+        {"%%BeginProcSet: Adobe_ColorImage_AI6 1.3 0", "", "", "", "%%EndProcSet"},
         {"%%BeginResource: procset Adobe_Illustrator_AI5 1.3 0",
-         "%%Title: (Adobe Illustrator (R) Version 8.0 Full Prolog)", "%%EndResource"},
+         "%%Title: (Adobe Illustrator (R) Version 8.0 Full Prolog)", "%%Version: 1.3 0",
+         "%%CreationDate: (3/7/1994) ()", "%%EndResource"},
         {"%%BeginResource: procset Adobe_pattern_AI5 1.1 0",
-         "%%Title: (Adobe Illustrator (R) Version 5.0 Pattern Operators)", "%%EndResource"},
-        {"%%BeginResource: procset Adobe_cshow 2.0 8", "%%Title: (Writing System Operators)", "%%EndResource"},
+         "%%Title: (Adobe Illustrator (R) Version 5.0 Pattern Operators)", "%%Version: 1.1 0",
+         "%%CreationDate: (03/26/93) ()", "%%EndResource"},
+        {"%%BeginResource: procset Adobe_cshow 2.0 8", "%%Title: (Writing System Operators)", "%%Version: 2.0 8",
+         "%%CreationDate: (1/23/89) ()", "%%EndResource"},
         {"%%BeginResource: procset Adobe_shading_AI8 1.0 0", "%%Title: (Adobe Illustrator 8 Shading Procset)",
-         "%%EndResource"},
+         "%%Version: 1.0 0", "%%CreationDate: (12/17/97) ()", "%%EndResource"},
     };
     size_t n = Position(l, "%%BeginProlog");
     ASSERT_LT(n, l.size());
@@ -115,9 +141,12 @@ TEST(PrologueAI, ProcedureSetsAreWholeAndInOrder) {
         for (size_t k = n + 1; k < debut; ++k) ADD_FAILURE() << "between sets: " << l[k];
         if (!s.titre.empty()) {
             EXPECT_EQ(l[debut + 1], s.titre);
-            EXPECT_EQ(l[debut + 2].rfind("%%Version: ", 0), 0u);
-            EXPECT_EQ(l[debut + 3].rfind("%%CreationDate: ", 0), 0u);
+            EXPECT_EQ(l[debut + 2], s.version);
+            EXPECT_EQ(l[debut + 3], s.date);
             EXPECT_EQ(l[debut + 4].rfind("%%Copyright:", 0), 0u);
+        } else {
+            // The colour-image set has no framing comments but its first line.
+            EXPECT_EQ(l[debut + 1].rfind("%%", 0), std::string::npos) << l[debut + 1];
         }
         const size_t fin = Position(l, s.fin, debut);
         ASSERT_LT(fin, l.size());

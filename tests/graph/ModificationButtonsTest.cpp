@@ -1,5 +1,5 @@
-// The modification buttons: mirrors and turns about the selection's centre,
-// nudges, and the rotation slider.
+// The modification buttons: mirrors and turns about the mean point of the
+// selection, nudges, and the rotation slider.
 #include <gtest/gtest.h>
 
 #include "EditingTestSupport.h"
@@ -9,8 +9,8 @@ namespace {
 using Coords = std::vector<std::pair<double, double>>;
 using Rows = std::vector<int>;
 
-// Three selected points with the box x 100..200, y 100..150 (centre (150, 125)),
-// and one unselected point.
+// Three selected points whose mean (500/3, 350/3) is away from the centre of
+// their box (150, 125), and one unselected point.
 void Triangle(EditDoc& e) {
     e.Points({{100, 100}, {200, 100}, {200, 150}, {500, 500}});
     e.SetStrings({"0130", "1000", "3002", "0020"});
@@ -26,7 +26,8 @@ void ExpectNear(const Coords& got, const Coords& want, const std::string& name) 
     }
 }
 
-TEST(ModificationButtons, TransformTheSelectionAboutItsCentre) {
+TEST(ModificationButtons, TransformTheSelectionAboutItsMeanPoint) {
+    constexpr double mx = 500.0 / 3, my = 350.0 / 3;
     struct Case {
         const char* name;
         int button;
@@ -34,17 +35,25 @@ TEST(ModificationButtons, TransformTheSelectionAboutItsCentre) {
         Coords after;
     };
     const Case cases[] = {
-        {"vertical mirror keeps the box", 0, 0, {{200, 100}, {100, 100}, {100, 150}, {500, 500}}},
-        {"horizontal mirror keeps the box", 1, 0, {{100, 150}, {200, 150}, {200, 100}, {500, 500}}},
+        {"vertical mirror about the mean X", 0, 0,
+         {{2 * mx - 100, 100}, {2 * mx - 200, 100}, {2 * mx - 200, 150}, {500, 500}}},
+        {"horizontal mirror about the mean Y", 1, 0,
+         {{100, 2 * my - 100}, {200, 2 * my - 100}, {200, 2 * my - 150}, {500, 500}}},
         {"nudge left", 2, 0, {{99, 100}, {199, 100}, {199, 150}, {500, 500}}},
         {"nudge right", 3, 0, {{101, 100}, {201, 100}, {201, 150}, {500, 500}}},
         {"nudge up", 4, 0, {{100, 99}, {200, 99}, {200, 149}, {500, 500}}},
         {"nudge down", 5, 0, {{100, 101}, {200, 101}, {200, 151}, {500, 500}}},
-        {"a quarter turn anticlockwise: right of the centre goes above it", 7, 90,
-         {{125, 175}, {125, 75}, {175, 75}, {500, 500}}},
-        {"a quarter turn clockwise", 6, 90, {{175, 75}, {175, 175}, {125, 175}, {500, 500}}},
-        {"a half turn swaps the box's corners", 7, 180, {{200, 150}, {100, 150}, {100, 100}, {500, 500}}},
-        {"a half turn either way", 6, 180, {{200, 150}, {100, 150}, {100, 100}, {500, 500}}},
+        // (x, y) turns to (mx + (y - my), my - (x - mx)): right of the mean goes above it.
+        {"a quarter turn anticlockwise", 7, 90,
+         {{mx + (100 - my), my - (100 - mx)}, {mx + (100 - my), my - (200 - mx)},
+          {mx + (150 - my), my - (200 - mx)}, {500, 500}}},
+        {"a quarter turn clockwise", 6, 90,
+         {{mx - (100 - my), my + (100 - mx)}, {mx - (100 - my), my + (200 - mx)},
+          {mx - (150 - my), my + (200 - mx)}, {500, 500}}},
+        {"a half turn reflects through the mean", 7, 180,
+         {{2 * mx - 100, 2 * my - 100}, {2 * mx - 200, 2 * my - 100}, {2 * mx - 200, 2 * my - 150}, {500, 500}}},
+        {"a half turn either way", 6, 180,
+         {{2 * mx - 100, 2 * my - 100}, {2 * mx - 200, 2 * my - 100}, {2 * mx - 200, 2 * my - 150}, {500, 500}}},
         {"no angle", 7, 0, {{100, 100}, {200, 100}, {200, 150}, {500, 500}}},
     };
     for (const Case& c : cases) {
@@ -63,18 +72,27 @@ TEST(ModificationButtons, TransformTheSelectionAboutItsCentre) {
     }
 }
 
-TEST(ModificationButtons, EveryPointSelectedTakesPart) {
+TEST(ModificationButtons, RowsAt10000NeitherMoveNorCountInMirrorsAndTurns) {
     struct Case {
         const char* name;
-        Coords points;
+        Coords points;  // all selected
         int button;
         Coords after;
     };
     const Case cases[] = {
-        {"a point of X 10000 is mirrored and counts", {{10000, 100}, {10100, 120}}, 0, {{10100, 100}, {10000, 120}}},
-        {"a point of Y 10000 is turned", {{0, 10000}, {20, 10000}}, 7, {{10, 10010}, {10, 9990}}},
-        {"a single point stays where it is", {{37.5, 12.25}}, 7, {{37.5, 12.25}}},
+        // Mean of the two others: (10, 20).
+        {"X 10000 kept out of a vertical mirror", {{10000, 100}, {0, 0}, {20, 40}}, 0,
+         {{10000, 100}, {20, 0}, {0, 40}}},
+        {"X 10000 kept out of a horizontal mirror", {{10000, 100}, {0, 0}, {20, 40}}, 1,
+         {{10000, 100}, {0, 40}, {20, 0}}},
+        // Mean of the two others: (10, 0).
+        {"Y 10000 kept out of a turn", {{5, 10000}, {0, 0}, {20, 0}}, 7, {{5, 10000}, {10, 10}, {10, -10}}},
+        {"Y 10000 kept out of a clockwise turn", {{5, 10000}, {0, 0}, {20, 0}}, 6, {{5, 10000}, {10, -10}, {10, 10}}},
+        {"the nudges still move it", {{10000, 100}, {0, 0}}, 3, {{10001, 100}, {1, 0}}},
+        {"the nudges still move it vertically", {{5, 10000}}, 4, {{5, 9999}}},
+        {"a single point stays under a turn", {{37.5, 12.25}}, 7, {{37.5, 12.25}}},
         {"a single point stays under a mirror", {{37.5, 12.25}}, 1, {{37.5, 12.25}}},
+        {"only rows at 10000: nothing turns", {{10000, 3}, {4, 10000}}, 7, {{10000, 3}, {4, 10000}}},
     };
     for (const Case& c : cases) {
         EditDoc e;
@@ -85,7 +103,15 @@ TEST(ModificationButtons, EveryPointSelectedTakesPart) {
         e.doc.CanvasSliderAngleRotation.ValeurCurseurM = 90;
         CanvasModification_MouseDown_Individuel(e.doc, c.button);
         ExpectNear(e.Coordinates(), c.after, c.name);
+        EXPECT_EQ(e.redraws, 1) << c.name;
     }
+    // The test is on the cell's text: a row reading 10000 in another form takes part.
+    EditDoc e;
+    e.Points({{0, 0}, {20, 0}});
+    e.doc.ListBoxPointsGraphe.SetCell(0, 0, "10000.0");
+    e.Select({0, 1});
+    CanvasModification_MouseDown_Individuel(e.doc, 0);
+    ExpectNear(e.Coordinates(), {{20, 0}, {10000, 0}}, "a cell of 10000.0");
 }
 
 TEST(ModificationButtons, WithoutSelectionOnlyClearAndRedraw) {
