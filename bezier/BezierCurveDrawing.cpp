@@ -129,6 +129,35 @@ private:
     BezierPoint previous_, current_, normal_;
 };
 
+// The walk of the two band drawers: for each whole segment, the segment's
+// surface settings (`settings`), its step count (kept in `nsteps`), then its
+// two passes of pieces: the one half a step off the main one and the main
+// one, in the order asked. Each seam of the main pass lies inside a piece of
+// the other pass.
+template <class Settings>
+void FillBand(DrawingSurface& g, const std::vector<BezierPoint>& pts, double width, double sampling,
+              bool halfStepsFirst, int32_t& nsteps, Settings settings) {
+    PowerForm form;
+    BandPass band(form, width);
+    const int32_t ub = UpperBound(pts);
+    for (int32_t k = 1; k <= ub - 3; k += 3) {
+        const BezierPoint &p0 = pts[k], &p1 = pts[k + 1], &p2 = pts[k + 2], &p3 = pts[k + 3];
+        form.Set(p0, p1, p2, p3);
+        settings();
+        const int32_t n = Steps(ControlPolygon(p0, p1, p2, p3), sampling);
+        nsteps = n;
+        for (int pass = 0; pass < 2; ++pass) {
+            const bool halfSteps = (pass == 0) == halfStepsFirst;
+            band.Start(p0, p1, p2, p3);
+            for (int32_t i = 1; i <= (halfSteps ? n - 1 : n); ++i) {
+                band.Piece(g, halfSteps ? (i + 0.5) / n : static_cast<double>(i) / n);
+                fw::DoEvents();
+            }
+        }
+        fw::DoEvents();
+    }
+}
+
 void Line(DrawingSurface& g, const BezierPoint& a, const BezierPoint& b) {
     g.DrawLine(Conv(a.x), Conv(a.y), Conv(b.x), Conv(b.y));
 }
@@ -168,53 +197,19 @@ void BezierCurve::DessinerCourbe(DrawingSurface& g, int32_t mode) {
 void BezierCurve::DrawCourbeEpaissie(DrawingSurface& g, const std::vector<BezierPoint>& pts, fw::Color c) {
     g.PenHeight(Conv(EpaisseurTrait));
     g.PenWidth(Conv(EpaisseurTrait));
-    const int32_t ub = UpperBound(pts);
-    if (ub <= 1) return;
+    if (UpperBound(pts) <= 1) return;
     g.ForeColor(CouleurTrait);
-
-    PowerForm form;
-    BandPass band(form, EpaisseurTrait);
-    for (int32_t k = 1; k <= ub - 3; k += 3) {
-        const BezierPoint &p0 = pts[k], &p1 = pts[k + 1], &p2 = pts[k + 2], &p3 = pts[k + 3];
-        form.Set(p0, p1, p2, p3);
+    FillBand(g, pts, EpaisseurTrait, LargeurRectangle, true, nsteps, [&] {
         g.ForeColor(c);
         g.PenHeight(1);
         g.PenWidth(1);
-        const int32_t n = Steps(ControlPolygon(p0, p1, p2, p3), LargeurRectangle);
-        nsteps = n;
-        // Pieces half a step off the main ones, then the main pieces.
-        band.Start(p0, p1, p2, p3);
-        for (int32_t i = 1; i <= n - 1; ++i) band.Piece(g, (i + 0.5) / n);
-        band.Start(p0, p1, p2, p3);
-        for (int32_t i = 1; i <= n; ++i) band.Piece(g, static_cast<double>(i) / n);
-        fw::DoEvents();
-    }
+    });
 }
 
 void BezierCurve::DrawEpaisseurCourbe(DrawingSurface& g, const std::vector<BezierPoint>& pts) {
-    const int32_t ub = UpperBound(pts);
-    if (ub <= 1) return;
+    if (UpperBound(pts) <= 1) return;
     g.ForeColor(CouleurTrait);
-
-    PowerForm form;
-    BandPass band(form, EpaisseurTrait);
-    for (int32_t k = 1; k <= ub - 3; k += 3) {
-        const BezierPoint &p0 = pts[k], &p1 = pts[k + 1], &p2 = pts[k + 2], &p3 = pts[k + 3];
-        form.Set(p0, p1, p2, p3);
-        band.Start(p0, p1, p2, p3);
-        nsteps = Steps(ControlPolygon(p0, p1, p2, p3), 30);
-        // The main pieces, then the pieces half a step off them.
-        for (int32_t i = 1; i <= nsteps; ++i) {
-            band.Piece(g, static_cast<double>(i) / nsteps);
-            fw::DoEvents();
-        }
-        band.Start(p0, p1, p2, p3);
-        for (int32_t i = 1; i <= nsteps - 1; ++i) {
-            band.Piece(g, (i + 0.5) / nsteps);
-            fw::DoEvents();
-        }
-        fw::DoEvents();
-    }
+    FillBand(g, pts, EpaisseurTrait, 30, false, nsteps, [] {});
 }
 
 void BezierCurve::DrawContoursLateraux(DrawingSurface& g, const std::vector<BezierPoint>& pts, fw::Color c,

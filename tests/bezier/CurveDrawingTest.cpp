@@ -175,6 +175,21 @@ TEST(ThickBand, ASegmentTooShortForAStepFillsNothing) {
     EXPECT_EQ(c.nsteps, 0);
 }
 
+TEST(ThickBand, ASamplingLengthBelowOnePixelCountsAsOne) {
+    for (int32_t length : {0, -5}) {
+        BezierCurve c = Make({{0, 0}, {10, 0}, {20, 0}, {30, 0}});
+        c.LargeurRectangle = length;
+        RecordingSurface band, sides, median;
+        c.DrawCourbeEpaissie(band, c.points, kOther);
+        EXPECT_EQ(c.nsteps, 30) << length;
+        c.DrawContoursLateraux(sides, c.points, kOther, 1);
+        EXPECT_EQ(sides.Only("line").size(), 60u) << length;
+        c.DrawCourbeMedianne(median, c.points, kOther, 1);
+        EXPECT_EQ(median.Only("line").size(), 30u) << length;
+        EXPECT_EQ(band.Only("poly").size(), 59u) << length;
+    }
+}
+
 // Segments along the x axis on which some edge would have no direction: the
 // curve doubles back on itself (two consecutive samples coincide), or its
 // first handle and its chord both have no length. Every edge must still stand
