@@ -300,6 +300,17 @@ TEST(CurveLines, SampleCountsFollowTheControlPolygon) {
     }
 }
 
+TEST(CurveLines, TheThirdCoordinateCountsInTheLegLengths) {
+    BezierCurve c = Make(Along(4, 0));
+    for (int i = 1; i <= 4; ++i) c.points[i].z = 100.0 * (i - 1);
+    RecordingSurface g;
+    c.DrawCourbeMedianne(g, c.points, kOther, 1);
+    EXPECT_EQ(c.nsteps, 30);
+    EXPECT_EQ(g.Only("line"), Calls(30, "line 0,0,0,0"));
+    c.DrawCourbeEpaissie(g, c.points, kOther);
+    EXPECT_EQ(c.nsteps, 30);
+}
+
 TEST(CurveLines, SamplesFollowTheCubicFromTheFirstAnchor) {
     // Legs 20 + 40 + 20: eight pieces at t = 1/8 .. 1 of a cubic that speeds
     // up in the middle; every sample is exact in binary.
@@ -585,6 +596,7 @@ TEST(BernsteinDrawing, HandlesThenChordsStrokedTwiceThenMarks) {
     c.points[2].PointVisible = 1;
     c.points[3].PointVisible = 1;
     c.points[1].PointVisible = 1;
+    c.points[1].TypeTangentes = 2;  // independent tangents: the same handle colour here
     c.nsteps = 1;
     c.b = {9, 9, 9, 9, 9};
     RecordingSurface g;
