@@ -14,10 +14,12 @@
 // write outside `points`.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
 #include "bezier/BezierPoint.h"
+#include "bezier/DrawingSurface.h"
 #include "framework/core/Color.h"
 
 class BezierCurve {
@@ -49,6 +51,9 @@ public:
     int32_t NumeroBande = 0;
     int32_t NumeroBandelette = 0;
     int32_t NombreBandelettes = 0;
+    // Bernstein weights of the sample that `draw_Talvern` computes last
+    // (elements 1 to 4; element 0 unused).
+    std::array<double, 5> b{};
 
     // Upper bound of `points`: the index of the last point, -1 when empty.
     int32_t UBound() const { return static_cast<int32_t>(points.size()) - 1; }
@@ -139,7 +144,64 @@ public:
     // in proportion to the two chords, factor 0.4).
     void CalculCourbeBezierInterpolee();
 
+    // ---- Drawing ---------------------------------------------------------------
+    //
+    // Every drawer below paints onto a drawing surface in its pixels (the
+    // curves are not zoomed or panned), sets the surface's colour and pen
+    // itself and leaves them as its last step set them. Pixel coordinates
+    // are made whole by truncation (`fw::ToInt32`). The drawers walk the
+    // whole segments of a point list (points 3k + 1 .. 3k + 4); the one or two
+    // points after the last whole segment only get their marks. Besides the
+    // contours of `DessinerCourbe` mode 1 and the weights `b`, they change
+    // nothing in the curve but the scratch step count `nsteps`.
+
+    // The curve as the canvas shows it while it is edited: the band of width
+    // `EpaisseurTrait` in `CouleurTrait`, then the black one-pixel median line
+    // with its tangent lines and point marks. Mode 1 on a curve whose
+    // `ContoursVectorises` is 1 also computes the two offset edges of the band
+    // (kept in `pointsDecalesH` and `pointsDecalesAH`) and draws them over
+    // it: red and green on a closed curve; on an open curve the single
+    // outline closed by the end caps (`PointsCoutourCourbeOuverte`), in red.
+    void DessinerCourbe(DrawingSurface& g, int32_t mode);
+    // Fills the band of `pts`, `EpaisseurTrait` wide and centred on the
+    // curve, in the colour c: per segment one quadrilateral per
+    // `LargeurRectangle` pixels of its control polygon, after a first pass of
+    // pieces shifted by half a step that covers the seams.
+    void DrawCourbeEpaissie(DrawingSurface& g, const std::vector<BezierPoint>& pts, fw::Color c);
+    // The two edges of the band of `pts` as chains of lines in colour c with
+    // a pen w pixels wide; nothing is filled.
+    void DrawContoursLateraux(DrawingSurface& g, const std::vector<BezierPoint>& pts, fw::Color c,
+                              double w);
+    // The sampled line of `pts` in colour c and pen w (one piece per
+    // `LargeurRectangle` pixels of control polygon), then the tangent lines
+    // of the anchors that have tangents towards their shown tangent points
+    // (the outgoing one of independent tangents red), then a 5 x 5 mark on
+    // every shown point: a disc on a tangent point, a framed white square on
+    // an anchor.
+    void DrawCourbeMedianne(DrawingSurface& g, const std::vector<BezierPoint>& pts, fw::Color c,
+                            double w);
+    // As `DrawCourbeMedianne`, with at least 30 pieces per segment.
+    void draw(DrawingSurface& g, const std::vector<BezierPoint>& pts, fw::Color c, double w);
+    // A second band drawer: the band of `pts` in `CouleurTrait`, one piece
+    // per 30 pixels of control polygon, the main pass first; the pen is left
+    // alone.
+    void DrawEpaisseurCourbe(DrawingSurface& g, const std::vector<BezierPoint>& pts);
+    // The curve's own points drawn through the Bernstein weights `b`:
+    // tangent lines, then `nsteps` chords per segment (stroked in
+    // `CouleurTrait` and again in green), then the point marks.
+    void draw_Talvern(DrawingSurface& g);
+    // The segments handed one by one to a figure shape, drawn after each
+    // append, filled in `CouleurFond` and bordered in `CouleurTrait` at the
+    // width `EpaisseurTrait`.
+    void DessinFond(DrawingSurface& g) const;
+
 private:
+    // The line, handle and mark passes of `DrawCourbeMedianne` and `draw`.
+    void DrawLineHandlesMarks(DrawingSurface& g, const std::vector<BezierPoint>& pts, fw::Color c,
+                              double w, bool atLeast30);
+    // The last stage of `DessinerCourbe` mode 1.
+    void DessinerContoursVectorises(DrawingSurface& g);
+
     bool Has(int32_t k) const { return k >= 1 && k <= UBound(); }
     // Upper bound for the walks that take `currentIndex` as their bound.
     int32_t CountedBound() const;

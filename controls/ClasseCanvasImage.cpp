@@ -1,6 +1,5 @@
 #include "controls/ClasseCanvasImage.h"
 
-#include "controls/BezierOverlay.h"
 #include "controls/GraphicsDrawingSurface.h"
 #include "framework/core/BackgroundTask.h"
 
@@ -131,7 +130,7 @@ void ClasseCanvasImage::DessinImage_g(fw::Graphics& g) {
     if (s.DessinCourbeDeBezier) {
         GraphicsDrawingSurface surface(g);
         for (size_t i = 1; i < s.ArrayBezierCurves.size(); ++i) {
-            if (const auto& curve = s.ArrayBezierCurves[i]) CanvasBezierOverlay::DessinerCourbe(surface, *curve);
+            if (const auto& curve = s.ArrayBezierCurves[i]) curve->DessinerCourbe(surface, 0);
             fw::DoEvents();
         }
     }

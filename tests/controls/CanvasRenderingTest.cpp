@@ -298,6 +298,26 @@ TEST_F(CanvasFixture, BezierCurvesAreDrawnInOrderOverTheView) {
     EXPECT_EQ(shown.Pixel(110, 10), Code(110, 10));
 }
 
+TEST_F(CanvasFixture, EachCurveIsDrawnAsItsThickBandUnderItsMedianLine) {
+    fond = CodedPicture(150, 100);
+    auto c = Straight(10, 110, 40);
+    c->EpaisseurTrait = 12;
+    c->CouleurTrait = kGreen;
+    c->points[1].PointVisible = c->points[4].PointVisible = 0;
+    state.ArrayBezierCurves = {nullptr, c};
+    state.DessinCourbeDeBezier = true;
+    fw::Picture& shown = Render();
+    EXPECT_EQ(shown.Pixel(60, 40), kBlack);  // the median line over the band
+    for (int y : {35, 37, 43, 45}) EXPECT_EQ(shown.Pixel(60, y), kGreen) << y;
+    for (int y : {31, 49}) EXPECT_EQ(shown.Pixel(60, y), Code(60, y)) << y;
+    // Neither zoom nor pan moves the curves: they are in canvas pixels.
+    state.FacteurZoom = 2;
+    state.DeltaX = -5;
+    Render();
+    EXPECT_EQ(shown.Pixel(60, 40), kBlack);
+    EXPECT_EQ(shown.Pixel(60, 45), kGreen);
+}
+
 TEST_F(CanvasFixture, TheOverlayDrawsTheCubicTangentsAndMarks) {
     auto c = std::make_shared<BezierCurve>();
     c->clear();

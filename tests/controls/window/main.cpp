@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "controls/ClassBouton.h"
 #include "controls/ClassCanvasSliderTroisCurseursH.h"
@@ -37,17 +39,26 @@ fw::PicturePtr Scene(int w, int h) {
     return p;
 }
 
-std::shared_ptr<BezierCurve> Curve() {
+// A curve as the strand conversion hands it to the canvas: a band of the
+// given width and colour along the anchor points.
+std::shared_ptr<BezierCurve> Curve(std::vector<std::pair<double, double>> anchors, double width, fw::Color colour) {
     auto c = std::make_shared<BezierCurve>();
     c->clear();
-    c->addPoint(120, 320, 5);
-    c->addPoint(300, 120, 5);
-    c->addPoint(480, 300, 5);
+    for (const auto& [x, y] : anchors) c->addPoint(x, y, 5);
     c->CalculCourbeBezierInterpolee();
     for (int i = 1; i <= c->UBound(); i += 3) c->points[i].TypeTangentes = 1;
+    c->EpaisseurTrait = width;
+    c->CouleurTrait = colour;
+    c->CouleurFond = colour;
+    return c;
+}
+
+// The curve being edited: the tangents of its middle point shown, the end
+// tangents opened a little so that their marks stand off the end points.
+std::shared_ptr<BezierCurve> EditedCurve() {
+    auto c = Curve({{120, 320}, {300, 120}, {480, 300}}, 18, fw::Color(230, 190, 60));
     c->points[4].TypeTangentes = 2;
     c->AfficherTangentes(4);
-    // Open the end tangents a little, so that their marks stand off the end points.
     c->points[2].set(170, 250);
     c->points[6].set(450, 230);
     return c;
@@ -73,7 +84,9 @@ public:
             s.DessinGrille = true;
             s.DessinCourbeDeBezier = true;
             s.ArrayBezierCurves.resize(1);
-            s.ArrayBezierCurves.push_back(Curve());
+            s.ArrayBezierCurves.push_back(Curve({{60, 80}, {250, 200}, {420, 60}, {560, 160}}, 24, fw::Color(70, 150, 220)));
+            s.ArrayBezierCurves.push_back(Curve({{80, 370}, {200, 250}, {330, 350}, {540, 250}}, 10, fw::Color(120, 200, 120)));
+            s.ArrayBezierCurves.push_back(EditedCurve());
             s.DessinMasque = true;
             c.ImageMasque1 = fw::Picture::New(600, 400, 32);
             c.ImageMasque1->Graphics().ForeColor = fw::Color(255, 255, 255);
