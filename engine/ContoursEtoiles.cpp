@@ -125,20 +125,6 @@ Point2D DebutDeBord(FormeBout forme, Extremite extremite, int bord, Point2D s, d
     return PointADistance(s, w / 2, carre);
 }
 
-double MarcheDuBout(FormeBout forme, Extremite extremite, double lien, double fixe, double jambe) {
-    if (forme == FormeBout::MurTransverse || forme == FormeBout::MurLongitudinal) return fixe;
-    const double psi = extremite == Extremite::Premiere ? fixe - lien : lien - fixe;
-    if (forme == FormeBout::LeLongDuLien && PresqueParallele(std::sin(psi))) return jambe;
-    if (forme == FormeBout::EnTraversDuLien && PresqueParallele(std::sin(DemiPi - psi))) return jambe;
-    // Edge 1 (of a band of width 1) must start neither on the right of the
-    // median's own travel (on the leg's line itself is fine: a leg along the
-    // link meets it there) nor farther than 1/2 to its left.
-    const Point2D debut = DebutDeBord(forme, extremite, 1, {0, 0}, lien, fixe, 1);
-    const Point2D gauche = PointADistance({0, 0}, 1, jambe + DemiPi);
-    const double ecart = debut.x * gauche.x + debut.y * gauche.y;
-    return ecart > -1e-9 && ecart < 0.5 + 1e-9 ? fixe : jambe;
-}
-
 Point2D PointeDeBord(const Cubic& a, const Cubic& b, double w, int bord) {
     const double cote = bord == 1 ? DemiPi : -DemiPi;
     // Both lines in the strand's direction of travel: along A towards the
@@ -149,20 +135,6 @@ Point2D PointeDeBord(const Cubic& a, const Cubic& b, double w, int bord) {
     const ModuleDessin::IntersectionResult x =
         Croisement(pA, PointADistance(pA, 1, tA), pB, PointADistance(pB, 1, tB));
     return x.paralleles ? pA : Point2D{x.x, x.y};
-}
-
-Point2D FinIntermediaireVoronoi(const TraitEtoile& trait, const Cubic& a, double w, int bord) {
-    const double cote = bord == 1 ? DemiPi : -DemiPi;
-    const double tangente = Direction(a.p2, a.p3);
-    const Point2D carre = PointADistance(a.p3, w / 2, tangente + cote);
-    const double d = w / (2 * std::sin(trait.angleCoin / 2 + trait.angleCroisement));
-    const double rayon = Direction(trait.sommet, a.p3);
-    const Point2D p = PointADistance(a.p3, d, bord == 1 ? rayon : rayon - Pi);
-    // How far the point lies from the end tangent, on the edge's side.
-    const Point2D normale = PointADistance({0, 0}, 1, tangente + cote);
-    const double ecart = (p.x - a.p3.x) * normale.x + (p.y - a.p3.y) * normale.y;
-    if (!std::isfinite(ecart) || !(ecart > 0) || ecart > w / 2 * (1 + 1e-9)) return carre;
-    return p;
 }
 
 void AjustementControles(const Cubic& a, const Cubic& b, double w, BordsBande& bande) {
@@ -200,7 +172,6 @@ void Fins(const TraitEtoile& t, const Cubic& a, const Cubic& b, double w, bool d
         bordB.fin = bordA.fin;
     } else {
         contours_classiques::FinsDeBord(a, b, w, false, {}, bord, bande);
-        if (voronoi) bordA.fin = FinIntermediaireVoronoi(t, a, w, bord);
     }
     if (voronoi && !t.largeAuCoin) {
         // Straight edges with their controls at the quarter points.
@@ -322,14 +293,15 @@ void CalculContoursEtoiles(DocumentModel& doc, Methode methode, const Observateu
         const bool largeAuxLiens = std::fabs(doc.AngleLimiteVoronoi) < std::fabs(angleCoin);
         const double cordeJK = Direction(pj, pk);
         t.corde = Confondus(p0, p1) ? cordeJK : Direction(p0, p1);
-        t.sommet = pi;
-        t.angleCoin = angleCoin;
-        t.angleCroisement = angleCroisement;
-        // The strand's travel at the two crossings, as the star medians run:
-        // at the crossing angle from the links, or along the chord J -> K at
-        // a narrow Voronoi corner.
-        const double fixeA = voronoi && !largeAuxLiens ? cordeJK : t.lienA + angleCroisement;
-        const double fixeB = voronoi && !largeAuxLiens ? cordeJK : t.lienB - angleCroisement;
+        // The strand's travel at the two crossings, as the trait's first legs
+        // run; the median methods' own directions where a leg has no length.
+        const double repliA = voronoi && !largeAuxLiens ? cordeJK : t.lienA + angleCroisement;
+        const double repliB = voronoi && !largeAuxLiens ? cordeJK : t.lienB - angleCroisement;
+        const Cubic& premierA = demiA.front();
+        const Cubic& premierB = demiB.front();
+        t.marcheA = PremiereJambe(premierA.p0, premierA.p1, premierA.p3, repliA);
+        const double versB = PremiereJambe(premierB.p0, premierB.p1, premierB.p3, repliB + Pi);
+        t.marcheB = versB + Pi;
         if (voronoi) {
             t.formeA = FormeBoutVoronoi(codeA, largeAuxLiens);
             t.formeB = FormeBoutVoronoi(codeB, largeAuxLiens);
@@ -339,14 +311,6 @@ void CalculContoursEtoiles(DocumentModel& doc, Methode methode, const Observateu
             t.formeB = FormeBoutHankin(codeB, Extremite::Seconde, doc.DeltaCroisement != 0.0,
                                        doc.DeltaCroisementP != 0.0);
         }
-        // The median line's own first legs, where those directions would
-        // leave the edges out of reach or crossed.
-        const Cubic& premierA = demiA.front();
-        const Cubic& premierB = demiB.front();
-        const double jambeA = PremiereJambe(premierA.p0, premierA.p1, premierA.p3, fixeA);
-        const double jambeB = PremiereJambe(premierB.p0, premierB.p1, premierB.p3, fixeB + Pi) + Pi;
-        t.marcheA = MarcheDuBout(t.formeA, Extremite::Premiere, t.lienA, fixeA, jambeA);
-        t.marcheB = MarcheDuBout(t.formeB, Extremite::Seconde, t.lienB, fixeB, jambeB);
 
         const int boucle = couleurs.Boucle(Colonne(table, r, Trait::kBande));
         const CouleursTrait c = couleurs.Couleurs(boucle);

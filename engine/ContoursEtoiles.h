@@ -74,16 +74,6 @@ FormeBout FormeBoutVoronoi(char code, bool large);
 Point2D DebutDeBord(FormeBout forme, Extremite extremite, int bord, Point2D s, double lien, double marche,
                     double w);
 
-// The direction of travel that shapes the band starts at one end of a trait:
-// `fixe`, the direction in which the star medians cross the link there (the
-// link's direction turned by `AngleCroisement`, or the chord J -> K at a
-// narrow Voronoi corner), unless the start it gives would leave the edges
-// apart or crossed: out of reach (a cut on a line within one degree of
-// parallel to the edges), farther than w/2 beside the trait's own first leg
-// (`jambe`, the direction in which the median line itself runs there) or on
-// its wrong side. Then `jambe`. Walls keep `fixe`.
-double MarcheDuBout(FormeBout forme, Extremite extremite, double lien, double fixe, double jambe);
-
 // The end of edge `bord` at a star tip: where the line at w/2 beside half A's
 // last leg (a2 -> a3) meets the line at w/2 beside half B's (b2 -> b3), on the
 // edge's side. Lines within one degree of parallel give the point square to
@@ -104,30 +94,14 @@ struct TraitEtoile {
     // follow `corde`, the direction of the trait's chord P0 -> P1).
     bool largeAuCoin = true;
     double corde = 0;
-    // Voronoi, wide corner: the corner point I, the corner angle (radians)
-    // and the crossing angle, which place the ends of half A before its last
-    // sub-piece on the ray from I.
-    Point2D sommet;
-    double angleCoin = 0;
-    double angleCroisement = 0;
 };
-
-// The end of edge `bord` of half A's sub-piece a before the last one, at a
-// wide Voronoi corner: on the ray from the corner point through a's end, at
-// w / (2 sin(angleCoin / 2 + angleCroisement)) beyond the end for edge 1 and
-// before it for edge 2. Where that point would not lie on its edge's side of
-// the sub-piece's end tangent (the two edges would cross) or would lie
-// farther from it than w / 2 (the band would open wider than itself), the
-// end is square to the tangent at w / 2 instead.
-Point2D FinIntermediaireVoronoi(const TraitEtoile& trait, const Cubic& a, double w, int bord);
 
 // The four edges of one band of sub-piece (a, b): starts at the crossings on
 // the first sub-piece, else the ends of `precedente` (the same band on the
-// sub-piece before); ends at the star tip, the corner cut, on the ray from the
-// corner point (half A at a wide Voronoi corner) or square to the sub-piece;
-// start and end controls moved with their points (at a narrow Voronoi corner,
-// the quarter points of the straight edge); then the controls slid onto the
-// edge lines (AjustementControles).
+// sub-piece before); ends at the star tip, the corner cut or square to the
+// sub-piece; start and end controls moved with their points (at a narrow
+// Voronoi corner, the quarter points of the straight edge); then the controls
+// slid onto the edge lines (AjustementControles).
 BordsBande CalculBordsBande(const TraitEtoile& trait, const Cubic& a, const Cubic& b, bool premier, bool dernier,
                             double w, const BordsBande* precedente);
 

@@ -182,52 +182,6 @@ TEST(EtoilesContours, BordsSymetriquesAuxLiens) {
                 }
 }
 
-// The direction that shapes a band start: the star medians' own (`fixe`),
-// unless the start it gives is out of reach or on the wrong side of the
-// median line's first leg (`jambe`).
-TEST(EtoilesContours, LaMarcheDuBout) {
-    using contours_etoiles::MarcheDuBout;
-    struct Cas {
-        const char* nom;
-        FormeBout forme;
-        Extremite e;
-        double lien, fixe, jambe;
-        bool garde;  // the fixed direction is kept
-    };
-    const double d = kPi / 180;
-    const Cas cas[] = {
-        {"square, leg 10 degrees off", FormeBout::Carre, Extremite::Premiere, 0, 45 * d, 55 * d, true},
-        {"cut along, leg along the link", FormeBout::LeLongDuLien, Extremite::Premiere, 0, 45 * d, 0, true},
-        // A narrow Voronoi corner whose chord J -> K runs square to the
-        // leaving link while the median, between shifted crossing points,
-        // does not: the cut across the link would lie out of reach
-        // (w / (2 cos 90 degrees)).
-        {"across, chord square to the link", FormeBout::EnTraversDuLien, Extremite::Seconde, 90 * d, 0, 30 * d,
-         false},
-        {"along, chord along the link", FormeBout::LeLongDuLien, Extremite::Premiere, 0, 0.5 * d, 40 * d, false},
-        // A median leaving the crossing more than a quarter turn away from
-        // the star direction: edge 1 would start on its right.
-        {"square, leg turned back", FormeBout::Carre, Extremite::Premiere, 0, 45 * d, 200 * d, false},
-        {"walls keep their ends", FormeBout::MurLongitudinal, Extremite::Premiere, 0, 45 * d, 200 * d, true},
-        // The median crossing the link more steeply than the star direction:
-        // the cut along the link at w / (2 sin 20 degrees) would put the
-        // edges 1.3 band widths apart beside it.
-        {"cut along, steeper leg", FormeBout::LeLongDuLien, Extremite::Premiere, 0, 20 * d, 60 * d, false},
-        {"cut along, flatter leg", FormeBout::LeLongDuLien, Extremite::Premiere, 0, 60 * d, 20 * d, true},
-    };
-    for (const Cas& c : cas) {
-        SCOPED_TRACE(c.nom);
-        EXPECT_EQ(MarcheDuBout(c.forme, c.e, c.lien, c.fixe, c.jambe), c.garde ? c.fixe : c.jambe);
-        if (!c.garde && c.forme != FormeBout::Carre && c.jambe != 60 * d) {
-            // The edges would start far beyond the band: more than fifty
-            // band widths away.
-            const double psi = c.e == Extremite::Premiere ? c.fixe - c.lien : c.lien - c.fixe;
-            const double sinus = c.forme == FormeBout::LeLongDuLien ? std::sin(psi) : std::cos(psi);
-            EXPECT_GT(std::fabs(1 / (2 * sinus)), 28);
-        }
-    }
-}
-
 // The tip of a star: edges of the two straight halves at w / 2 meet where
 // their lines cross; rays that run along one line give the point square to
 // half A.
@@ -393,34 +347,29 @@ struct TraitALaMain : EngineDoc {
     }
 };
 
-// The band starts at the links follow the directions in which the star
-// medians cross them (alpha + AngleCroisement into the trait, beta -
-// AngleCroisement out of it, or the chord J -> K at a narrow Voronoi corner),
-// whatever the median line in the trait table does: here its first legs run
-// along the links.
-TEST(EtoilesContours, LesDebutsSuiventLesDirectionsDesEtoiles) {
-    const double c = 6 * std::sqrt(0.5), l = 6 / std::sin(kPi / 4);
+// The band starts at the links are shaped by the direction in which the
+// median line of the trait table leaves them, which the star medians give
+// as the link's direction turned by `AngleCroisement` (or the chord J -> K at
+// a narrow Voronoi corner). Another median method's lines need not follow
+// those directions; here the first legs run along the links. Shaped by the
+// star directions instead, the starts would leave the band's edges: inside
+// the band, or on the median line itself for a cut along the link, where
+// both edges would start at one point.
+TEST(EtoilesContours, LesDebutsSuiventLaPremiereJambeDeLaMediane) {
+    const double l = 6 / std::sin(kPi / 4);
     struct Cas {
         const char* nom;
         Methode m;
         char code;
         double delta, deltaP, limiteVoronoi;
-        Point2D a1, b1;  // starts of edge 1 on halves A and B
+        double ecartEtoile;  // distance from the leg of edge 1's start by the star direction
     };
     const Cas cas[] = {
-        // Square across 45 degrees at P0 = (30, 0), across 45 degrees out of
-        // the trait at P1 = (60, -30).
-        {"Alhambra 1", Methode::Hankin, '1', 0, 0, kPi / 4, {30 - c, -c}, {60 - c, -30 - c}},
-        // Cut along the links at 6 / sin 45 degrees.
-        {"Alhambra 1 shifted", Methode::Hankin, '1', 0.1, 0, kPi / 4, {30 - l, 0}, {60, -30 - l}},
-        // Cut across the links, the edges would stand 6 / sin 45 degrees
-        // beside a median running along the links: wider apart than the
-        // band. They are cut as that median crosses the links instead.
-        {"Alhambra 2 shifted", Methode::Hankin, '2', 0, 0.1, kPi / 4, {30, -6}, {54, -30}},
-        {"Voronoi wide 1", Methode::Voronoi, '1', 0, 0, kPi / 4, {30 - l, 0}, {60, -30 - l}},
-        // Narrow: the chord J -> K at 45 degrees to both links.
-        {"Voronoi narrow 1", Methode::Voronoi, '1', 0, 0, kPi / 2, {30 - l, 0}, {60, -30 - l}},
-        {"Voronoi narrow 2", Methode::Voronoi, '2', 0, 0, kPi / 2, {30, -6}, {54, -30}},
+        {"Alhambra 1", Methode::Hankin, '1', 0, 0, kPi / 4, 6 * std::sqrt(0.5)},
+        {"Alhambra 1 shifted", Methode::Hankin, '1', 0.1, 0, kPi / 4, 0},
+        {"Alhambra 2 shifted", Methode::Hankin, '2', 0, 0.1, kPi / 4, l},
+        {"Voronoi wide 1", Methode::Voronoi, '1', 0, 0, kPi / 4, 0},
+        {"Voronoi narrow 2", Methode::Voronoi, '2', 0, 0, kPi / 2, l},
     };
     for (const Cas& k : cas) {
         SCOPED_TRACE(k.nom);
@@ -432,26 +381,39 @@ TEST(EtoilesContours, LesDebutsSuiventLesDirectionsDesEtoiles) {
         x.Executer(k.m);
         const contours_test::PieceContour* p = x.releve.Contour(1, 1, 0);
         ASSERT_NE(p, nullptr);
-        EXPECT_POINT(p->bord1A().debut, k.a1.x, k.a1.y);
-        EXPECT_POINT(p->bord1B().debut, k.b1.x, k.b1.y);
-        EXPECT_POINT(p->bord2A().debut, 60 - k.a1.x, -k.a1.y);
-        EXPECT_POINT(p->bord2B().debut, 120 - k.b1.x, -60 - k.b1.y);
+        // Square across the legs at w / 2: the leg of half A runs right from
+        // P0 = (30, 0), that of half B up into P1 = (60, -30).
+        EXPECT_POINT(p->bord1A().debut, 30, -6);
+        EXPECT_POINT(p->bord2A().debut, 30, 6);
+        EXPECT_POINT(p->bord1B().debut, 54, -30);
+        EXPECT_POINT(p->bord2B().debut, 66, -30);
+        // By the star direction of half A (45 degrees from the link j -> i,
+        // which is also the chord's direction).
+        const bool voronoi = k.m == Methode::Voronoi;
+        const FormeBout f = voronoi ? FormeBoutVoronoi(k.code, k.limiteVoronoi < kPi / 2)
+                                    : FormeBoutHankin(k.code, Extremite::Premiere, k.delta != 0, k.deltaP != 0);
+        const Point2D etoile = DebutDeBord(f, Extremite::Premiere, 1, {30, 0}, 0, kPi / 4, 12);
+        EXPECT_NEAR(-etoile.y, k.ecartEtoile, kTol);
+        EXPECT_GT(std::fabs(-etoile.y - 6), 1);
     }
 }
 
-// At a wide Voronoi corner, before the last sub-piece, the edges of half A end
-// on the ray from the corner point through the sub-piece's end, at
-// W / (2 sin(corner / 2 + AngleCroisement)) on either side of it; where that
-// point would take an edge over to the other side of the median line
-// (crossed) or farther from it than W / 2 (the edges apart), the ends are
-// square at W / 2. Half B's ends are square at W / 2.
-TEST(EtoilesContours, JointsVoronoiSurLeRayonDuSommet) {
+// At a wide Voronoi corner, before the last sub-piece, the edges of half A
+// end square to the sub-piece at W / 2, as those of half B do, and the last
+// sub-piece goes on from there. The point on the ray from the corner point
+// through the sub-piece's end, W / (2 sin(corner / 2 + AngleCroisement))
+// from that end, lies at W / 2 from the median only where the ray meets it at
+// that angle, at the tip: at the joints the band would narrow (90 and 120
+// degrees), open wider than itself (200 degrees) or have its two edges
+// cross over (300 degrees, the sine below 0).
+TEST(EtoilesContours, JointsVoronoiCarres) {
     struct Cas {
         double angleDegres;
-        bool rayon;
+        double ecartRayon;  // distance of the ray's point from the median, on edge 1's side
     };
-    const Cas cas[] = {{90, true}, {120, true}, {200, false}, {300, false}};
+    const Cas cas[] = {{90, 5.3666}, {120, 5.5559}, {200, 9.3563}, {300, -20.7348}};
     const Point2D sommet{60, 0}, a3{37.5, -7.5}, b3{52.5, -22.5};
+    const double h = 6 * std::sqrt(0.5);
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.angleDegres);
         TraitALaMain x(Methode::Voronoi, true);
@@ -462,27 +424,17 @@ TEST(EtoilesContours, JointsVoronoiSurLeRayonDuSommet) {
         const contours_test::PieceContour* n = x.releve.Contour(1, 2, 0);
         ASSERT_NE(p, nullptr);
         ASSERT_NE(n, nullptr);
-        const double d = 6 / std::sin(c.angleDegres / 2 * kPi / 180 + kPi / 4);
-        const Point2D u{(a3.x - sommet.x) / Distance(a3, sommet), (a3.y - sommet.y) / Distance(a3, sommet)};
-        const double h = 6 * std::sqrt(0.5);
-        const Point2D fin1 = c.rayon ? Point2D{a3.x + d * u.x, a3.y + d * u.y} : Point2D{a3.x - h, a3.y - h};
-        const Point2D fin2 = {2 * a3.x - fin1.x, 2 * a3.y - fin1.y};
-        EXPECT_POINT(p->bord1A().fin, fin1.x, fin1.y);
-        EXPECT_POINT(p->bord2A().fin, fin2.x, fin2.y);
-        // Within the band on its own side of the median (45 degrees, edge 1
-        // up and to the left).
-        const double ecart = etoiles_test::Cote(p->bord1A().fin, {30, 0}, {45, -15});
-        EXPECT_GT(ecart, 0);
-        EXPECT_LE(ecart, 6 + 1e-9);
-        if (c.rayon) {
-            EXPECT_LT(ecart, 6 - 0.1);
-        }
-        // Half B: square to its sub-piece at W / 2.
+        EXPECT_POINT(p->bord1A().fin, a3.x - h, a3.y - h);
+        EXPECT_POINT(p->bord2A().fin, a3.x + h, a3.y + h);
         EXPECT_POINT(p->bord1B().fin, b3.x - h, b3.y - h);
         EXPECT_POINT(p->bord2B().fin, b3.x + h, b3.y + h);
-        // The last sub-piece goes on from there.
-        EXPECT_POINT(n->bord1A().debut, fin1.x, fin1.y);
-        EXPECT_POINT(n->bord2A().debut, fin2.x, fin2.y);
+        EXPECT_POINT(n->bord1A().debut, a3.x - h, a3.y - h);
+        EXPECT_POINT(n->bord2A().debut, a3.x + h, a3.y + h);
+        // The ray's point, edge 1.
+        const double d = 6 / std::sin(c.angleDegres / 2 * kPi / 180 + kPi / 4);
+        const Point2D u{(a3.x - sommet.x) / Distance(a3, sommet), (a3.y - sommet.y) / Distance(a3, sommet)};
+        const Point2D rayon{a3.x + d * u.x, a3.y + d * u.y};
+        EXPECT_NEAR(etoiles_test::Cote(rayon, {30, 0}, {45, -15}), c.ecartRayon, 1e-4);
     }
 }
 

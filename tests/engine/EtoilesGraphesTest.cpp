@@ -119,9 +119,6 @@ struct Execution {
         const Point2D i = Sommet(t(row, Trait::kPointCoin));
         return std::fabs(std::sin(2 * (Jambe(row, moitie) - etoiles_test::Cap(a, i)))) > std::sin(10 * kPi / 180);
     }
-    bool EtroitAuCoin(int row) const {
-        return !(e.doc.AngleLimiteVoronoi < Table()(row, Trait::kAngle) * kPi / 180);
-    }
     bool Etroit(int row) const {
         return std::fabs(Table()(row, Trait::kAngle) * kPi / 180) <= std::fabs(e.doc.AngleLimiteVoronoi);
     }
@@ -210,11 +207,8 @@ TEST(EtoilesGraphes, LesRayonsSeCoupentALaPointe) {
 
 // On the straight traits every band edge, at its start, its end and its
 // controls, lies at half its band's width beside the median line: edge 1 on
-// the left of the strand's travel, edge 2 on its right. At a wide Voronoi
-// corner the joints of half A between sub-pieces lie on the rays from the
-// corner point instead: on their own side, no farther than half the width.
+// the left of the strand's travel, edge 2 on its right.
 TEST(EtoilesGraphes, BordsADemiLargeur) {
-    int toutesLesCarres = 0;
     for (const Graphe& g : Graphes())
         for (Methode m : kMethodes)
             for (const Reglages& r : Essais())
@@ -222,86 +216,19 @@ TEST(EtoilesGraphes, BordsADemiLargeur) {
                     SCOPED_TRACE(Trace(g, m, r) + " code " + code);
                     Execution x(g.g, code, m, r);
                     const DoubleArray2D& t = x.Table();
-                    int vus = 0, joints = 0, carres = 0;
-                    const int dernier = 1 << r.divisions;
+                    int vus = 0;
                     for (const PieceContour& p : x.releve.contours) {
                         if (!x.Droit(p.trait)) continue;
                         const Point2D p0 = Pt(t, p.trait, 1), pm = Pt(t, p.trait, 9), p1 = Pt(t, p.trait, 5);
                         if (Distance(p0, pm) < 1e-3 || Distance(p1, pm) < 1e-3) continue;
                         const double w = x.Largeur(p.bande, r);
-                        // At a wide Voronoi corner the joints of half A between
-                        // sub-pieces lie on the rays from the corner point,
-                        // within the band on their own side of the median.
-                        const bool rayons = m == Methode::Voronoi && !x.EtroitAuCoin(p.trait);
-                        auto joint = [&](Point2D q, double signe, Point2D de, Point2D vers) {
-                            const double c = signe * Cote(q, de, vers);
-                            EXPECT_GT(c, 0) << "trait " << p.trait << " sub-piece " << p.sousMorceau;
-                            EXPECT_LE(c, w / 2 + 1e-7) << "trait " << p.trait << " sub-piece " << p.sousMorceau;
-                            ++joints;
-                        };
-                        if (rayons) {
-                            for (int bord : {1, 2}) {
-                                const Bord b = bord == 1 ? p.bord1A() : p.bord2A();
-                                const double signe = bord == 1 ? 1 : -1;
-                                if (p.sousMorceau > 1) {
-                                    joint(b.debut, signe, p0, pm);
-                                    joint(b.controle1, signe, p0, pm);
-                                }
-                                if (p.sousMorceau < dernier) {
-                                    joint(b.fin, signe, p0, pm);
-                                    joint(b.controle2, signe, p0, pm);
-                                }
-                            }
-                        }
                         // Where the two halves of a star tip run within a degree
                         // of parallel, the tip is square to half A: half B's
                         // edges then lie up to w / 2 (1 - cos 1 degree) nearer.
                         const double presqueParallele = w / 2 * (1 - std::cos(kPi / 180));
                         auto verifier = [&](const Bord& b, Point2D de, Point2D vers, double signe, const char* nom) {
-                            const bool demiA = std::string_view(nom).back() == 'A';
-                            const double tol = demiA ? 1e-7 : presqueParallele;
-                            std::vector<Point2D> points{b.debut, b.controle1, b.controle2, b.fin};
-                            if (rayons && demiA) {
-                                points.clear();
-                                if (p.sousMorceau == 1) points = {b.debut, b.controle1};
-                                if (p.sousMorceau == dernier) {
-                                    points.push_back(b.controle2);
-                                    points.push_back(b.fin);
-                                }
-                            }
-                            // Half B of a trait whose rays run parallel leaves
-                            // its ray for the tip; its band still starts as the
-                            // ray crosses the link: square to it, at w / 2 from
-                            // the crossing point, when the crossing is not shifted.
-                            if (!demiA && p.sousMorceau == 1 && (m == Methode::Hankin || !x.Etroit(p.trait)) &&
-                                x.RayonsParalleles(p.trait, r)) {
-                                points.erase(points.begin(), points.begin() + 2);
-                            }
-                            if (!demiA && p.sousMorceau == 1 && (m == Methode::Hankin || !x.Etroit(p.trait)) &&
-                                m == Methode::Hankin && x.RayonsParalleles(p.trait, r) && r.delta == 0 &&
-                                r.deltaP == 0) {
-                                const DoubleArray2D& t = x.Table();
-                                const double rayon = etoiles_test::Cap(x.Sommet(t(p.trait, Trait::kPointDepart)),
-                                                                       x.Sommet(t(p.trait, Trait::kPointCoin))) -
-                                                     r.angleCroisement;
-                                const Point2D dir{std::cos(rayon), -std::sin(rayon)};
-                                EXPECT_NEAR(Distance(b.debut, p1), w / 2, 1e-7);
-                                EXPECT_NEAR((b.debut.x - p1.x) * dir.x + (b.debut.y - p1.y) * dir.y, 0, 1e-7);
-                                ++carres;
-                            }
-                            // At a narrow Voronoi corner the band starts where
-                            // the edges beside the chord J -> K meet the link;
-                            // between shifted crossing points the median need
-                            // not follow that chord, and the starts (with the
-                            // quarter-point controls of the straight edges)
-                            // lie within the band, no farther than w / 2.
-                            if (m == Methode::Voronoi && x.Etroit(p.trait) && (r.delta != 0 || r.deltaP != 0) &&
-                                p.sousMorceau == 1) {
-                                for (Point2D q : {b.debut, b.controle1, b.controle2})
-                                    joint(q, signe, de, vers);
-                                points = {b.fin};
-                            }
-                            for (Point2D q : points)
+                            const double tol = std::string_view(nom).back() == 'B' ? presqueParallele : 1e-7;
+                            for (Point2D q : {b.debut, b.controle1, b.controle2, b.fin})
                                 EXPECT_NEAR(Cote(q, de, vers), signe * w / 2, tol + 1e-7)
                                     << nom << " of trait " << p.trait << " sub-piece " << p.sousMorceau << " band "
                                     << p.bande;
@@ -313,12 +240,7 @@ TEST(EtoilesGraphes, BordsADemiLargeur) {
                         ++vus;
                     }
                     EXPECT_GT(vus, 0);
-                    if (m == Methode::Voronoi && r.divisions > 0) {
-                        EXPECT_GT(joints, 0);
-                    }
-                    toutesLesCarres += carres;
                 }
-    EXPECT_GT(toutesLesCarres, 0);
 }
 
 bool Egaux(Point2D a, Point2D b) { return Distance(a, b) < 1e-7 * std::max(1.0, std::hypot(a.x, a.y)); }
