@@ -324,17 +324,9 @@ struct TraitALaMain : EngineDoc {
         doc.AngleCroisement = kPi / 4;
         doc.AngleLimiteVoronoi = kPi / 4;
         doc.ListeParametresCourbeBooleanWindow[2] = true;  // corners shown
-        if (droite) {
-            trait = contours_test::TraitDroit({30, 0}, {45, -15}, {60, -30});
-        } else {
-            trait.p0 = {30, 0};
-            trait.c1 = {40, 0};
-            trait.c2 = {48, -4};
-            trait.pm = {52, -8};
-            trait.c3 = {56, -12};
-            trait.c4 = {60, -20};
-            trait.p1 = {60, -30};
-        }
+        // P0, C1, C2, Pm, C3, C4, P1.
+        trait = droite ? contours_test::TraitDroit({30, 0}, {45, -15}, {60, -30})
+                       : contours_test::TraitManuel{{30, 0}, {40, 0}, {48, -4}, {52, -8}, {56, -12}, {60, -20}, {60, -30}};
         trait.angle = 90;
         trait.j = 1;
         trait.i = 2;

@@ -404,22 +404,30 @@ double Coude(Pt u, Pt v) {
     return std::acos(std::clamp(cosinus, -1.0, 1.0)) * 180 / kPi;
 }
 
+// A point (100, 0) with links to (0, 0), up right and down right: the corner
+// 1 -> 2 -> 3 turns 120 degrees.
+const std::vector<std::pair<double, double>> kEtoile = {{0, 0}, {100, 0}, {150, -87}, {150, 87}};
+
+// A small graph with its settings, and one end of one of its corners: P0
+// (`auP0`) or P1 of the corner j -> i -> k.
+struct BoutDeCoin {
+    const char* nom;
+    std::vector<std::pair<double, double>> points;
+    std::vector<Lien> liens;
+    std::function<void(DocumentModel&)> reglages;
+    int j, i, k;
+    bool auP0;
+};
+
 // Where the strand ends at a crossing (the corner across gets no trait: an
 // oriented code closes it), the point beyond the crossing comes from the
 // crossing rules.
 TEST(InterpolationChaine, AtTheEndOfAStrandTheCrossingRulesGiveThePointBeyond) {
-    // A point (100, 0) with links to (0, 0), up right and down right: the
-    // corner 1 -> 2 -> 3 turns 120 degrees.
-    const std::vector<std::pair<double, double>> etoile = {{0, 0}, {100, 0}, {150, -87}, {150, 87}};
+    const std::vector<std::pair<double, double>>& etoile = kEtoile;
     auto decalage = [](DocumentModel& d) { d.DeltaCroisement = 0.5; };
     struct Cas {
-        const char* nom;
-        std::vector<std::pair<double, double>> points;
-        std::vector<Lien> liens;
-        std::function<void(DocumentModel&)> reglages;
-        int j, i, k;
-        bool auP0;      // the end whose point beyond is checked
-        Pt au_dela;     // that point
+        BoutDeCoin bout;
+        Pt au_dela;     // the point beyond that end
         double pointe;  // length of the estimated tip, 0: none
     };
     const Cas cas[] = {
@@ -451,7 +459,8 @@ TEST(InterpolationChaine, AtTheEndOfAStrandTheCrossingRulesGiveThePointBeyond) {
          {{1, 2, '1'}, {2, 3, '4'}, {3, 4, 'R'}}, {}, 1, 2, 3, false,
          {100 + 18.75 * std::sqrt(0.5), 100 - 18.75 * std::sqrt(0.5)}, 18.75},
     };
-    for (const Cas& c : cas) {
+    for (const Cas& k : cas) {
+        const BoutDeCoin& c = k.bout;
         SCOPED_TRACE(c.nom);
         Interpolation s(c.points, c.liens, c.reglages);
         const int r = RowOf(s.e.doc, c.j, c.i, c.k);
@@ -460,20 +469,20 @@ TEST(InterpolationChaine, AtTheEndOfAStrandTheCrossingRulesGiveThePointBeyond) {
         const int q = static_cast<int>(s.t(r, Trait::kLigneCoin));
         const interpolation::PointDeRegle regle = interpolation::PointDeChaineSelonLesRegles(s.e.doc, q, c.auP0);
         ASSERT_TRUE(regle.connu);
-        EXPECT_NEAR(regle.point.x, c.au_dela.x, 1e-9);
-        EXPECT_NEAR(regle.point.y, c.au_dela.y, 1e-9);
+        EXPECT_NEAR(regle.point.x, k.au_dela.x, 1e-9);
+        EXPECT_NEAR(regle.point.y, k.au_dela.y, 1e-9);
         // The trait leaves that end towards its other crossing point as seen
         // from the point beyond (the interpolation rule; the halving keeps
         // the direction).
         const Pt sortie = SortieTracee(s.t, r, c.auP0);
         const Pt bout = At(s.t, r, c.auP0 ? 1 : 5), autre = At(s.t, r, c.auP0 ? 5 : 1);
-        const Pt attendue{autre.x - c.au_dela.x, autre.y - c.au_dela.y};
+        const Pt attendue{autre.x - k.au_dela.x, autre.y - k.au_dela.y};
         EXPECT_NEAR(sortie.x * attendue.y - sortie.y * attendue.x, 0, 1e-9 * std::hypot(attendue.x, attendue.y));
         EXPECT_GT(sortie.x * attendue.x + sortie.y * attendue.y, 0);
         EXPECT_GT(median_test::Dist(bout, autre), 1);
-        EXPECT_EQ(regle.pointe, c.pointe > 0);
-        if (c.pointe > 0) {
-            EXPECT_NEAR(regle.longueurPointe, c.pointe, 1e-9);
+        EXPECT_EQ(regle.pointe, k.pointe > 0);
+        if (k.pointe > 0) {
+            EXPECT_NEAR(regle.longueurPointe, k.pointe, 1e-9);
         }
     }
 }
@@ -484,14 +493,9 @@ TEST(InterpolationChaine, AtTheEndOfAStrandTheCrossingRulesGiveThePointBeyond) {
 // points the crossing rules name there instead would break the strand at
 // the crossing; each case gives the smallest such kink, in degrees.
 TEST(InterpolationChaine, AtASharedCrossingTheStrandGoesOnThroughTheNeighboursTrait) {
-    const std::vector<std::pair<double, double>> etoile = {{0, 0}, {100, 0}, {150, -87}, {150, 87}};
+    const std::vector<std::pair<double, double>>& etoile = kEtoile;
     struct Cas {
-        const char* nom;
-        std::vector<std::pair<double, double>> points;
-        std::vector<Lien> liens;
-        std::function<void(DocumentModel&)> reglages;
-        int j, i, k;
-        bool auP0;
+        BoutDeCoin bout;
         double coudeMin;
     };
     const Cas cas[] = {
@@ -525,7 +529,8 @@ TEST(InterpolationChaine, AtASharedCrossingTheStrandGoesOnThroughTheNeighboursTr
         {"pointed corner before", {{0, 0}, {40, 0}, {40, -80}, {-187.93852415718, -68.404028665134}},
          {{1, 2, '1'}, {2, 3, '1'}, {1, 4, '1'}}, {}, 1, 2, 3, true, 3},
     };
-    for (const Cas& c : cas) {
+    for (const Cas& k : cas) {
+        const BoutDeCoin& c = k.bout;
         SCOPED_TRACE(c.nom);
         Interpolation s(c.points, c.liens, c.reglages);
         const DocumentModel& doc = s.e.doc;
@@ -544,7 +549,7 @@ TEST(InterpolationChaine, AtASharedCrossingTheStrandGoesOnThroughTheNeighboursTr
         EXPECT_NEAR(Coude(SortieTracee(s.t, r, c.auP0), SortieTracee(s.t, u, voisinAuP0)), 0, 1e-6);
         // By the crossing rules on both sides: a kink.
         const double coude = Coude(SortieDesRegles(doc, r, c.auP0), SortieDesRegles(doc, u, voisinAuP0));
-        EXPECT_GT(coude, c.coudeMin);
+        EXPECT_GT(coude, k.coudeMin);
         RecordProperty(c.nom, std::to_string(coude));
     }
     // The figure of the first case: the rules' point before is (25, 0).
