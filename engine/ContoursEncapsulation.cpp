@@ -147,9 +147,12 @@ void Jonctions(const Cubic& a, const Cubic& b, double w, BordsBande& bande) {
         auto glisser = [&](Point2D e, Point2D& c) {
             const double ex = c.x - e.x, ey = c.y - e.y;
             const double l = std::hypot(ex, ey);
-            if (!(l > 0)) return;
-            // Two lines within one degree of parallel meet far away or not at all.
-            if (PresqueParallele((ex * dy - ey * dx) / (l * longueur))) return;
+            // Two lines within one degree of parallel meet far away or not at
+            // all. A leg of no length (the control on its end) is the vertical
+            // line through the end: the control moves to the point of the
+            // moved middle leg straight above or below the end, unless that
+            // leg runs within a degree of vertical.
+            if (l > 0 && PresqueParallele((ex * dy - ey * dx) / (l * longueur))) return;
             const ModuleDessin::IntersectionResult r =
                 ModuleDessin::IntersectionXY(e.x, e.y, c.x, c.y, q1.x, q1.y, q2.x, q2.y);
             if (!r.paralleles) c = {r.x, r.y};

@@ -106,8 +106,9 @@ void FinsDeBords(const TraitEncapsulation& trait, const Cubic& a, const Cubic& b
 // Slides each control point of the four edges along its end leg onto the
 // median's middle leg (C1 -> C2 of piece A, C2 -> C1 of piece B) moved by
 // w/2 to the edge's side. A control stays where it is when its leg and the
-// moved middle leg run within one degree of parallel, or when either has no
-// length.
+// moved middle leg run within one degree of parallel, or when the middle leg
+// has no length. A control on its own end (a leg of no length) counts as a
+// vertical leg: it moves to the moved middle leg's point with the end's x.
 void Jonctions(const Cubic& a, const Cubic& b, double w, BordsBande& bande);
 
 // The four edges of one band of sub-piece (a, b): starts by the link codes on

@@ -79,6 +79,60 @@ Point2D Controle(Point2D a, Point2D p, Point2D b) {
     return {p.x + ((b.x - a.x) * kFacteurInterpolation) * rapport, p.y + ((b.y - a.y) * kFacteurInterpolation) * rapport};
 }
 
+PointDeRegle PointDeChaineSelonLesRegles(const DocumentModel& doc, int q, bool avant) {
+    const CornerTable& coins = doc.ArrayStringPointsDessin;
+    const GraphTable& graphe = doc.ListBoxPointsGraphe;
+    PointDeRegle r;
+    if (q < 1 || q > coins.Count()) return r;
+    const Corner& c = coins.Row(q);
+    const int voisin = avant ? c.acrossArriving : c.acrossLeaving;
+    if (voisin < 1 || voisin > coins.Count()) return r;
+    const Corner& m = coins.Row(voisin);
+    const int j = c.arriving, i = c.corner, k = c.leaving;
+    const char code = median_detail::Majuscule(avant ? graphe.LinkCode(j, i) : graphe.LinkCode(i, k));
+    const bool croisement = CodeInGroup(code, kGroupeCroisements);
+    const bool transverse = CodeInGroup(code, kGroupeMursTransverses);
+    if (!croisement && !transverse && !CodeInGroup(code, kGroupeMursLongitudinaux)) return r;
+    // Behind a leaving transverse wall the corner across is at i itself: no
+    // link after the leaving link can be read from it.
+    if (!avant && transverse) return r;
+    // Fields 2 and 3 of the corner across: its column 1 (j*i) or 3 (i*k).
+    const bool colonne1 = avant ? c.acrossArrivingNE : c.acrossLeavingNE;
+    const int champ2 = colonne1 ? m.arriving : m.corner;
+    const int champ3 = colonne1 ? m.corner : m.leaving;
+    const int p = avant == croisement ? champ3 : champ2;
+
+    auto point = [&](int n) { return Point2D{graphe.X(n - 1), graphe.Y(n - 1)}; };
+    const Point2D pj = point(j), pi = point(i), pk = point(k);
+    const ReglesCroisement regles = Regles(doc);
+    Point2D chaine = point(p);
+    Point2D x;
+    if (avant) {
+        // The link before, from its near end j (i behind a transverse wall).
+        const char codeAvant = median_detail::Majuscule(graphe.LinkCode(p, transverse ? i : j));
+        if (PointDeCroisement(regles, codeAvant, Forme::Depart, transverse ? pi : pj, chaine, x)) chaine = x;
+    } else {
+        // The link after, placed as an arriving link with its near end k.
+        const char codeApres = median_detail::Majuscule(graphe.LinkCode(k, p));
+        if (PointDeCroisement(regles, codeApres, Forme::Arrivee, pk, chaine, x)) chaine = x;
+    }
+    r.connu = true;
+    r.point = chaine;
+
+    const double angleVoisin = m.angle * Pi / 180;
+    if (c.angle * Pi / 180 > doc.AngleLimiteCoin || !(angleVoisin > doc.AngleLimiteCoin)) return r;
+    const Point2D centre = avant ? pj : pk;
+    const double m1 = Distance(pi, centre) / 2, m2 = Distance(chaine, centre) / 2;
+    r.longueurPointe = ((m1 + m2) / 2) / 2 * doc.CoeffLongueurPointeCoin;
+    double direction = (avant ? AngleTrigonometrique(pj.x, pj.y, pi.x, pi.y)
+                              : AngleTrigonometrique(pk.x, pk.y, chaine.x, chaine.y)) -
+                       angleVoisin / 2;
+    if (direction < 0) direction = direction + DeuxPi;
+    r.point = PointADistance(centre, r.longueurPointe, direction);
+    r.pointe = true;
+    return r;
+}
+
 }  // namespace interpolation
 
 namespace {
@@ -101,7 +155,10 @@ struct CoinCalcule {
     bool pointu = false;
     double longueurPointe = 0;
     Point2D pointe;
+    bool trace = false;  // no oriented code closes the corner: it gets a trait
 };
+
+bool Ferme(char a, char b, int j, int i, int k);
 
 CoinCalcule Calculer(const DocumentModel& doc, const ReglesCroisement& regles, const Corner& c) {
     const GraphTable& graphe = doc.ListBoxPointsGraphe;
@@ -121,6 +178,7 @@ CoinCalcule Calculer(const DocumentModel& doc, const ReglesCroisement& regles, c
     double direction = AngleTrigonometrique(r.pi.x, r.pi.y, r.pj.x, r.pj.y) - r.angle / 2;
     if (direction < 0) direction = direction + DeuxPi;
     r.pointe = ModuleDessin::RotationXY(r.pi.x, r.pi.y, r.pi.x + r.longueurPointe, r.pi.y, direction);
+    r.trace = !Ferme(r.codeA, r.codeB, c.arriving, c.corner, c.leaving);
     return r;
 }
 
@@ -188,7 +246,7 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
         const Corner& coin = coins.Row(q);
         const CoinCalcule& c = calcules[static_cast<size_t>(q)];
         const int j = coin.arriving, i = coin.corner, k = coin.leaving;
-        if (Ferme(c.codeA, c.codeB, j, i, k)) {
+        if (!c.trace) {
             doc.BackgroundTask();
             continue;
         }
@@ -210,17 +268,27 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
         // The chain beyond the two crossings. Across the arriving link the
         // neighbour enters through it (its leaving end lies beyond) or leaves
         // through it (its arriving end lies beyond); across the leaving link
-        // the other way round. Where no corner continues the strand, the
-        // chain ends at the crossing itself.
+        // the other way round. A neighbour with a trait lends its own point,
+        // so that both traits meet at the crossing with one tangent; at the
+        // end of a strand the crossing rules give the point. Where neither
+        // names one, the chain ends at the crossing itself.
         const CoinCalcule* avant = calcule(coin.acrossArriving);
         const CoinCalcule* apres = calcule(coin.acrossLeaving);
-        const Point2D pp = avant ? PointDeChaine(*avant, coin.acrossArrivingNE) : p0;
-        const Point2D pq = apres ? PointDeChaine(*apres, CroisementSansDecalage(doc, c.codeB)) : p1;
         // The tip length of the corner, or of the last pointed neighbour of
         // a corner that is not pointed itself.
         doc.LongueurPointe = c.longueurPointe;
-        if (!c.pointu && avant && avant->pointu) doc.LongueurPointe = avant->longueurPointe;
-        if (!c.pointu && apres && apres->pointu) doc.LongueurPointe = apres->longueurPointe;
+        auto auDela = [&](const CoinCalcule* voisin, bool versP0, bool cote, Point2D bout) {
+            if (voisin && voisin->trace) {
+                if (!c.pointu && voisin->pointu) doc.LongueurPointe = voisin->longueurPointe;
+                return PointDeChaine(*voisin, versP0);
+            }
+            const PointDeRegle regle = PointDeChaineSelonLesRegles(doc, q, cote);
+            if (regle.pointe) doc.LongueurPointe = regle.longueurPointe;
+            if (regle.connu) return regle.point;
+            return voisin ? PointDeChaine(*voisin, versP0) : bout;
+        };
+        const Point2D pp = auDela(avant, coin.acrossArrivingNE, true, p0);
+        const Point2D pq = auDela(apres, CroisementSansDecalage(doc, c.codeB), false, p1);
 
         table(r, Trait::kAngle) = coin.angle;
         if (c.pointu) {

@@ -13,6 +13,13 @@
 // cubic P0, C1, C4, P1 (the two controls turned by `AngleOndulation` while the
 // document's waving switch is on), halved at its middle point.
 //
+// Where a crossing is shared with the neighbouring trait of the strand, the
+// chain goes on through that trait's own far crossing point, or its tip when
+// it is pointed: both traits then steer by the same three points and meet
+// without a kink. Where the corner across the crossing gets no trait (an
+// oriented code closes it), the strand ends there and the chain point beyond
+// comes from the crossing rules alone (PointDeChaineSelonLesRegles).
+//
 // The trait rows come in corner-table order (column 22 holds the corner's
 // row); the strands are cut when one colour per loop is chosen or an export
 // is being made, and the median pieces are drawn when neither outlines nor
@@ -66,5 +73,27 @@ bool PointDeCroisement(const ReglesCroisement& regles, char code, Forme forme, P
 // control on the side of a is Controle(b, p, a)). Where a, p and b coincide
 // the control is p itself.
 Point2D Controle(Point2D a, Point2D p, Point2D b);
+
+// The chain point beyond one crossing of the corner in row `q` of the corner
+// table, as the crossing rules alone place it (`avant`: beyond its arriving
+// crossing, else beyond its leaving one). By the group of the corner's code
+// on that link, fields 2 and 3 of the corner across it (columns 5 and 6 of
+// the corner table) name the point before or after; the crossing point of
+// the link from there to point j (point i behind a transverse wall) or to
+// point k is taken by its own code, the point itself where that code has no
+// crossing. When the corner is not pointed itself and the corner across is,
+// the chain point is a tip estimated about point j or k instead: at
+// ((|ij| / 2 + |Pp j| / 2) / 2) / 2 x `CoeffLongueurPointeCoin` (the same with
+// k and Pq after), in the direction from j towards i (from k towards the
+// crossing point after) turned clockwise by half the angle of the corner
+// across. `connu` is false where the rules name no point: a code of no group,
+// no corner across, or a leaving transverse wall (no link after it).
+struct PointDeRegle {
+    bool connu = false;
+    Point2D point;
+    bool pointe = false;        // the estimated tip of the corner across
+    double longueurPointe = 0;  // its length
+};
+PointDeRegle PointDeChaineSelonLesRegles(const DocumentModel& doc, int q, bool avant);
 
 }  // namespace interpolation

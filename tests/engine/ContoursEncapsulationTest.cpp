@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "MethodesTestSupport.h"
 #include "app/Globals.h"
 #include "engine/ContoursEncapsulation.h"
+#include "engine/ContoursEtoiles.h"
 #include "engine/StageDrivers.h"
 
 namespace {
@@ -207,6 +209,46 @@ TEST(EncapsulationJonctions, ControlsSlideOntoTheMovedMiddleLeg) {
     // where the ends moved them.
     EXPECT_TRUE(Proche(bande.bord1B.controle1, {100, -24}, 1e-9));
     EXPECT_TRUE(Proche(bande.bord2B.controle1, {100, -16}, 1e-9));
+}
+
+TEST(EncapsulationJonctions, AControlOnItsEndSlidesAlongTheVerticalThroughTheEnd) {
+    // The median's first control sits on its start, so each edge's first
+    // control sits on the edge's start: that leg has no direction and counts
+    // as the vertical line through the start.
+    struct Cas {
+        const char* nom;
+        Cubic a;
+        bool glisse;  // false: the moved middle leg runs within a degree of vertical
+    };
+    const Cas cas[] = {
+        {"slanted middle leg", {{0, 0}, {0, 0}, {40, -20}, {60, -20}}, true},
+        {"steep middle leg", {{0, 0}, {0, 0}, {10, -60}, {20, -80}}, true},
+        {"vertical middle leg", {{0, 0}, {0, 0}, {0, -40}, {0, -60}}, false},
+    };
+    TraitEncapsulation trait;
+    trait.angleCoin = 90;
+    trait.regles = {0, false, false};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const Cubic b{{120, -20}, {100, -20}, {80, -20}, {60, -20}};
+        const BordsBande bande = contours_encapsulation::BordsEncapsulation(trait, c.a, b, true, true, 8, nullptr);
+        for (int bord : {1, 2}) {
+            const Bord& e = bord == 1 ? bande.bord1A : bande.bord2A;
+            // Square starts 4 above and below the crossing point (0, 0).
+            ASSERT_TRUE(Proche(e.debut, {0, bord == 1 ? -4.0 : 4.0}, 1e-9));
+            if (!c.glisse) {
+                EXPECT_TRUE(Proche(e.controle1, e.debut, 1e-9));
+                continue;
+            }
+            const double dx = c.a.p2.x - c.a.p1.x, dy = c.a.p2.y - c.a.p1.y, l = std::hypot(dx, dy);
+            const double s = bord == 1 ? 1 : -1;
+            const Point2D n{s * dy / l, -s * dx / l};  // left of the travel on the screen for edge 1
+            const Point2D q1{c.a.p1.x + 4 * n.x, c.a.p1.y + 4 * n.y}, q2{c.a.p2.x + 4 * n.x, c.a.p2.y + 4 * n.y};
+            EXPECT_NEAR(e.controle1.x, e.debut.x, 1e-9);
+            EXPECT_NEAR(DistanceALaDroite(e.controle1, q1, q2), 0, 1e-9);
+            EXPECT_FALSE(Proche(e.controle1, e.debut, 1e-3));
+        }
+    }
 }
 
 // ---- Pen-nib edges -----------------------------------------------------------------
@@ -476,6 +518,63 @@ TEST(EncapsulationPasse, RowsNamingPointsOutsideTheGraphAreLeftOut) {
     ASSERT_EQ(p.releve.medianes.size(), 2u);
     EXPECT_EQ(p.releve.medianes[0].trait, 1);
     EXPECT_EQ(p.releve.medianes[1].trait, 4);
+}
+
+// With torsion and one colour per loop, every outline of a trait is stroked
+// in its loop's median colour and at the median width, on every sub-piece of
+// the trait and not only on the first; without torsion, in the loop's outline
+// colour at the outline width. The same for the star outlines.
+TEST(PassesDesContours, TorsionStrokesEverySubPieceInTheLoopsMedianColour) {
+    using Passage = std::function<void(DocumentModel&, const contours_classiques::ObservateurContours&)>;
+    const std::pair<const char*, Passage> passes[] = {
+        {"encapsulation", [](DocumentModel& d, const contours_classiques::ObservateurContours& o) {
+             contours_encapsulation::CalculContoursEncapsulation(d, o);
+         }},
+        {"pen-nib", [](DocumentModel& d, const contours_classiques::ObservateurContours& o) {
+             contours_encapsulation::CalculContoursPlume(d, o);
+         }},
+        {"Alhambra", [](DocumentModel& d, const contours_classiques::ObservateurContours& o) {
+             contours_etoiles::CalculContoursEtoiles(d, contours_etoiles::Methode::Hankin, o);
+         }},
+        {"Voronoi", [](DocumentModel& d, const contours_classiques::ObservateurContours& o) {
+             contours_etoiles::CalculContoursEtoiles(d, contours_etoiles::Methode::Voronoi, o);
+         }},
+    };
+    const fw::Color median{9, 99, 199}, contour{200, 10, 10};
+    for (const auto& [nom, passe] : passes)
+        for (bool torsion : {false, true}) {
+            SCOPED_TRACE(std::string(nom) + (torsion ? ", twist" : ""));
+            Passe p({TraitCoude()});
+            DocumentModel& d = p.doc;
+            d.NbDivisions = 2;
+            d.NombreBandesDegrade = 2;
+            d.ListeCouleursBouclesDegradesBandes = "0 1 1;0 0 1;/";
+            d.ListeParametresCouleursBooleanWindow[1] = true;
+            d.ListeParametresCourbeBooleanWindow[4] = torsion;
+            d.NombreBandesDifferentes = 1;
+            d.CanvasPaletteFond.Fill(fw::Color{1, 2, 3});
+            d.CanvasPaletteTraitMedian.Fill(median);
+            d.CanvasPaletteContour.Fill(contour);
+            d.LargeurContours = 1.5;
+            d.LargeurTraitMedian = 4;
+            struct Trace {
+                int sousMorceau;
+                fw::Color couleur;
+                double largeur;
+            };
+            std::vector<Trace> traces;
+            contours_classiques::ObservateurContours o;
+            o.contour = [&](int, int s, int, const MorceauContour&) {
+                traces.push_back({s, d.CouleurContour, d.LargeurContours});
+            };
+            passe(d, o);
+            ASSERT_EQ(traces.size(), 8u);  // 4 sub-pieces of 2 bands
+            for (const Trace& t : traces) {
+                EXPECT_EQ(t.couleur, torsion ? median : contour) << "sub-piece " << t.sousMorceau;
+                EXPECT_EQ(t.largeur, torsion ? 4 : 1.5) << "sub-piece " << t.sousMorceau;
+            }
+            EXPECT_EQ(d.LargeurContours, 1.5);
+        }
 }
 
 // Each document computes with its own switches, whatever the process-wide

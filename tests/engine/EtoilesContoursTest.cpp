@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -301,6 +302,132 @@ TEST(EtoilesContours, ControlesSurLaLigneDuBord) {
     EXPECT_POINT(bande.bord1A.debut, -3.5355, -3.5355);
     EXPECT_EQ(bande.bord1B.controle1.x, b1B.controle1.x);
     EXPECT_EQ(bande.bord1B.controle2.y, b1B.controle2.y);
+}
+
+// ---- One hand-written trait through the whole pass ------------------------------
+
+// The corner 1 -> 2 -> 3 at I = (60, 0), from J = (0, 0) on its left to
+// K = (60, -60) above it: 90 degrees. `droite`: both halves straight, half A
+// leaving P0 at 45 degrees as the star medians run, with the middle point on
+// the corner's bisector; otherwise a curved median whose first legs run along
+// the links.
+struct TraitALaMain : EngineDoc {
+    contours_test::Releve releve;
+    contours_test::TraitManuel trait;
+    explicit TraitALaMain(Methode m, bool droite) {
+        Points({{0, 0}, {60, 0}, {60, -60}});
+        Links({{1, 2, '1'}, {2, 3, '1'}});
+        etoiles_test::Etoiles(doc, m);
+        doc.LargeurBande = 12;
+        doc.NombreBandesDegrade = 1;
+        doc.NbDivisions = 0;
+        doc.AngleCroisement = kPi / 4;
+        doc.AngleLimiteVoronoi = kPi / 4;
+        doc.ListeParametresCourbeBooleanWindow[2] = true;  // corners shown
+        // P0, C1, C2, Pm, C3, C4, P1.
+        trait = droite ? contours_test::TraitDroit({30, 0}, {45, -15}, {60, -30})
+                       : contours_test::TraitManuel{{30, 0}, {40, 0}, {48, -4}, {52, -8}, {56, -12}, {60, -20}, {60, -30}};
+        trait.angle = 90;
+        trait.j = 1;
+        trait.i = 2;
+        trait.k = 3;
+    }
+    void Executer(Methode m) {
+        contours_test::EcrireTraits(doc, {trait});
+        releve = {};
+        contours_etoiles::CalculContoursEtoiles(doc, m, releve.Observateur());
+    }
+};
+
+// The band starts at the links are shaped by the direction in which the
+// median line of the trait table leaves them, which the star medians give
+// as the link's direction turned by `AngleCroisement` (or the chord J -> K at
+// a narrow Voronoi corner). Another median method's lines need not follow
+// those directions; here the first legs run along the links. Shaped by the
+// star directions instead, the starts would leave the band's edges: inside
+// the band, or on the median line itself for a cut along the link, where
+// both edges would start at one point.
+TEST(EtoilesContours, LesDebutsSuiventLaPremiereJambeDeLaMediane) {
+    const double l = 6 / std::sin(kPi / 4);
+    struct Cas {
+        const char* nom;
+        Methode m;
+        char code;
+        double delta, deltaP, limiteVoronoi;
+        double ecartEtoile;  // distance from the leg of edge 1's start by the star direction
+    };
+    const Cas cas[] = {
+        {"Alhambra 1", Methode::Hankin, '1', 0, 0, kPi / 4, 6 * std::sqrt(0.5)},
+        {"Alhambra 1 shifted", Methode::Hankin, '1', 0.1, 0, kPi / 4, 0},
+        {"Alhambra 2 shifted", Methode::Hankin, '2', 0, 0.1, kPi / 4, l},
+        {"Voronoi wide 1", Methode::Voronoi, '1', 0, 0, kPi / 4, 0},
+        {"Voronoi narrow 2", Methode::Voronoi, '2', 0, 0, kPi / 2, l},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.nom);
+        TraitALaMain x(k.m, false);
+        x.doc.DeltaCroisement = k.delta;
+        x.doc.DeltaCroisementP = k.deltaP;
+        x.doc.AngleLimiteVoronoi = k.limiteVoronoi;
+        x.trait.codeA = x.trait.codeB = k.code;
+        x.Executer(k.m);
+        const contours_test::PieceContour* p = x.releve.Contour(1, 1, 0);
+        ASSERT_NE(p, nullptr);
+        // Square across the legs at w / 2: the leg of half A runs right from
+        // P0 = (30, 0), that of half B up into P1 = (60, -30).
+        EXPECT_POINT(p->bord1A().debut, 30, -6);
+        EXPECT_POINT(p->bord2A().debut, 30, 6);
+        EXPECT_POINT(p->bord1B().debut, 54, -30);
+        EXPECT_POINT(p->bord2B().debut, 66, -30);
+        // By the star direction of half A (45 degrees from the link j -> i,
+        // which is also the chord's direction).
+        const bool voronoi = k.m == Methode::Voronoi;
+        const FormeBout f = voronoi ? FormeBoutVoronoi(k.code, k.limiteVoronoi < kPi / 2)
+                                    : FormeBoutHankin(k.code, Extremite::Premiere, k.delta != 0, k.deltaP != 0);
+        const Point2D etoile = DebutDeBord(f, Extremite::Premiere, 1, {30, 0}, 0, kPi / 4, 12);
+        EXPECT_NEAR(-etoile.y, k.ecartEtoile, kTol);
+        EXPECT_GT(std::fabs(-etoile.y - 6), 1);
+    }
+}
+
+// At a wide Voronoi corner, before the last sub-piece, the edges of half A
+// end square to the sub-piece at W / 2, as those of half B do, and the last
+// sub-piece goes on from there. The point on the ray from the corner point
+// through the sub-piece's end, W / (2 sin(corner / 2 + AngleCroisement))
+// from that end, lies at W / 2 from the median only where the ray meets it at
+// that angle, at the tip: at the joints the band would narrow (90 and 120
+// degrees), open wider than itself (200 degrees) or have its two edges
+// cross over (300 degrees, the sine below 0).
+TEST(EtoilesContours, JointsVoronoiCarres) {
+    struct Cas {
+        double angleDegres;
+        double ecartRayon;  // distance of the ray's point from the median, on edge 1's side
+    };
+    const Cas cas[] = {{90, 5.3666}, {120, 5.5559}, {200, 9.3563}, {300, -20.7348}};
+    const Point2D sommet{60, 0}, a3{37.5, -7.5}, b3{52.5, -22.5};
+    const double h = 6 * std::sqrt(0.5);
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.angleDegres);
+        TraitALaMain x(Methode::Voronoi, true);
+        x.doc.NbDivisions = 1;
+        x.trait.angle = c.angleDegres;
+        x.Executer(Methode::Voronoi);
+        const contours_test::PieceContour* p = x.releve.Contour(1, 1, 0);
+        const contours_test::PieceContour* n = x.releve.Contour(1, 2, 0);
+        ASSERT_NE(p, nullptr);
+        ASSERT_NE(n, nullptr);
+        EXPECT_POINT(p->bord1A().fin, a3.x - h, a3.y - h);
+        EXPECT_POINT(p->bord2A().fin, a3.x + h, a3.y + h);
+        EXPECT_POINT(p->bord1B().fin, b3.x - h, b3.y - h);
+        EXPECT_POINT(p->bord2B().fin, b3.x + h, b3.y + h);
+        EXPECT_POINT(n->bord1A().debut, a3.x - h, a3.y - h);
+        EXPECT_POINT(n->bord2A().debut, a3.x + h, a3.y + h);
+        // The ray's point, edge 1.
+        const double d = 6 / std::sin(c.angleDegres / 2 * kPi / 180 + kPi / 4);
+        const Point2D u{(a3.x - sommet.x) / Distance(a3, sommet), (a3.y - sommet.y) / Distance(a3, sommet)};
+        const Point2D rayon{a3.x + d * u.x, a3.y + d * u.y};
+        EXPECT_NEAR(etoiles_test::Cote(rayon, {30, 0}, {45, -15}), c.ecartRayon, 1e-4);
+    }
 }
 
 // ---- Whole runs --------------------------------------------------------------

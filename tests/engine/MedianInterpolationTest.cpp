@@ -5,7 +5,9 @@
 // traits of a strand meet, and strands that alternate over and under.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <string>
 #include <tuple>
@@ -370,6 +372,198 @@ TEST(InterpolationPasse, UnknownCodesAndMissingNeighboursStayFinite) {
     EXPECT_EQ(e.doc.ArrayStringBandelettes(r, 2), 30);
 }
 
+// ---- The chain beyond the crossings ------------------------------------------------
+
+// The direction in which a trait leaves its end P0 (`auP0`) or P1, as drawn:
+// towards its first control after the halving.
+Pt SortieTracee(const DoubleArray2D& t, int r, bool auP0) {
+    const int c = auP0 ? 1 : 5;
+    return {t(r, c + 2) - t(r, c), t(r, c + 3) - t(r, c + 1)};
+}
+
+// The direction in which a trait would leave the same end with the chain
+// point beyond it taken from the crossing rules: parallel to the line from
+// that point to the next point of the chain (the tip of a pointed trait, else
+// its other crossing point).
+Pt SortieDesRegles(const DocumentModel& doc, int r, bool auP0) {
+    const DoubleArray2D& t = doc.ArrayStringBandelettes;
+    const int q = static_cast<int>(t(r, Trait::kLigneCoin));
+    const interpolation::PointDeRegle regle = interpolation::PointDeChaineSelonLesRegles(doc, q, auP0);
+    // Behind a leaving transverse wall the rules name no point: the chain
+    // goes on as drawn.
+    if (!regle.connu) return SortieTracee(t, r, auP0);
+    const bool pointu = t(r, Trait::kAngle) * kPi / 180 > doc.AngleLimiteCoin;
+    const Pt suivant = pointu ? At(t, r, 9) : At(t, r, auP0 ? 5 : 1);
+    return {suivant.x - regle.point.x, suivant.y - regle.point.y};
+}
+
+// The angle, in degrees, by which a strand turns where two traits that leave
+// one crossing in the directions u and v meet (0: one smooth tangent).
+double Coude(Pt u, Pt v) {
+    const double cosinus = -(u.x * v.x + u.y * v.y) / (std::hypot(u.x, u.y) * std::hypot(v.x, v.y));
+    return std::acos(std::clamp(cosinus, -1.0, 1.0)) * 180 / kPi;
+}
+
+// A point (100, 0) with links to (0, 0), up right and down right: the corner
+// 1 -> 2 -> 3 turns 120 degrees.
+const std::vector<std::pair<double, double>> kEtoile = {{0, 0}, {100, 0}, {150, -87}, {150, 87}};
+
+// A small graph with its settings, and one end of one of its corners: P0
+// (`auP0`) or P1 of the corner j -> i -> k.
+struct BoutDeCoin {
+    const char* nom;
+    std::vector<std::pair<double, double>> points;
+    std::vector<Lien> liens;
+    std::function<void(DocumentModel&)> reglages;
+    int j, i, k;
+    bool auP0;
+};
+
+// Where the strand ends at a crossing (the corner across gets no trait: an
+// oriented code closes it), the point beyond the crossing comes from the
+// crossing rules.
+TEST(InterpolationChaine, AtTheEndOfAStrandTheCrossingRulesGiveThePointBeyond) {
+    const std::vector<std::pair<double, double>>& etoile = kEtoile;
+    auto decalage = [](DocumentModel& d) { d.DeltaCroisement = 0.5; };
+    struct Cas {
+        BoutDeCoin bout;
+        Pt au_dela;     // the point beyond that end
+        double pointe;  // length of the estimated tip, 0: none
+    };
+    const Cas cas[] = {
+        // "R" arriving with a crossing shift: the corner at 2 leaving through
+        // the link is closed; the point before is point 2 itself and the
+        // code before "R" crosses nowhere, so it stays at (100, 0).
+        {"R arriving, DeltaCroisement 0.5", etoile, {{1, 2, 'R'}, {2, 3, '1'}, {2, 4, '1'}}, decalage, 1, 2, 3, true,
+         {100, 0}, 0},
+        // "S" leaving with a crossing shift: the corner entering through it
+        // is closed; the point after is point 3 and its code "0".
+        {"S leaving, DeltaCroisement 0.5", etoile, {{1, 2, '1'}, {2, 3, 'S'}, {2, 4, '1'}}, decalage, 1, 2, 3, false,
+         {150, -87}, 0},
+        // A longitudinal wall arriving: the corner at 2 that leaves through
+        // it arrives through an "S" link and is closed; "S" on the link
+        // before crosses at its middle.
+        {"4 arriving, S before", {{0, -100}, {0, 0}, {100, 0}, {100, -100}, {200, -100}},
+         {{1, 2, 'S'}, {2, 3, '4'}, {3, 4, '1'}, {4, 5, '1'}}, {}, 2, 3, 4, true, {0, -50}, 0},
+        // The same with the corner before pointed (270 degrees): a tip about
+        // point 2 of ((50 + 25) / 2) / 2 = 18.75, in the direction 2 -> 3
+        // turned clockwise by 135 degrees.
+        {"pointed corner before, closed", {{0, 100}, {0, 0}, {100, 0}, {100, -100}, {200, -100}},
+         {{1, 2, 'S'}, {2, 3, '4'}, {3, 4, '1'}, {4, 5, '1'}}, {}, 2, 3, 4, true,
+         {-18.75 * std::sqrt(0.5), 18.75 * std::sqrt(0.5)}, 18.75},
+        // A pointed corner after (270 degrees) closed by the "R" of its
+        // leaving link: "R" crosses at the middle (50, 100) of the link
+        // after; the tip about point 3 is ((50 + 25) / 2) / 2 = 18.75 long,
+        // in the direction 3 -> (50, 100) turned clockwise by 135 degrees.
+        {"pointed corner after, closed", {{200, 0}, {100, 0}, {100, 100}, {0, 100}},
+         {{1, 2, '1'}, {2, 3, '4'}, {3, 4, 'R'}}, {}, 1, 2, 3, false,
+         {100 + 18.75 * std::sqrt(0.5), 100 - 18.75 * std::sqrt(0.5)}, 18.75},
+    };
+    for (const Cas& k : cas) {
+        const BoutDeCoin& c = k.bout;
+        SCOPED_TRACE(c.nom);
+        Interpolation s(c.points, c.liens, c.reglages);
+        const int r = RowOf(s.e.doc, c.j, c.i, c.k);
+        ASSERT_GT(r, 0);
+        ASSERT_FALSE(s.t(r, Trait::kAngle) * kPi / 180 > s.e.doc.AngleLimiteCoin);
+        const int q = static_cast<int>(s.t(r, Trait::kLigneCoin));
+        const interpolation::PointDeRegle regle = interpolation::PointDeChaineSelonLesRegles(s.e.doc, q, c.auP0);
+        ASSERT_TRUE(regle.connu);
+        EXPECT_NEAR(regle.point.x, k.au_dela.x, 1e-9);
+        EXPECT_NEAR(regle.point.y, k.au_dela.y, 1e-9);
+        // The trait leaves that end towards its other crossing point as seen
+        // from the point beyond (the interpolation rule; the halving keeps
+        // the direction).
+        const Pt sortie = SortieTracee(s.t, r, c.auP0);
+        const Pt bout = At(s.t, r, c.auP0 ? 1 : 5), autre = At(s.t, r, c.auP0 ? 5 : 1);
+        const Pt attendue{autre.x - k.au_dela.x, autre.y - k.au_dela.y};
+        EXPECT_NEAR(sortie.x * attendue.y - sortie.y * attendue.x, 0, 1e-9 * std::hypot(attendue.x, attendue.y));
+        EXPECT_GT(sortie.x * attendue.x + sortie.y * attendue.y, 0);
+        EXPECT_GT(median_test::Dist(bout, autre), 1);
+        EXPECT_EQ(regle.pointe, k.pointe > 0);
+        if (k.pointe > 0) {
+            EXPECT_NEAR(regle.longueurPointe, k.pointe, 1e-9);
+        }
+    }
+}
+
+// Where the corner across a crossing has a trait, the strand goes on through
+// it: the chain point beyond the crossing is that trait's own far crossing
+// point or tip, and both traits leave the crossing along one line. The
+// points the crossing rules name there instead would break the strand at
+// the crossing; each case gives the smallest such kink, in degrees.
+TEST(InterpolationChaine, AtASharedCrossingTheStrandGoesOnThroughTheNeighboursTrait) {
+    const std::vector<std::pair<double, double>>& etoile = kEtoile;
+    struct Cas {
+        BoutDeCoin bout;
+        double coudeMin;
+    };
+    const Cas cas[] = {
+        // The neighbour across the arriving link is the corner 4 -> 2 -> 1 on
+        // its other side; the rules take the arriving link's own crossing seen
+        // from point 2, (25, 0), behind P0 = (75, 0): the strand would turn back.
+        {"DeltaCroisement 0.5, code 1", etoile, {{1, 2, '1'}, {2, 3, '1'}, {2, 4, '1'}},
+         [](DocumentModel& d) { d.DeltaCroisement = 0.5; }, 1, 2, 3, true, 90},
+        // The neighbour is the corner at point 1 leaving through the link;
+        // the rules take point 1 itself.
+        {"DeltaCroisementP 0.2, code 2", {{0, 0}, {100, 0}, {150, -87}, {-50, -87}},
+         {{1, 2, '2'}, {2, 3, '2'}, {1, 4, '2'}}, [](DocumentModel& d) { d.DeltaCroisementP = 0.2; }, 1, 2, 3, true,
+         10},
+        // Behind a transverse wall the neighbour is the corner 4 -> 2 -> 1 at
+        // the same point; the rules shift the "2" crossing of its link 4-2
+        // to the other side of that link.
+        {"3 arriving, 2 before", etoile, {{1, 2, '3'}, {2, 3, '1'}, {2, 4, '2'}},
+         [](DocumentModel& d) { d.DeltaCroisementP = 0.3; }, 1, 2, 3, true, 3},
+        // Across a longitudinal wall the neighbour is the corner 4 -> 1 -> 2;
+        // the rules move the "4" crossing of its link 4-1 to the other side.
+        {"4 arriving, 4 before", {{0, 0}, {100, 0}, {150, -87}, {-50, -87}},
+         {{1, 2, '4'}, {2, 3, '1'}, {1, 4, '4'}},
+         [](DocumentModel& d) {
+             d.LargeurBande = 20;
+             d.CoeffLargeurBandeL = 1.5;
+         },
+         1, 2, 3, true, 3},
+        // The corner 2 -> 1 -> 4 before is pointed (200 degrees) and has a
+        // trait: its tip lies 30 from point 1; the rules estimate it from a
+        // quarter of the link 1-4 and put it at 17.5.
+        {"pointed corner before", {{0, 0}, {40, 0}, {40, -80}, {-187.93852415718, -68.404028665134}},
+         {{1, 2, '1'}, {2, 3, '1'}, {1, 4, '1'}}, {}, 1, 2, 3, true, 3},
+    };
+    for (const Cas& k : cas) {
+        const BoutDeCoin& c = k.bout;
+        SCOPED_TRACE(c.nom);
+        Interpolation s(c.points, c.liens, c.reglages);
+        const DocumentModel& doc = s.e.doc;
+        const int r = RowOf(doc, c.j, c.i, c.k);
+        ASSERT_GT(r, 0);
+        const Corner& coin = doc.ArrayStringPointsDessin.Row(static_cast<int>(s.t(r, Trait::kLigneCoin)));
+        const int voisin = c.auP0 ? coin.acrossArriving : coin.acrossLeaving;
+        const Corner& v = doc.ArrayStringPointsDessin.Row(voisin);
+        const int u = RowOf(doc, v.arriving, v.corner, v.leaving);
+        ASSERT_GT(u, 0) << "the corner across has a trait";
+        // The end of the neighbour's trait at the same crossing.
+        const Pt bout = At(s.t, r, c.auP0 ? 1 : 5);
+        const bool voisinAuP0 = median_test::Dist(At(s.t, u, 1), bout) < 1e-9;
+        ASSERT_TRUE(voisinAuP0 || median_test::Dist(At(s.t, u, 5), bout) < 1e-9) << "one crossing point";
+        // As drawn: one tangent.
+        EXPECT_NEAR(Coude(SortieTracee(s.t, r, c.auP0), SortieTracee(s.t, u, voisinAuP0)), 0, 1e-6);
+        // By the crossing rules on both sides: a kink.
+        const double coude = Coude(SortieDesRegles(doc, r, c.auP0), SortieDesRegles(doc, u, voisinAuP0));
+        EXPECT_GT(coude, k.coudeMin);
+        RecordProperty(c.nom, std::to_string(coude));
+    }
+    // The figure of the first case: the rules' point before is (25, 0).
+    Interpolation s(etoile, {{1, 2, '1'}, {2, 3, '1'}, {2, 4, '1'}},
+                    [](DocumentModel& d) { d.DeltaCroisement = 0.5; });
+    const int r = RowOf(s.e.doc, 1, 2, 3);
+    ASSERT_GT(r, 0);
+    EXPECT_EQ(At(s.t, r, 1).x, 75);
+    const interpolation::PointDeRegle avant =
+        interpolation::PointDeChaineSelonLesRegles(s.e.doc, static_cast<int>(s.t(r, Trait::kLigneCoin)), true);
+    EXPECT_NEAR(avant.point.x, 25, 1e-12);
+    EXPECT_NEAR(avant.point.y, 0, 1e-12);
+}
+
 // ---- Whole graphs ----------------------------------------------------------------------
 
 struct Reglage {
@@ -393,7 +587,14 @@ std::unique_ptr<EngineDoc> Traits(const methodes_test::Cas& c, const Reglage& r,
 }
 
 TEST(InterpolationGraphes, TraitsRunFromCrossingToCrossingWithoutAKink) {
-    for (const methodes_test::Cas& c : methodes_test::Graphes())
+    std::vector<methodes_test::Cas> graphes = methodes_test::Graphes();
+    // With the oriented codes too: strands that end where a corner is closed.
+    std::mt19937 rng(77);
+    graphes.push_back({"grid, oriented codes", planes::Grid(6, 6, 40, rng, 0.85), [](int a, int b) {
+                           static const char codes[] = {'1', 'R', 'S', '2', 'T', 'U', 'V', 'W', '3', '4', '1'};
+                           return codes[(a * 5 + b * 11) % 11];
+                       }});
+    for (const methodes_test::Cas& c : graphes)
         for (const Reglage& reglage : kReglages) {
             SCOPED_TRACE(c.nom + ", " + reglage.nom);
             const auto e = Traits(c, reglage);
