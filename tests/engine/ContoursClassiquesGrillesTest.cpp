@@ -1,7 +1,8 @@
 // The classic outlines of whole graphs, after the graph stage, the classic
 // median lines and the strands: band edges at half the band's width from
-// straight median pieces, the two edges of a band apart, and every outline
-// closing where its strand closes.
+// straight median pieces, the two edges of a band apart and every outline
+// closing where its strand closes (these two, and finite outlines, for the
+// older zellige construction too).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -23,6 +24,14 @@ bool Alignes(const Cubic& c) {
 }
 
 const Reglages kReglages[] = {{0, 1, 10}, {2, 1, 10}, {0, 3, 12}, {2, 3, 9}, {1, 2, 20}};
+
+// The classic construction and the older zellige one, which share their
+// trait steps.
+const struct {
+    const char* nom;
+    Construction construction;
+} kConstructions[] = {{"classic", contours_classiques::CalculContoursClassiques},
+                      {"older zellige", contours_classiques::CalculContoursZellige}};
 
 TEST(ContoursDesGraphes, EdgesOfStraightPiecesLieHalfTheBandWidthFromTheMedian) {
     std::mt19937 rng(7);
@@ -67,54 +76,51 @@ TEST(ContoursDesGraphes, TheTwoEdgesOfABandNeverCross) {
     std::mt19937 rng(11);
     const planes::Graph graphes[] = {planes::Grid(6, 6, 30, rng), planes::Grid(5, 7, 40, rng, 0.8),
                                      planes::Triangulation(5, 60, rng)};
-    for (const planes::Graph& g : graphes)
-        for (char code : {'1', '2'})
-            for (const Reglages& r : kReglages) {
-                SCOPED_TRACE(std::string("code ") + code + ", NbDivisions " + std::to_string(r.divisions) +
-                             ", bands " + std::to_string(r.bandes));
-                EngineDoc e;
-                const Releve releve = EtageDesCourbes(e, g, code, r);
-                const int traits = e.doc.ArrayStringBandelettes.Ubound1();
-                ASSERT_GT(traits, 0);
-                ExpectBordsSepares(releve, traits, r);
-            }
+    for (const auto& k : kConstructions)
+        for (const planes::Graph& g : graphes)
+            for (char code : {'1', '2'})
+                for (const Reglages& r : kReglages) {
+                    SCOPED_TRACE(std::string(k.nom) + ", code " + code + ", NbDivisions " +
+                                 std::to_string(r.divisions) + ", bands " + std::to_string(r.bandes));
+                    EngineDoc e;
+                    const Releve releve = EtageDesCourbes(e, g, code, r, k.construction);
+                    const int traits = e.doc.ArrayStringBandelettes.Ubound1();
+                    ASSERT_GT(traits, 0);
+                    ExpectBordsSepares(releve, traits, r);
+                }
 }
 
 // Every outline joins the next one of its strand, band for band.
 TEST(ContoursDesGraphes, EveryOutlineClosesWhereItsStrandCloses) {
     std::mt19937 rng(5);
-    struct Cas {
-        const char* nom;
-        planes::Graph g;
-        char code;
-    } cas[] = {
-        {"grid, code 1", planes::Grid(5, 5, 30, rng), '1'},
-        {"grid, code 2", planes::Grid(4, 6, 30, rng), '2'},
-        {"sparse grid with dead ends, code 1", planes::Grid(6, 6, 30, rng, 0.75), '1'},
-        {"triangulation, code 1", planes::Triangulation(5, 60, rng), '1'},
-    };
-    for (const Cas& c : cas)
-        for (const Reglages& r : kReglages) {
-            SCOPED_TRACE(std::string(c.nom) + ", NbDivisions " + std::to_string(r.divisions) + ", bands " +
-                         std::to_string(r.bandes));
-            EngineDoc e;
-            const Releve releve = EtageDesCourbes(e, c.g, c.code, r);
-            EXPECT_GT(ExpectContoursJoints(releve, e.doc.ArrayStringBandelettes, r), 10);
-        }
+    const std::vector<CasGraphe> cas = GraphesDesBrins(rng);
+    for (const auto& k : kConstructions)
+        for (const CasGraphe& c : cas)
+            for (const Reglages& r : kReglages) {
+                SCOPED_TRACE(std::string(k.nom) + ", " + c.nom + ", NbDivisions " + std::to_string(r.divisions) +
+                             ", bands " + std::to_string(r.bandes));
+                EngineDoc e;
+                const Releve releve = EtageDesCourbes(e, c.g, c.code, r, k.construction);
+                EXPECT_GT(ExpectContoursJoints(releve, e.doc.ArrayStringBandelettes, r), 10);
+            }
 }
 
 TEST(ContoursDesGraphes, GeneratedGraphsGiveFiniteOutlines) {
     std::mt19937 rng(3);
     for (int n = 0; n < 4; ++n) {
         const planes::Graph g = planes::RandomPlane(40, rng);
-        for (char code : {'1', '2', '3', '4'}) {
-            EngineDoc e;
-            e.doc.AngleTangenteCoin = 3 * kPi / 4;
-            const Releve releve = EtageDesCourbes(e, g, code, {2, 2, 14, true});
-            ASSERT_FALSE(releve.contours.empty());
-            for (const PieceContour& p : releve.contours)
-                for (int k = 1; k <= 37; ++k) ASSERT_TRUE(std::isfinite(p.m[k])) << "code " << code;
-        }
+        for (const auto& k : kConstructions)
+            for (char code : {'1', '2', '3', '4'}) {
+                SCOPED_TRACE(std::string(k.nom) + ", code " + code);
+                EngineDoc e;
+                e.doc.AngleTangenteCoin = 3 * kPi / 4;
+                const Releve releve = EtageDesCourbes(e, g, code, {2, 2, 14, true, true}, k.construction);
+                ASSERT_FALSE(releve.contours.empty());
+                for (const PieceContour& p : releve.contours)
+                    for (int v = 1; v <= 37; ++v) ASSERT_TRUE(std::isfinite(p.m[v]));
+                for (const PieceMediane& p : releve.medianes)
+                    for (int v = 1; v <= 21; ++v) ASSERT_TRUE(std::isfinite(p.m[v]));
+            }
     }
 }
 

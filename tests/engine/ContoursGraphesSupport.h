@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <memory>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,9 +31,6 @@ struct Reglages {
 };
 
 inline double LargeurDeBande(const Reglages& r, int bande) { return (r.largeur / r.bandes) * (r.bandes - bande); }
-
-// An outline construction with an observer of its pieces.
-using Construction = void (*)(DocumentModel&, const contours_classiques::ObservateurContours&);
 
 // The full curve stage of the graph (corners shown, strands numbered, colour
 // per loop), with the pieces of `construction` recorded.
@@ -58,6 +56,23 @@ inline Releve EtageDesCourbes(EngineDoc& e, const planes::Graph& g, char code, c
     routines.B_4_CalculTraitsContoursArray = [&](DocumentModel& d) { construction(d, releve.Observateur()); };
     B_0_CalculsNouvellesCourbes(doc, routines);
     return releve;
+}
+
+// Graphs of the whole-graph tests with the code of all their links: grids,
+// a sparse grid with dead ends, a triangulation and a random plane graph.
+struct CasGraphe {
+    const char* nom;
+    planes::Graph g;
+    char code;
+};
+inline std::vector<CasGraphe> GraphesDesBrins(std::mt19937& rng) {
+    std::vector<CasGraphe> cas;
+    cas.push_back({"grid, code 1", planes::Grid(5, 5, 30, rng), '1'});
+    cas.push_back({"grid, code 2", planes::Grid(4, 6, 30, rng), '2'});
+    cas.push_back({"sparse grid with dead ends, code 1", planes::Grid(6, 6, 30, rng, 0.75), '1'});
+    cas.push_back({"triangulation, code 1", planes::Triangulation(5, 60, rng), '1'});
+    cas.push_back({"random plane graph, code 2", planes::RandomPlane(30, rng), '2'});
+    return cas;
 }
 
 // Left and right borders of a whole trait band: edge 1 (or 2) of every

@@ -1,8 +1,10 @@
-// The older zellige construction on trait rows written by hand: the link ends
-// of both halves by code, the corner ends and the edge controls, sub-pieces,
-// bands and the carry of the band ends, the corner gate and the offsets, loop
-// and gradient colours, the twist switches, and what a run leaves in the
-// document.
+// The older zellige construction on trait rows written by hand, where its
+// worked figures are its own: the link ends of both halves by code, the
+// corner ends and the edge controls, the bounded subdivision, the twist
+// without a band, loop colours on narrower strips, the outline stroke of the
+// twist, and what a run leaves in the document, where it differs from the
+// classic construction. What the two constructions do alike is tested on
+// both with the classic construction's tests.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,7 +12,6 @@
 #include <vector>
 
 #include "ContoursGraphesSupport.h"
-#include "app/Globals.h"
 #include "document/PaletteStrip.h"
 #include "framework/core/BackgroundTask.h"
 
@@ -34,15 +35,7 @@ struct Fixture {
     EngineDoc e;
     DocumentModel& doc = e.doc;
     explicit Fixture(Point2D j = {0, 0}, Point2D i = {100, 0}, Point2D k = {100, -100}) {
-        e.Points({{j.x, j.y}, {i.x, i.y}, {k.x, k.y}});
-        doc.ListeParametresCourbeBooleanWindow.fill(false);
-        doc.ListeParametresCourbeBooleanWindow[2] = true;
-        doc.ListeParametresCouleursBooleanWindow[1] = false;
-        doc.TypeEntrelacs = "zellige";
-        doc.NbDivisions = 0;
-        doc.NombreBandesDegrade = 1;
-        doc.LargeurBande = 10;
-        doc.NombreBandesDifferentes = 1;
+        CoinEtReglages(e, j, i, k, "zellige");
         doc.AngleCroisement = kPi / 4;
         doc.DeltaCroisement = 0;
         doc.DeltaCroisementP = 0;
@@ -57,18 +50,6 @@ Releve Zellige(DocumentModel& doc) {
 
 Point2D Valeur(const MorceauContour& m, int premier) { return {m[premier], m[premier + 1]}; }
 
-// A trait of two bent halves.
-TraitManuel Courbe() {
-    TraitManuel t;
-    t.p0 = {50, 0};
-    t.c1 = {65, -12};
-    t.c2 = {80, -22};
-    t.pm = {88, -30};
-    t.c3 = {92, -36};
-    t.c4 = {98, -42};
-    t.p1 = {100, -50};
-    return t;
-}
 
 // A straight trait along x through `debut` = (100, 100): on half A when
 // `demiA` (half A from (100, 100) to (160, 100), half B from (220, 100)),
@@ -224,52 +205,6 @@ TEST(ZelligeSousMorceaux, SubPiecesFollowTheBoundedDivisions) {
     }
 }
 
-TEST(ZelligeSousMorceaux, SubPieceCIsTheCthHalvedCubic) {
-    Fixture f;
-    f.doc.NbDivisions = 2;
-    const TraitManuel t = Courbe();
-    EcrireTraits(f.doc, {t});
-    const Releve r = Zellige(f.doc);
-    ASSERT_EQ(r.medianes.size(), 4u);
-    const std::string texteA = ModuleExportIllustrator::DiviserCourbeBezierN(t.p0.x, t.p0.y, t.c1.x, t.c1.y, t.c2.x,
-                                                                            t.c2.y, t.pm.x, t.pm.y, 2);
-    const std::string texteB = ModuleExportIllustrator::DiviserCourbeBezierN(t.p1.x, t.p1.y, t.c4.x, t.c4.y, t.c3.x,
-                                                                            t.c3.y, t.pm.x, t.pm.y, 2);
-    for (int c = 1; c <= 4; ++c)
-        for (int e = 1; e <= 8; ++e) {
-            EXPECT_EQ(r.medianes[size_t(c) - 1].m[e], fw::Val(fw::NthField(texteA, "*", 8 * (c - 1) + e)));
-            EXPECT_EQ(r.medianes[size_t(c) - 1].m[8 + e], fw::Val(fw::NthField(texteB, "*", 8 * (c - 1) + e)));
-        }
-}
-
-TEST(ZelligeSousMorceaux, BandsNarrowByOneNthAndTheWidthComesBack) {
-    struct Cas {
-        int bandes;
-        double largeur;
-        std::vector<double> largeurs;
-    } cas[] = {{1, 10, {10}}, {3, 12, {12, 8, 4}}, {4, 20, {20, 15, 10, 5}}};
-    for (const Cas& c : cas) {
-        SCOPED_TRACE(std::to_string(c.bandes) + " bands");
-        Fixture f;
-        f.doc.NbDivisions = 1;
-        f.doc.NombreBandesDegrade = c.bandes;
-        f.doc.LargeurBande = c.largeur;
-        EcrireTraits(f.doc, {TraitDroit({50, 0}, {75, -25}, {100, -50})});
-        const Releve r = Zellige(f.doc);
-        ASSERT_EQ(r.contours.size(), 2u * c.bandes);
-        for (int s = 1; s <= 2; ++s)
-            for (int b = 0; b < c.bandes; ++b) {
-                const PieceContour* p = r.Contour(1, s, b);
-                ASSERT_TRUE(p);
-                EXPECT_NEAR(Distance(p->bord1A().fin, p->bord2A().fin), c.largeurs[size_t(b)], 1e-9);
-                EXPECT_NEAR(Distance(p->bord1B().debut, p->bord2B().debut), c.largeurs[size_t(b)], 1e-9);
-                // Widest first, then the sub-piece's median piece.
-                EXPECT_EQ(&r.contours[size_t((s - 1) * c.bandes + b)], p);
-            }
-        EXPECT_EQ(f.doc.LargeurBande, c.largeur);
-    }
-}
-
 TEST(ZelligeSousMorceaux, WithoutABandOnlyTheMedianPiecesCome) {
     for (bool torsion : {false, true})
         for (int bandes : {0, -2}) {
@@ -296,40 +231,6 @@ TEST(ZelligeSousMorceaux, WithoutABandOnlyTheMedianPiecesCome) {
 // On sub-pieces after the first, every edge of band k starts where the same
 // edge of band k ended on the sub-piece before, whatever the codes; the first
 // sub-piece of a trait ignores what the trait before left.
-TEST(ZelligeSousMorceaux, EachBandCarriesItsEndsToTheNextSubPiece) {
-    for (bool entortillement : {false, true}) {
-        SCOPED_TRACE(entortillement ? "edges twisted" : "plain edges");
-        Fixture f;
-        f.doc.NbDivisions = 2;
-        f.doc.NombreBandesDegrade = 2;
-        f.doc.ListeParametresCourbeBooleanWindow[3] = entortillement;
-        TraitManuel sansBout = Courbe();
-        sansBout.codeA = 'S';
-        sansBout.codeB = 'R';
-        EcrireTraits(f.doc, {Courbe(), sansBout, Courbe()});
-        const Releve r = Zellige(f.doc);
-        for (int trait = 1; trait <= 3; ++trait)
-            for (int s = 2; s <= 4; ++s)
-                for (int b = 0; b < 2; ++b) {
-                    const PieceContour* avant = r.Contour(trait, s - 1, b);
-                    const PieceContour* apres = r.Contour(trait, s, b);
-                    ASSERT_TRUE(avant && apres);
-                    for (auto [debut, fin] : {std::pair{1, 7}, std::pair{9, 15}, std::pair{17, 23}, std::pair{25, 31}}) {
-                        EXPECT_EQ(apres->m[debut], avant->m[fin]);
-                        EXPECT_EQ(apres->m[debut + 1], avant->m[fin + 1]);
-                    }
-                }
-        Fixture seul;
-        seul.doc.NbDivisions = 2;
-        seul.doc.NombreBandesDegrade = 2;
-        seul.doc.ListeParametresCourbeBooleanWindow[3] = entortillement;
-        EcrireTraits(seul.doc, {Courbe()});
-        const Releve r1 = Zellige(seul.doc);
-        for (int s = 1; s <= 4; ++s)
-            for (int b = 0; b < 2; ++b) EXPECT_EQ(r.Contour(3, s, b)->m, r1.Contour(1, s, b)->m);
-    }
-}
-
 TEST(ZelligeSousMorceaux, InnerBandsStartNearerTheCrossing) {
     Fixture f({400, 500}, {500, 500}, {600, 500});
     f.doc.NombreBandesDegrade = 2;
@@ -340,57 +241,6 @@ TEST(ZelligeSousMorceaux, InnerBandsStartNearerTheCrossing) {
     EXPECT_POINT(r.Contour(1, 1, 0)->bord1A().debut, 95, 100, 1e-9);
     EXPECT_POINT(r.Contour(1, 1, 1)->bord1A().debut, 97.5, 100, 1e-9);
     EXPECT_POINT(r.Contour(1, 1, 1)->bord2A().debut, 102.5, 100, 1e-9);
-}
-
-// ---- Corner gate and offsets ----------------------------------------------------------
-
-TEST(ZelligeTraits, TheCornerGate) {
-    struct Cas {
-        double angle;  // column 16, degrees
-        bool afficherCoins, construit;
-    } cas[] = {{181, false, true}, {182, false, false}, {360, false, false}, {90, false, true},
-               {182, true, true},  {360, true, true}};
-    for (const Cas& c : cas) {
-        SCOPED_TRACE(std::to_string(c.angle) + " degrees, corners shown " + std::to_string(c.afficherCoins));
-        Fixture f;
-        f.doc.AngleLimiteCoin = 3.159045946109736;  // 181 degrees
-        f.doc.ListeParametresCourbeBooleanWindow[2] = c.afficherCoins;
-        f.doc.NbDivisions = 1;
-        TraitManuel t = Courbe();
-        t.angle = c.angle;
-        EcrireTraits(f.doc, {Courbe(), t, Courbe()});
-        const Releve r = Zellige(f.doc);
-        EXPECT_EQ(r.medianes.size(), c.construit ? 6u : 4u);
-        EXPECT_EQ(r.contours.size(), c.construit ? 6u : 4u);
-        // The traits around a stopped one are built as if it were not there.
-        EXPECT_EQ(r.Contour(3, 1, 0)->m, r.Contour(1, 1, 0)->m);
-        EXPECT_EQ(r.Contour(3, 2, 0)->m, r.Contour(1, 2, 0)->m);
-        EXPECT_EQ(r.Contour(2, 1, 0) != nullptr, c.construit);
-    }
-}
-
-TEST(ZelligeTraits, OffsetsMoveThePointsAndPmOfBothHalves) {
-    Fixture f;
-    const TraitManuel t = Courbe();
-    EcrireTraits(f.doc, {t, t});
-    DoubleArray2D& table = f.doc.ArrayStringBandelettes;
-    for (int c = 1; c <= 14; ++c) table(0, c) = 1000 + c;  // row 0 holds no trait
-    table(2, 40) = 5;  // Pm: 5 right and 2 up
-    table(2, 41) = -2;
-    table(2, 32) = 1.5;  // P0's x
-    table(2, 45) = 3;    // C3's y
-    const Releve r = Zellige(f.doc);
-    ASSERT_EQ(r.medianes.size(), 2u);
-    const Cubic a1 = r.medianes[0].A(), b1 = r.medianes[0].B();
-    EXPECT_POINT(a1.p0, t.p0.x, t.p0.y, 0);
-    EXPECT_POINT(a1.p3, t.pm.x, t.pm.y, 0);
-    EXPECT_POINT(b1.p2, t.c3.x, t.c3.y, 0);
-    const Cubic a2 = r.medianes[1].A(), b2 = r.medianes[1].B();
-    EXPECT_POINT(a2.p0, t.p0.x + 1.5, t.p0.y, 0);
-    EXPECT_POINT(a2.p3, t.pm.x + 5, t.pm.y - 2, 0);
-    EXPECT_POINT(b2.p3, t.pm.x + 5, t.pm.y - 2, 0);
-    EXPECT_POINT(b2.p2, t.c3.x, t.c3.y + 3, 0);
-    EXPECT_EQ(table(2, 9), t.pm.x);  // the table itself is left as it was
 }
 
 // ---- Corner ends and edge controls ------------------------------------------------
@@ -503,37 +353,6 @@ TEST(ZelligeCoins, ControlsMeetTheMovedMiddleLeg) {
 
 // ---- Colours and curve switches ---------------------------------------------------
 
-TEST(ZelligeCouleurs, OneColourForAllLoopsAndEveryPieceInOrder) {
-    Fixture f;
-    f.doc.NbDivisions = 1;
-    f.doc.CouleurFond = fw::Color(10, 20, 30);
-    f.doc.CouleurTraitMedian = fw::Color(40, 50, 60);
-    f.doc.CouleurContour = fw::Color(70, 80, 90);
-    f.doc.LargeurContours = 0.75;
-    TraitManuel t = Courbe();
-    t.boucle = 3;
-    EcrireTraits(f.doc, {t});
-    std::vector<std::string> ordre;
-    contours_classiques::ObservateurContours o;
-    o.contour = [&](int r, int s, int b, const MorceauContour& m) {
-        ordre.push_back("C" + std::to_string(r) + std::to_string(s) + std::to_string(b));
-        EXPECT_EQ(fw::Color(m[33], m[34], m[35]), fw::Color(10, 20, 30));
-    };
-    o.median = [&](int r, int s, const MorceauMedian& m) {
-        ordre.push_back("M" + std::to_string(r) + std::to_string(s));
-        EXPECT_EQ(fw::Color(m[17], m[18], m[19]), fw::Color(40, 50, 60));
-    };
-    contours_classiques::CalculContoursZellige(f.doc, o);
-    EXPECT_EQ(ordre, (std::vector<std::string>{"C110", "M11", "C120", "M12"}));
-    for (const auto& s : f.doc.BandelettesContourDessusGroup2D->Items) {
-        EXPECT_EQ(s->BorderColor, fw::Color(70, 80, 90));
-        EXPECT_EQ(s->BorderWidth, 0.75);
-    }
-    EXPECT_EQ(f.doc.CouleurFond, fw::Color(10, 20, 30));
-    EXPECT_EQ(f.doc.CouleurTraitMedian, fw::Color(40, 50, 60));
-    EXPECT_EQ(f.doc.CouleurContour, fw::Color(70, 80, 90));
-}
-
 // Three loops on strips 90 pixels wide, each strip of its own colours: loop
 // L reads column 30 (L - 1) of each strip.
 void TroisBandes(DocumentModel& doc) {
@@ -555,13 +374,7 @@ TEST(ZelligeCouleurs, EachLoopReadsItsColumnOfTheThreeStrips) {
     f.doc.ListeParametresCouleursBooleanWindow[1] = true;
     TroisBandes(f.doc);
     const fw::Color fond = f.doc.CouleurFond, median = f.doc.CouleurTraitMedian, contour = f.doc.CouleurContour;
-    std::vector<TraitManuel> traits;
-    for (int l : {2, 1, 3}) {
-        TraitManuel t = Courbe();
-        t.boucle = l;
-        traits.push_back(t);
-    }
-    EcrireTraits(f.doc, traits);
+    EcrireTraits(f.doc, CourbesDesBoucles({2, 1, 3}));
     const Releve r = Zellige(f.doc);
     const int colonnes[] = {0, 30, 0, 60};  // of traits 1, 2, 3
     for (const auto& p : r.contours)
@@ -576,85 +389,6 @@ TEST(ZelligeCouleurs, EachLoopReadsItsColumnOfTheThreeStrips) {
     EXPECT_EQ(f.doc.CouleurFond, fond);
     EXPECT_EQ(f.doc.CouleurTraitMedian, median);
     EXPECT_EQ(f.doc.CouleurContour, contour);
-}
-
-TEST(ZelligeCouleurs, GradientBandsTakeTheCellsOfTheirLoop) {
-    const char* liste = "0 0 0.1;0 0 0.2;0 0 0.3;/0 0 0.4;0 0 0.5;/";
-    auto gris = [](double v) { return v < 0 ? fw::Color(0, 0, 0) : fw::Color::HSV(0, 0, v); };
-    struct Cas {
-        const char* nom;
-        bool parBoucle;
-        int boucle;
-        std::vector<double> valeurs;  // grey value of bands 0, 1, 2; -1 black
-    } cas[] = {
-        {"one colour for all loops: entry 1 whatever the loop", false, 2, {0.1, 0.2, 0.3}},
-        {"loop 2: entry 2, whose third cell is missing", true, 2, {0.4, 0.5, -1}},
-        {"loop 3 without an entry: black", true, 3, {-1, -1, -1}},
-    };
-    for (const Cas& c : cas) {
-        SCOPED_TRACE(c.nom);
-        Fixture f;
-        f.doc.ListeParametresCouleursBooleanWindow[1] = c.parBoucle;
-        TroisBandes(f.doc);
-        f.doc.NombreBandesDegrade = 3;
-        f.doc.ListeCouleursBouclesDegradesBandes = liste;
-        TraitManuel t = Courbe();
-        t.boucle = c.boucle;
-        EcrireTraits(f.doc, {t});
-        const Releve r = Zellige(f.doc);
-        ASSERT_EQ(r.contours.size(), 3u);
-        for (int b = 0; b < 3; ++b) {
-            const MorceauContour& m = r.Contour(1, 1, b)->m;
-            EXPECT_EQ(fw::Color(m[33], m[34], m[35]), gris(c.valeurs[size_t(b)])) << "band " << b;
-        }
-    }
-}
-
-TEST(ZelligeCouleurs, TwistedEdgesExchangeTheirMiddleSidesAndCarryThem) {
-    auto executer = [](bool entortillement) {
-        Fixture f;
-        f.doc.NbDivisions = 1;
-        f.doc.ListeParametresCourbeBooleanWindow[3] = entortillement;
-        EcrireTraits(f.doc, {Courbe()});
-        return Zellige(f.doc);
-    };
-    const Releve sans = executer(false), avec = executer(true);
-    const MorceauContour& s = sans.Contour(1, 1, 0)->m;
-    const MorceauContour& a = avec.Contour(1, 1, 0)->m;
-    for (int e = 0; e < 4; ++e) {
-        EXPECT_EQ(a[1 + e], s[1 + e]);
-        EXPECT_EQ(a[9 + e], s[9 + e]);
-        EXPECT_EQ(a[5 + e], s[13 + e]);
-        EXPECT_EQ(a[13 + e], s[5 + e]);
-        EXPECT_EQ(a[21 + e], s[29 + e]);
-        EXPECT_EQ(a[29 + e], s[21 + e]);
-    }
-    // Edge 1 of the next sub-piece starts at the end computed for edge 2.
-    const MorceauContour& a2 = avec.Contour(1, 2, 0)->m;
-    EXPECT_EQ(a2[1], s[15]);
-    EXPECT_EQ(a2[2], s[16]);
-    EXPECT_EQ(a2[17], s[31]);
-    EXPECT_EQ(a2[18], s[32]);
-}
-
-TEST(ZelligeCouleurs, TwistDrawsTheMedianAcrossTheNarrowestBand) {
-    auto executer = [](bool torsion) {
-        Fixture f;
-        f.doc.NbDivisions = 1;
-        f.doc.NombreBandesDegrade = 2;
-        f.doc.ListeParametresCourbeBooleanWindow[4] = torsion;
-        EcrireTraits(f.doc, {Courbe()});
-        return Zellige(f.doc);
-    };
-    const Releve sans = executer(false), avec = executer(true);
-    ASSERT_EQ(avec.medianes.size(), 2u);
-    const int depuis[16] = {9, 10, 11, 12, 5, 6, 7, 8, 17, 18, 19, 20, 29, 30, 31, 32};
-    for (int s = 1; s <= 2; ++s) {
-        const MorceauContour& c = avec.Contour(1, s, 1)->m;
-        const MorceauMedian& m = avec.medianes[size_t(s) - 1].m;
-        for (int e = 0; e < 16; ++e) EXPECT_EQ(m[1 + e], c[depuis[e]]) << "sub-piece " << s << " value " << e + 1;
-        for (int e = 17; e <= 21; ++e) EXPECT_EQ(m[e], sans.medianes[size_t(s) - 1].m[e]);
-    }
 }
 
 // With the twist every outline of the run is stroked in its trait's median
@@ -691,42 +425,11 @@ TEST(ZelligeCouleurs, TwistStrokesTheOutlinesLikeTheMedianLine) {
     }
 }
 
-// Each document computes with its own switches, whatever the process-wide
-// copies handed to the dialogs say.
-TEST(ZelligeCouleurs, TheDocumentsOwnSwitchesHold) {
-    const auto courbe = Globals::ListeParametresCourbeBooleanPalette;
-    const auto couleurs = Globals::ListeParametresCouleursBooleanPalette;
-    Fixture simple;
-    simple.doc.NbDivisions = 1;
-    EcrireTraits(simple.doc, {Courbe()});
-    const Releve reference = Zellige(simple.doc);
-    for (bool propres : {false, true}) {
-        Globals::ListeParametresCourbeBooleanPalette[3] = !propres;
-        Globals::ListeParametresCourbeBooleanPalette[4] = !propres;
-        Globals::ListeParametresCouleursBooleanPalette[1] = !propres;
-        Fixture f;
-        f.doc.NbDivisions = 1;
-        f.doc.ListeParametresCourbeBooleanWindow[3] = propres;
-        f.doc.ListeParametresCourbeBooleanWindow[4] = propres;
-        f.doc.ListeParametresCouleursBooleanWindow[1] = propres;
-        TroisBandes(f.doc);
-        TraitManuel t = Courbe();
-        t.boucle = 2;
-        EcrireTraits(f.doc, {t});
-        const Releve r = Zellige(f.doc);
-        EXPECT_EQ(r.Contour(1, 1, 0)->m[5] != reference.Contour(1, 1, 0)->m[5], propres);
-        EXPECT_EQ(r.medianes[0].m[1] != reference.medianes[0].m[1], propres);
-        EXPECT_EQ(fw::Color(r.medianes[0].m[17], r.medianes[0].m[18], r.medianes[0].m[19]) == Colonne(1, 30),
-                  propres);
-    }
-    Globals::ListeParametresCourbeBooleanPalette = courbe;
-    Globals::ListeParametresCouleursBooleanPalette = couleurs;
-}
-
 // ---- What a run leaves ------------------------------------------------------------------
 
-int appels = 0;
-void Compter() { ++appels; }
+// What the observer and the background-task hook see, in order.
+std::vector<std::string> evenements;
+void Crochet() { evenements.push_back("hook"); }
 
 TEST(ZelligeRun, AnEmptyTableRenewsTheSixStrandLayersOnly) {
     Fixture f;
@@ -770,19 +473,45 @@ TEST(ZelligeRun, AnEmptyTableRenewsTheSixStrandLayersOnly) {
 
 // The background-task hook runs once after every band, every sub-piece and
 // every trait, a stopped trait included.
-TEST(ZelligeRun, TheHookRunsAfterEveryBandSubPieceAndTrait) {
+// Sub-piece by sub-piece, each band's outline piece (widest first) then the
+// median piece, traits in row order; the background-task hook after every
+// band, every sub-piece and every trait, a stopped trait included, which
+// changes nothing for the traits after it.
+TEST(ZelligeRun, PiecesComeInOrderWithTheHookBetween) {
     Fixture f;
-    f.doc.NbDivisions = 2;
-    f.doc.NombreBandesDegrade = 3;
+    f.doc.NbDivisions = 1;
+    f.doc.NombreBandesDegrade = 2;
     f.doc.ListeParametresCourbeBooleanWindow[2] = false;
     TraitManuel arret = Courbe();
     arret.angle = 360;
     EcrireTraits(f.doc, {Courbe(), arret, Courbe()});
-    appels = 0;
-    fw::SetBackgroundTaskHook(&Compter);
-    Zellige(f.doc);
+    Releve r;
+    contours_classiques::ObservateurContours o;
+    o.contour = [&](int t, int s, int b, const MorceauContour& m) {
+        evenements.push_back("outline " + std::to_string(t) + "." + std::to_string(s) + "." + std::to_string(b));
+        r.contours.push_back({t, s, b, m});
+    };
+    o.median = [&](int t, int s, const MorceauMedian&) {
+        evenements.push_back("median " + std::to_string(t) + "." + std::to_string(s));
+    };
+    evenements.clear();
+    fw::SetBackgroundTaskHook(&Crochet);
+    contours_classiques::CalculContoursZellige(f.doc, o);
     fw::SetBackgroundTaskHook(nullptr);
-    EXPECT_EQ(appels, 2 * (4 * (3 + 1) + 1) + 1);
+    std::vector<std::string> attendu;
+    for (int t : {1, 2, 3}) {
+        for (int s = 1; s <= 2 && t != 2; ++s) {
+            for (int b = 0; b < 2; ++b)
+                attendu.insert(attendu.end(), {"outline " + std::to_string(t) + "." + std::to_string(s) + "." +
+                                                   std::to_string(b),
+                                               "hook"});
+            attendu.insert(attendu.end(), {"median " + std::to_string(t) + "." + std::to_string(s), "hook"});
+        }
+        attendu.push_back("hook");
+    }
+    EXPECT_EQ(evenements, attendu);
+    for (int s = 1; s <= 2; ++s)
+        for (int b = 0; b < 2; ++b) EXPECT_EQ(r.Contour(3, s, b)->m, r.Contour(1, s, b)->m);
 }
 
 // A second run replaces what the first one drew and recorded.
