@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "document/DocumentModel.h"
+#include "engine/ContoursClassiquesTraits.h"
 #include "engine/CouleursDesBoucles.h"
 #include "engine/CurveRoutines.h"
 #include "engine/MedianLines.h"
@@ -191,112 +192,190 @@ int AbscisseCouleurBoucle(int boucle, int nombreBoucles, int largeur) {
     return static_cast<int>(std::clamp(x, debut, debut + bande - 1));
 }
 
+// ---- Steps of every trait ----------------------------------------------------------
+
+using couleurs_boucles::CouleursDesBoucles;
+using couleurs_boucles::CouleursTrait;
+
+double Colonne(const DoubleArray2D& t, int r, int c) { return c <= t.Ubound2() ? t(r, c) : 0.0; }
+
+namespace {
+
+Point2D PointDuTrait(const DoubleArray2D& t, int r, int cx) {
+    return {Colonne(t, r, cx) + Colonne(t, r, cx + 31), Colonne(t, r, cx + 1) + Colonne(t, r, cx + 32)};
+}
+
+}  // namespace
+
+ParametresTraits ParametresDuRun(const DocumentModel& doc) {
+    ParametresTraits p;
+    p.afficherCoins = doc.ListeParametresCourbeBooleanWindow[2];
+    p.entortillement = doc.ListeParametresCourbeBooleanWindow[3];
+    p.torsion = doc.ListeParametresCourbeBooleanWindow[4];
+    p.divisions = std::clamp<int>(doc.NbDivisions, 0, ModuleExportIllustrator::kMaxDivisions);
+    p.sousMorceaux = 1 << p.divisions;
+    p.bandes = doc.NombreBandesDegrade;
+    p.largeurTotale = doc.LargeurBande;
+    p.angleLimiteCoin = doc.AngleLimiteCoin;
+    p.trait.regles = {doc.AngleCroisement, doc.DeltaCroisement != 0.0, doc.DeltaCroisementP != 0.0};
+    p.trait.coin.angleTangente = doc.AngleTangenteCoin;
+    return p;
+}
+
+ConstructionTrait::ConstructionTrait(const ParametresTraits& p)
+    : p_(p), fins_(static_cast<size_t>(std::max(p.bandes, 0))) {}
+
+bool ConstructionTrait::Preparer(const DoubleArray2D& table, const GraphTable& graphe, int r) {
+    trait_ = p_.trait;
+    const int j = fw::ToInt32(Colonne(table, r, Trait::kPointArrivee));
+    const int i = fw::ToInt32(Colonne(table, r, Trait::kPointCoin));
+    const int k = fw::ToInt32(Colonne(table, r, Trait::kPointDepart));
+    const Point2D amont{graphe.X(j - 1), graphe.Y(j - 1)};
+    const Point2D coin{graphe.X(i - 1), graphe.Y(i - 1)};
+    const Point2D aval{graphe.X(k - 1), graphe.Y(k - 1)};
+    trait_.angleLienAmont = AngleTrigonometrique(amont.x, amont.y, coin.x, coin.y);
+    trait_.angleLienAval = AngleTrigonometrique(coin.x, coin.y, aval.x, aval.y);
+    codeAmont_ = fw::ToInt32(Colonne(table, r, Trait::kCodeArrivee));
+    codeAval_ = fw::ToInt32(Colonne(table, r, Trait::kCodeDepart));
+    trait_.codeLienAmont = CodeDuMorceau(codeAmont_);
+    trait_.codeLienAval = CodeDuMorceau(codeAval_);
+    const double angleCoin = Colonne(table, r, Trait::kAngle) * ModuleDessin::Pi / 180;
+    if (angleCoin > p_.angleLimiteCoin && !p_.afficherCoins) return false;
+    trait_.coin.actif = p_.angleLimiteCoin < angleCoin;
+
+    const Point2D p0 = PointDuTrait(table, r, 1), c1 = PointDuTrait(table, r, 3);
+    const Point2D c2 = PointDuTrait(table, r, 11), pm = PointDuTrait(table, r, 9);
+    const Point2D c3 = PointDuTrait(table, r, 13), c4 = PointDuTrait(table, r, 7);
+    const Point2D p1 = PointDuTrait(table, r, 5);
+    ModuleExportIllustrator::DiviserCourbeBezierNXY(Cubic{p0, c1, c2, pm}, p_.divisions, demiA_);
+    ModuleExportIllustrator::DiviserCourbeBezierNXY(Cubic{p1, c4, c3, pm}, p_.divisions, demiB_);
+    return true;
+}
+
+void ConstructionTrait::Morceaux(int s0, int s1, BordsBande* bandes, Cubic* medians) {
+    const size_t parMorceau = fins_.size();
+    for (int s = s0; s <= s1; ++s) {
+        Cubic a = demiA_[static_cast<size_t>(s) - 1];
+        Cubic b = demiB_[static_cast<size_t>(s) - 1];
+        const bool premier = s == 1, dernier = s == p_.sousMorceaux;
+        BordsBande* ligne = bandes + static_cast<size_t>(s - s0) * parMorceau;
+        for (int bande = 0; bande < p_.bandes; ++bande) {
+            const double w = (p_.largeurTotale / p_.bandes) * (p_.bandes - bande);
+            BordsBande& fins = fins_[static_cast<size_t>(bande)];
+            BordsBande bords = CalculBordsBande(trait_, a, b, premier, dernier, w, premier ? nullptr : &fins);
+            if (p_.entortillement) EchangeMoitiesBords(bords);
+            ligne[bande] = bords;
+            fins.bord1A.fin = Canonique(bords.bord1A.fin);
+            fins.bord1B.fin = Canonique(bords.bord1B.fin);
+            fins.bord2A.fin = Canonique(bords.bord2A.fin);
+            fins.bord2B.fin = Canonique(bords.bord2B.fin);
+        }
+        // The twisted median line runs from one edge of the narrowest band
+        // at the link side to the other edge at the middle side.
+        if (p_.torsion && p_.bandes > 0) {
+            const BordsBande& t = ligne[p_.bandes - 1];
+            a = Cubic{t.bord2A.debut, t.bord2A.controle1, t.bord1A.controle2, t.bord1A.fin};
+            b = Cubic{t.bord1B.debut, t.bord1B.controle1, t.bord2B.controle2, t.bord2B.fin};
+        }
+        medians[2 * (s - s0)] = a;
+        medians[2 * (s - s0) + 1] = b;
+    }
+}
+
+EmissionTraits::EmissionTraits(DocumentModel& doc, const ParametresTraits& p, CouleursDesBoucles& couleurs,
+                               double largeurContours, bool droit, const ObservateurContours& observateur)
+    : doc_(doc), p_(p), couleurs_(couleurs), largeurContours_(largeurContours), droit_(droit),
+      observateur_(observateur) {}
+
+// The piece records of sub-pieces s0 to s1 of trait r, in order: each band's
+// outline record to `surContour` (with the outline colour and width), then
+// the sub-piece's median record to `surMedian`.
+template <class SurContour, class SurMedian>
+void EmissionTraits::Morceaux(int r, double codeAmont, double codeAval, int s0, int s1, const BordsBande* bords,
+                              const Cubic* medians, SurContour&& surContour, SurMedian&& surMedian) {
+    const int bandes = p_.bandes;
+    const size_t parMorceau = static_cast<size_t>(std::max(bandes, 0));
+    const int boucle = couleurs_.Boucle(Colonne(doc_.ArrayStringBandelettes, r, Trait::kBande));
+    const CouleursTrait c = couleurs_.Couleurs(boucle);
+    // With the twist, the outlines take the median line's colour and width.
+    const fw::Color trace = p_.torsion ? c.median : c.contour;
+    const double largeurTrace = p_.torsion ? doc_.LargeurTraitMedian : largeurContours_;
+    MorceauContour contour{};
+    MorceauMedian median{};
+    for (int s = s0; s <= s1; ++s) {
+        const size_t morceau = static_cast<size_t>(s - s0);
+        for (int bande = 0; bande < bandes; ++bande) {
+            const BordsBande& b = bords[morceau * parMorceau + static_cast<size_t>(bande)];
+            PoserMorceauContour(contour, b, bandes < 2 ? c.fond : couleurs_.Degrade(boucle, bande), codeAmont,
+                                codeAval);
+            surContour(contour, s, bande, trace, largeurTrace);
+        }
+        PoserMorceauMedian(median, medians[2 * morceau], medians[2 * morceau + 1], c.median, codeAmont, codeAval);
+        surMedian(median, s);
+    }
+}
+
+void EmissionTraits::Emettre(int r, double codeAmont, double codeAval, int s0, int s1, const BordsBande* bords,
+                             const Cubic* medians) {
+    DocumentModel& doc = doc_;
+    const char codeA = CodeDuMorceau(codeAmont), codeB = CodeDuMorceau(codeAval);
+    Morceaux(
+        r, codeAmont, codeAval, s0, s1, bords, medians,
+        [&](const MorceauContour& contour, int s, int bande, fw::Color trace, double largeurTrace) {
+            doc.CouleurContour = trace;
+            doc.LargeurContours = largeurTrace;
+            RecordExportRows(doc, r, codeA, codeB, [&] {
+                if (droit_) B_4_CalculTraitsContoursHankin1Array(doc, contour);
+                else B_4_CalculTraitsContours1Array(doc, contour);
+            });
+            if (observateur_.contour) observateur_.contour(r, s, bande, contour);
+            doc.BackgroundTask();
+        },
+        [&](const MorceauMedian& median, int s) {
+            RecordExportRows(doc, r, codeA, codeB, [&] {
+                if (droit_) B_4_CalculTraitsContoursHankin2Array(doc, median);
+                else B_4_CalculTraitsContours2Array(doc, median);
+            });
+            if (observateur_.median) observateur_.median(r, s, median);
+            doc.BackgroundTask();
+        });
+}
+
+void EmissionTraits::DessinerAPart(int r, double codeAmont, double codeAval, int s0, int s1, const BordsBande* bords,
+                                   const Cubic* medians, DestinationMorceaux& destination) {
+    Morceaux(
+        r, codeAmont, codeAval, s0, s1, bords, medians,
+        [&](const MorceauContour& contour, int, int, fw::Color trace, double largeurTrace) {
+            DessinerMorceauContour(contour, droit_, trace, largeurTrace, destination);
+        },
+        [&](const MorceauMedian& median, int) {
+            DessinerMorceauMedian(median, droit_, doc_.LargeurTraitMedian, destination);
+        });
+}
+
+void EmissionTraits::ConstruireEtEmettre(ConstructionTrait& construction, const DoubleArray2D& table,
+                                         const GraphTable& graphe, int r, int tranche, std::vector<BordsBande>& bords,
+                                         std::vector<Cubic>& medians) {
+    tranche = std::clamp(tranche, 1, p_.sousMorceaux);
+    bords.resize(static_cast<size_t>(tranche) * static_cast<size_t>(std::max(p_.bandes, 0)));
+    medians.resize(static_cast<size_t>(tranche) * 2);
+    if (construction.Preparer(table, graphe, r)) {
+        for (int s0 = 1; s0 <= p_.sousMorceaux; s0 += tranche) {
+            const int s1 = std::min(p_.sousMorceaux, s0 + tranche - 1);
+            construction.Morceaux(s0, s1, bords.data(), medians.data());
+            Emettre(r, construction.CodeAmont(), construction.CodeAval(), s0, s1, bords.data(), medians.data());
+        }
+    }
+    doc_.BackgroundTask();
+}
+
 }  // namespace contours_classiques
 
 namespace {
 
 using namespace contours_classiques;
 
-using couleurs_boucles::CouleursDesBoucles;
-using couleurs_boucles::CouleursTrait;
 using couleurs_boucles::EtatDuRun;
-
-// Column c of trait row r, or 0 beyond the table's columns.
-double Colonne(const DoubleArray2D& t, int r, int c) { return c <= t.Ubound2() ? t(r, c) : 0.0; }
-
-Point2D PointDuTrait(const DoubleArray2D& t, int r, int cx) {
-    return {Colonne(t, r, cx) + Colonne(t, r, cx + 31), Colonne(t, r, cx + 1) + Colonne(t, r, cx + 32)};
-}
-
-// What the construction reads for every trait, taken once per run.
-struct ParametresTraits {
-    bool afficherCoins, entortillement, torsion;
-    int divisions, sousMorceaux, bandes;
-    double largeurTotale, angleLimiteCoin;
-    EtatTrait trait;  // the rules and the corner tangent shared by every trait
-};
-
-// The geometry of one trait, computed apart from the document so that
-// traits can be computed side by side: the edges of each band of each
-// sub-piece (twisted edges already exchanged) and the median halves of each
-// sub-piece, from the first sub-piece on.
-class ConstructionTrait {
-public:
-    explicit ConstructionTrait(const ParametresTraits& p)
-        : p_(p), fins_(static_cast<size_t>(std::max(p.bandes, 0))) {}
-
-    // Reads trait row r; false for a corner wider than the limit, not shown.
-    bool Preparer(const DoubleArray2D& table, const GraphTable& graphe, int r) {
-        trait_ = p_.trait;
-        const int j = fw::ToInt32(Colonne(table, r, Trait::kPointArrivee));
-        const int i = fw::ToInt32(Colonne(table, r, Trait::kPointCoin));
-        const int k = fw::ToInt32(Colonne(table, r, Trait::kPointDepart));
-        const Point2D amont{graphe.X(j - 1), graphe.Y(j - 1)};
-        const Point2D coin{graphe.X(i - 1), graphe.Y(i - 1)};
-        const Point2D aval{graphe.X(k - 1), graphe.Y(k - 1)};
-        trait_.angleLienAmont = AngleTrigonometrique(amont.x, amont.y, coin.x, coin.y);
-        trait_.angleLienAval = AngleTrigonometrique(coin.x, coin.y, aval.x, aval.y);
-        codeAmont_ = fw::ToInt32(Colonne(table, r, Trait::kCodeArrivee));
-        codeAval_ = fw::ToInt32(Colonne(table, r, Trait::kCodeDepart));
-        trait_.codeLienAmont = CodeDuMorceau(codeAmont_);
-        trait_.codeLienAval = CodeDuMorceau(codeAval_);
-        const double angleCoin = Colonne(table, r, Trait::kAngle) * ModuleDessin::Pi / 180;
-        if (angleCoin > p_.angleLimiteCoin && !p_.afficherCoins) return false;
-        trait_.coin.actif = p_.angleLimiteCoin < angleCoin;
-
-        const Point2D p0 = PointDuTrait(table, r, 1), c1 = PointDuTrait(table, r, 3);
-        const Point2D c2 = PointDuTrait(table, r, 11), pm = PointDuTrait(table, r, 9);
-        const Point2D c3 = PointDuTrait(table, r, 13), c4 = PointDuTrait(table, r, 7);
-        const Point2D p1 = PointDuTrait(table, r, 5);
-        ModuleExportIllustrator::DiviserCourbeBezierNXY(Cubic{p0, c1, c2, pm}, p_.divisions, demiA_);
-        ModuleExportIllustrator::DiviserCourbeBezierNXY(Cubic{p1, c4, c3, pm}, p_.divisions, demiB_);
-        return true;
-    }
-
-    double CodeAmont() const { return codeAmont_; }
-    double CodeAval() const { return codeAval_; }
-
-    // Sub-pieces s0 to s1 (from 1, in order: each carries the ends of the one
-    // before): their bands into `bandes` (bands of a sub-piece side by side),
-    // their halves A and B into `medians`.
-    void Morceaux(int s0, int s1, BordsBande* bandes, Cubic* medians) {
-        const size_t parMorceau = fins_.size();
-        for (int s = s0; s <= s1; ++s) {
-            Cubic a = demiA_[static_cast<size_t>(s) - 1];
-            Cubic b = demiB_[static_cast<size_t>(s) - 1];
-            const bool premier = s == 1, dernier = s == p_.sousMorceaux;
-            BordsBande* ligne = bandes + static_cast<size_t>(s - s0) * parMorceau;
-            for (int bande = 0; bande < p_.bandes; ++bande) {
-                const double w = (p_.largeurTotale / p_.bandes) * (p_.bandes - bande);
-                BordsBande& fins = fins_[static_cast<size_t>(bande)];
-                BordsBande bords = CalculBordsBande(trait_, a, b, premier, dernier, w, premier ? nullptr : &fins);
-                if (p_.entortillement) EchangeMoitiesBords(bords);
-                ligne[bande] = bords;
-                fins.bord1A.fin = Canonique(bords.bord1A.fin);
-                fins.bord1B.fin = Canonique(bords.bord1B.fin);
-                fins.bord2A.fin = Canonique(bords.bord2A.fin);
-                fins.bord2B.fin = Canonique(bords.bord2B.fin);
-            }
-            // The twisted median line runs from one edge of the narrowest band
-            // at the link side to the other edge at the middle side.
-            if (p_.torsion && p_.bandes > 0) {
-                const BordsBande& t = ligne[p_.bandes - 1];
-                a = Cubic{t.bord2A.debut, t.bord2A.controle1, t.bord1A.controle2, t.bord1A.fin};
-                b = Cubic{t.bord1B.debut, t.bord1B.controle1, t.bord2B.controle2, t.bord2B.fin};
-            }
-            medians[2 * (s - s0)] = a;
-            medians[2 * (s - s0) + 1] = b;
-        }
-    }
-
-private:
-    const ParametresTraits& p_;
-    EtatTrait trait_;
-    double codeAmont_ = 0, codeAval_ = 0;
-    std::vector<Cubic> demiA_, demiB_;
-    // The ends each band reached on the previous sub-piece of the trait.
-    std::vector<BordsBande> fins_;
-};
 
 // A trait's place in a block of computed traits.
 struct TraitCalcule {
@@ -366,88 +445,16 @@ void contours_classiques::CalculContoursClassiques(DocumentModel& doc, const Obs
     doc.TraitsContourFondDessous.clear();
 
     // Each document computes with its own switches.
-    ParametresTraits p;
-    p.afficherCoins = doc.ListeParametresCourbeBooleanWindow[2];
-    p.entortillement = doc.ListeParametresCourbeBooleanWindow[3];
-    p.torsion = doc.ListeParametresCourbeBooleanWindow[4];
-    const bool parBoucle = doc.ListeParametresCouleursBooleanWindow[1];
-    const bool droit = fw::SameText(doc.TypeEntrelacs, "zellige");
-    p.divisions = std::clamp<int>(doc.NbDivisions, 0, ModuleExportIllustrator::kMaxDivisions);
-    p.sousMorceaux = 1 << p.divisions;
-    p.bandes = doc.NombreBandesDegrade;
-    p.largeurTotale = doc.LargeurBande;
-    p.angleLimiteCoin = doc.AngleLimiteCoin;
-    p.trait.regles = {doc.AngleCroisement, doc.DeltaCroisement != 0.0, doc.DeltaCroisementP != 0.0};
-    p.trait.coin.angleTangente = doc.AngleTangenteCoin;
+    const ParametresTraits p = ParametresDuRun(doc);
     const int bandes = p.bandes;
     const size_t parMorceau = static_cast<size_t>(std::max(bandes, 0));
 
-    CouleursDesBoucles couleurs(doc, parBoucle, etat.base);
+    CouleursDesBoucles couleurs(doc, doc.ListeParametresCouleursBooleanWindow[1], etat.base);
+    EmissionTraits emission(doc, p, couleurs, etat.largeurContours, fw::SameText(doc.TypeEntrelacs, "zellige"),
+                            observateur);
     const DoubleArray2D& table = doc.ArrayStringBandelettes;
     const GraphTable& graphe = doc.ListBoxPointsGraphe;
     const int lignes = table.Ubound1();
-
-    // The piece records of sub-pieces s0 to s1 of trait r, in order: each
-    // band's outline record to `surContour` (with the outline colour and
-    // width), then the sub-piece's median record to `surMedian`.
-    auto morceaux = [&](int r, double codeAmont, double codeAval, int s0, int s1, const BordsBande* bords,
-                        const Cubic* medians, auto&& surContour, auto&& surMedian) {
-        const int boucle = couleurs.Boucle(Colonne(table, r, Trait::kBande));
-        const CouleursTrait c = couleurs.Couleurs(boucle);
-        // With the twist, the outlines take the median line's colour and width.
-        const fw::Color trace = p.torsion ? c.median : c.contour;
-        const double largeurTrace = p.torsion ? doc.LargeurTraitMedian : etat.largeurContours;
-        MorceauContour contour{};
-        MorceauMedian median{};
-        for (int s = s0; s <= s1; ++s) {
-            const size_t morceau = static_cast<size_t>(s - s0);
-            for (int bande = 0; bande < bandes; ++bande) {
-                const BordsBande& b = bords[morceau * parMorceau + static_cast<size_t>(bande)];
-                PoserMorceauContour(contour, b, bandes < 2 ? c.fond : couleurs.Degrade(boucle, bande), codeAmont,
-                                    codeAval);
-                surContour(contour, s, bande, trace, largeurTrace);
-            }
-            PoserMorceauMedian(median, medians[2 * morceau], medians[2 * morceau + 1], c.median, codeAmont, codeAval);
-            surMedian(median, s);
-        }
-    };
-    // Hands sub-pieces s0 to s1 of trait r to the drawers, in order.
-    auto emettre = [&](int r, double codeAmont, double codeAval, int s0, int s1, const BordsBande* bords,
-                       const Cubic* medians) {
-        const char codeA = CodeDuMorceau(codeAmont), codeB = CodeDuMorceau(codeAval);
-        morceaux(
-            r, codeAmont, codeAval, s0, s1, bords, medians,
-            [&](const MorceauContour& contour, int s, int bande, fw::Color trace, double largeurTrace) {
-                doc.CouleurContour = trace;
-                doc.LargeurContours = largeurTrace;
-                RecordExportRows(doc, r, codeA, codeB, [&] {
-                    if (droit) B_4_CalculTraitsContoursHankin1Array(doc, contour);
-                    else B_4_CalculTraitsContours1Array(doc, contour);
-                });
-                if (observateur.contour) observateur.contour(r, s, bande, contour);
-                doc.BackgroundTask();
-            },
-            [&](const MorceauMedian& median, int s) {
-                RecordExportRows(doc, r, codeA, codeB, [&] {
-                    if (droit) B_4_CalculTraitsContoursHankin2Array(doc, median);
-                    else B_4_CalculTraitsContours2Array(doc, median);
-                });
-                if (observateur.median) observateur.median(r, s, median);
-                doc.BackgroundTask();
-            });
-    };
-    // The same pieces drawn apart from the document, into `destination`.
-    auto dessinerAPart = [&](int r, double codeAmont, double codeAval, int s0, int s1, const BordsBande* bords,
-                             const Cubic* medians, DestinationMorceaux& destination) {
-        morceaux(
-            r, codeAmont, codeAval, s0, s1, bords, medians,
-            [&](const MorceauContour& contour, int, int, fw::Color trace, double largeurTrace) {
-                DessinerMorceauContour(contour, droit, trace, largeurTrace, destination);
-            },
-            [&](const MorceauMedian& median, int) {
-                DessinerMorceauMedian(median, droit, doc.LargeurTraitMedian, destination);
-            });
-    };
     if (aPart) couleurs.LireToutes();
 
     // The traits go by blocks: the geometry of a block's traits is computed
@@ -471,28 +478,16 @@ void contours_classiques::CalculContoursClassiques(DocumentModel& doc, const Obs
     for (int debut = 1; debut <= lignes; debut += traitsParBloc) {
         const int fin = std::min(lignes, debut + traitsParBloc - 1);
         const int nombre = fin - debut + 1;
-        const int tranche = nombre == 1 ? morceauxParTranche : p.sousMorceaux;
-        calculs.assign(static_cast<size_t>(nombre), TraitCalcule());
-        bords.resize(static_cast<size_t>(nombre) * static_cast<size_t>(tranche) * parMorceau);
-        medians.resize(static_cast<size_t>(nombre) * static_cast<size_t>(tranche) * 2);
-
-        if (nombre == 1 && tranche < p.sousMorceaux) {
+        if (nombre == 1 && morceauxParTranche < p.sousMorceaux) {
             // One trait too large for a block: its sub-pieces by runs.
             anciens.clear();
             ConstructionTrait construction(p);
-            if (!construction.Preparer(table, graphe, debut)) {
-                doc.BackgroundTask();
-                continue;
-            }
-            for (int s0 = 1; s0 <= p.sousMorceaux; s0 += tranche) {
-                const int s1 = std::min(p.sousMorceaux, s0 + tranche - 1);
-                construction.Morceaux(s0, s1, bords.data(), medians.data());
-                emettre(debut, construction.CodeAmont(), construction.CodeAval(), s0, s1, bords.data(),
-                        medians.data());
-            }
-            doc.BackgroundTask();
+            emission.ConstruireEtEmettre(construction, table, graphe, debut, morceauxParTranche, bords, medians);
             continue;
         }
+        calculs.assign(static_cast<size_t>(nombre), TraitCalcule());
+        bords.resize(static_cast<size_t>(nombre) * static_cast<size_t>(p.sousMorceaux) * parMorceau);
+        medians.resize(static_cast<size_t>(nombre) * static_cast<size_t>(p.sousMorceaux) * 2);
 
         const int taches = (nombre + traitsParTache - 1) / traitsParTache;
         // The last task lets the old layers go.
@@ -515,11 +510,12 @@ void contours_classiques::CalculContoursClassiques(DocumentModel& doc, const Obs
                 calcul.codeAmont = construction.CodeAmont();
                 calcul.codeAval = construction.CodeAval();
                 if (!calcul.montre) continue;
-                BordsBande* b = bords.data() + n * static_cast<size_t>(tranche) * parMorceau;
-                Cubic* m = medians.data() + n * static_cast<size_t>(tranche) * 2;
+                BordsBande* b = bords.data() + n * static_cast<size_t>(p.sousMorceaux) * parMorceau;
+                Cubic* m = medians.data() + n * static_cast<size_t>(p.sousMorceaux) * 2;
                 construction.Morceaux(1, p.sousMorceaux, b, m);
                 if (aPart)
-                    dessinerAPart(debut + t, calcul.codeAmont, calcul.codeAval, 1, p.sousMorceaux, b, m, destination);
+                    emission.DessinerAPart(debut + t, calcul.codeAmont, calcul.codeAval, 1, p.sousMorceaux, b, m,
+                                           destination);
             }
         });
         if (aPart) {
@@ -533,9 +529,9 @@ void contours_classiques::CalculContoursClassiques(DocumentModel& doc, const Obs
             const size_t n = static_cast<size_t>(t);
             const TraitCalcule& calcul = calculs[n];
             if (calcul.montre)
-                emettre(debut + t, calcul.codeAmont, calcul.codeAval, 1, p.sousMorceaux,
-                        bords.data() + n * static_cast<size_t>(tranche) * parMorceau,
-                        medians.data() + n * static_cast<size_t>(tranche) * 2);
+                emission.Emettre(debut + t, calcul.codeAmont, calcul.codeAval, 1, p.sousMorceaux,
+                                 bords.data() + n * static_cast<size_t>(p.sousMorceaux) * parMorceau,
+                                 medians.data() + n * static_cast<size_t>(p.sousMorceaux) * 2);
             doc.BackgroundTask();
         }
     }

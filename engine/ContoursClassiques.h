@@ -208,4 +208,16 @@ struct ObservateurContours {
 //   - in export mode records the export rows of each piece per trait row.
 void CalculContoursClassiques(DocumentModel& doc, const ObservateurContours& observateur);
 
+// The older zellige construction, `B_4_CalculTraitsContoursZelligeArray`
+// (nothing in the program runs it; the type "zellige" takes the classic
+// construction): the same pieces as the classic construction, from the same
+// settings, with two differences:
+//   - it renews only the six strand layers (median lines, outlines and fills,
+//     over and under); `BandeletteFondGroup2D` and the three ribbon layers
+//     keep what they hold;
+//   - every piece goes to the straight drawers, whatever `TypeEntrelacs`.
+void CalculContoursZellige(DocumentModel& doc, const ObservateurContours& observateur);
+
 }  // namespace contours_classiques
+
+void B_4_CalculTraitsContoursZelligeArray(DocumentModel& doc);

@@ -2,7 +2,8 @@
 // reads, the corner filter, sub-pieces and bands, the carry of the band ends,
 // the offsets, the drawers by type, link codes, loop and gradient colours, the
 // twist switches, export rows, what the run leaves in the document, and
-// degenerate input.
+// degenerate input. What the older zellige construction shares with it (all
+// but the layers it renews and the drawers it picks) is tested on both.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -27,38 +28,27 @@ constexpr double kPi = 3.141592653589793;
 struct Fixture {
     EngineDoc e;
     DocumentModel& doc = e.doc;
-    Fixture() {
-        e.Points({{0, 0}, {100, 0}, {100, -100}});
-        doc.ListeParametresCourbeBooleanWindow.fill(false);
-        doc.ListeParametresCourbeBooleanWindow[2] = true;
-        doc.ListeParametresCouleursBooleanWindow[1] = false;
-        doc.TypeEntrelacs = "arrondi";
-        doc.NbDivisions = 0;
-        doc.NombreBandesDegrade = 1;
-        doc.LargeurBande = 10;
-        doc.NombreBandesDifferentes = 1;
-    }
+    Fixture() { CoinEtReglages(e, {0, 0}, {100, 0}, {100, -100}, "arrondi"); }
 };
 
-TraitManuel Courbe() {
-    TraitManuel t;
-    t.p0 = {50, 0};
-    t.c1 = {65, -12};
-    t.c2 = {80, -22};
-    t.pm = {88, -30};
-    t.c3 = {92, -36};
-    t.c4 = {98, -42};
-    t.p1 = {100, -50};
-    return t;
-}
+// The tests of what both constructions do alike.
+class DeuxConstructions : public ::testing::TestWithParam<Construction> {};
+INSTANTIATE_TEST_SUITE_P(, DeuxConstructions,
+                         ::testing::Values(contours_classiques::CalculContoursClassiques,
+                                           contours_classiques::CalculContoursZellige),
+                         [](const ::testing::TestParamInfo<Construction>& i) {
+                             return std::string(i.index == 0 ? "Classique" : "Zellige");
+                         });
+
 
 // ---- Rows, filter, sub-pieces and bands -------------------------------------------------
 
-TEST(ContoursClassiques, ReadsRowsOneToTheLastAndNeverRowZero) {
+TEST_P(DeuxConstructions, ReadsRowsOneToTheLastAndNeverRowZero) {
+    const Construction construction = GetParam();
     Fixture f;
     EcrireTraits(f.doc, {Courbe(), Courbe(), Courbe()});
     for (int c = 1; c <= 14; ++c) f.doc.ArrayStringBandelettes(0, c) = 1000 + c;  // row 0 holds no trait
-    const Releve r = Executer(f.doc);
+    const Releve r = Executer(f.doc, construction);
     std::set<int> traits;
     for (const auto& p : r.contours) traits.insert(p.trait);
     EXPECT_EQ(traits, (std::set<int>{1, 2, 3}));
@@ -90,7 +80,8 @@ TEST(ContoursClassiques, AnEmptyTableOnlyRenewsTheLayersAndTexts) {
     EXPECT_TRUE(f.doc.TraitsContourFondDessous.empty());
 }
 
-TEST(ContoursClassiques, CornerFilterAndCornerConstruction) {
+TEST_P(DeuxConstructions, CornerFilterAndCornerConstruction) {
+    const Construction construction = GetParam();
     struct Cas {
         const char* nom;
         double angle;  // column 16, degrees
@@ -100,6 +91,7 @@ TEST(ContoursClassiques, CornerFilterAndCornerConstruction) {
         {"dead end, corners hidden", 360, false, false, false},
         {"dead end, corners shown", 360, true, true, true},
         {"at the limit exactly, corners hidden", 181, false, true, false},
+        {"a degree above the limit, corners hidden", 182, false, false, false},
         {"ordinary corner", 90, false, true, false},
     };
     for (const Cas& c : cas) {
@@ -112,7 +104,7 @@ TEST(ContoursClassiques, CornerFilterAndCornerConstruction) {
         TraitManuel t = Courbe();
         t.angle = c.angle;
         EcrireTraits(f.doc, {t});
-        const Releve r = Executer(f.doc);
+        const Releve r = Executer(f.doc, construction);
         ASSERT_EQ(r.medianes.size(), c.contoure ? 2u : 0u);
         ASSERT_EQ(r.contours.size(), c.contoure ? 2u : 0u);
         if (!c.contoure) continue;
@@ -125,7 +117,8 @@ TEST(ContoursClassiques, CornerFilterAndCornerConstruction) {
     }
 }
 
-TEST(ContoursClassiques, SubPiecesPerHalfFollowTheBoundedDivisions) {
+TEST_P(DeuxConstructions, SubPiecesPerHalfFollowTheBoundedDivisions) {
+    const Construction construction = GetParam();
     struct Cas {
         int divisions, sousMorceaux;
     } cas[] = {{0, 1}, {1, 2}, {2, 4}, {3, 8}, {8, 256}, {50, 256}, {-2, 1}};
@@ -135,19 +128,20 @@ TEST(ContoursClassiques, SubPiecesPerHalfFollowTheBoundedDivisions) {
         f.doc.NbDivisions = c.divisions;
         f.doc.NombreBandesDegrade = 2;
         EcrireTraits(f.doc, {Courbe(), Courbe()});
-        const Releve r = Executer(f.doc);
+        const Releve r = Executer(f.doc, construction);
         EXPECT_EQ(r.medianes.size(), 2u * c.sousMorceaux);
         EXPECT_EQ(r.contours.size(), 2u * 2 * c.sousMorceaux);
         EXPECT_EQ(f.doc.NbDivisions, c.divisions);
     }
 }
 
-TEST(ContoursClassiques, SubPieceThreeOfFourIsTheThirdHalvedCubic) {
+TEST_P(DeuxConstructions, SubPieceThreeOfFourIsTheThirdHalvedCubic) {
+    const Construction construction = GetParam();
     Fixture f;
     f.doc.NbDivisions = 2;
     const TraitManuel t = Courbe();
     EcrireTraits(f.doc, {t});
-    const Releve r = Executer(f.doc);
+    const Releve r = Executer(f.doc, construction);
     ASSERT_EQ(r.medianes.size(), 4u);
     const std::string texteA = ModuleExportIllustrator::DiviserCourbeBezierN(t.p0.x, t.p0.y, t.c1.x, t.c1.y, t.c2.x,
                                                                             t.c2.y, t.pm.x, t.pm.y, 2);
@@ -167,33 +161,49 @@ TEST(ContoursClassiques, SubPieceThreeOfFourIsTheThirdHalvedCubic) {
     EXPECT_EQ(quatre.m[16], t.pm.y);
 }
 
-TEST(ContoursClassiques, BandWidthsNarrowByOneNthAndTheWidthComesBack) {
-    Fixture f;
-    f.doc.NbDivisions = 1;
-    f.doc.NombreBandesDegrade = 3;
-    f.doc.LargeurBande = 12;
-    EcrireTraits(f.doc, {TraitDroit({50, 0}, {75, -25}, {100, -50})});
-    const Releve r = Executer(f.doc);
-    ASSERT_EQ(r.contours.size(), 6u);
-    const double largeurs[3] = {12, 8, 4};
-    for (int b = 0; b < 3; ++b) {
-        const PieceContour* p = r.Contour(1, 1, b);
-        ASSERT_TRUE(p);
-        EXPECT_NEAR(Distance(p->bord1A().fin, p->bord2A().fin), largeurs[b], 1e-9);
-        EXPECT_NEAR(Distance(p->bord1B().fin, p->bord2B().fin), largeurs[b], 1e-9);
-        // Bands come widest first.
-        EXPECT_EQ(&r.contours[static_cast<size_t>(b)], p);
+TEST_P(DeuxConstructions, BandWidthsNarrowByOneNthAndTheWidthComesBack) {
+    const Construction construction = GetParam();
+    struct Cas {
+        int bandes;
+        double largeur;
+        std::vector<double> largeurs;
+    } cas[] = {{1, 10, {10}}, {3, 12, {12, 8, 4}}, {4, 20, {20, 15, 10, 5}}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::to_string(c.bandes) + " bands");
+        Fixture f;
+        f.doc.NbDivisions = 1;
+        f.doc.NombreBandesDegrade = c.bandes;
+        f.doc.LargeurBande = c.largeur;
+        EcrireTraits(f.doc, {TraitDroit({50, 0}, {75, -25}, {100, -50})});
+        const Releve r = Executer(f.doc, construction);
+        ASSERT_EQ(r.contours.size(), 2u * c.bandes);
+        for (int s = 1; s <= 2; ++s)
+            for (int b = 0; b < c.bandes; ++b) {
+                const PieceContour* p = r.Contour(1, s, b);
+                ASSERT_TRUE(p);
+                const double w = c.largeurs[static_cast<size_t>(b)];
+                EXPECT_NEAR(Distance(p->bord1A().fin, p->bord2A().fin), w, 1e-9);
+                EXPECT_NEAR(Distance(p->bord1B().debut, p->bord2B().debut), w, 1e-9);
+                // Bands come widest first, sub-piece after sub-piece.
+                EXPECT_EQ(&r.contours[static_cast<size_t>((s - 1) * c.bandes + b)], p);
+            }
+        EXPECT_EQ(f.doc.LargeurBande, c.largeur);
     }
-    EXPECT_EQ(f.doc.LargeurBande, 12);
 }
 
-TEST(ContoursClassiques, EachBandCarriesItsEndsToTheNextSubPiece) {
+TEST_P(DeuxConstructions, EachBandCarriesItsEndsToTheNextSubPiece) {
+    const Construction construction = GetParam();
     Fixture f;
     f.doc.NbDivisions = 2;
     f.doc.NombreBandesDegrade = 2;
-    EcrireTraits(f.doc, {Courbe(), Courbe()});
-    const Releve r = Executer(f.doc);
-    for (int trait = 1; trait <= 2; ++trait)
+    // The middle trait's codes have no row at their ends: its later
+    // sub-pieces carry on all the same.
+    TraitManuel sansBout = Courbe();
+    sansBout.codeA = 'S';
+    sansBout.codeB = 'R';
+    EcrireTraits(f.doc, {Courbe(), sansBout, Courbe()});
+    const Releve r = Executer(f.doc, construction);
+    for (int trait = 1; trait <= 3; ++trait)
         for (int s = 2; s <= 4; ++s)
             for (int b = 0; b < 2; ++b) {
                 const PieceContour* avant = r.Contour(trait, s - 1, b);
@@ -204,22 +214,24 @@ TEST(ContoursClassiques, EachBandCarriesItsEndsToTheNextSubPiece) {
                     EXPECT_EQ(apres->m[debut + 1], avant->m[fin + 1]);
                 }
             }
-    // The second trait's first sub-piece ignores what the first one left:
-    // it is exactly the trait computed alone.
+    // A trait's first sub-piece ignores what the trait before left: the
+    // third trait is exactly the trait computed alone.
     Fixture seul;
     seul.doc.NbDivisions = 2;
     seul.doc.NombreBandesDegrade = 2;
     EcrireTraits(seul.doc, {Courbe()});
-    const Releve r1 = Executer(seul.doc);
-    for (int b = 0; b < 2; ++b) EXPECT_EQ(r.Contour(2, 1, b)->m, r1.Contour(1, 1, b)->m);
+    const Releve r1 = Executer(seul.doc, construction);
+    for (int sm = 1; sm <= 4; ++sm)
+        for (int b = 0; b < 2; ++b) EXPECT_EQ(r.Contour(3, sm, b)->m, r1.Contour(1, sm, b)->m);
 }
 
-TEST(ContoursClassiques, LastSubPieceClosesTheBandAtTheMiddle) {
+TEST_P(DeuxConstructions, LastSubPieceClosesTheBandAtTheMiddle) {
+    const Construction construction = GetParam();
     Fixture f;
     f.doc.NbDivisions = 1;
     f.doc.NombreBandesDegrade = 2;
     EcrireTraits(f.doc, {Courbe()});
-    const Releve r = Executer(f.doc);
+    const Releve r = Executer(f.doc, construction);
     for (int b = 0; b < 2; ++b) {
         const PieceContour* p = r.Contour(1, 2, b);
         EXPECT_EQ(p->m[7], p->m[23]);
@@ -229,7 +241,8 @@ TEST(ContoursClassiques, LastSubPieceClosesTheBandAtTheMiddle) {
     }
 }
 
-TEST(ContoursClassiques, BezierEditOffsetsMoveEveryPoint) {
+TEST_P(DeuxConstructions, BezierEditOffsetsMoveEveryPoint) {
+    const Construction construction = GetParam();
     Fixture f;
     const TraitManuel t = Courbe();
     EcrireTraits(f.doc, {t});
@@ -238,7 +251,7 @@ TEST(ContoursClassiques, BezierEditOffsetsMoveEveryPoint) {
     table(1, 41) = -2;  // and 2 up
     table(1, 32) = 1.5;
     table(1, 37) = -4;  // P1's y
-    const Releve r = Executer(f.doc);
+    const Releve r = Executer(f.doc, construction);
     ASSERT_EQ(r.medianes.size(), 1u);
     const MorceauMedian& m = r.medianes[0].m;
     EXPECT_EQ(m[1], t.p0.x + 1.5);
@@ -250,7 +263,8 @@ TEST(ContoursClassiques, BezierEditOffsetsMoveEveryPoint) {
     EXPECT_EQ(table(1, 9), t.pm.x);
 }
 
-TEST(ContoursClassiques, NoBandsStillGivesTheMedianPieces) {
+TEST_P(DeuxConstructions, NoBandsStillGivesTheMedianPieces) {
+    const Construction construction = GetParam();
     for (int bandes : {0, -3}) {
         Fixture f;
         f.doc.NombreBandesDegrade = bandes;
@@ -258,7 +272,7 @@ TEST(ContoursClassiques, NoBandsStillGivesTheMedianPieces) {
         f.doc.ListeParametresCourbeBooleanWindow[4] = true;  // twist: no band to take it from
         const TraitManuel t = Courbe();
         EcrireTraits(f.doc, {t});
-        const Releve r = Executer(f.doc);
+        const Releve r = Executer(f.doc, construction);
         EXPECT_TRUE(r.contours.empty());
         ASSERT_EQ(r.medianes.size(), 2u);
         EXPECT_EQ(r.medianes[0].m[1], t.p0.x);
@@ -299,7 +313,8 @@ TEST(ContoursClassiques, TheTypeChoosesTheDrawerButNotTheGeometry) {
     }
 }
 
-TEST(ContoursClassiques, LinkCodesTravelInEveryPiece) {
+TEST_P(DeuxConstructions, LinkCodesTravelInEveryPiece) {
+    const Construction construction = GetParam();
     Fixture f;
     f.doc.NbDivisions = 1;
     f.doc.NombreBandesDegrade = 2;
@@ -307,7 +322,7 @@ TEST(ContoursClassiques, LinkCodesTravelInEveryPiece) {
     t.codeA = '1';
     t.codeB = 'T';
     EcrireTraits(f.doc, {t});
-    const Releve r = Executer(f.doc);
+    const Releve r = Executer(f.doc, construction);
     ASSERT_EQ(r.contours.size(), 4u);
     for (const auto& p : r.contours) {
         EXPECT_EQ(p.m[36], 49);
@@ -319,7 +334,8 @@ TEST(ContoursClassiques, LinkCodesTravelInEveryPiece) {
     }
 }
 
-TEST(ContoursClassiques, ExportRowsAreRecordedPerTraitAndHalf) {
+TEST_P(DeuxConstructions, ExportRowsAreRecordedPerTraitAndHalf) {
+    const Construction construction = GetParam();
     Fixture f;
     f.doc.ModeExport = true;
     f.doc.NbDivisions = 1;
@@ -328,7 +344,7 @@ TEST(ContoursClassiques, ExportRowsAreRecordedPerTraitAndHalf) {
     b.codeA = '2';
     b.codeB = '2';
     EcrireTraits(f.doc, {a, b});
-    Executer(f.doc);
+    Executer(f.doc, construction);
     EXPECT_EQ(f.doc.ArrayTraitsContourFond.Ubound1(), 2 * 2 * 2 * 3);
     EXPECT_EQ(f.doc.ArrayTraitsMedian.Ubound1(), 2 * 2 * 2);
     ASSERT_GE(f.doc.LignesExportParTrait.size(), 3u);
@@ -346,7 +362,8 @@ TEST(ContoursClassiques, ExportRowsAreRecordedPerTraitAndHalf) {
 
 // ---- Colours --------------------------------------------------------------------------------
 
-TEST(ContoursClassiques, OneColourForAllLoopsAndColoursComeBack) {
+TEST_P(DeuxConstructions, OneColourForAllLoopsAndColoursComeBack) {
+    const Construction construction = GetParam();
     Fixture f;
     f.doc.CouleurFond = fw::Color(10, 20, 30);
     f.doc.CouleurTraitMedian = fw::Color(40, 50, 60);
@@ -355,7 +372,7 @@ TEST(ContoursClassiques, OneColourForAllLoopsAndColoursComeBack) {
     TraitManuel t = Courbe();
     t.boucle = 3;
     EcrireTraits(f.doc, {t});
-    const Releve r = Executer(f.doc);
+    const Releve r = Executer(f.doc, construction);
     const MorceauContour& c = r.contours[0].m;
     EXPECT_EQ(fw::Color(c[33], c[34], c[35]), fw::Color(10, 20, 30));
     const MorceauMedian& m = r.medianes[0].m;
@@ -390,13 +407,7 @@ TEST(ContoursClassiques, ColourPerLoopTakesEachLoopsColours) {
     f.doc.ListeParametresCouleursBooleanWindow[1] = true;
     TroisBoucles(f.doc);
     const fw::Color avant = f.doc.CouleurTraitMedian;
-    std::vector<TraitManuel> traits;
-    for (int l : {2, 1, 3}) {
-        TraitManuel t = Courbe();
-        t.boucle = l;
-        traits.push_back(t);
-    }
-    EcrireTraits(f.doc, traits);
+    EcrireTraits(f.doc, CourbesDesBoucles({2, 1, 3}));
     const Releve r = Executer(f.doc);
     const int boucles[] = {0, 2, 1, 3};
     for (const auto& p : r.contours) {
@@ -414,7 +425,8 @@ TEST(ContoursClassiques, ColourPerLoopTakesEachLoopsColours) {
     EXPECT_EQ(f.doc.CouleurTraitMedian, avant);
 }
 
-TEST(ContoursClassiques, ATraitOfNoLoopKeepsTheDocumentsColours) {
+TEST_P(DeuxConstructions, ATraitOfNoLoopKeepsTheDocumentsColours) {
+    const Construction construction = GetParam();
     for (int boucle : {0, 4, -1}) {
         Fixture f;
         f.doc.ListeParametresCouleursBooleanWindow[1] = true;
@@ -422,15 +434,16 @@ TEST(ContoursClassiques, ATraitOfNoLoopKeepsTheDocumentsColours) {
         TraitManuel t = Courbe();
         t.boucle = boucle;
         EcrireTraits(f.doc, {t});
-        const Releve r = Executer(f.doc);
+        const Releve r = Executer(f.doc, construction);
         const MorceauContour& c = r.contours[0].m;
         EXPECT_EQ(fw::Color(c[33], c[34], c[35]), f.doc.CouleurFond) << boucle;
         EXPECT_EQ(fw::Color(r.medianes[0].m[17], r.medianes[0].m[18], r.medianes[0].m[19]), f.doc.CouleurTraitMedian);
     }
 }
 
-TEST(ContoursClassiques, GradientBandsTakeTheCellsOfTheirLoop) {
-    const char* liste = "0 0 0.1;0 0 0.2;0 0 0.3;/0 0 0.4;0 0 0.5;0 0 0.6;/";
+TEST_P(DeuxConstructions, GradientBandsTakeTheCellsOfTheirLoop) {
+    const Construction construction = GetParam();
+    const char* liste = "0 0 0.1;0 0 0.2;0 0 0.3;/0 0 0.4;0 0 0.5;/";
     auto gris = [](double v) { return fw::Color::HSV(0, 0, v); };
     struct Cas {
         const char* nom;
@@ -439,7 +452,7 @@ TEST(ContoursClassiques, GradientBandsTakeTheCellsOfTheirLoop) {
         std::vector<double> valeurs;  // value of the grey of bands 0, 1, 2; -1 black
     } cas[] = {
         {"one colour for all loops: entry 1 whatever the loop", false, 2, {0.1, 0.2, 0.3}},
-        {"loop 2: entry 2", true, 2, {0.4, 0.5, 0.6}},
+        {"loop 2: entry 2, whose third cell is missing: black", true, 2, {0.4, 0.5, -1}},
         {"loop 3 without an entry: black", true, 3, {-1, -1, -1}},
     };
     for (const Cas& c : cas) {
@@ -452,7 +465,7 @@ TEST(ContoursClassiques, GradientBandsTakeTheCellsOfTheirLoop) {
         TraitManuel t = Courbe();
         t.boucle = c.boucle;
         EcrireTraits(f.doc, {t});
-        const Releve r = Executer(f.doc);
+        const Releve r = Executer(f.doc, construction);
         ASSERT_EQ(r.contours.size(), 3u);
         for (int b = 0; b < 3; ++b) {
             const MorceauContour& m = r.Contour(1, 1, b)->m;
@@ -467,7 +480,8 @@ TEST(ContoursClassiques, GradientBandsTakeTheCellsOfTheirLoop) {
 // position; beyond, the pixel of the loop's own stripe (with 17 loops the
 // proportional position of loops 12 to 16 falls in the next stripe); with more
 // loops than pixels, the loop's own colour.
-TEST(ContoursClassiques, LoopColoursMatchAPaintedStrip) {
+TEST_P(DeuxConstructions, LoopColoursMatchAPaintedStrip) {
+    const Construction construction = GetParam();
     for (int n : {1, 2, 3, 4, 7, 16, 17, 40, 150}) {
         SCOPED_TRACE(std::to_string(n) + " loops");
         Fixture f;
@@ -502,7 +516,7 @@ TEST(ContoursClassiques, LoopColoursMatchAPaintedStrip) {
             traits.push_back(t);
         }
         EcrireTraits(f.doc, traits);
-        const Releve r = Executer(f.doc);
+        const Releve r = Executer(f.doc, construction);
         ASSERT_EQ(static_cast<int>(r.medianes.size()), n);
         int ailleurs = 0;
         for (const auto& p : r.medianes) {
@@ -526,13 +540,14 @@ TEST(ContoursClassiques, LoopColoursMatchAPaintedStrip) {
 
 // ---- Curve switches --------------------------------------------------------------------------
 
-TEST(ContoursClassiques, TwistedEdgesExchangeTheirMiddleSides) {
-    auto executer = [](bool entortillement) {
+TEST_P(DeuxConstructions, TwistedEdgesExchangeTheirMiddleSides) {
+    const Construction construction = GetParam();
+    auto executer = [construction](bool entortillement) {
         Fixture f;
         f.doc.NbDivisions = 1;
         f.doc.ListeParametresCourbeBooleanWindow[3] = entortillement;
         EcrireTraits(f.doc, {Courbe()});
-        return Executer(f.doc);
+        return Executer(f.doc, construction);
     };
     const Releve sans = executer(false), avec = executer(true);
     const PieceContour& s = *sans.Contour(1, 1, 0);
@@ -551,7 +566,8 @@ TEST(ContoursClassiques, TwistedEdgesExchangeTheirMiddleSides) {
     EXPECT_EQ(a2.m[17], s.m[31]);
 }
 
-TEST(ContoursClassiques, TwistDrawsTheMedianFromTheNarrowestBand) {
+TEST_P(DeuxConstructions, TwistDrawsTheMedianFromTheNarrowestBand) {
+    const Construction construction = GetParam();
     Fixture f;
     f.doc.NbDivisions = 1;
     f.doc.NombreBandesDegrade = 4;
@@ -563,7 +579,7 @@ TEST(ContoursClassiques, TwistDrawsTheMedianFromTheNarrowestBand) {
     TraitManuel t = Courbe();
     t.boucle = 2;
     EcrireTraits(f.doc, {t});
-    const Releve r = Executer(f.doc);
+    const Releve r = Executer(f.doc, construction);
     ASSERT_EQ(r.medianes.size(), 2u);
     for (int s = 1; s <= 2; ++s) {
         const MorceauContour& c = r.Contour(1, s, 3)->m;
@@ -586,7 +602,8 @@ TEST(ContoursClassiques, TwistDrawsTheMedianFromTheNarrowestBand) {
 
 // Each document computes with its own switches, whatever the process-wide
 // copies handed to the dialogs say.
-TEST(ContoursClassiques, TheDocumentsOwnSwitchesHold) {
+TEST_P(DeuxConstructions, TheDocumentsOwnSwitchesHold) {
+    const Construction construction = GetParam();
     const auto courbe = Globals::ListeParametresCourbeBooleanPalette;
     const auto couleurs = Globals::ListeParametresCouleursBooleanPalette;
     for (bool propres : {false, true}) {
@@ -602,12 +619,12 @@ TEST(ContoursClassiques, TheDocumentsOwnSwitchesHold) {
         TraitManuel t = Courbe();
         t.boucle = 2;
         EcrireTraits(f.doc, {t});
-        const Releve r = Executer(f.doc);
+        const Releve r = Executer(f.doc, construction);
 
         Fixture g;
         g.doc.NbDivisions = 1;
         EcrireTraits(g.doc, {Courbe()});
-        const Releve simple = Executer(g.doc);
+        const Releve simple = Executer(g.doc, construction);
         // Twisted edges, twist and loop colour all follow the document.
         EXPECT_EQ(r.Contour(1, 1, 0)->m[5] != simple.Contour(1, 1, 0)->m[5], propres);
         EXPECT_EQ(r.medianes[0].m[1] != simple.medianes[0].m[1], propres);
@@ -621,7 +638,8 @@ TEST(ContoursClassiques, TheDocumentsOwnSwitchesHold) {
 
 // ---- Degenerate input ---------------------------------------------------------------------------
 
-TEST(ContoursClassiques, DegenerateInputGivesFiniteCoordinates) {
+TEST_P(DeuxConstructions, DegenerateInputGivesFiniteCoordinates) {
+    const Construction construction = GetParam();
     struct Cas {
         const char* nom;
         double angleTangente, angleCroisement, delta, deltaP, largeur;
@@ -661,7 +679,7 @@ TEST(ContoursClassiques, DegenerateInputGivesFiniteCoordinates) {
             traits.push_back(t);
         }
         EcrireTraits(f.doc, traits);
-        const Releve r = Executer(f.doc);
+        const Releve r = Executer(f.doc, construction);
         ASSERT_EQ(r.contours.size(), 10u * 4 * 2);
         for (const auto& p : r.contours)
             for (int e = 1; e <= 37; ++e) ASSERT_TRUE(std::isfinite(p.m[e])) << "trait " << p.trait << " element " << e;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <vector>
 
 #include "EngineTestSupport.h"
@@ -71,6 +72,47 @@ inline TraitManuel TraitDroit(Point2D p0, Point2D pm, Point2D p1) {
     return t;
 }
 
+// The points j, i, k (numbers 1, 2, 3) of one corner and the outline
+// settings of the tests: corners shown and no other curve switch, one colour
+// for all loops, whole halves, one band 10 wide, the interlace type `type`.
+inline void CoinEtReglages(EngineDoc& e, Point2D j, Point2D i, Point2D k, const char* type) {
+    e.Points({{j.x, j.y}, {i.x, i.y}, {k.x, k.y}});
+    DocumentModel& doc = e.doc;
+    doc.ListeParametresCourbeBooleanWindow.fill(false);
+    doc.ListeParametresCourbeBooleanWindow[2] = true;
+    doc.ListeParametresCouleursBooleanWindow[1] = false;
+    doc.TypeEntrelacs = type;
+    doc.NbDivisions = 0;
+    doc.NombreBandesDegrade = 1;
+    doc.LargeurBande = 10;
+    doc.NombreBandesDifferentes = 1;
+}
+
+// A trait of two bent halves from (50, 0) through Pm = (88, -30) to
+// (100, -50), codes "1".
+inline TraitManuel Courbe() {
+    TraitManuel t;
+    t.p0 = {50, 0};
+    t.c1 = {65, -12};
+    t.c2 = {80, -22};
+    t.pm = {88, -30};
+    t.c3 = {92, -36};
+    t.c4 = {98, -42};
+    t.p1 = {100, -50};
+    return t;
+}
+
+// One trait `Courbe()` of each of the loops, in this order.
+inline std::vector<TraitManuel> CourbesDesBoucles(std::initializer_list<int> boucles) {
+    std::vector<TraitManuel> traits;
+    for (int l : boucles) {
+        TraitManuel t = Courbe();
+        t.boucle = l;
+        traits.push_back(t);
+    }
+    return traits;
+}
+
 // ---- Recorded pieces ---------------------------------------------------------------
 
 struct PieceContour {
@@ -108,9 +150,12 @@ struct Releve {
     }
 };
 
-inline Releve Executer(DocumentModel& doc) {
+// An outline construction with an observer of its pieces.
+using Construction = void (*)(DocumentModel&, const contours_classiques::ObservateurContours&);
+
+inline Releve Executer(DocumentModel& doc, Construction construction = contours_classiques::CalculContoursClassiques) {
     Releve r;
-    contours_classiques::CalculContoursClassiques(doc, r.Observateur());
+    construction(doc, r.Observateur());
     return r;
 }
 
