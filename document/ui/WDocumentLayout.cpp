@@ -327,7 +327,6 @@ constexpr std::string_view k35 = "weaving and tiling";
 
 constexpr auto kEnAttente = std::to_array<EnAttente>({
     {"CanvasTissage", -1, k35},
-    {"CanvasTiling", -1, k35},
     {"BoutonBezier", -1, kBezier},
 });
 

@@ -12,6 +12,7 @@
 #include "document/ui/PanneauxLateraux.h"
 #include "document/ui/WDocument.h"
 #include "document/ui/WDocumentGenerateurs.h"
+#include "document/ui/WDocumentTissus.h"
 #include "graph/GraphModel.h"
 
 namespace {
@@ -52,6 +53,7 @@ EntreesPanneaux& WDocument::EntreesCommunes() {
         PanneauxLateraux::Installer(e);
         EntreesGenerateurs(e);
         EntreesDialogues(e);
+        EntreesTissus(e);
         // The colours dialog, as the parameter dialogs: shown with the
         // document's colours, taken back only after OK.
         e.BoutonCouleurs_MouseDown_Individuel = [](WDocument& w, ClassBouton& bouton) {
