@@ -41,13 +41,10 @@ bool PotDePeinture(int32_t x, int32_t y, fw::Color couleur) {
     // remainders give the tile pixel under the click in any copy.
     const int32_t gx = ((x % w) + w) % w, gy = ((y % h) + h) % h;
     fw::FloodFill(*copie, gx, gy, couleur);
-    // Back into the tile, one column at a time; the working copy is opaque,
-    // so each column replaces the tile's pixels.
-    fw::Graphics& g = tuile->Graphics();
-    for (int32_t i = 0; i < w; ++i) {
-        g.DrawPicture(*copie, i, 0, 1, h, i, 0, 1, h);
-        fw::DoEvents();
-    }
+    // Back into the tile in one copy: the working copy is opaque, so drawing
+    // it replaces every pixel of the tile.
+    tuile->Graphics().DrawPicture(*copie, 0, 0);
+    fw::DoEvents();
     return true;
 }
 

@@ -37,9 +37,9 @@ std::shared_ptr<fw::Picture> ApercuDuTissu(int32_t largeur, int32_t hauteur);
 // The paint pot clicked at (x, y) of the preview: the tile pixel under the
 // click, (x mod w, y mod h) of the w x h tile in use, is the seed of a
 // four-neighbour fill of `couleur` over a copy of the tile, and the copy is
-// written back into the tile, column by column: the tile stays the same
-// picture, so every holder of it sees the change. False, and nothing done,
-// when there is no tile.
+// written back into the tile: the tile stays the same picture, so every
+// holder of it sees the change. False, and nothing done, when there is no
+// tile.
 bool PotDePeinture(int32_t x, int32_t y, fw::Color couleur);
 
 // A size typed in the export boxes: its leading number taken as whole pixels.
