@@ -13,8 +13,9 @@
 // takes a copy) or in one window's `Entrees` before that window is made.
 //
 // Which controls wait for what (the list WDocumentLayout::ControlesEnAttente
-// names them too):
-//   - weaving and tiling: `CanvasTissage`, `CanvasTiling`;
+// names them too; the tiling button `CanvasTiling` has its entry point,
+// document/ui/WDocumentTissus.h):
+//   - weaving: `CanvasTissage`;
 //   - shape generators: `CanvasPolygone`, `CanvasSommet`, the five
 //     `BoutonPlaton` buttons, the side-count, star-step and Sierpinski
 //     sliders, `CheckBoxSierpinski`, `PopupMenuTypeSommet`;
