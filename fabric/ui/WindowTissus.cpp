@@ -99,7 +99,10 @@ void WindowTissus::Layout() {
     ZoomIcon = true;
     SetBounds(Left(), Top(), kLargeur, kHauteur);
     // Centred on the screen of the window it is opened from.
-    CentreOnScreenOf(*this, fw::Application::FrontWindow());
+    if (const fw::Window* document = fw::Application::FrontWindow())
+        CentreOnScreenOf(*this, *document);
+    else
+        CentreOnMainScreen(*this);
 }
 
 void WindowTissus::CreateControls() { _CreateControls0(); }
