@@ -19,6 +19,7 @@
 #include "graph/GraphModel.h"
 #include "graph/SurfaceDessin.h"
 #include "render/Layers.h"
+#include "render/Motif.h"
 
 namespace {
 
@@ -569,25 +570,10 @@ void CalculLargeurHauteurDocument(DocumentModel& doc) {
 void DessinerLeMotif(DocumentModel& doc, const std::shared_ptr<fw::Picture>& image, int32_t largeurCanvas,
                      int32_t hauteurCanvas) {
     if (!image || image->Width() == 0 || image->Height() == 0) return;
-    const GraphTable& t = doc.ListBoxPointsGraphe;
-    double gauche = largeurCanvas, haut = hauteurCanvas, droite = 0, bas = 0;
-    for (int r = 0; r < t.ListCount(); ++r) {
-        const double x = t.X(r), y = t.Y(r);
-        if (x < gauche) gauche = x;
-        if (y < haut) haut = y;
-        if (x > droite) droite = x;
-        if (y > bas) bas = y;
-        doc.BackgroundTask();
-    }
-    doc.MotifTissusCoinHautGauche = fw::Str(gauche) + ";" + fw::Str(haut);
-    doc.MotifTissusCoinBasDroit = fw::Str(droite) + ";" + fw::Str(bas);
-    if (doc.SelectionNonVide || doc.SelectionCopieNonVide) {
-        gauche = doc.LeftSelection;
-        haut = doc.TopSelection;
-        droite = gauche + doc.LargeurSelection;
-        bas = haut + doc.HauteurSelection;
-    }
-    const double w = droite - gauche, h = bas - haut;
+    BoiteDuMotif b = BoiteDesPoints(doc, largeurCanvas, hauteurCanvas);
+    EcrireLesCoinsDuMotif(doc, b);
+    if (doc.SelectionNonVide || doc.SelectionCopieNonVide) b = BoiteDeLaSelection(doc);
+    const double gauche = b.Gauche, haut = b.Haut, w = b.Droite - b.Gauche, h = b.Bas - b.Haut;
     if (!(w > 0) || !(h > 0)) return;
     // The tile holds a part of the page, so it is never larger than the page.
     const int32_t lw = std::min(fw::ToInt32(w), image->Width());

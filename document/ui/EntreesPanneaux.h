@@ -13,8 +13,8 @@
 // takes a copy) or in one window's `Entrees` before that window is made.
 //
 // Which controls wait for what (the list WDocumentLayout::ControlesEnAttente
-// names them too):
-//   - tiling: `CanvasTiling`;
+// names them too; the weaving and tiling buttons have their entry points in
+// document/ui/WDocumentTissage.h and document/ui/WDocumentTissus.h):
 //   - shape generators: `CanvasPolygone`, `CanvasSommet`, the five
 //     `BoutonPlaton` buttons, the side-count, star-step and Sierpinski
 //     sliders, `CheckBoxSierpinski`, `PopupMenuTypeSommet`;

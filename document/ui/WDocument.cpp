@@ -56,18 +56,6 @@ fw::FolderItem DialogueOuvertureStandard(std::string_view quoi) {
     return d.ShowModal();
 }
 
-bool ExportImageStandard(const fw::Picture& image) {
-    fw::SaveAsDialog d;
-    d.SuggestedFileName = "Picture.png";
-    d.Filter = {fw::FileType{"PNG", {".png"}, {}, {}}, fw::FileType{"JPEG", {".jpg", ".jpeg"}, {}, {}},
-                fw::FileType{"BMP", {".bmp"}, {}, {}}};
-    fw::FolderItem f = d.ShowModal();
-    if (!f) return false;
-    std::string ext = fw::FoldCase(f.NativePath().extension().string());
-    std::string format = ext == ".jpg" || ext == ".jpeg" ? "JPG" : ext == ".bmp" ? "BMP" : "PNG";
-    return image.Save(f, format);
-}
-
 }  // namespace
 
 // ---- Services -------------------------------------------------------------------------------
@@ -99,7 +87,7 @@ ServicesDocument& WDocument::ServicesCommuns() {
 WDocument::WDocument(const fw::FolderItem& file) : DocumentWindow(file), Services(ServicesCommuns()) {
     DialogueEnregistrement = DialogueEnregistrementStandard;
     DialogueOuverture = DialogueOuvertureStandard;
-    ExportImage = ExportImageStandard;
+    ExportImage = fw::ExportPicture;
     mDoc.Title = Title();
     BrancherDocument();
     Layout();

@@ -162,6 +162,9 @@ public:
     std::function<void(DocumentModel&)> RedessinSansCalcul;
     // What the redraws need of this window's drawing canvas.
     VueCanvas Vue();
+    // Shows the tiling window with the whole drawing laid as a fabric over
+    // its canvas, drawn from the layers (render/Motif.h). Nothing calls it.
+    void DessinerLeTissusEnEntier();
 
     // ---- Building -----------------------------------------------------------------------
     // The window's own settings.

@@ -323,10 +323,8 @@ constexpr auto kTableaux = std::to_array<Tableau>({
 });
 
 constexpr std::string_view kBezier = "the Bezier editing of the strands";
-constexpr std::string_view k35 = "weaving and tiling";
 
 constexpr auto kEnAttente = std::to_array<EnAttente>({
-    {"CanvasTiling", -1, k35},
     {"BoutonBezier", -1, kBezier},
 });
 

@@ -13,6 +13,7 @@
 #include "document/ui/WDocument.h"
 #include "document/ui/WDocumentGenerateurs.h"
 #include "document/ui/WDocumentTissage.h"
+#include "document/ui/WDocumentTissus.h"
 #include "graph/GraphModel.h"
 
 namespace {
@@ -54,6 +55,7 @@ EntreesPanneaux& WDocument::EntreesCommunes() {
         EntreesGenerateurs(e);
         EntreesDialogues(e);
         EntreesTissage(e);
+        EntreesTissus(e);
         // The colours dialog, as the parameter dialogs: shown with the
         // document's colours, taken back only after OK.
         e.BoutonCouleurs_MouseDown_Individuel = [](WDocument& w, ClassBouton& bouton) {

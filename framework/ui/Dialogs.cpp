@@ -8,7 +8,9 @@
 #include <QStringList>
 #include <QUrl>
 
+#include "framework/core/Text.h"
 #include "framework/ui/Application.h"
+#include "framework/ui/Picture.h"
 #include "framework/ui/Window.h"
 
 namespace fw {
@@ -88,6 +90,18 @@ bool SelectColor(Color& colour, const std::string& prompt) {
     colour = Color(static_cast<uint8_t>(chosen.red()), static_cast<uint8_t>(chosen.green()),
                    static_cast<uint8_t>(chosen.blue()));
     return true;
+}
+
+bool ExportPicture(const Picture& picture) {
+    SaveAsDialog d;
+    d.SuggestedFileName = "Picture.png";
+    d.Filter = {FileType{"PNG", {".png"}, {}, {}}, FileType{"JPEG", {".jpg", ".jpeg"}, {}, {}},
+                FileType{"BMP", {".bmp"}, {}, {}}};
+    FolderItem f = d.ShowModal();
+    if (!f) return false;
+    const std::string ext = FoldCase(f.NativePath().extension().string());
+    const std::string format = ext == ".jpg" || ext == ".jpeg" ? "JPG" : ext == ".bmp" ? "BMP" : "PNG";
+    return picture.Save(f, format);
 }
 
 bool Launch(const FolderItem& file) {

@@ -41,6 +41,14 @@ struct SaveAsDialog {
 // the user chose one.
 bool SelectColor(Color& colour, const std::string& prompt);
 
+class Picture;
+
+// The picture export: the save dialog lets the user choose the file's name,
+// place and format (PNG, JPEG or BMP, by the extension), then the picture is
+// written. True when it was written; false when the user cancelled or the
+// writing failed.
+bool ExportPicture(const Picture& picture);
+
 // Opens the file, or the address, with the desktop's default application.
 bool Launch(const FolderItem& file);
 bool ShowURL(const std::string& url);
