@@ -205,7 +205,8 @@ using couleurs_boucles::EtatDuRun;
 double Colonne(const DoubleArray2D& t, int r, int c) { return c <= t.Ubound2() ? t(r, c) : 0.0; }
 
 Point2D PointDuTrait(const DoubleArray2D& t, int r, int cx) {
-    return {Colonne(t, r, cx) + Colonne(t, r, cx + 31), Colonne(t, r, cx + 1) + Colonne(t, r, cx + 32)};
+    constexpr int d = Trait::kDecalageEdition;
+    return {Colonne(t, r, cx) + Colonne(t, r, cx + d), Colonne(t, r, cx + 1) + Colonne(t, r, cx + 1 + d)};
 }
 
 // What the construction reads for every trait, taken once per run.
