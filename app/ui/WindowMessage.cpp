@@ -1,5 +1,7 @@
 #include "app/ui/WindowMessage.h"
 
+#include <string>
+
 #include "app/DialogTexts.h"
 #include "app/Globals.h"
 #include "app/ui/Placement.h"
@@ -24,6 +26,17 @@ WindowMessage::WindowMessage() : fw::Window(fw::WindowFrame::PlainBox) {
     mStaticText1.SetTextAlign(fw::TextAlign::Left);
     mStaticText1.SetText("Computing...");
 
+    // Hidden and never written.
+    mEditFieldEtapesCalcul.Name = "EditFieldEtapesCalcul";
+    mEditFieldEtapesCalcul.SetBounds(376, 18, 13, 40);
+    mEditFieldEtapesCalcul.SetVisible(false);
+    mEditFieldEtapesCalcul.SetTextSize(10);
+    mEditFieldEtapesCalcul.SetBorder(true);
+    mEditFieldEtapesCalcul.SetScrollBars(true, true);
+    mEditFieldEtapesCalcul.SetReadOnly(false);
+    mEditFieldEtapesCalcul.SetTextColor(fw::Color(0, 0, 0));
+    mEditFieldEtapesCalcul.SetBackColor(fw::Color(255, 255, 255));
+
     mProgressBar1.Name = "ProgressBar1";
     mProgressBar1.SetBounds(26, 41, 347, 20);
     mProgressBar1.SetMaximum(100);
@@ -36,6 +49,28 @@ std::shared_ptr<WindowMessage> WindowMessage::Instance() {
     gOpen = fresh;
     fresh->Show();
     return fresh;
+}
+
+std::shared_ptr<WindowMessage> WindowMessage::Ouverte() {
+    auto open = gOpen.lock();
+    return open && open->IsOpen() ? open : nullptr;
+}
+
+void WindowMessage::Rapport(std::string_view caption, int bar, bool always) {
+    if (!always && !Globals::AfficherBarreDeProgression) return;
+    auto w = Instance();
+    if (!caption.empty()) {
+        w->StaticText1().SetText(std::string(caption));
+        w->StaticText1().RefreshNow();
+    }
+    if (bar >= 0) {
+        w->ProgressBar1().SetValue(bar);
+        w->ProgressBar1().RefreshNow();
+    }
+}
+
+void WindowMessage::Fermer() {
+    if (auto w = Ouverte()) w->Close();
 }
 
 void WindowMessage::Event_Open() { LocalisationWindowMessage(); }

@@ -322,13 +322,11 @@ constexpr auto kTableaux = std::to_array<Tableau>({
     {"CanvasModification", 8},
 });
 
-constexpr std::string_view kBezier = "the Bezier editing of the strands";
 constexpr std::string_view k35 = "weaving and tiling";
 
 constexpr auto kEnAttente = std::to_array<EnAttente>({
     {"CanvasTissage", -1, k35},
     {"CanvasTiling", -1, k35},
-    {"BoutonBezier", -1, kBezier},
 });
 
 // Every control named in the waiting list exists.

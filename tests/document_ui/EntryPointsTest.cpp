@@ -138,8 +138,7 @@ TEST_F(DocumentUiTest, OnceItsEntryPointIsSetAControlIsEnabledAndReachesIt) {
                            static_cast<fw::Control*>(w->PushButtonAppliquer())})
         EXPECT_TRUE(c->Enabled()) << c->Name << " " << c->Index;
     // Those still without a handler still wait.
-    for (fw::Control* c : {static_cast<fw::Control*>(w->CanvasTiling()), static_cast<fw::Control*>(w->BoutonBezier())})
-        EXPECT_FALSE(c->Enabled()) << c->Name;
+    EXPECT_FALSE(w->CanvasTiling()->Enabled());
     // The three parameter-dialog buttons and the colours button have theirs.
     for (fw::Control* c : {static_cast<fw::Control*>(w->BoutonCourbe()),
                            static_cast<fw::Control*>(w->BoutonParametresAffichage()),
