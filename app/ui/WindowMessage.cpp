@@ -1,5 +1,10 @@
 #include "app/ui/WindowMessage.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+#include <QWidget>
+#include <QWindow>
 #include <string>
 
 #include "app/DialogTexts.h"
@@ -48,7 +53,25 @@ std::shared_ptr<WindowMessage> WindowMessage::Instance() {
     auto fresh = std::make_shared<WindowMessage>();
     gOpen = fresh;
     fresh->Show();
+    AttendreAffichage(*fresh);
     return fresh;
+}
+
+void WindowMessage::AttendreAffichage(fw::Window& w) {
+    // The window opens inside a computation that hands no event to the loop
+    // until it ends: the window system shows a new window only once its
+    // events are handled. They are, for a fifth of a second at most, user
+    // input excluded (it stays queued for later), so that the repaints of the
+    // reports reach the screen.
+    QWidget* widget = w.Widget();
+    if (!widget || !QCoreApplication::instance()) return;
+    QElapsedTimer attente;
+    attente.start();
+    while (widget->windowHandle() && !widget->windowHandle()->isExposed() && attente.elapsed() < 200) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
+        QThread::msleep(2);
+    }
+    widget->repaint();
 }
 
 std::shared_ptr<WindowMessage> WindowMessage::Ouverte() {

@@ -4,9 +4,10 @@
 // it the recompute drivers' progress reports (Rapport): the reports that
 // are made only while Globals::AfficherBarreDeProgression is on (it is off
 // from the start), and those of the redraw after Bezier editing, which are
-// made always. The first report opens the window; the end of the redraw
-// closes it (Fermer). While it is open the background-task hook repaints it;
-// no user event runs meanwhile.
+// made always. The first report opens the window and waits, a fifth of a
+// second at most, until the window system shows it; the end of the redraw
+// closes it (Fermer). Each report repaints it at once, and so does the
+// background-task hook while it is open; no user event runs meanwhile.
 #pragma once
 
 #include <memory>
@@ -42,6 +43,9 @@ public:
     void LocalisationWindowMessage();
 
 private:
+    // Waits until the window system shows the new window `w`.
+    static void AttendreAffichage(fw::Window& w);
+
     // In tab order.
     fw::Label mStaticText1{*this};
     fw::TextArea mEditFieldEtapesCalcul{*this};
