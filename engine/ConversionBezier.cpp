@@ -6,6 +6,7 @@
 #include "bezier/BezierCurve.h"
 #include "document/DocumentModel.h"
 #include "engine/MedianLines.h"
+#include "engine/PieceDrawers.h"
 #include "framework/core/Text.h"
 
 namespace {
@@ -167,11 +168,11 @@ void StockerBrins(DocumentModel& doc) {
 constexpr int kDemiA[4] = {1, 3, 11, 9};
 constexpr int kDemiB[4] = {9, 13, 7, 5};
 
-// The one-character link code whose character code the cell holds.
+// The one-character link code whose character code the cell holds (none
+// for a cell that holds no character).
 std::string CodeDeLien(double cellule) {
-    const int32_t code = fw::ToInt32(cellule);
-    if (code < 1 || code > 127) return "";
-    return std::string(1, static_cast<char>(code));
+    const char code = CodeDuMorceau(cellule);
+    return code ? std::string(1, code) : std::string();
 }
 
 void ConstruireDemiTraits(DocumentModel& doc) {
@@ -247,22 +248,14 @@ void InitialisationArrayBezierCurves1(DocumentModel& doc, std::string_view direc
 }
 
 std::string Dessus_Dessous(const DocumentModel& doc, std::string_view codeA, std::string_view codeB) {
-    auto parmi = [](std::string_view code, std::string_view codes) {
-        for (char c : codes)
-            if (fw::SameText(code, std::string_view(&c, 1))) return true;
-        return false;
-    };
-    // The other end's code found in "134".
-    auto dans134 = [](std::string_view code) {
-        return !code.empty() && std::string_view("134").find(code) != std::string_view::npos;
-    };
+    // The drawers' rule, but for "R" and "S", which it places only while an
+    // export recomputes.
+    const PlacementsDemiTraits p = RegleDessusDessous(codeA, codeB);
     std::string resultat;
-    if (parmi(codeA, "134TUVW")) resultat += '1';
-    else if (fw::SameText(codeA, "2")) resultat += '0';
-    else if (doc.ModeExport && fw::SameText(codeA, "R")) resultat += dans134(codeB) ? '0' : '1';
-    if (parmi(codeB, "134TUVW")) resultat += '0';
-    else if (fw::SameText(codeB, "2")) resultat += '1';
-    else if (doc.ModeExport && fw::SameText(codeB, "S")) resultat += dans134(codeA) ? '1' : '0';
+    if (p.a != Placement::Aucun && (doc.ModeExport || !fw::SameText(codeA, "R")))
+        resultat += p.a == Placement::Dessus ? '1' : '0';
+    if (p.b != Placement::Aucun && (doc.ModeExport || !fw::SameText(codeB, "S")))
+        resultat += p.b == Placement::Dessus ? '1' : '0';
     return resultat;
 }
 

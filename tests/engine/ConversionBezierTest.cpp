@@ -21,6 +21,8 @@ struct P {
 
 // One trait row: its seven points in path order P0, C1, C2, Pm, C3, C4, P1.
 using Trait7 = std::array<P, 7>;
+// Their x columns in the trait table: P0 1, C1 3, C2 11, Pm 9, C3 13, C4 7, P1 5.
+constexpr int kColonnes[7] = {1, 3, 11, 9, 13, 7, 5};
 
 // A straight trait from a to b, its points spread along it.
 Trait7 Droit(P a, P b) {
@@ -51,7 +53,7 @@ struct DocBezier {
             for (size_t k = 0; k < brins[s].size(); ++k) {
                 ++r;
                 for (int m = 0; m < 7; ++m) {
-                    const int cx = CourbeDeBrin::kColonnesX[static_cast<size_t>(m)];
+                    const int cx = kColonnes[m];
                     t(r, cx) = brins[s][k][static_cast<size_t>(m)].x;
                     t(r, cx + 1) = brins[s][k][static_cast<size_t>(m)].y;
                 }
