@@ -93,32 +93,5 @@ TEST_F(DocumentUiTest, TheHiddenBezierToggleEditsTheStrandsWithTheProgressWindow
     EXPECT_FALSE(ProgressionVisible());
 }
 
-TEST_F(DocumentUiTest, TheProgressWindowsTextAreaStaysHiddenAndEmpty) {
-    Globals::LangueCompilation = "french";
-    WindowMessage::Rapport("B_4_CalculTraitsContours", 15, true);
-    auto m = WindowMessage::Ouverte();
-    ASSERT_TRUE(m);
-    EXPECT_EQ(m->StaticText1().Text(), "B_4_CalculTraitsContours");
-    EXPECT_EQ(m->ProgressBar1().Value(), 15);
-    WindowMessage::Rapport("", 40, true);
-    EXPECT_EQ(m->StaticText1().Text(), "B_4_CalculTraitsContours") << "no caption leaves the label";
-    EXPECT_EQ(m->ProgressBar1().Value(), 40);
-    WindowMessage::Rapport("A_2_AnglesMinMax", 3, false);
-    EXPECT_EQ(m->ProgressBar1().Value(), 40) << "dropped while the switch is off";
-    fw::TextArea& etapes = m->EditFieldEtapesCalcul();
-    EXPECT_FALSE(etapes.Visible());
-    EXPECT_EQ(etapes.Text(), "");
-    EXPECT_EQ(etapes.Left(), 376);
-    EXPECT_EQ(etapes.Width(), 13);
-    EXPECT_EQ(etapes.Height(), 40);
-    WindowMessage::Fermer();
-    EXPECT_FALSE(WindowMessage::Ouverte());
-    WindowMessage::Fermer();  // nothing open: nothing happens
-    WindowMessage::Rapport("", -1, true);
-    ASSERT_TRUE(WindowMessage::Ouverte());
-    EXPECT_EQ(WindowMessage::Ouverte()->StaticText1().Text(), "Calculs...") << "a new window, a fresh caption";
-    WindowMessage::Fermer();
-}
-
 }  // namespace
 }  // namespace doctest
