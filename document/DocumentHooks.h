@@ -32,6 +32,9 @@ struct DocumentHooks {
     // and a bar value (-1 for none). `always` is set by the reports that are
     // made whatever the process-wide progress switch says.
     std::function<void(std::string_view caption, int bar, bool always)> Progress;
+    // A redraw driver has ended: the progress display that its reports opened
+    // closes (nothing when none is open).
+    std::function<void()> ProgressEnd;
 
     // Deletes the undo snapshot of state k (1-based); called for every state
     // cut off the redo branch.

@@ -60,6 +60,10 @@ void DocumentModel::Progress(std::string_view caption, int bar, bool always) {
     if (Hooks.Progress) Hooks.Progress(caption, bar, always);
 }
 
+void DocumentModel::ProgressEnd() {
+    if (Hooks.ProgressEnd) Hooks.ProgressEnd();
+}
+
 void DocumentModel::CutRedoBranch() {
     if (PointeurUndoRedo >= CompteurUndoRedo) return;
     for (int32_t k = PointeurUndoRedo + 1; k <= CompteurUndoRedo; ++k) {

@@ -221,6 +221,15 @@ public:
 
     // ---- Computed tables ---------------------------------------------------------
     DoubleArray2D ArrayStringBandelettes{0, 45};  // trait table
+    // The graph the trait table was last computed from, as its shape: every
+    // point's position from point 1 and every link with its code. The
+    // Bezier-edit offsets of the trait rows are kept through a recomputation
+    // of the median lines while the shape stays the same.
+    struct FormeDuGraphe {
+        std::vector<double> positions;  // x, y of point 2 on, less those of point 1
+        std::vector<int64_t> liens;     // p, q and the code of every link p-q, by p then q
+    };
+    FormeDuGraphe FormeGrapheDesTraits;
     CornerTable ArrayStringPointsDessin;          // corner table, created (0, 0)
     StringArray2D ArrayStringPointsGrapheDual{0, 0};
     DoubleArray2D ArrayTraitsContourFond{0, 22};
@@ -342,6 +351,8 @@ public:
     void BackgroundTask();
     // A progress report of the stage drivers (see DocumentHooks::Progress).
     void Progress(std::string_view caption, int bar = -1, bool always = false);
+    // The redraw that reported its progress has ended (DocumentHooks::ProgressEnd).
+    void ProgressEnd();
 
     // Cuts the redo branch of the undo history: the snapshots of the states
     // above `PointeurUndoRedo` are deleted and `CompteurUndoRedo` becomes

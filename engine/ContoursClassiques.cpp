@@ -202,7 +202,8 @@ double Colonne(const DoubleArray2D& t, int r, int c) { return c <= t.Ubound2() ?
 namespace {
 
 Point2D PointDuTrait(const DoubleArray2D& t, int r, int cx) {
-    return {Colonne(t, r, cx) + Colonne(t, r, cx + 31), Colonne(t, r, cx + 1) + Colonne(t, r, cx + 32)};
+    constexpr int d = Trait::kDecalageEdition;
+    return {Colonne(t, r, cx) + Colonne(t, r, cx + d), Colonne(t, r, cx + 1) + Colonne(t, r, cx + 1 + d)};
 }
 
 }  // namespace

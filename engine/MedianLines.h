@@ -39,6 +39,13 @@ constexpr int kBande = 21;
 constexpr int kLigneCoin = 22;
 constexpr int kRang = 28;
 constexpr int kLongueurBande = 29;
+// The Bezier edits: the offset of base column c (1 to 14) is column
+// c + kDecalageEdition, so the offsets fill columns 32 to 45; column 46 tells
+// how the trait runs along its strand's curve (1 forwards, -1 backwards).
+constexpr int kDecalageEdition = 31;
+constexpr int kPremiereColonneEdition = 32;
+constexpr int kDerniereColonneEdition = 45;
+constexpr int kOrientation = 46;
 }  // namespace Trait
 
 // ---- Angle helpers ------------------------------------------------------------

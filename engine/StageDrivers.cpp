@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "document/DocumentModel.h"
+#include "engine/EditionsBezier.h"
 #include "engine/GraphStage.h"
 #include "framework/core/Text.h"
 
@@ -20,7 +22,7 @@ void Run(const CurveStageRoutines::Routine& routine, DocumentModel& doc) {
     if (routine) routine(doc);
 }
 
-void MedianLines(DocumentModel& doc, const CurveStageRoutines& r, bool always) {
+void MedianLinesOfMethod(DocumentModel& doc, const CurveStageRoutines& r, bool always) {
     const std::string& method = doc.ListeParametresCourbeStringWindow[1];
     if (Is(method, "Alhambra")) {
         doc.Progress("B_2_CalculTraitsMediansHankin", -1, always);
@@ -42,6 +44,14 @@ void MedianLines(DocumentModel& doc, const CurveStageRoutines& r, bool always) {
         doc.Progress("B_2_CalculTraitsMedians", -1, always);
         Run(r.B_2_CalculTraitsMediansArray1, doc);
     }
+}
+
+// The median lines rebuild the trait table; the user's Bezier edits of an
+// unchanged graph go back into it.
+void MedianLines(DocumentModel& doc, const CurveStageRoutines& r, bool always) {
+    EditionsBezier editions = ReleverEditionsBezier(doc);
+    MedianLinesOfMethod(doc, r, always);
+    RendreEditionsBezier(doc, std::move(editions));
 }
 
 void LoopColours(DocumentModel& doc, const CurveStageRoutines& r, bool always) {

@@ -80,6 +80,19 @@ void Rapport(DocumentModel& doc, bool actif, std::string_view libelle, int barre
     if (actif) doc.Progress(libelle, barre, true);
 }
 
+// When it goes, the run is over: the progress display closes, whichever way
+// the driver returns.
+class FinDeProgression {
+public:
+    explicit FinDeProgression(DocumentModel& doc) : doc_(doc) {}
+    ~FinDeProgression() { doc_.ProgressEnd(); }
+    FinDeProgression(const FinDeProgression&) = delete;
+    FinDeProgression& operator=(const FinDeProgression&) = delete;
+
+private:
+    DocumentModel& doc_;
+};
+
 // ---- Extents ------------------------------------------------------------------------
 
 struct Etendue {
@@ -352,6 +365,7 @@ fw::PicturePtr SourceDuMotif(const DocumentModel& doc, std::string_view mode, co
 void DessinDesEntrelacs(DocumentModel& doc, std::string_view mode, const VueCanvas& vue) {
     Garde garde(doc);
     if (!garde.Actif()) return;
+    FinDeProgression fin(doc);
     const bool progression = Globals::AfficherBarreDeProgression;
     const auto& aff = doc.ListeParametresAffichageWindow;
 
@@ -412,6 +426,7 @@ void DessinDesEntrelacsSansCalcul(DocumentModel& doc, const VueCanvas& vue) {
 void DessinDesEntrelacsBezier(DocumentModel& doc, std::string_view mode, const VueCanvas& vue) {
     Garde garde(doc);
     if (!garde.Actif()) return;
+    FinDeProgression fin(doc);
     if (!PorteOuverte(doc)) {
         Rapport(doc, true, LibelleCalculs());
         CheminExport(doc);

@@ -69,6 +69,8 @@ struct VueCanvas {
 //     graph-only display. No flag is reset.
 // A redraw asked for while this document is being redrawn (a computation
 // that asks for one) is part of the running one and is not started again.
+// However it returns, the driver ends with the document's ProgressEnd, which
+// closes the progress display its reports opened.
 void DessinDesEntrelacs(DocumentModel& doc, std::string_view mode, const VueCanvas& vue);
 
 // The redraw without recomputation (window enlarged, grid step changed): the
@@ -81,7 +83,7 @@ void DessinDesEntrelacsSansCalcul(DocumentModel& doc, const VueCanvas& vue);
 // curve stage that keeps the edited median lines; the progress reports are
 // made whatever the process-wide switch says; no teaching overlay. In
 // graph-only display nothing is computed or drawn and the canvas gets a plain
-// picture of its background colour.
+// picture of its background colour. It ends with ProgressEnd as the driver.
 void DessinDesEntrelacsBezier(DocumentModel& doc, std::string_view mode, const VueCanvas& vue);
 
 // Makes every redraw request of `doc` a call of DessinDesEntrelacs with `vue`.

@@ -1,5 +1,12 @@
 #include "app/ui/WindowMessage.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+#include <QWidget>
+#include <QWindow>
+#include <string>
+
 #include "app/DialogTexts.h"
 #include "app/Globals.h"
 #include "app/ui/Placement.h"
@@ -24,6 +31,17 @@ WindowMessage::WindowMessage() : fw::Window(fw::WindowFrame::PlainBox) {
     mStaticText1.SetTextAlign(fw::TextAlign::Left);
     mStaticText1.SetText("Computing...");
 
+    // Hidden and never written.
+    mEditFieldEtapesCalcul.Name = "EditFieldEtapesCalcul";
+    mEditFieldEtapesCalcul.SetBounds(376, 18, 13, 40);
+    mEditFieldEtapesCalcul.SetVisible(false);
+    mEditFieldEtapesCalcul.SetTextSize(10);
+    mEditFieldEtapesCalcul.SetBorder(true);
+    mEditFieldEtapesCalcul.SetScrollBars(true, true);
+    mEditFieldEtapesCalcul.SetReadOnly(false);
+    mEditFieldEtapesCalcul.SetTextColor(fw::Color(0, 0, 0));
+    mEditFieldEtapesCalcul.SetBackColor(fw::Color(255, 255, 255));
+
     mProgressBar1.Name = "ProgressBar1";
     mProgressBar1.SetBounds(26, 41, 347, 20);
     mProgressBar1.SetMaximum(100);
@@ -35,7 +53,47 @@ std::shared_ptr<WindowMessage> WindowMessage::Instance() {
     auto fresh = std::make_shared<WindowMessage>();
     gOpen = fresh;
     fresh->Show();
+    AttendreAffichage(*fresh);
     return fresh;
+}
+
+void WindowMessage::AttendreAffichage(fw::Window& w) {
+    // The window opens inside a computation that hands no event to the loop
+    // until it ends: the window system shows a new window only once its
+    // events are handled. They are, for a fifth of a second at most, user
+    // input excluded (it stays queued for later), so that the repaints of the
+    // reports reach the screen.
+    QWidget* widget = w.Widget();
+    if (!widget || !QCoreApplication::instance()) return;
+    QElapsedTimer attente;
+    attente.start();
+    while (widget->windowHandle() && !widget->windowHandle()->isExposed() && attente.elapsed() < 200) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
+        QThread::msleep(2);
+    }
+    widget->repaint();
+}
+
+std::shared_ptr<WindowMessage> WindowMessage::Ouverte() {
+    auto open = gOpen.lock();
+    return open && open->IsOpen() ? open : nullptr;
+}
+
+void WindowMessage::Rapport(std::string_view caption, int bar, bool always) {
+    if (!always && !Globals::AfficherBarreDeProgression) return;
+    auto w = Instance();
+    if (!caption.empty()) {
+        w->StaticText1().SetText(std::string(caption));
+        w->StaticText1().RefreshNow();
+    }
+    if (bar >= 0) {
+        w->ProgressBar1().SetValue(bar);
+        w->ProgressBar1().RefreshNow();
+    }
+}
+
+void WindowMessage::Fermer() {
+    if (auto w = Ouverte()) w->Close();
 }
 
 void WindowMessage::Event_Open() { LocalisationWindowMessage(); }

@@ -20,7 +20,7 @@
 //     sliders, `CheckBoxSierpinski`, `PopupMenuTypeSommet`;
 //   - the parameter dialogs: `BoutonCourbe`, `BoutonParametresAffichage`,
 //     `BoutonGrille`; the colours dialog: `BoutonCouleurs`;
-//   - the Bezier editing of the strands: `BoutonBezier`.
+//   - the Bezier editing of the strands: `BoutonBezier` (render/EditionBezier.h).
 // The side panels' own entry points (everything else below) are set by
 // document/ui/PanneauxLateraux.h. Controls that the window never shows (the
 // Bezier editing buttons, the five arrows, the harmony buttons, the outline

@@ -9,6 +9,7 @@
 #include "app/ui/InterfacePictures.h"
 #include "app/ui/MenuBar1.h"
 #include "app/ui/WindowMenu.h"
+#include "app/ui/WindowMessage.h"
 #include "document/DocumentDefaults.h"
 #include "document/DocumentFile.h"
 #include "document/Preferences.h"
@@ -107,6 +108,11 @@ WDocument::~WDocument() {
 void WDocument::BrancherDocument() {
     UndoHistory::BrancherHistorique(mDoc);
     mDoc.Hooks.Message = [](std::string_view text) { fw::MsgBox(std::string(text)); };
+    // The recompute drivers' progress goes to the progress window.
+    mDoc.Hooks.Progress = [](std::string_view caption, int bar, bool always) {
+        WindowMessage::Rapport(caption, bar, always);
+    };
+    mDoc.Hooks.ProgressEnd = [] { WindowMessage::Fermer(); };
     mDoc.Hooks.ButtonLookChanged = [this](std::string_view group, int index) { MontrerBouton(group, index); };
     mDoc.Hooks.HomothetieGraphe = [](DocumentModel& d, double f) { HomothetieGraphe(d, f); };
     mDoc.Hooks.ColorisationDesBoucles = [](DocumentModel& d) { B_3_ColorisationDesBouclesArray1(d); };

@@ -322,11 +322,9 @@ constexpr auto kTableaux = std::to_array<Tableau>({
     {"CanvasModification", 8},
 });
 
-constexpr std::string_view kBezier = "the Bezier editing of the strands";
-
-constexpr auto kEnAttente = std::to_array<EnAttente>({
-    {"BoutonBezier", -1, kBezier},
-});
+// Every control of the window has its handler now; a control added without
+// one is listed here, and the window shows it dimmed until it gets one.
+constexpr std::array<EnAttente, 0> kEnAttente{};
 
 // Every control named in the waiting list exists.
 constexpr bool ToutExiste() {

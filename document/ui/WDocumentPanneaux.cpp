@@ -15,6 +15,7 @@
 #include "document/ui/WDocumentTissage.h"
 #include "document/ui/WDocumentTissus.h"
 #include "graph/GraphModel.h"
+#include "render/EditionBezier.h"
 
 namespace {
 
@@ -62,6 +63,11 @@ EntreesPanneaux& WDocument::EntreesCommunes() {
             bouton.DessinBoutonOff();
             ParameterExchange::CycleDialogue(w.Document(), ParameterExchange::ChargementParametresCouleurs,
                                              [] { WindowCouleurs::Instance()->ShowModal(); });
+        };
+        // The Bezier editing of the strands (the button is never shown).
+        e.BoutonBezier_MouseDown_Individuel = [](WDocument& w, ClassBouton&) {
+            BoutonBezier_MouseDown_Individuel(w.Document(), w.Vue());
+            w.MontrerPalettes();
         };
         return e;
     }();

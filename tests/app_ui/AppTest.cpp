@@ -2,6 +2,8 @@
 // window, the interface pictures and the manual.
 #include <QCoreApplication>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "ShellFixture.h"
 #include "app/AppFolders.h"
@@ -160,6 +162,42 @@ TEST(WindowMessage, CaptionByLanguageAndABarFromZeroToAHundred) {
         EXPECT_EQ(w->ProgressBar1().Value(), 100);
         w->Close();
     }
+}
+
+TEST(WindowMessage, ReportsFillTheLabelAndTheBarWhileTheStepsAreaStaysHiddenAndEmpty) {
+    apptest::GlobalsGuard guard;
+    Globals::LangueCompilation = "french";
+    Globals::AfficherBarreDeProgression = false;
+    WindowMessage::Rapport("B_4_CalculTraitsContours", 15, true);
+    auto m = WindowMessage::Ouverte();
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->StaticText1().Text(), "B_4_CalculTraitsContours");
+    EXPECT_EQ(m->ProgressBar1().Value(), 15);
+    WindowMessage::Rapport("", 40, true);
+    EXPECT_EQ(m->StaticText1().Text(), "B_4_CalculTraitsContours") << "no caption leaves the label";
+    EXPECT_EQ(m->ProgressBar1().Value(), 40);
+    WindowMessage::Rapport("A_2_AnglesMinMax", 3, false);
+    EXPECT_EQ(m->ProgressBar1().Value(), 40) << "dropped while the switch is off";
+    Globals::AfficherBarreDeProgression = true;
+    WindowMessage::Rapport("A_2_AnglesMinMax", 3, false);
+    EXPECT_EQ(m->StaticText1().Text(), "A_2_AnglesMinMax");
+    EXPECT_EQ(m->ProgressBar1().Value(), 3);
+    std::vector<std::string> ordre;
+    for (fw::Control* c : m->Controls()) ordre.push_back(c->Name);
+    EXPECT_EQ(ordre, (std::vector<std::string>{"StaticText1", "EditFieldEtapesCalcul", "ProgressBar1"}));
+    fw::TextArea& etapes = m->EditFieldEtapesCalcul();
+    EXPECT_FALSE(etapes.Visible());
+    EXPECT_EQ(etapes.Text(), "");
+    EXPECT_EQ(etapes.Left(), 376);
+    EXPECT_EQ(etapes.Width(), 13);
+    EXPECT_EQ(etapes.Height(), 40);
+    WindowMessage::Fermer();
+    EXPECT_FALSE(WindowMessage::Ouverte());
+    WindowMessage::Fermer();  // nothing open: nothing happens
+    WindowMessage::Rapport("", -1, true);
+    ASSERT_TRUE(WindowMessage::Ouverte());
+    EXPECT_EQ(WindowMessage::Ouverte()->StaticText1().Text(), "Calculs...") << "a new window, a fresh caption";
+    WindowMessage::Fermer();
 }
 
 // ---- Interface pictures -------------------------------------------------------------

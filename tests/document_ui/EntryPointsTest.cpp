@@ -140,11 +140,10 @@ TEST_F(DocumentUiTest, OnceItsEntryPointIsSetAControlIsEnabledAndReachesIt) {
                            static_cast<fw::Control*>(w->RectangleCouleurCanvas1()),
                            static_cast<fw::Control*>(w->PushButtonAppliquer())})
         EXPECT_TRUE(c->Enabled()) << c->Name << " " << c->Index;
-    // Those still without a handler still wait.
-    for (fw::Control* c : {static_cast<fw::Control*>(w->BoutonBezier())}) EXPECT_FALSE(c->Enabled()) << c->Name;
-    // The three parameter-dialog buttons, the colours button and the tiling
-    // button have theirs.
-    for (fw::Control* c : {static_cast<fw::Control*>(w->CanvasTiling()), static_cast<fw::Control*>(w->BoutonCourbe()),
+    // The three parameter-dialog buttons, the colours button, the tiling
+    // button and the (hidden) Bezier button have theirs.
+    for (fw::Control* c : {static_cast<fw::Control*>(w->CanvasTiling()), static_cast<fw::Control*>(w->BoutonBezier()),
+                           static_cast<fw::Control*>(w->BoutonCourbe()),
                            static_cast<fw::Control*>(w->BoutonParametresAffichage()),
                            static_cast<fw::Control*>(w->BoutonGrille()), static_cast<fw::Control*>(w->BoutonCouleurs())})
         EXPECT_TRUE(c->Enabled()) << c->Name;
