@@ -3,7 +3,8 @@
 // outlines, fills, anti-aliasing) on a canvas of 1208 x 585 pixels.
 //
 // BM_Redraw times one call of the redraw driver after a change of the graph
-// (undo snapshot, graph stage, curve stage, painting) and reports, per
+// (undo snapshot, graph stage, curve stage, painting of the whole picture,
+// nothing kept from the redraw before) and reports, per
 // iteration, the time of each stage run on its own: the snapshot, the graph
 // stage, the curve stage and the painting of the three layers into a new
 // picture of the same size, in milliseconds. engine_per_link is the graph and
@@ -130,6 +131,8 @@ void BM_Redraw(benchmark::State& state) {
     Etapes etapes;
     for (auto _ : state) {
         Flags(doc);
+        // Nothing kept from the last redraw: the whole picture is painted.
+        doc.MemoireDuRedessin.reset();
         const double cpu0 = ProcessCpuMs();
         DessinDesEntrelacs(doc, "ImageBuffer", vue);
         etapes.redrawCpu += ProcessCpuMs() - cpu0;

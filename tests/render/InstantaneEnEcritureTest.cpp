@@ -23,16 +23,8 @@ std::string Contenu(const std::filesystem::path& p) {
     return texte;
 }
 
-// A small knot: a square of four points, linked.
-void Carre(DocRendu& r) {
-    r.Point(60, 60);
-    r.Point(90, 60);
-    r.Point(90, 90);
-    r.Point(60, 90);
-    r.Lien(1, 2);
-    r.Lien(2, 3);
-    r.Lien(3, 4);
-}
+// A small knot: a square of four points, linked but for its last side.
+void Carre(DocRendu& r) { r.Carre(false); }
 
 TEST(InstantaneEnEcriture, CeQuiSuitLeRedessinTrouveLInstantaneEntier) {
     // Quitting right after an edit: the document goes while its snapshot may
