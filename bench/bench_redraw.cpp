@@ -19,7 +19,8 @@
 // diagonal link added across one square by two clicks with the crossing tool
 // (or, every other iteration, taken away again with the erase-link tool),
 // through the model's click handling, up to the new picture shown. The same
-// stage counters follow, each stage run on its own after the edit.
+// stage counters follow, each stage run on its own after the edit, and
+// repainted_share, the share of the picture the edit's redraw repainted.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -169,12 +170,14 @@ void BM_RedrawOneEdit(benchmark::State& state) {
 
     Etapes etapes;
     bool ajout = true;
+    double part = 0;
     for (auto _ : state) {
         const double cpu0 = ProcessCpuMs();
         DeuxClics(doc, ajout ? 5 : 4, a, b);
         etapes.redrawCpu += ProcessCpuMs() - cpu0;
         benchmark::DoNotOptimize(doc.CanvasImage1.ImageFond.get());
         ajout = !ajout;
+        part += PartRepeinte(doc);
 
         state.PauseTiming();
         etapes.Mesurer(doc);
@@ -182,6 +185,7 @@ void BM_RedrawOneEdit(benchmark::State& state) {
     }
     UndoHistory::Nettoyer_Fichiers_Temporaires(doc);
     etapes.Compteurs(state, links);
+    state.counters["repainted_share"] = part / static_cast<double>(state.iterations());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "document/UndoHistory.h"
 
 #include <algorithm>
+#include <future>
 #include <thread>
 #include <vector>
 
@@ -25,6 +26,8 @@ struct Ecritures {
     bool reussie = true;
     // The name and text of the state shown; empty name: not known.
     std::string nomConnu, texteConnu;
+    // Ready once the write in progress has read what it needs of the document.
+    std::future<void> lu;
 
     ~Ecritures() {
         if (fil.joinable()) fil.join();
@@ -202,6 +205,7 @@ bool AttendreEcriture(DocumentModel& doc) {
     if (!doc.EcrituresUndo || !doc.EcrituresUndo->fil.joinable()) return true;
     Ecritures& e = *doc.EcrituresUndo;
     e.fil.join();
+    e.lu = std::future<void>();
     if (e.reussie) return true;
     // Nothing of the failed write is known any more; a new state that could
     // not be written is no state.
@@ -270,11 +274,44 @@ Instantane EtapeInstantane(DocumentModel& doc) {
 void TerminerInstantane(DocumentModel& doc, Instantane etape) {
     AttendreEcriture(doc);
     if (etape == Instantane::Aucun || gRestauration == &doc || doc.PointeurUndoRedo < 1) return;
-    std::string texte = DocumentFile::TexteDocument(doc, NomEtat(doc, doc.PointeurUndoRedo));
-    if (etape == Instantane::Enregistre)
-        LancerEcriture(doc, doc.PointeurUndoRedo, std::move(texte), true);
-    else if (EtatModifie(doc, texte))
-        LancerEcriture(doc, doc.PointeurUndoRedo, std::move(texte), false);
+    // The thread builds the text of the document, which the redraw's
+    // painting leaves as it is (AttendreLecture ends that), then writes it
+    // for a new state, or when it differs from the state shown.
+    Ecritures& e = Ecrivain(doc);
+    const int k = doc.PointeurUndoRedo;
+    const bool nouvel = etape == Instantane::Enregistre;
+    const std::string nom = NomEtat(doc, k);
+    const fw::FolderItem folder = DossierEtats();
+    const fw::FolderItem fichier = folder.IsNil() ? fw::FolderItem() : folder.Child(nom);
+    // The state shown as known (the thread reads its file when it is not).
+    const bool connu = e.nomConnu == nom;
+    std::string montre = connu && !nouvel ? std::move(e.texteConnu) : std::string();
+    e.etat = k;
+    e.nouvelEtat = nouvel;
+    e.reussie = false;
+    e.nomConnu.clear();
+    std::promise<void> lecture;
+    e.lu = lecture.get_future();
+    e.fil = std::thread([&e, &doc, nom, folder, fichier, nouvel, connu, montre = std::move(montre),
+                         lecture = std::move(lecture)]() mutable {
+        std::string texte = DocumentFile::TexteDocument(doc, nom);
+        lecture.set_value();
+        const bool montreLu =
+            nouvel || connu || DocumentFile::LireFichier(fichier, montre) == DocumentFile::Lecture::Ok;
+        const bool ecrire = nouvel || !montreLu || !MemesEtats(montre, texte);
+        e.nomConnu = nom;
+        if (!ecrire) {
+            e.texteConnu = std::move(montre);
+            e.reussie = true;
+            return;
+        }
+        e.texteConnu = std::move(texte);
+        e.reussie = !folder.IsNil() && folder.CreateAsFolder() && app::ReplaceFileContents(fichier, e.texteConnu);
+    });
+}
+
+void AttendreLecture(DocumentModel& doc) {
+    if (doc.EcrituresUndo && doc.EcrituresUndo->lu.valid()) doc.EcrituresUndo->lu.wait();
 }
 
 void RestaurerEtatPrecedent(DocumentModel& doc) {

@@ -79,9 +79,14 @@ Instantane EtapeInstantane(DocumentModel& doc);
 // left the document as the state shown (Enregistre or Inchange), that state's
 // snapshot is written again if the document no longer matches it. Otherwise an
 // undo would first record the redrawn document as a state of its own and then
-// show a state that redraws to the same picture. The snapshot is written on
-// the writer's thread: the call returns once it has started.
+// show a state that redraws to the same picture. The snapshot is built from
+// the document and written on the writer's thread: the call returns once it
+// has started, and the caller may then only read the document (paint it)
+// until AttendreLecture returns.
 void TerminerInstantane(DocumentModel& doc, Instantane etape);
+// Waits until the snapshot in writing has taken what it needs of the
+// document, which may then change again.
+void AttendreLecture(DocumentModel& doc);
 
 // Edit > Undo and Edit > Redo.
 void RestaurerEtatPrecedent(DocumentModel& doc);

@@ -507,6 +507,7 @@ void CouchesEtImage(DocumentModel& doc, std::string_view mode, const VueCanvas& 
         const Cadre cadre = Cadrer(doc, vue, true);
         UndoHistory::TerminerInstantane(doc, instantane);
         Couches(doc, vue, cadre, rapports, pedagogie);
+        UndoHistory::AttendreLecture(doc);
         return;
     }
     doc.MemoireDuRedessin.reset();
@@ -515,6 +516,7 @@ void CouchesEtImage(DocumentModel& doc, std::string_view mode, const VueCanvas& 
     const fw::PicturePtr source =
         fw::SameText(mode, "ImageBuffer") || !doc.CanvasImage1.ImageFond ? pic : doc.CanvasImage1.ImageFond;
     CouchesDirectes(doc, vue, pic, source, rapports, pedagogie);
+    UndoHistory::AttendreLecture(doc);
     Montrer(doc, vue, std::move(pic));
 }
 
@@ -559,6 +561,7 @@ void DessinDesEntrelacs(DocumentModel& doc, std::string_view mode, const VueCanv
             DessinsDansCanvas1_2(doc, g);
         }
         UndoHistory::TerminerInstantane(doc, instantane);
+        UndoHistory::AttendreLecture(doc);
         Montrer(doc, vue, std::move(pic));
         return;
     }

@@ -654,7 +654,8 @@ Graphics::Rect Outward(const QRectF& box) {
 
 void Graphics::ShapeFootprints(const Object2D& shape, double x, double y, bool antialias, int threads,
                                std::vector<Footprint>& out) {
-    std::vector<detail::PlacedShape> placed;
+    // Kept from call to call with its room, as DrawObjectParallel's.
+    thread_local std::vector<detail::PlacedShape> placed;
     detail::PlaceShapes(shape, x, y, threads, placed);
     const size_t first = out.size();
     out.resize(first + placed.size());
@@ -686,6 +687,7 @@ void Graphics::ShapeFootprints(const Object2D& shape, double x, double y, bool a
             out[first + i] = {h.h, Outward(p.box)};
         }
     });
+    placed.clear();
 }
 
 Graphics::Footprint Graphics::CallFootprint(const Call& c) {
