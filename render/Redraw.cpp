@@ -431,17 +431,20 @@ void Couches(DocumentModel& doc, const VueCanvas& vue, const Cadre& cadre, bool 
     DessinsDansCanvas1_2(doc, liste);
     if (pedagogie) Dessin_Pedagogique_Courbes(doc, liste);
 
+    // The footprints of a redraw that paints everything are needed by the
+    // next redraw only: they are taken once the picture is shown.
     std::vector<fw::Graphics::Footprint> empreintes;
-    liste.Empreintes(empreintes, 0, liste.Taille());
     std::vector<fw::Graphics::Rect> zones;
+    bool empreintesPrises = false;
     if (!entier) {
+        liste.Empreintes(empreintes, 0, liste.Taille());
+        empreintesPrises = true;
         double part = 0;
         zones = ZonesChangees(m.empreintes, empreintes, w, h, part);
         entier = part > 0.5;
         m.part = part;
     }
     if (entier) m.part = 1;
-    m.empreintes = std::move(empreintes);
     m.fond = doc.CouleurFondCanvas;
     m.affichage = aff;
     m.importee = importee;
@@ -451,7 +454,8 @@ void Couches(DocumentModel& doc, const VueCanvas& vue, const Cadre& cadre, bool 
 
     if (!ici.empty()) {
         if (!entier) gb.SetClip(zones);
-        gb.FillRect(0, 0, w, h);
+        // A picture just made has its background already.
+        if (memeCadre) gb.FillRect(0, 0, w, h);
         if (importee) gb.DrawPicture(*importee, 0, 0);
         SurfaceGraphics s(gb);
         liste.Rejouer(s, 0, finBrins);
@@ -488,6 +492,8 @@ void Couches(DocumentModel& doc, const VueCanvas& vue, const Cadre& cadre, bool 
     m.versionMontree = montree->Version();
     doc.CanvasImage1.ImageFond = montree;
     if (vue.Afficher) vue.Afficher();
+    if (!empreintesPrises) liste.Empreintes(empreintes, 0, liste.Taille());
+    m.empreintes = std::move(empreintes);
 }
 
 // Whether a redraw may paint from its display lists: a redraw whose

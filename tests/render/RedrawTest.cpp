@@ -98,6 +98,9 @@ TEST(Redessin, InstantaneDAnnulation) {
         un.Redessiner();
         EXPECT_EQ(un.doc.CompteurUndoRedo, 1);
         EXPECT_EQ(un.doc.PointeurUndoRedo, 1);
+        // The snapshot is written while the layers paint: the folder is
+        // read once it is written.
+        EXPECT_TRUE(UndoHistory::AttendreEcriture(un.doc));
         EXPECT_TRUE(UndoHistory::FichierEtat(un.doc, 1).Exists());
         un.doc.ListeParametresAffichageWindow[7] = true;
         un.Redessiner();
