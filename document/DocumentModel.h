@@ -48,6 +48,12 @@
 namespace fw {
 class Picture;
 }
+// What the redraw keeps from one redraw to the next (render/Redraw.cpp).
+struct MemoireRedessin;
+namespace UndoHistory {
+// The snapshot being written and the text of the state shown (document/UndoHistory.cpp).
+struct Ecritures;
+}
 
 // A check box's value.
 struct CaseACocher {
@@ -179,6 +185,10 @@ public:
     int32_t DecalageX = 0, DecalageY = 0;
     int32_t CompteurUndoRedo = 0;
     int32_t PointeurUndoRedo = 0;
+    // The undo history's writer: a snapshot is written on a thread of its own
+    // while the redraw paints (document/UndoHistory.h); the document waits for
+    // it before it goes.
+    std::shared_ptr<UndoHistory::Ecritures> EcrituresUndo;
     // Points placed without a redraw (so without an undo state) since the
     // history last ended: work that closing the window must not lose.
     bool PointsHorsHistorique = false;
@@ -303,6 +313,9 @@ public:
     // The band-count combo's text; write it through SetComboBoxNbBandesDegradeText.
     std::string ComboBoxNbBandesDegradeText;
     CanvasImageModel CanvasImage1;
+    // The pictures and display lists of the last redraw, from which the next
+    // one repaints only what changed; none before the first redraw.
+    std::shared_ptr<MemoireRedessin> MemoireDuRedessin;
     // The floating controls over the canvas, out of view at window open:
     // the floating copy of the selection with its picture (null until a
     // selection is first copied), the polygon preview and the hover marker.

@@ -1,6 +1,8 @@
 #include "document/UndoHistory.h"
 
 #include <algorithm>
+#include <future>
+#include <thread>
 #include <vector>
 
 #include "app/AppFolders.h"
@@ -11,7 +13,33 @@
 
 namespace UndoHistory {
 
+// A document's snapshot in writing, on a thread of its own, and the text of
+// the state the document shows as it was last written or read, so that
+// telling an edit from an unchanged document reads no file.
+struct Ecritures {
+    std::thread fil;
+    // The write in progress: its state, whether it made that state (the
+    // counters go back when it fails) and, once the thread is done, whether
+    // the whole file was written.
+    int etat = 0;
+    bool nouvelEtat = false;
+    bool reussie = true;
+    // The name and text of the state shown; empty name: not known.
+    std::string nomConnu, texteConnu;
+    // Ready once the write in progress has read what it needs of the document.
+    std::future<void> lu;
+
+    ~Ecritures() {
+        if (fil.joinable()) fil.join();
+    }
+};
+
 namespace {
+
+Ecritures& Ecrivain(DocumentModel& doc) {
+    if (!doc.EcrituresUndo) doc.EcrituresUndo = std::make_shared<Ecritures>();
+    return *doc.EcrituresUndo;
+}
 
 constexpr size_t kMaxTitleBytes = 150;
 
@@ -74,26 +102,66 @@ std::string_view Apres5(std::string_view text) {
     return end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
 }
 
-// Whether the document differs from the state it shows.
-bool EtatModifie(const DocumentModel& doc) {
-    if (doc.PointeurUndoRedo < 1) return true;
-    std::string stored;
-    if (DocumentFile::LireFichier(FichierEtat(doc, doc.PointeurUndoRedo), stored) != DocumentFile::Lecture::Ok)
+bool MemesEtats(std::string_view a, std::string_view b) { return Avant5(a) == Avant5(b) && Apres5(a) == Apres5(b); }
+
+// The text of the state the document shows, from memory when it is known;
+// false when it cannot be read.
+bool TexteEtatMontre(DocumentModel& doc, std::string& texte, const std::string*& connu) {
+    const Ecritures& e = Ecrivain(doc);
+    if (!e.nomConnu.empty() && e.nomConnu == NomEtat(doc, doc.PointeurUndoRedo)) {
+        connu = &e.texteConnu;
         return true;
-    const std::string current = DocumentFile::TexteDocument(doc, NomEtat(doc, doc.PointeurUndoRedo));
-    return Avant5(stored) != Avant5(current) || Apres5(stored) != Apres5(current);
+    }
+    connu = &texte;
+    return DocumentFile::LireFichier(FichierEtat(doc, doc.PointeurUndoRedo), texte) == DocumentFile::Lecture::Ok;
 }
 
-// Records the document as the newest state: the counter and the pointer
-// advance and the snapshot is written; a failed write takes them back.
-bool Enregistrer(DocumentModel& doc) {
+// Whether the document, as `current` (its text under the shown state's
+// name), differs from the state it shows.
+bool EtatModifie(DocumentModel& doc, const std::string& current) {
+    if (doc.PointeurUndoRedo < 1) return true;
+    std::string lu;
+    const std::string* stored = nullptr;
+    if (!TexteEtatMontre(doc, lu, stored)) return true;
+    return !MemesEtats(*stored, current);
+}
+bool EtatModifie(DocumentModel& doc) {
+    if (doc.PointeurUndoRedo < 1) return true;
+    return EtatModifie(doc, DocumentFile::TexteDocument(doc, NomEtat(doc, doc.PointeurUndoRedo)));
+}
+
+// Makes the document the newest state: the redo branch is cut and the
+// counter and the pointer advance; its snapshot is written next.
+void Avancer(DocumentModel& doc) {
     doc.CutRedoBranch();
     doc.CompteurUndoRedo = doc.PointeurUndoRedo + 1;
     doc.PointeurUndoRedo = doc.CompteurUndoRedo;
-    if (EcrireEtat(doc, doc.PointeurUndoRedo)) return true;
-    --doc.CompteurUndoRedo;
-    --doc.PointeurUndoRedo;
-    return false;
+}
+
+// Starts writing `texte` as the snapshot of state k on the writer's thread.
+// `nouvelEtat`: the write makes state k, which a failure takes back.
+void LancerEcriture(DocumentModel& doc, int k, std::string texte, bool nouvelEtat) {
+    AttendreEcriture(doc);
+    Ecritures& e = Ecrivain(doc);
+    const fw::FolderItem folder = DossierEtats();
+    const fw::FolderItem fichier = folder.IsNil() ? fw::FolderItem() : folder.Child(NomEtat(doc, k));
+    e.nomConnu = NomEtat(doc, k);
+    e.texteConnu = std::move(texte);
+    e.etat = k;
+    e.nouvelEtat = nouvelEtat;
+    e.reussie = false;
+    e.fil = std::thread([&e, folder, fichier] {
+        e.reussie = !folder.IsNil() && folder.CreateAsFolder() && app::ReplaceFileContents(fichier, e.texteConnu);
+    });
+}
+
+// Records the document as the newest state and writes its snapshot at once;
+// a failed write takes the counters back.
+bool Enregistrer(DocumentModel& doc) {
+    Avancer(doc);
+    LancerEcriture(doc, doc.PointeurUndoRedo,
+                   DocumentFile::TexteDocument(doc, NomEtat(doc, doc.PointeurUndoRedo)), true);
+    return AttendreEcriture(doc);
 }
 
 // Before an undo or a redo: an edit that no redraw recorded becomes a state.
@@ -120,7 +188,8 @@ bool Restaurer(DocumentModel& doc, int k) {
     // The redraw may fill what the curve stage computes (the colours of loops
     // that had none): that is state k as shown, not an edit. Keep it in the
     // snapshot, so that the next undo or redo does not take it for one.
-    if (EtatModifie(doc)) EcrireEtat(doc, k);
+    std::string texte = DocumentFile::TexteDocument(doc, NomEtat(doc, k));
+    if (EtatModifie(doc, texte)) LancerEcriture(doc, k, std::move(texte), false);
     return true;
 }
 
@@ -132,14 +201,31 @@ std::string NomEtat(const DocumentModel& doc, int k) { return NomPour(doc.Title,
 
 fw::FolderItem FichierEtat(const DocumentModel& doc, int k) { return DossierEtats().Child(NomEtat(doc, k)); }
 
+bool AttendreEcriture(DocumentModel& doc) {
+    if (!doc.EcrituresUndo || !doc.EcrituresUndo->fil.joinable()) return true;
+    Ecritures& e = *doc.EcrituresUndo;
+    e.fil.join();
+    e.lu = std::future<void>();
+    if (e.reussie) return true;
+    // Nothing of the failed write is known any more; a new state that could
+    // not be written is no state.
+    e.nomConnu.clear();
+    e.texteConnu.clear();
+    if (e.nouvelEtat && doc.CompteurUndoRedo == e.etat && doc.PointeurUndoRedo == e.etat) {
+        --doc.CompteurUndoRedo;
+        --doc.PointeurUndoRedo;
+    }
+    e.reussie = true;
+    return false;
+}
+
 bool EcrireEtat(DocumentModel& doc, int k) {
-    const fw::FolderItem folder = DossierEtats();
-    if (folder.IsNil() || !folder.CreateAsFolder()) return false;
-    const std::string name = NomEtat(doc, k);
-    return app::ReplaceFileContents(folder.Child(name), DocumentFile::TexteDocument(doc, name));
+    LancerEcriture(doc, k, DocumentFile::TexteDocument(doc, NomEtat(doc, k)), false);
+    return AttendreEcriture(doc);
 }
 
 bool LireEtat(DocumentModel& doc, int k) {
+    AttendreEcriture(doc);
     std::string content;
     if (DocumentFile::LireFichier(FichierEtat(doc, k), content) != DocumentFile::Lecture::Ok) return false;
     const std::vector<std::string_view> lines = DocumentFile::DecouperLignes(content);
@@ -154,39 +240,97 @@ bool LireEtat(DocumentModel& doc, int k) {
         points.push_back({fw::NthFieldView(l, "*", 1), fw::NthFieldView(l, "*", 2), fw::NthFieldView(l, "*", 3)});
     }
     DocumentFile::RemplacerPoints(doc, points);
+    // The document now is state k as the file holds it.
+    Ecritures& e = Ecrivain(doc);
+    e.nomConnu = NomEtat(doc, k);
+    e.texteConnu = std::move(content);
     return true;
 }
 
-void SupprimerEtat(const DocumentModel& doc, int k) { FichierEtat(doc, k).Delete(); }
+void SupprimerEtat(DocumentModel& doc, int k) {
+    AttendreEcriture(doc);
+    Ecritures& e = Ecrivain(doc);
+    if (e.nomConnu == NomEtat(doc, k)) e.nomConnu.clear();
+    FichierEtat(doc, k).Delete();
+}
 
-bool PrendreInstantane(DocumentModel& doc) { return EtapeInstantane(doc) == Instantane::Enregistre; }
+bool PrendreInstantane(DocumentModel& doc) {
+    const Instantane etape = EtapeInstantane(doc);
+    if (etape != Instantane::Enregistre) return false;
+    TerminerInstantane(doc, etape);
+    return AttendreEcriture(doc);
+}
 
 Instantane EtapeInstantane(DocumentModel& doc) {
+    AttendreEcriture(doc);
     if (gRestauration == &doc) return Instantane::Aucun;
     // A redraw that changed nothing records nothing, at the newest state as
     // behind it: an undo always shows a different document.
     if (doc.PointeurUndoRedo >= 1 && !EtatModifie(doc)) return Instantane::Inchange;
-    return Enregistrer(doc) ? Instantane::Enregistre : Instantane::Aucun;
+    Avancer(doc);
+    return Instantane::Enregistre;
 }
 
 void TerminerInstantane(DocumentModel& doc, Instantane etape) {
+    AttendreEcriture(doc);
     if (etape == Instantane::Aucun || gRestauration == &doc || doc.PointeurUndoRedo < 1) return;
-    if (EtatModifie(doc)) EcrireEtat(doc, doc.PointeurUndoRedo);
+    // The thread builds the text of the document, which the redraw's
+    // painting leaves as it is (AttendreLecture ends that), then writes it
+    // for a new state, or when it differs from the state shown.
+    Ecritures& e = Ecrivain(doc);
+    const int k = doc.PointeurUndoRedo;
+    const bool nouvel = etape == Instantane::Enregistre;
+    const std::string nom = NomEtat(doc, k);
+    const fw::FolderItem folder = DossierEtats();
+    const fw::FolderItem fichier = folder.IsNil() ? fw::FolderItem() : folder.Child(nom);
+    // The state shown as known (the thread reads its file when it is not).
+    const bool connu = e.nomConnu == nom;
+    std::string montre = connu && !nouvel ? std::move(e.texteConnu) : std::string();
+    e.etat = k;
+    e.nouvelEtat = nouvel;
+    e.reussie = false;
+    e.nomConnu.clear();
+    std::promise<void> lecture;
+    e.lu = lecture.get_future();
+    e.fil = std::thread([&e, &doc, nom, folder, fichier, nouvel, connu, montre = std::move(montre),
+                         lecture = std::move(lecture)]() mutable {
+        std::string texte = DocumentFile::TexteDocument(doc, nom);
+        lecture.set_value();
+        const bool montreLu =
+            nouvel || connu || DocumentFile::LireFichier(fichier, montre) == DocumentFile::Lecture::Ok;
+        const bool ecrire = nouvel || !montreLu || !MemesEtats(montre, texte);
+        e.nomConnu = nom;
+        if (!ecrire) {
+            e.texteConnu = std::move(montre);
+            e.reussie = true;
+            return;
+        }
+        e.texteConnu = std::move(texte);
+        e.reussie = !folder.IsNil() && folder.CreateAsFolder() && app::ReplaceFileContents(fichier, e.texteConnu);
+    });
+}
+
+void AttendreLecture(DocumentModel& doc) {
+    if (doc.EcrituresUndo && doc.EcrituresUndo->lu.valid()) doc.EcrituresUndo->lu.wait();
 }
 
 void RestaurerEtatPrecedent(DocumentModel& doc) {
+    AttendreEcriture(doc);
     EnregistrerModification(doc);
     if (doc.PointeurUndoRedo <= 1) return;
     Restaurer(doc, doc.PointeurUndoRedo - 1);
 }
 
 void RestaurerEtatSuivant(DocumentModel& doc) {
+    AttendreEcriture(doc);
     EnregistrerModification(doc);
     if (doc.PointeurUndoRedo >= doc.CompteurUndoRedo) return;
     Restaurer(doc, doc.PointeurUndoRedo + 1);
 }
 
 void Nettoyer_Fichiers_Temporaires(DocumentModel& doc) {
+    AttendreEcriture(doc);
+    Ecrivain(doc).nomConnu.clear();
     for (int k = 1; k <= doc.CompteurUndoRedo; ++k) {
         SupprimerEtat(doc, k);
         doc.BackgroundTask();
@@ -200,6 +344,7 @@ void TerminerHistorique(DocumentModel& doc) {
 }
 
 void RenommerEtats(DocumentModel& doc, std::string_view ancienTitre) {
+    AttendreEcriture(doc);
     if (TitreSur(ancienTitre) == TitreSur(doc.Title)) return;
     const fw::FolderItem folder = DossierEtats();
     for (int k = 1; k <= doc.CompteurUndoRedo; ++k) {

@@ -52,7 +52,11 @@ bool EcrireEtat(DocumentModel& doc, int k);
 // No redraw. False, and nothing changed, when the snapshot cannot be read.
 bool LireEtat(DocumentModel& doc, int k);
 // Deletes the snapshot of state k; a missing one is passed over.
-void SupprimerEtat(const DocumentModel& doc, int k);
+void SupprimerEtat(DocumentModel& doc, int k);
+
+// Waits for the snapshot in writing, if any. False when it could not be
+// written: a state it made is then taken back (both counters one lower).
+bool AttendreEcriture(DocumentModel& doc);
 
 // The snapshot step of the redraw drivers (see above). True when a state was
 // recorded. The drivers call it where their rule asks for a snapshot (their
@@ -62,9 +66,10 @@ void SupprimerEtat(const DocumentModel& doc, int k);
 bool PrendreInstantane(DocumentModel& doc);
 
 // The snapshot step with its outcome, for a driver that finishes it:
-// Enregistre, the edit became the newest state; Inchange, the document was
-// already the state shown; Aucun, nothing is shown from the history for this
-// redraw (the redraw of an undo or a redo, a snapshot that could not be written).
+// Enregistre, the edit became the newest state (both counters advanced; its
+// snapshot is written by TerminerInstantane, which the driver must call);
+// Inchange, the document was already the state shown; Aucun, nothing is
+// shown from the history for this redraw (the redraw of an undo or a redo).
 enum class Instantane { Aucun, Enregistre, Inchange };
 Instantane EtapeInstantane(DocumentModel& doc);
 // The end of a redraw that took the snapshot step. What the redraw itself
@@ -74,8 +79,14 @@ Instantane EtapeInstantane(DocumentModel& doc);
 // left the document as the state shown (Enregistre or Inchange), that state's
 // snapshot is written again if the document no longer matches it. Otherwise an
 // undo would first record the redrawn document as a state of its own and then
-// show a state that redraws to the same picture.
+// show a state that redraws to the same picture. The snapshot is built from
+// the document and written on the writer's thread: the call returns once it
+// has started, and the caller may then only read the document (paint it)
+// until AttendreLecture returns.
 void TerminerInstantane(DocumentModel& doc, Instantane etape);
+// Waits until the snapshot in writing has taken what it needs of the
+// document, which may then change again.
+void AttendreLecture(DocumentModel& doc);
 
 // Edit > Undo and Edit > Redo.
 void RestaurerEtatPrecedent(DocumentModel& doc);

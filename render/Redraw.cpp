@@ -1,6 +1,7 @@
 #include "render/Redraw.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <unordered_set>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "graph/GraphModel.h"
 #include "graph/SurfaceDessin.h"
 #include "render/Layers.h"
+#include "render/ListeAffichage.h"
 #include "render/Motif.h"
 
 namespace {
@@ -277,9 +279,13 @@ fw::PicturePtr ImageDeFond(const DocumentModel& doc, int32_t w, int32_t h) {
     return pic;
 }
 
-// Measures the drawing, shifts it into view and makes the new picture with
-// its background and the imported picture.
-fw::PicturePtr PreparerImage(DocumentModel& doc, const VueCanvas& vue, bool couchesDesBrins) {
+// The size of the next picture.
+struct Cadre {
+    int32_t w = 1, h = 1;
+};
+
+// Measures the drawing and shifts it into view; the size of its picture.
+Cadre Cadrer(DocumentModel& doc, const VueCanvas& vue, bool couchesDesBrins) {
     const auto& aff = doc.ListeParametresAffichageWindow;
     // The ring of the dual graph is measured from the faces of the graph as
     // it is now; the graph layer recognises them again after the shift.
@@ -312,12 +318,26 @@ fw::PicturePtr PreparerImage(DocumentModel& doc, const VueCanvas& vue, bool couc
 
     w = std::max(w, vue.L());
     h = std::max(h, vue.H());
-    w = std::clamp<int64_t>(static_cast<int64_t>(w) + s, 1, kCoteMaximal);
-    h = std::clamp<int64_t>(static_cast<int64_t>(h) + s, 1, kCoteMaximal);
-    fw::PicturePtr pic = ImageDeFond(doc, w, h);
+    Cadre c;
+    c.w = static_cast<int32_t>(std::clamp<int64_t>(static_cast<int64_t>(w) + s, 1, kCoteMaximal));
+    c.h = static_cast<int32_t>(std::clamp<int64_t>(static_cast<int64_t>(h) + s, 1, kCoteMaximal));
+    return c;
+}
+
+// The imported picture when it is shown.
+const fw::PicturePtr& ImageImporteeMontree(const DocumentModel& doc) {
+    static const fw::PicturePtr aucune;
+    return doc.ListeParametresAffichageWindow[10] ? doc.ImageImportee : aucune;
+}
+
+// Measures the drawing, shifts it into view and makes the new picture with
+// its background and the imported picture.
+fw::PicturePtr PreparerImage(DocumentModel& doc, const VueCanvas& vue, bool couchesDesBrins) {
+    const Cadre c = Cadrer(doc, vue, couchesDesBrins);
+    fw::PicturePtr pic = ImageDeFond(doc, c.w, c.h);
     fw::Graphics& g = pic->Graphics();
-    g.AntiAlias = aff[17];
-    if (doc.ImageImportee && aff[10]) g.DrawPicture(*doc.ImageImportee, 0, 0);
+    g.AntiAlias = doc.ListeParametresAffichageWindow[17];
+    if (const fw::PicturePtr& importee = ImageImporteeMontree(doc)) g.DrawPicture(*importee, 0, 0);
     return pic;
 }
 
@@ -337,9 +357,10 @@ void CheminExport(DocumentModel& doc) {
 
 bool PorteOuverte(const DocumentModel& doc) { return doc.ModeRefreshRedessinerLeFond && !doc.ModeExport; }
 
-// The layers of a redraw that draws the strands, with the tile between them.
-void Couches(DocumentModel& doc, const VueCanvas& vue, const fw::PicturePtr& pic, const fw::PicturePtr& source,
-             bool rapports) {
+// The layers of a redraw that draws the strands, with the tile between them,
+// each painted as it is drawn (the progress bar follows the painting).
+void CouchesDirectes(DocumentModel& doc, const VueCanvas& vue, const fw::PicturePtr& pic,
+                     const fw::PicturePtr& source, bool rapports, bool pedagogie) {
     const bool progression = Globals::AfficherBarreDeProgression;
     SurfaceGraphics g(pic->Graphics());
     DessinsDansCanvas1_0(doc, g, progression);
@@ -351,11 +372,172 @@ void Couches(DocumentModel& doc, const VueCanvas& vue, const fw::PicturePtr& pic
     DessinerLeMotif(doc, source, vue.L(), vue.H());
     Rapport(doc, rapports, "DessinsDansCanvas1_2(CoucheGraphique)");
     DessinsDansCanvas1_2(doc, g);
+    if (pedagogie) Dessin_Pedagogique_Courbes(doc, g);
 }
 
-fw::PicturePtr SourceDuMotif(const DocumentModel& doc, std::string_view mode, const fw::PicturePtr& pic) {
-    if (fw::SameText(mode, "ImageBuffer") || !doc.CanvasImage1.ImageFond) return pic;
-    return doc.CanvasImage1.ImageFond;
+}  // namespace
+
+// What a redraw keeps for the next one: the picture under the graph layer
+// (background, imported picture, grid and strand layer: the pattern tile is
+// cut from it), the whole picture, the footprints of everything both were
+// painted with, and what else decides their pixels.
+struct MemoireRedessin {
+    fw::PicturePtr brins, complete;
+    std::vector<fw::Graphics::Footprint> empreintes;
+    fw::Color fond{0, 0, 0};
+    std::array<bool, 18> affichage{};
+    std::weak_ptr<fw::Picture> importee;
+    uint64_t versionImportee = 0;
+    // The canvas picture last filled from `complete`, and its version then:
+    // the editing tools draw their markers into it.
+    std::weak_ptr<fw::Picture> montree;
+    uint64_t versionMontree = 0;
+    // The share of the picture the last redraw repainted.
+    double part = 0;
+};
+
+namespace {
+
+// The state of a drawing surface, as the layers leave it.
+void CopierEtat(const fw::Graphics& de, fw::Graphics& vers) {
+    vers.ForeColor = de.ForeColor;
+    vers.PenWidth = de.PenWidth;
+    vers.PenHeight = de.PenHeight;
+    vers.AntiAlias = de.AntiAlias;
+}
+
+// The layers of a redraw that draws the strands, recorded first and then
+// painted where the picture changed since the last redraw of the document:
+// the footprints of the new display list against the last one's give the
+// rectangles to repaint over the kept pictures, every layer clipped to them
+// in layer order. A change of the picture's size, of the background, of the
+// imported picture or of a display switch, a shift of the drawing, or a
+// change over half the picture paints all of it. Either way the pixels are
+// those of painting everything anew; the canvas's picture is brought up to
+// date in place when it is the one the last redraw filled.
+void Couches(DocumentModel& doc, const VueCanvas& vue, const Cadre& cadre, bool rapports, bool pedagogie) {
+    const auto& aff = doc.ListeParametresAffichageWindow;
+    std::shared_ptr<MemoireRedessin>& memoire = doc.MemoireDuRedessin;
+    if (!memoire) memoire = std::make_shared<MemoireRedessin>();
+    MemoireRedessin& m = *memoire;
+    const int32_t w = cadre.w, h = cadre.h;
+    const fw::PicturePtr& importee = ImageImporteeMontree(doc);
+
+    const bool memeCadre = m.brins && m.complete && m.brins->Width() == w && m.brins->Height() == h;
+    bool entier = !memeCadre || doc.DecalageX != 0 || doc.DecalageY != 0 || m.fond != doc.CouleurFondCanvas ||
+                  m.affichage != aff || m.importee.lock() != importee ||
+                  (importee && importee->Version() != m.versionImportee);
+    if (!memeCadre) {
+        m.brins = fw::Picture::New(w, h, 32, doc.CouleurFondCanvas);
+        m.complete = fw::Picture::New(w, h, 32, doc.CouleurFondCanvas);
+    }
+    fw::Graphics& gb = m.brins->Graphics();
+    gb.ClearClip();
+    gb.ForeColor = doc.CouleurFondCanvas;
+    gb.PenWidth = 1;
+    gb.PenHeight = 1;
+    gb.AntiAlias = aff[17];
+
+    ListeAffichage liste(gb);
+    DessinsDansCanvas1_0(doc, liste, false);
+    DessinsDansCanvas1_1(doc, liste, false);
+    const size_t finBrins = liste.Taille();
+    DessinsDansCanvas1_2(doc, liste);
+    if (pedagogie) Dessin_Pedagogique_Courbes(doc, liste);
+
+    // The footprints of a redraw that paints everything are needed by the
+    // next redraw only: they are taken once the picture is shown.
+    std::vector<fw::Graphics::Footprint> empreintes;
+    std::vector<fw::Graphics::Rect> zones;
+    bool empreintesPrises = false;
+    if (!entier) {
+        liste.Empreintes(empreintes, 0, liste.Taille());
+        empreintesPrises = true;
+        double part = 0;
+        zones = ZonesChangees(m.empreintes, empreintes, w, h, part);
+        entier = part > 0.5;
+        m.part = part;
+    }
+    if (entier) m.part = 1;
+    m.fond = doc.CouleurFondCanvas;
+    m.affichage = aff;
+    m.importee = importee;
+    m.versionImportee = importee ? importee->Version() : 0;
+    const std::vector<fw::Graphics::Rect> tout{{0, 0, w, h}};
+    const std::vector<fw::Graphics::Rect>& ici = entier ? tout : zones;
+
+    if (!ici.empty()) {
+        if (!entier) gb.SetClip(zones);
+        // A picture just made has its background already.
+        if (memeCadre) gb.FillRect(0, 0, w, h);
+        if (importee) gb.DrawPicture(*importee, 0, 0);
+        SurfaceGraphics s(gb);
+        liste.Rejouer(s, 0, finBrins);
+    }
+    gb.ClearClip();
+    Rapport(doc, rapports, "", 30);
+    Rapport(doc, rapports, "", 80);
+    Rapport(doc, rapports, "DessinerLeMotif(PageBlanche)");
+    DessinerLeMotif(doc, m.brins, vue.L(), vue.H());
+    Rapport(doc, rapports, "DessinsDansCanvas1_2(CoucheGraphique)");
+
+    fw::Graphics& gc = m.complete->Graphics();
+    CopierEtat(gb, gc);
+    if (!ici.empty()) {
+        gc.ClearClip();
+        gc.CopyPixels(*m.brins, ici);
+        if (!entier) gc.SetClip(zones);
+        SurfaceGraphics s(gc);
+        liste.Rejouer(s, finBrins, liste.Taille());
+    }
+    gc.ClearClip();
+
+    fw::PicturePtr montree = doc.CanvasImage1.ImageFond;
+    if (montree && montree == m.montree.lock() && montree->Width() == w && montree->Height() == h) {
+        if (montree->Version() != m.versionMontree)
+            montree->Graphics().CopyPixels(*m.complete, tout);
+        else if (!ici.empty())
+            montree->Graphics().CopyPixels(*m.complete, ici);
+    } else {
+        montree = m.complete->Clone();
+    }
+    CopierEtat(gc, montree->Graphics());
+    m.montree = montree;
+    m.versionMontree = montree->Version();
+    doc.CanvasImage1.ImageFond = montree;
+    if (vue.Afficher) vue.Afficher();
+    if (!empreintesPrises) liste.Empreintes(empreintes, 0, liste.Taille());
+    m.empreintes = std::move(empreintes);
+}
+
+// Whether a redraw may paint from its display lists: a redraw whose
+// progress bar follows the painting, or whose tile comes from the canvas's
+// current picture, paints as it draws.
+bool ParListes(std::string_view mode) {
+    return !Globals::AfficherBarreDeProgression && fw::SameText(mode, "ImageBuffer");
+}
+
+// The picture of a full redraw, either way, and the end of its snapshot
+// step: once the drawing is shifted into view, the document is the state
+// the redraw shows (the painting changes nothing that a snapshot holds), so
+// the snapshot is written while the layers paint.
+void CouchesEtImage(DocumentModel& doc, std::string_view mode, const VueCanvas& vue, bool rapports,
+                    bool pedagogie, UndoHistory::Instantane instantane) {
+    if (ParListes(mode)) {
+        const Cadre cadre = Cadrer(doc, vue, true);
+        UndoHistory::TerminerInstantane(doc, instantane);
+        Couches(doc, vue, cadre, rapports, pedagogie);
+        UndoHistory::AttendreLecture(doc);
+        return;
+    }
+    doc.MemoireDuRedessin.reset();
+    fw::PicturePtr pic = PreparerImage(doc, vue, true);
+    UndoHistory::TerminerInstantane(doc, instantane);
+    const fw::PicturePtr source =
+        fw::SameText(mode, "ImageBuffer") || !doc.CanvasImage1.ImageFond ? pic : doc.CanvasImage1.ImageFond;
+    CouchesDirectes(doc, vue, pic, source, rapports, pedagogie);
+    UndoHistory::AttendreLecture(doc);
+    Montrer(doc, vue, std::move(pic));
 }
 
 }  // namespace
@@ -391,36 +573,31 @@ void DessinDesEntrelacs(DocumentModel& doc, std::string_view mode, const VueCanv
         GraphesEnAttente().insert(doc.NumeroDocument);
     }
 
-    fw::PicturePtr pic;
     if (grapheSeul) {
-        pic = PreparerImage(doc, vue, false);
-        SurfaceGraphics g(pic->Graphics());
-        DessinsDansCanvas1_0(doc, g, progression);
-        DessinsDansCanvas1_2(doc, g);
-    } else {
-        if (doc.ModeRefreshMemeGrapheNouveauxParametres) {
-            B_0_CalculsNouvellesCourbes(doc);
-            Rapport(doc, progression, "", 20);
-        }
-        pic = PreparerImage(doc, vue, true);
-        Couches(doc, vue, pic, SourceDuMotif(doc, mode, pic), progression);
-        if (doc.CanvasDessinInfo.EtatBouton) {
+        doc.MemoireDuRedessin.reset();
+        fw::PicturePtr pic = PreparerImage(doc, vue, false);
+        {
             SurfaceGraphics g(pic->Graphics());
-            Dessin_Pedagogique_Courbes(doc, g);
+            DessinsDansCanvas1_0(doc, g, progression);
+            DessinsDansCanvas1_2(doc, g);
         }
+        UndoHistory::TerminerInstantane(doc, instantane);
+        UndoHistory::AttendreLecture(doc);
+        Montrer(doc, vue, std::move(pic));
+        return;
     }
-    UndoHistory::TerminerInstantane(doc, instantane);
-    Montrer(doc, vue, std::move(pic));
+    if (doc.ModeRefreshMemeGrapheNouveauxParametres) {
+        B_0_CalculsNouvellesCourbes(doc);
+        Rapport(doc, progression, "", 20);
+    }
+    CouchesEtImage(doc, mode, vue, progression, doc.CanvasDessinInfo.EtatBouton, instantane);
 }
 
 void DessinDesEntrelacsSansCalcul(DocumentModel& doc, const VueCanvas& vue) {
     Garde garde(doc);
     if (!garde.Actif() || !PorteOuverte(doc)) return;
     const UndoHistory::Instantane instantane = UndoHistory::EtapeInstantane(doc);
-    fw::PicturePtr pic = PreparerImage(doc, vue, true);
-    Couches(doc, vue, pic, pic, false);
-    UndoHistory::TerminerInstantane(doc, instantane);
-    Montrer(doc, vue, std::move(pic));
+    CouchesEtImage(doc, "ImageBuffer", vue, false, false, instantane);
 }
 
 void DessinDesEntrelacsBezier(DocumentModel& doc, std::string_view mode, const VueCanvas& vue) {
@@ -442,6 +619,7 @@ void DessinDesEntrelacsBezier(DocumentModel& doc, std::string_view mode, const V
         // Nothing is computed or drawn: the canvas shows its background colour,
         // on a picture of its own size, so that it never is without one.
         const int32_t s = Pas(doc);
+        doc.MemoireDuRedessin.reset();
         Montrer(doc, vue, ImageDeFond(doc, std::max(1, vue.L()) + s, std::max(1, vue.H()) + s));
         return;
     }
@@ -449,16 +627,17 @@ void DessinDesEntrelacsBezier(DocumentModel& doc, std::string_view mode, const V
         B_0_CalculsNouvellesCourbesBezier(doc);
         Rapport(doc, true, "", 20);
     }
-    fw::PicturePtr pic = PreparerImage(doc, vue, true);
-    Couches(doc, vue, pic, SourceDuMotif(doc, mode, pic), true);
-    UndoHistory::TerminerInstantane(doc, instantane);
-    Montrer(doc, vue, std::move(pic));
+    CouchesEtImage(doc, mode, vue, true, false, instantane);
 }
 
 void BrancherRedessin(DocumentModel& doc, VueCanvas vue) {
     doc.Hooks.DessinDesEntrelacs = [vue = std::move(vue)](DocumentModel& d, std::string_view mode) {
         DessinDesEntrelacs(d, mode, vue);
     };
+}
+
+double PartRepeinte(const DocumentModel& doc) {
+    return doc.MemoireDuRedessin ? doc.MemoireDuRedessin->part : 0;
 }
 
 void ImageFondInitiale(DocumentModel& doc, const VueCanvas& vue) {

@@ -95,6 +95,13 @@ void BrancherRedessin(DocumentModel& doc, VueCanvas vue);
 // opens, so that no drawing ever meets a canvas without a picture.
 void ImageFondInitiale(DocumentModel& doc, const VueCanvas& vue);
 
+// The share of the picture's area that the last full redraw of `doc`
+// repainted: 1 when it painted everything anew, 0 when nothing changed or
+// before any such redraw. A redraw paints only where its display list
+// differs from the last one's (render/ListeAffichage.h), over the pictures
+// it kept, with the pixels of painting everything anew.
+double PartRepeinte(const DocumentModel& doc);
+
 // ---- Extents and shift ----------------------------------------------------------------
 
 // The box of everything the next picture draws, as the text of minX, minY,

@@ -548,6 +548,9 @@ void WDocument::EnableMenuItems() {
     app::DocumentMenuState etat;
     etat.ZoomIcon = ZoomIcon;
     etat.IsDocumentEdited = IsDocumentEdited();
+    // The counters once the last snapshot is written (a failed write takes
+    // its state back).
+    UndoHistory::AttendreEcriture(mDoc);
     etat.PointeurUndoRedo = mDoc.PointeurUndoRedo;
     etat.CompteurUndoRedo = mDoc.CompteurUndoRedo;
     etat.SelectionNonVide = mDoc.SelectionNonVide;

@@ -8,9 +8,15 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QRegion>
 #include <QString>
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
+#include <optional>
+
+#include "framework/core/Parallel.h"
 
 #include "framework/ui/Picture.h"
 #include "framework/ui/ShapePainter.h"
@@ -23,6 +29,7 @@ struct Graphics::Impl {
     QImage* image = nullptr;
     QPainter painter;
     std::function<void()> hook;
+    std::optional<QRegion> clip;  // SetClip's rectangles, while set
     std::vector<QLineF> lines;  // DrawLines' runs, kept between calls
     QPainterPath ring;          // DrawOval's outline, kept between calls
 
@@ -50,6 +57,7 @@ QPainter& Graphics::Painter() {
         // Through the owner, so that its change count moves.
         d->image = &d->owner.Image();
         d->painter.begin(d->image);
+        if (d->clip) d->painter.setClipRegion(*d->clip);
         if (d->hook) d->hook();
     }
     return d->painter;
@@ -379,17 +387,21 @@ void Graphics::DrawCalls(const Call* calls, size_t count, int threads) {
         for (size_t k = 0; k < count; ++k) PaintCall(p, d->ring, calls[k]);
         return;
     }
-    const detail::BandPlan plan =
-        detail::PlanBands(Width(), Height(), count, [&](size_t i) { return CallBox(calls[i]); }, threads);
+    const QRegion* clip = d->clip ? &*d->clip : nullptr;
+    const detail::BandPlan plan = detail::PlanBands(
+        Width(), Height(), count, [&](size_t i) { return CallBox(calls[i]); }, threads, clip);
     // The picture's own painter ends; Image() counts the painting as a change.
     End();
     const OvalesToutesFaites ovales(calls, count);
-    detail::PaintBands(d->owner.Image(), plan, threads, [&](QPainter& painter) {
-        return [&painter, &ovales, calls, ring = QPainterPath()](int i) mutable {
-            const Call& c = calls[static_cast<size_t>(i)];
-            if (!ovales.Poser(painter, c)) PaintCall(painter, ring, c);
-        };
-    });
+    detail::PaintBands(
+        d->owner.Image(), plan, threads,
+        [&](QPainter& painter) {
+            return [&painter, &ovales, calls, ring = QPainterPath()](int i) mutable {
+                const Call& c = calls[static_cast<size_t>(i)];
+                if (!ovales.Poser(painter, c)) PaintCall(painter, ring, c);
+            };
+        },
+        clip);
     if (d->hook) d->hook();
 }
 
@@ -553,9 +565,143 @@ void Graphics::DrawObjectParallel(const Object2D& shape, double x, double y, int
     if (placed.empty()) return;
     // The picture's own painter ends; Image() counts the painting as a change.
     End();
-    detail::PaintShapes(d->owner.Image(), placed, AntiAlias, threads);
+    detail::PaintShapes(d->owner.Image(), placed, AntiAlias, threads, d->clip ? &*d->clip : nullptr);
     placed.clear();
     if (d->hook) d->hook();
+}
+
+// ---- Clipping, pixel copies and footprints -------------------------------------------
+
+void Graphics::SetClip(const std::vector<Rect>& rects) {
+    QRegion region;
+    for (const Rect& r : rects)
+        if (r.w > 0 && r.h > 0) region += QRect(r.x, r.y, r.w, r.h);
+    d->clip = std::move(region);
+    if (d->painter.isActive()) d->painter.setClipRegion(*d->clip);
+}
+
+void Graphics::ClearClip() {
+    d->clip.reset();
+    if (d->painter.isActive()) d->painter.setClipping(false);
+}
+
+bool Graphics::Clipped() const { return d->clip.has_value(); }
+
+void Graphics::CopyPixels(const Picture& from, const std::vector<Rect>& rects) {
+    if (&from == &d->owner) return;
+    const QImage& source = from.Image();
+    End();
+    QImage& target = d->owner.Image();
+    const QRect all = target.rect();
+    if (source.size() != target.size()) return;
+    const bool sameFormat = source.format() == target.format() && target.depth() == 32;
+    QPainter painter;
+    for (const Rect& r : rects) {
+        const QRect area = QRect(r.x, r.y, r.w, r.h).intersected(all);
+        if (area.isEmpty()) continue;
+        if (sameFormat) {
+            const size_t bytes = static_cast<size_t>(area.width()) * 4;
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                std::memcpy(target.scanLine(y) + static_cast<size_t>(area.left()) * 4,
+                            source.constScanLine(y) + static_cast<size_t>(area.left()) * 4, bytes);
+            continue;
+        }
+        if (!painter.isActive()) {
+            painter.begin(&target);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+        }
+        painter.drawImage(area.topLeft(), source, area);
+    }
+    if (painter.isActive()) painter.end();
+    if (d->hook) d->hook();
+}
+
+namespace {
+
+// A 64-bit hash built one value at a time.
+struct Hash {
+    uint64_t h = 0x243F6A8885A308D3ull;
+    void Add(uint64_t v) {
+        h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+        h *= 0xBF58476D1CE4E5B9ull;
+        h ^= h >> 31;
+    }
+    void Add(double v) { Add(std::bit_cast<uint64_t>(v)); }
+    void Add(int v) { Add(static_cast<uint64_t>(static_cast<uint32_t>(v))); }
+    void Add(Color c) { Add(static_cast<uint64_t>(c.r) << 16 | static_cast<uint64_t>(c.g) << 8 | c.b); }
+};
+
+void HashCurve(Hash& h, const CurveShape& c) {
+    h.Add(c.Order);
+    h.Add(c.X);
+    h.Add(c.Y);
+    h.Add(c.X2);
+    h.Add(c.Y2);
+    for (int k = 0; k < 2; ++k) {
+        h.Add(c.ControlX[k]);
+        h.Add(c.ControlY[k]);
+    }
+}
+
+Graphics::Rect Outward(const QRectF& box) {
+    const int left = static_cast<int>(std::floor(box.left())) - 1, top = static_cast<int>(std::floor(box.top())) - 1;
+    const int right = static_cast<int>(std::ceil(box.right())) + 1;
+    const int bottom = static_cast<int>(std::ceil(box.bottom())) + 1;
+    return {left, top, std::max(1, right - left), std::max(1, bottom - top)};
+}
+
+}  // namespace
+
+void Graphics::ShapeFootprints(const Object2D& shape, double x, double y, bool antialias, int threads,
+                               std::vector<Footprint>& out) {
+    // Kept from call to call with its room, as DrawObjectParallel's.
+    thread_local std::vector<detail::PlacedShape> placed;
+    detail::PlaceShapes(shape, x, y, threads, placed);
+    const size_t first = out.size();
+    out.resize(first + placed.size());
+    constexpr size_t kChunk = 2048;
+    const int chunks = static_cast<int>((placed.size() + kChunk - 1) / kChunk);
+    fw::ParallelFor(chunks, chunks > 1 ? threads : 1, [&](int c) {
+        const size_t end = std::min(placed.size(), (static_cast<size_t>(c) + 1) * kChunk);
+        for (size_t i = static_cast<size_t>(c) * kChunk; i < end; ++i) {
+            const detail::PlacedShape& p = placed[i];
+            const Object2D& s = *p.shape;
+            Hash h;
+            h.Add(static_cast<int>(s.Kind()));
+            h.Add(antialias ? 1 : 0);
+            h.Add(p.ox);
+            h.Add(p.oy);
+            h.Add(p.scale);
+            h.Add(s.BorderColor);
+            h.Add(s.BorderWidth);
+            h.Add(s.Border);
+            if (s.Kind() == ShapeKind::Curve) {
+                HashCurve(h, static_cast<const CurveShape&>(s));
+            } else {
+                h.Add(s.FillColor);
+                h.Add(s.Fill);
+                const auto& segments = static_cast<const FigureShape&>(s).Segments;
+                h.Add(static_cast<uint64_t>(segments.size()));
+                for (const CurveShape& seg : segments) HashCurve(h, seg);
+            }
+            out[first + i] = {h.h, Outward(p.box)};
+        }
+    });
+    placed.clear();
+}
+
+Graphics::Footprint Graphics::CallFootprint(const Call& c) {
+    Hash h;
+    h.Add(static_cast<int>(c.kind) + 100);
+    h.Add(c.x1);
+    h.Add(c.y1);
+    h.Add(c.x2);
+    h.Add(c.y2);
+    h.Add(c.colour);
+    h.Add(c.penWidth);
+    h.Add(c.penHeight);
+    h.Add(c.antialias ? 1 : 0);
+    return {h.h, Outward(CallBox(c))};
 }
 
 }  // namespace fw

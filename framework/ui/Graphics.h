@@ -133,6 +133,39 @@ public:
     // share out the bands. The call returns when the painting is complete.
     void DrawObjectParallel(const Object2D& shape, double x = 0, double y = 0, int threads = 0);
 
+    // ---- Clipping, pixel copies and footprints -----------------------------------
+    // A rectangle of whole pixels: left, top, width and height.
+    struct Rect {
+        int x = 0, y = 0, w = 0, h = 0;
+        friend bool operator==(const Rect&, const Rect&) = default;
+    };
+    // Keeps every later drawing on this surface inside the union of the
+    // rectangles, until ClearClip. Inside them the pixels come out as an
+    // unclipped drawing leaves them; shapes and calls wholly outside are not
+    // painted at all. No rectangle (or only empty ones): nothing is drawn.
+    void SetClip(const std::vector<Rect>& rects);
+    void ClearClip();
+    bool Clipped() const;
+    // Copies the pixels of `from`, as they are (no blending), into the same
+    // places of this picture, inside the rectangles; `from` must be this
+    // picture's size. The clip plays no part.
+    void CopyPixels(const Picture& from, const std::vector<Rect>& rects);
+
+    // What one painted item can leave on a picture: a hash of everything that
+    // decides its pixels (geometry, colours, widths, renderer) and the pixels
+    // it can touch, antialiasing included (`box`, never empty).
+    struct Footprint {
+        uint64_t hash = 0;
+        Rect box;
+    };
+    // The footprints of the shapes DrawObject(shape, x, y) paints with the
+    // given renderer, in the order it paints them, appended to `out`; walked
+    // on `threads` threads as DrawObjectParallel walks them.
+    static void ShapeFootprints(const Object2D& shape, double x, double y, bool antialias, int threads,
+                                std::vector<Footprint>& out);
+    // The footprint of a call as DrawCalls paints it.
+    static Footprint CallFootprint(const Call& call);
+
     // ---- framework/ui side --------------------------------------------------
     // Called whenever a drawing starts after the pixels were last read (a
     // canvas uses it to show drawing done outside its paint at once).

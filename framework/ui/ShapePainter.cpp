@@ -248,15 +248,16 @@ std::vector<PlacedShape> PlaceShapes(const Object2D& shape, double x, double y, 
     return out;
 }
 
-void PaintShapes(QImage& image, const std::vector<PlacedShape>& shapes, bool antialias, int threads) {
-    const BandPlan plan =
-        PlanBands(image.width(), image.height(), shapes.size(), [&](size_t i) { return shapes[i].box; }, threads);
+void PaintShapes(QImage& image, const std::vector<PlacedShape>& shapes, bool antialias, int threads,
+                 const QRegion* clip) {
+    const BandPlan plan = PlanBands(
+        image.width(), image.height(), shapes.size(), [&](size_t i) { return shapes[i].box; }, threads, clip);
     PaintBands(image, plan, threads, [&](QPainter& painter) {
         painter.setRenderHint(QPainter::Antialiasing, antialias);
         return [&painter, &shapes, state = PainterState()](int i) mutable {
             PaintOne(painter, state, shapes[static_cast<size_t>(i)]);
         };
-    });
+    }, clip);
 }
 
 }  // namespace fw::detail

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRectF>
+#include <QRegion>
 #include <cstddef>
 #include <vector>
 
@@ -36,28 +37,33 @@ constexpr int kBandRows = 64;
 
 // Paints the shapes into `image`, band by band, on `threads` threads (0: one
 // per processor, at most 8; each thread takes the next band to paint as it
-// becomes free); 1 paints on the calling thread.
-void PaintShapes(QImage& image, const std::vector<PlacedShape>& shapes, bool antialias, int threads);
+// becomes free); 1 paints on the calling thread. With a clip, only inside it
+// (the same pixels there), and shapes whose box misses it are not painted.
+void PaintShapes(QImage& image, const std::vector<PlacedShape>& shapes, bool antialias, int threads,
+                 const QRegion* clip = nullptr);
 
 // The items of each band of a picture `height` rows high: those whose box
 // meets band b are items order[start[b]] .. order[start[b + 1] - 1], in
 // drawing order. `box(i)` is the rectangle that item i can touch; items whose
-// box misses the picture are in no band. Many items are planned in chunks on
+// box misses the picture (or `clip`, when given) are in no band. Many items are planned in chunks on
 // `threads` threads (as PaintShapes); the plan is the same.
 struct BandPlan {
     int bandCount = 0;
     std::vector<int> start, order;
 };
 template <class Box>
-BandPlan PlanBands(int width, int height, size_t count, Box&& box, int threads = 1);
+BandPlan PlanBands(int width, int height, size_t count, Box&& box, int threads = 1,
+                   const QRegion* clip = nullptr);
 
 // Paints a plan's bands into `image` on `threads` threads (as PaintShapes),
 // each thread through its own painter over the whole buffer, clipped to the
-// band it paints. `makeWorker(painter)` is called once on each thread with
+// band it paints (and to `clip` when given: a band outside it is not
+// painted). `makeWorker(painter)` is called once on each thread with
 // that painter and gives a callable `worker(int item)` that paints one item
 // through it.
 template <class MakeWorker>
-void PaintBands(QImage& image, const BandPlan& plan, int threads, MakeWorker&& makeWorker);
+void PaintBands(QImage& image, const BandPlan& plan, int threads, MakeWorker&& makeWorker,
+                const QRegion* clip = nullptr);
 
 }  // namespace fw::detail
 

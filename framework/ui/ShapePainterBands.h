@@ -17,7 +17,7 @@
 namespace fw::detail {
 
 template <class Box>
-BandPlan PlanBands(int width, int height, size_t count, Box&& box, int threads) {
+BandPlan PlanBands(int width, int height, size_t count, Box&& box, int threads, const QRegion* clip) {
     BandPlan plan;
     if (count == 0 || width <= 0 || height <= 0) return plan;
     const int bandCount = (height + kBandRows - 1) / kBandRows;
@@ -38,6 +38,7 @@ BandPlan PlanBands(int width, int height, size_t count, Box&& box, int threads) 
         for (size_t i = static_cast<size_t>(c) * kChunk; i < end; ++i) {
             const QRectF b = box(i);
             if (!b.intersects(area)) continue;
+            if (clip && !clip->intersects(b.toAlignedRect())) continue;
             first[i] = std::clamp(static_cast<int>(std::floor(b.top() / kBandRows)), 0, bandCount - 1);
             last[i] = std::clamp(static_cast<int>(std::floor(b.bottom() / kBandRows)), 0, bandCount - 1);
             for (int k = first[i]; k <= last[i]; ++k) ++perBand[k];
@@ -68,7 +69,7 @@ BandPlan PlanBands(int width, int height, size_t count, Box&& box, int threads) 
 }
 
 template <class MakeWorker>
-void PaintBands(QImage& image, const BandPlan& plan, int threads, MakeWorker&& makeWorker) {
+void PaintBands(QImage& image, const BandPlan& plan, int threads, MakeWorker&& makeWorker, const QRegion* clip) {
     const int w = image.width(), h = image.height();
     if (plan.order.empty() || w <= 0 || h <= 0) return;
     uchar* bits = image.bits();
@@ -96,7 +97,14 @@ void PaintBands(QImage& image, const BandPlan& plan, int threads, MakeWorker&& m
             p->worker.emplace(makeWorker(p->painter));
         }
         const int y0 = b * kBandRows;
-        p->painter.setClipRect(QRect(0, y0, w, std::min(kBandRows, h - y0)), Qt::ReplaceClip);
+        const QRect band(0, y0, w, std::min(kBandRows, h - y0));
+        if (clip) {
+            const QRegion inside = clip->intersected(band);
+            if (inside.isEmpty()) return;
+            p->painter.setClipRegion(inside, Qt::ReplaceClip);
+        } else {
+            p->painter.setClipRect(band, Qt::ReplaceClip);
+        }
         for (int k = from; k < to; ++k) (*p->worker)(plan.order[static_cast<size_t>(k)]);
     });
 }

@@ -13,16 +13,7 @@
 namespace {
 
 // A square of four points 30 apart from (60, 60), linked by crossings.
-void Carre(DocRendu& r) {
-    r.Point(60, 60);
-    r.Point(90, 60);
-    r.Point(90, 90);
-    r.Point(60, 90);
-    r.Lien(1, 2);
-    r.Lien(2, 3);
-    r.Lien(3, 4);
-    r.Lien(4, 1);
-}
+void Carre(DocRendu& r) { r.Carre(true); }
 
 void Drapeaux(DocumentModel& doc, bool fond, bool graphe, bool courbes) {
     doc.ModeRefreshRedessinerLeFond = fond;
@@ -107,6 +98,9 @@ TEST(Redessin, InstantaneDAnnulation) {
         un.Redessiner();
         EXPECT_EQ(un.doc.CompteurUndoRedo, 1);
         EXPECT_EQ(un.doc.PointeurUndoRedo, 1);
+        // The snapshot is written while the layers paint: the folder is
+        // read once it is written.
+        EXPECT_TRUE(UndoHistory::AttendreEcriture(un.doc));
         EXPECT_TRUE(UndoHistory::FichierEtat(un.doc, 1).Exists());
         un.doc.ListeParametresAffichageWindow[7] = true;
         un.Redessiner();

@@ -82,6 +82,18 @@ struct DocRendu {
                 if (j + 1 < n) Lien(p, p + n, tool);
             }
     }
+    // Four points of a square 30 apart from (60, 60), linked round by
+    // crossings from point 1 to point 4 (and back to 1 when `ferme`).
+    void Carre(bool ferme) {
+        Point(60, 60);
+        Point(90, 60);
+        Point(90, 90);
+        Point(60, 90);
+        Lien(1, 2);
+        Lien(2, 3);
+        Lien(3, 4);
+        if (ferme) Lien(4, 1);
+    }
     void Redessiner() {
         doc.ModeRefreshRedessinerLeFond = true;
         doc.ModeRefreshNouveauGraphe = true;

@@ -1,0 +1,278 @@
+#include "render/ListeAffichage.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "framework/ui/Picture.h"
+
+ListeAffichage::ListeAffichage(const fw::Graphics& mesure)
+    : mesure_(mesure),
+      couleur_(mesure.ForeColor),
+      plumeL_(mesure.PenWidth),
+      plumeH_(mesure.PenHeight),
+      lisse_(mesure.AntiAlias) {}
+
+int32_t ListeAffichage::Width() const { return mesure_.Width(); }
+int32_t ListeAffichage::Height() const { return mesure_.Height(); }
+
+ListeAffichage::Entree& ListeAffichage::Nouvelle(Sorte sorte, int32_t x, int32_t y) {
+    Entree& e = entrees_.emplace_back();
+    e.sorte = sorte;
+    e.appel.x1 = x;
+    e.appel.y1 = y;
+    e.appel.colour = couleur_;
+    e.appel.penWidth = plumeL_;
+    e.appel.penHeight = plumeH_;
+    e.appel.antialias = lisse_;
+    return e;
+}
+
+void ListeAffichage::Appel(fw::Graphics::Call::Kind kind, int32_t a, int32_t b, int32_t c, int32_t d) {
+    Entree& e = Nouvelle(Sorte::Appel, a, b);
+    e.appel.kind = kind;
+    e.appel.x2 = c;
+    e.appel.y2 = d;
+}
+
+void ListeAffichage::DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    Appel(fw::Graphics::Call::Kind::Line, x1, y1, x2, y2);
+}
+void ListeAffichage::FillRect(int32_t x, int32_t y, int32_t w, int32_t h) {
+    Appel(fw::Graphics::Call::Kind::FillRect, x, y, w, h);
+}
+void ListeAffichage::DrawRect(int32_t x, int32_t y, int32_t w, int32_t h) {
+    Appel(fw::Graphics::Call::Kind::DrawRect, x, y, w, h);
+}
+void ListeAffichage::FillOval(int32_t x, int32_t y, int32_t w, int32_t h) {
+    Appel(fw::Graphics::Call::Kind::FillOval, x, y, w, h);
+}
+void ListeAffichage::DrawOval(int32_t x, int32_t y, int32_t w, int32_t h) {
+    Appel(fw::Graphics::Call::Kind::DrawOval, x, y, w, h);
+}
+
+void ListeAffichage::DrawText(std::string_view text, int32_t x, int32_t y) {
+    Nouvelle(Sorte::Texte, x, y).texte = std::string(text);
+}
+
+void ListeAffichage::DrawPicture(const fw::Picture& picture, int32_t x, int32_t y) {
+    Nouvelle(Sorte::Image, x, y).image = picture.Clone();
+}
+
+void ListeAffichage::DrawObject(const std::shared_ptr<fw::Object2D>& shape) {
+    if (shape) Nouvelle(Sorte::Objet, 0, 0).objet = shape;
+}
+
+void ListeAffichage::Rejouer(SurfaceDessin& cible, size_t debut, size_t fin) const {
+    fin = std::min(fin, entrees_.size());
+    // The renderer is set only when it changes: a surface may paint what it
+    // holds at each change.
+    bool premier = true, lisse = false;
+    for (size_t k = debut; k < fin; ++k) {
+        const Entree& e = entrees_[k];
+        const fw::Graphics::Call& a = e.appel;
+        if (premier || a.antialias != lisse) {
+            cible.SetAntiAlias(a.antialias);
+            lisse = a.antialias;
+            premier = false;
+        }
+        cible.SetForeColor(a.colour);
+        cible.SetPenWidth(a.penWidth);
+        cible.SetPenHeight(a.penHeight);
+        switch (e.sorte) {
+            case Sorte::Appel:
+                switch (a.kind) {
+                    case fw::Graphics::Call::Kind::Line: cible.DrawLine(a.x1, a.y1, a.x2, a.y2); break;
+                    case fw::Graphics::Call::Kind::FillRect: cible.FillRect(a.x1, a.y1, a.x2, a.y2); break;
+                    case fw::Graphics::Call::Kind::DrawRect: cible.DrawRect(a.x1, a.y1, a.x2, a.y2); break;
+                    case fw::Graphics::Call::Kind::FillOval: cible.FillOval(a.x1, a.y1, a.x2, a.y2); break;
+                    case fw::Graphics::Call::Kind::DrawOval: cible.DrawOval(a.x1, a.y1, a.x2, a.y2); break;
+                }
+                break;
+            case Sorte::Objet: cible.DrawObject(e.objet); break;
+            case Sorte::Texte: cible.DrawText(e.texte, a.x1, a.y1); break;
+            case Sorte::Image: cible.DrawPicture(*e.image, a.x1, a.y1); break;
+        }
+    }
+}
+
+namespace {
+
+uint64_t Melanger(uint64_t h, uint64_t v) {
+    h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+    h *= 0xBF58476D1CE4E5B9ull;
+    return h ^ (h >> 31);
+}
+
+uint64_t HacherTexte(std::string_view s) {
+    uint64_t h = 0xCBF29CE484222325ull;
+    for (unsigned char c : s) h = (h ^ c) * 0x100000001B3ull;
+    return h;
+}
+
+}  // namespace
+
+void ListeAffichage::Empreintes(std::vector<fw::Graphics::Footprint>& out, size_t debut, size_t fin,
+                                int threads) const {
+    fin = std::min(fin, entrees_.size());
+    for (size_t k = debut; k < fin; ++k) {
+        const Entree& e = entrees_[k];
+        switch (e.sorte) {
+            case Sorte::Appel: out.push_back(fw::Graphics::CallFootprint(e.appel)); break;
+            case Sorte::Objet: fw::Graphics::ShapeFootprints(*e.objet, 0, 0, e.appel.antialias, threads, out); break;
+            case Sorte::Texte: {
+                // The text's advance and a line's height, with room for the
+                // parts of letters that reach beyond them.
+                const int ascent = std::max(1, mesure_.TextAscent());
+                const int marge = ascent / 2 + 2;
+                const int largeur = std::max(0, mesure_.StringWidth(e.texte));
+                uint64_t h = fw::Graphics::CallFootprint(e.appel).hash;
+                h = Melanger(h, HacherTexte(e.texte));
+                out.push_back({h, {e.appel.x1 - marge, e.appel.y1 - marge, largeur + 2 * marge, 2 * ascent + 2 * marge}});
+                break;
+            }
+            case Sorte::Image: {
+                // A picture by its pixels.
+                const fw::Picture& p = *e.image;
+                uint64_t h = Melanger(fw::Graphics::CallFootprint(e.appel).hash, 0x1A2B3C4Dull);
+                for (int y = 0; y < p.Height(); ++y)
+                    for (int x = 0; x < p.Width(); ++x) {
+                        const fw::Color c = p.Pixel(x, y);
+                        h = Melanger(h, static_cast<uint64_t>(c.r) << 24 | static_cast<uint64_t>(c.g) << 16 |
+                                            static_cast<uint64_t>(c.b) << 8 | static_cast<uint64_t>(p.Alpha(x, y)));
+                    }
+                out.push_back({h, {e.appel.x1 - 1, e.appel.y1 - 1, p.Width() + 2, p.Height() + 2}});
+                break;
+            }
+        }
+    }
+}
+
+// ---- Comparison ------------------------------------------------------------------------------
+
+namespace {
+
+constexpr int kCellule = 16;
+constexpr uint32_t kAucun = 0xFFFFFFFFu;
+
+// The first of the previous items of each hash, by open addressing; the
+// items of one hash are chained in order through `suivant`.
+class TableDesEmpreintes {
+public:
+    explicit TableDesEmpreintes(const std::vector<fw::Graphics::Footprint>& avant)
+        : suivant_(avant.size(), kAucun) {
+        size_t taille = 16;
+        while (taille < 2 * avant.size()) taille *= 2;
+        masque_ = taille - 1;
+        cases_.assign(taille, {0, kAucun});
+        for (size_t i = avant.size(); i-- > 0;) {
+            Case& c = Place(avant[i].hash);
+            c.cle = Cle(avant[i].hash);
+            suivant_[i] = c.premier;
+            c.premier = static_cast<uint32_t>(i);
+        }
+    }
+    // The next unmatched previous item of the hash, taken; kAucun when none.
+    uint32_t Prendre(uint64_t hash) {
+        Case& c = Place(hash);
+        const uint32_t i = c.premier;
+        if (i != kAucun) c.premier = suivant_[i];
+        return i;
+    }
+
+private:
+    struct Case {
+        uint64_t cle;  // 0: a free slot
+        uint32_t premier;
+    };
+    static uint64_t Cle(uint64_t hash) { return hash == 0 ? 1 : hash; }
+    // The slot of the hash, or the free slot where it would go (the table is
+    // never more than half full, so there always is one).
+    Case& Place(uint64_t hash) {
+        const uint64_t cle = Cle(hash);
+        size_t k = static_cast<size_t>(cle ^ (cle >> 29)) & masque_;
+        while (cases_[k].cle != 0 && cases_[k].cle != cle) k = (k + 1) & masque_;
+        return cases_[k];
+    }
+    std::vector<Case> cases_;
+    std::vector<uint32_t> suivant_;
+    size_t masque_ = 0;
+};
+
+}  // namespace
+
+std::vector<fw::Graphics::Rect> ZonesChangees(const std::vector<fw::Graphics::Footprint>& avant,
+                                              const std::vector<fw::Graphics::Footprint>& apres, int32_t w,
+                                              int32_t h, double& part) {
+    part = 0;
+    std::vector<fw::Graphics::Rect> zones;
+    if (w <= 0 || h <= 0) return zones;
+    const int colonnes = (w + kCellule - 1) / kCellule, lignes = (h + kCellule - 1) / kCellule;
+    std::vector<uint8_t> cellules(static_cast<size_t>(colonnes) * static_cast<size_t>(lignes), 0);
+    bool rien = true;
+    auto marquer = [&](const fw::Graphics::Rect& r) {
+        const int x0 = std::max(0, r.x / kCellule - (r.x < 0 ? 1 : 0));
+        const int y0 = std::max(0, r.y / kCellule - (r.y < 0 ? 1 : 0));
+        const int64_t droite = static_cast<int64_t>(r.x) + r.w - 1, bas = static_cast<int64_t>(r.y) + r.h - 1;
+        if (droite < 0 || bas < 0 || r.x >= w || r.y >= h) return;
+        const int x1 = static_cast<int>(std::min<int64_t>(colonnes - 1, droite / kCellule));
+        const int y1 = static_cast<int>(std::min<int64_t>(lignes - 1, bas / kCellule));
+        for (int y = y0; y <= y1; ++y)
+            std::fill_n(cellules.begin() + static_cast<ptrdiff_t>(y) * colonnes + x0, x1 - x0 + 1, uint8_t{1});
+        rien = false;
+    };
+
+    TableDesEmpreintes table(avant);
+    std::vector<uint8_t> garde(avant.size(), 0);
+    // The unchanged items that keep their order among themselves: those whose
+    // previous place comes after every earlier one's.
+    int64_t dernier = -1;
+    for (const fw::Graphics::Footprint& e : apres) {
+        const uint32_t i = table.Prendre(e.hash);
+        if (i == kAucun) {
+            marquer(e.box);
+            continue;
+        }
+        garde[i] = 1;
+        if (static_cast<int64_t>(i) < dernier)
+            marquer(e.box);
+        else
+            dernier = i;
+    }
+    for (size_t i = 0; i < avant.size(); ++i)
+        if (!garde[i]) marquer(avant[i].box);
+    if (rien) return zones;
+
+    // Runs of marked cells along each row of cells; a run that continues the
+    // run of the row above grows it downward.
+    size_t couvertes = 0;
+    std::vector<size_t> ouvertes;  // the previous row's runs, as indexes into `zones`
+    std::vector<size_t> nouvelles;
+    for (int y = 0; y < lignes; ++y) {
+        nouvelles.clear();
+        size_t suite = 0;
+        const uint8_t* ligne = cellules.data() + static_cast<size_t>(y) * colonnes;
+        for (int x = 0; x < colonnes;) {
+            if (!ligne[x]) {
+                ++x;
+                continue;
+            }
+            int fin = x;
+            while (fin < colonnes && ligne[fin]) ++fin;
+            couvertes += static_cast<size_t>(fin - x);
+            const int rx = x * kCellule, ry = y * kCellule;
+            const int rw = std::min(fin * kCellule, w) - rx, rh = std::min((y + 1) * kCellule, h) - ry;
+            while (suite < ouvertes.size() && zones[ouvertes[suite]].x < rx) ++suite;
+            if (suite < ouvertes.size() && zones[ouvertes[suite]].x == rx && zones[ouvertes[suite]].w == rw) {
+                zones[ouvertes[suite]].h += rh;
+                nouvelles.push_back(ouvertes[suite]);
+            } else {
+                zones.push_back({rx, ry, rw, rh});
+                nouvelles.push_back(zones.size() - 1);
+            }
+            x = fin;
+        }
+        std::swap(ouvertes, nouvelles);
+    }
+    part = static_cast<double>(couvertes) / static_cast<double>(cellules.size());
+    return zones;
+}
