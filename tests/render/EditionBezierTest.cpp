@@ -152,7 +152,9 @@ TEST(EditionBezier, ADraggedPointMovesItsStrandAloneAndComesBackAtTheNextEditing
     }
     for (int q = 1; q <= t.T().Ubound1(); ++q)
         for (int c = 32; c <= 45; ++c)
-            if (q != r || c < 40) EXPECT_EQ(t.T()(q, c), 0) << "row " << q << " column " << c;
+            if (q != r || c < 40) {
+                EXPECT_EQ(t.T()(q, c), 0) << "row " << q << " column " << c;
+            }
 
     // The outline now reaches the dragged tip, and only the strand round
     // point 1 changed.
