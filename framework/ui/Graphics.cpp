@@ -650,19 +650,15 @@ Graphics::Rect Outward(const QRectF& box) {
     return {left, top, std::max(1, right - left), std::max(1, bottom - top)};
 }
 
-}  // namespace
-
-void Graphics::ShapeFootprints(const Object2D& shape, double x, double y, bool antialias, int threads,
-                               std::vector<Footprint>& out) {
-    // Kept from call to call with its room, as DrawObjectParallel's.
-    thread_local std::vector<detail::PlacedShape> placed;
-    detail::PlaceShapes(shape, x, y, threads, placed);
+// The footprints of `count` placed shapes, appended to `out`.
+void PlacedFootprints(const detail::PlacedShape* placed, size_t count, bool antialias, int threads,
+                      std::vector<Graphics::Footprint>& out) {
     const size_t first = out.size();
-    out.resize(first + placed.size());
+    out.resize(first + count);
     constexpr size_t kChunk = 2048;
-    const int chunks = static_cast<int>((placed.size() + kChunk - 1) / kChunk);
+    const int chunks = static_cast<int>((count + kChunk - 1) / kChunk);
     fw::ParallelFor(chunks, chunks > 1 ? threads : 1, [&](int c) {
-        const size_t end = std::min(placed.size(), (static_cast<size_t>(c) + 1) * kChunk);
+        const size_t end = std::min(count, (static_cast<size_t>(c) + 1) * kChunk);
         for (size_t i = static_cast<size_t>(c) * kChunk; i < end; ++i) {
             const detail::PlacedShape& p = placed[i];
             const Object2D& s = *p.shape;
@@ -687,7 +683,73 @@ void Graphics::ShapeFootprints(const Object2D& shape, double x, double y, bool a
             out[first + i] = {h.h, Outward(p.box)};
         }
     });
+}
+
+}  // namespace
+
+void Graphics::ShapeFootprints(const Object2D& shape, double x, double y, bool antialias, int threads,
+                               std::vector<Footprint>& out) {
+    // Kept from call to call with its room, as DrawObjectParallel's.
+    thread_local std::vector<detail::PlacedShape> placed;
+    detail::PlaceShapes(shape, x, y, threads, placed);
+    PlacedFootprints(placed.data(), placed.size(), antialias, threads, out);
     placed.clear();
+}
+
+struct Graphics::Placement::Impl {
+    std::vector<detail::PlacedShape> placed;
+};
+
+namespace {
+
+// The room of the last placement to go, for the next one (a redraw places
+// every shape of the drawing, and fresh memory of that size costs more to
+// touch than to fill).
+thread_local std::vector<detail::PlacedShape> gPlacementRoom;
+
+}  // namespace
+
+Graphics::Placement::Placement() : d(std::make_unique<Impl>()) { d->placed.swap(gPlacementRoom); }
+
+Graphics::Placement::~Placement() {
+    if (d->placed.capacity() > gPlacementRoom.capacity()) {
+        d->placed.clear();
+        d->placed.swap(gPlacementRoom);
+    }
+}
+
+size_t Graphics::Placement::Add(const Object2D& shape, double x, double y, int threads) {
+    const size_t first = d->placed.size();
+    if (first == 0) {
+        detail::PlaceShapes(shape, x, y, threads, d->placed);
+        return 0;
+    }
+    // One shape's leaves, kept from call to call with their room.
+    thread_local std::vector<detail::PlacedShape> part;
+    detail::PlaceShapes(shape, x, y, threads, part);
+    d->placed.insert(d->placed.end(), part.begin(), part.end());
+    part.clear();
+    return first;
+}
+
+size_t Graphics::Placement::Size() const { return d->placed.size(); }
+
+void Graphics::Placement::Footprints(size_t first, size_t last, bool antialias, int threads,
+                                     std::vector<Footprint>& out) const {
+    last = std::min(last, d->placed.size());
+    if (first >= last) return;
+    PlacedFootprints(d->placed.data() + first, last - first, antialias, threads, out);
+}
+
+void Graphics::DrawPlaced(const Placement& placement, size_t first, size_t last, int threads) {
+    const std::vector<detail::PlacedShape>& placed = placement.d->placed;
+    last = std::min(last, placed.size());
+    if (first >= last) return;
+    // The picture's own painter ends; Image() counts the painting as a change.
+    End();
+    detail::PaintShapes(d->owner.Image(), placed.data() + first, last - first, AntiAlias, threads,
+                        d->clip ? &*d->clip : nullptr);
+    if (d->hook) d->hook();
 }
 
 Graphics::Footprint Graphics::CallFootprint(const Call& c) {

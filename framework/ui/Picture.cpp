@@ -5,6 +5,10 @@
 #include <QPainter>
 #include <QString>
 #include <algorithm>
+#include <cstdlib>
+#include <limits>
+#include <mutex>
+#include <vector>
 
 #include "framework/ui/Graphics.h"
 
@@ -25,12 +29,92 @@ namespace {
 QImage::Format FormatForDepth(int depth) {
     return depth == 32 ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
 }
+
+// The pixel buffers of large pictures, kept when a picture goes for the
+// next one of the same size: a redraw makes its pictures anew each time, and
+// fresh memory of that size costs more to touch than to fill.
+class BufferPool {
+public:
+    static BufferPool& Get() {
+        static BufferPool* pool = new BufferPool;  // lives as long as any picture
+        return *pool;
+    }
+    void* Take(size_t bytes) {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            for (size_t k = 0; k < kept_.size(); ++k)
+                if (kept_[k].bytes == bytes) {
+                    void* data = kept_[k].data;
+                    total_ -= bytes;
+                    kept_.erase(kept_.begin() + static_cast<std::ptrdiff_t>(k));
+                    return data;
+                }
+        }
+        return std::malloc(bytes);
+    }
+    void Give(void* data, size_t bytes) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        // The oldest go first when there is no room.
+        while (!kept_.empty() && (kept_.size() >= kMaxBuffers || total_ + bytes > kMaxBytes)) {
+            std::free(kept_.front().data);
+            total_ -= kept_.front().bytes;
+            kept_.erase(kept_.begin());
+        }
+        if (bytes > kMaxBytes) {
+            std::free(data);
+            return;
+        }
+        kept_.push_back({data, bytes});
+        total_ += bytes;
+    }
+
+    static constexpr size_t kMinBytes = size_t{1} << 20;
+
+private:
+    static constexpr size_t kMaxBuffers = 6;
+    static constexpr size_t kMaxBytes = size_t{192} << 20;
+    struct Kept {
+        void* data;
+        size_t bytes;
+    };
+    std::mutex mutex_;
+    std::vector<Kept> kept_;
+    size_t total_ = 0;
+};
+
+struct PooledBuffer {
+    void* data;
+    size_t bytes;
+};
+
+void ReturnBuffer(void* info) {
+    auto* b = static_cast<PooledBuffer*>(info);
+    BufferPool::Get().Give(b->data, b->bytes);
+    delete b;
+}
+
+// A new image of the size, its buffer from the pool when it is large.
+QImage NewImage(int width, int height, QImage::Format format) {
+    const qsizetype line = static_cast<qsizetype>(width) * 4;
+    const size_t bytes = static_cast<size_t>(line) * static_cast<size_t>(height);
+    if (bytes < BufferPool::kMinBytes || line > std::numeric_limits<int>::max() / 2)
+        return QImage(width, height, format);
+    void* data = BufferPool::Get().Take(bytes);
+    if (!data) return QImage(width, height, format);
+    auto* info = new PooledBuffer{data, bytes};
+    QImage image(static_cast<uchar*>(data), width, height, line, format, ReturnBuffer, info);
+    if (image.isNull()) {
+        ReturnBuffer(info);
+        return QImage(width, height, format);
+    }
+    return image;
+}
 }  // namespace
 
 Picture::Picture(int width, int height, int depth) : Picture(width, height, depth, Color(255, 255, 255)) {}
 
 Picture::Picture(int width, int height, int depth, Color fill) : d(std::make_unique<Impl>()) {
-    d->image = QImage(std::max(1, width), std::max(1, height), FormatForDepth(depth));
+    d->image = NewImage(std::max(1, width), std::max(1, height), FormatForDepth(depth));
     d->image.fill(qRgb(fill.r, fill.g, fill.b));
 }
 
