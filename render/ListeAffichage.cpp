@@ -160,11 +160,35 @@ void ListeAffichage::Empreintes(std::vector<fw::Graphics::Footprint>& out, size_
                                 int threads) {
     Placer(threads);
     fin = std::min(fin, entrees_.size());
+    // The shapes of the layers first, on all threads at once, a run of
+    // consecutive layers with one renderer at a time: the layers are many
+    // and most hold few shapes. Their shapes follow one another in the
+    // placement.
+    std::vector<fw::Graphics::Footprint> formes;
+    size_t base = 0, finRun = 0;
+    bool ouvert = false, lisseRun = false;
+    for (size_t k = debut; k < fin; ++k) {
+        const Entree& e = entrees_[k];
+        if (e.sorte != Sorte::Objet) continue;
+        if (!ouvert) {
+            base = finRun = e.place;
+            lisseRun = e.appel.antialias;
+            ouvert = true;
+        } else if (e.appel.antialias != lisseRun) {
+            placement_.Footprints(base + formes.size(), finRun, lisseRun, threads, formes);
+            lisseRun = e.appel.antialias;
+        }
+        finRun = e.finPlace;
+    }
+    if (ouvert) placement_.Footprints(base + formes.size(), finRun, lisseRun, threads, formes);
     for (size_t k = debut; k < fin; ++k) {
         const Entree& e = entrees_[k];
         switch (e.sorte) {
             case Sorte::Appel: out.push_back(fw::Graphics::CallFootprint(e.appel)); break;
-            case Sorte::Objet: placement_.Footprints(e.place, e.finPlace, e.appel.antialias, threads, out); break;
+            case Sorte::Objet:
+                out.insert(out.end(), formes.begin() + static_cast<ptrdiff_t>(e.place - base),
+                           formes.begin() + static_cast<ptrdiff_t>(e.finPlace - base));
+                break;
             case Sorte::Texte: {
                 // The text's advance and a line's height, with room for the
                 // parts of letters that reach beyond them.

@@ -429,7 +429,8 @@ void Couches(DocumentModel& doc, const VueCanvas& vue, const Cadre& cadre, bool 
                   (importee && importee->Version() != m.versionImportee);
     if (!memeCadre) {
         m.brins = fw::Picture::New(w, h, 32, doc.CouleurFondCanvas);
-        m.complete = fw::Picture::New(w, h, 32, doc.CouleurFondCanvas);
+        // Copied over in full from the first before anything paints it.
+        m.complete = fw::Picture::NewUnfilled(w, h, 32);
     }
     fw::Graphics& gb = m.brins->Graphics();
     gb.ClearClip();

@@ -596,14 +596,25 @@ void Graphics::CopyPixels(const Picture& from, const std::vector<Rect>& rects) {
     if (source.size() != target.size()) return;
     const bool sameFormat = source.format() == target.format() && target.depth() == 32;
     QPainter painter;
+    // Rows straight from buffer to buffer; a large area by bands of rows on
+    // several threads.
+    uchar* targetBits = sameFormat ? target.bits() : nullptr;
+    const uchar* sourceBits = source.constBits();
+    const qsizetype targetLine = target.bytesPerLine(), sourceLine = source.bytesPerLine();
     for (const Rect& r : rects) {
         const QRect area = QRect(r.x, r.y, r.w, r.h).intersected(all);
         if (area.isEmpty()) continue;
         if (sameFormat) {
             const size_t bytes = static_cast<size_t>(area.width()) * 4;
-            for (int y = area.top(); y <= area.bottom(); ++y)
-                std::memcpy(target.scanLine(y) + static_cast<size_t>(area.left()) * 4,
-                            source.constScanLine(y) + static_cast<size_t>(area.left()) * 4, bytes);
+            constexpr int kRows = 64;
+            const int bands = (area.height() + kRows - 1) / kRows;
+            const bool large = static_cast<size_t>(area.height()) * bytes >= (size_t{1} << 21);
+            fw::ParallelFor(bands, large ? 0 : 1, [&](int b) {
+                const int y0 = area.top() + b * kRows, y1 = std::min(area.bottom() + 1, y0 + kRows);
+                for (int y = y0; y < y1; ++y)
+                    std::memcpy(targetBits + y * targetLine + static_cast<size_t>(area.left()) * 4,
+                                sourceBits + y * sourceLine + static_cast<size_t>(area.left()) * 4, bytes);
+            });
             continue;
         }
         if (!painter.isActive()) {
@@ -628,19 +639,24 @@ struct Hash {
     }
     void Add(double v) { Add(std::bit_cast<uint64_t>(v)); }
     void Add(int v) { Add(static_cast<uint64_t>(static_cast<uint32_t>(v))); }
-    void Add(Color c) { Add(static_cast<uint64_t>(c.r) << 16 | static_cast<uint64_t>(c.g) << 8 | c.b); }
+    void Add(Color c) { Add(Bits(c)); }
+    // Two values at once, for the bulk of a shape's geometry: their 128-bit
+    // product, folded.
+    void Add2(uint64_t a, uint64_t b) {
+        __extension__ using U128 = unsigned __int128;
+        const U128 m = static_cast<U128>(a ^ h ^ 0xA0761D6478BD642Full) * static_cast<U128>(b ^ 0xE7037ED1A0B428DBull);
+        h = static_cast<uint64_t>(m) ^ static_cast<uint64_t>(m >> 64);
+    }
+    void Add2(double a, double b) { Add2(std::bit_cast<uint64_t>(a), std::bit_cast<uint64_t>(b)); }
+    static uint64_t Bits(Color c) { return static_cast<uint64_t>(c.r) << 16 | static_cast<uint64_t>(c.g) << 8 | c.b; }
 };
 
 void HashCurve(Hash& h, const CurveShape& c) {
-    h.Add(c.Order);
-    h.Add(c.X);
-    h.Add(c.Y);
-    h.Add(c.X2);
-    h.Add(c.Y2);
-    for (int k = 0; k < 2; ++k) {
-        h.Add(c.ControlX[k]);
-        h.Add(c.ControlY[k]);
-    }
+    h.Add2(static_cast<uint64_t>(static_cast<uint32_t>(c.Order)), std::bit_cast<uint64_t>(c.X));
+    h.Add2(c.Y, c.X2);
+    h.Add2(c.Y2, c.ControlX[0]);
+    h.Add2(c.ControlY[0], c.ControlX[1]);
+    h.Add(c.ControlY[1]);
 }
 
 Graphics::Rect Outward(const QRectF& box) {
@@ -655,7 +671,7 @@ void PlacedFootprints(const detail::PlacedShape* placed, size_t count, bool anti
                       std::vector<Graphics::Footprint>& out) {
     const size_t first = out.size();
     out.resize(first + count);
-    constexpr size_t kChunk = 2048;
+    constexpr size_t kChunk = 1024;
     const int chunks = static_cast<int>((count + kChunk - 1) / kChunk);
     fw::ParallelFor(chunks, chunks > 1 ? threads : 1, [&](int c) {
         const size_t end = std::min(count, (static_cast<size_t>(c) + 1) * kChunk);
@@ -663,23 +679,19 @@ void PlacedFootprints(const detail::PlacedShape* placed, size_t count, bool anti
             const detail::PlacedShape& p = placed[i];
             const Object2D& s = *p.shape;
             Hash h;
-            h.Add(static_cast<int>(s.Kind()));
-            h.Add(antialias ? 1 : 0);
-            h.Add(p.ox);
-            h.Add(p.oy);
-            h.Add(p.scale);
-            h.Add(s.BorderColor);
-            h.Add(s.BorderWidth);
-            h.Add(s.Border);
+            h.Add(static_cast<uint64_t>(s.Kind()) << 1 | (antialias ? 1 : 0));
+            h.Add2(p.ox, p.oy);
+            h.Add2(p.scale, s.BorderWidth);
+            h.Add2(Hash::Bits(s.BorderColor), std::bit_cast<uint64_t>(s.Border));
             if (s.Kind() == ShapeKind::Curve) {
                 HashCurve(h, static_cast<const CurveShape&>(s));
             } else {
-                h.Add(s.FillColor);
-                h.Add(s.Fill);
                 const auto& segments = static_cast<const FigureShape&>(s).Segments;
+                h.Add2(Hash::Bits(s.FillColor), std::bit_cast<uint64_t>(s.Fill));
                 h.Add(static_cast<uint64_t>(segments.size()));
                 for (const CurveShape& seg : segments) HashCurve(h, seg);
             }
+            h.Add(uint64_t{0x5EED});  // the last values mixed in full
             out[first + i] = {h.h, Outward(p.box)};
         }
     });

@@ -118,6 +118,12 @@ Picture::Picture(int width, int height, int depth, Color fill) : d(std::make_uni
     d->image.fill(qRgb(fill.r, fill.g, fill.b));
 }
 
+PicturePtr Picture::NewUnfilled(int width, int height, int depth) {
+    auto p = New(1, 1, depth);
+    p->d->image = NewImage(std::max(1, width), std::max(1, height), FormatForDepth(depth));
+    return p;
+}
+
 Picture::~Picture() {
     // The painter must end before the image goes.
     if (d->graphics) d->graphics->End();

@@ -43,6 +43,9 @@ public:
     static PicturePtr New(int width, int height, int depth, Color fill) {
         return std::make_shared<Picture>(width, height, depth, fill);
     }
+    // A new picture whose pixels are left as the memory holds them, for a
+    // picture that is painted or copied over in full at once.
+    static PicturePtr NewUnfilled(int width, int height, int depth = 32);
     // Reads a picture file (PNG and the other formats Qt reads); nullptr when
     // the file is missing or is not a picture.
     static PicturePtr Open(const FolderItem& file);
