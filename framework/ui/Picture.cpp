@@ -213,20 +213,12 @@ PicturePtr Picture::Clone() const {
     return copy;
 }
 
-PicturePtr Picture::Part(int x, int y, int w, int h) const {
-    PicturePtr part = New(w, h, 32);
-    const QImage& source = Image();
-    const bool direct = !d->mask && (source.format() == QImage::Format_ARGB32_Premultiplied ||
-                                     source.format() == QImage::Format_RGB32);
-    if (!direct) {
-        part->Graphics().DrawPicture(*this, 0, 0, w, h, x, y, w, h);
-        return part;
-    }
-    // Each pixel over white: opaque ones as they are, the others with the
-    // white that shows through them (255 - alpha on every channel).
-    QImage& target = part->Image();
-    const int x0 = std::max(0, x), x1 = std::min(source.width(), x + std::max(0, w));
-    const int y0 = std::max(0, y), y1 = std::min(source.height(), y + std::max(0, h));
+namespace {
+
+// The pixels of `source` inside columns [x0, x1) and rows [y0, y1), each over
+// white (opaque ones as they are, the others with the white that shows
+// through them: 255 - alpha on every channel), into `target` at (-x, -y).
+void OverWhite(const QImage& source, QImage& target, int x, int y, int x0, int x1, int y0, int y1) {
     const bool opaque = source.format() == QImage::Format_RGB32;
     for (int row = y0; row < y1; ++row) {
         const QRgb* from = reinterpret_cast<const QRgb*>(source.constScanLine(row)) + x0;
@@ -242,7 +234,36 @@ PicturePtr Picture::Part(int x, int y, int w, int h) const {
             }
         }
     }
+}
+
+bool Direct(const QImage& source, bool masked) {
+    return !masked &&
+           (source.format() == QImage::Format_ARGB32_Premultiplied || source.format() == QImage::Format_RGB32);
+}
+
+}  // namespace
+
+PicturePtr Picture::Part(int x, int y, int w, int h) const {
+    PicturePtr part = New(w, h, 32);
+    const QImage& source = Image();
+    if (!Direct(source, d->mask != nullptr)) {
+        part->Graphics().DrawPicture(*this, 0, 0, w, h, x, y, w, h);
+        return part;
+    }
+    const int x0 = std::max(0, x), x1 = std::min(source.width(), x + std::max(0, w));
+    const int y0 = std::max(0, y), y1 = std::min(source.height(), y + std::max(0, h));
+    OverWhite(source, part->Image(), x, y, x0, x1, y0, y1);
     return part;
+}
+
+bool Picture::RefreshPart(const Picture& source, int x, int y, int rx, int ry, int rw, int rh) {
+    const QImage& from = source.Image();
+    if (&source == this || !Direct(from, source.d->mask != nullptr) || d->mask) return false;
+    const int x0 = std::max({0, x, rx}), x1 = std::min({from.width(), x + Width(), rx + std::max(0, rw)});
+    const int y0 = std::max({0, y, ry}), y1 = std::min({from.height(), y + Height(), ry + std::max(0, rh)});
+    if (x0 >= x1 || y0 >= y1) return true;
+    OverWhite(from, Image(), x, y, x0, x1, y0, y1);
+    return true;
 }
 
 const QImage& Picture::MaskedImage() const {

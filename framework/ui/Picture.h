@@ -79,6 +79,11 @@ public:
     // as drawing them onto a new white picture would leave them (white where
     // this picture has none).
     PicturePtr Part(int x, int y, int w, int h) const;
+    // Brings this picture, made by source.Part(x, y, ...) of this size, up
+    // to date with `source` inside the rectangle rx, ry, rw, rh of `source`:
+    // the pixels Part would give there now. False, changing nothing, where
+    // Part would not copy straight (a mask, another format).
+    bool RefreshPart(const Picture& source, int x, int y, int rx, int ry, int rw, int rh);
 
     // ---- framework/ui side --------------------------------------------------
     // The pixels. Ends any drawing in progress first, so the image is up to
