@@ -122,6 +122,11 @@ public:
         FlushAppels();
         FlushCalques();
     }
+    // Shapes [first, last) of a placement, in order with the other calls.
+    void DrawPlaced(const fw::Graphics::Placement& placement, size_t first, size_t last) {
+        Flush();
+        g_.DrawPlaced(placement, first, last, threads_);
+    }
 
     fw::Graphics& Graphics() {
         Flush();

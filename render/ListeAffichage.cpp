@@ -62,22 +62,67 @@ void ListeAffichage::DrawObject(const std::shared_ptr<fw::Object2D>& shape) {
     if (shape) Nouvelle(Sorte::Objet, 0, 0).objet = shape;
 }
 
-void ListeAffichage::Rejouer(SurfaceDessin& cible, size_t debut, size_t fin) const {
+// The renderer is set only when it changes (a surface may paint what it
+// holds at each change); every entry sets its colour and pen.
+void ListeAffichage::EtatRejeu::Poser(SurfaceDessin& cible, const fw::Graphics::Call& a) {
+    if (premier || a.antialias != lisse) {
+        cible.SetAntiAlias(a.antialias);
+        lisse = a.antialias;
+        premier = false;
+    }
+    cible.SetForeColor(a.colour);
+    cible.SetPenWidth(a.penWidth);
+    cible.SetPenHeight(a.penHeight);
+}
+
+void ListeAffichage::Placer(int threads) {
+    for (; places_ < entrees_.size(); ++places_) {
+        Entree& e = entrees_[places_];
+        if (e.sorte != Sorte::Objet) continue;
+        e.place = placement_.Add(*e.objet, 0, 0, threads);
+        e.finPlace = placement_.Size();
+    }
+}
+
+void ListeAffichage::Rejouer(SurfaceGraphics& cible, size_t debut, size_t fin) {
+    Placer(0);
     fin = std::min(fin, entrees_.size());
-    // The renderer is set only when it changes: a surface may paint what it
-    // holds at each change.
-    bool premier = true, lisse = false;
+    EtatRejeu etat;
+    // Consecutive shape layers with one renderer are painted together, as
+    // the surface paints consecutive layers.
+    size_t premiere = 0, derniere = 0;
+    bool enCours = false;
+    auto peindre = [&] {
+        if (enCours) cible.DrawPlaced(placement_, premiere, derniere);
+        enCours = false;
+    };
+    for (size_t k = debut; k < fin; ++k) {
+        const Entree& e = entrees_[k];
+        if (e.sorte != Sorte::Objet) {
+            peindre();
+            Rejouer(static_cast<SurfaceDessin&>(cible), k, k + 1, etat);
+            continue;
+        }
+        if (enCours && (etat.premier || e.appel.antialias != etat.lisse)) peindre();
+        etat.Poser(cible, e.appel);
+        if (!enCours) premiere = e.place;
+        derniere = e.finPlace;
+        enCours = true;
+    }
+    peindre();
+}
+
+void ListeAffichage::Rejouer(SurfaceDessin& cible, size_t debut, size_t fin) const {
+    EtatRejeu etat;
+    Rejouer(cible, debut, fin, etat);
+}
+
+void ListeAffichage::Rejouer(SurfaceDessin& cible, size_t debut, size_t fin, EtatRejeu& etat) const {
+    fin = std::min(fin, entrees_.size());
     for (size_t k = debut; k < fin; ++k) {
         const Entree& e = entrees_[k];
         const fw::Graphics::Call& a = e.appel;
-        if (premier || a.antialias != lisse) {
-            cible.SetAntiAlias(a.antialias);
-            lisse = a.antialias;
-            premier = false;
-        }
-        cible.SetForeColor(a.colour);
-        cible.SetPenWidth(a.penWidth);
-        cible.SetPenHeight(a.penHeight);
+        etat.Poser(cible, a);
         switch (e.sorte) {
             case Sorte::Appel:
                 switch (a.kind) {
@@ -112,13 +157,38 @@ uint64_t HacherTexte(std::string_view s) {
 }  // namespace
 
 void ListeAffichage::Empreintes(std::vector<fw::Graphics::Footprint>& out, size_t debut, size_t fin,
-                                int threads) const {
+                                int threads) {
+    Placer(threads);
     fin = std::min(fin, entrees_.size());
+    // The shapes of the layers first, on all threads at once, a run of
+    // consecutive layers with one renderer at a time: the layers are many
+    // and most hold few shapes. Their shapes follow one another in the
+    // placement.
+    std::vector<fw::Graphics::Footprint> formes;
+    size_t base = 0, finRun = 0;
+    bool ouvert = false, lisseRun = false;
+    for (size_t k = debut; k < fin; ++k) {
+        const Entree& e = entrees_[k];
+        if (e.sorte != Sorte::Objet) continue;
+        if (!ouvert) {
+            base = finRun = e.place;
+            lisseRun = e.appel.antialias;
+            ouvert = true;
+        } else if (e.appel.antialias != lisseRun) {
+            placement_.Footprints(base + formes.size(), finRun, lisseRun, threads, formes);
+            lisseRun = e.appel.antialias;
+        }
+        finRun = e.finPlace;
+    }
+    if (ouvert) placement_.Footprints(base + formes.size(), finRun, lisseRun, threads, formes);
     for (size_t k = debut; k < fin; ++k) {
         const Entree& e = entrees_[k];
         switch (e.sorte) {
             case Sorte::Appel: out.push_back(fw::Graphics::CallFootprint(e.appel)); break;
-            case Sorte::Objet: fw::Graphics::ShapeFootprints(*e.objet, 0, 0, e.appel.antialias, threads, out); break;
+            case Sorte::Objet:
+                out.insert(out.end(), formes.begin() + static_cast<ptrdiff_t>(e.place - base),
+                           formes.begin() + static_cast<ptrdiff_t>(e.finPlace - base));
+                break;
             case Sorte::Texte: {
                 // The text's advance and a line's height, with room for the
                 // parts of letters that reach beyond them.

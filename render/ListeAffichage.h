@@ -50,9 +50,14 @@ public:
     // Paints entries [debut, fin) onto `cible`, in order, each with the
     // colour, pen and renderer it was asked with.
     void Rejouer(SurfaceDessin& cible, size_t debut, size_t fin) const;
+    // The same onto a picture's surface: the shape layers are painted from
+    // the placement the footprints were taken from (placed at the first need).
+    void Rejouer(SurfaceGraphics& cible, size_t debut, size_t fin);
     // The footprints of entries [debut, fin) in the order they paint,
     // appended to `out` (a shape layer gives one for each of its shapes).
-    void Empreintes(std::vector<fw::Graphics::Footprint>& out, size_t debut, size_t fin, int threads = 0) const;
+    // The shape layers are placed once, at the first need, for the
+    // footprints and the painting alike.
+    void Empreintes(std::vector<fw::Graphics::Footprint>& out, size_t debut, size_t fin, int threads = 0);
 
 private:
     enum class Sorte : uint8_t { Appel, Objet, Texte, Image };
@@ -60,17 +65,27 @@ private:
         Sorte sorte = Sorte::Appel;
         fw::Graphics::Call appel;  // a call; for the others its colour, pen, renderer and x1, y1
         std::shared_ptr<fw::Object2D> objet;
+        size_t place = 0, finPlace = 0;  // a shape layer's shapes in the placement
         std::string texte;
         fw::PicturePtr image;
     };
     void Appel(fw::Graphics::Call::Kind kind, int32_t a, int32_t b, int32_t c, int32_t d);
     Entree& Nouvelle(Sorte sorte, int32_t x, int32_t y);
+    void Placer(int threads);
+    // Where a replay stands: the renderer it set last.
+    struct EtatRejeu {
+        bool premier = true, lisse = false;
+        void Poser(SurfaceDessin& cible, const fw::Graphics::Call& a);
+    };
+    void Rejouer(SurfaceDessin& cible, size_t debut, size_t fin, EtatRejeu& etat) const;
 
     const fw::Graphics& mesure_;
     fw::Color couleur_;
     int32_t plumeL_, plumeH_;
     bool lisse_;
     std::vector<Entree> entrees_;
+    fw::Graphics::Placement placement_;
+    size_t places_ = 0;  // the entries placed so far
 };
 
 // Where two redraws' pictures can differ, given the footprints of their

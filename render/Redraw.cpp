@@ -394,6 +394,10 @@ struct MemoireRedessin {
     uint64_t versionMontree = 0;
     // The share of the picture the last redraw repainted.
     double part = 0;
+    // The pattern tile last cut, its part of the picture and its version then.
+    std::weak_ptr<fw::Picture> motif;
+    CoinMotif coinMotif;
+    uint64_t versionMotif = 0;
 };
 
 namespace {
@@ -429,7 +433,8 @@ void Couches(DocumentModel& doc, const VueCanvas& vue, const Cadre& cadre, bool 
                   (importee && importee->Version() != m.versionImportee);
     if (!memeCadre) {
         m.brins = fw::Picture::New(w, h, 32, doc.CouleurFondCanvas);
-        m.complete = fw::Picture::New(w, h, 32, doc.CouleurFondCanvas);
+        // Copied over in full from the first before anything paints it.
+        m.complete = fw::Picture::NewUnfilled(w, h, 32);
     }
     fw::Graphics& gb = m.brins->Graphics();
     gb.ClearClip();
@@ -478,7 +483,8 @@ void Couches(DocumentModel& doc, const VueCanvas& vue, const Cadre& cadre, bool 
     Rapport(doc, rapports, "", 30);
     Rapport(doc, rapports, "", 80);
     Rapport(doc, rapports, "DessinerLeMotif(PageBlanche)");
-    DessinerLeMotif(doc, m.brins, vue.L(), vue.H());
+    DessinerLeMotif(doc, m.brins, vue.L(), vue.H(), entier ? nullptr : &zones, m.coinMotif, m.motif,
+                    m.versionMotif);
     Rapport(doc, rapports, "DessinsDansCanvas1_2(CoucheGraphique)");
 
     fw::Graphics& gc = m.complete->Graphics();
@@ -761,16 +767,54 @@ void CalculLargeurHauteurDocument(DocumentModel& doc) {
 
 // ---- Pattern tile --------------------------------------------------------------------------
 
-void DessinerLeMotif(DocumentModel& doc, const std::shared_ptr<fw::Picture>& image, int32_t largeurCanvas,
-                     int32_t hauteurCanvas) {
-    if (!image || image->Width() == 0 || image->Height() == 0) return;
+namespace {
+
+// The corners of the tile recorded, and the part of `image` the tile holds
+// (false when it has no area).
+bool CadreDuMotif(DocumentModel& doc, const fw::Picture& image, int32_t largeurCanvas, int32_t hauteurCanvas,
+                  CoinMotif& coin) {
+    if (image.Width() == 0 || image.Height() == 0) return false;
     BoiteDuMotif b = BoiteDesPoints(doc, largeurCanvas, hauteurCanvas);
     EcrireLesCoinsDuMotif(doc, b);
     if (doc.SelectionNonVide || doc.SelectionCopieNonVide) b = BoiteDeLaSelection(doc);
     const double gauche = b.Gauche, haut = b.Haut, w = b.Droite - b.Gauche, h = b.Bas - b.Haut;
-    if (!(w > 0) || !(h > 0)) return;
+    if (!(w > 0) || !(h > 0)) return false;
     // The tile holds a part of the page, so it is never larger than the page.
-    const int32_t lw = std::min(fw::ToInt32(w), image->Width());
-    const int32_t lh = std::min(fw::ToInt32(h), image->Height());
-    Globals::Pattern = image->Part(fw::ToInt32(gauche), fw::ToInt32(haut), lw, lh);
+    coin = {fw::ToInt32(gauche), fw::ToInt32(haut), std::min(fw::ToInt32(w), image.Width()),
+            std::min(fw::ToInt32(h), image.Height())};
+    return true;
+}
+
+}  // namespace
+
+void DessinerLeMotif(DocumentModel& doc, const std::shared_ptr<fw::Picture>& image, int32_t largeurCanvas,
+                     int32_t hauteurCanvas) {
+    CoinMotif c;
+    if (image && CadreDuMotif(doc, *image, largeurCanvas, hauteurCanvas, c))
+        Globals::Pattern = image->Part(c.x, c.y, c.w, c.h);
+}
+
+void DessinerLeMotif(DocumentModel& doc, const std::shared_ptr<fw::Picture>& image, int32_t largeurCanvas,
+                     int32_t hauteurCanvas, const std::vector<fw::Graphics::Rect>* zones, CoinMotif& dernier,
+                     std::weak_ptr<fw::Picture>& fait, uint64_t& version) {
+    CoinMotif c;
+    if (!image || !CadreDuMotif(doc, *image, largeurCanvas, hauteurCanvas, c)) return;
+    fw::PicturePtr& motif = Globals::Pattern;
+    // The tile this function made last, held by no one else and untouched
+    // since, of the same part: only the zones that changed are brought up to
+    // date.
+    // (Compared by owner: a locked copy would count as a holder.)
+    const bool leSien = motif && !fait.expired() && !fait.owner_before(motif) && !motif.owner_before(fait);
+    bool aJour = zones && leSien && motif.use_count() == 1 && motif->Version() == version &&
+                 c == dernier && motif->Width() == c.w && motif->Height() == c.h;
+    if (aJour)
+        for (const fw::Graphics::Rect& r : *zones)
+            if (!motif->RefreshPart(*image, c.x, c.y, r.x, r.y, r.w, r.h)) {
+                aJour = false;
+                break;
+            }
+    if (!aJour) motif = image->Part(c.x, c.y, c.w, c.h);
+    dernier = c;
+    fait = motif;
+    version = motif->Version();
 }

@@ -23,6 +23,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "framework/ui/Graphics.h"
 
 class DocumentModel;
 
@@ -134,3 +137,17 @@ void CalculLargeurHauteurDocument(DocumentModel& doc);
 // process-wide tile `Globals::Pattern`. An image without area does nothing.
 void DessinerLeMotif(DocumentModel& doc, const std::shared_ptr<fw::Picture>& image, int32_t largeurCanvas,
                      int32_t hauteurCanvas);
+
+// The part of the picture a tile holds: left, top, width and height.
+struct CoinMotif {
+    int32_t x = 0, y = 0, w = 0, h = 0;
+    friend bool operator==(const CoinMotif&, const CoinMotif&) = default;
+};
+// The same for a redraw that repainted only `zones` of `image` (nullptr: all
+// of it): when the tile is the one this made last (`fait`, of part `dernier`
+// and version `version`), held by no one else and untouched since, and cut
+// from the same part, only the zones are brought up to date in it, with the
+// pixels of a new tile. The three are updated.
+void DessinerLeMotif(DocumentModel& doc, const std::shared_ptr<fw::Picture>& image, int32_t largeurCanvas,
+                     int32_t hauteurCanvas, const std::vector<fw::Graphics::Rect>* zones, CoinMotif& dernier,
+                     std::weak_ptr<fw::Picture>& fait, uint64_t& version);

@@ -596,14 +596,25 @@ void Graphics::CopyPixels(const Picture& from, const std::vector<Rect>& rects) {
     if (source.size() != target.size()) return;
     const bool sameFormat = source.format() == target.format() && target.depth() == 32;
     QPainter painter;
+    // Rows straight from buffer to buffer; a large area by bands of rows on
+    // several threads.
+    uchar* targetBits = sameFormat ? target.bits() : nullptr;
+    const uchar* sourceBits = source.constBits();
+    const qsizetype targetLine = target.bytesPerLine(), sourceLine = source.bytesPerLine();
     for (const Rect& r : rects) {
         const QRect area = QRect(r.x, r.y, r.w, r.h).intersected(all);
         if (area.isEmpty()) continue;
         if (sameFormat) {
             const size_t bytes = static_cast<size_t>(area.width()) * 4;
-            for (int y = area.top(); y <= area.bottom(); ++y)
-                std::memcpy(target.scanLine(y) + static_cast<size_t>(area.left()) * 4,
-                            source.constScanLine(y) + static_cast<size_t>(area.left()) * 4, bytes);
+            constexpr int kRows = 64;
+            const int bands = (area.height() + kRows - 1) / kRows;
+            const bool large = static_cast<size_t>(area.height()) * bytes >= (size_t{1} << 21);
+            fw::ParallelFor(bands, large ? 0 : 1, [&](int b) {
+                const int y0 = area.top() + b * kRows, y1 = std::min(area.bottom() + 1, y0 + kRows);
+                for (int y = y0; y < y1; ++y)
+                    std::memcpy(targetBits + y * targetLine + static_cast<size_t>(area.left()) * 4,
+                                sourceBits + y * sourceLine + static_cast<size_t>(area.left()) * 4, bytes);
+            });
             continue;
         }
         if (!painter.isActive()) {
@@ -628,19 +639,24 @@ struct Hash {
     }
     void Add(double v) { Add(std::bit_cast<uint64_t>(v)); }
     void Add(int v) { Add(static_cast<uint64_t>(static_cast<uint32_t>(v))); }
-    void Add(Color c) { Add(static_cast<uint64_t>(c.r) << 16 | static_cast<uint64_t>(c.g) << 8 | c.b); }
+    void Add(Color c) { Add(Bits(c)); }
+    // Two values at once, for the bulk of a shape's geometry: their 128-bit
+    // product, folded.
+    void Add2(uint64_t a, uint64_t b) {
+        __extension__ using U128 = unsigned __int128;
+        const U128 m = static_cast<U128>(a ^ h ^ 0xA0761D6478BD642Full) * static_cast<U128>(b ^ 0xE7037ED1A0B428DBull);
+        h = static_cast<uint64_t>(m) ^ static_cast<uint64_t>(m >> 64);
+    }
+    void Add2(double a, double b) { Add2(std::bit_cast<uint64_t>(a), std::bit_cast<uint64_t>(b)); }
+    static uint64_t Bits(Color c) { return static_cast<uint64_t>(c.r) << 16 | static_cast<uint64_t>(c.g) << 8 | c.b; }
 };
 
 void HashCurve(Hash& h, const CurveShape& c) {
-    h.Add(c.Order);
-    h.Add(c.X);
-    h.Add(c.Y);
-    h.Add(c.X2);
-    h.Add(c.Y2);
-    for (int k = 0; k < 2; ++k) {
-        h.Add(c.ControlX[k]);
-        h.Add(c.ControlY[k]);
-    }
+    h.Add2(static_cast<uint64_t>(static_cast<uint32_t>(c.Order)), std::bit_cast<uint64_t>(c.X));
+    h.Add2(c.Y, c.X2);
+    h.Add2(c.Y2, c.ControlX[0]);
+    h.Add2(c.ControlY[0], c.ControlX[1]);
+    h.Add(c.ControlY[1]);
 }
 
 Graphics::Rect Outward(const QRectF& box) {
@@ -650,6 +666,37 @@ Graphics::Rect Outward(const QRectF& box) {
     return {left, top, std::max(1, right - left), std::max(1, bottom - top)};
 }
 
+// The footprints of `count` placed shapes, appended to `out`.
+void PlacedFootprints(const detail::PlacedShape* placed, size_t count, bool antialias, int threads,
+                      std::vector<Graphics::Footprint>& out) {
+    const size_t first = out.size();
+    out.resize(first + count);
+    constexpr size_t kChunk = 1024;
+    const int chunks = static_cast<int>((count + kChunk - 1) / kChunk);
+    fw::ParallelFor(chunks, chunks > 1 ? threads : 1, [&](int c) {
+        const size_t end = std::min(count, (static_cast<size_t>(c) + 1) * kChunk);
+        for (size_t i = static_cast<size_t>(c) * kChunk; i < end; ++i) {
+            const detail::PlacedShape& p = placed[i];
+            const Object2D& s = *p.shape;
+            Hash h;
+            h.Add(static_cast<uint64_t>(s.Kind()) << 1 | (antialias ? 1 : 0));
+            h.Add2(p.ox, p.oy);
+            h.Add2(p.scale, s.BorderWidth);
+            h.Add2(Hash::Bits(s.BorderColor), std::bit_cast<uint64_t>(s.Border));
+            if (s.Kind() == ShapeKind::Curve) {
+                HashCurve(h, static_cast<const CurveShape&>(s));
+            } else {
+                const auto& segments = static_cast<const FigureShape&>(s).Segments;
+                h.Add2(Hash::Bits(s.FillColor), std::bit_cast<uint64_t>(s.Fill));
+                h.Add(static_cast<uint64_t>(segments.size()));
+                for (const CurveShape& seg : segments) HashCurve(h, seg);
+            }
+            h.Add(uint64_t{0x5EED});  // the last values mixed in full
+            out[first + i] = {h.h, Outward(p.box)};
+        }
+    });
+}
+
 }  // namespace
 
 void Graphics::ShapeFootprints(const Object2D& shape, double x, double y, bool antialias, int threads,
@@ -657,37 +704,64 @@ void Graphics::ShapeFootprints(const Object2D& shape, double x, double y, bool a
     // Kept from call to call with its room, as DrawObjectParallel's.
     thread_local std::vector<detail::PlacedShape> placed;
     detail::PlaceShapes(shape, x, y, threads, placed);
-    const size_t first = out.size();
-    out.resize(first + placed.size());
-    constexpr size_t kChunk = 2048;
-    const int chunks = static_cast<int>((placed.size() + kChunk - 1) / kChunk);
-    fw::ParallelFor(chunks, chunks > 1 ? threads : 1, [&](int c) {
-        const size_t end = std::min(placed.size(), (static_cast<size_t>(c) + 1) * kChunk);
-        for (size_t i = static_cast<size_t>(c) * kChunk; i < end; ++i) {
-            const detail::PlacedShape& p = placed[i];
-            const Object2D& s = *p.shape;
-            Hash h;
-            h.Add(static_cast<int>(s.Kind()));
-            h.Add(antialias ? 1 : 0);
-            h.Add(p.ox);
-            h.Add(p.oy);
-            h.Add(p.scale);
-            h.Add(s.BorderColor);
-            h.Add(s.BorderWidth);
-            h.Add(s.Border);
-            if (s.Kind() == ShapeKind::Curve) {
-                HashCurve(h, static_cast<const CurveShape&>(s));
-            } else {
-                h.Add(s.FillColor);
-                h.Add(s.Fill);
-                const auto& segments = static_cast<const FigureShape&>(s).Segments;
-                h.Add(static_cast<uint64_t>(segments.size()));
-                for (const CurveShape& seg : segments) HashCurve(h, seg);
-            }
-            out[first + i] = {h.h, Outward(p.box)};
-        }
-    });
+    PlacedFootprints(placed.data(), placed.size(), antialias, threads, out);
     placed.clear();
+}
+
+struct Graphics::Placement::Impl {
+    std::vector<detail::PlacedShape> placed;
+};
+
+namespace {
+
+// The room of the last placement to go, for the next one (a redraw places
+// every shape of the drawing, and fresh memory of that size costs more to
+// touch than to fill).
+thread_local std::vector<detail::PlacedShape> gPlacementRoom;
+
+}  // namespace
+
+Graphics::Placement::Placement() : d(std::make_unique<Impl>()) { d->placed.swap(gPlacementRoom); }
+
+Graphics::Placement::~Placement() {
+    if (d->placed.capacity() > gPlacementRoom.capacity()) {
+        d->placed.clear();
+        d->placed.swap(gPlacementRoom);
+    }
+}
+
+size_t Graphics::Placement::Add(const Object2D& shape, double x, double y, int threads) {
+    const size_t first = d->placed.size();
+    if (first == 0) {
+        detail::PlaceShapes(shape, x, y, threads, d->placed);
+        return 0;
+    }
+    // One shape's leaves, kept from call to call with their room.
+    thread_local std::vector<detail::PlacedShape> part;
+    detail::PlaceShapes(shape, x, y, threads, part);
+    d->placed.insert(d->placed.end(), part.begin(), part.end());
+    part.clear();
+    return first;
+}
+
+size_t Graphics::Placement::Size() const { return d->placed.size(); }
+
+void Graphics::Placement::Footprints(size_t first, size_t last, bool antialias, int threads,
+                                     std::vector<Footprint>& out) const {
+    last = std::min(last, d->placed.size());
+    if (first >= last) return;
+    PlacedFootprints(d->placed.data() + first, last - first, antialias, threads, out);
+}
+
+void Graphics::DrawPlaced(const Placement& placement, size_t first, size_t last, int threads) {
+    const std::vector<detail::PlacedShape>& placed = placement.d->placed;
+    last = std::min(last, placed.size());
+    if (first >= last) return;
+    // The picture's own painter ends; Image() counts the painting as a change.
+    End();
+    detail::PaintShapes(d->owner.Image(), placed.data() + first, last - first, AntiAlias, threads,
+                        d->clip ? &*d->clip : nullptr);
+    if (d->hook) d->hook();
 }
 
 Graphics::Footprint Graphics::CallFootprint(const Call& c) {

@@ -166,6 +166,33 @@ public:
     // The footprint of a call as DrawCalls paints it.
     static Footprint CallFootprint(const Call& call);
 
+    // Shapes placed once (their leaves moved and measured, as DrawObject
+    // places them), so that their footprints and their painting share one
+    // placement. The placement points into the shapes added: they must stay
+    // as they are while it is used.
+    class Placement {
+    public:
+        Placement();
+        ~Placement();
+        Placement(const Placement&) = delete;
+        Placement& operator=(const Placement&) = delete;
+        // Appends the shapes that DrawObject(shape, x, y) paints, in its
+        // order, walked on `threads` threads; gives the index of the first.
+        size_t Add(const Object2D& shape, double x, double y, int threads);
+        size_t Size() const;
+        // The footprints of shapes [first, last) painted with the given
+        // renderer, appended to `out` (as ShapeFootprints gives them).
+        void Footprints(size_t first, size_t last, bool antialias, int threads, std::vector<Footprint>& out) const;
+
+    private:
+        friend class Graphics;
+        struct Impl;
+        std::unique_ptr<Impl> d;
+    };
+    // Paints shapes [first, last) of a placement, with the pixels of
+    // DrawObjectParallel painting the shapes they were placed from.
+    void DrawPlaced(const Placement& placement, size_t first, size_t last, int threads = 0);
+
     // ---- framework/ui side --------------------------------------------------
     // Called whenever a drawing starts after the pixels were last read (a
     // canvas uses it to show drawing done outside its paint at once).

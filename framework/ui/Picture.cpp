@@ -5,6 +5,10 @@
 #include <QPainter>
 #include <QString>
 #include <algorithm>
+#include <cstdlib>
+#include <limits>
+#include <mutex>
+#include <vector>
 
 #include "framework/ui/Graphics.h"
 
@@ -25,13 +29,99 @@ namespace {
 QImage::Format FormatForDepth(int depth) {
     return depth == 32 ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
 }
+
+// The pixel buffers of large pictures, kept when a picture goes for the
+// next one of the same size: a redraw makes its pictures anew each time, and
+// fresh memory of that size costs more to touch than to fill.
+class BufferPool {
+public:
+    static BufferPool& Get() {
+        static BufferPool* pool = new BufferPool;  // lives as long as any picture
+        return *pool;
+    }
+    void* Take(size_t bytes) {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            for (size_t k = 0; k < kept_.size(); ++k)
+                if (kept_[k].bytes == bytes) {
+                    void* data = kept_[k].data;
+                    total_ -= bytes;
+                    kept_.erase(kept_.begin() + static_cast<std::ptrdiff_t>(k));
+                    return data;
+                }
+        }
+        return std::malloc(bytes);
+    }
+    void Give(void* data, size_t bytes) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        // The oldest go first when there is no room.
+        while (!kept_.empty() && (kept_.size() >= kMaxBuffers || total_ + bytes > kMaxBytes)) {
+            std::free(kept_.front().data);
+            total_ -= kept_.front().bytes;
+            kept_.erase(kept_.begin());
+        }
+        if (bytes > kMaxBytes) {
+            std::free(data);
+            return;
+        }
+        kept_.push_back({data, bytes});
+        total_ += bytes;
+    }
+
+    static constexpr size_t kMinBytes = size_t{1} << 20;
+
+private:
+    static constexpr size_t kMaxBuffers = 6;
+    static constexpr size_t kMaxBytes = size_t{192} << 20;
+    struct Kept {
+        void* data;
+        size_t bytes;
+    };
+    std::mutex mutex_;
+    std::vector<Kept> kept_;
+    size_t total_ = 0;
+};
+
+struct PooledBuffer {
+    void* data;
+    size_t bytes;
+};
+
+void ReturnBuffer(void* info) {
+    auto* b = static_cast<PooledBuffer*>(info);
+    BufferPool::Get().Give(b->data, b->bytes);
+    delete b;
+}
+
+// A new image of the size, its buffer from the pool when it is large.
+QImage NewImage(int width, int height, QImage::Format format) {
+    const qsizetype line = static_cast<qsizetype>(width) * 4;
+    const size_t bytes = static_cast<size_t>(line) * static_cast<size_t>(height);
+    if (bytes < BufferPool::kMinBytes || line > std::numeric_limits<int>::max() / 2)
+        return QImage(width, height, format);
+    void* data = BufferPool::Get().Take(bytes);
+    if (!data) return QImage(width, height, format);
+    auto* info = new PooledBuffer{data, bytes};
+    QImage image(static_cast<uchar*>(data), width, height, line, format, ReturnBuffer, info);
+    if (image.isNull()) {
+        ReturnBuffer(info);
+        return QImage(width, height, format);
+    }
+    return image;
+}
 }  // namespace
 
 Picture::Picture(int width, int height, int depth) : Picture(width, height, depth, Color(255, 255, 255)) {}
 
 Picture::Picture(int width, int height, int depth, Color fill) : d(std::make_unique<Impl>()) {
-    d->image = QImage(std::max(1, width), std::max(1, height), FormatForDepth(depth));
+    d->image = NewImage(std::max(1, width), std::max(1, height), FormatForDepth(depth));
     d->image.fill(qRgb(fill.r, fill.g, fill.b));
+}
+
+PicturePtr Picture::NewUnfilled(int width, int height, int depth) {
+    auto p = New(1, 1, depth);
+    p->d->image = NewImage(std::max(1, width), std::max(1, height), FormatForDepth(depth));
+    return p;
 }
 
 Picture::~Picture() {
@@ -123,20 +213,12 @@ PicturePtr Picture::Clone() const {
     return copy;
 }
 
-PicturePtr Picture::Part(int x, int y, int w, int h) const {
-    PicturePtr part = New(w, h, 32);
-    const QImage& source = Image();
-    const bool direct = !d->mask && (source.format() == QImage::Format_ARGB32_Premultiplied ||
-                                     source.format() == QImage::Format_RGB32);
-    if (!direct) {
-        part->Graphics().DrawPicture(*this, 0, 0, w, h, x, y, w, h);
-        return part;
-    }
-    // Each pixel over white: opaque ones as they are, the others with the
-    // white that shows through them (255 - alpha on every channel).
-    QImage& target = part->Image();
-    const int x0 = std::max(0, x), x1 = std::min(source.width(), x + std::max(0, w));
-    const int y0 = std::max(0, y), y1 = std::min(source.height(), y + std::max(0, h));
+namespace {
+
+// The pixels of `source` inside columns [x0, x1) and rows [y0, y1), each over
+// white (opaque ones as they are, the others with the white that shows
+// through them: 255 - alpha on every channel), into `target` at (-x, -y).
+void OverWhite(const QImage& source, QImage& target, int x, int y, int x0, int x1, int y0, int y1) {
     const bool opaque = source.format() == QImage::Format_RGB32;
     for (int row = y0; row < y1; ++row) {
         const QRgb* from = reinterpret_cast<const QRgb*>(source.constScanLine(row)) + x0;
@@ -152,7 +234,36 @@ PicturePtr Picture::Part(int x, int y, int w, int h) const {
             }
         }
     }
+}
+
+bool Direct(const QImage& source, bool masked) {
+    return !masked &&
+           (source.format() == QImage::Format_ARGB32_Premultiplied || source.format() == QImage::Format_RGB32);
+}
+
+}  // namespace
+
+PicturePtr Picture::Part(int x, int y, int w, int h) const {
+    PicturePtr part = New(w, h, 32);
+    const QImage& source = Image();
+    if (!Direct(source, d->mask != nullptr)) {
+        part->Graphics().DrawPicture(*this, 0, 0, w, h, x, y, w, h);
+        return part;
+    }
+    const int x0 = std::max(0, x), x1 = std::min(source.width(), x + std::max(0, w));
+    const int y0 = std::max(0, y), y1 = std::min(source.height(), y + std::max(0, h));
+    OverWhite(source, part->Image(), x, y, x0, x1, y0, y1);
     return part;
+}
+
+bool Picture::RefreshPart(const Picture& source, int x, int y, int rx, int ry, int rw, int rh) {
+    const QImage& from = source.Image();
+    if (&source == this || !Direct(from, source.d->mask != nullptr) || d->mask) return false;
+    const int x0 = std::max({0, x, rx}), x1 = std::min({from.width(), x + Width(), rx + std::max(0, rw)});
+    const int y0 = std::max({0, y, ry}), y1 = std::min({from.height(), y + Height(), ry + std::max(0, rh)});
+    if (x0 >= x1 || y0 >= y1) return true;
+    OverWhite(from, Image(), x, y, x0, x1, y0, y1);
+    return true;
 }
 
 const QImage& Picture::MaskedImage() const {

@@ -43,6 +43,9 @@ public:
     static PicturePtr New(int width, int height, int depth, Color fill) {
         return std::make_shared<Picture>(width, height, depth, fill);
     }
+    // A new picture whose pixels are left as the memory holds them, for a
+    // picture that is painted or copied over in full at once.
+    static PicturePtr NewUnfilled(int width, int height, int depth = 32);
     // Reads a picture file (PNG and the other formats Qt reads); nullptr when
     // the file is missing or is not a picture.
     static PicturePtr Open(const FolderItem& file);
@@ -76,6 +79,11 @@ public:
     // as drawing them onto a new white picture would leave them (white where
     // this picture has none).
     PicturePtr Part(int x, int y, int w, int h) const;
+    // Brings this picture, made by source.Part(x, y, ...) of this size, up
+    // to date with `source` inside the rectangle rx, ry, rw, rh of `source`:
+    // the pixels Part would give there now. False, changing nothing, where
+    // Part would not copy straight (a mask, another format).
+    bool RefreshPart(const Picture& source, int x, int y, int rx, int ry, int rw, int rh);
 
     // ---- framework/ui side --------------------------------------------------
     // The pixels. Ends any drawing in progress first, so the image is up to

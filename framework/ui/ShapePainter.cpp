@@ -250,11 +250,16 @@ std::vector<PlacedShape> PlaceShapes(const Object2D& shape, double x, double y, 
 
 void PaintShapes(QImage& image, const std::vector<PlacedShape>& shapes, bool antialias, int threads,
                  const QRegion* clip) {
+    PaintShapes(image, shapes.data(), shapes.size(), antialias, threads, clip);
+}
+
+void PaintShapes(QImage& image, const PlacedShape* shapes, size_t count, bool antialias, int threads,
+                 const QRegion* clip) {
     const BandPlan plan = PlanBands(
-        image.width(), image.height(), shapes.size(), [&](size_t i) { return shapes[i].box; }, threads, clip);
+        image.width(), image.height(), count, [&](size_t i) { return shapes[i].box; }, threads, clip);
     PaintBands(image, plan, threads, [&](QPainter& painter) {
         painter.setRenderHint(QPainter::Antialiasing, antialias);
-        return [&painter, &shapes, state = PainterState()](int i) mutable {
+        return [&painter, shapes, state = PainterState()](int i) mutable {
             PaintOne(painter, state, shapes[static_cast<size_t>(i)]);
         };
     }, clip);

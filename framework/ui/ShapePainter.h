@@ -41,6 +41,9 @@ constexpr int kBandRows = 64;
 // (the same pixels there), and shapes whose box misses it are not painted.
 void PaintShapes(QImage& image, const std::vector<PlacedShape>& shapes, bool antialias, int threads,
                  const QRegion* clip = nullptr);
+// The same for `count` shapes from `shapes`.
+void PaintShapes(QImage& image, const PlacedShape* shapes, size_t count, bool antialias, int threads,
+                 const QRegion* clip = nullptr);
 
 // The items of each band of a picture `height` rows high: those whose box
 // meets band b are items order[start[b]] .. order[start[b + 1] - 1], in

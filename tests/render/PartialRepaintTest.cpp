@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "RenderTestSupport.h"
+#include "app/Globals.h"
 #include "framework/ui/Graphics.h"
 #include "render/ListeAffichage.h"
 
@@ -189,6 +190,46 @@ TEST(RepeintPartiel, ChaqueEditionDonneLImageDUnRedessinEntier) {
                 << c.nom << ", edit " << k << " (" << edition << "), repainted share " << part;
         }
         EXPECT_GT(partiels, 10) << c.nom << ": most edits repaint a part of the picture";
+    }
+}
+
+// The pattern tile an edit leaves, brought up to date where the picture
+// changed, is the tile a redraw painting everything cuts; a tile held
+// elsewhere is never changed under its holder.
+TEST(RepeintPartiel, LeMotifDUneEditionEstCeluiDUnRedessinEntier) {
+    for (const bool selection : {false, true}) {
+        DocRendu r;
+        r.largeur = 420;
+        r.hauteur = 320;
+        Editeur e(r, 7, 9, 6);
+        e.Construire();
+        if (selection) {
+            r.doc.SelectionNonVide = true;
+            r.doc.LeftSelection = 70;
+            r.doc.TopSelection = 50;
+            r.doc.LargeurSelection = 150;
+            r.doc.HauteurSelection = 120;
+        }
+        r.Redessiner();
+        int enPlace = 0;
+        for (int k = 0; k < 30; ++k) {
+            const fw::Picture* avant = Globals::Pattern.get();
+            const std::string edition = e.Editer();
+            fw::PicturePtr motif = Globals::Pattern;
+            ASSERT_TRUE(motif);
+            if (motif.get() == avant) ++enPlace;
+            ImageEntiere(r);
+            ASSERT_TRUE(Globals::Pattern);
+            ASSERT_EQ(Difference(*motif, *Globals::Pattern), "") << "edit " << k << " (" << edition << ")";
+            Globals::Pattern = std::move(motif);
+        }
+        EXPECT_GT(enPlace, 10) << "most edits bring the tile up to date in place";
+
+        // A tile someone else holds is left as it is: the edit cuts a new one.
+        const fw::PicturePtr tenu = Globals::Pattern;
+        const fw::PicturePtr copie = tenu->Clone();
+        e.Editer();
+        EXPECT_EQ(Difference(*tenu, *copie), "");
     }
 }
 
