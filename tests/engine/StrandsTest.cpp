@@ -10,6 +10,7 @@
 #include "engine/CurveRoutines.h"
 #include "engine/PieceDrawers.h"
 #include "geometry/ModuleDessin.h"
+#include "tests/support/ExportTables.h"
 #include "tests/support/MedialLink.h"
 
 using namespace median_test;
@@ -299,11 +300,7 @@ namespace {
 
 // An export's recompute of the median lines alone, then the ordering.
 void ExportMedianLines(DocumentModel& doc) {
-    for (DoubleArray2D* t : {&doc.ArrayTraitsMedian, &doc.ArrayTraitsMedianDessus, &doc.ArrayTraitsMedianDessous})
-        t->Redim(0, 11);
-    for (DoubleArray2D* t :
-         {&doc.ArrayTraitsContourFond, &doc.ArrayTraitsContourFondDessus, &doc.ArrayTraitsContourFondDessous})
-        t->Redim(0, 22);
+    export_tables::Vider(doc);
     doc.ModeExport = true;
     B_2_CalculTraitsMediansArray1(doc);
     RangementOrdonneArrayTraitMedian_Contour(doc);

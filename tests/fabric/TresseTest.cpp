@@ -23,6 +23,7 @@
 #include "graph/GraphModel.h"
 #include "tests/app/TestSupport.h"
 #include "tests/fabric/ArmuresDeTest.h"
+#include "tests/support/ExportTables.h"
 #include "tests/support/MedialLink.h"
 
 namespace {
@@ -260,11 +261,7 @@ struct Entrelacs : Document {
         doc.ListeParametresAffichageWindow[3] = true;
         doc.ListeParametresCouleursBooleanWindow[1] = true;  // strands are numbered
         A_0_CalculsNouveauGraphe(doc);
-        for (DoubleArray2D* t : {&doc.ArrayTraitsMedian, &doc.ArrayTraitsMedianDessus, &doc.ArrayTraitsMedianDessous})
-            t->Redim(0, 11);
-        for (DoubleArray2D* t :
-             {&doc.ArrayTraitsContourFond, &doc.ArrayTraitsContourFondDessus, &doc.ArrayTraitsContourFondDessous})
-            t->Redim(0, 22);
+        export_tables::Vider(doc);
         doc.ModeExport = true;
         B_0_CalculsNouvellesCourbes(doc);
         doc.ModeExport = false;
