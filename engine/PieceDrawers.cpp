@@ -1,5 +1,7 @@
 #include "engine/PieceDrawers.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <iterator>
 #include <memory>
@@ -264,8 +266,35 @@ void DessinerMorceauMedian(const MorceauMedian& morceau, bool droit, double larg
 
 // ---- Shapes of the last run ----------------------------------------------------------
 
+namespace {
+
+// The run of free shapes a thread took last, and what it was taken from.
+// Each thread takes runs of consecutive shapes, so that the threads do not
+// all update one counter and neighbouring slots of one list for every shape.
+struct LotDeFormes {
+    const void* source = nullptr;
+    uint64_t generation = 0;
+    size_t suivante = 0, fin = 0;
+};
+constexpr size_t kFormesParLot = 64;
+std::atomic<uint64_t> gGenerations{0};
+
+template <class T>
+std::shared_ptr<T> Prendre(std::vector<std::shared_ptr<T>>& libres, std::atomic<size_t>& prochaine,
+                           uint64_t generation, LotDeFormes& lot) {
+    if (lot.source != &libres || lot.generation != generation || lot.suivante >= lot.fin) {
+        if (prochaine.load(std::memory_order_relaxed) >= libres.size()) return nullptr;
+        const size_t k = prochaine.fetch_add(kFormesParLot, std::memory_order_relaxed);
+        if (k >= libres.size()) return nullptr;
+        lot = {&libres, generation, k, std::min(libres.size(), k + kFormesParLot)};
+    }
+    return std::move(libres[lot.suivante++]);
+}
+
+}  // namespace
+
 ReprisesDeFormes::ReprisesDeFormes(const std::vector<std::shared_ptr<fw::Group2D>>& anciens)
-    : precedente_(tReprises) {
+    : generation_(gGenerations.fetch_add(1) + 1), precedente_(tReprises) {
     // The layers are gone through side by side, then their free shapes joined
     // in layer order.
     struct Libres {
@@ -305,15 +334,13 @@ ReprisesDeFormes::ReprisesDeFormes(const std::vector<std::shared_ptr<fw::Group2D
 ReprisesDeFormes::~ReprisesDeFormes() { tReprises = precedente_; }
 
 std::shared_ptr<fw::CurveShape> ReprisesDeFormes::Courbe() {
-    if (prochaineCourbe_.load(std::memory_order_relaxed) >= courbes_.size()) return nullptr;
-    const size_t k = prochaineCourbe_.fetch_add(1, std::memory_order_relaxed);
-    return k < courbes_.size() ? std::move(courbes_[k]) : nullptr;
+    thread_local LotDeFormes lot;
+    return Prendre(courbes_, prochaineCourbe_, generation_, lot);
 }
 
 std::shared_ptr<fw::FigureShape> ReprisesDeFormes::Figure() {
-    if (prochaineFigure_.load(std::memory_order_relaxed) >= figures_.size()) return nullptr;
-    const size_t k = prochaineFigure_.fetch_add(1, std::memory_order_relaxed);
-    return k < figures_.size() ? std::move(figures_[k]) : nullptr;
+    thread_local LotDeFormes lot;
+    return Prendre(figures_, prochaineFigure_, generation_, lot);
 }
 
 ReprisesDeFormes::SurCeFil::SurCeFil(ReprisesDeFormes* reprises) : precedente_(tReprises) {

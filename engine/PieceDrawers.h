@@ -135,8 +135,9 @@ void DessinerMorceauMedian(const MorceauMedian& morceau, bool droit, double larg
 // no one else holds (neither its layer nor itself shared) is given the values
 // a new shape would have and goes to its new layer. The layers come out the
 // same as with new shapes, without one allocation and one release per shape.
-// The shapes are taken in the order they had, so that a redraw of the same
-// drawing lays its shapes out in memory as the last one did. The old layers
+// The shapes are taken in the order they had, a run at a time on each
+// thread, so that a redraw of the same drawing lays its shapes out in memory
+// much as the last one did. The old layers
 // keep what is not taken; they may be let go once this object is built.
 class ReprisesDeFormes {
 public:
@@ -167,6 +168,9 @@ private:
     std::vector<std::shared_ptr<fw::CurveShape>> courbes_;
     std::vector<std::shared_ptr<fw::FigureShape>> figures_;
     std::atomic<size_t> prochaineCourbe_{0}, prochaineFigure_{0};
+    // Told apart from an earlier one at the same place by the runs of shapes
+    // each thread takes.
+    uint64_t generation_;
     ReprisesDeFormes* precedente_;
 };
 

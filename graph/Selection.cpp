@@ -74,23 +74,56 @@ fw::Color CouleurMarqueur(const DocumentModel& doc, int row) {
     return PointIsole(doc, row) ? kMarqueurIsole : kMarqueurLie;
 }
 
+namespace {
+
+// The two calls of a point's marker: its disc in `fill`, then its black ring.
+void AppelsMarqueur(const fw::Graphics& g, double x, double y, fw::Color fill, std::vector<fw::Graphics::Call>& out) {
+    fw::Graphics::Call c;
+    c.x1 = fw::ToInt32(x - 3);
+    c.y1 = fw::ToInt32(y - 3);
+    c.x2 = 7;
+    c.y2 = 7;
+    c.penWidth = 1;
+    c.penHeight = 1;
+    c.antialias = g.AntiAlias;
+    c.kind = fw::Graphics::Call::Kind::FillOval;
+    c.colour = fill;
+    out.push_back(c);
+    c.kind = fw::Graphics::Call::Kind::DrawOval;
+    c.colour = fw::Color(0, 0, 0);
+    out.push_back(c);
+}
+
+// Paints the markers in one go (the pixels of painting them one after the
+// other) and leaves the surface as a marker leaves it.
+void PeindreMarqueurs(fw::Graphics& g, const std::vector<fw::Graphics::Call>& appels) {
+    if (appels.empty()) return;
+    g.PenWidth = 1;
+    g.PenHeight = 1;
+    g.DrawCalls(appels.data(), appels.size());
+    g.ForeColor = fw::Color(0, 0, 0);
+}
+
+}  // namespace
+
 void DessinMarqueurPoint(DocumentModel& doc, double x, double y, fw::Color fill) {
     const auto& picture = doc.CanvasImage1.ImageFond;
     if (!picture) return;
     fw::Graphics& g = picture->Graphics();
-    g.PenWidth = 1;
-    g.PenHeight = 1;
-    const int left = fw::ToInt32(x - 3), top = fw::ToInt32(y - 3);
-    g.ForeColor = fill;
-    g.FillOval(left, top, 7, 7);
-    g.ForeColor = fw::Color(0, 0, 0);
-    g.DrawOval(left, top, 7, 7);
+    std::vector<fw::Graphics::Call> appels;
+    AppelsMarqueur(g, x, y, fill, appels);
+    PeindreMarqueurs(g, appels);
 }
 
 void DessinMarqueursDeselection(DocumentModel& doc) {
-    if (!doc.CanvasImage1.ImageFond) return;
+    const auto& picture = doc.CanvasImage1.ImageFond;
+    if (!picture) return;
+    fw::Graphics& g = picture->Graphics();
     const GraphTable& t = doc.ListBoxPointsGraphe;
-    for (int row = 0; row < t.ListCount(); ++row) DessinMarqueurPoint(doc, t.X(row), t.Y(row), CouleurMarqueur(doc, row));
+    std::vector<fw::Graphics::Call> appels;
+    appels.reserve(2 * static_cast<size_t>(t.ListCount()));
+    for (int row = 0; row < t.ListCount(); ++row) AppelsMarqueur(g, t.X(row), t.Y(row), CouleurMarqueur(doc, row), appels);
+    PeindreMarqueurs(g, appels);
 }
 
 // ---- Selection box ------------------------------------------------------------------
@@ -144,11 +177,14 @@ void SelectionnerTousLesPoints(DocumentModel& doc, PositionFenetre souris) {
     for (int i : {5, 10, 6, 11, 8, 9, 12, 13, 7, 14}) doc.CanvasLiaison[i].EtatBouton = false;
 
     GraphTable& t = doc.ListBoxPointsGraphe;
+    std::vector<fw::Graphics::Call> appels;
+    const auto& picture = doc.CanvasImage1.ImageFond;
     for (int row = 0; row < t.ListCount(); ++row) {
         t.SetCell(row, 3, GraphTable::kSelectionMark);
-        DessinMarqueurPoint(doc, t.X(row), t.Y(row), kMarqueurSelectionne);
+        if (picture) AppelsMarqueur(picture->Graphics(), t.X(row), t.Y(row), kMarqueurSelectionne, appels);
         doc.BackgroundTask();
     }
+    if (picture && !appels.empty()) PeindreMarqueurs(picture->Graphics(), appels);
     CalculLargeurHauteurSelection(doc);
     doc.SelectionCopieNonVide = false;
     doc.SelectionNonVide = true;

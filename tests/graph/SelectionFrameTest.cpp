@@ -166,6 +166,45 @@ TEST(Deselection, DrawsUnselectedMarkersAndResetsTheSelection) {
     EXPECT_EQ(e.PixelAt(193, 200), fw::Color(10, 20, 30));
 }
 
+TEST(Deselection, ManyMarkersAtOnceGiveThePixelsOfDrawingThemOneByOne) {
+    // Hundreds of points 4 pixels apart, so that the markers overlap and the
+    // order they are painted in shows; linked and isolated ones mixed, with
+    // and without smoothing.
+    for (bool lisse : {true, false}) {
+        EditDoc e;
+        std::vector<std::pair<double, double>> points;
+        std::vector<std::string> liens;
+        const int n = 24;
+        for (int i = 0; i < n * n; ++i) points.emplace_back(10 + 4 * (i % n) + (i / n) % 2, 10 + 4 * (i / n));
+        e.Points(points);
+        for (int i = 0; i < n * n; ++i) {
+            std::string l(n * n, '0');
+            if (i % 3 == 0 && i + 1 < n * n) l[i + 1] = '1';
+            if (i % 3 == 1) l[i - 1] = '1';
+            liens.push_back(l);
+        }
+        e.SetStrings(liens);
+        e.Picture(130, 130);
+        e.doc.CanvasImage1.ImageFond->Graphics().AntiAlias = lisse;
+        fw::PicturePtr attendue = e.doc.CanvasImage1.ImageFond->Clone();
+        attendue->Graphics().AntiAlias = lisse;
+        for (int i = 0; i < n * n; ++i) {
+            const fw::Color c = CouleurMarqueur(e.doc, i);
+            std::swap(e.doc.CanvasImage1.ImageFond, attendue);
+            DessinMarqueurPoint(e.doc, points[i].first, points[i].second, c);
+            std::swap(e.doc.CanvasImage1.ImageFond, attendue);
+        }
+        DeselectionnerTousLesPoints(e.doc);
+        fw::Picture& vue = *e.doc.CanvasImage1.ImageFond;
+        int differents = 0;
+        for (int y = 0; y < 130; ++y)
+            for (int x = 0; x < 130; ++x) differents += vue.Pixel(x, y) != attendue->Pixel(x, y);
+        EXPECT_EQ(differents, 0) << (lisse ? "smoothed" : "not smoothed");
+        EXPECT_EQ(vue.Graphics().ForeColor, fw::Color(0, 0, 0));
+        EXPECT_EQ(vue.Graphics().PenWidth, 1);
+    }
+}
+
 TEST(Deselection, IsolatedPointsStayYellowAfterTheGraphShrinks) {
     EditDoc e;
     Square(e);
