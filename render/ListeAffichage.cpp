@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
+
+#include "framework/core/Parallel.h"
 
 #include "framework/ui/Picture.h"
 
@@ -76,11 +79,22 @@ void ListeAffichage::EtatRejeu::Poser(SurfaceDessin& cible, const fw::Graphics::
 }
 
 void ListeAffichage::Placer(int threads) {
+    // The shape layers not placed yet, all at once.
+    std::vector<const fw::Object2D*> formes;
+    std::vector<size_t> entrees;
     for (; places_ < entrees_.size(); ++places_) {
-        Entree& e = entrees_[places_];
+        const Entree& e = entrees_[places_];
         if (e.sorte != Sorte::Objet) continue;
-        e.place = placement_.Add(*e.objet, 0, 0, threads);
-        e.finPlace = placement_.Size();
+        formes.push_back(e.objet.get());
+        entrees.push_back(places_);
+    }
+    if (formes.empty()) return;
+    std::vector<size_t> debuts;
+    placement_.Add(formes, 0, 0, threads, debuts);
+    for (size_t k = 0; k < entrees.size(); ++k) {
+        Entree& e = entrees_[entrees[k]];
+        e.place = debuts[k];
+        e.finPlace = debuts[k + 1];
     }
 }
 
@@ -228,16 +242,17 @@ constexpr uint32_t kAucun = 0xFFFFFFFFu;
 // items of one hash are chained in order through `suivant`.
 class TableDesEmpreintes {
 public:
-    explicit TableDesEmpreintes(const std::vector<fw::Graphics::Footprint>& avant)
-        : suivant_(avant.size(), kAucun) {
+    // Items [debut, fin) of `avant`.
+    TableDesEmpreintes(const std::vector<fw::Graphics::Footprint>& avant, size_t debut, size_t fin)
+        : debut_(debut), suivant_(fin - debut, kAucun) {
         size_t taille = 16;
-        while (taille < 2 * avant.size()) taille *= 2;
+        while (taille < 2 * (fin - debut)) taille *= 2;
         masque_ = taille - 1;
         cases_.assign(taille, {0, kAucun});
-        for (size_t i = avant.size(); i-- > 0;) {
+        for (size_t i = fin; i-- > debut;) {
             Case& c = Place(avant[i].hash);
             c.cle = Cle(avant[i].hash);
-            suivant_[i] = c.premier;
+            suivant_[i - debut] = c.premier;
             c.premier = static_cast<uint32_t>(i);
         }
     }
@@ -245,7 +260,7 @@ public:
     uint32_t Prendre(uint64_t hash) {
         Case& c = Place(hash);
         const uint32_t i = c.premier;
-        if (i != kAucun) c.premier = suivant_[i];
+        if (i != kAucun) c.premier = suivant_[i - debut_];
         return i;
     }
 
@@ -263,10 +278,86 @@ private:
         while (cases_[k].cle != 0 && cases_[k].cle != cle) k = (k + 1) & masque_;
         return cases_[k];
     }
+    size_t debut_;
     std::vector<Case> cases_;
     std::vector<uint32_t> suivant_;
     size_t masque_ = 0;
 };
+
+// Where the two lists meet again after items that differ at avant[i] and
+// apres[j]: the nearest pair (i2, j2), each within `fenetre` items, with the
+// same hash, or false. Looks both ways: the new items of an insertion, the
+// old items of a deletion, both for a replacement.
+bool Rejoindre(const std::vector<fw::Graphics::Footprint>& avant, const std::vector<fw::Graphics::Footprint>& apres,
+               size_t i, size_t j, size_t fenetre, size_t& i2, size_t& j2) {
+    const size_t finA = std::min(avant.size(), i + fenetre), finB = std::min(apres.size(), j + fenetre);
+    // The first item of each hash of avant[i, finA), by open addressing.
+    struct Case {
+        uint64_t cle;
+        uint32_t i;
+    };
+    thread_local std::vector<Case> cases;
+    size_t taille = 16;
+    while (taille < 2 * (finA - i)) taille *= 2;
+    cases.assign(taille, {0, 0});
+    const size_t masque = taille - 1;
+    auto place = [&](uint64_t h) -> Case& {
+        const uint64_t cle = h == 0 ? 1 : h;
+        size_t k = static_cast<size_t>(cle ^ (cle >> 29)) & masque;
+        while (cases[k].cle != 0 && cases[k].cle != cle) k = (k + 1) & masque;
+        return cases[k];
+    };
+    for (size_t a = finA; a-- > i;) {
+        Case& c = place(avant[a].hash);
+        c.cle = avant[a].hash == 0 ? 1 : avant[a].hash;
+        c.i = static_cast<uint32_t>(a);
+    }
+    bool trouve = false;
+    size_t meilleur = SIZE_MAX;
+    for (size_t b = j; b < finB && b - j < meilleur; ++b) {
+        const Case& c = place(apres[b].hash);
+        if (c.cle == 0) continue;
+        const size_t cout = (c.i - i) + (b - j);
+        if (cout < meilleur) {
+            meilleur = cout;
+            i2 = c.i;
+            j2 = b;
+            trouve = true;
+        }
+    }
+    return trouve;
+}
+
+// For each new item, the previous item it is matched with (kAucun: none),
+// the matched pairs in the same order in both lists. The lists are walked
+// side by side, and where they part they are joined again at the nearest
+// common item; what lies between is unmatched. Where that fails (or costs
+// too much: changes everywhere), what remains is matched through a table of
+// the previous items: each new item takes the first previous one of its
+// hash not yet taken.
+std::vector<uint32_t> Appariements(const std::vector<fw::Graphics::Footprint>& avant,
+                                   const std::vector<fw::Graphics::Footprint>& apres) {
+    std::vector<uint32_t> apparie(apres.size(), kAucun);
+    constexpr size_t kFenetre = 512;
+    size_t budget = 4 * (avant.size() + apres.size()) + 4 * kFenetre;
+    size_t i = 0, j = 0;
+    while (i < avant.size() && j < apres.size()) {
+        if (avant[i].hash == apres[j].hash) {
+            apparie[j++] = static_cast<uint32_t>(i++);
+            continue;
+        }
+        size_t i2 = 0, j2 = 0;
+        if (budget < 2 * kFenetre || !Rejoindre(avant, apres, i, j, kFenetre, i2, j2)) break;
+        budget -= 2 * kFenetre;
+        i = i2;
+        j = j2;
+    }
+    if (i < avant.size() && j < apres.size()) {
+        TableDesEmpreintes table(avant, i, avant.size());
+        for (; j < apres.size(); ++j) apparie[j] = table.Prendre(apres[j].hash);
+    }
+    return apparie;
+}
 
 }  // namespace
 
@@ -291,13 +382,14 @@ std::vector<fw::Graphics::Rect> ZonesChangees(const std::vector<fw::Graphics::Fo
         rien = false;
     };
 
-    TableDesEmpreintes table(avant);
+    const std::vector<uint32_t> apparie = Appariements(avant, apres);
     std::vector<uint8_t> garde(avant.size(), 0);
     // The unchanged items that keep their order among themselves: those whose
     // previous place comes after every earlier one's.
     int64_t dernier = -1;
-    for (const fw::Graphics::Footprint& e : apres) {
-        const uint32_t i = table.Prendre(e.hash);
+    for (size_t j = 0; j < apres.size(); ++j) {
+        const fw::Graphics::Footprint& e = apres[j];
+        const uint32_t i = apparie[j];
         if (i == kAucun) {
             marquer(e.box);
             continue;

@@ -629,35 +629,7 @@ void Graphics::CopyPixels(const Picture& from, const std::vector<Rect>& rects) {
 
 namespace {
 
-// A 64-bit hash built one value at a time.
-struct Hash {
-    uint64_t h = 0x243F6A8885A308D3ull;
-    void Add(uint64_t v) {
-        h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
-        h *= 0xBF58476D1CE4E5B9ull;
-        h ^= h >> 31;
-    }
-    void Add(double v) { Add(std::bit_cast<uint64_t>(v)); }
-    void Add(int v) { Add(static_cast<uint64_t>(static_cast<uint32_t>(v))); }
-    void Add(Color c) { Add(Bits(c)); }
-    // Two values at once, for the bulk of a shape's geometry: their 128-bit
-    // product, folded.
-    void Add2(uint64_t a, uint64_t b) {
-        __extension__ using U128 = unsigned __int128;
-        const U128 m = static_cast<U128>(a ^ h ^ 0xA0761D6478BD642Full) * static_cast<U128>(b ^ 0xE7037ED1A0B428DBull);
-        h = static_cast<uint64_t>(m) ^ static_cast<uint64_t>(m >> 64);
-    }
-    void Add2(double a, double b) { Add2(std::bit_cast<uint64_t>(a), std::bit_cast<uint64_t>(b)); }
-    static uint64_t Bits(Color c) { return static_cast<uint64_t>(c.r) << 16 | static_cast<uint64_t>(c.g) << 8 | c.b; }
-};
-
-void HashCurve(Hash& h, const CurveShape& c) {
-    h.Add2(static_cast<uint64_t>(static_cast<uint32_t>(c.Order)), std::bit_cast<uint64_t>(c.X));
-    h.Add2(c.Y, c.X2);
-    h.Add2(c.Y2, c.ControlX[0]);
-    h.Add2(c.ControlY[0], c.ControlX[1]);
-    h.Add(c.ControlY[1]);
-}
+using detail::Hash;
 
 Graphics::Rect Outward(const QRectF& box) {
     const int left = static_cast<int>(std::floor(box.left())) - 1, top = static_cast<int>(std::floor(box.top())) - 1;
@@ -677,21 +649,9 @@ void PlacedFootprints(const detail::PlacedShape* placed, size_t count, bool anti
         const size_t end = std::min(count, (static_cast<size_t>(c) + 1) * kChunk);
         for (size_t i = static_cast<size_t>(c) * kChunk; i < end; ++i) {
             const detail::PlacedShape& p = placed[i];
-            const Object2D& s = *p.shape;
             Hash h;
-            h.Add(static_cast<uint64_t>(s.Kind()) << 1 | (antialias ? 1 : 0));
-            h.Add2(p.ox, p.oy);
-            h.Add2(p.scale, s.BorderWidth);
-            h.Add2(Hash::Bits(s.BorderColor), std::bit_cast<uint64_t>(s.Border));
-            if (s.Kind() == ShapeKind::Curve) {
-                HashCurve(h, static_cast<const CurveShape&>(s));
-            } else {
-                const auto& segments = static_cast<const FigureShape&>(s).Segments;
-                h.Add2(Hash::Bits(s.FillColor), std::bit_cast<uint64_t>(s.Fill));
-                h.Add(static_cast<uint64_t>(segments.size()));
-                for (const CurveShape& seg : segments) HashCurve(h, seg);
-            }
-            h.Add(uint64_t{0x5EED});  // the last values mixed in full
+            h.Add(p.hash);
+            h.Add(uint64_t{antialias ? 0x5EED1u : 0x5EED0u});  // the last values mixed in full
             out[first + i] = {h.h, Outward(p.box)};
         }
     });
@@ -732,16 +692,15 @@ Graphics::Placement::~Placement() {
 
 size_t Graphics::Placement::Add(const Object2D& shape, double x, double y, int threads) {
     const size_t first = d->placed.size();
-    if (first == 0) {
-        detail::PlaceShapes(shape, x, y, threads, d->placed);
-        return 0;
-    }
-    // One shape's leaves, kept from call to call with their room.
-    thread_local std::vector<detail::PlacedShape> part;
-    detail::PlaceShapes(shape, x, y, threads, part);
-    d->placed.insert(d->placed.end(), part.begin(), part.end());
-    part.clear();
+    detail::AppendPlacedShapes(shape, x, y, threads, d->placed);
     return first;
+}
+
+void Graphics::Placement::Add(const std::vector<const Object2D*>& shapes, double x, double y, int threads,
+                              std::vector<size_t>& firsts) {
+    firsts.resize(shapes.size() + 1);
+    detail::AppendPlacedShapes(shapes.data(), shapes.size(), x, y, threads, d->placed, firsts.data());
+    firsts[shapes.size()] = d->placed.size();
 }
 
 size_t Graphics::Placement::Size() const { return d->placed.size(); }

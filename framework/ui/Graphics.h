@@ -179,6 +179,11 @@ public:
         // Appends the shapes that DrawObject(shape, x, y) paints, in its
         // order, walked on `threads` threads; gives the index of the first.
         size_t Add(const Object2D& shape, double x, double y, int threads);
+        // The same for several shapes one after the other, all walked at
+        // once; firsts receives the index of each one's first shape (and
+        // one more: the end of the last).
+        void Add(const std::vector<const Object2D*>& shapes, double x, double y, int threads,
+                 std::vector<size_t>& firsts);
         size_t Size() const;
         // The footprints of shapes [first, last) painted with the given
         // renderer, appended to `out` (as ShapeFootprints gives them).

@@ -53,6 +53,31 @@ bool HasBorder(const Object2D& s, double scale) {
 
 void Place(const Object2D& shape, double ox, double oy, double scale, int depth, std::vector<PlacedShape>& out);
 
+void HashCurve(Hash& h, const CurveShape& c) {
+    h.Add2(static_cast<uint64_t>(static_cast<uint32_t>(c.Order)), std::bit_cast<uint64_t>(c.X));
+    h.Add2(c.Y, c.X2);
+    h.Add2(c.Y2, c.ControlX[0]);
+    h.Add2(c.ControlY[0], c.ControlX[1]);
+    h.Add(c.ControlY[1]);
+}
+
+uint64_t HashPlaced(const Object2D& s, double ox, double oy, double scale) {
+    Hash h;
+    h.Add(static_cast<uint64_t>(s.Kind()));
+    h.Add2(ox, oy);
+    h.Add2(scale, s.BorderWidth);
+    h.Add2(Hash::Bits(s.BorderColor), std::bit_cast<uint64_t>(s.Border));
+    if (s.Kind() == ShapeKind::Curve) {
+        HashCurve(h, static_cast<const CurveShape&>(s));
+    } else {
+        const auto& segments = static_cast<const FigureShape&>(s).Segments;
+        h.Add2(Hash::Bits(s.FillColor), std::bit_cast<uint64_t>(s.Fill));
+        h.Add(static_cast<uint64_t>(segments.size()));
+        for (const CurveShape& seg : segments) HashCurve(h, seg);
+    }
+    return h.h;
+}
+
 // Items [first, last) of a group whose own transform is already applied.
 void PlaceItems(const Group2D& g, size_t first, size_t last, double cx, double cy, double cs, int depth,
                 std::vector<PlacedShape>& out) {
@@ -99,6 +124,7 @@ void Place(const Object2D& shape, double ox, double oy, double scale, int depth,
     placed.oy = oy;
     placed.scale = scale;
     placed.box = QRectF(QPointF(x0 - pad, y0 - pad), QPointF(x1 + pad, y1 + pad));
+    placed.hash = HashPlaced(shape, ox, oy, scale);
     out.push_back(placed);
 }
 
@@ -216,15 +242,34 @@ void PaintOne(QPainter& painter, PainterState& state, const PlacedShape& placed)
 
 }  // namespace
 
-void PlaceShapes(const Object2D& shape, double x, double y, int threads, std::vector<PlacedShape>& out) {
-    out.clear();
+void AppendPlacedShapes(const Object2D* const* shapes, size_t count, double x, double y, int threads,
+                        std::vector<PlacedShape>& out, size_t* firsts) {
     threads = fw::ThreadCount(threads);
-    if (threads == 1 || shape.Kind() != ShapeKind::Group) {
-        Place(shape, x, y, 1.0, 0, out);
+    if (threads == 1) {
+        for (size_t s = 0; s < count; ++s) {
+            if (firsts) firsts[s] = out.size();
+            if (shapes[s]) Place(*shapes[s], x, y, 1.0, 0, out);
+        }
         return;
     }
-    std::vector<PlacementRun> runs;
-    CutIntoRuns(static_cast<const Group2D&>(shape), x, y, 1.0, 0, runs);
+    // The runs of all the shapes, placed side by side; a shape that is not a
+    // group is a run of its own.
+    thread_local std::vector<PlacementRun> keptRuns;
+    thread_local std::vector<size_t> keptRunOfShape;
+    // This thread's, for the helpers too.
+    std::vector<PlacementRun>& runs = keptRuns;
+    std::vector<size_t>& runOfShape = keptRunOfShape;
+    runs.clear();
+    runOfShape.assign(count + 1, 0);
+    for (size_t s = 0; s < count; ++s) {
+        runOfShape[s] = runs.size();
+        if (!shapes[s]) continue;
+        if (shapes[s]->Kind() == ShapeKind::Group)
+            CutIntoRuns(static_cast<const Group2D&>(*shapes[s]), x, y, 1.0, 0, runs);
+        else
+            runs.push_back({nullptr, s, s, x, y, 1.0, 0});
+    }
+    runOfShape[count] = runs.size();
     // The runs' lists are kept from call to call, with their room.
     thread_local std::vector<std::vector<PlacedShape>> kept;
     std::vector<std::vector<PlacedShape>>& parts = kept;  // this thread's, for the helpers too
@@ -233,13 +278,33 @@ void PlaceShapes(const Object2D& shape, double x, double y, int threads, std::ve
         const PlacementRun& r = runs[static_cast<size_t>(k)];
         std::vector<PlacedShape>& part = parts[static_cast<size_t>(k)];
         part.clear();
+        if (!r.group) {
+            Place(*shapes[r.first], r.cx, r.cy, r.cs, r.depth, part);
+            return;
+        }
         part.reserve(r.last - r.first);
         PlaceItems(*r.group, r.first, r.last, r.cx, r.cy, r.cs, r.depth, part);
     });
-    size_t total = 0;
-    for (size_t k = 0; k < runs.size(); ++k) total += parts[k].size();
-    out.reserve(total);
-    for (size_t k = 0; k < runs.size(); ++k) out.insert(out.end(), parts[k].begin(), parts[k].end());
+    // Each run's shapes copied to their place after those of the runs before.
+    std::vector<size_t> at(runs.size() + 1, out.size());
+    for (size_t k = 0; k < runs.size(); ++k) at[k + 1] = at[k] + parts[k].size();
+    if (firsts)
+        for (size_t s = 0; s < count; ++s) firsts[s] = at[runOfShape[s]];
+    out.resize(at[runs.size()]);
+    fw::ParallelFor(static_cast<int>(runs.size()), out.size() - at[0] >= (size_t{1} << 14) ? threads : 1, [&](int k) {
+        const std::vector<PlacedShape>& part = parts[static_cast<size_t>(k)];
+        std::copy(part.begin(), part.end(), out.begin() + static_cast<ptrdiff_t>(at[static_cast<size_t>(k)]));
+    });
+}
+
+void AppendPlacedShapes(const Object2D& shape, double x, double y, int threads, std::vector<PlacedShape>& out) {
+    const Object2D* one = &shape;
+    AppendPlacedShapes(&one, 1, x, y, threads, out, nullptr);
+}
+
+void PlaceShapes(const Object2D& shape, double x, double y, int threads, std::vector<PlacedShape>& out) {
+    out.clear();
+    AppendPlacedShapes(shape, x, y, threads, out);
 }
 
 std::vector<PlacedShape> PlaceShapes(const Object2D& shape, double x, double y, int threads) {

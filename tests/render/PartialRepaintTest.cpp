@@ -3,6 +3,9 @@
 // comparison of two display lists that finds where they differ.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <map>
 #include <random>
 #include <set>
 #include <string>
@@ -278,6 +281,75 @@ TEST(ZonesChangees, CeQuiPartCeQuiArriveEtCeQuiChangeDOrdre) {
     const auto zones = ZonesChangees({a}, beaucoup, 400, 200, part);
     EXPECT_TRUE(Couvre(zones, 15, 15) && Couvre(zones, 391, 121));
     EXPECT_GT(part, 0.5);
+}
+
+// Long lists of small items spread over a large picture, as a redraw's
+// layers are, with edits of every kind: the items that are not in both lists
+// as often are always covered, and a local edit repaints little, whether the
+// lists part for a few items or for more than the matching looks ahead.
+TEST(ZonesChangees, LongListsWithEditsOfEveryKind) {
+    using E = fw::Graphics::Footprint;
+    constexpr int kW = 2000, kH = 2000;
+    auto item = [](uint64_t h) {
+        const int k = static_cast<int>(h % 10000);
+        return E{h, {(k % 100) * 20, (k / 100) * 20, 6, 6}};
+    };
+    std::vector<E> base;
+    for (uint64_t h = 1; h <= 6000; ++h) base.push_back(item(h));
+    struct Cas {
+        const char* nom;
+        std::function<void(std::vector<E>&)> edition;
+        bool local;  // repaints under a tenth of the picture
+    };
+    const Cas cas[] = {
+        {"nothing changed", [](std::vector<E>&) {}, true},
+        {"three new items in the middle", [&](std::vector<E>& l) {
+             l.insert(l.begin() + 3000, {item(7001), item(7002), item(7003)});
+         }, true},
+        {"five items gone", [](std::vector<E>& l) { l.erase(l.begin() + 100, l.begin() + 105); }, true},
+        {"an item changed in each of six layers", [&](std::vector<E>& l) {
+             for (int k = 0; k < 6; ++k) l[static_cast<size_t>(k * 1000 + 500)] = item(8000 + k);
+         }, true},
+        {"more new items in a row than the matching looks ahead", [&](std::vector<E>& l) {
+             std::vector<E> nouveaux;
+             for (uint64_t h = 0; h < 700; ++h) nouveaux.push_back(item(9000 + h % 100 + 100000 * (h + 1)));
+             l.insert(l.begin() + 2000, nouveaux.begin(), nouveaux.end());
+         }, true},
+        {"an item moved far", [](std::vector<E>& l) {
+             const E e = l[10];
+             l.erase(l.begin() + 10);
+             l.insert(l.begin() + 5000, e);
+         }, true},
+        {"every other item changed", [&](std::vector<E>& l) {
+             for (size_t k = 0; k < l.size(); k += 2) l[k] = item(l[k].hash + 20000);
+         }, false},
+        {"the list reversed", [](std::vector<E>& l) { std::reverse(l.begin(), l.end()); }, false},
+    };
+    for (const Cas& k : cas) {
+        std::vector<E> apres = base;
+        k.edition(apres);
+        double part = -1;
+        const auto zones = ZonesChangees(base, apres, kW, kH, part);
+        // The items of each hash that one list holds more of than the other.
+        std::map<uint64_t, int> solde;
+        for (const E& e : base) ++solde[e.hash];
+        for (const E& e : apres) --solde[e.hash];
+        int manquants = 0;
+        for (const E& e : base)
+            if (solde[e.hash] != 0 && !Couvre(zones, e.box.x + 3, e.box.y + 3)) ++manquants;
+        for (const E& e : apres)
+            if (solde[e.hash] != 0 && !Couvre(zones, e.box.x + 3, e.box.y + 3)) ++manquants;
+        EXPECT_EQ(manquants, 0) << k.nom;
+        if (k.local) {
+            EXPECT_LT(part, 0.1) << k.nom;
+        }
+        if (std::string(k.nom) == "nothing changed") {
+            EXPECT_TRUE(zones.empty());
+        }
+        if (std::string(k.nom) == "the list reversed") {
+            EXPECT_GT(part, 0.5) << "every item but one out of order";
+        }
+    }
 }
 
 }  // namespace
