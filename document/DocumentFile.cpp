@@ -528,6 +528,21 @@ std::string TexteDocument(const DocumentModel& doc, std::string_view nomFichier)
     return text;
 }
 
+bool LignesPointsEgales(const DocumentModel& doc, std::string_view texte) {
+    const GraphTable& t = doc.ListBoxPointsGraphe;
+    // Each line built in turn in the same room, and compared where it falls.
+    std::string ligne;
+    size_t at = 0;
+    for (int row = 0; row < t.ListCount(); ++row) {
+        ligne.clear();
+        AjouterLignePoint(ligne, t, row);
+        ligne += '\n';
+        if (texte.size() - at < ligne.size() || texte.compare(at, ligne.size(), ligne) != 0) return false;
+        at += ligne.size();
+    }
+    return at == texte.size();
+}
+
 // ---- Reading a file ------------------------------------------------------------------
 
 std::vector<std::string_view> DecouperLignes(std::string_view text) {

@@ -75,6 +75,9 @@ std::string EntetePreferences(const DocumentModel& doc);
 std::string LignePoint(const DocumentModel& doc, int row);
 // The whole document file: the header, then one point line per row.
 std::string TexteDocument(const DocumentModel& doc, std::string_view nomFichier);
+// Whether `texte` is exactly the point lines TexteDocument ends with (each
+// "X*Y*links*/" and "\n"), without building them all.
+bool LignesPointsEgales(const DocumentModel& doc, std::string_view texte);
 
 // ---- Reading a file -------------------------------------------------------------
 

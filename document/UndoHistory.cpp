@@ -125,9 +125,20 @@ bool EtatModifie(DocumentModel& doc, const std::string& current) {
     if (!TexteEtatMontre(doc, lu, stored)) return true;
     return !MemesEtats(*stored, current);
 }
+// The same without building the document's text: its header is compared,
+// then its point lines one at a time.
 bool EtatModifie(DocumentModel& doc) {
     if (doc.PointeurUndoRedo < 1) return true;
-    return EtatModifie(doc, DocumentFile::TexteDocument(doc, NomEtat(doc, doc.PointeurUndoRedo)));
+    std::string lu;
+    const std::string* stored = nullptr;
+    if (!TexteEtatMontre(doc, lu, stored)) return true;
+    const std::string entete = DocumentFile::EnteteDocument(doc, NomEtat(doc, doc.PointeurUndoRedo));
+    if (Avant5(entete) != Avant5(*stored)) return true;
+    // What follows line 5: the rest of the header (nothing, as it is written
+    // now), then the point lines.
+    const std::string_view reste = Apres5(entete), suite = Apres5(*stored);
+    if (suite.substr(0, reste.size()) != reste) return true;
+    return !DocumentFile::LignesPointsEgales(doc, suite.substr(reste.size()));
 }
 
 // Makes the document the newest state: the redo branch is cut and the

@@ -291,6 +291,35 @@ TEST(DocumentFile, LinesHoldTheirFieldsWhateverTheValues) {
     EXPECT_EQ(lines[6], "3*4*10*/");
 }
 
+TEST(DocumentFile, PointLinesAreComparedWithATextAsTheFileWritesThem) {
+    AppFolder app;
+    Window w("Knot.vmn");
+    EXPECT_TRUE(df::LignesPointsEgales(w.doc, "")) << "no point, no line";
+    EXPECT_FALSE(df::LignesPointsEgales(w.doc, "\n"));
+    w.AddPoint(1.5, -2, false);
+    w.AddPoint(3, 4, true);
+    w.AddPoint(7, 8, false);
+    const std::string texte = df::TexteDocument(w.doc, "Knot.vmn");
+    const std::string lignes = texte.substr(df::EnteteDocument(w.doc, "Knot.vmn").size());
+    ASSERT_EQ(lignes.substr(0, 12), "1.5*-2*010*/");
+    struct Cas {
+        const char* nom;
+        std::string texte;
+        bool egales;
+    };
+    const Cas cas[] = {
+        {"the same lines", lignes, true},
+        {"one link changed", std::string(lignes).replace(9, 1, "1"), false},
+        {"one coordinate changed", std::string(lignes).replace(0, 3, "1.6"), false},
+        {"the last line missing", lignes.substr(0, lignes.rfind('7')), false},
+        {"one more line", lignes + "9*9*000*/\n", false},
+        {"without the last line ending", lignes.substr(0, lignes.size() - 1), false},
+        {"with a line ending more", lignes + "\n", false},
+        {"nothing", "", false},
+    };
+    for (const Cas& k : cas) EXPECT_EQ(df::LignesPointsEgales(w.doc, k.texte), k.egales) << k.nom;
+}
+
 TEST(DocumentFile, PenNibAngleIsStoredInWholeDegrees) {
     const struct {
         double radians;

@@ -28,6 +28,7 @@ std::string State(const Window& w) {
 //   E  an edit that redraws (a new point, linked to the last one)
 //   N  an edit that does not redraw (a new point)
 //   Z  a redraw with nothing changed (the window enlarged)
+//   P  a setting of the header changed and redrawn (the outline width)
 //   U  Edit > Undo         R  Edit > Redo
 //   S  File > Save
 std::vector<std::string> RunScript(AppFolder& app, const std::string& script) {
@@ -44,6 +45,10 @@ std::vector<std::string> RunScript(AppFolder& app, const std::string& script) {
                 w.AddPoint(10 * ++edits, 5);
                 break;
             case 'Z':
+                w.doc.RequestRedraw();
+                break;
+            case 'P':
+                w.doc.LargeurContours += 1;
                 w.doc.RequestRedraw();
                 break;
             case 'U':
@@ -93,6 +98,8 @@ TEST(UndoHistory, ActionSequencesGiveTheStatesAUserExpects) {
          {"1/1:10", "2/2:10,20", "3/3:10,20,30", "2/3:10,20", "2/3:10,20", "3/3:10,20,30"}},
         {"a redraw that changes nothing at the newest state records nothing", "EZEZU",
          {"1/1:10", "1/1:10", "2/2:10,20", "2/2:10,20", "1/2:10"}},
+        {"a setting changed with the same points is a state", "EPZPU",
+         {"1/1:10", "2/2:10", "2/2:10", "3/3:10", "2/3:10"}},
         {"a save ends the history; the next redraw starts it again",
          "EESEUR",
          {"1/1:10", "2/2:10,20", "0/0:10,20", "1/1:10,20,30", "1/1:10,20,30", "1/1:10,20,30"}},
