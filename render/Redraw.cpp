@@ -813,6 +813,11 @@ void DessinerLeMotif(DocumentModel& doc, const std::shared_ptr<fw::Picture>& ima
                 aJour = false;
                 break;
             }
+    // A redraw that painted everything writes the whole tile, into the same
+    // one when it is of the same size and wholly inside the picture.
+    if (!aJour && !zones && leSien && motif.use_count() == 1 && motif->Width() == c.w && motif->Height() == c.h &&
+        c.x >= 0 && c.y >= 0 && c.x + c.w <= image->Width() && c.y + c.h <= image->Height())
+        aJour = motif->RefreshPart(*image, c.x, c.y, c.x, c.y, c.w, c.h);
     if (!aJour) motif = image->Part(c.x, c.y, c.w, c.h);
     dernier = c;
     fait = motif;

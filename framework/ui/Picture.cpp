@@ -10,6 +10,8 @@
 #include <mutex>
 #include <vector>
 
+#include "framework/core/Parallel.h"
+
 #include "framework/ui/Graphics.h"
 
 namespace fw {
@@ -219,21 +221,39 @@ namespace {
 // white (opaque ones as they are, the others with the white that shows
 // through them: 255 - alpha on every channel), into `target` at (-x, -y).
 void OverWhite(const QImage& source, QImage& target, int x, int y, int x0, int x1, int y0, int y1) {
+    if (x0 >= x1 || y0 >= y1) return;
     const bool opaque = source.format() == QImage::Format_RGB32;
-    for (int row = y0; row < y1; ++row) {
-        const QRgb* from = reinterpret_cast<const QRgb*>(source.constScanLine(row)) + x0;
-        QRgb* to = reinterpret_cast<QRgb*>(target.scanLine(row - y)) + (x0 - x);
-        for (int k = 0; k < x1 - x0; ++k) {
-            const QRgb p = from[k];
-            const uint32_t a = opaque ? 255u : qAlpha(p);
-            if (a == 255) {
-                to[k] = p | 0xff000000u;
-            } else {
-                const uint32_t white = 255 - a;
-                to[k] = qRgba(qRed(p) + white, qGreen(p) + white, qBlue(p) + white, 255);
+    // The buffers' rows found here, once (the target detached on this thread).
+    uchar* targetBits = target.bits();
+    const uchar* sourceBits = source.constBits();
+    const qsizetype targetLine = target.bytesPerLine(), sourceLine = source.bytesPerLine();
+    auto rows = [&](int r0, int r1) {
+        for (int row = r0; row < r1; ++row) {
+            const QRgb* from = reinterpret_cast<const QRgb*>(sourceBits + row * sourceLine) + x0;
+            QRgb* to = reinterpret_cast<QRgb*>(targetBits + (row - y) * targetLine) + (x0 - x);
+            for (int k = 0; k < x1 - x0; ++k) {
+                const QRgb p = from[k];
+                const uint32_t a = opaque ? 255u : qAlpha(p);
+                if (a == 255) {
+                    to[k] = p | 0xff000000u;
+                } else {
+                    const uint32_t white = 255 - a;
+                    to[k] = qRgba(qRed(p) + white, qGreen(p) + white, qBlue(p) + white, 255);
+                }
             }
         }
+    };
+    // A large area by bands of rows on several threads.
+    constexpr int kRows = 64;
+    const int64_t pixels = static_cast<int64_t>(x1 - x0) * (y1 - y0);
+    if (pixels < (int64_t{1} << 20)) {
+        rows(y0, y1);
+        return;
     }
+    fw::ParallelFor((y1 - y0 + kRows - 1) / kRows, 0, [&](int b) {
+        const int r0 = y0 + b * kRows;
+        rows(r0, std::min(y1, r0 + kRows));
+    });
 }
 
 bool Direct(const QImage& source, bool masked) {
@@ -244,14 +264,17 @@ bool Direct(const QImage& source, bool masked) {
 }  // namespace
 
 PicturePtr Picture::Part(int x, int y, int w, int h) const {
-    PicturePtr part = New(w, h, 32);
     const QImage& source = Image();
     if (!Direct(source, d->mask != nullptr)) {
+        PicturePtr part = New(w, h, 32);
         part->Graphics().DrawPicture(*this, 0, 0, w, h, x, y, w, h);
         return part;
     }
     const int x0 = std::max(0, x), x1 = std::min(source.width(), x + std::max(0, w));
     const int y0 = std::max(0, y), y1 = std::min(source.height(), y + std::max(0, h));
+    // A part wholly inside has every pixel written from the source.
+    const bool inside = w > 0 && h > 0 && x0 == x && y0 == y && x1 == x + w && y1 == y + h;
+    PicturePtr part = inside ? NewUnfilled(w, h, 32) : New(w, h, 32);
     OverWhite(source, part->Image(), x, y, x0, x1, y0, y1);
     return part;
 }

@@ -106,32 +106,41 @@ TEST(Picture, CloneCopiesPixelsAndMask) {
 
 // A part of a picture is what drawing that region onto a new white picture
 // leaves, pixel for pixel: for opaque and translucent pixels, for regions that
-// reach past the picture's sides, and for a picture with a mask.
+// reach past the picture's sides, and for a picture with a mask; a small
+// picture and one large enough to be copied by bands on several threads.
 TEST(Picture, PartIsTheRegionDrawnOntoWhite) {
-    for (int depth : {32, 24}) {
-        for (bool masked : {false, true}) {
-            fw::PicturePtr source = fw::Picture::New(9, 7, depth);
-            QImage& image = source->Image();
-            for (int y = 0; y < 7; ++y)
-                for (int x = 0; x < 9; ++x) {
-                    const int a = depth == 32 ? (x * 37 + y * 11) % 256 : 255;
-                    image.setPixel(x, y, qPremultiply(qRgba((x * 29) % 256, (y * 41) % 256, (x * y * 7) % 256, a)));
+    struct Taille {
+        int w, h;
+    };
+    for (const Taille t : {Taille{9, 7}, Taille{1300, 900}}) {
+        for (int depth : {32, 24}) {
+            for (bool masked : {false, true}) {
+                const int W = t.w, H = t.h;
+                fw::PicturePtr source = fw::Picture::New(W, H, depth);
+                QImage& image = source->Image();
+                for (int y = 0; y < H; ++y)
+                    for (int x = 0; x < W; ++x) {
+                        const int a = depth == 32 ? (x * 37 + y * 11) % 256 : 255;
+                        image.setPixel(x, y,
+                                       qPremultiply(qRgba((x * 29) % 256, (y * 41) % 256, (x * y * 7) % 256, a)));
+                    }
+                if (masked) source->Mask().SetPixel(2, 2, kWhite);
+                struct Region {
+                    int x, y, w, h;
+                };
+                const int qw = std::max(1, W / 4), qh = std::max(1, H / 4);
+                for (const Region r : {Region{0, 0, W, H}, Region{2, 1, W - 5, H - 2}, Region{-2, -3, W - qw, H - qh},
+                                       Region{W - 3, H - 3, qw + 3, qh + 4}, Region{W, H, 2, 2}}) {
+                    fw::PicturePtr expected = fw::Picture::New(r.w, r.h, 32);
+                    expected->Graphics().DrawPicture(*source, 0, 0, r.w, r.h, r.x, r.y, r.w, r.h);
+                    const fw::PicturePtr part = source->Part(r.x, r.y, r.w, r.h);
+                    ASSERT_EQ(part->Width(), r.w);
+                    ASSERT_EQ(part->Height(), r.h);
+                    EXPECT_EQ(part->Image().convertToFormat(QImage::Format_ARGB32),
+                              expected->Image().convertToFormat(QImage::Format_ARGB32))
+                        << "depth " << depth << " masked " << masked << " region " << r.x << "," << r.y << " "
+                        << r.w << "x" << r.h << " of " << W << "x" << H;
                 }
-            if (masked) source->Mask().SetPixel(2, 2, kWhite);
-            struct Region {
-                int x, y, w, h;
-            };
-            for (const Region r : {Region{0, 0, 9, 7}, Region{2, 1, 4, 5}, Region{-2, -3, 6, 6}, Region{6, 4, 5, 5},
-                                   Region{9, 7, 2, 2}}) {
-                fw::PicturePtr expected = fw::Picture::New(r.w, r.h, 32);
-                expected->Graphics().DrawPicture(*source, 0, 0, r.w, r.h, r.x, r.y, r.w, r.h);
-                const fw::PicturePtr part = source->Part(r.x, r.y, r.w, r.h);
-                ASSERT_EQ(part->Width(), r.w);
-                ASSERT_EQ(part->Height(), r.h);
-                EXPECT_EQ(part->Image().convertToFormat(QImage::Format_ARGB32),
-                          expected->Image().convertToFormat(QImage::Format_ARGB32))
-                    << "depth " << depth << " masked " << masked << " region " << r.x << "," << r.y << " " << r.w
-                    << "x" << r.h;
             }
         }
     }

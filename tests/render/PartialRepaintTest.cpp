@@ -233,6 +233,25 @@ TEST(RepeintPartiel, LeMotifDUneEditionEstCeluiDUnRedessinEntier) {
         const fw::PicturePtr copie = tenu->Clone();
         e.Editer();
         EXPECT_EQ(Difference(*tenu, *copie), "");
+
+        // A redraw that paints everything (another background) writes the
+        // whole tile, into the same one when no one else holds it.
+        for (const bool tenir : {false, true}) {
+            const fw::PicturePtr tenu2 = tenir ? Globals::Pattern : nullptr;
+            const fw::PicturePtr copie2 = tenir ? tenu2->Clone() : nullptr;
+            const fw::Picture* avant = Globals::Pattern.get();
+            r.doc.CouleurFondCanvas = tenir ? fw::Color(250, 240, 200) : fw::Color(200, 220, 250);
+            r.Redessiner();
+            ASSERT_EQ(PartRepeinte(r.doc), 1);
+            fw::PicturePtr motif = Globals::Pattern;
+            EXPECT_EQ(motif.get() == avant, !tenir) << (tenir ? "held" : "not held");
+            ImageEntiere(r);
+            EXPECT_EQ(Difference(*motif, *Globals::Pattern), "") << (tenir ? "held" : "not held");
+            Globals::Pattern = std::move(motif);
+            if (tenir) {
+                EXPECT_EQ(Difference(*tenu2, *copie2), "") << "a held tile is never changed";
+            }
+        }
     }
 }
 
