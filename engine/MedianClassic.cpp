@@ -1,10 +1,14 @@
 // The classic median method: one trait per corner that no oriented link code
 // bars, crossing the links at their crossing points and turning round the
 // corner point, by a halved cubic or, at a wide corner, through a tip.
+#include <algorithm>
+#include <vector>
+
 #include "document/DocumentModel.h"
 #include "engine/CurveRoutines.h"
 #include "engine/MedianCommon.h"
 #include "engine/MedianLines.h"
+#include "framework/core/Parallel.h"
 
 using namespace median_detail;
 
@@ -65,39 +69,71 @@ void B_2_CalculTraitsMediansArray1(DocumentModel& doc) {
     table.ReserveRows(n + 1);
     auto point = [&](int p) { return Point2D{graphe.X(p - 1), graphe.Y(p - 1)}; };
 
+    // The corners that get a trait, each with its row, in corner order.
+    struct Tache {
+        int q, r;
+        char codeA, codeB;
+    };
+    std::vector<Tache> taches;
+    taches.reserve(static_cast<size_t>(n));
     for (int q = 1; q <= n; ++q) {
         const Corner& coin = coins.Row(q);
         const int j = coin.arriving, i = coin.corner, k = coin.leaving;
         const char codeA = Majuscule(graphe.LinkCode(j, i));
         const char codeB = Majuscule(graphe.LinkCode(i, k));
-        if (Barre(codeA, codeB, j, i, k)) {
-            doc.BackgroundTask();
-            continue;
-        }
-        const int r = table.AppendRow();
+        if (Barre(codeA, codeB, j, i, k)) continue;
+        taches.push_back({q, table.AppendRow(), codeA, codeB});
+    }
+
+    // Each trait is computed from its corner and the document's settings
+    // into its own row, so that the traits are computed side by side; the
+    // tip and tangent lengths of the last one are the document's afterwards.
+    auto trait = [&](const Tache& tache, double& longueurPointe, double& longueurTangente) {
+        const int q = tache.q, r = tache.r;
+        const Corner& coin = coins.Row(q);
+        const int j = coin.arriving, i = coin.corner, k = coin.leaving;
         RemplissageLigneArrayStringBandelette(doc, r, q);
         const Point2D pj = point(j), pi = point(i), pk = point(k);
-        const Point2D p0 = PointDeCroisement(doc, GenrePoint(codeA, true), true, pj, pi);
-        const Point2D p1 = PointDeCroisement(doc, GenrePoint(codeB, false), false, pk, pi);
+        const Point2D p0 = PointDeCroisement(doc, GenrePoint(tache.codeA, true), true, pj, pi);
+        const Point2D p1 = PointDeCroisement(doc, GenrePoint(tache.codeB, false), false, pk, pi);
         table(r, 1) = p0.x;
         table(r, 2) = p0.y;
         table(r, 5) = p1.x;
         table(r, 6) = p1.y;
 
         const Coin c = PreparerCoin(doc, r, coin.angle, pj, pi, pk);
-        doc.LongueurPointe = (((c.d1 + c.d2) / 2) / 2) * doc.CoeffLongueurPointeCoin;
-        doc.LongueurTangenteCoin = (c.d1 * 0.3) * doc.CoeffPointes;
+        longueurPointe = (((c.d1 + c.d2) / 2) / 2) * doc.CoeffLongueurPointeCoin;
+        longueurTangente = (c.d1 * 0.3) * doc.CoeffPointes;
         double t4 = 0, t5 = 0, t6 = 0;
         if (doc.ListeParametresCourbeBooleanWindow[1]) AnglesTangents(doc, q, t4, t5, t6);
-        const Point2D c1 = PointDeControle(doc, c, GenreControle(codeA), true, p0, t4, t5);
-        const Point2D c4 = PointDeControle(doc, c, GenreControle(codeB), false, p1, t4, t6);
+        const Point2D c1 = PointDeControle(doc, c, GenreControle(tache.codeA), true, p0, t4, t5);
+        const Point2D c4 = PointDeControle(doc, c, GenreControle(tache.codeB), false, p1, t4, t6);
         table(r, 3) = c1.x;
         table(r, 4) = c1.y;
         table(r, 7) = c4.x;
         table(r, 8) = c4.y;
-        if (c.angle > doc.AngleLimiteCoin) PointeClassique(doc, r, c, doc.LongueurPointe, doc.LongueurTangenteCoin);
+        if (c.angle > doc.AngleLimiteCoin) PointeClassique(doc, r, c, longueurPointe, longueurTangente);
         else Halver(doc, r);
+    };
+    constexpr size_t kParTache = 256;
+    constexpr size_t kParBloc = 16 * kParTache;
+    double derniereLongueurPointe = doc.LongueurPointe, derniereLongueurTangente = doc.LongueurTangenteCoin;
+    for (size_t debut = 0; debut < taches.size(); debut += kParBloc) {
+        const size_t fin = std::min(taches.size(), debut + kParBloc);
+        const int parts = static_cast<int>((fin - debut + kParTache - 1) / kParTache);
+        fw::ParallelFor(parts, 0, [&](int part) {
+            double longueurPointe = 0, longueurTangente = 0;
+            const size_t a = debut + static_cast<size_t>(part) * kParTache, b = std::min(fin, a + kParTache);
+            for (size_t t = a; t < b; ++t) trait(taches[t], longueurPointe, longueurTangente);
+            // Only the part that ends with the last trait writes these.
+            if (b == taches.size()) {
+                derniereLongueurPointe = longueurPointe;
+                derniereLongueurTangente = longueurTangente;
+            }
+        });
         doc.BackgroundTask();
     }
+    doc.LongueurPointe = derniereLongueurPointe;
+    doc.LongueurTangenteCoin = derniereLongueurTangente;
     NumeroterEtEmettre(doc, true);
 }
