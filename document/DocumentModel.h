@@ -50,6 +50,9 @@ class Picture;
 }
 // What the redraw keeps from one redraw to the next (render/Redraw.cpp).
 struct MemoireRedessin;
+// What the classic outline run keeps of its traits for the next run
+// (engine/ContoursClassiques.cpp).
+struct MemoireContoursClassiques;
 namespace UndoHistory {
 // The snapshot being written and the text of the state shown (document/UndoHistory.cpp).
 struct Ecritures;
@@ -316,6 +319,10 @@ public:
     // The pictures and display lists of the last redraw, from which the next
     // one repaints only what changed; none before the first redraw.
     std::shared_ptr<MemoireRedessin> MemoireDuRedessin;
+    // The keys of the last classic outline run's traits and where their
+    // shapes lie in its layers, so that the next run takes the shapes of the
+    // traits whose inputs are the same instead of drawing them again.
+    std::shared_ptr<MemoireContoursClassiques> MemoireDesContours;
     // The floating controls over the canvas, out of view at window open:
     // the floating copy of the selection with its picture (null until a
     // selection is first copied), the polygon preview and the hover marker.

@@ -4,7 +4,10 @@
 #include "engine/ContoursClassiques.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -400,23 +403,138 @@ struct FormesLocales {
         if (doc.BandelettesDessousGroup2D) d.dessous = &dessous;
         return d;
     }
-
-    void JoindreA(DocumentModel& doc) {
-        auto joindre = [](const std::shared_ptr<fw::Group2D>& calque, DestinationMorceaux::Items& items) {
-            if (!calque) return;
-            calque->Items.insert(calque->Items.end(), std::make_move_iterator(items.begin()),
-                                 std::make_move_iterator(items.end()));
-        };
-        joindre(doc.BandelettesContourDessusGroup2D, contourDessus);
-        joindre(doc.BandelettesContourDessousGroup2D, contourDessous);
-        joindre(doc.BandelettesFondDessusGroup2D, fondDessus);
-        joindre(doc.BandelettesFondDessousGroup2D, fondDessous);
-        joindre(doc.BandelettesDessusGroup2D, dessus);
-        joindre(doc.BandelettesDessousGroup2D, dessous);
-    }
 };
 
+// ---- Traits kept from the last run --------------------------------------------------------
+
+constexpr size_t kCalques = 6;
+constexpr uint32_t kAucun = 0xFFFFFFFFu;
+
+// The six strand layers, in the order of FormesLocales, and where each is
+// among the layers a run lets go (`anciens` below).
+std::array<std::shared_ptr<fw::Group2D>*, kCalques> CalquesDesBrins(DocumentModel& doc) {
+    return {&doc.BandelettesContourDessusGroup2D, &doc.BandelettesContourDessousGroup2D,
+            &doc.BandelettesFondDessusGroup2D,    &doc.BandelettesFondDessousGroup2D,
+            &doc.BandelettesDessusGroup2D,        &doc.BandelettesDessousGroup2D};
+}
+constexpr std::array<size_t, kCalques> kParmiLesAnciens = {2, 3, 4, 5, 0, 1};
+
+DestinationMorceaux::Items* Liste(FormesLocales& l, size_t calque) {
+    DestinationMorceaux::Items* listes[kCalques] = {&l.contourDessus, &l.contourDessous, &l.fondDessus,
+                                                    &l.fondDessous,   &l.dessus,         &l.dessous};
+    return listes[calque];
+}
+
+// A 64-bit hash built one value at a time.
+struct Melange {
+    uint64_t h = 0x243F6A8885A308D3ull;
+    void Add(uint64_t v) {
+        h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
+        h *= 0xBF58476D1CE4E5B9ull;
+        h ^= h >> 31;
+    }
+    void Add(double v) { Add(std::bit_cast<uint64_t>(v)); }
+    void Add(fw::Color c) { Add(uint64_t{c.r} << 16 | uint64_t{c.g} << 8 | uint64_t{c.b}); }
+};
+
+// Everything of a run that every trait's shapes depend on.
+uint64_t CleDuRun(const DocumentModel& doc, const ParametresTraits& p, double largeurContours, bool droit) {
+    Melange m;
+    m.Add(uint64_t{p.afficherCoins} | uint64_t{p.entortillement} << 1 | uint64_t{p.torsion} << 2 |
+          uint64_t{droit} << 3 | uint64_t{p.trait.regles.decalage} << 4 | uint64_t{p.trait.regles.decalageP} << 5 |
+          uint64_t{p.trait.coin.actif} << 6);
+    m.Add(static_cast<uint64_t>(static_cast<int64_t>(p.divisions)));
+    m.Add(static_cast<uint64_t>(static_cast<int64_t>(p.sousMorceaux)));
+    m.Add(static_cast<uint64_t>(static_cast<int64_t>(p.bandes)));
+    m.Add(p.largeurTotale);
+    m.Add(p.angleLimiteCoin);
+    m.Add(p.trait.regles.angleCroisement);
+    m.Add(p.trait.coin.angleTangente);
+    m.Add(p.trait.angleLienAmont);
+    m.Add(p.trait.angleLienAval);
+    m.Add(static_cast<uint64_t>(static_cast<unsigned char>(p.trait.codeLienAmont)) << 8 |
+          static_cast<unsigned char>(p.trait.codeLienAval));
+    m.Add(largeurContours);
+    m.Add(doc.LargeurTraitMedian);
+    m.Add(static_cast<uint64_t>(static_cast<int64_t>(doc.ArrayStringBandelettes.Ubound2())));
+    return m.h;
+}
+
+// Everything of trait row r that its shapes depend on besides the run's
+// settings, as ConstructionTrait::Preparer and the emission read it: the
+// points of the median line and their edits, the link codes, the corner
+// angle, where the three points of the corner are (not their numbers) and
+// the colours of the trait's loop (not its number). The row's other columns
+// (its corner row, its place in its strand) may change with edits elsewhere
+// and change nothing of its shapes.
+uint64_t CleDuTrait(const DoubleArray2D& table, const GraphTable& graphe, int r, CouleursDesBoucles& couleurs,
+                    int bandes) {
+    Melange m;
+    for (int c = 1; c <= 14; ++c) {
+        m.Add(Colonne(table, r, c));
+        m.Add(Colonne(table, r, c + Trait::kDecalageEdition));
+    }
+    for (int c : {Trait::kCodeArrivee, Trait::kAngle, Trait::kCodeDepart}) m.Add(Colonne(table, r, c));
+    for (int c : {Trait::kPointArrivee, Trait::kPointCoin, Trait::kPointDepart}) {
+        const int point = fw::ToInt32(Colonne(table, r, c));
+        m.Add(graphe.X(point - 1));
+        m.Add(graphe.Y(point - 1));
+    }
+    const int boucle = couleurs.Boucle(Colonne(table, r, Trait::kBande));
+    const CouleursTrait c = couleurs.Couleurs(boucle);
+    m.Add(c.fond);
+    m.Add(c.median);
+    m.Add(c.contour);
+    for (int bande = 0; bande < bandes; ++bande) m.Add(couleurs.Degrade(boucle, bande));
+    return m.h == 0 ? 1 : m.h;
+}
+
 }  // namespace
+
+// The keys of a run's traits and where each trait's shapes lie in the six
+// strand layers that run left; the layers themselves are known by weak
+// pointers (they are let go as any layer).
+struct MemoireContoursClassiques {
+    uint64_t cleDuRun = 0;
+    std::array<std::weak_ptr<fw::Group2D>, kCalques> calques;
+    std::array<size_t, kCalques> tailles{};
+    // Per trait row r (from 1; element 0 unused): its key and, layer by
+    // layer, its first shape there; row r's shapes end where row r + 1's
+    // begin (element rows + 1: the layers' sizes).
+    std::vector<uint64_t> cles;
+    std::array<std::vector<uint32_t>, kCalques> debuts;
+    // The row of each key, by open addressing; a key of several rows names
+    // none of them.
+    std::vector<std::pair<uint64_t, uint32_t>> index;
+
+    void Indexer() {
+        size_t taille = 16;
+        while (taille < 2 * cles.size()) taille *= 2;
+        index.assign(taille, {0, kAucun});
+        for (size_t r = 1; r < cles.size(); ++r) {
+            auto& e = Case(cles[r]);
+            if (e.first == 0)
+                e = {cles[r], static_cast<uint32_t>(r)};
+            else
+                e.second = kAucun;
+        }
+    }
+    uint32_t Ligne(uint64_t cle) const {
+        if (index.empty()) return kAucun;
+        const size_t masque = index.size() - 1;
+        size_t k = static_cast<size_t>(cle ^ (cle >> 29)) & masque;
+        while (index[k].first != 0 && index[k].first != cle) k = (k + 1) & masque;
+        return index[k].first == cle ? index[k].second : kAucun;
+    }
+
+private:
+    std::pair<uint64_t, uint32_t>& Case(uint64_t cle) {
+        const size_t masque = index.size() - 1;
+        size_t k = static_cast<size_t>(cle ^ (cle >> 29)) & masque;
+        while (index[k].first != 0 && index[k].first != cle) k = (k + 1) & masque;
+        return index[k];
+    }
+};
 
 void contours_classiques::CalculContoursClassiques(DocumentModel& doc, const ObservateurContours& observateur) {
     // What the run gives back at its end.
@@ -426,6 +544,59 @@ void contours_classiques::CalculContoursClassiques(DocumentModel& doc, const Obs
     // the traits are drawn side by side, each task into lists of its own that
     // are joined in trait order afterwards.
     const bool aPart = !doc.ModeExport && !observateur.contour && !observateur.median;
+
+    // Each document computes with its own switches.
+    const ParametresTraits p = ParametresDuRun(doc);
+    const int bandes = p.bandes;
+    const size_t parMorceau = static_cast<size_t>(std::max(bandes, 0));
+    const bool droit = fw::SameText(doc.TypeEntrelacs, "zellige");
+    const DoubleArray2D& table = doc.ArrayStringBandelettes;
+    const GraphTable& graphe = doc.ListBoxPointsGraphe;
+    const int lignes = table.Ubound1();
+    CouleursDesBoucles couleurs(doc, doc.ListeParametresCouleursBooleanWindow[1], etat.base);
+    if (aPart) couleurs.LireToutes();
+
+    // A trait whose inputs are those of a trait of the last run takes that
+    // trait's shapes as they are, while the layers the last run left are
+    // still the document's as it left them; the others are drawn. (Only runs
+    // that draw apart keep their traits: the others leave no record, and the
+    // next run draws everything.)
+    std::shared_ptr<MemoireContoursClassiques> memoire = std::move(doc.MemoireDesContours);
+    const uint64_t cleDuRun = CleDuRun(doc, p, etat.largeurContours, droit);
+    const auto calquesDesBrins = CalquesDesBrins(doc);
+    bool valable = aPart && memoire && memoire->cleDuRun == cleDuRun;
+    for (size_t k = 0; k < kCalques && valable; ++k) {
+        const std::shared_ptr<fw::Group2D>& calque = *calquesDesBrins[k];
+        valable = calque && memoire->calques[k].lock() == calque && calque->Items.size() == memoire->tailles[k];
+    }
+    std::vector<uint64_t> cles(aPart ? static_cast<size_t>(std::max(lignes, 0)) + 1 : 0, 0);
+    std::vector<uint32_t> ancienne(cles.size(), kAucun);  // the last run's row each row takes
+    if (aPart) {
+        constexpr int kParTache = 512;
+        fw::ParallelFor((lignes + kParTache - 1) / kParTache, 0, [&](int tache) {
+            const int r0 = 1 + tache * kParTache, r1 = std::min(lignes, r0 + kParTache - 1);
+            for (int r = r0; r <= r1; ++r)
+                cles[static_cast<size_t>(r)] = CleDuTrait(table, graphe, r, couleurs, bandes);
+        });
+    }
+    if (valable) {
+        // The rows of the keys found side by side; each row of the last run
+        // goes to the first row that finds it.
+        constexpr int kParTache = 1024;
+        fw::ParallelFor((lignes + kParTache - 1) / kParTache, 0, [&](int tache) {
+            const size_t r0 = 1 + static_cast<size_t>(tache) * kParTache;
+            const size_t r1 = std::min(cles.size(), r0 + kParTache);
+            for (size_t r = r0; r < r1; ++r) ancienne[r] = memoire->Ligne(cles[r]);
+        });
+        std::vector<uint8_t> prise(memoire->cles.size(), 0);
+        for (size_t r = 1; r < cles.size(); ++r) {
+            const uint32_t a = ancienne[r];
+            ancienne[r] = kAucun;
+            if (a == kAucun || prise[a]) continue;
+            prise[a] = 1;
+            ancienne[r] = a;
+        }
+    }
 
     // The shapes of the last run's layers that no one else holds are filled
     // in again by the drawers; the rest of those layers is let go on another
@@ -439,24 +610,60 @@ void contours_classiques::CalculContoursClassiques(DocumentModel& doc, const Obs
         anciens.push_back(std::move(*calque));
         *calque = std::make_shared<fw::Group2D>();
     }
-    ReprisesDeFormes reprises(anciens);
+    // The shapes the rows take from the last run. When nearly every row
+    // takes its shapes, they go straight from the old layers to the new ones
+    // and the few rows drawn take new shapes. Otherwise they are first set
+    // aside, layer by layer in row order, before the drawers take what is
+    // free in the old layers. Shapes of a layer someone else holds are
+    // copied, not moved.
+    size_t prises = 0;
+    for (size_t r = 1; r < ancienne.size(); ++r) prises += ancienne[r] != kAucun;
+    const bool directe = valable && 8 * (ancienne.size() - 1 - prises) <= ancienne.size() - 1;
+    std::array<bool, kCalques> seuls{};
+    for (size_t k = 0; k < kCalques; ++k) seuls[k] = anciens[kParmiLesAnciens[k]].use_count() == 1;
+    std::array<DestinationMorceaux::Items, kCalques> gardees;
+    // (One list per layer: the layers are gone through side by side.)
+    std::array<std::vector<uint32_t>, kCalques> debutGarde;
+    if (valable && !directe) {
+        fw::ParallelFor(static_cast<int>(kCalques), 0, [&](int k) {
+            const size_t calque = static_cast<size_t>(k);
+            std::shared_ptr<fw::Group2D>& ancien = anciens[kParmiLesAnciens[calque]];
+            const bool seul = ancien.use_count() == 1;
+            DestinationMorceaux::Items& g = gardees[calque];
+            debutGarde[calque].assign(cles.size(), 0);
+            size_t total = 0;
+            for (size_t r = 1; r < cles.size(); ++r)
+                if (const uint32_t a = ancienne[r]; a != kAucun)
+                    total += memoire->debuts[calque][a + 1] - memoire->debuts[calque][a];
+            g.reserve(total);
+            for (size_t r = 1; r < cles.size(); ++r) {
+                debutGarde[calque][r] = static_cast<uint32_t>(g.size());
+                const uint32_t a = ancienne[r];
+                if (a == kAucun) continue;
+                const uint32_t de = memoire->debuts[calque][a], a1 = memoire->debuts[calque][a + 1];
+                for (uint32_t i = de; i < a1; ++i)
+                    g.push_back(seul ? std::move(ancien->Items[i]) : ancien->Items[i]);
+            }
+        });
+    }
+    const std::vector<std::shared_ptr<fw::Group2D>> aucun;
+    ReprisesDeFormes reprises(directe ? aucun : anciens);  // (a reference either way: no copy holds the layers)
     doc.TraitsMedianDessus.clear();
     doc.TraitsMedianDessous.clear();
     doc.TraitsContourFondDessus.clear();
     doc.TraitsContourFondDessous.clear();
 
-    // Each document computes with its own switches.
-    const ParametresTraits p = ParametresDuRun(doc);
-    const int bandes = p.bandes;
-    const size_t parMorceau = static_cast<size_t>(std::max(bandes, 0));
-
-    CouleursDesBoucles couleurs(doc, doc.ListeParametresCouleursBooleanWindow[1], etat.base);
-    EmissionTraits emission(doc, p, couleurs, etat.largeurContours, fw::SameText(doc.TypeEntrelacs, "zellige"),
-                            observateur);
-    const DoubleArray2D& table = doc.ArrayStringBandelettes;
-    const GraphTable& graphe = doc.ListBoxPointsGraphe;
-    const int lignes = table.Ubound1();
-    if (aPart) couleurs.LireToutes();
+    EmissionTraits emission(doc, p, couleurs, etat.largeurContours, droit, observateur);
+    // Where each row's shapes begin in the new layers, for the next run; in
+    // a block, where a drawn row's shapes lie in its task's lists.
+    bool enregistrer = aPart;
+    // (One list per layer, as above.)
+    std::array<std::vector<uint32_t>, kCalques> debuts, finsLocales;
+    if (aPart)
+        for (size_t k = 0; k < kCalques; ++k) {
+            debuts[k].assign(cles.size() + 1, 0);
+            finsLocales[k].assign(cles.size(), 0);
+        }
 
     // The traits go by blocks: the geometry of a block's traits is computed
     // on several threads, then its pieces go to the drawers in trait order.
@@ -481,18 +688,23 @@ void contours_classiques::CalculContoursClassiques(DocumentModel& doc, const Obs
         const int nombre = fin - debut + 1;
         if (nombre == 1 && morceauxParTranche < p.sousMorceaux) {
             // One trait too large for a block: its sub-pieces by runs.
+            enregistrer = false;
             anciens.clear();
             ConstructionTrait construction(p);
             emission.ConstruireEtEmettre(construction, table, graphe, debut, morceauxParTranche, bords, medians);
             continue;
         }
         calculs.assign(static_cast<size_t>(nombre), TraitCalcule());
-        bords.resize(static_cast<size_t>(nombre) * static_cast<size_t>(p.sousMorceaux) * parMorceau);
-        medians.resize(static_cast<size_t>(nombre) * static_cast<size_t>(p.sousMorceaux) * 2);
+        // Drawn apart, a trait's bands and halves are drawn as soon as they
+        // are computed: each task needs room for one trait only.
+        if (!aPart) {
+            bords.resize(static_cast<size_t>(nombre) * static_cast<size_t>(p.sousMorceaux) * parMorceau);
+            medians.resize(static_cast<size_t>(nombre) * static_cast<size_t>(p.sousMorceaux) * 2);
+        }
 
         const int taches = (nombre + traitsParTache - 1) / traitsParTache;
         // The last task lets the old layers go.
-        const int liberation = anciens.empty() ? 0 : 1;
+        const int liberation = anciens.empty() || directe ? 0 : 1;
         if (aPart) locales.assign(static_cast<size_t>(taches), FormesLocales());
         fw::ParallelFor(taches + liberation, 0, [&](int tache) {
             if (tache == taches) {
@@ -506,13 +718,38 @@ void contours_classiques::CalculContoursClassiques(DocumentModel& doc, const Obs
             const int t0 = tache * traitsParTache, t1 = std::min(nombre, t0 + traitsParTache);
             for (int t = t0; t < t1; ++t) {
                 const size_t n = static_cast<size_t>(t);
+                const size_t ligne = static_cast<size_t>(debut + t);
+                // A row that takes the last run's shapes draws nothing: they
+                // join the layers in its place.
+                if (aPart && valable && ancienne[ligne] != kAucun) continue;
+                FormesLocales* l = aPart ? &locales[static_cast<size_t>(tache)] : nullptr;
+                if (l)
+                    for (size_t k = 0; k < kCalques; ++k) debuts[k][ligne] = static_cast<uint32_t>(Liste(*l, k)->size());
+                // Where the row's shapes end in the lists, however it ends.
+                struct Fin {
+                    FormesLocales* l;
+                    std::array<std::vector<uint32_t>, kCalques>& fins;
+                    size_t ligne;
+                    ~Fin() {
+                        if (l)
+                            for (size_t k = 0; k < kCalques; ++k)
+                                fins[k][ligne] = static_cast<uint32_t>(Liste(*l, k)->size());
+                    }
+                } fin{l, finsLocales, ligne};
                 TraitCalcule& calcul = calculs[n];
                 calcul.montre = construction.Preparer(table, graphe, debut + t);
                 calcul.codeAmont = construction.CodeAmont();
                 calcul.codeAval = construction.CodeAval();
                 if (!calcul.montre) continue;
-                BordsBande* b = bords.data() + n * static_cast<size_t>(p.sousMorceaux) * parMorceau;
-                Cubic* m = medians.data() + n * static_cast<size_t>(p.sousMorceaux) * 2;
+                thread_local std::vector<BordsBande> bordsDuTrait;
+                thread_local std::vector<Cubic> mediansDuTrait;
+                if (aPart) {
+                    bordsDuTrait.resize(static_cast<size_t>(p.sousMorceaux) * parMorceau);
+                    mediansDuTrait.resize(static_cast<size_t>(p.sousMorceaux) * 2);
+                }
+                BordsBande* b = aPart ? bordsDuTrait.data()
+                                      : bords.data() + n * static_cast<size_t>(p.sousMorceaux) * parMorceau;
+                Cubic* m = aPart ? mediansDuTrait.data() : medians.data() + n * static_cast<size_t>(p.sousMorceaux) * 2;
                 construction.Morceaux(1, p.sousMorceaux, b, m);
                 if (aPart)
                     emission.DessinerAPart(debut + t, calcul.codeAmont, calcul.codeAval, 1, p.sousMorceaux, b, m,
@@ -520,7 +757,42 @@ void contours_classiques::CalculContoursClassiques(DocumentModel& doc, const Obs
             }
         });
         if (aPart) {
-            for (FormesLocales& l : locales) l.JoindreA(doc);
+            // The block's rows join the layers in row order, each with the
+            // shapes it drew or took; the layers side by side.
+            fw::ParallelFor(static_cast<int>(kCalques), 0, [&](int kk) {
+                const size_t k = static_cast<size_t>(kk);
+                DestinationMorceaux::Items& calque = (*calquesDesBrins[k])->Items;
+                size_t total = calque.size();
+                for (int tache = 0; tache < taches; ++tache) total += Liste(locales[static_cast<size_t>(tache)], k)->size();
+                for (int t = 0; t < nombre; ++t)
+                    if (const uint32_t a = valable ? ancienne[static_cast<size_t>(debut + t)] : kAucun; a != kAucun)
+                        total += memoire->debuts[k][a + 1] - memoire->debuts[k][a];
+                calque.reserve(total);
+                for (int tache = 0; tache < taches; ++tache) {
+                    DestinationMorceaux::Items& liste = *Liste(locales[static_cast<size_t>(tache)], k);
+                    const int t0 = tache * traitsParTache, t1 = std::min(nombre, t0 + traitsParTache);
+                    for (int t = t0; t < t1; ++t) {
+                        const size_t ligne = static_cast<size_t>(debut + t);
+                        const uint32_t a = valable ? ancienne[ligne] : kAucun;
+                        const uint32_t nouveau = static_cast<uint32_t>(calque.size());
+                        if (a != kAucun && directe) {
+                            auto& items = anciens[kParmiLesAnciens[k]]->Items;
+                            auto de = items.begin() + memoire->debuts[k][a], a1 = items.begin() + memoire->debuts[k][a + 1];
+                            if (seuls[k])
+                                calque.insert(calque.end(), std::make_move_iterator(de), std::make_move_iterator(a1));
+                            else
+                                calque.insert(calque.end(), de, a1);
+                        } else {
+                            auto de = a != kAucun ? gardees[k].begin() + debutGarde[k][ligne]
+                                                  : liste.begin() + debuts[k][ligne];
+                            auto a1 = a != kAucun ? de + (memoire->debuts[k][a + 1] - memoire->debuts[k][a])
+                                                  : liste.begin() + finsLocales[k][ligne];
+                            calque.insert(calque.end(), std::make_move_iterator(de), std::make_move_iterator(a1));
+                        }
+                        debuts[k][ligne] = nouveau;
+                    }
+                }
+            });
             locales.clear();
             doc.BackgroundTask();
             continue;
@@ -538,6 +810,20 @@ void contours_classiques::CalculContoursClassiques(DocumentModel& doc, const Obs
     }
     anciens.clear();
 
+    if (enregistrer) {
+        auto m = std::make_shared<MemoireContoursClassiques>();
+        m->cleDuRun = cleDuRun;
+        for (size_t k = 0; k < kCalques; ++k) {
+            const std::shared_ptr<fw::Group2D>& calque = *calquesDesBrins[k];
+            m->calques[k] = calque;
+            m->tailles[k] = calque->Items.size();
+            debuts[k][cles.size()] = static_cast<uint32_t>(m->tailles[k]);
+        }
+        m->cles = std::move(cles);
+        m->debuts = std::move(debuts);
+        m->Indexer();
+        doc.MemoireDesContours = std::move(m);
+    }
     etat.Rendre(doc);
 }
 

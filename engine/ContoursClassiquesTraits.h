@@ -17,7 +17,9 @@ namespace contours_classiques {
 // Column c of trait row r, or 0 beyond the table's columns.
 double Colonne(const DoubleArray2D& t, int r, int c);
 
-// What the construction reads for every trait, taken once per run.
+// What the construction reads for every trait, taken once per run. (Every
+// field is part of a run's key, with which a run takes the shapes of the
+// last run's traits: a field added here goes into that key too.)
 struct ParametresTraits {
     bool afficherCoins, entortillement, torsion;
     int divisions, sousMorceaux, bandes;
@@ -39,6 +41,9 @@ public:
     explicit ConstructionTrait(const ParametresTraits& p);
 
     // Reads trait row r; false for a corner wider than the limit, not shown.
+    // (What it and the emission read of the row, of its points and of its
+    // loop's colours is the trait's key: anything more they come to read
+    // goes into that key too.)
     bool Preparer(const DoubleArray2D& table, const GraphTable& graphe, int r);
 
     double CodeAmont() const { return codeAmont_; }

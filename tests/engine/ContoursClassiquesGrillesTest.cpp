@@ -354,3 +354,87 @@ TEST(ContoursDesGraphes, PiecesDrawnSideBySideGiveTheLayersOfTraitOrder) {
         EXPECT_EQ(aPart.doc.LargeurContours, serie.doc.LargeurContours);
     }
 }
+
+// A run takes the shapes of the traits whose inputs are those of a trait of
+// the last run, and draws the others: after edits of every kind (a point
+// moved, a link added, erased or given another code, a point erased, the
+// whole drawing shifted, a setting of every trait changed, loop colours
+// switched and the fill and outline colours changed, an export run in between, nothing
+// changed) its layers are those
+// of a run that draws every trait, shape for shape.
+TEST(ContoursDesGraphes, RunsAfterEditsGiveTheLayersOfARunThatDrawsEverything) {
+    std::mt19937 rng(5);
+    const planes::Graph g = planes::RandomPlane(70, rng);
+    for (const char* methode : {"arrondi", "zellige"}) {
+        EngineDoc suivi, neuf;
+        for (EngineDoc* e : {&suivi, &neuf}) {
+            planes::Load(*e, g, '1');
+            e->doc.TypeEntrelacs = methode;
+            e->doc.NbDivisions = 1;
+            e->doc.NombreBandesDegrade = 2;
+            B_0_CalculsNouvellesCourbes(e->doc);
+        }
+        std::mt19937 choix(17);
+        const std::string noms[] = {"point moved", "link added",      "link erased",    "link code changed",
+                                    "point erased", "drawing shifted", "band width",     "colours",
+                                    "export run",   "nothing changed"};
+        for (int k = 0; k < 40; ++k) {
+            const int sorte = k % 10;
+            const int n = suivi.doc.ListBoxPointsGraphe.ListCount();
+            const int a = std::uniform_int_distribution<int>(1, n)(choix);
+            const int b = std::uniform_int_distribution<int>(1, n)(choix);
+            const std::vector<int> liens = suivi.doc.ListBoxPointsGraphe.Links(a);
+            for (EngineDoc* e : {&suivi, &neuf}) {
+                DocumentModel& d = e->doc;
+                GraphTable& t = d.ListBoxPointsGraphe;
+                switch (sorte) {
+                    case 0:
+                        t.SetCell(a - 1, 0, fw::Str(t.X(a - 1) + 3));
+                        t.SetCell(a - 1, 1, fw::Str(t.Y(a - 1) - 2));
+                        break;
+                    case 1:
+                        if (a != b) WriteLink(d, a, b, '1');
+                        break;
+                    case 2:
+                        if (!liens.empty() && liens.front() != a) WriteLink(d, a, liens.front(), '0');
+                        break;
+                    case 3:
+                        if (!liens.empty() && liens.front() != a) WriteLink(d, a, liens.front(), k % 3 ? '2' : '3');
+                        break;
+                    case 4:
+                        if (n > 20) EraseGraphPoint(d, a);
+                        break;
+                    case 5:
+                        DecalagePointsGraphe(d, 30, 0);
+                        break;
+                    case 6:
+                        d.LargeurBande += 1;
+                        break;
+                    case 7:
+                        d.ListeParametresCouleursBooleanWindow[1] = !d.ListeParametresCouleursBooleanWindow[1];
+                        d.CouleurFond = fw::Color(static_cast<uint8_t>(20 * k), 200, 90);
+                        d.CouleurContour = fw::Color(10, static_cast<uint8_t>(20 * k), 40);
+                        break;
+                    case 8:
+                        d.ModeExport = true;
+                        A_0_CalculsNouveauGraphe(d);
+                        B_0_CalculsNouvellesCourbes(d);
+                        d.ModeExport = false;
+                        break;
+                    default:
+                        break;
+                }
+                A_0_CalculsNouveauGraphe(d);
+                // The reference forgets what its last run kept.
+                if (e == &neuf) d.MemoireDesContours.reset();
+                B_0_CalculsNouvellesCourbes(d);
+            }
+            ASSERT_GT(neuf.doc.BandelettesFondDessusGroup2D->Items.size() +
+                          neuf.doc.BandelettesFondDessousGroup2D->Items.size(),
+                      50u);
+            const auto obtenu = Calques(suivi.doc), attendu = Calques(neuf.doc);
+            for (size_t c = 0; c < attendu.size(); ++c)
+                ASSERT_EQ(obtenu[c], attendu[c]) << methode << ", edit " << k << " (" << noms[sorte] << "), layer " << c;
+        }
+    }
+}
