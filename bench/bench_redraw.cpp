@@ -3,8 +3,8 @@
 // outlines, fills, anti-aliasing) on a canvas of 1208 x 585 pixels.
 //
 // BM_Redraw times one call of the redraw driver after a change of the graph
-// (undo snapshot, graph stage, curve stage, painting of the whole picture,
-// nothing kept from the redraw before) and reports, per
+// (undo snapshot, graph stage, curve stage drawing every trait, painting of
+// the whole picture, nothing kept from the redraw before) and reports, per
 // iteration, the time of each stage run on its own: the snapshot, the graph
 // stage, the curve stage and the painting of the three layers into a new
 // picture of the same size, in milliseconds. engine_per_link is the graph and
@@ -18,9 +18,11 @@
 // BM_RedrawOneEdit times one edit of a drawn grid as the user makes it: a
 // diagonal link added across one square by two clicks with the crossing tool
 // (or, every other iteration, taken away again with the erase-link tool),
-// through the model's click handling, up to the new picture shown. The same
-// stage counters follow, each stage run on its own after the edit, and
-// repainted_share, the share of the picture the edit's redraw repainted.
+// through the model's click handling, up to the new picture shown, with what
+// the redraw before kept (the traits of its outline run, its pictures). The
+// same stage counters follow, each stage run on its own after the edit (the
+// curve stage drawing every trait), and repainted_share, the share of the
+// picture the edit's redraw repainted.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -95,6 +97,9 @@ struct Etapes {
         UndoHistory::Nettoyer_Fichiers_Temporaires(doc);
         doc.CompteurUndoRedo = doc.PointeurUndoRedo = 0;
         graph += Timed([&] { A_0_CalculsNouveauGraphe(doc); });
+        // The curve stage drawing every trait (it keeps them for the next
+        // edit, as the redraw's own run does).
+        doc.MemoireDesContours.reset();
         curves += Timed([&] { B_0_CalculsNouvellesCourbes(doc); });
         painting += Timed([&] {
             const auto& fond = *doc.CanvasImage1.ImageFond;
@@ -132,8 +137,10 @@ void BM_Redraw(benchmark::State& state) {
     Etapes etapes;
     for (auto _ : state) {
         Flags(doc);
-        // Nothing kept from the last redraw: the whole picture is painted.
+        // Nothing kept from the last redraw: every trait is drawn and the
+        // whole picture is painted.
         doc.MemoireDuRedessin.reset();
+        doc.MemoireDesContours.reset();
         const double cpu0 = ProcessCpuMs();
         DessinDesEntrelacs(doc, "ImageBuffer", vue);
         etapes.redrawCpu += ProcessCpuMs() - cpu0;
