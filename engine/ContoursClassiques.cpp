@@ -687,9 +687,10 @@ void contours_classiques::CalculContoursClassiques(DocumentModel& doc, const Obs
         const int fin = std::min(lignes, debut + traitsParBloc - 1);
         const int nombre = fin - debut + 1;
         if (nombre == 1 && morceauxParTranche < p.sousMorceaux) {
-            // One trait too large for a block: its sub-pieces by runs.
+            // One trait too large for a block: its sub-pieces by runs. (The
+            // old layers stay while rows still take their shapes from them.)
             enregistrer = false;
-            anciens.clear();
+            if (!directe) anciens.clear();
             ConstructionTrait construction(p);
             emission.ConstruireEtEmettre(construction, table, graphe, debut, morceauxParTranche, bords, medians);
             continue;
