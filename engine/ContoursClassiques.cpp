@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -19,6 +18,7 @@
 #include "engine/CurveRoutines.h"
 #include "engine/MedianLines.h"
 #include "engine/OutilsContours.h"
+#include "framework/core/Hash.h"
 #include "framework/core/Parallel.h"
 #include "framework/core/Text.h"
 
@@ -425,21 +425,9 @@ DestinationMorceaux::Items* Liste(FormesLocales& l, size_t calque) {
     return listes[calque];
 }
 
-// A 64-bit hash built one value at a time.
-struct Melange {
-    uint64_t h = 0x243F6A8885A308D3ull;
-    void Add(uint64_t v) {
-        h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
-        h *= 0xBF58476D1CE4E5B9ull;
-        h ^= h >> 31;
-    }
-    void Add(double v) { Add(std::bit_cast<uint64_t>(v)); }
-    void Add(fw::Color c) { Add(uint64_t{c.r} << 16 | uint64_t{c.g} << 8 | uint64_t{c.b}); }
-};
-
 // Everything of a run that every trait's shapes depend on.
 uint64_t CleDuRun(const DocumentModel& doc, const ParametresTraits& p, double largeurContours, bool droit) {
-    Melange m;
+    fw::Hash64 m;
     m.Add(uint64_t{p.afficherCoins} | uint64_t{p.entortillement} << 1 | uint64_t{p.torsion} << 2 |
           uint64_t{droit} << 3 | uint64_t{p.trait.regles.decalage} << 4 | uint64_t{p.trait.regles.decalageP} << 5 |
           uint64_t{p.trait.coin.actif} << 6);
@@ -469,7 +457,7 @@ uint64_t CleDuRun(const DocumentModel& doc, const ParametresTraits& p, double la
 // and change nothing of its shapes.
 uint64_t CleDuTrait(const DoubleArray2D& table, const GraphTable& graphe, int r, CouleursDesBoucles& couleurs,
                     int bandes) {
-    Melange m;
+    fw::Hash64 m;
     for (int c = 1; c <= 14; ++c) {
         m.Add(Colonne(table, r, c));
         m.Add(Colonne(table, r, c + Trait::kDecalageEdition));

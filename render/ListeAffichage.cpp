@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 
+#include "framework/core/Hash.h"
 #include "framework/core/Parallel.h"
 
 #include "framework/ui/Picture.h"
@@ -157,9 +158,9 @@ void ListeAffichage::Rejouer(SurfaceDessin& cible, size_t debut, size_t fin, Eta
 namespace {
 
 uint64_t Melanger(uint64_t h, uint64_t v) {
-    h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
-    h *= 0xBF58476D1CE4E5B9ull;
-    return h ^ (h >> 31);
+    fw::Hash64 m(h);
+    m.Add(v);
+    return m.h;
 }
 
 uint64_t HacherTexte(std::string_view s) {
