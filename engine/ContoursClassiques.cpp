@@ -491,36 +491,21 @@ struct MemoireContoursClassiques {
     // begin (element rows + 1: the layers' sizes).
     std::vector<uint64_t> cles;
     std::array<std::vector<uint32_t>, kCalques> debuts;
-    // The row of each key, by open addressing; a key of several rows names
-    // none of them.
-    std::vector<std::pair<uint64_t, uint32_t>> index;
+    // The row of each key; a key of several rows names none of them.
+    fw::TableParCle index;
 
     void Indexer() {
-        size_t taille = 16;
-        while (taille < 2 * cles.size()) taille *= 2;
-        index.assign(taille, {0, kAucun});
+        index.Vider(cles.size(), kAucun);
         for (size_t r = 1; r < cles.size(); ++r) {
-            auto& e = Case(cles[r]);
-            if (e.first == 0)
-                e = {cles[r], static_cast<uint32_t>(r)};
+            if (fw::TableParCle::Case* e = index.Trouver(cles[r]))
+                e->valeur = kAucun;
             else
-                e.second = kAucun;
+                index.Poser(cles[r]).valeur = static_cast<uint32_t>(r);
         }
     }
     uint32_t Ligne(uint64_t cle) const {
-        if (index.empty()) return kAucun;
-        const size_t masque = index.size() - 1;
-        size_t k = static_cast<size_t>(cle ^ (cle >> 29)) & masque;
-        while (index[k].first != 0 && index[k].first != cle) k = (k + 1) & masque;
-        return index[k].first == cle ? index[k].second : kAucun;
-    }
-
-private:
-    std::pair<uint64_t, uint32_t>& Case(uint64_t cle) {
-        const size_t masque = index.size() - 1;
-        size_t k = static_cast<size_t>(cle ^ (cle >> 29)) & masque;
-        while (index[k].first != 0 && index[k].first != cle) k = (k + 1) & masque;
-        return index[k];
+        const fw::TableParCle::Case* e = index.Trouver(cle);
+        return e ? e->valeur : kAucun;
     }
 };
 

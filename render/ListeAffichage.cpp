@@ -245,44 +245,26 @@ class TableDesEmpreintes {
 public:
     // Items [debut, fin) of `avant`.
     TableDesEmpreintes(const std::vector<fw::Graphics::Footprint>& avant, size_t debut, size_t fin)
-        : debut_(debut), suivant_(fin - debut, kAucun) {
-        size_t taille = 16;
-        while (taille < 2 * (fin - debut)) taille *= 2;
-        masque_ = taille - 1;
-        cases_.assign(taille, {0, kAucun});
+        : debut_(debut), premiers_(fin - debut, kAucun), suivant_(fin - debut, kAucun) {
         for (size_t i = fin; i-- > debut;) {
-            Case& c = Place(avant[i].hash);
-            c.cle = Cle(avant[i].hash);
-            suivant_[i - debut] = c.premier;
-            c.premier = static_cast<uint32_t>(i);
+            fw::TableParCle::Case& c = premiers_.Poser(avant[i].hash);
+            suivant_[i - debut] = c.valeur;
+            c.valeur = static_cast<uint32_t>(i);
         }
     }
     // The next unmatched previous item of the hash, taken; kAucun when none.
     uint32_t Prendre(uint64_t hash) {
-        Case& c = Place(hash);
-        const uint32_t i = c.premier;
-        if (i != kAucun) c.premier = suivant_[i - debut_];
+        fw::TableParCle::Case* c = premiers_.Trouver(hash);
+        if (!c || c->valeur == kAucun) return kAucun;
+        const uint32_t i = c->valeur;
+        c->valeur = suivant_[i - debut_];
         return i;
     }
 
 private:
-    struct Case {
-        uint64_t cle;  // 0: a free slot
-        uint32_t premier;
-    };
-    static uint64_t Cle(uint64_t hash) { return hash == 0 ? 1 : hash; }
-    // The slot of the hash, or the free slot where it would go (the table is
-    // never more than half full, so there always is one).
-    Case& Place(uint64_t hash) {
-        const uint64_t cle = Cle(hash);
-        size_t k = static_cast<size_t>(cle ^ (cle >> 29)) & masque_;
-        while (cases_[k].cle != 0 && cases_[k].cle != cle) k = (k + 1) & masque_;
-        return cases_[k];
-    }
     size_t debut_;
-    std::vector<Case> cases_;
+    fw::TableParCle premiers_;
     std::vector<uint32_t> suivant_;
-    size_t masque_ = 0;
 };
 
 // Where the two lists meet again after items that differ at avant[i] and
@@ -292,36 +274,19 @@ private:
 bool Rejoindre(const std::vector<fw::Graphics::Footprint>& avant, const std::vector<fw::Graphics::Footprint>& apres,
                size_t i, size_t j, size_t fenetre, size_t& i2, size_t& j2) {
     const size_t finA = std::min(avant.size(), i + fenetre), finB = std::min(apres.size(), j + fenetre);
-    // The first item of each hash of avant[i, finA), by open addressing.
-    struct Case {
-        uint64_t cle;
-        uint32_t i;
-    };
-    thread_local std::vector<Case> cases;
-    size_t taille = 16;
-    while (taille < 2 * (finA - i)) taille *= 2;
-    cases.assign(taille, {0, 0});
-    const size_t masque = taille - 1;
-    auto place = [&](uint64_t h) -> Case& {
-        const uint64_t cle = h == 0 ? 1 : h;
-        size_t k = static_cast<size_t>(cle ^ (cle >> 29)) & masque;
-        while (cases[k].cle != 0 && cases[k].cle != cle) k = (k + 1) & masque;
-        return cases[k];
-    };
-    for (size_t a = finA; a-- > i;) {
-        Case& c = place(avant[a].hash);
-        c.cle = avant[a].hash == 0 ? 1 : avant[a].hash;
-        c.i = static_cast<uint32_t>(a);
-    }
+    // The first item of each hash of avant[i, finA).
+    thread_local fw::TableParCle premiers;
+    premiers.Vider(finA - i, 0);
+    for (size_t a = finA; a-- > i;) premiers.Poser(avant[a].hash).valeur = static_cast<uint32_t>(a);
     bool trouve = false;
     size_t meilleur = SIZE_MAX;
     for (size_t b = j; b < finB && b - j < meilleur; ++b) {
-        const Case& c = place(apres[b].hash);
-        if (c.cle == 0) continue;
-        const size_t cout = (c.i - i) + (b - j);
+        const fw::TableParCle::Case* c = premiers.Trouver(apres[b].hash);
+        if (!c) continue;
+        const size_t cout = (c->valeur - i) + (b - j);
         if (cout < meilleur) {
             meilleur = cout;
-            i2 = c.i;
+            i2 = c->valeur;
             j2 = b;
             trouve = true;
         }

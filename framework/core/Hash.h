@@ -1,9 +1,12 @@
 // A 64-bit hash built one value at a time, for telling apart what a redraw
-// computed or painted from what the last one did (never stored).
+// computed or painted from what the last one did (never stored), and a table
+// of values by such hashes.
 #pragma once
 
 #include <bit>
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "framework/core/Color.h"
 
@@ -34,6 +37,55 @@ struct Hash64 {
     static uint64_t Bits(Color c) {
         return static_cast<uint64_t>(c.r) << 16 | static_cast<uint64_t>(c.g) << 8 | c.b;
     }
+};
+
+}  // namespace fw
+
+namespace fw {
+
+// A table of 32-bit values by 64-bit key (hashes), by open addressing, made
+// for at most `count` keys: it is never more than half full.
+class TableParCle {
+public:
+    struct Case {
+        uint64_t cle;  // 0: a free slot
+        uint32_t valeur;
+    };
+
+    TableParCle() = default;
+    TableParCle(size_t count, uint32_t vide) { Vider(count, vide); }
+
+    // Empties the table for at most `count` keys; free slots hold `vide`.
+    void Vider(size_t count, uint32_t vide) {
+        size_t taille = 16;
+        while (taille < 2 * count) taille *= 2;
+        masque_ = taille - 1;
+        cases_.assign(taille, {0, vide});
+    }
+    // The slot of the key, given to it when it had none (within the count).
+    Case& Poser(uint64_t cle) {
+        Case& c = Place(Cle(cle));
+        c.cle = Cle(cle);
+        return c;
+    }
+    // The slot of the key, or null.
+    Case* Trouver(uint64_t cle) {
+        if (cases_.empty()) return nullptr;
+        Case& c = Place(Cle(cle));
+        return c.cle == 0 ? nullptr : &c;
+    }
+    const Case* Trouver(uint64_t cle) const { return const_cast<TableParCle*>(this)->Trouver(cle); }
+
+private:
+    static uint64_t Cle(uint64_t cle) { return cle == 0 ? 1 : cle; }
+    // The slot of the key or the free slot where it would go (there always is one).
+    Case& Place(uint64_t cle) {
+        size_t k = static_cast<size_t>(cle ^ (cle >> 29)) & masque_;
+        while (cases_[k].cle != 0 && cases_[k].cle != cle) k = (k + 1) & masque_;
+        return cases_[k];
+    }
+    std::vector<Case> cases_;
+    size_t masque_ = 0;
 };
 
 }  // namespace fw
