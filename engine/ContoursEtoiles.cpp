@@ -6,18 +6,23 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "document/DocumentModel.h"
 #include "engine/CouleursDesBoucles.h"
 #include "engine/CurveRoutines.h"
+#include "engine/GraphStage.h"
 #include "engine/MedianLines.h"
 #include "engine/OutilsContours.h"
 #include "engine/PieceDrawers.h"
 #include "framework/core/Text.h"
+#include "graph/GraphModel.h"
 
 namespace contours_etoiles {
 
@@ -33,9 +38,15 @@ using outils_contours::PresqueParallele;
 
 double Direction(Point2D de, Point2D vers) { return AngleTrigonometrique(de.x, de.y, vers.x, vers.y); }
 
-bool Confondus(Point2D a, Point2D b) { return a.x == b.x && a.y == b.y; }
-
 Point2D Quart(Point2D a, Point2D b) { return {(3 * a.x + b.x) / 4, (3 * a.y + b.y) / 4}; }
+
+double Distance(Point2D a, Point2D b) { return std::hypot(b.x - a.x, b.y - a.y); }
+
+double DistanceAuSegment(Point2D q, Point2D a, Point2D b) {
+    const double dx = b.x - a.x, dy = b.y - a.y, l = dx * dx + dy * dy;
+    const double t = l > 0 ? std::clamp(((q.x - a.x) * dx + (q.y - a.y) * dy) / l, 0.0, 1.0) : 0.0;
+    return std::hypot(q.x - a.x - t * dx, q.y - a.y - t * dy);
+}
 
 }  // namespace
 
@@ -79,12 +90,12 @@ FormeBout FormeBoutHankin(char code, Extremite extremite, bool decalage, bool de
     }
 }
 
-FormeBout FormeBoutVoronoi(char code, bool large) {
+FormeBout FormeBoutVoronoi(char code, bool large, bool decalageP) {
     switch (Majuscule(code)) {
         case '1': case 'R': case 'S':
             return FormeBout::LeLongDuLien;
         case '2':
-            return large ? FormeBout::LeLongDuLien : FormeBout::EnTraversDuLien;
+            return large && !decalageP ? FormeBout::LeLongDuLien : FormeBout::EnTraversDuLien;
         case '3': case 'T': case 'U':
             return FormeBout::MurTransverse;
         case '4': case 'V': case 'W':
@@ -95,7 +106,7 @@ FormeBout FormeBoutVoronoi(char code, bool large) {
 }
 
 Point2D DebutDeBord(FormeBout forme, Extremite extremite, int bord, Point2D s, double lien, double marche,
-                    double w) {
+                    double w, double droite) {
     const bool premiere = extremite == Extremite::Premiere;
     // The angle at which the strand meets the link, counted into the corner.
     const double psi = premiere ? marche - lien : lien - marche;
@@ -119,17 +130,37 @@ Point2D DebutDeBord(FormeBout forme, Extremite extremite, int bord, Point2D s, d
             return PointADistance(s, w / 2, leLong);
         case FormeBout::MurLongitudinal:
             return PointADistance(s, w / 2, enTravers);
+        case FormeBout::SelonUneDroite: {
+            // The edge's line, w/2 beside the strand, against the given line.
+            const Point2D n = PointADistance({0, 0}, 1, carre), t = PointADistance({0, 0}, 1, marche);
+            const Point2D d = PointADistance({0, 0}, 1, droite);
+            const double sinus = d.x * t.y - d.y * t.x;
+            if (PresqueParallele(sinus)) break;
+            const double l = w / 2 * (n.x * t.y - n.y * t.x) / sinus;
+            return {s.x + l * d.x, s.y + l * d.y};
+        }
         case FormeBout::Carre:
             break;
     }
     return PointADistance(s, w / 2, carre);
 }
 
+std::optional<double> DirectionDepuis(Point2D de, std::initializer_list<Point2D> vers) {
+    for (Point2D p : vers)
+        if (!Confondus(de, p)) return Direction(de, p);
+    return std::nullopt;
+}
+
 Point2D PointeDeBord(const Cubic& a, const Cubic& b, double w, int bord) {
     const double cote = bord == 1 ? DemiPi : -DemiPi;
     // Both lines in the strand's direction of travel: along A towards the
-    // middle point, along B away from it.
-    const double tA = Direction(a.p2, a.p3), tB = Direction(b.p3, b.p2);
+    // middle point, along B away from it. A half without length goes on in
+    // the other's direction.
+    const std::optional<double> versA = DirectionDepuis(a.p3, {a.p2, a.p1, a.p0});
+    const std::optional<double> versB = DirectionDepuis(b.p3, {b.p2, b.p1, b.p0});
+    if (!versA && !versB) return a.p3;
+    const double tB = versB ? *versB : *versA + Pi;
+    const double tA = versA ? *versA + Pi : tB;
     const Point2D pA = PointADistance(a.p3, w / 2, tA + cote);
     const Point2D pB = PointADistance(b.p3, w / 2, tB + cote);
     const ModuleDessin::IntersectionResult x =
@@ -139,6 +170,8 @@ Point2D PointeDeBord(const Cubic& a, const Cubic& b, double w, int bord) {
 
 void AjustementControles(const Cubic& a, const Cubic& b, double w, BordsBande& bande) {
     auto ajuster = [w](Point2D m1, Point2D m2, double cote, Bord& bord) {
+        // A middle leg without length gives no line to slide onto.
+        if (Confondus(m1, m2)) return;
         const double t = Direction(m1, m2) + cote;
         const Point2D g1 = PointADistance(m1, w / 2, t), g2 = PointADistance(m2, w / 2, t);
         auto glisser = [&](Point2D fixe, Point2D& controle) {
@@ -156,6 +189,18 @@ void AjustementControles(const Cubic& a, const Cubic& b, double w, BordsBande& b
 
 namespace {
 
+// The end at the tip of edge `bord` of the last sub-piece (a, b), whose edges
+// start at `debutA` and `debutB`: where the edge lines of the two halves
+// cross. A sub-piece without length ends where it starts: the other half's
+// edge runs on to that start.
+Point2D FinALaPointe(const Cubic& a, const Cubic& b, double w, int bord, Point2D debutA, Point2D debutB) {
+    const bool videA = Confondus(a.p0, a.p3) && Confondus(a.p1, a.p3) && Confondus(a.p2, a.p3);
+    const bool videB = Confondus(b.p0, b.p3) && Confondus(b.p1, b.p3) && Confondus(b.p2, b.p3);
+    if (videA && !videB) return debutA;
+    if (videB && !videA) return debutB;
+    return PointeDeBord(a, b, w, bord);
+}
+
 // The ends of edge `bord` of both pieces, and their end controls.
 void Fins(const TraitEtoile& t, const Cubic& a, const Cubic& b, double w, bool dernier, int bord, BordsBande& bande) {
     Bord& bordA = bord == 1 ? bande.bord1A : bande.bord2A;
@@ -168,11 +213,15 @@ void Fins(const TraitEtoile& t, const Cubic& a, const Cubic& b, double w, bool d
         bordA.fin = PointADistance(a.p3, w / 2, t.corde + cote);
         bordB.fin = dernier ? bordA.fin : PointADistance(b.p3, w / 2, t.corde + cote);
     } else if (dernier) {
-        bordA.fin = PointeDeBord(a, b, w, bord);
+        bordA.fin = FinALaPointe(a, b, w, bord, bordA.debut, bordB.debut);
         bordB.fin = bordA.fin;
     } else {
         contours_classiques::FinsDeBord(a, b, w, false, {}, bord, bande);
     }
+    auto droit = [](Bord& e) {
+        e.controle1 = Quart(e.debut, e.fin);
+        e.controle2 = Quart(e.fin, e.debut);
+    };
     if (voronoi && !t.largeAuCoin) {
         // Straight edges with their controls at the quarter points.
         bordA.controle1 = Quart(bordA.debut, bordA.fin);
@@ -182,6 +231,12 @@ void Fins(const TraitEtoile& t, const Cubic& a, const Cubic& b, double w, bool d
     } else {
         bordA.controle2 = Deplacer(a.p2, a.p3, bordA.fin);
         bordB.controle2 = Deplacer(b.p2, b.p3, bordB.fin);
+        // At the tip of a half without length the other half's edge runs
+        // straight to that half's start.
+        if (dernier && !t.coupeCoin) {
+            if (Confondus(bordA.fin, bordA.debut)) droit(bordB);
+            if (Confondus(bordB.fin, bordB.debut)) droit(bordA);
+        }
     }
 }
 
@@ -195,8 +250,8 @@ BordsBande CalculBordsBande(const TraitEtoile& t, const Cubic& a, const Cubic& b
         Bord& bordA = bord == 1 ? bande.bord1A : bande.bord2A;
         Bord& bordB = bord == 1 ? bande.bord1B : bande.bord2B;
         if (depuisLesLiens) {
-            bordA.debut = DebutDeBord(t.formeA, Extremite::Premiere, bord, a.p0, t.lienA, t.marcheA, w);
-            bordB.debut = DebutDeBord(t.formeB, Extremite::Seconde, bord, b.p0, t.lienB, t.marcheB, w);
+            bordA.debut = DebutDeBord(t.formeA, Extremite::Premiere, bord, a.p0, t.lienA, t.marcheA, w, t.droiteA);
+            bordB.debut = DebutDeBord(t.formeB, Extremite::Seconde, bord, b.p0, t.lienB, t.marcheB, w, t.droiteB);
         } else {
             bordA.debut = (bord == 1 ? precedente->bord1A : precedente->bord2A).fin;
             bordB.debut = (bord == 1 ? precedente->bord1B : precedente->bord2B).fin;
@@ -219,15 +274,253 @@ using contours_classiques::PoserMorceauContour;
 using contours_classiques::PoserMorceauMedian;
 
 double Colonne(const DoubleArray2D& t, int r, int c) { return c <= t.Ubound2() ? t(r, c) : 0.0; }
-Point2D PointDuTrait(const DoubleArray2D& t, int r, int c) { return {Colonne(t, r, c), Colonne(t, r, c + 1)}; }
 
-// The direction of the first leg from `de` towards `vers` (then towards
-// `sinon`), or `repli` when both coincide with `de`.
-double PremiereJambe(Point2D de, Point2D vers, Point2D sinon, double repli) {
-    if (!Confondus(de, vers)) return Direction(de, vers);
-    if (!Confondus(de, sinon)) return Direction(de, sinon);
-    return repli;
+// One half's end at its crossing, as a run takes it before drawing any.
+struct Bout {
+    Point2D s;              // the crossing point
+    double lien = 0;        // the link's direction: j -> i for half A, i -> k for half B
+    double vers = 0;        // the direction from s into the trait
+    double longueur = 0;    // how far the trait runs on from s in that direction
+    FormeBout forme = FormeBout::Carre;
+    double droite = 0;      // the line of a SelonUneDroite end
+    Placement niveau = Placement::Aucun;
+    // The strand's travel at s, as DebutDeBord takes it: into the trait at
+    // the first end, out of it at the second.
+    double Marche(int moitie) const { return moitie == 0 ? vers : vers + Pi; }
+};
+
+// What a run takes of one trait row before drawing any.
+struct BoutsDuTrait {
+    int j = 0, i = 0, k = 0;
+    double angle = 0;  // radians
+    bool dessine = false;
+    std::array<double, 15> points{};  // columns 1 to 14
+    double cordeJK = 0;
+    std::array<Bout, 2> bouts;  // half A, half B
+    Point2D P(int c) const { return {points[static_cast<size_t>(c)], points[static_cast<size_t>(c) + 1]}; }
+};
+
+// The line through a crossing on which a strand that bends there is cut,
+// from the two directions leaving the crossing (one into each trait): the line
+// that halves the bend, where the edges of both traits meet; where the strand
+// folds back sharper than 60 degrees (the edges would meet over a band's width
+// away) the line square to it, across which both traits end. None when the
+// strand runs on straight (within rounding).
+std::optional<double> Bissectrice(double d1, double d2) {
+    const double x = std::cos(d1) + std::cos(d2), y = std::sin(d1) + std::sin(d2);
+    const double demi = std::hypot(x, y) / 2;  // the cosine of half the angle between them
+    if (demi < 1e-9) return std::nullopt;
+    const double bissectrice = std::atan2(y, x);
+    return demi > std::cos(Pi / 6) ? bissectrice + DemiPi : bissectrice;
 }
+
+// The ends of every trait at its crossings, for one run: the shape of each by
+// its link's code, then where a strand goes on from one trait into the next
+// through a crossing point they share,
+//   - a strand that bends there is cut on one line for both (Bissectrice);
+//   - at a crossing of two strands, a strand that passes under is cut, for
+//     both its traits, along the strand on top when its band would end
+//     outside the band on top (the link at a slant to both strands leaves
+//     pieces of the band underneath showing beyond the band on top).
+// Every lookup is by the trait's points, so the whole stays linear in the
+// number of traits.
+class BoutsDuRun {
+public:
+    BoutsDuRun(const DocumentModel& doc, Methode methode, bool afficherCoins) : doc_(doc) {
+        const DoubleArray2D& table = doc.ArrayStringBandelettes;
+        const GraphTable& graphe = doc.ListBoxPointsGraphe;
+        const int lignes = std::max(table.Ubound1(), 0);
+        n_ = graphe.ListCount() + 1;
+        traits_.resize(static_cast<size_t>(lignes) + 1);
+        const bool voronoi = methode == Methode::Voronoi;
+        for (int r = 1; r <= lignes; ++r) {
+            BoutsDuTrait& b = traits_[static_cast<size_t>(r)];
+            b.j = fw::ToInt32(Colonne(table, r, Trait::kPointArrivee));
+            b.i = fw::ToInt32(Colonne(table, r, Trait::kPointCoin));
+            b.k = fw::ToInt32(Colonne(table, r, Trait::kPointDepart));
+            b.angle = Colonne(table, r, Trait::kAngle) * Pi / 180;
+            b.dessine = !(b.angle > doc.AngleLimiteCoin && !afficherCoins);
+            for (int c = 1; c <= 14; ++c) b.points[static_cast<size_t>(c)] = Colonne(table, r, c);
+            parArrivee_[b.j * n_ + b.i] = r;
+            parDepart_[b.i * n_ + b.k] = r;
+            const Point2D pj{graphe.X(b.j - 1), graphe.Y(b.j - 1)};
+            const Point2D pi{graphe.X(b.i - 1), graphe.Y(b.i - 1)};
+            const Point2D pk{graphe.X(b.k - 1), graphe.Y(b.k - 1)};
+            b.cordeJK = Direction(pj, pk);
+            const char codeA = CodeDuMorceau(Colonne(table, r, Trait::kCodeArrivee));
+            const char codeB = CodeDuMorceau(Colonne(table, r, Trait::kCodeDepart));
+            const PlacementsDemiTraits niveaux = RegleDessusDessous(codeA, codeB);
+            const bool largeAuxLiens = std::fabs(doc.AngleLimiteVoronoi) < std::fabs(b.angle);
+            const Point2D p0 = b.P(1), c1 = b.P(3), c2 = b.P(11), pm = b.P(9), c3 = b.P(13), c4 = b.P(7), p1 = b.P(5);
+            // The strand's travel as the trait's first legs run (the median
+            // methods' own directions where a leg has no length; along the
+            // other half where a half has none).
+            Bout& a = b.bouts[0];
+            a.s = p0;
+            a.lien = Direction(pj, pi);
+            const double repliA = voronoi && !largeAuxLiens ? b.cordeJK : a.lien + doc.AngleCroisement;
+            a.vers = DirectionDepuis(p0, {c1, c2, pm, c3, c4, p1}).value_or(repliA);
+            a.longueur = Confondus(p0, pm) ? Distance(p0, p1) : Distance(p0, pm);
+            a.niveau = niveaux.a;
+            Bout& bb = b.bouts[1];
+            bb.s = p1;
+            bb.lien = Direction(pi, pk);
+            const double repliB = voronoi && !largeAuxLiens ? b.cordeJK : bb.lien - doc.AngleCroisement;
+            bb.vers = DirectionDepuis(p1, {c4, c3, pm, c2, c1, p0}).value_or(repliB + Pi);
+            bb.longueur = Confondus(p1, pm) ? Distance(p0, p1) : Distance(p1, pm);
+            bb.niveau = niveaux.b;
+            if (voronoi) {
+                a.forme = FormeBoutVoronoi(codeA, largeAuxLiens, doc.DeltaCroisementP != 0.0);
+                bb.forme = FormeBoutVoronoi(codeB, largeAuxLiens, doc.DeltaCroisementP != 0.0);
+            } else {
+                a.forme = FormeBoutHankin(codeA, Extremite::Premiere, doc.DeltaCroisement != 0.0,
+                                          doc.DeltaCroisementP != 0.0);
+                bb.forme = FormeBoutHankin(codeB, Extremite::Seconde, doc.DeltaCroisement != 0.0,
+                                           doc.DeltaCroisementP != 0.0);
+            }
+        }
+        // Bends first, for every end; the strands underneath then see the
+        // ends as they stand.
+        for (int r = 1; r <= lignes; ++r)
+            for (int m = 0; m < 2; ++m)
+                if (const std::optional<Suite> q = SuiteDe(r, m))
+                    if (const std::optional<double> d = Bissectrice(Du(r, m).vers, Du(q->r, q->m).vers)) {
+                        coupes_.push_back({r, m, *d});
+                    }
+        Appliquer();
+        for (int r = 1; r <= lignes; ++r)
+            for (int m = 0; m < 2; ++m)
+                if (const std::optional<double> d = Dessous(r, m)) coupes_.push_back({r, m, *d});
+        Appliquer();
+    }
+
+    const BoutsDuTrait& operator[](int r) const { return traits_[static_cast<size_t>(r)]; }
+
+private:
+    struct Suite {
+        int r, m;  // the trait row and its half
+    };
+    struct Coupe {
+        int r, m;
+        double droite;
+    };
+
+    const Bout& Du(int r, int m) const { return traits_[static_cast<size_t>(r)].bouts[static_cast<size_t>(m)]; }
+
+    void Appliquer() {
+        for (const Coupe& c : coupes_) {
+            Bout& b = traits_[static_cast<size_t>(c.r)].bouts[static_cast<size_t>(c.m)];
+            b.forme = FormeBout::SelonUneDroite;
+            b.droite = c.droite;
+        }
+        coupes_.clear();
+    }
+
+    // The half of row `r` whose end is on the given link (points, in the
+    // order of the row: arriving and corner for half A, corner and leaving
+    // for half B).
+    std::optional<Suite> Moitie(int m, int p, int q) const {
+        const auto& index = m == 0 ? parArrivee_ : parDepart_;
+        const auto it = index.find(p * n_ + q);
+        if (it == index.end()) return std::nullopt;
+        return Suite{it->second, m};
+    }
+
+    // The half into which the strand goes on from half m of row r, through
+    // a crossing point both share: by the code of the link, as the strands
+    // are followed from trait to trait. None at the walls, which keep their
+    // ends on the link (the star methods draw them as crossings), and for a
+    // trait left out.
+    std::optional<Suite> SuiteDe(int r, int m, SuiteDuBrin* genre = nullptr) const {
+        const BoutsDuTrait& b = traits_[static_cast<size_t>(r)];
+        if (!b.dessine) return std::nullopt;
+        const int loin = m == 0 ? b.j : b.k;
+        const char code = doc_.ListBoxPointsGraphe.LinkCode(b.i, loin);
+        if (CodeInGroup(code, kGroupeMursTransverses) || CodeInGroup(code, kGroupeMursLongitudinaux))
+            return std::nullopt;
+        const SuiteDuBrin suite =
+            SuiteAuLien(code, doc_.DeltaCroisement != 0.0, doc_.DeltaCroisementP != 0.0);
+        if (genre) *genre = suite;
+        std::optional<Suite> q;
+        switch (suite) {
+            case SuiteDuBrin::AutreBoutAutreCote:
+                q = m == 0 ? Moitie(0, b.i, b.j) : Moitie(1, b.k, b.i);
+                break;
+            case SuiteDuBrin::MemeBoutAutreCote:
+                q = m == 0 ? Moitie(1, b.i, b.j) : Moitie(0, b.k, b.i);
+                break;
+            case SuiteDuBrin::AutreBoutMemeCote:
+                q = m == 0 ? Moitie(1, b.j, b.i) : Moitie(0, b.i, b.k);
+                break;
+            case SuiteDuBrin::Aucune:
+                break;
+        }
+        if (!q || !traits_[static_cast<size_t>(q->r)].dessine || !Confondus(Du(r, m).s, Du(q->r, q->m).s))
+            return std::nullopt;
+        return q;
+    }
+
+    // For half m of row r, at a crossing of two strands where it passes
+    // under: the line along the strand on top when the band's end, as it
+    // stands, would leave the band on top (at the full width, the widest
+    // band's ends lying farthest out).
+    std::optional<double> Dessous(int r, int m) const {
+        SuiteDuBrin genre = SuiteDuBrin::Aucune;
+        const std::optional<Suite> suite = SuiteDe(r, m, &genre);
+        if (!suite || genre != SuiteDuBrin::AutreBoutAutreCote) return std::nullopt;
+        const Bout& ici = Du(r, m);
+        if (ici.niveau != Placement::Dessous || Du(suite->r, suite->m).niveau != Placement::Dessous)
+            return std::nullopt;
+        // The strand that crosses at the same point: the other halves on
+        // this link.
+        const BoutsDuTrait& b = traits_[static_cast<size_t>(r)];
+        const int loin = m == 0 ? b.j : b.k;
+        const std::optional<Suite> d1 = m == 0 ? Moitie(1, b.i, loin) : Moitie(0, b.i, loin);
+        const std::optional<Suite> d2 = m == 0 ? Moitie(1, loin, b.i) : Moitie(0, loin, b.i);
+        if (!d1 || !d2) return std::nullopt;
+        const Bout& o1 = Du(d1->r, d1->m);
+        const Bout& o2 = Du(d2->r, d2->m);
+        if (!traits_[static_cast<size_t>(d1->r)].dessine || !traits_[static_cast<size_t>(d2->r)].dessine ||
+            o1.niveau != Placement::Dessus || o2.niveau != Placement::Dessus || !Confondus(o1.s, ici.s) ||
+            !Confondus(o2.s, ici.s))
+            return std::nullopt;
+        const double w = doc_.LargeurBande;
+        auto couvert = [&](Point2D x) {
+            for (const Bout* o : {&o1, &o2}) {
+                const Point2D fin = PointADistance(o->s, std::max(o->longueur, w), o->vers);
+                if (DistanceAuSegment(x, o->s, fin) <= w / 2 * (1 + 1e-9) + 1e-9) return true;
+            }
+            return false;
+        };
+        bool dehors = false;
+        for (const Suite h : {Suite{r, m}, *suite}) {
+            const Bout& u = Du(h.r, h.m);
+            const Extremite e = h.m == 0 ? Extremite::Premiere : Extremite::Seconde;
+            for (int bord : {1, 2})
+                dehors = dehors || !couvert(DebutDeBord(u.forme, e, bord, u.s, u.lien, u.Marche(h.m), w, u.droite));
+        }
+        if (!dehors) return std::nullopt;
+        // A strand running within a few degrees of the one on top cannot be
+        // cut along it: both its traits keep their ends.
+        const double axe = AxeDuDessus(o1.vers, o2.vers);
+        for (const Suite h : {Suite{r, m}, *suite})
+            if (std::fabs(std::sin(Du(h.r, h.m).vers - axe)) < std::sin(2 * ModuleDessin::UnDegre)) return std::nullopt;
+        return axe;
+    }
+
+    // The line of the strand on top through the crossing: from its two
+    // directions leaving the crossing, the one halfway between the first and
+    // the other turned back.
+    static double AxeDuDessus(double d1, double d2) {
+        return std::atan2(std::sin(d1) - std::sin(d2), std::cos(d1) - std::cos(d2));
+    }
+
+    const DocumentModel& doc_;
+    long long n_ = 1;
+    std::vector<BoutsDuTrait> traits_;
+    std::unordered_map<long long, int> parArrivee_, parDepart_;
+    std::vector<Coupe> coupes_;
+};
 
 }  // namespace
 
@@ -246,13 +539,13 @@ void CalculContoursEtoiles(DocumentModel& doc, Methode methode, const Observateu
     const int sousMorceaux = 1 << divisions;
     const int bandes = std::max<int>(doc.NombreBandesDegrade, 0);
     const double largeurTotale = doc.LargeurBande;
-    const double angleCroisement = doc.AngleCroisement;
     const bool voronoi = methode == Methode::Voronoi;
 
     CouleursDesBoucles couleurs(doc, parBoucle, etat.base);
     const DoubleArray2D& table = doc.ArrayStringBandelettes;
-    const GraphTable& graphe = doc.ListBoxPointsGraphe;
     const int lignes = table.Ubound1();
+
+    const BoutsDuRun bouts(doc, methode, afficherCoins);
 
     std::vector<Cubic> demiA, demiB;
     // The ends each band reached on the sub-piece before, in the same trait.
@@ -261,56 +554,35 @@ void CalculContoursEtoiles(DocumentModel& doc, Methode methode, const Observateu
     MorceauMedian median{};
 
     for (int r = 1; r <= lignes; ++r) {
-        const int j = fw::ToInt32(Colonne(table, r, Trait::kPointArrivee));
-        const int i = fw::ToInt32(Colonne(table, r, Trait::kPointCoin));
-        const int k = fw::ToInt32(Colonne(table, r, Trait::kPointDepart));
-        const Point2D pj{graphe.X(j - 1), graphe.Y(j - 1)};
-        const Point2D pi{graphe.X(i - 1), graphe.Y(i - 1)};
-        const Point2D pk{graphe.X(k - 1), graphe.Y(k - 1)};
+        const BoutsDuTrait& bt = bouts[r];
         const double codeAmont = Colonne(table, r, Trait::kCodeArrivee);
         const double codeAval = Colonne(table, r, Trait::kCodeDepart);
         const char codeA = CodeDuMorceau(codeAmont), codeB = CodeDuMorceau(codeAval);
-        const double angleCoin = Colonne(table, r, Trait::kAngle) * Pi / 180;
-        if (angleCoin > doc.AngleLimiteCoin && !afficherCoins) {
+        const double angleCoin = bt.angle;
+        if (!bt.dessine) {
             doc.BackgroundTask();
             continue;
         }
 
-        const Point2D p0 = PointDuTrait(table, r, 1), c1 = PointDuTrait(table, r, 3);
-        const Point2D c2 = PointDuTrait(table, r, 11), pm = PointDuTrait(table, r, 9);
-        const Point2D c3 = PointDuTrait(table, r, 13), c4 = PointDuTrait(table, r, 7);
-        const Point2D p1 = PointDuTrait(table, r, 5);
+        const Point2D p0 = bt.P(1), c1 = bt.P(3), c2 = bt.P(11), pm = bt.P(9);
+        const Point2D c3 = bt.P(13), c4 = bt.P(7), p1 = bt.P(5);
         ModuleExportIllustrator::DiviserCourbeBezierNXY(Cubic{p0, c1, c2, pm}, divisions, demiA);
         ModuleExportIllustrator::DiviserCourbeBezierNXY(Cubic{p1, c4, c3, pm}, divisions, demiB);
 
         TraitEtoile t;
         t.methode = methode;
-        t.lienA = Direction(pj, pi);
-        t.lienB = Direction(pi, pk);
+        t.lienA = bt.bouts[0].lien;
+        t.lienB = bt.bouts[1].lien;
         t.coupeCoin = doc.AngleLimiteCoin < angleCoin;
         t.angleTangente = doc.AngleTangenteCoin;
         t.largeAuCoin = !voronoi || doc.AngleLimiteVoronoi < angleCoin;
-        const bool largeAuxLiens = std::fabs(doc.AngleLimiteVoronoi) < std::fabs(angleCoin);
-        const double cordeJK = Direction(pj, pk);
-        t.corde = Confondus(p0, p1) ? cordeJK : Direction(p0, p1);
-        // The strand's travel at the two crossings, as the trait's first legs
-        // run; the median methods' own directions where a leg has no length.
-        const double repliA = voronoi && !largeAuxLiens ? cordeJK : t.lienA + angleCroisement;
-        const double repliB = voronoi && !largeAuxLiens ? cordeJK : t.lienB - angleCroisement;
-        const Cubic& premierA = demiA.front();
-        const Cubic& premierB = demiB.front();
-        t.marcheA = PremiereJambe(premierA.p0, premierA.p1, premierA.p3, repliA);
-        const double versB = PremiereJambe(premierB.p0, premierB.p1, premierB.p3, repliB + Pi);
-        t.marcheB = versB + Pi;
-        if (voronoi) {
-            t.formeA = FormeBoutVoronoi(codeA, largeAuxLiens);
-            t.formeB = FormeBoutVoronoi(codeB, largeAuxLiens);
-        } else {
-            t.formeA = FormeBoutHankin(codeA, Extremite::Premiere, doc.DeltaCroisement != 0.0,
-                                       doc.DeltaCroisementP != 0.0);
-            t.formeB = FormeBoutHankin(codeB, Extremite::Seconde, doc.DeltaCroisement != 0.0,
-                                       doc.DeltaCroisementP != 0.0);
-        }
+        t.corde = Confondus(p0, p1) ? bt.cordeJK : Direction(p0, p1);
+        t.marcheA = bt.bouts[0].Marche(0);
+        t.marcheB = bt.bouts[1].Marche(1);
+        t.formeA = bt.bouts[0].forme;
+        t.formeB = bt.bouts[1].forme;
+        t.droiteA = bt.bouts[0].droite;
+        t.droiteB = bt.bouts[1].droite;
 
         const int boucle = couleurs.Boucle(Colonne(table, r, Trait::kBande));
         const CouleursTrait c = couleurs.Couleurs(boucle);

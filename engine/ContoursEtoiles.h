@@ -21,6 +21,10 @@
 // screen (y grows downwards), direction a being the vector (cos a, -sin a).
 #pragma once
 
+#include <cmath>
+#include <initializer_list>
+#include <optional>
+
 #include "engine/ContoursClassiques.h"
 #include "geometry/ModuleDessin.h"
 
@@ -38,6 +42,12 @@ using ModuleExportIllustrator::Cubic;
 // The point at distance d from p in direction a.
 Point2D PointADistance(Point2D p, double d, double a);
 
+// Two points closer than rounding over the drawing's extent: a half, a leg or
+// a tip of that length has no direction of its own (computed at another
+// place of the graph, it would point elsewhere).
+constexpr double kConfondus = 1e-7;
+inline bool Confondus(Point2D a, Point2D b) { return std::hypot(b.x - a.x, b.y - a.y) < kConfondus; }
+
 // The crossing of the line through a and b with the line through c and d, as
 // ModuleDessin::IntersectionXY finds it; lines within one degree of parallel
 // (in either sense, near-vertical ones included) are reported parallel.
@@ -51,33 +61,43 @@ enum class Methode { Hankin, Voronoi };
 //                   towards the link's far end);
 //   EnTraversDuLien on the perpendicular to the link through s;
 //   MurTransverse   on the link, w/2 on either side (edge 1 towards the far end);
-//   MurLongitudinal across the link, w/2 on either side.
-enum class FormeBout { Carre, LeLongDuLien, EnTraversDuLien, MurTransverse, MurLongitudinal };
+//   MurLongitudinal across the link, w/2 on either side;
+//   SelonUneDroite  on a given line through s, where the edges' lines meet it.
+enum class FormeBout { Carre, LeLongDuLien, EnTraversDuLien, MurTransverse, MurLongitudinal, SelonUneDroite };
 
 // The end shapes by link code (letter case ignored). "Alhambra": "1" (and "R"
 // at the first end) square, or along the link when `DeltaCroisement` is not
 // 0; "2" (and "S" at the second end) square, or across the link when
 // `DeltaCroisementP` is not 0; walls "3", "T", "U" transverse and "4", "V",
 // "W" longitudinal. "Voronoï": the crossings "1", "R", "S" along the link,
-// "2" along it at a wide corner and across it at a narrow one, and the walls
-// as above. Any other code (one the drawers place nowhere) gets the square end.
+// "2" along it at a wide corner and across it at a narrow one, or at every
+// corner when `DeltaCroisementP` is not 0 (`decalageP`: the two traits that
+// meet at such a crossing are cut on the same line whatever their corners),
+// and the walls as above. Any other code (one the drawers place nowhere) gets
+// the square end.
 FormeBout FormeBoutHankin(char code, Extremite extremite, bool decalage, bool decalageP);
-FormeBout FormeBoutVoronoi(char code, bool large);
+FormeBout FormeBoutVoronoi(char code, bool large, bool decalageP = false);
 
 // The start of edge `bord` (1 or 2) of a band of width w at crossing s. `lien`
 // is the link's direction (j -> i at the first end, i -> k at the second),
 // `marche` the strand's direction of travel there (into the trait at the first
 // end, out of it at the second); the strand meets the link at the angle
-// between the two. Edge 2 starts at the mirror image of edge 1's start through
-// s. An end that would be cut on a line within one degree of parallel to the
-// edges is square instead.
+// between the two; `droite` is the direction of the line of a SelonUneDroite
+// end. Edge 2 starts at the mirror image of edge 1's start through s. An end
+// that would be cut on a line within one degree of parallel to the edges is
+// square instead.
 Point2D DebutDeBord(FormeBout forme, Extremite extremite, int bord, Point2D s, double lien, double marche,
-                    double w);
+                    double w, double droite = 0);
+
+// The direction from `de` towards the first of `vers` that lies apart from
+// it; none when all coincide with it.
+std::optional<double> DirectionDepuis(Point2D de, std::initializer_list<Point2D> vers);
 
 // The end of edge `bord` at a star tip: where the line at w/2 beside half A's
 // last leg (a2 -> a3) meets the line at w/2 beside half B's (b2 -> b3), on the
-// edge's side. Lines within one degree of parallel give the point square to
-// half A's last leg.
+// edge's side (a leg without length gives way to the one before it, a half
+// without length to the other half). Lines within one degree of parallel give
+// the point square to half A's last leg.
 Point2D PointeDeBord(const Cubic& a, const Cubic& b, double w, int bord);
 
 // What the band edges of one trait need, taken at the head of the trait.
@@ -86,6 +106,8 @@ struct TraitEtoile {
     double lienA = 0, lienB = 0;      // directions j -> i and i -> k
     double marcheA = 0, marcheB = 0;  // the strand's travel at P0 and at P1
     FormeBout formeA = FormeBout::Carre, formeB = FormeBout::Carre;
+    // The lines of SelonUneDroite ends.
+    double droiteA = 0, droiteB = 0;
     // The corner is wider than `AngleLimiteCoin`: the last sub-piece ends on
     // the line through the middle point tilted by `AngleTangenteCoin`.
     bool coupeCoin = false;

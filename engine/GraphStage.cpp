@@ -151,6 +151,15 @@ void A_2_AnglesMinMaxArray(DocumentModel& doc) {
 
 // ---- Crossing neighbours ----------------------------------------------------
 
+SuiteDuBrin SuiteAuLien(char code, bool croisementEnMur, bool negatifEnLongitudinal) {
+    const bool positif = CodeInGroup(code, kGroupeCroisementsPositifs);
+    const bool negatif = CodeInGroup(code, "2");
+    if ((positif && !croisementEnMur) || (negatif && !negatifEnLongitudinal)) return SuiteDuBrin::AutreBoutAutreCote;
+    if (positif || CodeInGroup(code, kGroupeMursTransverses)) return SuiteDuBrin::MemeBoutAutreCote;
+    if (negatif || CodeInGroup(code, kGroupeMursLongitudinaux)) return SuiteDuBrin::AutreBoutMemeCote;
+    return SuiteDuBrin::Aucune;
+}
+
 void A_3_AnglesAdjacentsArray_testDelta(DocumentModel& doc) {
     CornerTable& corners = doc.ArrayStringPointsDessin;
     const int n = corners.Count();
@@ -182,27 +191,18 @@ void A_3_AnglesAdjacentsArray_testDelta(DocumentModel& doc) {
     for (int row = 1; row <= n; ++row) {
         const Corner& c = corners.Row(row);
         const int q = c.arriving, p = c.corner, k = c.leaving;
-        // Crossing: other end, other side. Transverse wall: same point, other
-        // side. Longitudinal wall: other end, same side.
         Across in, out;
-        if (CodeInGroup(c.code, kGroupeCroisementsPositifs) ? !crossingAsWall
-            : c.code == '2'                                  ? !negativeAsLongitudinal
-                                                             : false) {
-            in = {arriving(q, p, row), false};
-        } else if (CodeInGroup(c.code, kGroupeCroisementsPositifs) || CodeInGroup(c.code, kGroupeMursTransverses)) {
-            in = {leaving(p, q, row), true};
-        } else if (c.code == '2' || CodeInGroup(c.code, kGroupeMursLongitudinaux)) {
-            in = {leaving(q, p, row), true};
+        switch (SuiteAuLien(c.code, crossingAsWall, negativeAsLongitudinal)) {
+            case SuiteDuBrin::AutreBoutAutreCote: in = {arriving(q, p, row), false}; break;
+            case SuiteDuBrin::MemeBoutAutreCote: in = {leaving(p, q, row), true}; break;
+            case SuiteDuBrin::AutreBoutMemeCote: in = {leaving(q, p, row), true}; break;
+            case SuiteDuBrin::Aucune: break;
         }
-        const char c2 = c.leavingCode;
-        if (CodeInGroup(c2, kGroupeCroisementsPositifs) ? !crossingAsWall
-            : c2 == '2'                                  ? !negativeAsLongitudinal
-                                                         : false) {
-            out = {leaving(k, p, row), true};
-        } else if (CodeInGroup(c2, kGroupeCroisementsPositifs) || CodeInGroup(c2, kGroupeMursTransverses)) {
-            out = {arriving(p, k, row), true};
-        } else if (c2 == '2' || CodeInGroup(c2, kGroupeMursLongitudinaux)) {
-            out = {arriving(k, p, row), false};
+        switch (SuiteAuLien(c.leavingCode, crossingAsWall, negativeAsLongitudinal)) {
+            case SuiteDuBrin::AutreBoutAutreCote: out = {leaving(k, p, row), true}; break;
+            case SuiteDuBrin::MemeBoutAutreCote: out = {arriving(p, k, row), true}; break;
+            case SuiteDuBrin::AutreBoutMemeCote: out = {arriving(k, p, row), false}; break;
+            case SuiteDuBrin::Aucune: break;
         }
         corners.SetNeighbour(row, true, in.row, in.column1);
         corners.SetNeighbour(row, false, out.row, out.column1);

@@ -26,6 +26,16 @@ void A_1_NettoyageLiaisonsImpossibles(DocumentModel& doc);
 // turning clockwise on the canvas and the turn in degrees.
 void A_2_AnglesMinMaxArray(DocumentModel& doc);
 
+// Where a strand that reaches a link of code `code` goes on (codes compared
+// ignoring letter case): across it to the corner at the link's other end
+// (a crossing: "1", "R", "S" while `DeltaCroisement` is 0, "2" while
+// `DeltaCroisementP` is 0), to the other side at the same end (a transverse
+// wall, or a crossing shifted along the link), or along the link to the
+// corner at its other end on the same side (a longitudinal wall, or a "2"
+// shifted across it). No code of these groups: nowhere.
+enum class SuiteDuBrin { Aucune, AutreBoutAutreCote, MemeBoutAutreCote, AutreBoutMemeCote };
+SuiteDuBrin SuiteAuLien(char code, bool croisementEnMur, bool negatifEnLongitudinal);
+
 // Writes columns 5 and 6 of every corner: the corner that continues the strand
 // across its arriving link and across its leaving link, by the link code and
 // the two settings `DeltaCroisement` and `DeltaCroisementP`. A side with no such

@@ -10,6 +10,7 @@
 // crossings only: the walls and the oriented codes are drawn as code "1".
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "document/DocumentModel.h"
@@ -62,6 +63,39 @@ Point2D PointDeCroisement(const DocumentModel& doc, char code, Point2D loin, Poi
     const double theta =
         arrivee ? AngleTrigonometrique(loin.x, loin.y, coin.x, coin.y) : AngleTrigonometrique(coin.x, coin.y, loin.x, loin.y);
     return PointADistance(m, doc.DeltaCroisementP * (Distance(loin, coin) / 2), theta + DemiPi);
+}
+
+// Where the ray from p0 through c1 meets the ray from p1 through c4; nothing
+// when the two run within one degree of parallel. Rays that meet at (within
+// rounding of) a crossing point, or whose lines cross behind one (the rays
+// part there, and their lines meet on the far side of the link, away from the
+// corner), give the middle of the two crossing points: the trait runs
+// straight from one to the other and passes from over to under halfway, not
+// at the crossing.
+std::optional<Point2D> PointeDesRayons(Point2D p0, Point2D c1, Point2D p1, Point2D c4) {
+    const ModuleDessin::IntersectionResult x = Croisement(p0, c1, c4, p1);
+    if (x.paralleles) return std::nullopt;
+    const Point2D pm{x.x, x.y};
+    auto devant = [&pm](Point2D s, Point2D vers) {
+        return !contours_etoiles::Confondus(pm, s) &&
+               (pm.x - s.x) * (vers.x - s.x) + (pm.y - s.y) * (vers.y - s.y) > 0;
+    };
+    if (!devant(p0, c1) || !devant(p1, c4)) return Milieu(p0, p1);
+    return pm;
+}
+
+// A ray from the crossing point p that ends at c beyond the tip's tangent
+// (the line from the tip pm through its control q) is cut where it meets the
+// tangent, so that the half runs on towards the tip instead of turning back;
+// a cut nearer the tip than q takes q's place.
+void ArreterSurLaTangente(Point2D p, Point2D& c, Point2D pm, Point2D q) {
+    const double tx = q.x - pm.x, ty = q.y - pm.y;
+    auto cote = [&](Point2D z) { return tx * (z.y - pm.y) - ty * (z.x - pm.x); };
+    const double cp = cote(p), cc = cote(c);
+    if (!(cp * cc < 0)) return;
+    const Point2D x{p.x + (c.x - p.x) * cp / (cp - cc), p.y + (c.y - p.y) * cp / (cp - cc)};
+    const double avant = (x.x - pm.x) * tx + (x.y - pm.y) * ty;
+    c = avant > tx * tx + ty * ty ? x : q;
 }
 
 void Ecrire(DoubleArray2D& t, int r, int c, Point2D p) {
@@ -153,9 +187,17 @@ void CalculTraitsEtoiles(DocumentModel& doc, Methode methode) {
         if (!petitAngle) {
             const Point2D pm = PointADistance(pi, doc.LongueurPointe, bissectrice);
             const double g = AngleTrigonometrique(pi.x, pi.y, pm.x, pm.y);
+            Point2D c2 = PointADistance(pm, doc.LongueurTangenteCoin, g + doc.AngleTangenteCoin);
+            Point2D c3 = PointADistance(pm, doc.LongueurTangenteCoin, g - doc.AngleTangenteCoin);
+            // In a corner only a little wider than the limit the rays reach
+            // past the tip's tangent: each stops on it.
+            ArreterSurLaTangente(p0, c1, pm, c2);
+            ArreterSurLaTangente(p1, c4, pm, c3);
+            Ecrire(table, r, 3, c1);
+            Ecrire(table, r, 7, c4);
             Ecrire(table, r, 9, pm);
-            Ecrire(table, r, 11, PointADistance(pm, doc.LongueurTangenteCoin, g + doc.AngleTangenteCoin));
-            Ecrire(table, r, 13, PointADistance(pm, doc.LongueurTangenteCoin, g - doc.AngleTangenteCoin));
+            Ecrire(table, r, 11, c2);
+            Ecrire(table, r, 13, c3);
         } else {
             if (ondulation) {
                 c1 = ModuleDessin::RotationXY(p0.x, p0.y, c1.x, c1.y, doc.AngleOndulation);
@@ -166,9 +208,9 @@ void CalculTraitsEtoiles(DocumentModel& doc, Methode methode) {
             if (corde) {
                 pm = Milieu(p0, p1);
             } else {
-                const ModuleDessin::IntersectionResult x = Croisement(p0, c1, c4, p1);
-                if (!x.paralleles) {
-                    pm = {x.x, x.y};
+                const std::optional<Point2D> x = PointeDesRayons(p0, c1, p1, c4);
+                if (x) {
+                    pm = *x;
                 } else {
                     // Rays within one degree of parallel: the tip is the
                     // arriving ray's end.

@@ -106,10 +106,11 @@ struct Execution {
     bool Droit(int r) const { return Table()(r, Trait::kAngle) * kPi / 180 <= e.doc.AngleLimiteCoin; }
     double Largeur(int bande, const Reglages& r) const { return r.largeur / r.bandes * (r.bandes - bande); }
     // The direction of the first leg of a half (0 for A, 1 for B), from its
-    // crossing point into the trait.
+    // crossing point into the trait; along the other half when the half has
+    // no length (a tip on the crossing point).
     double Jambe(int row, int moitie) const {
         const Point2D de = Pt(Table(), row, moitie == 0 ? 1 : 5);
-        for (int c : moitie == 0 ? std::vector<int>{3, 11, 9} : std::vector<int>{7, 13, 9})
+        for (int c : moitie == 0 ? std::vector<int>{3, 11, 9, 13, 7, 5} : std::vector<int>{7, 13, 9, 11, 3, 1})
             if (Distance(de, Pt(Table(), row, c)) > 1e-9) return etoiles_test::Cap(de, Pt(Table(), row, c));
         return 0;
     }
@@ -161,8 +162,13 @@ TEST(EtoilesGraphes, CoordonneesFinies) {
 }
 
 // The rays leave the crossing points at the crossing angle and the tip lies
-// where they meet; under the chord rule the tip halves the chord.
+// where they meet; under the chord rule the tip halves the chord. Rays that
+// meet at a crossing point, or whose lines cross behind one (they part from
+// there, and their lines meet on the far side of the link), give the middle
+// of the two crossing points as the tip: the trait runs straight between
+// them.
 TEST(EtoilesGraphes, LesRayonsSeCoupentALaPointe) {
+    int derriereEnTout = 0;
     for (const Graphe& g : Graphes())
         for (Methode m : kMethodes)
             for (double ac : {kPi / 8, kPi / 5, kPi / 3}) {
@@ -178,7 +184,7 @@ TEST(EtoilesGraphes, LesRayonsSeCoupentALaPointe) {
                     const int p = static_cast<int>(t(r, c));
                     return Point2D{gt.X(p - 1), gt.Y(p - 1)};
                 };
-                int rayons = 0;
+                int rayons = 0, derriere = 0;
                 for (int r = 1; r <= t.Ubound1(); ++r) {
                     const double a = t(r, Trait::kAngle) * kPi / 180;
                     if (a > e.doc.AngleLimiteCoin) continue;
@@ -197,12 +203,30 @@ TEST(EtoilesGraphes, LesRayonsSeCoupentALaPointe) {
                     const double sinus = std::fabs(
                         std::sin(etoiles_test::Ecart(etoiles_test::Cap(p0, versA), etoiles_test::Cap(p1, versB))));
                     if (sinus < std::sin(kPi / 180)) continue;  // parallel rays have no crossing
+                    // How far along each ray its line meets the other's.
+                    const Point2D u{versA.x - p0.x, versA.y - p0.y}, v{versB.x - p1.x, versB.y - p1.y};
+                    const Point2D d{p1.x - p0.x, p1.y - p0.y};
+                    const double det = u.x * v.y - u.y * v.x;
+                    const double ta = (d.x * v.y - d.y * v.x) / det, tb = (d.x * u.y - d.y * u.x) / det;
+                    const double pres = 1e-6;
+                    if (ta < pres || tb < pres) {
+                        // On a crossing point within rounding either answer
+                        // draws the same straight trait.
+                        const bool auBord = ta > -pres && tb > -pres;
+                        derriere += !auBord;
+                        if (!auBord || (Distance(pm, p0) > pres && Distance(pm, p1) > pres)) {
+                            EXPECT_LT(Distance(pm, etoiles_test::Milieu(p0, p1)), 1e-9 * echelle) << "row " << r;
+                        }
+                        continue;
+                    }
                     ++rayons;
                     EXPECT_LT(std::fabs(Cote(pm, p0, versA)) / echelle, 1e-9) << "row " << r;
                     EXPECT_LT(std::fabs(Cote(pm, p1, versB)) / echelle, 1e-9) << "row " << r;
                 }
                 EXPECT_GT(rayons, 0);
+                derriereEnTout += derriere;
             }
+    EXPECT_GT(derriereEnTout, 0);
 }
 
 // On the straight traits every band edge, at its start, its end and its
