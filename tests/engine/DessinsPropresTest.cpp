@@ -139,8 +139,19 @@ Famille AvecGraphe(std::string nom, planes::Graph g, const char* gabarit = "dent
 const std::vector<Famille>& Familles() {
     static const std::vector<Famille> familles = [] {
         std::vector<Famille> f;
-        // The documents of tests/engine/data (see the table in
-        // DessinsPropresTest's known faults for what each one shows).
+        // The documents of tests/engine/data, bands 30 wide on a 90 step:
+        //   dead     6 x 6 grid with 9 links taken out and a tail: dead ends,
+        //            merged faces, a straight border point of degree 2;
+        //   dent176  3 x 5 grid, its top middle point 3 above the border (184 degrees);
+        //   dent205  the same point moved in until the inner angle is 205 degrees;
+        //   diag     5 x 5 grid with diagonals in 11 of its 16 squares;
+        //   poly     a regular octagon joined to its centre;
+        //   rand     a free-hand plane graph of 24 points, bands 24 wide;
+        //   sharp    a 15 degree triangle joined to a row of squares (links of
+        //            600 and 150 meeting at nearly flat corners);
+        //   shift1   6 x 6 grid, DeltaCroisement 0.3;
+        //   shiftP   6 x 6 grid of links "2", DeltaCroisementP 0.3;
+        //   walls    6 x 6 grid with walls "3" and "4" and two links "2".
         for (const char* nom : {"dead", "dent176", "dent205", "diag", "poly", "rand", "sharp", "shift1", "shiftP",
                                 "walls"})
             f.push_back({nom, [nom](EngineDoc& e, const Methode& m) { Ouvrir(e, Donnee(nom), m.nom); }});
