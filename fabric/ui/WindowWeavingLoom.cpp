@@ -150,13 +150,25 @@ bool WindowWeavingLoom::CanvasArmure_MouseDown(Grille&, int x, int y) {
 void WindowWeavingLoom::ComboBoxChaine_Change(ControlesDialogues::ComboBox& combo) {
     if (mTexteDuProgramme) return;
     mEditeur.ChangementChaine(combo.Text());
+    MontrerLeCompte(combo, mEditeur.NombreCasesV);
     DessinerArmure();
 }
 
 void WindowWeavingLoom::ComboBoxTrame_Change(ControlesDialogues::ComboBox& combo) {
     if (mTexteDuProgramme) return;
     mEditeur.ChangementTrame(combo.Text());
+    MontrerLeCompte(combo, mEditeur.NombreCasesH);
     DessinerArmure();
+}
+
+void WindowWeavingLoom::MontrerLeCompte(ControlesDialogues::ComboBox& combo, int32_t compte) {
+    // A count typed beyond the grid (or below 0) is used bounded: the combo
+    // then shows the count in use. An empty text, on the way to a new
+    // count, stays as it is.
+    if (fw::ToInt32(fw::Val(combo.Text())) == compte) return;
+    mTexteDuProgramme = true;
+    combo.SetText(fw::Str(compte));
+    mTexteDuProgramme = false;
 }
 
 // ---- Apply and the explanatory picture -----------------------------------------------

@@ -5,6 +5,8 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QWidget>
 #include <memory>
 #include <string>
@@ -144,6 +146,39 @@ TEST_F(WeaveEditor, ANewCountDrawsTheCheckerboardOfTheNewSize) {
     EXPECT_EQ(Centre(7, 1), kRepetitionPleine);
     e.BevelButton1().Push();
     EXPECT_EQ(Globals::ArmureTissus, "0;1;0;1;0;/1;0;1;0;1;/0;1;0;1;0;/");
+}
+
+// Counts typed key by key: one beyond the grid is used as 24 and the combo
+// says so; a text emptied on the way to a new count stays empty.
+TEST_F(WeaveEditor, ATypedCountBeyondTheGridShowsTheCountInUse) {
+    WindowWeavingLoom& e = Ouvrir("0;1;/1;0;/");
+    auto taper = [](ControlesDialogues::ComboBox& combo, const QString& touches) {
+        QLineEdit* ligne = combo.View()->lineEdit();
+        ligne->selectAll();
+        QKeyEvent effacer(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+        QCoreApplication::sendEvent(ligne, &effacer);
+        for (QChar c : touches) {
+            QKeyEvent touche(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(ligne, &touche);
+        }
+    };
+    struct Cas {
+        QString touches;
+        const char* montre;
+        int32_t compte;
+    };
+    for (const Cas& c : {Cas{"30", "24", 24}, Cas{"7", "7", 7}, Cas{"99999", "24", 24}, Cas{"", "", 0},
+                         Cas{"25", "24", 24}, Cas{"12", "12", 12}}) {
+        taper(e.ComboBoxTrame(), c.touches);
+        EXPECT_EQ(e.ComboBoxTrame().Text(), c.montre) << c.touches.toStdString();
+        EXPECT_EQ(e.Editeur().NombreCasesH, c.compte) << c.touches.toStdString();
+        taper(e.ComboBoxChaine(), c.touches);
+        EXPECT_EQ(e.ComboBoxChaine().Text(), c.montre) << c.touches.toStdString();
+        EXPECT_EQ(e.Editeur().NombreCasesV, c.compte) << c.touches.toStdString();
+    }
+    // What Apply stores is the block the combos show: 12 x 12.
+    e.BevelButton1().Push();
+    EXPECT_EQ(Globals::ArmureTissus, CreationArmureDamier(12, 12));
 }
 
 TEST_F(WeaveEditor, NoRowShowsEveryCellAsASetRepeatAndTakesNoClick) {
