@@ -14,6 +14,7 @@
 #include "app/Globals.h"
 #include "app/Translation.h"
 #include "fabric/ui/WindowWeavingLoom.h"
+#include "framework/core/BackgroundTask.h"
 #include "framework/ui/Picture.h"
 #include "tests/app/TestSupport.h"
 #include "tests/controls/ControlsTestSupport.h"
@@ -179,6 +180,23 @@ TEST_F(WeaveEditor, ATypedCountBeyondTheGridShowsTheCountInUse) {
     // What Apply stores is the block the combos show: 12 x 12.
     e.BevelButton1().Push();
     EXPECT_EQ(Globals::ArmureTissus, CreationArmureDamier(12, 12));
+}
+
+// The drawing and re-encoding loops give the background-task hook a turn
+// after each cell, each column or row, and each grid line.
+TEST_F(WeaveEditor, TheDrawingAndReencodingLoopsTurnTheBackgroundTaskHook) {
+    static int tours;
+    fw::SetBackgroundTaskHook([] { ++tours; });
+    tours = 0;
+    WindowWeavingLoom& e = Ouvrir("0;1;0;/1;1;1;/");  // 2 rows of 3 cells
+    EXPECT_EQ(tours, 576 + 24 + 2 * 25) << "the whole grid: cells, columns and lines";
+    tours = 0;
+    Cliquer(5, 5);  // the cell and its repeats: 8 columns of 12 rows
+    EXPECT_EQ(tours, 8 * 12 + 8);
+    tours = 0;
+    e.BevelButton1().Push();
+    EXPECT_EQ(tours, 2 * 3 + 2) << "the pattern re-encoded: cells and rows";
+    fw::SetBackgroundTaskHook(nullptr);
 }
 
 TEST_F(WeaveEditor, NoRowShowsEveryCellAsASetRepeatAndTakesNoClick) {
