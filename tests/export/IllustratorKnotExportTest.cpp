@@ -193,7 +193,7 @@ TEST(ExportNoeudAI, FileStructure) {
 class ExportNoeudAIRendu : public testing::TestWithParam<const char*> {};
 
 TEST_P(ExportNoeudAIRendu, GhostscriptRendersTheKnot) {
-    if (!ai_test::GhostscriptPresent()) GTEST_SKIP() << "ghostscript missing";
+    VM_OUTILS_REQUIS("gs");
     Noeud n(GetParam());
     n.Exporter();
     const double ox = n.doc.OrigineXDocument, oy = n.doc.OrigineYDocument;
