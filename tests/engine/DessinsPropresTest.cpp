@@ -11,8 +11,9 @@
 //
 // To look at what the checks flag: VM_DESSINS_PROPRES_IMAGES=<folder> writes
 // each case as <folder>/<family>_<method>.svg (and .png when rsvg-convert is
-// there) with its faults ringed in red; VM_DESSINS_PROPRES_CAS=<text> keeps
-// the cases whose "<family>_<method>" holds the text.
+// there) with its faults ringed in red and listed in <family>_<method>.txt;
+// VM_DESSINS_PROPRES_CAS=<text> keeps the cases whose "<family>_<method>"
+// holds the text.
 #include <filesystem>
 #include <functional>
 #include <random>
@@ -215,8 +216,6 @@ const DefautConnu kDefautsConnus[] = {
     {"dent176", "zellige", V::Largeur}, {"dent176", "zellige", V::Recoupement},
     {"dent176", "plume", V::Mediane},
     {"dent176", "Encapsulation", V::Largeur}, {"dent176", "Encapsulation", V::Recoupement},
-    {"dent176", "Encapsulation", V::Mediane},
-    {"dent176", "Interpolation", V::Mediane},
     {"dent176", "Alhambra", V::Largeur}, {"dent176", "Alhambra", V::Recoupement}, {"dent176", "Alhambra", V::Dessous},
     {"dent176", "Alhambra", V::Jonction},
     {"dent176", "Voronoï", V::Largeur}, {"dent176", "Voronoï", V::Recoupement},
@@ -225,7 +224,6 @@ const DefautConnu kDefautsConnus[] = {
     {"dent205", "zellige", V::Largeur},
     {"dent205", "plume", V::Dessous}, {"dent205", "plume", V::Mediane},
     {"dent205", "Encapsulation", V::Largeur}, {"dent205", "Encapsulation", V::Recoupement},
-    {"dent205", "Encapsulation", V::Mediane},
     {"dent205", "Alhambra", V::Largeur}, {"dent205", "Alhambra", V::Recoupement}, {"dent205", "Alhambra", V::Dessous},
     {"dent205", "Alhambra", V::Jonction},
     {"dent205", "Voronoï", V::Largeur}, {"dent205", "Voronoï", V::Recoupement}, {"dent205", "Voronoï", V::Dessous},
@@ -233,7 +231,7 @@ const DefautConnu kDefautsConnus[] = {
     {"diag", "celtique", V::Dessous},
     {"diag", "zellige", V::Dessous},
     {"diag", "plume", V::Dessous},
-    {"diag", "Encapsulation", V::Dessous}, {"diag", "Encapsulation", V::Mediane},
+    {"diag", "Encapsulation", V::Dessous},
     {"diag", "Interpolation", V::Dessous},
     {"diag", "Alhambra", V::Largeur}, {"diag", "Alhambra", V::Dessous}, {"diag", "Alhambra", V::Jonction},
     {"diag", "Voronoï", V::Dessous},
@@ -250,7 +248,6 @@ const DefautConnu kDefautsConnus[] = {
     {"rand", "Encapsulation", V::Largeur}, {"rand", "Encapsulation", V::Dessous},
     {"rand", "Encapsulation", V::Mediane},
     {"rand", "Interpolation", V::Largeur}, {"rand", "Interpolation", V::Dessous},
-    {"rand", "Interpolation", V::Mediane},
     {"rand", "Alhambra", V::Largeur}, {"rand", "Alhambra", V::Cadre}, {"rand", "Alhambra", V::Recoupement},
     {"rand", "Alhambra", V::Dessous}, {"rand", "Alhambra", V::Jonction},
     {"rand", "Voronoï", V::Largeur}, {"rand", "Voronoï", V::Cadre}, {"rand", "Voronoï", V::Recoupement},
@@ -271,7 +268,6 @@ const DefautConnu kDefautsConnus[] = {
     {"shift1", "zellige", V::Largeur},
     {"shift1", "plume", V::Dessous}, {"shift1", "plume", V::Jonction},
     {"shift1", "Encapsulation", V::Largeur}, {"shift1", "Encapsulation", V::Recoupement},
-    {"shift1", "Encapsulation", V::Mediane},
     {"shift1", "Interpolation", V::Largeur}, {"shift1", "Interpolation", V::Dessous},
     {"shift1", "Alhambra", V::Largeur},
     {"shift1", "Voronoï", V::Largeur},
@@ -295,7 +291,6 @@ const DefautConnu kDefautsConnus[] = {
     {"grid 4x6, top point 2 out", "plume", V::Mediane},
     {"grid 4x6, top point 2 out", "Encapsulation", V::Largeur},
     {"grid 4x6, top point 2 out", "Encapsulation", V::Recoupement},
-    {"grid 4x6, top point 2 out", "Encapsulation", V::Mediane},
     {"grid 4x6, top point 2 out", "Alhambra", V::Largeur}, {"grid 4x6, top point 2 out", "Alhambra", V::Dessous},
     {"grid 4x6, top point 2 out", "Alhambra", V::Jonction},
     {"grid 4x6, top point 2 out", "Voronoï", V::Largeur},
@@ -305,8 +300,6 @@ const DefautConnu kDefautsConnus[] = {
     {"grid 4x6, top point 5 out", "plume", V::Mediane},
     {"grid 4x6, top point 5 out", "Encapsulation", V::Largeur},
     {"grid 4x6, top point 5 out", "Encapsulation", V::Recoupement},
-    {"grid 4x6, top point 5 out", "Encapsulation", V::Mediane},
-    {"grid 4x6, top point 5 out", "Interpolation", V::Mediane},
     {"grid 4x6, top point 5 out", "Alhambra", V::Largeur}, {"grid 4x6, top point 5 out", "Alhambra", V::Recoupement},
     {"grid 4x6, top point 5 out", "Alhambra", V::Dessous}, {"grid 4x6, top point 5 out", "Alhambra", V::Jonction},
     {"grid 4x6, top point 5 out", "Voronoï", V::Largeur},
@@ -316,8 +309,6 @@ const DefautConnu kDefautsConnus[] = {
     {"grid 4x6, left point 4 out", "plume", V::Mediane},
     {"grid 4x6, left point 4 out", "Encapsulation", V::Largeur},
     {"grid 4x6, left point 4 out", "Encapsulation", V::Recoupement},
-    {"grid 4x6, left point 4 out", "Encapsulation", V::Mediane},
-    {"grid 4x6, left point 4 out", "Interpolation", V::Mediane},
     {"grid 4x6, left point 4 out", "Alhambra", V::Largeur}, {"grid 4x6, left point 4 out", "Alhambra", V::Cadre},
     {"grid 4x6, left point 4 out", "Alhambra", V::Recoupement},
     {"grid 4x6, left point 4 out", "Alhambra", V::Dessous}, {"grid 4x6, left point 4 out", "Alhambra", V::Jonction},
@@ -330,7 +321,6 @@ const DefautConnu kDefautsConnus[] = {
     {"grid 4x6, top point 3 in", "plume", V::Mediane},
     {"grid 4x6, top point 3 in", "Encapsulation", V::Largeur},
     {"grid 4x6, top point 3 in", "Encapsulation", V::Recoupement},
-    {"grid 4x6, top point 3 in", "Encapsulation", V::Mediane},
     {"grid 4x6, top point 3 in", "Alhambra", V::Largeur}, {"grid 4x6, top point 3 in", "Alhambra", V::Cadre},
     {"grid 4x6, top point 3 in", "Alhambra", V::Recoupement}, {"grid 4x6, top point 3 in", "Alhambra", V::Dessous},
     {"grid 4x6, top point 3 in", "Alhambra", V::Jonction},
@@ -362,7 +352,7 @@ const DefautConnu kDefautsConnus[] = {
     {"rosette 12", "zellige", V::Dessous},
     {"rosette 12", "plume", V::Dessous},
     {"rosette 12", "Encapsulation", V::Largeur}, {"rosette 12", "Encapsulation", V::Recoupement},
-    {"rosette 12", "Encapsulation", V::Dessous}, {"rosette 12", "Encapsulation", V::Mediane},
+    {"rosette 12", "Encapsulation", V::Dessous},
     {"rosette 12", "Interpolation", V::Dessous},
     {"rosette 12", "Alhambra", V::Largeur}, {"rosette 12", "Alhambra", V::Cadre},
     {"rosette 12", "Alhambra", V::Recoupement}, {"rosette 12", "Alhambra", V::Dessous},
@@ -375,7 +365,6 @@ const DefautConnu kDefautsConnus[] = {
     {"rosette 12 with a ring", "Encapsulation", V::Largeur}, {"rosette 12 with a ring", "Encapsulation", V::Dessous},
     {"rosette 12 with a ring", "Encapsulation", V::Mediane},
     {"rosette 12 with a ring", "Interpolation", V::Dessous},
-    {"rosette 12 with a ring", "Interpolation", V::Mediane},
     {"rosette 12 with a ring", "Alhambra", V::Largeur}, {"rosette 12 with a ring", "Alhambra", V::Recoupement},
     {"rosette 12 with a ring", "Alhambra", V::Dessous}, {"rosette 12 with a ring", "Alhambra", V::Jonction},
     {"rosette 12 with a ring", "Voronoï", V::Dessous},
@@ -384,7 +373,7 @@ const DefautConnu kDefautsConnus[] = {
     {"rosette 16", "zellige", V::Largeur}, {"rosette 16", "zellige", V::Dessous},
     {"rosette 16", "plume", V::Dessous},
     {"rosette 16", "Encapsulation", V::Largeur}, {"rosette 16", "Encapsulation", V::Recoupement},
-    {"rosette 16", "Encapsulation", V::Dessous}, {"rosette 16", "Encapsulation", V::Mediane},
+    {"rosette 16", "Encapsulation", V::Dessous},
     {"rosette 16", "Interpolation", V::Dessous},
     {"rosette 16", "Alhambra", V::Largeur}, {"rosette 16", "Alhambra", V::Cadre},
     {"rosette 16", "Alhambra", V::Dessous}, {"rosette 16", "Alhambra", V::Jonction},
@@ -395,10 +384,8 @@ const DefautConnu kDefautsConnus[] = {
     {"rosette 16 with a ring", "plume", V::Dessous},
     {"rosette 16 with a ring", "Encapsulation", V::Largeur},
     {"rosette 16 with a ring", "Encapsulation", V::Recoupement},
-    {"rosette 16 with a ring", "Encapsulation", V::Dessous},
-    {"rosette 16 with a ring", "Encapsulation", V::Mediane},
+    {"rosette 16 with a ring", "Encapsulation", V::Dessous}, {"rosette 16 with a ring", "Encapsulation", V::Mediane},
     {"rosette 16 with a ring", "Interpolation", V::Dessous},
-    {"rosette 16 with a ring", "Interpolation", V::Mediane},
     {"rosette 16 with a ring", "Alhambra", V::Largeur}, {"rosette 16 with a ring", "Alhambra", V::Cadre},
     {"rosette 16 with a ring", "Alhambra", V::Recoupement}, {"rosette 16 with a ring", "Alhambra", V::Dessous},
     {"rosette 16 with a ring", "Alhambra", V::Jonction},
@@ -410,7 +397,7 @@ const DefautConnu kDefautsConnus[] = {
     {"rosette 24", "zellige", V::Largeur}, {"rosette 24", "zellige", V::Dessous},
     {"rosette 24", "plume", V::Dessous}, {"rosette 24", "plume", V::Mediane},
     {"rosette 24", "Encapsulation", V::Largeur}, {"rosette 24", "Encapsulation", V::Recoupement},
-    {"rosette 24", "Encapsulation", V::Dessous}, {"rosette 24", "Encapsulation", V::Mediane},
+    {"rosette 24", "Encapsulation", V::Dessous},
     {"rosette 24", "Interpolation", V::Dessous},
     {"rosette 24", "Alhambra", V::Largeur}, {"rosette 24", "Alhambra", V::Cadre},
     {"rosette 24", "Alhambra", V::Dessous}, {"rosette 24", "Alhambra", V::Jonction},
@@ -421,10 +408,8 @@ const DefautConnu kDefautsConnus[] = {
     {"rosette 24 with a ring", "plume", V::Dessous}, {"rosette 24 with a ring", "plume", V::Mediane},
     {"rosette 24 with a ring", "Encapsulation", V::Largeur}, {"rosette 24 with a ring", "Encapsulation", V::Cadre},
     {"rosette 24 with a ring", "Encapsulation", V::Recoupement},
-    {"rosette 24 with a ring", "Encapsulation", V::Dessous},
-    {"rosette 24 with a ring", "Encapsulation", V::Mediane},
+    {"rosette 24 with a ring", "Encapsulation", V::Dessous}, {"rosette 24 with a ring", "Encapsulation", V::Mediane},
     {"rosette 24 with a ring", "Interpolation", V::Dessous},
-    {"rosette 24 with a ring", "Interpolation", V::Mediane},
     {"rosette 24 with a ring", "Alhambra", V::Largeur}, {"rosette 24 with a ring", "Alhambra", V::Cadre},
     {"rosette 24 with a ring", "Alhambra", V::Dessous}, {"rosette 24 with a ring", "Alhambra", V::Jonction},
     {"rosette 24 with a ring", "Voronoï", V::Largeur}, {"rosette 24 with a ring", "Voronoï", V::Dessous},
@@ -438,7 +423,6 @@ const DefautConnu kDefautsConnus[] = {
     {"free-hand 1", "Encapsulation", V::Largeur}, {"free-hand 1", "Encapsulation", V::Dessous},
     {"free-hand 1", "Encapsulation", V::Mediane},
     {"free-hand 1", "Interpolation", V::Largeur}, {"free-hand 1", "Interpolation", V::Dessous},
-    {"free-hand 1", "Interpolation", V::Mediane},
     {"free-hand 1", "Alhambra", V::Largeur}, {"free-hand 1", "Alhambra", V::Cadre},
     {"free-hand 1", "Alhambra", V::Recoupement}, {"free-hand 1", "Alhambra", V::Dessous},
     {"free-hand 1", "Alhambra", V::Jonction},
@@ -455,7 +439,7 @@ const DefautConnu kDefautsConnus[] = {
     {"free-hand 2", "Encapsulation", V::Recoupement}, {"free-hand 2", "Encapsulation", V::Dessous},
     {"free-hand 2", "Encapsulation", V::Mediane},
     {"free-hand 2", "Interpolation", V::Largeur}, {"free-hand 2", "Interpolation", V::Recoupement},
-    {"free-hand 2", "Interpolation", V::Dessous}, {"free-hand 2", "Interpolation", V::Mediane},
+    {"free-hand 2", "Interpolation", V::Dessous},
     {"free-hand 2", "Alhambra", V::Largeur}, {"free-hand 2", "Alhambra", V::Cadre},
     {"free-hand 2", "Alhambra", V::Recoupement}, {"free-hand 2", "Alhambra", V::Dessous},
     {"free-hand 2", "Alhambra", V::Jonction},
@@ -528,6 +512,8 @@ TEST_P(DessinsPropres, EveryMethodDrawsTheGraphCleanly) {
         if (images && (!filtre || cas.find(filtre) != std::string::npos)) {
             std::filesystem::create_directories(images);
             EcrireImage(d, tous, std::string(images) + "/" + cas + ".svg");
+            std::ofstream liste(std::string(images) + "/" + cas + ".txt");
+            for (const Defaut& f : tous) liste << NomVerification(f.verification) << ": " << f.texte << "\n";
         }
     }
 }
