@@ -434,7 +434,7 @@ bool EnregistrerDocument(DocumentModel& d, std::string_view mode, const Dialogue
         if (target.IsNil()) return false;
         choisi = true;
     }
-    const bool previous = target.Exists();
+    const bool previous = target.Exists() && !target.IsFolder();
     if (const fw::WriteFailure why = fw::ReplaceFile(target, TexteDocument(d, target.Name()));
         why != fw::WriteFailure::None) {
         Signaler(d, WriteMessages::DocumentNonEnregistre(target.Name(), why, previous));

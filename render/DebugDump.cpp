@@ -65,7 +65,7 @@ bool TestDebugage(DocumentModel& doc, const DocumentFile::DialogueEnregistrement
     if (!dialogue) return false;
     const fw::FolderItem f = dialogue(NomProposeDebugage(doc));
     if (f.IsNil()) return false;
-    const bool previous = f.Exists();
+    const bool previous = f.Exists() && !f.IsFolder();
     const fw::WriteFailure why = fw::ReplaceFile(f, TexteDebugage(doc));
     if (why == fw::WriteFailure::None) return true;
     if (doc.Hooks.Message) doc.Hooks.Message(WriteMessages::DocumentNonEnregistre(f.Name(), why, previous));

@@ -1,6 +1,7 @@
 #include "framework/ui/SaveFile.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QFile>
 #include <QSaveFile>
 #include <QString>
@@ -148,6 +149,19 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
+// When the process `pid` started (field 22 of /proc/<pid>/stat, in clock
+// ticks since the system started); the empty text when it cannot be read.
+std::string StartTime(long pid) {
+    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QByteArray stat = f.read(4096);
+    // The command name, in parentheses, may hold blanks: count after its end.
+    const qsizetype end = stat.lastIndexOf(')');
+    if (end < 0) return {};
+    const QList<QByteArray> fields = stat.mid(end + 2).split(' ');
+    return fields.size() > 19 ? fields[19].toStdString() : std::string();
+}
+
 // Leaves a note of the temporary file open as `fd`, meant to replace
 // `target`; the note's path, or nothing when no note is kept.
 fs::path WriteNote(int fd, const fs::path& target) {
@@ -161,7 +175,7 @@ fs::path WriteNote(int fd, const fs::path& target) {
     const std::string pid = std::to_string(::getpid());
     const fs::path note = folder.NativePath() / (std::string(kNotePrefix) + pid + "_" + std::to_string(++gNoteCount));
     std::string text(kNoteMark);
-    text += '\n' + pid + '\n' + std::to_string(static_cast<unsigned long long>(st.st_dev)) + '\n' +
+    text += '\n' + pid + '\n' + StartTime(::getpid()) + '\n' + std::to_string(static_cast<unsigned long long>(st.st_dev)) + '\n' +
             std::to_string(static_cast<unsigned long long>(st.st_ino)) + '\n' + Escape(target.parent_path().string()) +
             '\n' + Escape(target.filename().string()) + '\n';
     const int nfd = ::open(note.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
@@ -198,10 +212,13 @@ bool TemporaryNameOf(std::string_view name, std::string_view target) {
     return true;
 }
 
-bool Running(long pid) {
+// Whether the process that wrote a note still runs: a process of that number
+// that started when it did (another one may have its number by now).
+bool Running(long pid, const std::string& started) {
     if (pid <= 0 || pid > INT_MAX) return false;
-    if (pid == ::getpid()) return true;
-    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+    if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno != EPERM) return false;
+    const std::string now = StartTime(pid);
+    return now.empty() || started.empty() || now == started;
 }
 
 }  // namespace
@@ -389,26 +406,26 @@ int CleanUnfinishedWrites(const FolderItem& folder) {
             text.assign(bytes.constData(), static_cast<size_t>(bytes.size()));
         }
         std::vector<std::string> lines;
-        for (size_t at = 0; at < text.size() && lines.size() < 7;) {
+        for (size_t at = 0; at < text.size() && lines.size() < 8;) {
             const size_t end = text.find('\n', at);
             if (end == std::string::npos) break;
             lines.push_back(text.substr(at, end - at));
             at = end + 1;
         }
-        if (lines.size() != 6 || lines[0] != kNoteMark) continue;
+        if (lines.size() != 7 || lines[0] != kNoteMark) continue;
         long pid = 0;
         unsigned long long dev = 0, ino = 0;
         try {
             pid = std::stol(lines[1]);
-            dev = std::stoull(lines[2]);
-            ino = std::stoull(lines[3]);
+            dev = std::stoull(lines[3]);
+            ino = std::stoull(lines[4]);
         } catch (...) {
             continue;
         }
         // A write that is still going on is not ours to end.
-        if (Running(pid)) continue;
-        const fs::path where(Unescape(lines[4]));
-        const std::string target = Unescape(lines[5]);
+        if (Running(pid, lines[2])) continue;
+        const fs::path where(Unescape(lines[5]));
+        const std::string target = Unescape(lines[6]);
         std::error_code ec2;
         for (fs::directory_iterator jt(where, ec2), jend; !ec2 && jt != jend; jt.increment(ec2)) {
             if (!TemporaryNameOf(jt->path().filename().string(), target)) continue;

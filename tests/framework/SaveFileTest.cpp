@@ -293,7 +293,14 @@ TEST(SaveFile, AWriteKilledMidwayLeavesTheOldFileAndItsTemporaryFileIsCleanedAtT
 
     EXPECT_EQ(Get(dir / "doc.vmn"), kOld);
     EXPECT_EQ(Contents(dir).size(), 4u) << "the killed write's temporary file is there";
-    EXPECT_EQ(Contents(notes).size(), 1u) << "and the note of it";
+    ASSERT_EQ(Contents(notes).size(), 1u) << "and the note of it";
+    // The killed process's number may belong to another process by the next
+    // start; here it is this one's, which started at another time.
+    const fs::path note = fs::directory_iterator(notes)->path();
+    std::string text = Get(note);
+    const size_t line2 = text.find('\n') + 1;
+    text.replace(line2, text.find('\n', line2) - line2, std::to_string(::getpid()));
+    Put(note, text);
     EXPECT_EQ(fw::CleanUnfinishedWrites(fw::FolderItem(notes)), 1);
     const std::map<std::string, std::string> after = {
         {"doc.vmn", kOld}, {"doc.vmn.new", "the user's"}, {"doc.vmn.backup", "the user's too"}};
