@@ -169,7 +169,8 @@ void Avancer(DocumentModel& doc) {
 fw::WriteFailure EcrireInstantane(const fw::FolderItem& folder, const fw::FolderItem& fichier, std::string_view texte) {
     if (folder.IsNil()) return fw::WriteFailure::MissingFolder;
     folder.CreateAsFolder();  // when it cannot be made, the write says why
-    return fw::ReplaceFile(fichier, texte);
+    // Snapshots are deleted at the next start: no need to wait for the disk.
+    return fw::ReplaceFile(fichier, texte, fw::Durability::Scratch);
 }
 
 // The end of a write on the writer's thread: its outcome, and the later

@@ -230,6 +230,7 @@ struct SaveFile::Impl {
     std::optional<struct stat> old;
     std::string buffer;
     int64_t written = 0;
+    bool lasting = true;
     WriteFailure failure = WriteFailure::None;
     bool finished = false;
     fs::path note;
@@ -282,7 +283,8 @@ struct SaveFile::Impl {
     }
 };
 
-SaveFile::SaveFile(const FolderItem& target) : d(std::make_unique<Impl>()) {
+SaveFile::SaveFile(const FolderItem& target, Durability durability) : d(std::make_unique<Impl>()) {
+    d->lasting = durability == Durability::Lasting;
     if (target.IsNil()) {
         d->Fail(WriteFailure::Other);
         return;
@@ -313,7 +315,7 @@ SaveFile::SaveFile(const FolderItem& target) : d(std::make_unique<Impl>()) {
         d->Abandon();
         return;
     }
-    d->note = WriteNote(d->fd, d->path);
+    if (d->lasting) d->note = WriteNote(d->fd, d->path);
 }
 
 SaveFile::~SaveFile() {
@@ -345,7 +347,7 @@ WriteFailure SaveFile::Commit() {
         if (::fchown(d->fd, d->old->st_uid, d->old->st_gid) != 0) (void)::fchown(d->fd, static_cast<uid_t>(-1), d->old->st_gid);
         if (::fchmod(d->fd, d->old->st_mode & 07777) != 0) d->Fail(WriteFailure::Other);
     }
-    if (d->failure == WriteFailure::None && ::fsync(d->fd) != 0) d->Fail(FromErrno(errno));
+    if (d->failure == WriteFailure::None && d->lasting && ::fsync(d->fd) != 0) d->Fail(FromErrno(errno));
     if (d->failure != WriteFailure::None) {
         d->Abandon();
         return d->failure;
@@ -360,7 +362,7 @@ WriteFailure SaveFile::Commit() {
         return d->failure;
     }
     d->file.reset();
-    SyncFolder(d->path.parent_path());
+    if (d->lasting) SyncFolder(d->path.parent_path());
     RemoveNote(d->note);
     d->finished = true;
     FolderContentsChanged();
@@ -371,8 +373,8 @@ void SaveFile::Cancel() {
     if (!d->finished) d->Abandon();
 }
 
-WriteFailure ReplaceFile(const FolderItem& file, std::string_view content) {
-    SaveFile f(file);
+WriteFailure ReplaceFile(const FolderItem& file, std::string_view content, Durability durability) {
+    SaveFile f(file, durability);
     if (!f.IsOpen()) return f.Failure();
     if (!f.Write(content)) {
         const WriteFailure why = f.Failure();

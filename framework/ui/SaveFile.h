@@ -40,10 +40,18 @@ enum class WriteFailure {
     Other,           // any other error the system reported
 };
 
+// How lasting a file must be. Lasting: the new content is flushed to disk
+// before it takes the old file's place, and a note of the write is kept
+// (documents, preferences, exports, pictures). Scratch: for the files that the
+// program itself deletes at its next start (the undo snapshots): neither
+// flushed nor noted, so that a redraw does not wait for the disk; the old
+// file is still replaced whole or not at all.
+enum class Durability { Lasting, Scratch };
+
 // One file being written. Nothing reaches the target before Commit.
 class SaveFile {
 public:
-    explicit SaveFile(const FolderItem& target);
+    explicit SaveFile(const FolderItem& target, Durability durability = Durability::Lasting);
     // A write that was not committed is abandoned: the old file stays.
     ~SaveFile();
     SaveFile(const SaveFile&) = delete;
@@ -68,7 +76,8 @@ private:
 };
 
 // The whole content of `file` replaced by `content`, as above.
-WriteFailure ReplaceFile(const FolderItem& file, std::string_view content);
+WriteFailure ReplaceFile(const FolderItem& file, std::string_view content,
+                         Durability durability = Durability::Lasting);
 
 // Where the notes of writes in progress are kept (nil: no notes).
 void SetUnfinishedWritesFolder(const FolderItem& folder);
