@@ -385,7 +385,8 @@ TEST(OffsetPath, ClosingVertexTestAsksItsSecondQuestionWithTheSameChords) {
                 EXPECT_NEAR(r.points[i].x, c.at.x, 1e-9) << what << ", point " << i;
                 EXPECT_NEAR(r.points[i].y, c.at.y, 1e-9) << what << ", point " << i;
             }
-            for (int i = 3; i <= n - 2; ++i) EXPECT_LT(Dist(r.points[i], {ouvert.points[i].x, ouvert.points[i].y}), 1e-9);
+            for (int i = 3; i <= n - 2; ++i)
+                EXPECT_LT(Dist(r.points[i], {ouvert.points[i].x, ouvert.points[i].y}), 1e-9) << what << ", point " << i;
         } else {
             ASSERT_EQ(r.UBound(), n + 3) << what;
             for (int i = 1; i <= n; ++i)

@@ -821,7 +821,9 @@ TEST(EncapsulationGraphes, MitredMiddleEndsInsideThePass) {
                         // parallels) when the median runs along that line.
                         const double t = std::atan2(a.p3.y - a.p2.y, a.p3.x - a.p2.x);
                         const double b = std::atan2(a.p3.y - coin.y, a.p3.x - coin.x);
-                        if (mitre && Distance(coin, a.p3) > 1e-9 && std::fabs(std::sin(b - t)) > std::sin(2 * kPi / 180)) {
+                        const bool mesurable =
+                            Distance(coin, a.p3) > 1e-9 && std::fabs(std::sin(b - t)) > std::sin(2 * kPi / 180);
+                        if (mitre && mesurable) {
                             for (Point2D f : fins) EXPECT_NEAR(DistanceALaDroite(f, coin, a.p3), 0, 1e-6) << p.trait;
                             if (std::fabs(Distance(fins[0], a.p3) - h) > 0.05) ++mitres;
                         } else if (!mitre) {

@@ -106,7 +106,8 @@ struct Dessin {
     XY Sommet(int p) const { return {doc.ListBoxPointsGraphe.X(p - 1), doc.ListBoxPointsGraphe.Y(p - 1)}; }
 
     void Exporter() {
-        ExportFormatIllustratorAllAI8(doc, [&](std::string_view, const fw::FileType&) { return fw::FolderItem(fichier); });
+        ExportFormatIllustratorAllAI8(doc,
+                                      [&](std::string_view, const fw::FileType&) { return fw::FolderItem(fichier); });
         ASSERT_TRUE(std::filesystem::exists(fichier));
     }
 };
@@ -192,7 +193,8 @@ TEST(CalquesGrapheAIRendu, GraphFacesInTheirColours) {
         // The middle of the face and a point near each of its corners.
         EXPECT_EQ(page.En(m), c) << "face " << i + 1;
         for (size_t k = 0; k < 4; ++k) {
-            const XY coin{sommets[2 * k] + (m.x - sommets[2 * k]) * 0.15, sommets[2 * k + 1] + (m.y - sommets[2 * k + 1]) * 0.15};
+            const XY s{sommets[2 * k], sommets[2 * k + 1]};
+            const XY coin{s.x + (m.x - s.x) * 0.15, s.y + (m.y - s.y) * 0.15};
             EXPECT_EQ(page.En(coin), c) << "face " << i + 1 << ", corner " << k + 1;
         }
     }
