@@ -67,8 +67,8 @@ WriteFailure FromErrno(int error) {
     }
 }
 
-// The file that writing `start` writes: symbolic links followed to the file
-// they name (which need not exist yet). Nothing for a loop of links.
+// The file that writing `p` writes: symbolic links followed to the file they
+// name (which need not exist yet). Nothing for a loop of links.
 std::optional<fs::path> FinalPath(fs::path p) {
     for (int hop = 0; hop <= kMaxLinks; ++hop) {
         struct stat st;
@@ -342,9 +342,11 @@ WriteFailure SaveFile::Commit() {
     d->Flush();
     if (d->failure == WriteFailure::None && d->old) {
         // The new file takes the old one's owner where the system allows it,
-        // and always its permissions (the owner first: a change of owner
-        // clears some permission bits).
-        if (::fchown(d->fd, d->old->st_uid, d->old->st_gid) != 0) (void)::fchown(d->fd, static_cast<uid_t>(-1), d->old->st_gid);
+        // and always its exact mode (QSaveFile copies the read, write and
+        // execute bits only, and adds the owner's write bit). The owner
+        // first: a change of owner clears some mode bits.
+        if (::fchown(d->fd, d->old->st_uid, d->old->st_gid) != 0)
+            (void)::fchown(d->fd, static_cast<uid_t>(-1), d->old->st_gid);
         if (::fchmod(d->fd, d->old->st_mode & 07777) != 0) d->Fail(WriteFailure::Other);
     }
     if (d->failure == WriteFailure::None && d->lasting && ::fsync(d->fd) != 0) d->Fail(FromErrno(errno));
