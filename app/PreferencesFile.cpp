@@ -6,6 +6,7 @@
 #include "app/Globals.h"
 #include "framework/core/Streams.h"
 #include "framework/core/Text.h"
+#include "framework/ui/SaveFile.h"
 
 namespace app {
 
@@ -32,7 +33,7 @@ bool RewriteLine5(const fw::FolderItem& file, std::string_view line5, std::strin
         }
     }
     out += line5;
-    return ReplaceFileContents(file, out);
+    return fw::ReplaceFile(file, out) == fw::WriteFailure::None;
 }
 
 bool EnregistrerChangements(const fw::FolderItem& appFolder) {

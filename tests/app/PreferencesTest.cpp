@@ -41,7 +41,8 @@ TEST(PreferencesLine5, RewriteKeepsLinesOneToFour) {
         ASSERT_TRUE(RewriteLine5(fw::FolderItem(file), "L5")) << c.what;
         EXPECT_EQ(apptest::ReadFile(file), c.after) << c.what;
     }
-    EXPECT_FALSE(fs::exists(dir.Path() / "Preferences.vmn.new"));
+    // The file is replaced whole: nothing else is left beside it.
+    for (const auto& e : fs::directory_iterator(dir.Path())) EXPECT_EQ(e.path(), file);
 }
 
 TEST(PreferencesLine5, NothingWrittenWithoutAFile) {
