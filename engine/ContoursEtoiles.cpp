@@ -169,22 +169,36 @@ Point2D PointeDeBord(const Cubic& a, const Cubic& b, double w, int bord) {
 }
 
 void AjustementControles(const Cubic& a, const Cubic& b, double w, BordsBande& bande) {
-    auto ajuster = [w](Point2D m1, Point2D m2, double cote, Bord& bord) {
+    auto ajuster = [w](Point2D m1, Point2D m2, double cote, const Cubic& c, Bord& bord) {
         // A middle leg without length gives no line to slide onto.
         if (Confondus(m1, m2)) return;
         const double t = Direction(m1, m2) + cote;
         const Point2D g1 = PointADistance(m1, w / 2, t), g2 = PointADistance(m2, w / 2, t);
+        const Bord avant = bord;
         auto glisser = [&](Point2D fixe, Point2D& controle) {
             const ModuleDessin::IntersectionResult r = Croisement(fixe, controle, g1, g2);
             if (!r.paralleles) controle = {r.x, r.y};
         };
         glisser(bord.debut, bord.controle1);
         glisser(bord.fin, bord.controle2);
+        // On the inner side of a middle leg shorter than its band's turns
+        // the edge's own middle leg would run backwards, looping: the edge
+        // goes from its first leg straight into its last. (An edge that
+        // crosses the band, tangled, is left as it is.)
+        const double mx = c.p2.x - c.p1.x, my = c.p2.y - c.p1.y;
+        auto cote_ = [&](Point2D q) { return mx * (q.y - c.p1.y) - my * (q.x - c.p1.x); };
+        const bool deSonCote = (cote_(bord.debut) > 0) == (cote_(bord.fin) > 0);
+        const double recul = (bord.controle2.x - bord.controle1.x) * mx + (bord.controle2.y - bord.controle1.y) * my;
+        if (deSonCote && recul < 0) {
+            const ModuleDessin::IntersectionResult r =
+                Croisement(avant.debut, avant.controle1, avant.fin, avant.controle2);
+            if (!r.paralleles) bord.controle1 = bord.controle2 = {r.x, r.y};
+        }
     };
-    ajuster(a.p1, a.p2, DemiPi, bande.bord1A);
-    ajuster(b.p2, b.p1, DemiPi, bande.bord1B);
-    ajuster(a.p1, a.p2, -DemiPi, bande.bord2A);
-    ajuster(b.p2, b.p1, -DemiPi, bande.bord2B);
+    ajuster(a.p1, a.p2, DemiPi, a, bande.bord1A);
+    ajuster(b.p2, b.p1, DemiPi, b, bande.bord1B);
+    ajuster(a.p1, a.p2, -DemiPi, a, bande.bord2A);
+    ajuster(b.p2, b.p1, -DemiPi, b, bande.bord2B);
 }
 
 namespace {
@@ -280,7 +294,7 @@ struct Bout {
     Point2D s;              // the crossing point
     double lien = 0;        // the link's direction: j -> i for half A, i -> k for half B
     double vers = 0;        // the direction from s into the trait
-    double longueur = 0;    // how far the trait runs on from s in that direction
+    double longueur = 0;    // how far the trait runs on from s: to the far crossing, along it
     FormeBout forme = FormeBout::Carre;
     double droite = 0;      // the line of a SelonUneDroite end
     Placement niveau = Placement::Aucun;
@@ -297,8 +311,43 @@ struct BoutsDuTrait {
     std::array<double, 15> points{};  // columns 1 to 14
     double cordeJK = 0;
     std::array<Bout, 2> bouts;  // half A, half B
+    // Where a straight trait passes from over to under, as a distance from P0
+    // along it when it is not at its middle point Pm (PartageDuTrait).
+    std::optional<double> partage;
     Point2D P(int c) const { return {points[static_cast<size_t>(c)], points[static_cast<size_t>(c) + 1]}; }
 };
+
+// Both halves straight: the controls on the segment from the crossing point
+// to the middle point, as the star medians write them.
+bool Droit(const BoutsDuTrait& b) {
+    auto surLeSegment = [](Point2D a, Point2D z, Point2D q) {
+        const double l = Distance(a, z);
+        if (l < kConfondus) return Confondus(a, q);
+        const double u = ((q.x - a.x) * (z.x - a.x) + (q.y - a.y) * (z.y - a.y)) / (l * l);
+        const double ecart = std::fabs((z.x - a.x) * (q.y - a.y) - (z.y - a.y) * (q.x - a.x)) / l;
+        return u > -1e-9 && u < 1 + 1e-9 && ecart < kConfondus;
+    };
+    const Point2D pm = b.P(9);
+    return surLeSegment(b.P(1), pm, b.P(3)) && surLeSegment(b.P(1), pm, b.P(11)) && surLeSegment(b.P(5), pm, b.P(7)) &&
+           surLeSegment(b.P(5), pm, b.P(13));
+}
+
+// The half of a straight trait that runs from `debut` (its crossing point)
+// along the trait through `sommet` towards `autre` for the distance d: a
+// straight cubic, or with a vertex where it passes `sommet`.
+Cubic MoitieJusqua(Point2D debut, Point2D sommet, Point2D autre, double d) {
+    auto vers = [](Point2D a, Point2D z, double l) {
+        const double t = Distance(a, z);
+        return t < kConfondus ? a : Point2D{a.x + (z.x - a.x) * l / t, a.y + (z.y - a.y) * l / t};
+    };
+    const double avant = Distance(debut, sommet);
+    if (d <= avant) {
+        const Point2D x = vers(debut, sommet, d);
+        return {debut, Quart(debut, x), Quart(x, debut), x};
+    }
+    const Point2D x = vers(sommet, autre, d - avant);
+    return {debut, sommet, {(sommet.x + x.x) / 2, (sommet.y + x.y) / 2}, x};
+}
 
 // The line through a crossing on which a strand that bends there is cut,
 // from the two directions leaving the crossing (one into each trait): the line
@@ -318,10 +367,12 @@ std::optional<double> Bissectrice(double d1, double d2) {
 // its link's code, then where a strand goes on from one trait into the next
 // through a crossing point they share,
 //   - a strand that bends there is cut on one line for both (Bissectrice);
-//   - at a crossing of two strands, a strand that passes under is cut, for
-//     both its traits, along the strand on top when its band would end
-//     outside the band on top (the link at a slant to both strands leaves
-//     pieces of the band underneath showing beyond the band on top).
+//   - at a crossing of two strands, a strand that passes under straight is
+//     cut, for both its traits, along the strand on top when its band would
+//     end outside the band on top (the link at a slant to both strands leaves
+//     pieces of the band underneath showing beyond the band on top);
+//   - a straight trait changes level, from over to under, where its band is
+//     clear of the bands it crosses at its ends (PartageDuTrait).
 // Every lookup is by the trait's points, so the whole stays linear in the
 // number of traits.
 class BoutsDuRun {
@@ -360,14 +411,14 @@ public:
             a.lien = Direction(pj, pi);
             const double repliA = voronoi && !largeAuxLiens ? b.cordeJK : a.lien + doc.AngleCroisement;
             a.vers = DirectionDepuis(p0, {c1, c2, pm, c3, c4, p1}).value_or(repliA);
-            a.longueur = Confondus(p0, pm) ? Distance(p0, p1) : Distance(p0, pm);
+            a.longueur = Distance(p0, pm) + Distance(pm, p1);
             a.niveau = niveaux.a;
             Bout& bb = b.bouts[1];
             bb.s = p1;
             bb.lien = Direction(pi, pk);
             const double repliB = voronoi && !largeAuxLiens ? b.cordeJK : bb.lien - doc.AngleCroisement;
             bb.vers = DirectionDepuis(p1, {c4, c3, pm, c2, c1, p0}).value_or(repliB + Pi);
-            bb.longueur = Confondus(p1, pm) ? Distance(p0, p1) : Distance(p1, pm);
+            bb.longueur = a.longueur;
             bb.niveau = niveaux.b;
             if (voronoi) {
                 a.forme = FormeBoutVoronoi(codeA, largeAuxLiens, doc.DeltaCroisementP != 0.0);
@@ -378,6 +429,12 @@ public:
                 bb.forme = FormeBoutHankin(codeB, Extremite::Seconde, doc.DeltaCroisement != 0.0,
                                            doc.DeltaCroisementP != 0.0);
             }
+        }
+        // A few times over: where a crossed strand changes level moves too.
+        for (int passe = 0; passe < 3; ++passe) {
+            std::vector<std::optional<double>> partages(traits_.size());
+            for (int r = 1; r <= lignes; ++r) partages[static_cast<size_t>(r)] = PartageDuTrait(r);
+            for (int r = 1; r <= lignes; ++r) traits_[static_cast<size_t>(r)].partage = partages[static_cast<size_t>(r)];
         }
         // Bends first, for every end; the strands underneath then see the
         // ends as they stand.
@@ -471,6 +528,9 @@ private:
         const Bout& ici = Du(r, m);
         if (ici.niveau != Placement::Dessous || Du(suite->r, suite->m).niveau != Placement::Dessous)
             return std::nullopt;
+        // A strand that bends here keeps the cut where its two traits' edges
+        // meet: one line through the crossing serves both only there.
+        if (Bissectrice(ici.vers, Du(suite->r, suite->m).vers)) return std::nullopt;
         // The strand that crosses at the same point: the other halves on
         // this link.
         const BoutsDuTrait& b = traits_[static_cast<size_t>(r)];
@@ -486,9 +546,10 @@ private:
             return std::nullopt;
         const double w = doc_.LargeurBande;
         auto couvert = [&](Point2D x) {
-            for (const Bout* o : {&o1, &o2}) {
-                const Point2D fin = PointADistance(o->s, std::max(o->longueur, w), o->vers);
-                if (DistanceAuSegment(x, o->s, fin) <= w / 2 * (1 + 1e-9) + 1e-9) return true;
+            for (const Suite o : {*d1, *d2}) {
+                const Bout& bout = Du(o.r, o.m);
+                const Point2D fin = PointADistance(bout.s, std::max(JusquAuPartage(o.r, o.m), w), bout.vers);
+                if (DistanceAuSegment(x, bout.s, fin) <= w / 2 * (1 + 1e-9) + 1e-9) return true;
             }
             return false;
         };
@@ -506,6 +567,115 @@ private:
         for (const Suite h : {Suite{r, m}, *suite})
             if (std::fabs(std::sin(Du(h.r, h.m).vers - axe)) < std::sin(2 * ModuleDessin::UnDegre)) return std::nullopt;
         return axe;
+    }
+
+    // The length of half m of row r, from its crossing to where the trait
+    // passes from over to under.
+    double JusquAuPartage(int r, int m) const {
+        const BoutsDuTrait& b = traits_[static_cast<size_t>(r)];
+        const double la = Distance(b.P(1), b.P(9));
+        const double x = b.partage ? *b.partage : la;
+        return m == 0 ? x : b.bouts[0].longueur - x;
+    }
+
+    // The bands of the strand that crosses half m of row r at its crossing:
+    // about its two halves' median lines, each drawn on back past the
+    // crossing by a band's width (the band reaches there around its cut), to
+    // where that strand changes level. None but at a crossing of two strands.
+    std::vector<std::pair<Point2D, Point2D>> BandesCroisees(int r, int m) const {
+        std::vector<std::pair<Point2D, Point2D>> bandes;
+        SuiteDuBrin genre = SuiteDuBrin::Aucune;
+        if (!SuiteDe(r, m, &genre) || genre != SuiteDuBrin::AutreBoutAutreCote) return bandes;
+        const BoutsDuTrait& b = traits_[static_cast<size_t>(r)];
+        const int loin = m == 0 ? b.j : b.k;
+        const Bout& ici = Du(r, m);
+        const double w = doc_.LargeurBande;
+        for (const std::optional<Suite> o : {Moitie(1 - m, b.i, loin), Moitie(1 - m, loin, b.i)}) {
+            if (!o || !traits_[static_cast<size_t>(o->r)].dessine) continue;
+            const Bout& autre = Du(o->r, o->m);
+            if (!Confondus(ici.s, autre.s)) continue;
+            const BoutsDuTrait& t = traits_[static_cast<size_t>(o->r)];
+            bandes.push_back({PointADistance(autre.s, -w, autre.vers), autre.s});
+            // Along the trait's path: to its middle point, and on past it
+            // when its change of level lies on the other half.
+            const Point2D p0 = t.P(1), pm = t.P(9), p1 = t.P(5);
+            const double la = Distance(p0, pm), l = la + Distance(pm, p1);
+            const double x = t.partage ? *t.partage : la;
+            const double jusqua = o->m == 0 ? x : l - x, avant = o->m == 0 ? la : l - la;
+            const Point2D autreBout = o->m == 0 ? p1 : p0;
+            if (jusqua <= avant) {
+                const Point2D fin = avant < kConfondus ? pm : Point2D{autre.s.x + (pm.x - autre.s.x) * jusqua / avant,
+                                                                      autre.s.y + (pm.y - autre.s.y) * jusqua / avant};
+                bandes.push_back({autre.s, fin});
+            } else {
+                const double apres = l - avant, f = apres < kConfondus ? 0 : (jusqua - avant) / apres;
+                bandes.push_back({autre.s, pm});
+                bandes.push_back({pm, {pm.x + (autreBout.x - pm.x) * f, pm.y + (autreBout.y - pm.y) * f}});
+            }
+        }
+        return bandes;
+    }
+
+    // Where a straight trait passes from over to under: at its middle point
+    // as the median method put it, unless the band's end there lies inside
+    // the band of a strand that the trait crosses at one of its ends (it
+    // would change level under or over that strand, its outline ending
+    // inside the other band). Then at the nearest place along the trait
+    // whose ends are clear of both, or, where none is, at the one that keeps
+    // them furthest out. Traits of a corner cut are left as they are, and so
+    // are halves cut into sub-pieces.
+    std::optional<double> PartageDuTrait(int r) const {
+        const BoutsDuTrait& b = traits_[static_cast<size_t>(r)];
+        if (doc_.NbDivisions > 0 || !b.dessine || b.angle > doc_.AngleLimiteCoin || !Droit(b)) return std::nullopt;
+        const Point2D p0 = b.P(1), pm = b.P(9), p1 = b.P(5);
+        const double la = Distance(p0, pm), l = la + Distance(pm, p1);
+        if (l < kConfondus) return std::nullopt;
+        const std::vector<std::pair<Point2D, Point2D>> croiseesA = BandesCroisees(r, 0), croiseesB = BandesCroisees(r, 1);
+        if (croiseesA.empty() && croiseesB.empty()) return std::nullopt;
+        const double w = doc_.LargeurBande;
+        // How far the ends of the band's edges keep clear of the crossed
+        // bands at both ends of the trait (below 0: inside one).
+        auto marge = [&](std::array<Point2D, 2> fins) {
+            double m = 1e300;
+            for (const auto* croisees : {&croiseesA, &croiseesB})
+                for (const auto& [o0, o1] : *croisees)
+                    for (Point2D f : fins) m = std::min(m, DistanceAuSegment(f, o0, o1) - w / 2);
+            return m;
+        };
+        // The band's ends when it changes level at distance x from P0, cut
+        // square there.
+        auto degagement = [&](double x) {
+            const bool surA = x <= la;
+            const Point2D de = surA ? p0 : pm, vers = surA ? pm : p1;
+            const double d = Distance(de, vers), t = d < kConfondus ? 0 : (surA ? x : x - la) / d;
+            const Point2D q{de.x + (vers.x - de.x) * t, de.y + (vers.y - de.y) * t};
+            const double nx = d < kConfondus ? 0 : -(vers.y - de.y) / d, ny = d < kConfondus ? 0 : (vers.x - de.x) / d;
+            return marge({Point2D{q.x + w / 2 * nx, q.y + w / 2 * ny}, Point2D{q.x - w / 2 * nx, q.y - w / 2 * ny}});
+        };
+        const double propre = -0.02 * w;
+        // At the middle point the ends are those of its tip.
+        const Cubic a{p0, b.P(3), b.P(11), pm}, bb{p1, b.P(7), b.P(13), pm};
+        if (marge({PointeDeBord(a, bb, w, 1), PointeDeBord(a, bb, w, 2)}) >= propre) return std::nullopt;
+        // Past the middle point a half runs round the trait's turn there: its
+        // inner edge meets the other half's edge (w/2) / tan(turn/2) on, and
+        // a change of level nearer the turn would fold that edge back.
+        const double ux = p0.x - pm.x, uy = p0.y - pm.y, vx = p1.x - pm.x, vy = p1.y - pm.y;
+        const double tour = std::atan2(std::fabs(ux * vy - uy * vx), ux * vx + uy * vy);
+        const double pli = tour < Pi - 1e-9 ? w / 2 / std::tan(tour / 2) : 0;
+        // The places along the trait, out from the middle point.
+        const int pas = 128;
+        double meilleur = la, plusLarge = marge({PointeDeBord(a, bb, w, 1), PointeDeBord(a, bb, w, 2)});
+        for (int k = 1; k <= pas; ++k)
+            for (double x : {la + l * k / pas, la - l * k / pas}) {
+                // Not within half a band of a crossing: the half there would
+                // have next to no length.
+                if (x < w / 2 || x > l - w / 2 || std::fabs(x - la) < pli) continue;
+                const double g = degagement(x);
+                if (g >= propre) return x;
+                if (g > plusLarge) plusLarge = g, meilleur = x;
+            }
+        if (meilleur == la) return std::nullopt;
+        return meilleur;
     }
 
     // The line of the strand on top through the crossing: from its two
@@ -568,6 +738,12 @@ void CalculContoursEtoiles(DocumentModel& doc, Methode methode, const Observateu
         const Point2D c3 = bt.P(13), c4 = bt.P(7), p1 = bt.P(5);
         ModuleExportIllustrator::DiviserCourbeBezierNXY(Cubic{p0, c1, c2, pm}, divisions, demiA);
         ModuleExportIllustrator::DiviserCourbeBezierNXY(Cubic{p1, c4, c3, pm}, divisions, demiB);
+        // A trait whose change of level moves: the halves meet there (whole
+        // halves only; a half cut into sub-pieces keeps its middle point).
+        if (bt.partage) {
+            demiA[0] = MoitieJusqua(p0, pm, p1, *bt.partage);
+            demiB[0] = MoitieJusqua(p1, pm, p0, Distance(p0, pm) + Distance(pm, p1) - *bt.partage);
+        }
 
         TraitEtoile t;
         t.methode = methode;

@@ -231,7 +231,9 @@ TEST(EtoilesGraphes, LesRayonsSeCoupentALaPointe) {
 
 // On the straight traits every band edge, at its start, its end and its
 // controls, lies at half its band's width beside the median line: edge 1 on
-// the left of the strand's travel, edge 2 on its right.
+// the left of the strand's travel, edge 2 on its right. (Where a trait passes
+// from over to under away from its middle point, the half that runs past the
+// middle point lies there beside the other half's line.)
 TEST(EtoilesGraphes, BordsADemiLargeur) {
     for (const Graphe& g : Graphes())
         for (Methode m : kMethodes)
@@ -251,11 +253,18 @@ TEST(EtoilesGraphes, BordsADemiLargeur) {
                         // edges then lie up to w / 2 (1 - cos 1 degree) nearer.
                         const double presqueParallele = w / 2 * (1 - std::cos(kPi / 180));
                         auto verifier = [&](const Bord& b, Point2D de, Point2D vers, double signe, const char* nom) {
-                            const double tol = std::string_view(nom).back() == 'B' ? presqueParallele : 1e-7;
-                            for (Point2D q : {b.debut, b.controle1, b.controle2, b.fin})
-                                EXPECT_NEAR(Cote(q, de, vers), signe * w / 2, tol + 1e-7)
+                            const bool demiB = std::string_view(nom).back() == 'B';
+                            const double tol = demiB ? presqueParallele : 1e-7;
+                            // Or beside the other half's line.
+                            const Point2D loin = demiB ? p0 : p1;
+                            for (Point2D q : {b.debut, b.controle1, b.controle2, b.fin}) {
+                                const double c = Cote(q, de, vers);
+                                const double autre = demiB ? Cote(q, loin, pm) : Cote(q, pm, loin);
+                                const double ecart = std::fabs(autre - signe * w / 2) < std::fabs(c - signe * w / 2) ? autre : c;
+                                EXPECT_NEAR(ecart, signe * w / 2, tol + 1e-7)
                                     << nom << " of trait " << p.trait << " sub-piece " << p.sousMorceau << " band "
                                     << p.bande;
+                            }
                         };
                         verifier(p.bord1A(), p0, pm, 1, "edge 1A");
                         verifier(p.bord2A(), p0, pm, -1, "edge 2A");

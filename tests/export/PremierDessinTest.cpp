@@ -106,10 +106,7 @@ double Ecart(const std::vector<Forme>& a, const std::vector<Forme>& b) {
 // The cases whose construction still follows rounding noise: opening draws
 // them otherwise than Apply. Mend, then take the case out: a listed case that
 // draws the same fails the test.
-const std::pair<const char*, const char*> kOuverturesDifferentes[] = {
-    {"dent205", "Alhambra"},
-    {"dent205", "Voronoï"},
-};
+const std::vector<std::pair<const char*, const char*>> kOuverturesDifferentes = {};
 
 TEST(PremierDessin, ApplyAndTheExportRecomputeDrawWhatTheDocumentOpensWith) {
     int decales = 0;
