@@ -40,12 +40,16 @@ double Direction(Point2D de, Point2D vers) { return AngleTrigonometrique(de.x, d
 
 Point2D Quart(Point2D a, Point2D b) { return {(3 * a.x + b.x) / 4, (3 * a.y + b.y) / 4}; }
 
-double Distance(Point2D a, Point2D b) { return std::hypot(b.x - a.x, b.y - a.y); }
+double Distance(Point2D a, Point2D b) {
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    return std::sqrt(dx * dx + dy * dy);
+}
 
 double DistanceAuSegment(Point2D q, Point2D a, Point2D b) {
     const double dx = b.x - a.x, dy = b.y - a.y, l = dx * dx + dy * dy;
     const double t = l > 0 ? std::clamp(((q.x - a.x) * dx + (q.y - a.y) * dy) / l, 0.0, 1.0) : 0.0;
-    return std::hypot(q.x - a.x - t * dx, q.y - a.y - t * dy);
+    const double ex = q.x - a.x - t * dx, ey = q.y - a.y - t * dy;
+    return std::sqrt(ex * ex + ey * ey);
 }
 
 }  // namespace
@@ -294,6 +298,7 @@ struct Bout {
     Point2D s;              // the crossing point
     double lien = 0;        // the link's direction: j -> i for half A, i -> k for half B
     double vers = 0;        // the direction from s into the trait
+    Point2D unitaire;       // and its unit vector
     double longueur = 0;    // how far the trait runs on from s: to the far crossing, along it
     FormeBout forme = FormeBout::Carre;
     double droite = 0;      // the line of a SelonUneDroite end
@@ -335,6 +340,33 @@ bool Droit(const BoutsDuTrait& b) {
 // The half of a straight trait that runs from `debut` (its crossing point)
 // along the trait through `sommet` towards `autre` for the distance d: a
 // straight cubic, or with a vertex where it passes `sommet`.
+// The ends of both edges of a band w wide at the tip of the straight trait
+// p0 -> pm -> p1, as PointeDeBord finds them, without its angles.
+std::array<Point2D, 2> FinsALaPointe(Point2D p0, Point2D pm, Point2D p1, double w) {
+    const double la = Distance(p0, pm), lb = Distance(pm, p1);
+    if (la < kConfondus || lb < kConfondus) {
+        const Point2D de = la < kConfondus ? pm : p0, vers = la < kConfondus ? p1 : pm;
+        const double l = std::max(Distance(de, vers), kConfondus);
+        const Point2D n{(vers.y - de.y) / l * w / 2, -(vers.x - de.x) / l * w / 2};
+        return {Point2D{pm.x + n.x, pm.y + n.y}, Point2D{pm.x - n.x, pm.y - n.y}};
+    }
+    const Point2D ua{(pm.x - p0.x) / la, (pm.y - p0.y) / la}, ub{(p1.x - pm.x) / lb, (p1.y - pm.y) / lb};
+    std::array<Point2D, 2> fins;
+    for (int bord : {0, 1}) {
+        // Edge 1 on the left of the travel as seen on the screen (y down).
+        const double cote = bord == 0 ? w / 2 : -w / 2;
+        const Point2D a{pm.x + ua.y * cote, pm.y - ua.x * cote}, b{pm.x + ub.y * cote, pm.y - ub.x * cote};
+        const double det = ua.x * ub.y - ua.y * ub.x;
+        if (std::fabs(det) < std::sin(ModuleDessin::UnDegre)) {
+            fins[static_cast<size_t>(bord)] = a;
+            continue;
+        }
+        const double t = ((b.x - a.x) * ub.y - (b.y - a.y) * ub.x) / det;
+        fins[static_cast<size_t>(bord)] = {a.x + t * ua.x, a.y + t * ua.y};
+    }
+    return fins;
+}
+
 Cubic MoitieJusqua(Point2D debut, Point2D sommet, Point2D autre, double d) {
     auto vers = [](Point2D a, Point2D z, double l) {
         const double t = Distance(a, z);
@@ -383,6 +415,8 @@ public:
         const int lignes = std::max(table.Ubound1(), 0);
         n_ = graphe.ListCount() + 1;
         traits_.resize(static_cast<size_t>(lignes) + 1);
+        parArrivee_.reserve(static_cast<size_t>(lignes) * 2);
+        parDepart_.reserve(static_cast<size_t>(lignes) * 2);
         const bool voronoi = methode == Methode::Voronoi;
         for (int r = 1; r <= lignes; ++r) {
             BoutsDuTrait& b = traits_[static_cast<size_t>(r)];
@@ -411,6 +445,7 @@ public:
             a.lien = Direction(pj, pi);
             const double repliA = voronoi && !largeAuxLiens ? b.cordeJK : a.lien + doc.AngleCroisement;
             a.vers = DirectionDepuis(p0, {c1, c2, pm, c3, c4, p1}).value_or(repliA);
+            a.unitaire = PointADistance({0, 0}, 1, a.vers);
             a.longueur = Distance(p0, pm) + Distance(pm, p1);
             a.niveau = niveaux.a;
             Bout& bb = b.bouts[1];
@@ -418,6 +453,7 @@ public:
             bb.lien = Direction(pi, pk);
             const double repliB = voronoi && !largeAuxLiens ? b.cordeJK : bb.lien - doc.AngleCroisement;
             bb.vers = DirectionDepuis(p1, {c4, c3, pm, c2, c1, p0}).value_or(repliB + Pi);
+            bb.unitaire = PointADistance({0, 0}, 1, bb.vers);
             bb.longueur = a.longueur;
             bb.niveau = niveaux.b;
             if (voronoi) {
@@ -430,11 +466,36 @@ public:
                                            doc.DeltaCroisementP != 0.0);
             }
         }
-        // A few times over: where a crossed strand changes level moves too.
-        for (int passe = 0; passe < 3; ++passe) {
+        // Where each strand goes on, and which strand crosses it, once.
+        suites_.resize(traits_.size());
+        croisees_.resize(traits_.size());
+        for (int r = 1; r <= lignes; ++r)
+            for (int m = 0; m < 2; ++m) {
+                auto& suite = suites_[static_cast<size_t>(r)][static_cast<size_t>(m)];
+                suite.q = CalculerSuite(r, m, suite.genre);
+                croisees_[static_cast<size_t>(r)][static_cast<size_t>(m)] = CalculerCroisees(r, m);
+            }
+        // Over again until nothing moves (at most ten times): where a crossed
+        // strand changes level moves too (again only for the traits that cross
+        // one that moved).
+        std::vector<char> aRevoir(traits_.size(), 1), bouge(traits_.size(), 0);
+        for (int passe = 0; passe < 10 && std::find(aRevoir.begin(), aRevoir.end(), 1) != aRevoir.end(); ++passe) {
             std::vector<std::optional<double>> partages(traits_.size());
-            for (int r = 1; r <= lignes; ++r) partages[static_cast<size_t>(r)] = PartageDuTrait(r);
-            for (int r = 1; r <= lignes; ++r) traits_[static_cast<size_t>(r)].partage = partages[static_cast<size_t>(r)];
+            for (int r = 1; r <= lignes; ++r)
+                partages[static_cast<size_t>(r)] = aRevoir[static_cast<size_t>(r)]
+                                                       ? PartageDuTrait(r)
+                                                       : traits_[static_cast<size_t>(r)].partage;
+            std::fill(bouge.begin(), bouge.end(), 0);
+            for (int r = 1; r <= lignes; ++r) {
+                BoutsDuTrait& b = traits_[static_cast<size_t>(r)];
+                if (partages[static_cast<size_t>(r)] != b.partage) bouge[static_cast<size_t>(r)] = 1;
+                b.partage = partages[static_cast<size_t>(r)];
+            }
+            std::fill(aRevoir.begin(), aRevoir.end(), 0);
+            for (int r = 1; r <= lignes; ++r)
+                for (int m = 0; m < 2; ++m)
+                    for (const std::optional<Suite> o : Croisees(r, m))
+                        if (o && bouge[static_cast<size_t>(o->r)]) aRevoir[static_cast<size_t>(r)] = 1;
         }
         // Bends first, for every end; the strands underneath then see the
         // ends as they stand.
@@ -489,6 +550,12 @@ private:
     // ends on the link (the star methods draw them as crossings), and for a
     // trait left out.
     std::optional<Suite> SuiteDe(int r, int m, SuiteDuBrin* genre = nullptr) const {
+        const auto& suite = suites_[static_cast<size_t>(r)][static_cast<size_t>(m)];
+        if (genre) *genre = suite.genre;
+        return suite.q;
+    }
+    std::optional<Suite> CalculerSuite(int r, int m, SuiteDuBrin& genre) const {
+        genre = SuiteDuBrin::Aucune;
         const BoutsDuTrait& b = traits_[static_cast<size_t>(r)];
         if (!b.dessine) return std::nullopt;
         const int loin = m == 0 ? b.j : b.k;
@@ -497,7 +564,7 @@ private:
             return std::nullopt;
         const SuiteDuBrin suite =
             SuiteAuLien(code, doc_.DeltaCroisement != 0.0, doc_.DeltaCroisementP != 0.0);
-        if (genre) *genre = suite;
+        genre = suite;
         std::optional<Suite> q;
         switch (suite) {
             case SuiteDuBrin::AutreBoutAutreCote:
@@ -533,10 +600,7 @@ private:
         if (Bissectrice(ici.vers, Du(suite->r, suite->m).vers)) return std::nullopt;
         // The strand that crosses at the same point: the other halves on
         // this link.
-        const BoutsDuTrait& b = traits_[static_cast<size_t>(r)];
-        const int loin = m == 0 ? b.j : b.k;
-        const std::optional<Suite> d1 = m == 0 ? Moitie(1, b.i, loin) : Moitie(0, b.i, loin);
-        const std::optional<Suite> d2 = m == 0 ? Moitie(1, loin, b.i) : Moitie(0, loin, b.i);
+        const auto& [d1, d2] = Croisees(r, m);
         if (!d1 || !d2) return std::nullopt;
         const Bout& o1 = Du(d1->r, d1->m);
         const Bout& o2 = Du(d2->r, d2->m);
@@ -582,20 +646,35 @@ private:
     // about its two halves' median lines, each drawn on back past the
     // crossing by a band's width (the band reaches there around its cut), to
     // where that strand changes level. None but at a crossing of two strands.
-    std::vector<std::pair<Point2D, Point2D>> BandesCroisees(int r, int m) const {
-        std::vector<std::pair<Point2D, Point2D>> bandes;
-        SuiteDuBrin genre = SuiteDuBrin::Aucune;
-        if (!SuiteDe(r, m, &genre) || genre != SuiteDuBrin::AutreBoutAutreCote) return bandes;
+    // The halves of the strand that crosses half m of row r at its crossing
+    // (those that end on the same link by the other letter).
+    const std::array<std::optional<Suite>, 2>& Croisees(int r, int m) const {
+        return croisees_[static_cast<size_t>(r)][static_cast<size_t>(m)];
+    }
+    std::array<std::optional<Suite>, 2> CalculerCroisees(int r, int m) const {
         const BoutsDuTrait& b = traits_[static_cast<size_t>(r)];
         const int loin = m == 0 ? b.j : b.k;
+        return {Moitie(1 - m, b.i, loin), Moitie(1 - m, loin, b.i)};
+    }
+
+    struct Bandes {
+        std::array<std::pair<Point2D, Point2D>, 6> segments;
+        int n = 0;
+        void Ajouter(Point2D a, Point2D b) { segments[static_cast<size_t>(n++)] = {a, b}; }
+        bool Vide() const { return n == 0; }
+    };
+    Bandes BandesCroisees(int r, int m) const {
+        Bandes bandes;
+        SuiteDuBrin genre = SuiteDuBrin::Aucune;
+        if (!SuiteDe(r, m, &genre) || genre != SuiteDuBrin::AutreBoutAutreCote) return bandes;
         const Bout& ici = Du(r, m);
         const double w = doc_.LargeurBande;
-        for (const std::optional<Suite> o : {Moitie(1 - m, b.i, loin), Moitie(1 - m, loin, b.i)}) {
+        for (const std::optional<Suite> o : Croisees(r, m)) {
             if (!o || !traits_[static_cast<size_t>(o->r)].dessine) continue;
             const Bout& autre = Du(o->r, o->m);
             if (!Confondus(ici.s, autre.s)) continue;
             const BoutsDuTrait& t = traits_[static_cast<size_t>(o->r)];
-            bandes.push_back({PointADistance(autre.s, -w, autre.vers), autre.s});
+            bandes.Ajouter({autre.s.x - w * autre.unitaire.x, autre.s.y - w * autre.unitaire.y}, autre.s);
             // Along the trait's path: to its middle point, and on past it
             // when its change of level lies on the other half.
             const Point2D p0 = t.P(1), pm = t.P(9), p1 = t.P(5);
@@ -606,11 +685,11 @@ private:
             if (jusqua <= avant) {
                 const Point2D fin = avant < kConfondus ? pm : Point2D{autre.s.x + (pm.x - autre.s.x) * jusqua / avant,
                                                                       autre.s.y + (pm.y - autre.s.y) * jusqua / avant};
-                bandes.push_back({autre.s, fin});
+                bandes.Ajouter(autre.s, fin);
             } else {
                 const double apres = l - avant, f = apres < kConfondus ? 0 : (jusqua - avant) / apres;
-                bandes.push_back({autre.s, pm});
-                bandes.push_back({pm, {pm.x + (autreBout.x - pm.x) * f, pm.y + (autreBout.y - pm.y) * f}});
+                bandes.Ajouter(autre.s, pm);
+                bandes.Ajouter(pm, {pm.x + (autreBout.x - pm.x) * f, pm.y + (autreBout.y - pm.y) * f});
             }
         }
         return bandes;
@@ -630,52 +709,109 @@ private:
         const Point2D p0 = b.P(1), pm = b.P(9), p1 = b.P(5);
         const double la = Distance(p0, pm), l = la + Distance(pm, p1);
         if (l < kConfondus) return std::nullopt;
-        const std::vector<std::pair<Point2D, Point2D>> croiseesA = BandesCroisees(r, 0), croiseesB = BandesCroisees(r, 1);
-        if (croiseesA.empty() && croiseesB.empty()) return std::nullopt;
+        const Bandes croiseesA = BandesCroisees(r, 0), croiseesB = BandesCroisees(r, 1);
+        if (croiseesA.Vide() && croiseesB.Vide()) return std::nullopt;
         const double w = doc_.LargeurBande;
         // How far the ends of the band's edges keep clear of the crossed
         // bands at both ends of the trait (below 0: inside one).
         auto marge = [&](std::array<Point2D, 2> fins) {
             double m = 1e300;
-            for (const auto* croisees : {&croiseesA, &croiseesB})
-                for (const auto& [o0, o1] : *croisees)
-                    for (Point2D f : fins) m = std::min(m, DistanceAuSegment(f, o0, o1) - w / 2);
+            for (const Bandes* croisees : {&croiseesA, &croiseesB})
+                for (int k = 0; k < croisees->n; ++k)
+                    for (Point2D f : fins)
+                        m = std::min(m, DistanceAuSegment(f, croisees->segments[static_cast<size_t>(k)].first,
+                                                          croisees->segments[static_cast<size_t>(k)].second) -
+                                            w / 2);
             return m;
         };
-        // The band's ends when it changes level at distance x from P0, cut
-        // square there.
-        auto degagement = [&](double x) {
-            const bool surA = x <= la;
-            const Point2D de = surA ? p0 : pm, vers = surA ? pm : p1;
-            const double d = Distance(de, vers), t = d < kConfondus ? 0 : (surA ? x : x - la) / d;
-            const Point2D q{de.x + (vers.x - de.x) * t, de.y + (vers.y - de.y) * t};
-            const double nx = d < kConfondus ? 0 : -(vers.y - de.y) / d, ny = d < kConfondus ? 0 : (vers.x - de.x) / d;
-            return marge({Point2D{q.x + w / 2 * nx, q.y + w / 2 * ny}, Point2D{q.x - w / 2 * nx, q.y - w / 2 * ny}});
-        };
         const double propre = -0.02 * w;
-        // At the middle point the ends are those of its tip.
-        const Cubic a{p0, b.P(3), b.P(11), pm}, bb{p1, b.P(7), b.P(13), pm};
-        if (marge({PointeDeBord(a, bb, w, 1), PointeDeBord(a, bb, w, 2)}) >= propre) return std::nullopt;
-        // Past the middle point a half runs round the trait's turn there: its
-        // inner edge meets the other half's edge (w/2) / tan(turn/2) on, and
-        // a change of level nearer the turn would fold that edge back.
-        const double ux = p0.x - pm.x, uy = p0.y - pm.y, vx = p1.x - pm.x, vy = p1.y - pm.y;
-        const double tour = std::atan2(std::fabs(ux * vy - uy * vx), ux * vx + uy * vy);
-        const double pli = tour < Pi - 1e-9 ? w / 2 / std::tan(tour / 2) : 0;
-        // The places along the trait, out from the middle point.
-        const int pas = 128;
-        double meilleur = la, plusLarge = marge({PointeDeBord(a, bb, w, 1), PointeDeBord(a, bb, w, 2)});
-        for (int k = 1; k <= pas; ++k)
-            for (double x : {la + l * k / pas, la - l * k / pas}) {
-                // Not within half a band of a crossing: the half there would
-                // have next to no length.
-                if (x < w / 2 || x > l - w / 2 || std::fabs(x - la) < pli) continue;
-                const double g = degagement(x);
-                if (g >= propre) return x;
-                if (g > plusLarge) plusLarge = g, meilleur = x;
+        // At the middle point the ends are those of its tip, where the edge
+        // lines of the two straight halves cross (square to half A where they
+        // run within a degree of parallel).
+        if (marge(FinsALaPointe(p0, pm, p1, w)) >= propre) return std::nullopt;
+        // Elsewhere the band is cut square where it changes level. The
+        // places x (the distance from P0 along the trait) where an end of
+        // that cut lies inside a crossed band: on each straight part of the
+        // trait and for each edge, where the edge's line runs within that
+        // band (the segment's strip and the discs at its ends).
+        // At most two parts, two edges and the crossed bands' segments at
+        // both ends, and the three places of the trait itself.
+        std::array<std::pair<double, double>, 2 * 2 * 2 * 6 + 3> interdits;
+        auto placeLibre = [&](double rayon) -> std::optional<double> {
+            size_t nombre = 0;
+            auto interdire = [&](double de, double a) { interdits[nombre++] = {de, a}; };
+            for (int partie = 0; partie < 2; ++partie) {
+                const Point2D de = partie == 0 ? p0 : pm, vers = partie == 0 ? pm : p1;
+                const double d = Distance(de, vers), x0 = partie == 0 ? 0 : la;
+                if (d < kConfondus) continue;
+                const Point2D u{(vers.x - de.x) / d, (vers.y - de.y) / d};
+                for (double cote : {w / 2, -w / 2}) {
+                    const Point2D o{de.x - u.y * cote, de.y + u.x * cote};  // the edge's line: o + t u
+                    for (const Bandes* croisees : {&croiseesA, &croiseesB})
+                        for (int k = 0; k < croisees->n; ++k) {
+                            const auto [s0, s1] = croisees->segments[static_cast<size_t>(k)];
+                            double bas = 1e300, haut = -1e300;
+                            for (Point2D c : {s0, s1}) {
+                                const double px = c.x - o.x, py = c.y - o.y, m = px * u.x + py * u.y;
+                                const double disc = m * m - (px * px + py * py) + rayon * rayon;
+                                if (disc < 0) continue;
+                                bas = std::min(bas, m - std::sqrt(disc));
+                                haut = std::max(haut, m + std::sqrt(disc));
+                            }
+                            const double l1 = Distance(s0, s1);
+                            if (l1 > kConfondus) {
+                                const Point2D e{(s1.x - s0.x) / l1, (s1.y - s0.y) / l1};
+                                // Across the segment (within r) and along it (between its ends), linear in t.
+                                double tb = -1e300, th = 1e300;
+                                auto borner = [&](double c0, double c1, double mini, double maxi) {
+                                    if (std::fabs(c1) < 1e-12) {
+                                        if (c0 < mini || c0 > maxi) th = -1e300;
+                                        return;
+                                    }
+                                    double t1 = (mini - c0) / c1, t2 = (maxi - c0) / c1;
+                                    if (t1 > t2) std::swap(t1, t2);
+                                    tb = std::max(tb, t1);
+                                    th = std::min(th, t2);
+                                };
+                                borner((o.x - s0.x) * e.y - (o.y - s0.y) * e.x, u.x * e.y - u.y * e.x, -rayon, rayon);
+                                borner((o.x - s0.x) * e.x + (o.y - s0.y) * e.y, u.x * e.x + u.y * e.y, 0, l1);
+                                if (tb <= th) bas = std::min(bas, tb), haut = std::max(haut, th);
+                            }
+                            bas = std::max(bas, 0.0), haut = std::min(haut, d);
+                            if (bas <= haut) interdire(x0 + bas, x0 + haut);
+                        }
+                }
             }
-        if (meilleur == la) return std::nullopt;
-        return meilleur;
+            // Nor within half a band of a crossing (the half there would have
+            // next to no length), nor, past the middle point, on the inner side
+            // of the trait's turn: a half that runs round the turn has its inner
+            // edge meet the other half's (w/2) / tan(turn/2) on, and a change of
+            // level nearer the turn would fold that edge back.
+            const double ux = p0.x - pm.x, uy = p0.y - pm.y, vx = p1.x - pm.x, vy = p1.y - pm.y;
+            const double tour = std::atan2(std::fabs(ux * vy - uy * vx), ux * vx + uy * vy);
+            const double pli = tour < Pi - 1e-9 ? w / 2 / std::tan(tour / 2) : 0;
+            interdire(-1e300, w / 2);
+            interdire(l - w / 2, 1e300);
+            if (pli > 0) interdire(la - pli, la + pli);
+            // The place clear of all of them nearest the middle point.
+            std::sort(interdits.begin(), interdits.begin() + static_cast<std::ptrdiff_t>(nombre));
+            std::optional<double> meilleur;
+            double fin = -1e300;
+            for (size_t k = 0; k <= nombre; ++k) {
+                const double debutLibre = fin, finLibre = k < nombre ? interdits[k].first : 1e300;
+                if (debutLibre < finLibre) {
+                    const double x = std::clamp(la, debutLibre, finLibre);
+                    if (!meilleur || std::fabs(x - la) < std::fabs(*meilleur - la)) meilleur = x;
+                }
+                if (k < nombre) fin = std::max(fin, interdits[k].second);
+            }
+            if (!meilleur || std::fabs(*meilleur - la) < kConfondus) return std::nullopt;
+            return meilleur;
+        };
+        // Where no place is clear, one that at least keeps the ends out of
+        // the crossed bands' middle.
+        if (const std::optional<double> x = placeLibre(w / 2 + propre)) return x;
+        return placeLibre(w / 2 + 2 * propre);
     }
 
     // The line of the strand on top through the crossing: from its two
@@ -690,6 +826,12 @@ private:
     std::vector<BoutsDuTrait> traits_;
     std::unordered_map<long long, int> parArrivee_, parDepart_;
     std::vector<Coupe> coupes_;
+    struct SuiteConnue {
+        std::optional<Suite> q;
+        SuiteDuBrin genre = SuiteDuBrin::Aucune;
+    };
+    std::vector<std::array<SuiteConnue, 2>> suites_;
+    std::vector<std::array<std::array<std::optional<Suite>, 2>, 2>> croisees_;
 };
 
 }  // namespace

@@ -46,7 +46,10 @@ Point2D PointADistance(Point2D p, double d, double a);
 // a tip of that length has no direction of its own (computed at another
 // place of the graph, it would point elsewhere).
 constexpr double kConfondus = 1e-7;
-inline bool Confondus(Point2D a, Point2D b) { return std::hypot(b.x - a.x, b.y - a.y) < kConfondus; }
+inline bool Confondus(Point2D a, Point2D b) {
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    return dx * dx + dy * dy < kConfondus * kConfondus;
+}
 
 // The crossing of the line through a and b with the line through c and d, as
 // ModuleDessin::IntersectionXY finds it; lines within one degree of parallel
