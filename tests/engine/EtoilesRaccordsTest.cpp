@@ -1,0 +1,367 @@
+// The star methods where graphs are not square grids: corners a little wider
+// than the limit, rays that part, tips on a crossing point, strands that bend
+// at a crossing, bands that cross at a slant, crossings shifted across "2"
+// links, and the change from over to under of a trait that crosses other
+// bands near its ends. Each figure is small, and each check fails on a
+// construction that draws the fault.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "EtoilesTestSupport.h"
+#include "engine/PieceDrawers.h"
+
+namespace {
+
+using contours_test::Bord;
+using contours_test::BordsBande;
+using contours_test::Cubic;
+using contours_test::PieceContour;
+using etoiles_test::Distance;
+using etoiles_test::kPi;
+using etoiles_test::Methode;
+using etoiles_test::Pt;
+using etoiles_test::Reglages;
+using ModuleDessin::Point2D;
+
+const Methode kMethodes[] = {Methode::Hankin, Methode::Voronoi};
+
+// A straight cubic from a to b, controls at the quarters.
+Cubic Droite(Point2D a, Point2D b) {
+    return {a, {(3 * a.x + b.x) / 4, (3 * a.y + b.y) / 4}, {(a.x + 3 * b.x) / 4, (a.y + 3 * b.y) / 4}, b};
+}
+
+// The corner i = (300, 300) between the link to j = (200, 300) and the link
+// to k, `angle` degrees wider on the outside (the outer corner of a border
+// point pushed out), and its inner neighbour: a "V" of two links.
+planes::Graph Vee(double angleDegres, double longueurK = 100) {
+    const double a = (360 - angleDegres) * kPi / 180;  // the inner corner
+    planes::Graph g;
+    g.points = {{200, 300}, {300, 300}, {300 - longueurK * std::cos(a), 300 - longueurK * std::sin(a)}};
+    g.links = {{1, 2}, {2, 3}};
+    return g;
+}
+
+// The trait rows of the corners at point `coin` wider than `plus` degrees.
+std::vector<int> CoinsLarges(const DoubleArray2D& t, int coin, double plus) {
+    std::vector<int> rows;
+    for (int r = 1; r <= t.Ubound1(); ++r)
+        if (static_cast<int>(t(r, Trait::kPointCoin)) == coin && t(r, Trait::kAngle) > plus) rows.push_back(r);
+    return rows;
+}
+
+// A corner just wider than the limit (181 degrees) takes the wide corner's
+// construction: rays along the links turned by the crossing angle, then the
+// tip's tangent through Pm. Its rays stop on that tangent: the half runs on
+// towards the tip instead of reaching past it and turning back (a slit down to
+// the median line and a step in the band). Corners wide enough not to reach
+// it (270 degrees) keep their rays whole.
+TEST(EtoilesRaccords, LesRayonsDUnCoinLargeSArretentSurLaTangente) {
+    struct Cas {
+        double angle;
+        bool arrete;  // the ray stops short of its end
+    };
+    const Cas cas[] = {{184, true}, {200, true}, {220, true}, {270, false}};
+    for (Methode m : kMethodes)
+        for (const Cas& c : cas) {
+            SCOPED_TRACE(std::string(etoiles_test::Nom(m)) + " " + std::to_string(c.angle));
+            EngineDoc e;
+            etoiles_test::Etoiles(e.doc, m);
+            planes::Load(e, Vee(c.angle));
+            etoiles_test::MedianesEtoiles(e.doc, m);
+            const DoubleArray2D& t = e.doc.ArrayStringBandelettes;
+            const std::vector<int> rows = CoinsLarges(t, 2, 181);
+            ASSERT_EQ(rows.size(), 1u);
+            const int r = rows[0];
+            const Point2D p0 = Pt(t, r, 1), c1 = Pt(t, r, 3), c2 = Pt(t, r, 11), pm = Pt(t, r, 9);
+            // The tangent through Pm and C2; P0 and C1 on the same side of it.
+            auto cote = [&](Point2D q) { return (c2.x - pm.x) * (q.y - pm.y) - (c2.y - pm.y) * (q.x - pm.x); };
+            EXPECT_GE(cote(p0) * cote(c1), -1e-9);
+            // C1 on the ray from P0: along the link j -> i turned by the crossing angle.
+            const GraphTable& gt = e.doc.ListBoxPointsGraphe;
+            const int j = static_cast<int>(t(r, Trait::kPointArrivee));
+            const double rayon = etoiles_test::Cap({gt.X(j - 1), gt.Y(j - 1)}, {300, 300}) + e.doc.AngleCroisement;
+            EXPECT_NEAR(etoiles_test::Cote(c1, p0, contours_etoiles::PointADistance(p0, 1, rayon)), 0, 1e-9);
+            // The ray's length: hA times the wide corner's factor, unless stopped.
+            const double entier = Distance({gt.X(j - 1), gt.Y(j - 1)}, {300, 300}) / 2 * e.doc.CoeffCotesGrandAngle;
+            if (c.arrete) {
+                EXPECT_LT(Distance(p0, c1), entier - 1e-6);
+                EXPECT_NEAR(cote(c1), 0, 1e-6 * Distance(pm, c2) * Distance(pm, c1));
+            } else {
+                EXPECT_NEAR(Distance(p0, c1), entier, 1e-9);
+            }
+        }
+}
+
+// Rays that part from their crossing points (their lines meet on the far side
+// of a crossing, away from the corner) give no tip there: the trait runs
+// straight between the two crossing points, halved. With links of 158 and 600
+// meeting at 82.5 degrees the lines meet a thousand pixels away.
+TEST(EtoilesRaccords, DesRayonsQuiSEcartentDonnentUnTraitDroit) {
+    planes::Graph g;
+    g.points = {{790, 1059}, {790, 901}, {190, 980}};  // j, i, k: the thin triangle's corner at i
+    g.links = {{1, 2}, {2, 3}};
+    for (Methode m : kMethodes) {
+        SCOPED_TRACE(etoiles_test::Nom(m));
+        EngineDoc e;
+        etoiles_test::Etoiles(e.doc, m);
+        e.doc.AngleLimiteVoronoi = kPi / 4;  // the ray rule at this corner for both methods
+        planes::Load(e, g);
+        etoiles_test::MedianesEtoiles(e.doc, m);
+        const DoubleArray2D& t = e.doc.ArrayStringBandelettes;
+        int vus = 0;
+        for (int r = 1; r <= t.Ubound1(); ++r) {
+            if (t(r, Trait::kAngle) > 90) continue;
+            ++vus;
+            const Point2D p0 = Pt(t, r, 1), p1 = Pt(t, r, 5), pm = Pt(t, r, 9);
+            EXPECT_LT(Distance(pm, etoiles_test::Milieu(p0, p1)), 1e-9) << "row " << r;
+        }
+        EXPECT_EQ(vus, 1);
+    }
+}
+
+// A tip that lands within rounding of a crossing point (the regular octagon
+// joined to its centre: the rays of its 67.5 degree corners run through the
+// next link's middle) gives a trait whose halves have no direction of their
+// own. The drawing must not depend on the rounding: the same graph moved by a
+// fraction of a pixel draws the same pieces, moved.
+TEST(EtoilesRaccords, UnePointeSurLeCroisementNeDependPasDeLArrondi) {
+    auto octogone = [](double dx, double dy) {
+        planes::Graph g;
+        for (int k = 0; k < 8; ++k)
+            g.points.push_back({420 + dx + 280 * std::cos(k * kPi / 4), 380 + dy + 280 * std::sin(k * kPi / 4)});
+        g.points.push_back({420 + dx, 380 + dy});
+        for (int k = 1; k <= 8; ++k) {
+            g.links.push_back({k, k % 8 + 1});
+            g.links.push_back({k, 9});
+        }
+        return g;
+    };
+    const Point2D decalage{0.37, 30.11};
+    for (Methode m : kMethodes) {
+        SCOPED_TRACE(etoiles_test::Nom(m));
+        Reglages r;
+        r.largeur = 30;
+        EngineDoc ici, ailleurs;
+        const contours_test::Releve a = etoiles_test::EtageDesCourbes(ici, octogone(0, 0), '1', m, r);
+        const contours_test::Releve b = etoiles_test::EtageDesCourbes(ailleurs, octogone(decalage.x, decalage.y), '1', m, r);
+        ASSERT_EQ(a.contours.size(), b.contours.size());
+        ASSERT_FALSE(a.contours.empty());
+        double ecart = 0;
+        for (size_t n = 0; n < a.contours.size(); ++n)
+            for (int k = 1; k <= 32; k += 2) {
+                const size_t e = static_cast<size_t>(k);
+                ecart = std::max(ecart, std::hypot(b.contours[n].m[e] - a.contours[n].m[e] - decalage.x,
+                                                   b.contours[n].m[e + 1] - a.contours[n].m[e + 1] - decalage.y));
+            }
+        EXPECT_LT(ecart, 1e-6);
+    }
+}
+
+// The end at the tip of a half without length is where the other half's edge
+// lines reach the tip, square to that half: never in a direction made up by
+// rounding.
+TEST(EtoilesRaccords, LaPointeDUneMoitieSansLongueur) {
+    const Point2D tip{100, 100};
+    const Cubic vide{tip, tip, tip, tip};
+    for (double direction : {0.0, 0.7, kPi / 2, 2.5, 4.0}) {
+        SCOPED_TRACE(direction);
+        const Point2D loin = contours_etoiles::PointADistance(tip, 80, direction);
+        const Cubic b = Droite(loin, tip);
+        for (int bord : {1, 2}) {
+            const Point2D q = contours_etoiles::PointeDeBord(vide, b, 12, bord);
+            EXPECT_NEAR(std::fabs(etoiles_test::Cote(q, tip, loin)), 6, 1e-9);
+            EXPECT_NEAR(Distance(q, tip), 6, 1e-9);  // square to half B, at the tip
+        }
+    }
+}
+
+// The controls of an edge slide onto the line beside the middle leg; on the
+// inner side of a middle leg shorter than the band's turns that would put the
+// second control before the first, and the edge would run back on itself.
+// It goes from its first leg straight into its last instead.
+TEST(EtoilesRaccords, UnBordNeRevientPasSurSesPas) {
+    // A half that turns left twice by 45 degrees around a middle leg of 6.
+    const Cubic a{{0, 0}, {40, 0}, {44.2426, -4.2426}, {44.2426, -44.2426}};
+    const Cubic b = Droite({200, 0}, {100, 0});
+    const double w = 30;
+    BordsBande bande;
+    // Edge 1 on the inner side (left of the travel): the legs moved by w/2.
+    auto deplace = [](Point2D p, Point2D v) { return Point2D{p.x + v.x, p.y + v.y}; };
+    bande.bord1A = {deplace(a.p0, {0, -15}), deplace(a.p1, {0, -15}), deplace(a.p2, {-15, 0}), deplace(a.p3, {-15, 0})};
+    bande.bord2A = {deplace(a.p0, {0, 15}), deplace(a.p1, {0, 15}), deplace(a.p2, {15, 0}), deplace(a.p3, {15, 0})};
+    bande.bord1B = {{200, -15}, {175, -15}, {125, -15}, {100, -15}};
+    bande.bord2B = {{200, 15}, {175, 15}, {125, 15}, {100, 15}};
+    contours_etoiles::AjustementControles(a, b, w, bande);
+    const Bord& dedans = bande.bord1A;
+    const double mx = a.p2.x - a.p1.x, my = a.p2.y - a.p1.y;
+    EXPECT_GE((dedans.controle2.x - dedans.controle1.x) * mx + (dedans.controle2.y - dedans.controle1.y) * my, 0);
+    // Where the first and the last legs' edge lines cross: y = -15 and x = 29.2426.
+    EXPECT_NEAR(dedans.controle1.x, 29.2426, 1e-3);
+    EXPECT_NEAR(dedans.controle1.y, -15, 1e-9);
+    // The outer edge keeps its mitred controls on the middle leg's line.
+    const Bord& dehors = bande.bord2A;
+    EXPECT_GT((dehors.controle2.x - dehors.controle1.x) * mx + (dehors.controle2.y - dehors.controle1.y) * my, 0);
+}
+
+// ---- Whole graphs ------------------------------------------------------------------
+
+struct Graphe {
+    const char* nom;
+    planes::Graph g;
+    char code;
+    double deltaP;
+};
+
+// A 4 x 4 grid with diagonals in three of its squares (triangles: strands that
+// bend and cross at 45 degrees), a 5 x 5 grid of links "2" shifted across
+// (the border's wide corners meet the narrow ones inside), and the octagon
+// joined to its centre.
+std::vector<Graphe> Graphes() {
+    std::vector<Graphe> out;
+    {
+        std::mt19937 rng(3);
+        planes::Graph g = planes::Grid(4, 4, 110, rng, 1.0, 80, 80);
+        g.links.push_back({1, 6});
+        g.links.push_back({7, 12});
+        g.links.push_back({10, 13});
+        out.push_back({"grid with diagonals", g, '1', 0});
+    }
+    {
+        std::mt19937 rng(3);
+        out.push_back({"grid of 2 shifted across", planes::Grid(5, 5, 90, rng, 1.0, 80, 80), '2', 0.3});
+    }
+    {
+        planes::Graph g;
+        for (int k = 0; k < 8; ++k) g.points.push_back({400 + 235 * std::cos(k * kPi / 4), 400 + 235 * std::sin(k * kPi / 4)});
+        g.points.push_back({400, 400});
+        for (int k = 1; k <= 8; ++k) {
+            g.links.push_back({k, k % 8 + 1});
+            g.links.push_back({k, 9});
+        }
+        out.push_back({"octagon", g, '1', 0});
+    }
+    return out;
+}
+
+struct Execution {
+    EngineDoc e;
+    contours_test::Releve releve;
+    Execution(const Graphe& g, Methode m) {
+        Reglages r;
+        r.largeur = 30;
+        r.deltaP = g.deltaP;
+        releve = etoiles_test::EtageDesCourbes(e, g.g, g.code, m, r);
+    }
+    const DoubleArray2D& Table() const { return e.doc.ArrayStringBandelettes; }
+};
+
+// A half's end at its crossing point.
+struct Bout {
+    const PieceContour* p;
+    int moitie;  // 0 for A, 1 for B
+    Point2D s;
+    Placement niveau;
+    Point2D e1() const { return moitie == 0 ? p->bord1A().debut : p->bord1B().debut; }
+    Point2D e2() const { return moitie == 0 ? p->bord2A().debut : p->bord2B().debut; }
+};
+
+std::vector<std::vector<Bout>> BoutsParCroisement(const Execution& x) {
+    std::map<std::pair<long long, long long>, std::vector<Bout>> parPoint;
+    const DoubleArray2D& t = x.Table();
+    for (const PieceContour& p : x.releve.contours) {
+        if (p.sousMorceau != 1 || p.bande != 0) continue;
+        const PlacementsDemiTraits niveaux =
+            RegleDessusDessous(CodeDuMorceau(p.m[36]), CodeDuMorceau(p.m[37]));
+        for (int moitie : {0, 1}) {
+            const Point2D s = Pt(t, p.trait, moitie == 0 ? 1 : 5);
+            parPoint[{std::llround(s.x * 1e6), std::llround(s.y * 1e6)}].push_back(
+                {&p, moitie, s, moitie == 0 ? niveaux.a : niveaux.b});
+        }
+    }
+    std::vector<std::vector<Bout>> out;
+    for (auto& [cle, bouts] : parPoint) out.push_back(bouts);
+    return out;
+}
+
+// Where a strand runs on through a crossing point from one trait into the
+// next (bending there or not), the two traits' bands meet edge to edge: for
+// every half's end another half at the same point starts its two edges at the
+// same two points. (Cut each square to its own trait, a bent strand left a
+// wedge on one side and an overlap on the other; a "2" cut along the link at
+// a wide corner and across it at a narrow one left a border band cut off
+// with no outline.)
+TEST(EtoilesRaccords, LesBandesSeSuiventAuxCroisements) {
+    for (const Graphe& g : Graphes())
+        for (Methode m : kMethodes) {
+            SCOPED_TRACE(std::string(g.nom) + " " + etoiles_test::Nom(m));
+            Execution x(g, m);
+            int vus = 0;
+            for (const std::vector<Bout>& point : BoutsParCroisement(x))
+                for (const Bout& a : point) {
+                    if (a.niveau == Placement::Aucun) continue;
+                    bool joint = false;
+                    for (const Bout& b : point) {
+                        if (&b == &a || b.niveau == Placement::Aucun) continue;
+                        const double l = 1e-6;
+                        joint = joint || (Distance(a.e1(), b.e1()) < l && Distance(a.e2(), b.e2()) < l) ||
+                                (Distance(a.e1(), b.e2()) < l && Distance(a.e2(), b.e1()) < l);
+                    }
+                    ++vus;
+                    EXPECT_TRUE(joint) << "trait " << a.p->trait << (a.moitie == 0 ? " half A" : " half B") << " at ("
+                                       << a.s.x << ", " << a.s.y << ")";
+                }
+            EXPECT_GT(vus, 20);
+        }
+}
+
+// At a crossing of two strands, a straight trait changes level (from over to
+// under, at the end of its half A) only where its band has left the band of
+// the strand it crosses at either end: the ends of its edges there lie at
+// least half a band's width from the median lines of that strand's halves.
+// (In the triangles the strands cross at 45 degrees and overlap for 36
+// pixels; a trait that changed level at its tip 28 pixels from the crossing
+// passed under the other band halfway across it.)
+TEST(EtoilesRaccords, UnTraitChangeDeNiveauHorsDesBandesQuIlCroise) {
+    for (const Graphe& g : Graphes()) {
+        if (std::string(g.nom) == "grid of 2 shifted across") continue;  // no two strands share a point
+        for (Methode m : kMethodes) {
+            SCOPED_TRACE(std::string(g.nom) + " " + etoiles_test::Nom(m));
+            Execution x(g, m);
+            const DoubleArray2D& t = x.Table();
+            const double w = 30;
+            // The median line of a half as the median pieces draw it.
+            std::map<std::pair<int, int>, std::pair<Point2D, Point2D>> medianes;
+            for (const auto& p : x.releve.medianes) {
+                medianes[{p.trait, 0}] = {p.A().p0, p.A().p3};
+                medianes[{p.trait, 1}] = {p.B().p0, p.B().p3};
+            }
+            int vus = 0;
+            for (const std::vector<Bout>& point : BoutsParCroisement(x))
+                for (const Bout& h : point) {
+                    if (h.niveau == Placement::Aucun || t(h.p->trait, Trait::kAngle) * kPi / 180 > x.e.doc.AngleLimiteCoin)
+                        continue;
+                    const Point2D fins[2] = {h.moitie == 0 ? h.p->bord1A().fin : h.p->bord1B().fin,
+                                             h.moitie == 0 ? h.p->bord2A().fin : h.p->bord2B().fin};
+                    for (const Bout& o : point) {
+                        if (o.niveau == h.niveau || o.niveau == Placement::Aucun || o.p->trait == h.p->trait) continue;
+                        const auto [de, a] = medianes[{o.p->trait, o.moitie}];
+                        ++vus;
+                        for (Point2D f : fins) {
+                            double u = 0;
+                            const double dx = a.x - de.x, dy = a.y - de.y, l2 = dx * dx + dy * dy;
+                            u = l2 > 0 ? std::clamp(((f.x - de.x) * dx + (f.y - de.y) * dy) / l2, 0.0, 1.0) : 0;
+                            const double d = std::hypot(f.x - de.x - u * dx, f.y - de.y - u * dy);
+                            EXPECT_GT(d, w / 2 * 0.96 - 1e-6) << "trait " << h.p->trait << " against trait " << o.p->trait;
+                        }
+                    }
+                }
+            EXPECT_GT(vus, 10);
+        }
+    }
+}
+
+}  // namespace
