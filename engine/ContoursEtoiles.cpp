@@ -658,7 +658,7 @@ private:
     }
 
     struct Bandes {
-        std::array<std::pair<Point2D, Point2D>, 6> segments;
+        std::array<std::pair<Point2D, Point2D>, 8> segments;
         int n = 0;
         void Ajouter(Point2D a, Point2D b) { segments[static_cast<size_t>(n++)] = {a, b}; }
         bool Vide() const { return n == 0; }
@@ -675,7 +675,16 @@ private:
             if (!Confondus(ici.s, autre.s)) continue;
             const BoutsDuTrait& t = traits_[static_cast<size_t>(o->r)];
             bandes.Ajouter({autre.s.x - w * autre.unitaire.x, autre.s.y - w * autre.unitaire.y}, autre.s);
-            // Along the trait's path: to its middle point, and on past it
+            // A half that is not straight: its control polygon, as drawn, to
+            // the middle point.
+            if (!Droit(t)) {
+                const Point2D c1 = t.P(o->m == 0 ? 3 : 7), c2 = t.P(o->m == 0 ? 11 : 13), fin = t.P(9);
+                bandes.Ajouter(autre.s, c1);
+                bandes.Ajouter(c1, c2);
+                bandes.Ajouter(c2, fin);
+                continue;
+            }
+            // Along the straight trait: to its middle point, and on past it
             // when its change of level lies on the other half.
             const Point2D p0 = t.P(1), pm = t.P(9), p1 = t.P(5);
             const double la = Distance(p0, pm), l = la + Distance(pm, p1);
@@ -736,7 +745,7 @@ private:
         // band (the segment's strip and the discs at its ends).
         // At most two parts, two edges and the crossed bands' segments at
         // both ends, and the three places of the trait itself.
-        std::array<std::pair<double, double>, 2 * 2 * 2 * 6 + 3> interdits;
+        std::array<std::pair<double, double>, 2 * 2 * 2 * 8 + 3> interdits;
         auto placeLibre = [&](double rayon) -> std::optional<double> {
             size_t nombre = 0;
             auto interdire = [&](double de, double a) { interdits[nombre++] = {de, a}; };
