@@ -36,6 +36,10 @@ public:
     static constexpr const char* kColumnWidths = "50,50,100,100";
     static constexpr const char* kHeadings[kColumnCount] = {"X", "Y", "liens", ""};
     static constexpr const char* kSelectionMark = "PointSelectionne";
+    // The most points a graph holds, whatever makes them (an edit, a paste, a
+    // generator, the braid, a document read): the link strings of n points take
+    // n x n characters in memory and in every file.
+    static constexpr int kMaxPoints = 10000;
 
     // ---- List-box operations (rows from 0) ----------------------------------
     int ListCount() const { return static_cast<int>(rows_.size()); }

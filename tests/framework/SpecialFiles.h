@@ -5,6 +5,7 @@
 // without read permission is really unreadable.
 #pragma once
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -62,18 +63,27 @@ struct BoundedRun {
     bool finished = false;  // the child ran to its end within the bounds
     int exitCode = -1;      // its exit status when it finished
     bool timedOut = false;
+    std::string output;  // what the child wrote to `out`
 };
 
 // Runs `body` in a child process that is killed after `seconds` and may use
 // at most `memoryBytes` of address space; as an ordinary user when
 // `asOrdinaryUser` and the test runs as root. The child's exit status is the
-// body's result (keep it within 0..255).
-inline BoundedRun RunBounded(const std::function<int()>& body, unsigned seconds, size_t memoryBytes,
+// body's result (keep it within 0..255); what it puts into `out` comes back in
+// the run's output.
+inline BoundedRun RunBounded(const std::function<int(std::string& out)>& body, unsigned seconds, size_t memoryBytes,
                              bool asOrdinaryUser = false) {
     BoundedRun run;
+    int channel[2];
+    if (::pipe(channel) != 0) return run;
     const pid_t child = ::fork();
-    if (child < 0) return run;
+    if (child < 0) {
+        ::close(channel[0]);
+        ::close(channel[1]);
+        return run;
+    }
     if (child == 0) {
+        ::close(channel[0]);
         if (asOrdinaryUser && ::geteuid() == 0) {
             const uid_t uid = OrdinaryUser();
             const passwd* pw = ::getpwuid(uid);
@@ -84,8 +94,26 @@ inline BoundedRun RunBounded(const std::function<int()>& body, unsigned seconds,
         const rlimit memory{memoryBytes, memoryBytes};
         ::setrlimit(RLIMIT_AS, &memory);
         ::alarm(seconds);
-        ::_exit(body());
+        std::string out;
+        const int code = body(out);
+        for (size_t at = 0; at < out.size();) {
+            const ssize_t n = ::write(channel[1], out.data() + at, out.size() - at);
+            if (n <= 0) break;
+            at += static_cast<size_t>(n);
+        }
+        ::_exit(code);
     }
+    ::close(channel[1]);
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(channel[0], buffer, sizeof buffer);
+        if (n > 0) {
+            run.output.append(buffer, static_cast<size_t>(n));
+        } else if (n == 0 || errno != EINTR) {
+            break;
+        }
+    }
+    ::close(channel[0]);
     int status = 0;
     while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }

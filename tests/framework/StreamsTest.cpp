@@ -266,7 +266,7 @@ TEST(ReadWholeFile, TakesRegularFilesWithinTheBoundAndSaysWhyNot) {
         // Each read runs in a child with a few seconds and 64 MB: a reader that
         // waits on the FIFO or reads /dev/zero to its end fails here.
         const fwtest::BoundedRun run = fwtest::RunBounded(
-            [&] {
+            [&](std::string&) {
                 std::string content = "left over";
                 const fw::ReadStatus s = fw::ReadWholeFile(fw::FolderItem(c.path), 4, content);
                 return s == c.status && content == c.content ? 0 : 10 + static_cast<int>(s);
@@ -286,7 +286,7 @@ TEST(ReadWholeFile, AFileWithoutReadPermissionIsSaidToBeSo) {
     std::filesystem::permissions(tmp.Path() / "locked", std::filesystem::perms::none);
     if (::geteuid() == 0 && fwtest::OrdinaryUser() == 0) GTEST_SKIP() << "no ordinary user to read as";
     const fwtest::BoundedRun run = fwtest::RunBounded(
-        [&] {
+        [&](std::string&) {
             std::string content;
             return fw::ReadWholeFile(tmp.Item().Child("locked"), 100, content) == fw::ReadStatus::PermissionDenied &&
                            content.empty()
@@ -306,7 +306,7 @@ TEST(Streams, OpenForReadingOnlyRegularFilesAndNeverWait) {
     for (const char* name : {"x.vmn", "zero.vmn"}) {
         const fw::FolderItem f(p / name);
         const fwtest::BoundedRun run = fwtest::RunBounded(
-            [&] { return fw::TextInputStream::Open(f) == nullptr && fw::BinaryStream::Open(f) == nullptr ? 0 : 1; }, 5,
+            [&](std::string&) { return fw::TextInputStream::Open(f) == nullptr && fw::BinaryStream::Open(f) == nullptr ? 0 : 1; }, 5,
             size_t{64} << 20);
         EXPECT_FALSE(run.timedOut) << name;
         EXPECT_EQ(run.exitCode, 0) << name;
