@@ -140,9 +140,21 @@ std::string Lignes2a5(const DocumentModel& d, Destination dest) {
 // ---- Reading -----------------------------------------------------------------
 
 // The fields of a line cut at "*", numbered from 1; beyond the line, empty.
+// No header line has more fields than this; a damaged line with many more is
+// not cut into all of them.
+constexpr int kChampsLus = 64;
+
 class Champs {
 public:
-    explicit Champs(std::string_view line) : fields_(fw::SplitFields(line, "*")) {}
+    explicit Champs(std::string_view line) {
+        size_t at = 0;
+        while (static_cast<int>(fields_.size()) < kChampsLus) {
+            const size_t star = line.find('*', at);
+            fields_.push_back(line.substr(at, star == std::string_view::npos ? std::string_view::npos : star - at));
+            if (star == std::string_view::npos) break;
+            at = star + 1;
+        }
+    }
     std::string_view operator()(int n) const {
         return n >= 1 && n <= static_cast<int>(fields_.size()) ? fields_[n - 1] : std::string_view();
     }
@@ -427,17 +439,35 @@ struct DocumentDecoupe {
     std::vector<LigneNumerotee> points;        // the lines after the header
     std::vector<int> illisibles;               // lines of the header that fit nowhere
     std::string_view premiere;                 // the first line that is not blank
+    bool tropDeLignes = false;                 // more lines after the header than a document holds
+    int pointsEnPlus = 0;                      // the whole point lines beyond those kept
 };
+
+// Lines after the header beyond which a file is no document of the bound,
+// whatever they hold: every point, and as many lines that cannot be read.
+constexpr size_t kLignesDePointsLues = 2 * static_cast<size_t>(kMaxPoints);
 
 DocumentDecoupe Decouper(std::string_view content) {
     DocumentDecoupe d;
-    const std::vector<std::string_view> lines = DecouperLignes(content);
     int k = 1;  // the header line expected next
     bool dansLesPoints = false;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const std::string_view line = lines[i];
-        const int numero = static_cast<int>(i) + 1;
+    size_t start = 0;
+    int numero = 0;
+    // Line by line, as DecouperLignes cuts them, without keeping them all.
+    while (start < content.size()) {
+        size_t end = content.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) end = content.size();
+        const std::string_view line = content.substr(start, end - start);
+        start = end + 1;
+        if (end < content.size() && content[end] == '\r' && start < content.size() && content[start] == '\n') ++start;
+        ++numero;
         if (LigneVide(line)) continue;
+        if (d.points.size() + d.illisibles.size() > kLignesDePointsLues) {
+            // Only counted from here on: the whole point lines, for the message.
+            d.tropDeLignes = true;
+            if (LignePointEntiere(line)) ++d.pointsEnPlus;
+            continue;
+        }
         if (d.premiere.empty()) d.premiere = line;
         if (!dansLesPoints) {
             if (const int j = MarqueDeFin(line); j > 0) {
@@ -497,9 +527,14 @@ char CodeDuFormat(char32_t c) {
 struct PointsLus {
     std::vector<std::string> X, Y, Liens;  // one per point read
     DocumentMessages::Degats degats;
+    int TropDePoints = 0;  // more points than `limite`: how many (nothing else read)
+    bool PasUnDocument = false;  // far more lines than a document holds, and no points
 };
 
-PointsLus LirePoints(const DocumentDecoupe& d, std::string_view champCompte) {
+// At most `limite` points: a file that holds more is found out before any
+// link string is built, so that a document of many short lines cannot ask for
+// more memory than the bound allows.
+PointsLus LirePoints(const DocumentDecoupe& d, std::string_view champCompte, int limite) {
     PointsLus r;
     DocumentMessages::Degats& g = r.degats;
     struct Emplacement {
@@ -529,6 +564,14 @@ PointsLus LirePoints(const DocumentDecoupe& d, std::string_view champCompte) {
     }
     int lus = 0;
     for (const Emplacement& e : lignes) lus += e.lu ? 1 : 0;
+    if (lus + d.pointsEnPlus > limite) {
+        r.TropDePoints = lus + d.pointsEnPlus;
+        return r;
+    }
+    if (d.tropDeLignes) {  // lines by the thousand that are no points
+        r.PasUnDocument = true;
+        return r;
+    }
 
     // How many points the file means: the header's count when it is one, else
     // the most frequent length of the link strings.
@@ -886,10 +929,13 @@ bool OuvrirDocumentDepuisTexte(DocumentModel& doc, std::string_view content, con
         Signaler(doc, DocumentMessages::PasUnDocument(f.Name()));
         return false;
     }
-    PointsLus lus = LirePoints(decoupe, Champs(decoupe.entete[1])(2));
-    const int n = static_cast<int>(lus.X.size());
-    if (doc.ListBoxPointsGraphe.ListCount() + n > kMaxPoints) {
-        Signaler(doc, DocumentMessages::TropDePoints(f.Name(), n, kMaxPoints));
+    PointsLus lus = LirePoints(decoupe, Champs(decoupe.entete[1])(2), kMaxPoints - doc.ListBoxPointsGraphe.ListCount());
+    if (lus.TropDePoints > 0) {
+        Signaler(doc, DocumentMessages::TropDePoints(f.Name(), lus.TropDePoints, kMaxPoints));
+        return false;
+    }
+    if (lus.PasUnDocument) {
+        Signaler(doc, DocumentMessages::PasUnDocument(f.Name()));
         return false;
     }
     DegatsDeLEnTete(decoupe, lus.degats);

@@ -81,10 +81,10 @@ struct Source {
 };
 
 const std::vector<std::string> kWhole = {"10;10;010R", "20;10;1020", "20;20;0203", "10;20;R030"};
-const std::string kDamaged = "The document \"bad.vmn\" is damaged: what could be read has been opened.\n";
-const std::string kSaveElsewhere = "\nSave will ask where to save it, so that the damaged file stays as it is.";
-
-std::string Report(const std::string& lines) { return kDamaged + lines + kSaveElsewhere; }
+std::string Report(const std::string& lines, const std::string& name = "bad.vmn") {
+    return "The document \"" + name + "\" is damaged: what could be read has been opened.\n" + lines +
+           "\nSave will ask where to save it, so that the damaged file stays as it is.";
+}
 
 // What a read did, as the child that ran it tells it.
 struct Outcome {
@@ -285,6 +285,50 @@ TEST(DamagedDocuments, SpecialAndUnreadableFilesAreRefusedWithTheReason) {
                   "The file \"locked.vmn\" cannot be read: you do not have permission to read it."});
 }
 
+// Files of hundreds of megabytes that are damaged in ways that could make a
+// reader keep a piece for every line or every field.
+TEST(DamagedDocuments, LargeDamagedFilesAreReadWithinTheMemoryBound) {
+    AppFolder app;
+    GlobalsGuard globals;
+    Globals::LangueCompilation = "english";
+    const Source s;
+    const std::string header = s.Text({s.lines.begin(), s.lines.begin() + 5});
+    constexpr size_t kSize = 100u << 20;
+    // `line` repeated to about kSize bytes after `before`.
+    auto repeated = [](const std::string& before, const std::string& line) {
+        std::string t = before;
+        t.reserve(before.size() + kSize);
+        while (t.size() - before.size() < kSize) t += line;
+        return t;
+    };
+    const struct {
+        const char* name;
+        std::function<std::string()> content;
+        bool opens;
+        std::string message;  // empty: any one message
+    } cases[] = {
+        {"blank.vmn", [&] { return header + std::string(kSize, '\n'); }, true, Report("Points read: 0 of 4.", "blank.vmn")},
+        {"junk.vmn", [&] { return repeated(header, "x\n"); }, false,
+         "The file \"junk.vmn\" is not a Velmoran document."},
+        {"points.vmn", [&] { return repeated(header, "1*1*0*/\n"); }, false,
+         "The document \"points.vmn\" cannot be opened: it holds more points (13107200) than a graph may hold "
+         "(10000)."},
+        {"stars.vmn", [&] { return s.lines[0].substr(0, 12) + std::string(kSize, '*') + "\n"; }, true, ""},
+    };
+    for (const auto& c : cases) {
+        // The child that reads shares this process's memory: nothing large is
+        // kept here while it runs.
+        const fw::FolderItem f = app.Write(c.name, c.content());
+        const Outcome o = OpenBounded(f);
+        std::filesystem::remove(app.Path() / c.name);
+        EXPECT_EQ(o.opened, c.opens) << c.name;
+        ASSERT_EQ(o.messages.size(), 1u) << c.name;
+        if (!c.message.empty()) {
+            EXPECT_EQ(o.messages[0], c.message) << c.name;
+        }
+    }
+}
+
 // A valid document: the five header lines by their marks, the announced count
 // of point lines, each "X*Y*links*/" with one code of the format per point,
 // no point linked to itself, both ends of every link alike.
@@ -358,6 +402,42 @@ TEST(DamagedDocuments, SavedAgainTheyAreValidAndHoldNoLinkTheFileDidNotHave) {
             }
         }
         std::filesystem::remove(app.Path() / "again.vmn");
+    }
+}
+
+// The reader takes every graph that the editor can make, and nothing more:
+// a graph at the bound of points reopens whole, one point more is refused.
+TEST(DamagedDocuments, AGraphAtTheBoundOfPointsReopensAndOneMoreIsRefused) {
+    AppFolder app;
+    GlobalsGuard globals;
+    Globals::LangueCompilation = "english";
+    for (const int n : {GraphTable::kMaxPoints, GraphTable::kMaxPoints + 1}) {
+        Window a;
+        GraphTable& t = a.doc.ListBoxPointsGraphe;
+        const std::string zeros(static_cast<size_t>(n), '0');
+        for (int r = 0; r < n; ++r) {
+            t.AddRow(fw::Str(r % 100 * 30));
+            t.SetCell(r, 1, fw::Str(r / 100 * 30));
+            t.SetCell(r, 2, zeros);
+        }
+        for (int p = 1; p < n; p += 2) {  // a chain of links, codes of every kind
+            const char code = "1234RSTUVW"[p % 10];
+            t.SetLinkCode(p, p + 1, code);
+            t.SetLinkCode(p + 1, p, code);
+        }
+        const std::string text = df::TexteDocument(a.doc, "big.vmn");
+        Window b;
+        const bool opened = df::OuvrirDocumentDepuisTexte(b.doc, text, app.Item("big.vmn"));
+        if (n <= GraphTable::kMaxPoints) {
+            ASSERT_TRUE(opened);
+            EXPECT_TRUE(b.messages.empty());
+            EXPECT_EQ(b.doc.ListBoxPointsGraphe.ListCount(), n);
+            EXPECT_TRUE(df::TexteDocument(b.doc, "big.vmn") == text) << "read back as it was written";
+        } else {
+            EXPECT_FALSE(opened);
+            EXPECT_EQ(b.messages, std::vector<std::string>{"The document \"big.vmn\" cannot be opened: it holds more "
+                                                           "points (10001) than a graph may hold (10000)."});
+        }
     }
 }
 
