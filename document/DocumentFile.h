@@ -52,8 +52,12 @@ namespace DocumentFile {
 inline constexpr int kMaxPoints = GraphTable::kMaxPoints;
 // The largest file the readers take.
 inline constexpr int64_t kMaxFileBytes = 256ll * 1024 * 1024;
-// Coordinates read from a file are kept within +-kMaxCoordinate.
-inline constexpr double kMaxCoordinate = 100000;
+// Coordinates read from a file are kept within +-kMaxCoordinate: far beyond
+// what the editor makes (points are placed on a canvas of at most 8192 pixels
+// plus its pan, and the grid step scales them at most from 1 to 1000), so
+// that every document the program writes reads back unchanged, and well
+// within the whole numbers that pixel positions take.
+inline constexpr double kMaxCoordinate = 1e9;
 
 // ---- Text forms ----------------------------------------------------------------
 

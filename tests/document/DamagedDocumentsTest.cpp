@@ -15,6 +15,7 @@
 #include "document/DocumentFile.h"
 #include "document/DocumentMessages.h"
 #include "framework/core/Text.h"
+#include "graph/GraphModel.h"
 #include "tests/framework/SpecialFiles.h"
 
 namespace {
@@ -439,6 +440,23 @@ TEST(DamagedDocuments, AGraphAtTheBoundOfPointsReopensAndOneMoreIsRefused) {
                                                            "points (10001) than a graph may hold (10000)."});
         }
     }
+}
+
+// Points as far out as the editor takes them (the grid step scaling a
+// drawing from step 1 to step 1000) read back where they were.
+TEST(DamagedDocuments, CoordinatesTheEditorMakesReadBackUnchanged) {
+    AppFolder app;
+    GlobalsGuard globals;
+    Window a;
+    a.AddPoint(8191.5, 16000);
+    a.AddPoint(-3.25, 12000, true);
+    HomothetieGraphe(a.doc, 1000);
+    const std::string text = df::TexteDocument(a.doc, "far.vmn");
+    Window b;
+    ASSERT_TRUE(df::OuvrirDocumentDepuisTexte(b.doc, text, app.Item("far.vmn")));
+    EXPECT_TRUE(b.messages.empty());
+    EXPECT_EQ(b.Graph(), a.Graph());
+    EXPECT_EQ(b.Graph()[0], "8191500;1.6e+07;01");
 }
 
 TEST(DamagedDocuments, TheMessagesSpeakEveryInterfaceLanguage) {

@@ -588,7 +588,7 @@ TEST(DocumentFile, DamagedFilesOpenAsFarAsTheyCanBeReadOrAreRefused) {
         {"coordinates that are no numbers",
          VersionOneDocument("abc*1.5e*0*/\n*-*0*/\n1e300*-7E-1*0*/\n", 3),
          true,
-         {"0;1.5;000", "0;0;000", "1e+05;-7E-1;000"}},
+         {"0;1.5;000", "0;0;000", "1e+09;-7E-1;000"}},
         {"more points than a document may hold", manyLines, false, {"10;10;01", "20;20;10"}},
         {"empty file", "", false, {"10;10;01", "20;20;10"}},
         {"binary file", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR*", 17), false, {"10;10;01", "20;20;10"}},
