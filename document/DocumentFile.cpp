@@ -519,6 +519,60 @@ char CodeDuFormat(char32_t c) {
     return 0;
 }
 
+// The link string of point `soi` (from 0) of `n` points, read from `texte`:
+// one code of the format per point, "0" for the codes that the format does not
+// have (a multi-byte character is one position) and for a link of the point to
+// itself; position q of the text (from 0) names point (*rang)[q], none when it
+// is -1 or past the end of `rang` (without `rang`, point q of the n). True
+// when the text was not such a string already.
+bool LireLiens(std::string_view texte, int soi, int n, const std::vector<int>* rang, std::string& liens,
+               DocumentMessages::Degats& g) {
+    liens.assign(static_cast<size_t>(n), '0');
+    const int positions = rang ? static_cast<int>(rang->size()) : n;
+    bool repare = false;
+    size_t i = 0;
+    int position = 0;
+    while (i < texte.size()) {
+        const char32_t c = fw::NextChar(texte, i);
+        if (position >= positions) {
+            ++position;
+            continue;
+        }
+        const int vers = rang ? (*rang)[static_cast<size_t>(position)] : position;
+        ++position;
+        if (vers < 0) continue;
+        const char code = CodeDuFormat(c);
+        if (code == 0) {
+            ++g.CodesInconnus;
+            repare = true;
+        } else if (code != '0' && vers == soi) {
+            ++g.LiensSurSoi;
+            repare = true;
+        } else {
+            liens[static_cast<size_t>(vers)] = code;
+        }
+    }
+    return repare || position != positions;
+}
+
+// The two ends of every link made to agree as the graph's check does, the
+// lower-numbered point's code winning; how many links changed.
+int AccorderLesBouts(std::vector<std::string>& liens) {
+    int changes = 0;
+    const size_t n = liens.size();
+    for (size_t p = 0; p < n; ++p) {
+        const std::string& sp = liens[p];
+        for (size_t q = p + 1; q < n; ++q) {
+            char& inverse = liens[q][p];
+            if (inverse != sp[q]) {
+                inverse = sp[q];
+                ++changes;
+            }
+        }
+    }
+    return changes;
+}
+
 // The point lines of a document read into rows: each line's X, Y and link
 // string, the lines that could not be read left out, the link strings brought
 // to one code of the format per point read (a line left out in the middle
@@ -577,7 +631,7 @@ PointsLus LirePoints(const DocumentDecoupe& d, std::string_view champCompte, int
     // the most frequent length of the link strings.
     const bool compteValide = EstUnNombre(champCompte) && champCompte.find_first_of(".eE") == std::string_view::npos &&
                               fw::Val(champCompte) >= 0;
-    const int64_t annonce = compteValide ? static_cast<int64_t>(fw::Val(champCompte)) : -1;
+    const int64_t annonce = compteValide ? fw::ToInt32(fw::Val(champCompte)) : -1;
     int longueur = -1, frequence = 0;
     for (const auto& [n, fois] : longueurs)
         if (fois > frequence) longueur = n, frequence = fois;
@@ -609,48 +663,12 @@ PointsLus LirePoints(const DocumentDecoupe& d, std::string_view champCompte, int
     for (int q = 0; q < emplacements; ++q) {
         const Emplacement& e = lignes[static_cast<size_t>(q)];
         if (!e.lu) continue;
-        const int soi = rang[static_cast<size_t>(q)];
         r.X.push_back(CoordonneeLue(e.X));
         r.Y.push_back(CoordonneeLue(e.Y));
-        std::string liens(static_cast<size_t>(lus), '0');
-        size_t i = 0;
-        int position = 0;
-        while (i < e.Liens.size()) {
-            const char32_t c = fw::NextChar(e.Liens, i);
-            if (position >= emplacements) {
-                ++position;
-                continue;
-            }
-            const int vers = rang[static_cast<size_t>(position++)];
-            if (vers < 0) continue;
-            const char code = CodeDuFormat(c);
-            if (code == 0) {
-                ++g.CodesInconnus;
-                repare = true;
-            } else if (code != '0' && vers == soi) {
-                ++g.LiensSurSoi;
-                repare = true;
-            } else {
-                liens[static_cast<size_t>(vers)] = code;
-            }
-        }
-        if (position != emplacements) repare = true;
-        r.Liens.push_back(std::move(liens));
+        r.Liens.emplace_back();
+        repare |= LireLiens(e.Liens, rang[static_cast<size_t>(q)], lus, &rang, r.Liens.back(), g);
     }
-    // Strings that had to be mended: the two ends of every link made to agree
-    // as the graph's check does, the lower-numbered point's code winning.
-    if (repare) {
-        for (int p = 0; p < lus; ++p) {
-            const std::string& sp = r.Liens[static_cast<size_t>(p)];
-            for (int q = p + 1; q < lus; ++q) {
-                char& inverse = r.Liens[static_cast<size_t>(q)][static_cast<size_t>(p)];
-                if (inverse != sp[static_cast<size_t>(q)]) {
-                    inverse = sp[static_cast<size_t>(q)];
-                    ++g.LiensDesaccordes;
-                }
-            }
-        }
-    }
+    if (repare) g.LiensDesaccordes = AccorderLesBouts(r.Liens);
     return r;
 }
 
@@ -903,14 +921,16 @@ int NombreDePointsLus(std::string_view ligne1, int present) {
 void RemplacerPoints(DocumentModel& doc, const std::vector<PointLu>& points) {
     GraphTable& t = doc.ListBoxPointsGraphe;
     t.DeleteAllRows();
-    const size_t n = points.size();
-    for (const PointLu& p : points) {
-        const int row = t.ListCount();
-        t.AddRow(CoordonneeLue(p.X));
-        t.SetCell(row, 1, CoordonneeLue(p.Y));
-        std::string liens(p.Liens.substr(0, std::min(p.Liens.size(), n)));
-        liens.resize(n, '0');
-        t.SetCell(row, 2, liens);
+    const int n = static_cast<int>(points.size());
+    std::vector<std::string> liens(points.size());
+    DocumentMessages::Degats degats;
+    bool repare = false;
+    for (int k = 0; k < n; ++k) repare |= LireLiens(points[k].Liens, k, n, nullptr, liens[k], degats);
+    if (repare) AccorderLesBouts(liens);
+    for (int k = 0; k < n; ++k) {
+        t.AddRow(CoordonneeLue(points[k].X));
+        t.SetCell(k, 1, CoordonneeLue(points[k].Y));
+        t.SetCell(k, 2, liens[k]);
         doc.BackgroundTask();
     }
 }

@@ -139,7 +139,10 @@ std::string CoordonneeLue(std::string_view text);
 int NombreDePointsLus(std::string_view ligne1, int present);
 
 // Replaces the graph table by the given point records (X, Y, link string);
-// link strings are padded with "0" or cut to one code per point.
+// link strings are brought to one code of the format per point as a document
+// reader brings them (codes the format does not have and links of a point to
+// itself dropped, then, if anything was mended, the two ends of every link
+// made to agree).
 struct PointLu {
     std::string_view X, Y, Liens;
 };

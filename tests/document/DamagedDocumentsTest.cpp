@@ -70,12 +70,12 @@ struct Source {
         ls.insert(ls.begin() + (before - 1), line);
         return Text(ls);
     }
-    // Line 1 with field 2 (the point count) set to `count`.
-    std::string Line1(const std::string& count) const {
+    // Line 1 with field n (from 1) set to `text`; field 2 is the point count.
+    std::string Line1(const std::string& text, size_t n = 2) const {
         const std::vector<std::string_view> fields = fw::SplitFields(lines[0], "*");
         std::string l1;
         for (size_t i = 0; i < fields.size(); ++i)
-            l1 += (i == 1 ? count : std::string(fields[i])) + (i + 1 < fields.size() ? "*" : "");
+            l1 += (i + 1 == n ? text : std::string(fields[i])) + (i + 1 < fields.size() ? "*" : "");
         return l1;
     }
     std::string Count(const std::string& count) const { return With(1, Line1(count)); }
@@ -274,6 +274,14 @@ TEST(DamagedDocuments, SpecialAndUnreadableFilesAreRefusedWithTheReason) {
         EXPECT_FALSE(o.opened) << c.name;
         EXPECT_TRUE(o.graph.empty()) << c.name;
         EXPECT_EQ(o.messages, std::vector<std::string>{c.message}) << c.name;
+    }
+    // A document whose backdrop picture is the FIFO or the device opens, without
+    // the picture and without waiting.
+    for (const char* picture : {"x.vmn", "zero.vmn"}) {
+        const Source s;
+        const Outcome o = OpenBounded(app.Write("backdrop.vmn", s.With(1, s.Line1((p / picture).string(), 54))));
+        EXPECT_TRUE(o.opened) << picture;
+        EXPECT_EQ(o.graph, kWhole) << picture;
     }
     // A file the user may not read, read as an ordinary user.
     if (::geteuid() == 0 && fwtest::OrdinaryUser() == 0) GTEST_SKIP() << "no ordinary user to read as";

@@ -886,6 +886,12 @@ TEST(DocumentFile, ADocumentInOneTextReplacesTheGraph) {
     more.replace(more.find("*2*"), 3, "*9*");
     df::OuvrirDocumentInterne(w.doc, more);
     EXPECT_EQ(w.Graph().size(), 2u);
+    // Link codes come out as a document reader leaves them: only the format's,
+    // no point linked to itself, both ends alike.
+    std::string codes = text;
+    codes.replace(codes.find("*01*/"), 5, "*1X*/");
+    df::OuvrirDocumentInterne(w.doc, codes);
+    EXPECT_EQ(w.Graph(), (std::vector<std::string>{"10;20;00", "30;40;00"}));
     df::OuvrirDocumentInterne(w.doc, "");
     EXPECT_EQ(w.doc.Title, "");
     EXPECT_TRUE(w.Graph().empty());
