@@ -102,18 +102,28 @@ int LimiteCoinDegres(double angleLimiteCoin) {
     return static_cast<int>(fw::ToInt32(std::round(degres)) % 360);
 }
 
-void FinsDeBords(const TraitEncapsulation& trait, const Cubic& a, const Cubic& b, double w, bool dernier,
+bool FinsDeBords(const TraitEncapsulation& trait, const Cubic& a, const Cubic& b, double w, bool dernier,
                  BordsBande& bande) {
     const double h = w / 2;
     const bool coin = dernier && static_cast<double>(trait.limiteCoinDegres) < trait.angleCoin;
     const double t = AngleTrigonometrique(a.p2.x, a.p2.y, a.p3.x, a.p3.y);
-    bool mitre = false;
+    bool mitre = false, borne = false;
     if (coin) {
         const double direction = AngleTrigonometrique(trait.pointCoin.x, trait.pointCoin.y, a.p3.x, a.p3.y);
         const double cosinus = std::cos(DemiPi - direction + t);
         if (!PresqueParallele(cosinus)) {
             mitre = true;
-            const double d = w / (2 * cosinus);
+            // A mitre reaches out h / sin(theta / 2) beyond the middle point
+            // of a tip of angle theta: twice h at the tips of 60 degrees of
+            // the outer corners of the triangular grids, and further still
+            // at sharper ones, where its spike runs across the strands
+            // beside it. It reaches out no further than 2 h; at a dead end,
+            // whose tip lies the frame distance inside its face, where the
+            // strands of the neighbouring links run at the frame distance
+            // from them, no further than the mitre of a right angle.
+            const double limite = (trait.angleCoin >= 360 ? std::sqrt(2.0) : 2.0) * h * (1 + 1e-12);
+            const double d = std::clamp(w / (2 * cosinus), -limite, limite);
+            borne = d != w / (2 * cosinus);
             bande.bord1A.fin = PointADistance(a.p3, d, direction);
             bande.bord2A.fin = PointADistance(a.p3, d, direction - Pi);
         }
@@ -134,6 +144,7 @@ void FinsDeBords(const TraitEncapsulation& trait, const Cubic& a, const Cubic& b
     bande.bord2A.controle2 = Deplacer(a.p2, a.p3, bande.bord2A.fin);
     bande.bord1B.controle2 = Deplacer(b.p2, b.p3, bande.bord1B.fin);
     bande.bord2B.controle2 = Deplacer(b.p2, b.p3, bande.bord2B.fin);
+    return borne;
 }
 
 void Jonctions(const Cubic& a, const Cubic& b, double w, BordsBande& bande) {
@@ -155,7 +166,13 @@ void Jonctions(const Cubic& a, const Cubic& b, double w, BordsBande& bande) {
             if (l > 0 && PresqueParallele((ex * dy - ey * dx) / (l * longueur))) return;
             const ModuleDessin::IntersectionResult r =
                 ModuleDessin::IntersectionXY(e.x, e.y, c.x, c.y, q1.x, q1.y, q2.x, q2.y);
-            if (!r.paralleles) c = {r.x, r.y};
+            // An end that does not lie half the band's width beside the
+            // median's end leg (at the middle point piece B ends where piece
+            // A's tangent puts the mitre) meets a nearly parallel moved middle
+            // leg far away: a join that would carry the control further from
+            // its end than twice its leg and the middle leg together leaves
+            // it where it was.
+            if (!r.paralleles && std::hypot(r.x - e.x, r.y - e.y) <= 2 * (l + longueur)) c = {r.x, r.y};
         };
         glisser(bord.debut, bord.controle1);
         glisser(bord.fin, bord.controle2);
@@ -185,8 +202,18 @@ BordsBande BordsEncapsulation(const TraitEncapsulation& trait, const Cubic& a, c
     };
     debuts(1);
     debuts(2);
-    FinsDeBords(trait, a, b, w, dernier, bande);
+    const bool borne = FinsDeBords(trait, a, b, w, dernier, bande);
+    const BordsBande fins = bande;
     Jonctions(a, b, w, bande);
+    // A limited mitre lies inside the lines where the edges' end legs would
+    // meet: the edges reach their ends along the median's end legs moved
+    // with the ends, and are not joined to the middle legs there.
+    if (borne) {
+        bande.bord1A.controle2 = fins.bord1A.controle2;
+        bande.bord2A.controle2 = fins.bord2A.controle2;
+        bande.bord1B.controle2 = fins.bord1B.controle2;
+        bande.bord2B.controle2 = fins.bord2B.controle2;
+    }
     return bande;
 }
 

@@ -99,8 +99,11 @@ int LimiteCoinDegres(double angleLimiteCoin);
 // last sub-piece, which, when the trait's corner angle exceeds the limit, are
 // mitred onto the line from the corner point through the middle point (a
 // mitre within one degree of that line's direction falls back to the square
-// end). Each second control point is the sub-piece's moved with the end.
-void FinsDeBords(const TraitEncapsulation& trait, const Cubic& a, const Cubic& b, double w, bool dernier,
+// end). A mitre reaches no further than w from the middle point, at a dead
+// end no further than w / sqrt(2) (the mitre of a right angle). Each second
+// control point is the sub-piece's moved with the end. True when a mitre was
+// so limited.
+bool FinsDeBords(const TraitEncapsulation& trait, const Cubic& a, const Cubic& b, double w, bool dernier,
                  BordsBande& bande);
 
 // Slides each control point of the four edges along its end leg onto the
@@ -114,7 +117,8 @@ void Jonctions(const Cubic& a, const Cubic& b, double w, BordsBande& bande);
 // The four edges of one band of sub-piece (a, b): starts by the link codes on
 // the first sub-piece, else the ends of `precedente` (the same band on the
 // previous sub-piece); first control points moved with the starts; ends,
-// second controls and joins.
+// second controls and joins (but for the second controls of limited mitres,
+// which stay moved with their ends).
 BordsBande BordsEncapsulation(const TraitEncapsulation& trait, const Cubic& a, const Cubic& b, bool premier,
                               bool dernier, double w, const BordsBande* precedente);
 

@@ -1,6 +1,8 @@
 // The encapsulation median method: one trait per corner, whatever its codes;
 // a corner wider than AngleLimiteCoin passes through its point of the dual
 // frame (corner-table columns 7 to 9), the others are halved cubics.
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "document/DocumentModel.h"
@@ -42,6 +44,114 @@ bool PointDuCadre(const std::string& cellule, Point2D& p) {
     if (fw::CountFields(cellule, "*") < 2) return false;
     p = {fw::Val(fw::NthFieldView(cellule, "*", 1)), fw::Val(fw::NthFieldView(cellule, "*", 2))};
     return true;
+}
+
+Point2D Lire(const DoubleArray2D& t, int r, int col) { return {t(r, col), t(r, col + 1)}; }
+void Ecrire(DoubleArray2D& t, int r, int col, Point2D p) {
+    t(r, col) = p.x;
+    t(r, col + 1) = p.y;
+}
+
+// The frame tip of a corner a little less than a full turn lies where the
+// frame lines beside its two links meet, ever further out as the links close
+// up (at 345 degrees some eight frame distances from the corner point, while
+// a dead end has its tip at one). It is kept within two frame distances of the
+// corner point, as far as the tip of a corner of 300 degrees, along the same
+// direction; C2 and C3 follow it.
+void BornerLaPointe(DoubleArray2D& table, int t, Point2D coin, Point2D q7, Point2D q9, double distanceCadre,
+                    double coeffPointes) {
+    const Point2D pm = Lire(table, t, 9);
+    const double loin = std::hypot(pm.x - coin.x, pm.y - coin.y), borne = 2 * distanceCadre;
+    if (!(loin > borne) || !(borne > 0)) return;
+    const Point2D p{coin.x + (pm.x - coin.x) * (borne / loin), coin.y + (pm.y - coin.y) * (borne / loin)};
+    const double f = (1 + coeffPointes) / 4;
+    Ecrire(table, t, 9, p);
+    Ecrire(table, t, 11, {p.x + f * (q7.x - p.x), p.y + f * (q7.y - p.y)});
+    Ecrire(table, t, 13, {p.x + f * (q9.x - p.x), p.y + f * (q9.y - p.y)});
+}
+
+// The share of the tip in the median line of a corner of `angle` radians
+// wider than AngleLimiteCoin. The tip is made for corners a quarter turn and
+// more away from flat; at a nearly flat corner the frame point lies a frame
+// distance out from a corner the strand hardly turns at, its controls reach
+// beyond it and the median line folds back on itself (lens-shaped loops in
+// the band). So the share is 1 from a quarter turn away from flat on and falls
+// to 0 at a flat corner, the rest of the line being the halved cubic the
+// corner would take if it were not wider than the limit.
+double PartDeLaPointe(double angle) {
+    return std::clamp(std::fabs(angle - 3.141592653589793) / 1.5707963267948966, 0.0, 1.0);
+}
+
+// Trait row t holds the tip of corner c; its controls C1, C2, C3, C4 and its
+// middle point are moved towards those of the halved cubic the corner would
+// take if it were not wider than the limit, by the share of the halved cubic.
+void FondreLaPointe(DocumentModel& doc, int t, const Coin& c, Genre genreA, Genre genreB, double t4, double t5,
+                    double t6) {
+    const double part = PartDeLaPointe(c.angle);
+    if (part >= 1) return;
+    DoubleArray2D& table = doc.ArrayStringBandelettes;
+    const Point2D p0 = Lire(table, t, 1), p1 = Lire(table, t, 5);
+    Coin court = c;
+    court.l1 = court.l2 = 0;
+    const double somme = c.d1 + c.d2;
+    if (somme > 0) {
+        const double dd = std::hypot((c.pk.x - c.pj.x) / 2, (c.pk.y - c.pj.y) / 2);
+        court.l1 = ((dd * (c.d1 / somme)) * 0.9) * doc.CoeffCotesPetitAngle;
+        court.l2 = ((dd * (c.d2 / somme)) * 0.9) * doc.CoeffCotesPetitAngle;
+    }
+    Point2D c1 = PointDeControle(doc, court, genreA, true, p0, t4, t5);
+    Point2D c4 = PointDeControle(doc, court, genreB, false, p1, t4, t6);
+    if (doc.ListeParametresCourbeBooleanWindow[5]) {
+        c1 = ModuleDessin::RotationXY(p0.x, p0.y, c1.x, c1.y, doc.AngleOndulation);
+        c4 = ModuleDessin::RotationXY(p1.x, p1.y, c4.x, c4.y, doc.AngleOndulation);
+    }
+    ModuleExportIllustrator::Cubic a, b;
+    ModuleExportIllustrator::DiviserCourbeBezier2XY({p0, c1, c4, p1}, a, b);
+    auto fondre = [&](int colonne, Point2D demi) {
+        table(t, colonne) = demi.x + (table(t, colonne) - demi.x) * part;
+        table(t, colonne + 1) = demi.y + (table(t, colonne + 1) - demi.y) * part;
+    };
+    fondre(3, a.p1);
+    fondre(11, a.p2);
+    fondre(9, a.p3);
+    fondre(13, b.p1);
+    fondre(7, b.p2);
+}
+
+// A half of a trait through its tip, from its crossing point through its
+// first and second controls to the middle point (columns of trait row t).
+// The tip is made for a crossing point in the middle of its link; where the
+// crossing point lies closer to the frame point (a crossing shifted towards
+// the corner point), its controls reach beyond one another along the half,
+// which folds back on itself, and its band twists into a propeller. The
+// controls then lie on the two tangents of the half, each at most two thirds
+// of the way to where they meet (and no further out than they were), so that
+// the half turns one way only; a half whose tangents do not meet ahead of
+// both its ends keeps controls a third of its chord long.
+void DeplierLaMoitie(DoubleArray2D& table, int t, int colDebut, int colControle1, int colControle2) {
+    const Point2D p = Lire(table, t, colDebut), k1 = Lire(table, t, colControle1);
+    const Point2D k2 = Lire(table, t, colControle2), m = Lire(table, t, 9);
+    const double cx = m.x - p.x, cy = m.y - p.y, c = cx * cx + cy * cy;
+    const double l1 = std::hypot(k1.x - p.x, k1.y - p.y), l2 = std::hypot(k2.x - m.x, k2.y - m.y);
+    if (!(l1 > 0) || !(l2 > 0) || !(c > 0)) return;
+    auto le_long = [&](Point2D q) { return (q.x - p.x) * cx + (q.y - p.y) * cy; };
+    const double a1 = le_long(k1), a2 = le_long(k2);
+    if (0 <= a1 && a1 <= a2 && a2 <= c) return;
+    const Point2D u1{(k1.x - p.x) / l1, (k1.y - p.y) / l1}, u2{(k2.x - m.x) / l2, (k2.y - m.y) / l2};
+    // p + s u1 = m + r u2.
+    const double det = u1.x * -u2.y + u1.y * u2.x;
+    double s = 0, r = 0;
+    if (std::fabs(det) > 1e-12) {
+        s = (cx * -u2.y + cy * u2.x) / det;
+        r = (u1.x * cy - u1.y * cx) / det;
+    }
+    double n1 = std::sqrt(c) / 3, n2 = n1;
+    if (s > 0 && r > 0) {
+        n1 = std::min(l1, s * 2 / 3);
+        n2 = std::min(l2, r * 2 / 3);
+    }
+    Ecrire(table, t, colControle1, {p.x + n1 * u1.x, p.y + n1 * u1.y});
+    Ecrire(table, t, colControle2, {m.x + n2 * u2.x, m.y + n2 * u2.y});
 }
 
 }  // namespace
@@ -97,12 +207,16 @@ void B_2_CalculTraitsMedianEncapsulationArray(DocumentModel& doc) {
                 table(t, 12) = ((1 - w) * pm.y + (1 + w) * (pm.y + q7.y) / 2) / 2;
                 table(t, 13) = ((1 - w) * pm.x + (1 + w) * (pm.x + q9.x) / 2) / 2;
                 table(t, 14) = ((1 - w) * pm.y + (1 + w) * (pm.y + q9.y) / 2) / 2;
+                BornerLaPointe(table, t, pi, q7, q9, doc.PasDuReseau * doc.CoeffLongueurPointeCoin, w);
             } else {
                 // A wide corner the dual frame gave no frame point: the tip
                 // of the classic method, so that no curve runs to (0, 0).
                 PointeClassique(doc, t, c, (((c.d1 + c.d2) / 2) / 2) * doc.CoeffLongueurPointeCoin,
                                 (c.d1 * 0.3) * doc.CoeffPointes);
             }
+            FondreLaPointe(doc, t, c, GenreControle(a), GenreControle(b), t4, t5, t6);
+            DeplierLaMoitie(table, t, 1, 3, 11);
+            DeplierLaMoitie(table, t, 5, 7, 13);
         } else {
             Halver(doc, t);
         }
