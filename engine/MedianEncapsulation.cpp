@@ -120,35 +120,47 @@ void FondreLaPointe(DocumentModel& doc, int t, const Coin& c, Genre genreA, Genr
 
 // A half of a trait through its tip, from its crossing point through its
 // first and second controls to the middle point (columns of trait row t).
-// The tip is made for a crossing point in the middle of its link; where the
-// crossing point lies closer to the frame point (a crossing shifted towards
-// the corner point), its controls reach beyond one another along the half,
-// which folds back on itself, and its band twists into a propeller. The
-// controls then lie on the two tangents of the half, each at most two thirds
-// of the way to where they meet (and no further out than they were), so that
-// the half turns one way only; a half whose tangents do not meet ahead of
-// both its ends keeps controls a third of its chord long.
+// The tip is made for a crossing point in the middle of a link about three
+// frame distances long. Where the crossing point lies closer to the frame
+// point (a longer link, a dead end, a crossing shifted towards the corner
+// point or sideways), the first control reaches out beyond the point where
+// the two tangents of the half meet: the half bulges out past the frame
+// line and turns back (its band swells), or its controls reach beyond one
+// another and it folds back on itself (its band twists into a propeller).
+// A first control reaching more than a tenth beyond that point comes back
+// to two thirds of the way to it; a folded half has both controls laid
+// there, each at most two thirds of the way (and no further out than they
+// were), so that the half turns one way only. A folded half whose tangents
+// do not meet ahead of both its ends keeps controls a third of its chord
+// long.
 void DeplierLaMoitie(DoubleArray2D& table, int t, int colDebut, int colControle1, int colControle2) {
     const Point2D p = Lire(table, t, colDebut), k1 = Lire(table, t, colControle1);
     const Point2D k2 = Lire(table, t, colControle2), m = Lire(table, t, 9);
     const double cx = m.x - p.x, cy = m.y - p.y, c = cx * cx + cy * cy;
     const double l1 = std::hypot(k1.x - p.x, k1.y - p.y), l2 = std::hypot(k2.x - m.x, k2.y - m.y);
     if (!(l1 > 0) || !(l2 > 0) || !(c > 0)) return;
-    auto le_long = [&](Point2D q) { return (q.x - p.x) * cx + (q.y - p.y) * cy; };
-    const double a1 = le_long(k1), a2 = le_long(k2);
-    if (0 <= a1 && a1 <= a2 && a2 <= c) return;
     const Point2D u1{(k1.x - p.x) / l1, (k1.y - p.y) / l1}, u2{(k2.x - m.x) / l2, (k2.y - m.y) / l2};
-    // p + s u1 = m + r u2.
+    // p + s u1 = m + r u2: where the two tangents meet.
     const double det = u1.x * -u2.y + u1.y * u2.x;
     double s = 0, r = 0;
     if (std::fabs(det) > 1e-12) {
         s = (cx * -u2.y + cy * u2.x) / det;
         r = (u1.x * cy - u1.y * cx) / det;
     }
-    double n1 = std::sqrt(c) / 3, n2 = n1;
-    if (s > 0 && r > 0) {
-        n1 = std::min(l1, s * 2 / 3);
-        n2 = std::min(l2, r * 2 / 3);
+    const bool devant = s > 0 && r > 0;
+    auto le_long = [&](Point2D q) { return (q.x - p.x) * cx + (q.y - p.y) * cy; };
+    const double a1 = le_long(k1), a2 = le_long(k2);
+    double n1 = l1, n2 = l2;
+    if (!(0 <= a1 && a1 <= a2 && a2 <= c)) {
+        n1 = n2 = std::sqrt(c) / 3;
+        if (devant) {
+            n1 = std::min(l1, s * 2 / 3);
+            n2 = std::min(l2, r * 2 / 3);
+        }
+    } else if (devant && l1 > 1.1 * s) {
+        n1 = s * 2 / 3;
+    } else {
+        return;
     }
     Ecrire(table, t, colControle1, {p.x + n1 * u1.x, p.y + n1 * u1.y});
     Ecrire(table, t, colControle2, {m.x + n2 * u2.x, m.y + n2 * u2.y});
