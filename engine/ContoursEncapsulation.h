@@ -99,12 +99,11 @@ int LimiteCoinDegres(double angleLimiteCoin);
 // last sub-piece, which, when the trait's corner angle exceeds the limit, are
 // mitred onto the line from the corner point through the middle point (a
 // mitre within one degree of that line's direction falls back to the square
-// end). A mitre reaches no further than w from the middle point, at a dead
-// end no further than w / sqrt(2) (the mitre of a right angle). Each second
-// control point is the sub-piece's moved with the end. True when a mitre was
-// so limited.
-bool FinsDeBords(const TraitEncapsulation& trait, const Cubic& a, const Cubic& b, double w, bool dernier,
-                 BordsBande& bande);
+// end). The end away from the corner point reaches no further than w from
+// the middle point. Each second control point is the sub-piece's moved with
+// the end. Returns the edge (1 or 2) whose end was so limited, or 0.
+int FinsDeBords(const TraitEncapsulation& trait, const Cubic& a, const Cubic& b, double w, bool dernier,
+                BordsBande& bande);
 
 // Slides each control point of the four edges along its end leg onto the
 // median's middle leg (C1 -> C2 of piece A, C2 -> C1 of piece B) moved by

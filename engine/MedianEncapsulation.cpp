@@ -70,6 +70,28 @@ void BornerLaPointe(DoubleArray2D& table, int t, Point2D coin, Point2D q7, Point
     Ecrire(table, t, 13, {p.x + f * (q9.x - p.x), p.y + f * (q9.y - p.y)});
 }
 
+// A dead end's frame tip lies the frame distance beyond its end point, on
+// the link's line; the controls C2 and C3 there, taken towards the frame
+// points beside the middle of the link, meet at an angle of some 45 degrees,
+// whose mitre throws the band's outline out twice as far again, across the
+// strands of the neighbouring links. They are turned to leave the tip at
+// half a right angle on either side of the link, the tip of the outer
+// corners of a square grid, at the same distance from it.
+void EquerrerLImpasse(DoubleArray2D& table, int t, Point2D coin, Point2D q7, Point2D q9) {
+    const Point2D pm = Lire(table, t, 9);
+    const double l = std::hypot(pm.x - coin.x, pm.y - coin.y);
+    if (!(l > 0)) return;
+    const Point2D a{(pm.x - coin.x) / l, (pm.y - coin.y) / l};
+    for (const auto& [colonne, q] : {std::pair{11, q7}, std::pair{13, q9}}) {
+        const Point2D k = Lire(table, t, colonne);
+        const double longueur = std::hypot(k.x - pm.x, k.y - pm.y);
+        const double cote = a.x * (q.y - pm.y) - a.y * (q.x - pm.x) >= 0 ? 1 : -1;
+        const Point2D n{-a.y * cote, a.x * cote};
+        const Point2D u{(n.x - a.x) / std::sqrt(2.0), (n.y - a.y) / std::sqrt(2.0)};
+        Ecrire(table, t, colonne, {pm.x + longueur * u.x, pm.y + longueur * u.y});
+    }
+}
+
 // The share of the tip in the median line of a corner of `angle` radians
 // wider than AngleLimiteCoin. The tip is made for corners a quarter turn and
 // more away from flat; at a nearly flat corner the frame point lies a frame
@@ -219,6 +241,7 @@ void B_2_CalculTraitsMedianEncapsulationArray(DocumentModel& doc) {
                 table(t, 12) = ((1 - w) * pm.y + (1 + w) * (pm.y + q7.y) / 2) / 2;
                 table(t, 13) = ((1 - w) * pm.x + (1 + w) * (pm.x + q9.x) / 2) / 2;
                 table(t, 14) = ((1 - w) * pm.y + (1 + w) * (pm.y + q9.y) / 2) / 2;
+                if (j == k) EquerrerLImpasse(table, t, pi, q7, q9);
                 BornerLaPointe(table, t, pi, q7, q9, doc.PasDuReseau * doc.CoeffLongueurPointeCoin, w);
             } else {
                 // A wide corner the dual frame gave no frame point: the tip
