@@ -102,32 +102,20 @@ int LimiteCoinDegres(double angleLimiteCoin) {
     return static_cast<int>(fw::ToInt32(std::round(degres)) % 360);
 }
 
-int FinsDeBords(const TraitEncapsulation& trait, const Cubic& a, const Cubic& b, double w, bool dernier,
-                BordsBande& bande) {
+void FinsDeBords(const TraitEncapsulation& trait, const Cubic& a, const Cubic& b, double w, bool dernier,
+                 BordsBande& bande) {
     const double h = w / 2;
     const bool coin = dernier && static_cast<double>(trait.limiteCoinDegres) < trait.angleCoin;
     const double t = AngleTrigonometrique(a.p2.x, a.p2.y, a.p3.x, a.p3.y);
     bool mitre = false;
-    int borne = 0;
     if (coin) {
         const double direction = AngleTrigonometrique(trait.pointCoin.x, trait.pointCoin.y, a.p3.x, a.p3.y);
         const double cosinus = std::cos(DemiPi - direction + t);
         if (!PresqueParallele(cosinus)) {
             mitre = true;
-            // The mitre reaches out h / sin(theta / 2) beyond the middle
-            // point of a tip of angle theta: twice h at the tips of 60
-            // degrees of the outer corners of the triangular grids, and
-            // further still at sharper ones (a corner of nearly a full
-            // turn), where its spike runs across the strands beside it. The
-            // end away from the corner point reaches out no further than
-            // 2 h; the end towards the corner point lies inside the strand's
-            // own turn and keeps its place.
             const double d = w / (2 * cosinus);
-            const double limite = 2 * h * (1 + 1e-12);
-            const double dehors = std::min(std::fabs(d), limite);
-            if (dehors != std::fabs(d)) borne = d > 0 ? 1 : 2;
-            bande.bord1A.fin = PointADistance(a.p3, d > 0 ? dehors : d, direction);
-            bande.bord2A.fin = PointADistance(a.p3, d > 0 ? d : -dehors, direction - Pi);
+            bande.bord1A.fin = PointADistance(a.p3, d, direction);
+            bande.bord2A.fin = PointADistance(a.p3, d, direction - Pi);
         }
     }
     if (!mitre) {
@@ -146,7 +134,6 @@ int FinsDeBords(const TraitEncapsulation& trait, const Cubic& a, const Cubic& b,
     bande.bord2A.controle2 = Deplacer(a.p2, a.p3, bande.bord2A.fin);
     bande.bord1B.controle2 = Deplacer(b.p2, b.p3, bande.bord1B.fin);
     bande.bord2B.controle2 = Deplacer(b.p2, b.p3, bande.bord2B.fin);
-    return borne;
 }
 
 void Jonctions(const Cubic& a, const Cubic& b, double w, BordsBande& bande) {
@@ -204,19 +191,8 @@ BordsBande BordsEncapsulation(const TraitEncapsulation& trait, const Cubic& a, c
     };
     debuts(1);
     debuts(2);
-    const int borne = FinsDeBords(trait, a, b, w, dernier, bande);
-    const BordsBande fins = bande;
+    FinsDeBords(trait, a, b, w, dernier, bande);
     Jonctions(a, b, w, bande);
-    // A limited mitre lies inside the lines where its edges' end legs would
-    // meet: those edges reach their end along the median's end legs moved
-    // with the end, and are not joined to the middle legs there.
-    if (borne == 1) {
-        bande.bord1A.controle2 = fins.bord1A.controle2;
-        bande.bord1B.controle2 = fins.bord1B.controle2;
-    } else if (borne == 2) {
-        bande.bord2A.controle2 = fins.bord2A.controle2;
-        bande.bord2B.controle2 = fins.bord2B.controle2;
-    }
     return bande;
 }
 

@@ -99,25 +99,23 @@ int LimiteCoinDegres(double angleLimiteCoin);
 // last sub-piece, which, when the trait's corner angle exceeds the limit, are
 // mitred onto the line from the corner point through the middle point (a
 // mitre within one degree of that line's direction falls back to the square
-// end). The end away from the corner point reaches no further than w from
-// the middle point. Each second control point is the sub-piece's moved with
-// the end. Returns the edge (1 or 2) whose end was so limited, or 0.
-int FinsDeBords(const TraitEncapsulation& trait, const Cubic& a, const Cubic& b, double w, bool dernier,
-                BordsBande& bande);
+// end). Each second control point is the sub-piece's moved with the end.
+void FinsDeBords(const TraitEncapsulation& trait, const Cubic& a, const Cubic& b, double w, bool dernier,
+                 BordsBande& bande);
 
 // Slides each control point of the four edges along its end leg onto the
 // median's middle leg (C1 -> C2 of piece A, C2 -> C1 of piece B) moved by
 // w/2 to the edge's side. A control stays where it is when its leg and the
-// moved middle leg run within one degree of parallel, or when the middle leg
-// has no length. A control on its own end (a leg of no length) counts as a
+// moved middle leg run within one degree of parallel, when the middle leg
+// has no length, or when the two lines meet further from its end than twice
+// the lengths of its leg and of the middle leg together. A control on its own end (a leg of no length) counts as a
 // vertical leg: it moves to the moved middle leg's point with the end's x.
 void Jonctions(const Cubic& a, const Cubic& b, double w, BordsBande& bande);
 
 // The four edges of one band of sub-piece (a, b): starts by the link codes on
 // the first sub-piece, else the ends of `precedente` (the same band on the
 // previous sub-piece); first control points moved with the starts; ends,
-// second controls and joins (but for the second controls of limited mitres,
-// which stay moved with their ends).
+// second controls and joins.
 BordsBande BordsEncapsulation(const TraitEncapsulation& trait, const Cubic& a, const Cubic& b, bool premier,
                               bool dernier, double w, const BordsBande* precedente);
 

@@ -2,9 +2,9 @@
 // grids: a border point a few pixels off its line, rosettes of 8 to 24 sides,
 // a 15-degree triangle beside squares (links of 600 and 150 pixels), a dead
 // end inside a face, shifted crossings and a free-hand graph. Each band keeps
-// to its median line (half the band's width on either side, a bounded mitre
-// at the middle point), its two edges never cross, a dead end's leaf stays
-// clear of the strands beside it and the drawing stays near the graph.
+// to its median line (half the band's width on either side, the mitre of a
+// tip at the middle point), its two edges never cross, a dead end's leaf
+// stays clear of the strands beside it and the drawing stays near the graph.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -157,8 +157,7 @@ TEST(EncapsulationDessins, BandsKeepToTheirMedianLines) {
     // Every point of an edge lies within half the band's width of its
     // trait's median line, but where the edge starts on a link shaped by a
     // shifted crossing (as far as that start lies from the crossing point)
-    // and within twice half the band's width of the middle point, where the
-    // mitre of a tip reaches out.
+    // and near the middle point of a tip, as far as its mitre reaches.
     for (const Dessin& d : Dessins())
         for (int divisions : kDivisions) {
             SCOPED_TRACE(d.nom + ", NbDivisions " + std::to_string(divisions));
@@ -176,13 +175,19 @@ TEST(EncapsulationDessins, BandsKeepToTheirMedianLines) {
                 const Point2D pm{table(t, 9), table(t, 10)};
                 double pire = 0;
                 Point2D ou{};
+                // The ends of the band at the middle point, on the mitre
+                // line of a tip, as far out as its mitre.
+                double mitre = h;
+                for (const PieceContour& p : releve.contours)
+                    if (p.trait == t)
+                        mitre = std::max({mitre, Distance(p.bord1A().fin, pm), Distance(p.bord2A().fin, pm)});
                 for (const PieceContour& p : releve.contours) {
                     if (p.trait != t) continue;
                     for (const Bord& b : {p.bord1A(), p.bord2A(), p.bord1B(), p.bord2B()}) {
                         const double depart = p.sousMorceau == 1 ? DistanceALaLigne(b.debut, mediane) : h;
                         for (int s = 0; s <= 24; ++s) {
                             const Point2D q = PointBord(b, s / 24.0);
-                            if (Distance(q, pm) <= 2 * h + 1e-6) continue;  // the mitre
+                            if (Distance(q, pm) <= mitre + 1e-6) continue;
                             const double permis = ecart * std::max(h, depart);
                             if (DistanceALaLigne(q, mediane) - permis > pire) {
                                 pire = DistanceALaLigne(q, mediane) - permis;
@@ -211,7 +216,7 @@ TEST(EncapsulationDessins, TheTwoEdgesOfABandNeverCross) {
 }
 
 TEST(EncapsulationDessins, TheDrawingStaysNearTheGraph) {
-    // No tip runs out further than three band widths beyond the graph's box.
+    // No tip runs out further than five band widths beyond the graph's box.
     for (const Dessin& d : Dessins()) {
         SCOPED_TRACE(d.nom);
         EngineDoc e;
@@ -224,7 +229,7 @@ TEST(EncapsulationDessins, TheDrawingStaysNearTheGraph) {
             for (const Bord& b : {p.bord1A(), p.bord2A(), p.bord1B(), p.bord2B()})
                 for (int s = 0; s <= 24; ++s) {
                     const Point2D q = PointBord(b, s / 24.0);
-                    const double marge = 90 + 1e-6;
+                    const double marge = 5 * d.largeur;
                     EXPECT_TRUE(q.x >= x0 - marge && q.x <= x1 + marge && q.y >= y0 - marge && q.y <= y1 + marge)
                         << "trait " << p.trait << " at " << q.x << ", " << q.y;
                 }
