@@ -10,6 +10,8 @@
 
 namespace median_detail {
 
+using ModuleExportIllustrator::Cubic;
+
 namespace {
 constexpr double kPi = 3.141592653589793;
 constexpr double kDemiPi = 1.5707963267948966;
@@ -51,6 +53,20 @@ Point2D PointDeCroisement(const DocumentModel& doc, Genre genre, bool arrivee, P
     return m;
 }
 
+void LongueursPetitAngle(const DocumentModel& doc, Coin& c) {
+    const Point2D m1{(c.pi.x + c.pj.x) / 2, (c.pi.y + c.pj.y) / 2};
+    const Point2D m2{(c.pk.x + c.pi.x) / 2, (c.pk.y + c.pi.y) / 2};
+    const double dd = Distance(m1, m2);
+    const double somme = c.d1 + c.d2;
+    c.l1 = 0;
+    c.l2 = 0;
+    // Two links of no length: no control length either (a straight piece).
+    if (somme > 0) {
+        c.l1 = ((dd * (c.d1 / somme)) * 0.9) * doc.CoeffCotesPetitAngle;
+        c.l2 = ((dd * (c.d2 / somme)) * 0.9) * doc.CoeffCotesPetitAngle;
+    }
+}
+
 Coin PreparerCoin(DocumentModel& doc, int t, double angleDegres, Point2D pj, Point2D pi, Point2D pk) {
     using ModuleDessin::AngleTrigonometrique;
     Coin c;
@@ -65,15 +81,7 @@ Coin PreparerCoin(DocumentModel& doc, int t, double angleDegres, Point2D pj, Poi
     c.aIn = AngleTrigonometrique(pj.x, pj.y, pi.x, pi.y);
     c.aOut = AngleTrigonometrique(pi.x, pi.y, pk.x, pk.y);
     if (c.angle > 0 && c.angle <= doc.AngleLimiteCoin) {
-        const Point2D m1{(pi.x + pj.x) / 2, (pi.y + pj.y) / 2};
-        const Point2D m2{(pk.x + pi.x) / 2, (pk.y + pi.y) / 2};
-        const double dd = Distance(m1, m2);
-        const double somme = c.d1 + c.d2;
-        // Two links of no length: no control length either (a straight piece).
-        if (somme > 0) {
-            c.l1 = ((dd * (c.d1 / somme)) * 0.9) * doc.CoeffCotesPetitAngle;
-            c.l2 = ((dd * (c.d2 / somme)) * 0.9) * doc.CoeffCotesPetitAngle;
-        }
+        LongueursPetitAngle(doc, c);
     } else {
         c.l1 = c.d1 * doc.CoeffCotesGrandAngle;
         c.l2 = c.d2 * doc.CoeffCotesGrandAngle;
@@ -119,18 +127,20 @@ void PointeClassique(DocumentModel& doc, int t, const Coin& c, double longueurPo
     Ecrire(table, t, 13, PointADistance(pm, longueurTangente, e - doc.AngleTangenteCoin));
 }
 
-void Halver(DocumentModel& doc, int t) {
-    using ModuleExportIllustrator::Cubic;
-    DoubleArray2D& table = doc.ArrayStringBandelettes;
-    const Point2D p0 = Lire(table, t, 1), p1 = Lire(table, t, 5);
-    Point2D c1 = Lire(table, t, 3), c4 = Lire(table, t, 7);
+void Moities(const DocumentModel& doc, Point2D p0, Point2D c1, Point2D c4, Point2D p1, Cubic& premiere,
+             Cubic& seconde) {
     // Waving follows this document's own switch.
     if (doc.ListeParametresCourbeBooleanWindow[5]) {
         c1 = ModuleDessin::RotationXY(p0.x, p0.y, c1.x, c1.y, doc.AngleOndulation);
         c4 = ModuleDessin::RotationXY(p1.x, p1.y, c4.x, c4.y, doc.AngleOndulation);
     }
-    Cubic premiere, seconde;
     ModuleExportIllustrator::DiviserCourbeBezier2XY(Cubic{p0, c1, c4, p1}, premiere, seconde);
+}
+
+void Halver(DocumentModel& doc, int t) {
+    DoubleArray2D& table = doc.ArrayStringBandelettes;
+    Cubic premiere, seconde;
+    Moities(doc, Lire(table, t, 1), Lire(table, t, 3), Lire(table, t, 7), Lire(table, t, 5), premiere, seconde);
     Ecrire(table, t, 1, premiere.p0);
     Ecrire(table, t, 3, premiere.p1);
     Ecrire(table, t, 11, premiere.p2);

@@ -34,6 +34,11 @@ struct Coin {
     double l1 = 0, l2 = 0;  // control lengths at P0 and at P1
 };
 
+// The control lengths of a corner not wider than AngleLimiteCoin, into l1
+// and l2: the distance between the middles of its two links, shared in
+// proportion to the links' lengths, times 0.9 and CoeffCotesPetitAngle.
+void LongueursPetitAngle(const DocumentModel& doc, Coin& c);
+
 // d1, d2, directions and control lengths; writes column 16 of trait row t.
 Coin PreparerCoin(DocumentModel& doc, int t, double angleDegres, Point2D pj, Point2D pi, Point2D pk);
 
@@ -49,6 +54,11 @@ void AnglesTangents(const DocumentModel& doc, int q, double& t4, double& t5, dou
 // the corner point along the bisector, C2 and C3 at `longueurTangente` from Pm
 // on either side of its direction (columns 9 to 14 of trait row t).
 void PointeClassique(DocumentModel& doc, int t, const Coin& c, double longueurPointe, double longueurTangente);
+// The two halves of the cubic P0, C1, C4, P1 cut at its parameter's middle
+// (C1 and C4 turned by the waving angle first when the document's waving
+// switch is on): `premiere` from P0, `seconde` from the middle to P1.
+void Moities(const DocumentModel& doc, Point2D p0, Point2D c1, Point2D c4, Point2D p1,
+             ModuleExportIllustrator::Cubic& premiere, ModuleExportIllustrator::Cubic& seconde);
 // Halves the cubic P0, C1, C4, P1 of trait row t (C1 and C4 turned by the
 // waving angle first when the document's waving switch is on) into half A and
 // half B.
