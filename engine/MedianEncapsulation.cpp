@@ -92,54 +92,6 @@ void EquerrerLImpasse(DoubleArray2D& table, int t, Point2D coin, Point2D q7, Poi
     }
 }
 
-// The share of the tip in the median line of a corner of `angle` radians
-// wider than AngleLimiteCoin. The tip is made for corners a quarter turn and
-// more away from flat; at a nearly flat corner the frame point lies a frame
-// distance out from a corner the strand hardly turns at, its controls reach
-// beyond it and the median line folds back on itself (lens-shaped loops in
-// the band). So the share is 1 from a quarter turn away from flat on and falls
-// to 0 at a flat corner, the rest of the line being the halved cubic the
-// corner would take if it were not wider than the limit.
-double PartDeLaPointe(double angle) {
-    return std::clamp(std::fabs(angle - 3.141592653589793) / 1.5707963267948966, 0.0, 1.0);
-}
-
-// Trait row t holds the tip of corner c; its controls C1, C2, C3, C4 and its
-// middle point are moved towards those of the halved cubic the corner would
-// take if it were not wider than the limit, by the share of the halved cubic.
-void FondreLaPointe(DocumentModel& doc, int t, const Coin& c, Genre genreA, Genre genreB, double t4, double t5,
-                    double t6) {
-    const double part = PartDeLaPointe(c.angle);
-    if (part >= 1) return;
-    DoubleArray2D& table = doc.ArrayStringBandelettes;
-    const Point2D p0 = Lire(table, t, 1), p1 = Lire(table, t, 5);
-    Coin court = c;
-    court.l1 = court.l2 = 0;
-    const double somme = c.d1 + c.d2;
-    if (somme > 0) {
-        const double dd = std::hypot((c.pk.x - c.pj.x) / 2, (c.pk.y - c.pj.y) / 2);
-        court.l1 = ((dd * (c.d1 / somme)) * 0.9) * doc.CoeffCotesPetitAngle;
-        court.l2 = ((dd * (c.d2 / somme)) * 0.9) * doc.CoeffCotesPetitAngle;
-    }
-    Point2D c1 = PointDeControle(doc, court, genreA, true, p0, t4, t5);
-    Point2D c4 = PointDeControle(doc, court, genreB, false, p1, t4, t6);
-    if (doc.ListeParametresCourbeBooleanWindow[5]) {
-        c1 = ModuleDessin::RotationXY(p0.x, p0.y, c1.x, c1.y, doc.AngleOndulation);
-        c4 = ModuleDessin::RotationXY(p1.x, p1.y, c4.x, c4.y, doc.AngleOndulation);
-    }
-    ModuleExportIllustrator::Cubic a, b;
-    ModuleExportIllustrator::DiviserCourbeBezier2XY({p0, c1, c4, p1}, a, b);
-    auto fondre = [&](int colonne, Point2D demi) {
-        table(t, colonne) = demi.x + (table(t, colonne) - demi.x) * part;
-        table(t, colonne + 1) = demi.y + (table(t, colonne + 1) - demi.y) * part;
-    };
-    fondre(3, a.p1);
-    fondre(11, a.p2);
-    fondre(9, a.p3);
-    fondre(13, b.p1);
-    fondre(7, b.p2);
-}
-
 // A half of a trait through its tip, from its crossing point through its
 // first and second controls to the middle point (columns of trait row t).
 // The tip is made for a crossing point in the middle of a link about three
@@ -249,7 +201,7 @@ void B_2_CalculTraitsMedianEncapsulationArray(DocumentModel& doc) {
                 PointeClassique(doc, t, c, (((c.d1 + c.d2) / 2) / 2) * doc.CoeffLongueurPointeCoin,
                                 (c.d1 * 0.3) * doc.CoeffPointes);
             }
-            FondreLaPointe(doc, t, c, GenreControle(a), GenreControle(b), t4, t5, t6);
+            FondreLaPointe(doc, t, c, GenreControle(a), GenreControle(b), p0, p1, t4, t5, t6);
             DeplierLaMoitie(table, t, 1, 3, 11);
             DeplierLaMoitie(table, t, 5, 7, 13);
         } else {
