@@ -63,7 +63,7 @@ TEST_F(DocumentUiTest, EveryBoundItemOfTheMenuBarReachesItsOwnCommand) {
     w->Services.ExportFormat_3D = [&](DocumentModel&) { marques.insert("3-D"); };
     w->ExportImage = [&](const fw::Picture&) {
         marques.insert("picture");
-        return false;
+        return fw::ExportResult{true, fw::WriteFailure::None};  // the dialog cancelled
     };
     w->DialogueEnregistrement = [&](std::string_view) {
         marques.insert("save dialog");

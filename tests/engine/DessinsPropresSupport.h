@@ -779,6 +779,21 @@ inline std::vector<Defaut> VerifierMediane(const Dessin& d, const Tolerances& to
             else
                 tours.push_back({v, p[k]});
         }
+        // Runs of less than two degrees are the noise of a nearly straight
+        // line: they go, and the runs on both sides of one join.
+        for (bool encore = true; encore;) {
+            encore = false;
+            for (size_t k = 0; k < tours.size(); ++k)
+                if (std::fabs(tours[k].first) < 2) {
+                    tours.erase(tours.begin() + static_cast<std::ptrdiff_t>(k));
+                    if (k > 0 && k < tours.size() && (tours[k - 1].first > 0) == (tours[k].first > 0)) {
+                        tours[k - 1].first += tours[k].first;
+                        tours.erase(tours.begin() + static_cast<std::ptrdiff_t>(k));
+                    }
+                    encore = true;
+                    break;
+                }
+        }
         double pire = 0;
         Point2D ou;
         for (size_t k = 1; k + 1 < tours.size(); ++k)
