@@ -4,7 +4,7 @@
 // (French, English, Spanish, Welsh); the messages of reading and opening are
 // in the twelve interface languages; the others are in French for "french"
 // and in English for every other language. A language without a text of its
-// own gets the English one.
+// own gets the English one. What a failed write says is in app/WriteMessages.h.
 #pragma once
 
 #include <cstdint>
@@ -18,10 +18,6 @@ namespace DocumentMessages {
 // languages without a text of their own get the English one.
 std::string ImageIntrouvable(std::string_view path);
 
-// The document could not be written to `name`; the former file is kept.
-std::string EnregistrementImpossible(std::string_view name);
-// The preferences could not be written.
-std::string PreferencesNonEnregistrees();
 // The file `name` chosen as backdrop is no picture.
 std::string PasUneImage(std::string_view name);
 // The undo snapshot of the state to show (undo or redo) is missing.
