@@ -44,23 +44,10 @@ namespace {
 // One text per interface language, in the order of the language codes
 // (French, English, Spanish, Welsh, Russian, Czech, German, Breton, Italian,
 // Polish, Hungarian, Romanian); "%1", "%2", "%3" stand for the arguments.
-using Textes = std::array<std::string_view, 12>;
+using Textes = ModuleTraduction::MessageTexts;
 
 std::string Dire(const Textes& t, std::initializer_list<std::string_view> args) {
-    const int index = ModuleTraduction::LanguageIndex(Globals::LangueCompilation);
-    const std::string_view text = t[static_cast<size_t>(index >= 1 ? index - 1 : 1)];
-    std::string out;
-    out.reserve(text.size() + 64);
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9') {
-            const size_t k = static_cast<size_t>(text[i + 1] - '1');
-            if (k < args.size()) out += *(args.begin() + k);
-            ++i;
-            continue;
-        }
-        out += text[i];
-    }
-    return out;
+    return ModuleTraduction::MessageIn(t, Globals::LangueCompilation, args);
 }
 
 std::string Nombre(int64_t n) { return std::to_string(n); }
