@@ -367,7 +367,7 @@ struct Tolerances {
     double dessous = 0.04;        // under edge outside the band on top
     double boucle = 0.1;          // the largest loop a border may make
     double jonction = 0.02;       // the gap between the outlines of two traits that join
-    double creux = 8;             // the largest turn back of a median line, degrees
+    double creux = 3;             // the largest turn back of a median line, degrees
     double coude = 0.25;          // how far apart the ends of two halves may lie at a Voronoï bend
     double chevauchement = 0.1;   // how far an edge may run into another band away from their crossings
 };
