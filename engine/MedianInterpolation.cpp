@@ -4,6 +4,7 @@
 // pieces.
 #include "engine/MedianInterpolation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -139,6 +140,7 @@ namespace {
 
 using namespace interpolation;
 using ModuleDessin::AngleTrigonometrique;
+using ModuleDessin::DemiPi;
 using ModuleDessin::DeuxPi;
 using ModuleDessin::Pi;
 
@@ -156,6 +158,18 @@ struct CoinCalcule {
     double longueurPointe = 0;
     Point2D pointe;
     bool trace = false;  // no oriented code closes the corner: it gets a trait
+    // A dead end: the strand turns round the end point, passing it on the
+    // corner's side of each half's link (coteA beside half A, coteB beside
+    // half B) and beyond it at the tip's distance, or three quarters of the
+    // band width when that is more.
+    bool impasse = false;
+    Point2D coteA, coteB;
+    // A trait that closes round its point with its neighbours (a ring, or
+    // the two sides of a point of degree 2) and would pass nearer to the
+    // point than its tip: it passes through the tip, turning smoothly there.
+    bool detour = false;
+    // The trait runs through its tip.
+    bool ParLaPointe() const { return pointu || impasse || detour; }
 };
 
 bool Ferme(char a, char b, int j, int i, int k);
@@ -179,6 +193,14 @@ CoinCalcule Calculer(const DocumentModel& doc, const ReglesCroisement& regles, c
     if (direction < 0) direction = direction + DeuxPi;
     r.pointe = ModuleDessin::RotationXY(r.pi.x, r.pi.y, r.pi.x + r.longueurPointe, r.pi.y, direction);
     r.trace = !Ferme(r.codeA, r.codeB, c.arriving, c.corner, c.leaving);
+    r.impasse = c.arriving == c.leaving;
+    if (r.impasse) {
+        // The loop keeps a hole half a band wide round the end point.
+        const double rayon = std::max(r.longueurPointe, doc.LargeurBande * 3 / 4);
+        r.pointe = PointADistance(r.pi, rayon, direction);
+        r.coteA = PointADistance(r.pi, rayon, AngleTrigonometrique(r.pj.x, r.pj.y, r.pi.x, r.pi.y) + DemiPi);
+        r.coteB = PointADistance(r.pi, rayon, AngleTrigonometrique(r.pi.x, r.pi.y, r.pk.x, r.pk.y) + DemiPi);
+    }
     return r;
 }
 
@@ -211,18 +233,155 @@ bool CroisementSansDecalage(const DocumentModel& doc, char code) {
 }
 
 // The point of the chain beyond a crossing that the trait shares with the
-// neighbouring corner m: m's tip when m is pointed, else m's crossing point
-// at its other end (`autreP0`: its arriving end), or that link's far point
-// when its code has no crossing there.
+// neighbouring corner m: for a dead end, the side of its loop that the strand
+// enters there (`autreP0`: the crossing is m's leaving one, the strand runs on
+// along its half B); m's tip when m's trait runs through it; else m's
+// crossing point at its other end (`autreP0`: its arriving end), or that
+// link's far point when its code has no crossing there.
 Point2D PointDeChaine(const CoinCalcule& m, bool autreP0) {
-    if (m.pointu) return m.pointe;
+    if (m.impasse) return autreP0 ? m.coteB : m.coteA;
+    if (m.ParLaPointe()) return m.pointe;
     if (autreP0) return m.p0Connu ? m.p0 : m.pj;
     return m.p1Connu ? m.p1 : m.pk;
+}
+
+Point2D Unitaire(Point2D a, Point2D b) {
+    const double l = Distance(a, b);
+    return l > 0 ? Point2D{(b.x - a.x) / l, (b.y - a.y) / l} : Point2D{0, 0};
+}
+
+// One half of a dead end's loop, from the crossing point x to the tip pm: the
+// cubic that leaves x along the chain (from the point before it, `avant`,
+// towards the side of the loop `cote`), turns round the tip square to the
+// link (from `cote` towards the other side `autreCote`) and passes through
+// `cote` at its middle; where that would take a control shorter than the
+// interpolation rule gives at x or at the tip, the control keeps the rule's
+// length and the other comes as near to `cote` as it can, and no control is
+// longer than the way from x to `cote`, or at the tip than the loop is wide.
+// Gives the control beside x and the one beside pm.
+void DemiBoucle(Point2D x, Point2D avant, Point2D cote, Point2D pm, Point2D autreCote, Point2D& pres,
+                Point2D& pointe) {
+    Point2D d0 = Unitaire(avant, cote);
+    if (Distance(avant, cote) < 1e-9 * (1 + Distance(x, pm))) d0 = Unitaire(x, cote);
+    const Point2D d3 = Unitaire(cote, autreCote);
+    const Point2D c1 = Controle(avant, x, cote);
+    const double minA = Distance(x, c1), minB = kFacteurInterpolation * Distance(cote, autreCote) / 2;
+    // B(1/2) = (x + pm) / 2 + 3/8 (a d0 - b d3) = cote.
+    const Point2D v{(cote.x - (x.x + pm.x) / 2) * 8 / 3, (cote.y - (x.y + pm.y) / 2) * 8 / 3};
+    auto scalaire = [](Point2D p, Point2D q) { return p.x * q.x + p.y * q.y; };
+    const double det = d3.x * d0.y - d0.x * d3.y;
+    double a = 0, b = 0;
+    if (std::fabs(det) > 0.17) {  // more than ten degrees apart
+        a = (-v.x * d3.y + d3.x * v.y) / det;
+        b = (d0.x * v.y - d0.y * v.x) / det;
+    } else {
+        // Nearly parallel (the loop closes on its own crossing): equal lengths.
+        const Point2D e{d0.x - d3.x, d0.y - d3.y};
+        const double e2 = scalaire(e, e);
+        a = b = e2 > 0 ? scalaire(v, e) / e2 : 0;
+    }
+    if (a < minA) {
+        a = minA;
+        b = std::max(minB, scalaire({a * d0.x - v.x, a * d0.y - v.y}, d3));
+    }
+    if (b < minB) {
+        b = minB;
+        a = std::max(minA, scalaire({v.x + b * d3.x, v.y + b * d3.y}, d0));
+    }
+    // No longer than the way to the side of the loop, nor at the tip than
+    // the loop is wide.
+    a = std::max(minA, std::min(a, Distance(x, cote)));
+    b = std::max(minB, std::min(b, Distance(cote, autreCote)));
+    pres = {x.x + a * d0.x, x.y + a * d0.y};
+    pointe = {pm.x - b * d3.x, pm.y - b * d3.y};
 }
 
 void Ecrire(DoubleArray2D& t, int r, int c, Point2D p) {
     t(r, c) = p.x;
     t(r, c + 1) = p.y;
+}
+
+// The chain point beyond one crossing of corner q (`avant`: its arriving
+// one), with the tip length it brings when it is the tip of a pointed corner.
+struct AuDela {
+    Point2D point;
+    bool pointe = false;
+    double longueurPointe = 0;
+};
+
+class Chaines {
+public:
+    Chaines(const DocumentModel& doc, const std::vector<CoinCalcule>& calcules)
+        : doc_(doc), coins_(doc.ArrayStringPointsDessin), calcules_(calcules) {}
+
+    const CoinCalcule* Calcule(int q) const {
+        return q >= 1 && q <= coins_.Count() ? &calcules_[static_cast<size_t>(q)] : nullptr;
+    }
+
+    // Across the arriving link the neighbour enters through it (its leaving
+    // end lies beyond) or leaves through it (its arriving end lies beyond);
+    // across the leaving link the other way round. A neighbour with a trait
+    // lends its own point, so that both traits meet at the crossing with one
+    // tangent; at the end of a strand the crossing rules give the point.
+    // Where neither names one, the chain ends at the crossing itself.
+    AuDela Point(int q, bool avant, Point2D bout) const {
+        const Corner& coin = coins_.Row(q);
+        const CoinCalcule& c = calcules_[static_cast<size_t>(q)];
+        const CoinCalcule* voisin = Calcule(avant ? coin.acrossArriving : coin.acrossLeaving);
+        const bool versP0 = avant ? coin.acrossArrivingNE : CroisementSansDecalage(doc_, c.codeB);
+        AuDela r;
+        if (voisin && voisin->trace) {
+            r.point = PointDeChaine(*voisin, versP0);
+            r.pointe = voisin->pointu;
+            r.longueurPointe = voisin->longueurPointe;
+            return r;
+        }
+        const PointDeRegle regle = PointDeChaineSelonLesRegles(doc_, q, avant);
+        r.pointe = regle.pointe;
+        r.longueurPointe = regle.longueurPointe;
+        if (regle.connu) r.point = regle.point;
+        else r.point = voisin ? PointDeChaine(*voisin, versP0) : bout;
+        return r;
+    }
+
+private:
+    const DocumentModel& doc_;
+    const CornerTable& coins_;
+    const std::vector<CoinCalcule>& calcules_;
+};
+
+// A crossing point of the corner, the link's middle for a code of no link
+// kind (only a file can bring one).
+Point2D P0(const CoinCalcule& c) { return c.p0Connu ? c.p0 : Point2D{(c.pi.x + c.pj.x) / 2, (c.pi.y + c.pj.y) / 2}; }
+Point2D P1(const CoinCalcule& c) { return c.p1Connu ? c.p1 : Point2D{(c.pi.x + c.pk.x) / 2, (c.pi.y + c.pk.y) / 2}; }
+
+// True when the traits of corner q's point close round it: the corners across
+// both of its crossings lie at that point too (the strand makes a ring round
+// it), or the point has two links (the two traits on either side of it join
+// the same two crossings).
+bool FermeSurSonPoint(const DocumentModel& doc, int q) {
+    const CornerTable& coins = doc.ArrayStringPointsDessin;
+    const Corner& coin = coins.Row(q);
+    auto auPoint = [&](int v) { return v >= 1 && v <= coins.Count() && coins.Row(v).corner == coin.corner; };
+    if (auPoint(coin.acrossArriving) && auPoint(coin.acrossLeaving)) return true;
+    int liens = 0;
+    for (int p : doc.ListBoxPointsGraphe.Links(coin.corner))
+        if (p != coin.corner) ++liens;
+    return liens == 2;
+}
+
+// Whether the trait of corner q, as the interpolation rule draws it, covers
+// its own point with its band where its tip would not: its middle, measured
+// along the corner's bisector from the point, lies nearer than half the band
+// width, and nearer than the tip.
+bool CouvreSonPoint(const Chaines& chaines, int q, const CoinCalcule& c, double demiLargeur) {
+    const Point2D p0 = P0(c), p1 = P1(c);
+    const Point2D pp = chaines.Point(q, true, p0).point, pq = chaines.Point(q, false, p1).point;
+    const Point2D c1 = Controle(pp, p0, p1), c4 = Controle(pq, p1, p0);
+    const Point2D milieu{(p0.x + 3 * c1.x + 3 * c4.x + p1.x) / 8, (p0.y + 3 * c1.y + 3 * c4.y + p1.y) / 8};
+    const Point2D bissectrice = Unitaire(c.pi, c.pointe);
+    const double ecart = (milieu.x - c.pi.x) * bissectrice.x + (milieu.y - c.pi.y) * bissectrice.y;
+    return ecart < demiLargeur && ecart < c.longueurPointe;
 }
 
 }  // namespace
@@ -237,9 +396,16 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
 
     std::vector<CoinCalcule> calcules(static_cast<size_t>(n) + 1);
     for (int q = 1; q <= n; ++q) calcules[static_cast<size_t>(q)] = Calculer(doc, regles, coins.Row(q));
-    auto calcule = [&](int q) -> const CoinCalcule* {
-        return q >= 1 && q <= n ? &calcules[static_cast<size_t>(q)] : nullptr;
-    };
+    const Chaines chaines(doc, calcules);
+    // The traits that close round their point and would cover it, decided
+    // on the chains as the rule gives them.
+    std::vector<int> detours;
+    for (int q = 1; q <= n; ++q) {
+        const CoinCalcule& c = calcules[static_cast<size_t>(q)];
+        if (c.trace && !c.ParLaPointe() && FermeSurSonPoint(doc, q) && CouvreSonPoint(chaines, q, c, doc.LargeurBande / 2))
+            detours.push_back(q);
+    }
+    for (int q : detours) calcules[static_cast<size_t>(q)].detour = true;
 
     table.ReserveRows(n + 1);
     for (int q = 1; q <= n; ++q) {
@@ -258,44 +424,44 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
         table(r, Trait::kPointDepart) = k;
         table(r, Trait::kLigneCoin) = q;
 
-        // A code of no link kind (only a file can bring one) crosses at the
-        // link's middle.
-        const Point2D p0 = c.p0Connu ? c.p0 : Point2D{(c.pi.x + c.pj.x) / 2, (c.pi.y + c.pj.y) / 2};
-        const Point2D p1 = c.p1Connu ? c.p1 : Point2D{(c.pi.x + c.pk.x) / 2, (c.pi.y + c.pk.y) / 2};
+        const Point2D p0 = P0(c), p1 = P1(c);
         Ecrire(table, r, 1, p0);
         Ecrire(table, r, 5, p1);
 
-        // The chain beyond the two crossings. Across the arriving link the
-        // neighbour enters through it (its leaving end lies beyond) or leaves
-        // through it (its arriving end lies beyond); across the leaving link
-        // the other way round. A neighbour with a trait lends its own point,
-        // so that both traits meet at the crossing with one tangent; at the
-        // end of a strand the crossing rules give the point. Where neither
-        // names one, the chain ends at the crossing itself.
-        const CoinCalcule* avant = calcule(coin.acrossArriving);
-        const CoinCalcule* apres = calcule(coin.acrossLeaving);
         // The tip length of the corner, or of the last pointed neighbour of
         // a corner that is not pointed itself.
         doc.LongueurPointe = c.longueurPointe;
-        auto auDela = [&](const CoinCalcule* voisin, bool versP0, bool cote, Point2D bout) {
-            if (voisin && voisin->trace) {
-                if (!c.pointu && voisin->pointu) doc.LongueurPointe = voisin->longueurPointe;
-                return PointDeChaine(*voisin, versP0);
-            }
-            const PointDeRegle regle = PointDeChaineSelonLesRegles(doc, q, cote);
-            if (regle.pointe) doc.LongueurPointe = regle.longueurPointe;
-            if (regle.connu) return regle.point;
-            return voisin ? PointDeChaine(*voisin, versP0) : bout;
-        };
-        const Point2D pp = auDela(avant, coin.acrossArrivingNE, true, p0);
-        const Point2D pq = auDela(apres, CroisementSansDecalage(doc, c.codeB), false, p1);
+        const AuDela avant = chaines.Point(q, true, p0), apres = chaines.Point(q, false, p1);
+        for (const AuDela* a : {&avant, &apres})
+            if (!c.pointu && a->pointe) doc.LongueurPointe = a->longueurPointe;
+        const Point2D pp = avant.point, pq = apres.point;
 
         table(r, Trait::kAngle) = coin.angle;
-        if (c.pointu) {
+        if (c.impasse) {
+            // Round the end point: each half through the side of the loop
+            // beside it, turning square to the link at the tip.
             const Point2D pm = c.pointe;
+            Point2D c1, c2, c3, c4;
+            DemiBoucle(p0, pp, c.coteA, pm, c.coteB, c1, c2);
+            DemiBoucle(p1, pq, c.coteB, pm, c.coteA, c4, c3);
             Ecrire(table, r, 9, pm);
-            Ecrire(table, r, 3, Controle(pp, p0, pm));
-            Ecrire(table, r, 7, Controle(pq, p1, pm));
+            Ecrire(table, r, 3, c1);
+            Ecrire(table, r, 7, c4);
+            Ecrire(table, r, 11, c2);
+            Ecrire(table, r, 13, c3);
+        } else if (c.ParLaPointe()) {
+            const Point2D pm = c.pointe;
+            Point2D c1 = Controle(pp, p0, pm), c4 = Controle(pq, p1, pm);
+            // A trait round its point in place of a cubic across the corner
+            // waves as that cubic would, so that it keeps the tangents of
+            // its waving neighbours.
+            if (c.detour && doc.ListeParametresCourbeBooleanWindow[5]) {
+                c1 = ModuleDessin::RotationXY(p0.x, p0.y, c1.x, c1.y, doc.AngleOndulation);
+                c4 = ModuleDessin::RotationXY(p1.x, p1.y, c4.x, c4.y, doc.AngleOndulation);
+            }
+            Ecrire(table, r, 9, pm);
+            Ecrire(table, r, 3, c1);
+            Ecrire(table, r, 7, c4);
             Ecrire(table, r, 11, Controle(p1, pm, p0));
             Ecrire(table, r, 13, Controle(p0, pm, p1));
         } else {

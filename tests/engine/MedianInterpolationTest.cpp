@@ -268,17 +268,20 @@ TEST(InterpolationPasse, PointedCornersAtTheLimitAndBeyond) {
 }
 
 TEST(InterpolationPasse, StraightChainGivesControlsOnTheLine) {
-    // Five points on a line: the corner at point 3 continues straight on.
-    Interpolation s({{0, 0}, {100, 0}, {200, 0}, {300, 0}, {400, 0}},
-                    {{1, 2, '1'}, {2, 3, '1'}, {3, 4, '1'}, {4, 5, '1'}});
-    const int r = RowOf(s.e.doc, 2, 3, 4);
+    // Five points on a line, the three inner ones with one more link each,
+    // off the line on alternate sides (down, up, down): below point 3 the
+    // corner 4 -> 3 -> 2 continues straight on, and so do the corners above
+    // points 2 and 4 whose crossing points lie before and after it.
+    Interpolation s({{0, 0}, {100, 0}, {200, 0}, {300, 0}, {400, 0}, {100, 100}, {200, -100}, {300, 100}},
+                    {{1, 2, '1'}, {2, 3, '1'}, {3, 4, '1'}, {4, 5, '1'}, {2, 6, '1'}, {3, 7, '1'}, {4, 8, '1'}});
+    const int r = RowOf(s.e.doc, 4, 3, 2);
     ASSERT_GT(r, 0);
     EXPECT_DOUBLE_EQ(s.t(r, Trait::kAngle), 180);
     // C1 = P0 + 0.35 |P0 P1|; halved: (P0 + C1) / 2 at 0.175 |P0 P1| from P0.
-    EXPECT_DOUBLE_EQ(s.t(r, 1), 150);
-    EXPECT_DOUBLE_EQ(s.t(r, 3), 167.5);
-    EXPECT_DOUBLE_EQ(s.t(r, 7), 232.5);
-    EXPECT_DOUBLE_EQ(s.t(r, 5), 250);
+    EXPECT_DOUBLE_EQ(s.t(r, 1), 250);
+    EXPECT_DOUBLE_EQ(s.t(r, 3), 232.5);
+    EXPECT_DOUBLE_EQ(s.t(r, 7), 167.5);
+    EXPECT_DOUBLE_EQ(s.t(r, 5), 150);
     EXPECT_DOUBLE_EQ(s.t(r, 9), 200);
     for (int c = 2; c <= 14; c += 2) EXPECT_EQ(s.t(r, c), 0) << c;
 }
@@ -562,6 +565,172 @@ TEST(InterpolationChaine, AtASharedCrossingTheStrandGoesOnThroughTheNeighboursTr
         interpolation::PointDeChaineSelonLesRegles(s.e.doc, static_cast<int>(s.t(r, Trait::kLigneCoin)), true);
     EXPECT_NEAR(avant.point.x, 25, 1e-12);
     EXPECT_NEAR(avant.point.y, 0, 1e-12);
+}
+
+// ---- Dead ends, straight points and rings ----------------------------------------------
+
+// The median line of trait r as drawn: half A from P0 to Pm, then half B back
+// from Pm to P1, each cubic at 32 steps.
+std::vector<Pt> MedianeDuTrait(const DoubleArray2D& t, int r) {
+    auto cubique = [](Pt a, Pt b, Pt c, Pt d, double u) {
+        const double v = 1 - u;
+        const double k0 = v * v * v, k1 = 3 * v * v * u, k2 = 3 * v * u * u, k3 = u * u * u;
+        return Pt{k0 * a.x + k1 * b.x + k2 * c.x + k3 * d.x, k0 * a.y + k1 * b.y + k2 * c.y + k3 * d.y};
+    };
+    std::vector<Pt> p;
+    for (int s = 0; s <= 32; ++s) p.push_back(cubique(At(t, r, 1), At(t, r, 3), At(t, r, 11), At(t, r, 9), s / 32.0));
+    for (int s = 31; s >= 0; --s) p.push_back(cubique(At(t, r, 5), At(t, r, 7), At(t, r, 13), At(t, r, 9), s / 32.0));
+    return p;
+}
+
+// The nearest a median line comes to point q.
+double PlusPres(const std::vector<Pt>& mediane, Pt q) {
+    double d = 1e300;
+    for (size_t k = 1; k < mediane.size(); ++k) {
+        const Pt a = mediane[k - 1], b = mediane[k];
+        const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
+        const double u = l2 > 0 ? std::clamp(((q.x - a.x) * dx + (q.y - a.y) * dy) / l2, 0.0, 1.0) : 0;
+        d = std::min(d, std::hypot(a.x + u * dx - q.x, a.y + u * dy - q.y));
+    }
+    return d;
+}
+
+double Largeur30(DocumentModel& d) { return d.LargeurBande = 30; }
+
+// A dead end (point 5) on a tail of 90 from a corner of a ring of four
+// points, with the link code and settings of each case: the strand goes round
+// the end point and back. Its loop turns at the tip square to the link, with
+// a round tip (both controls beside the tip, on one line across the link),
+// and keeps half a band width from the end point, so that the band shows a
+// hole there; nor does it run away.
+TEST(InterpolationImpasses, TheLoopTurnsRoundTheEndPointWithARoundTip) {
+    struct Cas {
+        const char* nom;
+        char code;
+        double delta, deltaP;
+        double queueX, queueY;  // the dead end, from point 2 at (90, 0)
+    } cas[] = {
+        {"crossing", '1', 0, 0, 180, 0},
+        {"crossing, slanting tail", '1', 0, 0, 90 + 90 * std::sqrt(0.5), -90 * std::sqrt(0.5)},
+        {"crossing shifted", '1', 0.3, 0, 180, 0},
+        {"crossing shifted, slanting tail", '1', 0.3, 0, 90 + 90 * std::sqrt(0.5), 90 * std::sqrt(0.5)},
+        {"crossing shifted sideways", '2', 0, 0.3, 180, 0},
+        {"transverse wall", '3', 0, 0, 180, 0},
+        {"longitudinal wall", '4', 0, 0, 180, 0},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Interpolation s({{0, 0}, {90, 0}, {90, 90}, {0, 90}, {c.queueX, c.queueY}},
+                        {{1, 2, '1'}, {2, 3, '1'}, {3, 4, '1'}, {4, 1, '1'}, {2, 5, c.code}},
+                        [&](DocumentModel& d) {
+                            Largeur30(d);
+                            d.DeltaCroisement = c.delta;
+                            d.DeltaCroisementP = c.deltaP;
+                        });
+        const int r = RowOf(s.e.doc, 2, 5, 2);
+        ASSERT_GT(r, 0);
+        methodes_test::ExpectTraitsFinis(s.t);
+        const Pt bout{c.queueX, c.queueY};
+        const Pt lien{(c.queueX - 90) / 90, c.queueY / 90};
+        const Pt pm = At(s.t, r, 9), c2 = At(s.t, r, 11), c3 = At(s.t, r, 13);
+        const Pt u{c2.x - pm.x, c2.y - pm.y}, v{c3.x - pm.x, c3.y - pm.y};
+        const double lu = std::hypot(u.x, u.y), lv = std::hypot(v.x, v.y);
+        ASSERT_GT(lu, 1) << "no tangent at the tip";
+        ASSERT_GT(lv, 1) << "no tangent at the tip";
+        EXPECT_NEAR((u.x * v.y - u.y * v.x) / (lu * lv), 0, 1e-9) << "a corner at the tip";
+        EXPECT_LT(u.x * v.x + u.y * v.y, 0);
+        EXPECT_NEAR((u.x * lien.x + u.y * lien.y) / lu, 0, 1e-9) << "the tip does not turn square to the link";
+        const std::vector<Pt> mediane = MedianeDuTrait(s.t, r);
+        EXPECT_GE(PlusPres(mediane, bout), 15) << "the loop closes on the end point";
+        for (const Pt& p : mediane) EXPECT_LT(median_test::Dist(p, bout), 90);
+    }
+}
+
+// A ring of six points with a straight point of degree 2 in the middle of
+// each long side: the two strands that pass such a point, one on each side,
+// each keep half a band width from it, so that the two bands stay apart
+// there instead of running one over the other. So do those of a point bent
+// a little (corners of 179.4 and 180.6 degrees, neither pointed), with and
+// without a crossing shift.
+TEST(InterpolationPointsDroits, TheTwoStrandsPassingAStraightPointKeepApart) {
+    struct Cas {
+        const char* nom;
+        double delta;
+        double y2;  // point 2 at (90, y2)
+    } cas[] = {{"straight", 0, 0}, {"bent a little", 0, 0.5}, {"straight, crossing shifted", 0.3, 0}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Interpolation s({{0, 0}, {90, c.y2}, {180, 0}, {180, 90}, {90, 90}, {0, 90}},
+                        {{1, 2, '1'}, {2, 3, '1'}, {3, 4, '1'}, {4, 5, '1'}, {5, 6, '1'}, {6, 1, '1'}},
+                        [&](DocumentModel& d) {
+                            Largeur30(d);
+                            d.DeltaCroisement = c.delta;
+                        });
+        for (auto [a, i, b] : {std::tuple{1, 2, 3}, std::tuple{4, 5, 6}}) {
+            const Pt point = i == 2 ? Pt{90, c.y2} : Pt{90, 90};
+            const int dessus = RowOf(s.e.doc, a, i, b), dessous = RowOf(s.e.doc, b, i, a);
+            ASSERT_GT(dessus, 0);
+            ASSERT_GT(dessous, 0);
+            ASSERT_FALSE(s.t(dessus, Trait::kAngle) * kPi / 180 > s.e.doc.AngleLimiteCoin);
+            ASSERT_FALSE(s.t(dessous, Trait::kAngle) * kPi / 180 > s.e.doc.AngleLimiteCoin);
+            for (int r : {dessus, dessous})
+                EXPECT_GE(PlusPres(MedianeDuTrait(s.t, r), point), 15) << "point " << i << ", row " << r;
+            // On opposite sides of the point.
+            const Pt m1 = At(s.t, dessus, 9), m2 = At(s.t, dessous, 9);
+            EXPECT_LT((m1.y - point.y) * (m2.y - point.y), 0) << "point " << i;
+        }
+    }
+}
+
+// With a crossing shift the strands close round the points (rings). Every
+// ring of a grid keeps a hole: no trait of a point comes nearer to it than
+// half a band width, the border points' flat traits included.
+TEST(InterpolationAnneaux, EveryRingOfAShiftedGridKeepsItsHole) {
+    for (double delta : {0.3, -0.2}) {
+        SCOPED_TRACE(delta);
+        std::mt19937 rng(5);
+        EngineDoc e;
+        median_test::MedianOnly(e.doc);
+        e.doc.ListeParametresCourbeStringWindow[1] = "Interpolation";
+        e.doc.LargeurBande = 30;
+        e.doc.DeltaCroisement = delta;
+        planes::Load(e, planes::Grid(4, 5, 90, rng), '1');
+        B_2_CalculTraitsMediansInterpolationArray(e.doc);
+        const DoubleArray2D& t = e.doc.ArrayStringBandelettes;
+        ASSERT_GT(t.Ubound1(), 0);
+        for (int r = 1; r <= t.Ubound1(); ++r) {
+            const int i = static_cast<int>(t(r, Trait::kPointCoin));
+            const Pt point{e.doc.ListBoxPointsGraphe.X(i - 1), e.doc.ListBoxPointsGraphe.Y(i - 1)};
+            EXPECT_GE(PlusPres(MedianeDuTrait(t, r), point), 15) << "row " << r << ", point " << i;
+        }
+    }
+}
+
+// On a full grid without shifts the border points keep the flat outer trait
+// of the interpolation rule: its crossing points are the link midpoints, its
+// controls follow the crossing points beyond (the midpoints of the links
+// down from the neighbouring points), and its middle lies 6.9 above the
+// border point (the strands on the inner side pass round the point there).
+TEST(InterpolationPasse, TheFlatTraitOfAGridsBorderPointFollowsTheRule) {
+    std::mt19937 rng(1);
+    EngineDoc e;
+    median_test::MedianOnly(e.doc);
+    e.doc.ListeParametresCourbeStringWindow[1] = "Interpolation";
+    e.doc.LargeurBande = 30;
+    planes::Load(e, planes::Grid(3, 3, 90, rng), '1');
+    B_2_CalculTraitsMediansInterpolationArray(e.doc);
+    const DoubleArray2D& t = e.doc.ArrayStringBandelettes;
+    // Points 1, 2, 3 along the top at y = 100; the corner 1 -> 2 -> 3 lies above.
+    const int r = RowOf(e.doc, 1, 2, 3);
+    ASSERT_GT(r, 0);
+    // C1 = P0 + ((P1 - Pp) x 0.35) x 90 / (90 + |Pp P0|), Pp = (100, 145),
+    // halved: (P0 + C1) / 2.
+    const double f = 0.35 * 90 / (90 + 45 * std::sqrt(2.0));
+    EXPECT_NEAR(t(r, 1), 145, 1e-9);
+    EXPECT_NEAR(t(r, 3), 145 + 135 * f / 2, 1e-9);
+    EXPECT_NEAR(t(r, 4), 100 - 45 * f / 2, 1e-9);
+    EXPECT_NEAR(t(r, 9), 190, 1e-9);
+    EXPECT_NEAR(t(r, 10), 100 - 3 * 45 * f / 4, 1e-9);
 }
 
 // ---- Whole graphs ----------------------------------------------------------------------

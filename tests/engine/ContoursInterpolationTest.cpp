@@ -1,0 +1,189 @@
+// The outlines of the interpolation median lines: the classic outline
+// construction run on traits whose median lines cross the links at angles of
+// their own. At every crossing the band's edges start half the band's width
+// either side of the median line, on the cut the link code asks for; and no
+// edge runs away from its median line anywhere.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ContoursTestSupport.h"
+#include "MethodesTestSupport.h"
+
+namespace {
+
+using contours_test::Releve;
+using ModuleDessin::Point2D;
+using ModuleExportIllustrator::Cubic;
+
+struct Reglage {
+    const char* nom;
+    double delta, deltaP;
+    int divisions, bandes;
+};
+const Reglage kReglages[] = {
+    {"no shift", 0, 0, 0, 1},
+    {"crossing shift", 0.4, 0, 1, 1},
+    {"sideways shift, two bands", 0, 0.3, 0, 2},
+    {"both shifts, two divisions", -0.3, 0.3, 2, 1},
+};
+
+// The interpolation median lines of the graph and their outlines (corners
+// shown), with the pieces recorded.
+struct Dessin {
+    EngineDoc e;
+    Releve releve;
+    Dessin(const methodes_test::Cas& c, const Reglage& r) {
+        DocumentModel& doc = e.doc;
+        median_test::MedianOnly(doc);
+        doc.ListeParametresCourbeStringWindow[1] = "Interpolation";
+        doc.TypeEntrelacs = "Interpolation";
+        doc.ListeParametresAffichageWindow[4] = true;
+        doc.ListeParametresAffichageWindow[5] = true;
+        doc.ListeParametresCourbeBooleanWindow[2] = true;
+        doc.LargeurBande = 16;
+        doc.NbDivisions = r.divisions;
+        doc.NombreBandesDegrade = r.bandes;
+        doc.NombreBandesDifferentes = 1;
+        doc.DeltaCroisement = r.delta;
+        doc.DeltaCroisementP = r.deltaP;
+        methodes_test::Charger(e, c);
+        B_2_CalculTraitsMediansInterpolationArray(doc);
+        releve = contours_test::Executer(doc);
+    }
+    double Largeur(int bande) const {
+        const int n = e.doc.NombreBandesDegrade;
+        return (e.doc.LargeurBande / n) * (n - bande);
+    }
+};
+
+Point2D Unitaire(Point2D a, Point2D b) {
+    const double l = std::hypot(b.x - a.x, b.y - a.y);
+    return {(b.x - a.x) / l, (b.y - a.y) / l};
+}
+double Scalaire(Point2D a, Point2D b) { return a.x * b.x + a.y * b.y; }
+// The side of q as seen from s travelling along t: positive on the left as
+// seen on the screen (y grows downwards).
+double AGauche(Point2D s, Point2D t, Point2D q) { return (q.x - s.x) * t.y - (q.y - s.y) * t.x; }
+
+// How the band is cut at a crossing, by the link code and the shifts.
+enum class Coupe { Carree, LeLongDuLien, EnTraversDuLien, Aucune };
+Coupe CoupeDuCode(const DocumentModel& doc, char code, bool premiere) {
+    switch (code) {
+        case '1': return doc.DeltaCroisement != 0 ? Coupe::LeLongDuLien : Coupe::Carree;
+        case 'R': return premiere ? (doc.DeltaCroisement != 0 ? Coupe::LeLongDuLien : Coupe::Carree) : Coupe::Aucune;
+        case 'S': return premiere ? Coupe::Aucune : (doc.DeltaCroisement != 0 ? Coupe::LeLongDuLien : Coupe::Carree);
+        case '2': return doc.DeltaCroisementP != 0 ? Coupe::EnTraversDuLien : Coupe::Carree;
+        case '3': case 'T': case 'U': return Coupe::LeLongDuLien;
+        case '4': case 'V': case 'W': return Coupe::EnTraversDuLien;
+        default: return Coupe::Aucune;
+    }
+}
+
+TEST(ContoursInterpolation, AtEveryCrossingTheEdgesStartHalfABandFromTheMedianLine) {
+    int verifies = 0;
+    for (const methodes_test::Cas& c : methodes_test::Graphes())
+        for (const Reglage& r : kReglages) {
+            SCOPED_TRACE(c.nom + ", " + r.nom);
+            Dessin d(c, r);
+            const DocumentModel& doc = d.e.doc;
+            const DoubleArray2D& t = doc.ArrayStringBandelettes;
+            const GraphTable& g = doc.ListBoxPointsGraphe;
+            ASSERT_GT(d.releve.contours.size(), 0u);
+            for (const contours_test::PieceContour& p : d.releve.contours) {
+                if (p.sousMorceau != 1) continue;
+                const contours_test::PieceMediane* m = nullptr;
+                for (const auto& q : d.releve.medianes)
+                    if (q.trait == p.trait && q.sousMorceau == 1) m = &q;
+                ASSERT_NE(m, nullptr);
+                const double w = d.Largeur(p.bande);
+                const int j = static_cast<int>(t(p.trait, Trait::kPointArrivee));
+                const int i = static_cast<int>(t(p.trait, Trait::kPointCoin));
+                const int k = static_cast<int>(t(p.trait, Trait::kPointDepart));
+                auto point = [&](int n) { return Point2D{g.X(n - 1), g.Y(n - 1)}; };
+                for (bool premiere : {true, false}) {
+                    const Cubic demi = premiere ? m->A() : m->B();
+                    const char code = CodeDuMorceau(premiere ? t(p.trait, Trait::kCodeArrivee)
+                                                             : t(p.trait, Trait::kCodeDepart));
+                    const Coupe coupe = CoupeDuCode(doc, code, premiere);
+                    if (coupe == Coupe::Aucune) continue;
+                    // The direction of travel at the crossing: into the trait at
+                    // its first end, out of it at its second.
+                    const Point2D s = demi.p0;
+                    const Point2D tangente = premiere ? Unitaire(demi.p0, demi.p1) : Unitaire(demi.p1, demi.p0);
+                    const Point2D lien = premiere ? Unitaire(point(j), point(i)) : Unitaire(point(i), point(k));
+                    const Point2D b1 = premiere ? p.bord1A().debut : p.bord1B().debut;
+                    const Point2D b2 = premiere ? p.bord2A().debut : p.bord2B().debut;
+                    SCOPED_TRACE("trait " + std::to_string(p.trait) + (premiere ? ", first end" : ", second end") +
+                                 ", code " + code);
+                    // Half the width on either side of the median line.
+                    EXPECT_NEAR(AGauche(s, tangente, b1), w / 2, 1e-6 * w);
+                    EXPECT_NEAR(AGauche(s, tangente, b2), -w / 2, 1e-6 * w);
+                    // On the cut: square to the median line, along the link, or
+                    // across it (square where the median runs within 30 degrees
+                    // of the cut's line: the cut would reach beyond w).
+                    const Point2D coupeVue = Unitaire(b2, b1);
+                    Point2D attendue{tangente.y, -tangente.x};
+                    const Point2D le_long = lien, en_travers{lien.y, -lien.x};
+                    if (coupe != Coupe::Carree) {
+                        const Point2D l = coupe == Coupe::LeLongDuLien ? le_long : en_travers;
+                        if (std::fabs(l.x * tangente.y - l.y * tangente.x) >= 0.5) attendue = l;
+                    }
+                    EXPECT_NEAR(std::fabs(Scalaire(coupeVue, attendue)), 1, 1e-9);
+                    ++verifies;
+                }
+            }
+        }
+    EXPECT_GT(verifies, 1000);
+}
+
+// The distance from q to the polyline through the median halves of a trait.
+double DistanceALaMediane(Point2D q, const std::vector<Point2D>& mediane) {
+    double d = 1e300;
+    for (size_t k = 1; k < mediane.size(); ++k) {
+        const Point2D a = mediane[k - 1], b = mediane[k];
+        const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
+        const double u = l2 > 0 ? std::clamp(((q.x - a.x) * dx + (q.y - a.y) * dy) / l2, 0.0, 1.0) : 0;
+        d = std::min(d, std::hypot(a.x + u * dx - q.x, a.y + u * dy - q.y));
+    }
+    return d;
+}
+
+// No edge of a band runs more than a quarter of the band's width beyond its
+// half width from the median line of its trait: no needle, no spike.
+TEST(ContoursInterpolation, NoEdgeRunsAwayFromItsMedianLine) {
+    for (const methodes_test::Cas& c : methodes_test::Graphes())
+        for (const Reglage& r : kReglages) {
+            SCOPED_TRACE(c.nom + ", " + r.nom);
+            Dessin d(c, r);
+            const int traits = d.e.doc.ArrayStringBandelettes.Ubound1();
+            // Every median piece of a trait as a polyline of its own.
+            std::vector<std::vector<std::vector<Point2D>>> medianes(static_cast<size_t>(traits) + 1);
+            for (const auto& m : d.releve.medianes)
+                for (const Cubic& demi : {m.A(), m.B()}) {
+                    std::vector<Point2D> l;
+                    for (int s = 0; s <= 16; ++s)
+                        l.push_back(contours_test::PointCubique(demi.p0, demi.p1, demi.p2, demi.p3, s / 16.0));
+                    medianes[static_cast<size_t>(m.trait)].push_back(l);
+                }
+            double pire = 0;
+            int ou = 0;
+            for (const contours_test::PieceContour& p : d.releve.contours) {
+                const double w = d.Largeur(p.bande);
+                for (const contours_classiques::Bord& b : {p.bord1A(), p.bord2A(), p.bord1B(), p.bord2B()})
+                    for (int s = 0; s <= 16; ++s) {
+                        double e = 1e300;
+                        for (const auto& l : medianes[static_cast<size_t>(p.trait)])
+                            e = std::min(e, DistanceALaMediane(contours_test::PointBord(b, s / 16.0), l) / w - 0.5);
+                        if (e > pire) pire = e, ou = p.trait;
+                    }
+            }
+            EXPECT_LT(pire, 0.25) << "trait " << ou << ": an edge " << pire + 0.5 << " band widths from its median";
+        }
+}
+
+}  // namespace
