@@ -72,13 +72,43 @@ bool PointDeCroisement(const ReglesCroisement& regles, char code, Forme forme, P
     }
 }
 
-Point2D Controle(Point2D a, Point2D p, Point2D b) {
+namespace {
+
+// The interpolation rule, with the direction b - a kept off the backward
+// side of the leg p -> b, and of the leg a -> p when `lesDeuxJambes`.
+Point2D ControleSurLaChaine(Point2D a, Point2D p, Point2D b, bool lesDeuxJambes) {
     const double ap = Distance(a, p), pb = Distance(p, b);
     const double somme = ap + pb;
     // Three coincident points: no direction to follow, the control stays on p.
     const double rapport = somme > 0 ? pb / somme : 0.0;
-    return {p.x + ((b.x - a.x) * kFacteurInterpolation) * rapport, p.y + ((b.y - a.y) * kFacteurInterpolation) * rapport};
+    const Point2D corde{b.x - a.x, b.y - a.y};
+    auto unitaire = [](Point2D u, double l) { return l > 0 ? Point2D{u.x / l, u.y / l} : Point2D{0, 0}; };
+    const Point2D u1 = unitaire({p.x - a.x, p.y - a.y}, ap), u2 = unitaire({b.x - p.x, b.y - p.y}, pb);
+    const double s1 = lesDeuxJambes ? corde.x * u1.x + corde.y * u1.y : 0.0;
+    const double s2 = corde.x * u2.x + corde.y * u2.y;
+    if (s1 >= 0 && s2 >= 0) {
+        return {p.x + (corde.x * kFacteurInterpolation) * rapport, p.y + (corde.y * kFacteurInterpolation) * rapport};
+    }
+    Point2D direction{u1.x + u2.x, u1.y + u2.y};
+    if (s1 >= 0) direction = {corde.x - s2 * u2.x, corde.y - s2 * u2.y};
+    else if (s2 >= 0) direction = {corde.x - s1 * u1.x, corde.y - s1 * u1.y};
+    const double l = std::hypot(direction.x, direction.y);
+    const double longueur = std::hypot(corde.x, corde.y) * kFacteurInterpolation * rapport;
+    if (l <= 0) return p;
+    return {p.x + direction.x / l * longueur, p.y + direction.y / l * longueur};
 }
+
+}  // namespace
+
+// Where the chain turns back at p, b - a can point backwards along one of the
+// legs a -> p and p -> b (the nearer neighbour on the far side of the farther
+// one): the curve would leave p backwards and hook round. The direction then
+// loses its backward part along that leg (along both: it runs between them),
+// and keeps its length. The rule stays symmetric: Controle(b, p, a) lies
+// opposite.
+Point2D Controle(Point2D a, Point2D p, Point2D b) { return ControleSurLaChaine(a, p, b, true); }
+
+Point2D ControleEnBoutDeBrin(Point2D a, Point2D p, Point2D b) { return ControleSurLaChaine(a, p, b, false); }
 
 PointDeRegle PointDeChaineSelonLesRegles(const DocumentModel& doc, int q, bool avant) {
     const CornerTable& coins = doc.ArrayStringPointsDessin;
@@ -251,20 +281,23 @@ Point2D Unitaire(Point2D a, Point2D b) {
 }
 
 // One half of a dead end's loop, from the crossing point x to the tip pm: the
-// cubic that leaves x along the chain (from the point before it, `avant`,
-// towards the side of the loop `cote`), turns round the tip square to the
+// cubic that leaves x along the chain (the interpolation rule's direction on
+// the chain of the point before it, `avant`, x and the side of the loop
+// `cote`; `traitAvant`: a trait runs beyond x), turns round the tip square to the
 // link (from `cote` towards the other side `autreCote`) and passes through
 // `cote` at its middle; where that would take a control shorter than the
 // interpolation rule gives at x or at the tip, the control keeps the rule's
 // length and the other comes as near to `cote` as it can, and no control is
 // longer than the way from x to `cote`, or at the tip than the loop is wide.
 // Gives the control beside x and the one beside pm.
-void DemiBoucle(Point2D x, Point2D avant, Point2D cote, Point2D pm, Point2D autreCote, Point2D& pres,
-                Point2D& pointe) {
-    Point2D d0 = Unitaire(avant, cote);
-    if (Distance(avant, cote) < 1e-9 * (1 + Distance(x, pm))) d0 = Unitaire(x, cote);
+void DemiBoucle(Point2D x, Point2D avant, bool traitAvant, Point2D cote, Point2D pm, Point2D autreCote,
+                Point2D& pres, Point2D& pointe) {
+    // The direction of the interpolation rule at x, which the trait before
+    // shares.
+    const Point2D c1 = traitAvant ? Controle(avant, x, cote) : ControleEnBoutDeBrin(avant, x, cote);
+    Point2D d0 = Unitaire(x, c1);
+    if (Distance(x, c1) < 1e-9 * (1 + Distance(x, pm))) d0 = Unitaire(x, cote);
     const Point2D d3 = Unitaire(cote, autreCote);
-    const Point2D c1 = Controle(avant, x, cote);
     const double minA = Distance(x, c1), minB = kFacteurInterpolation * Distance(cote, autreCote) / 2;
     // B(1/2) = (x + pm) / 2 + 3/8 (a d0 - b d3) = cote.
     const Point2D v{(cote.x - (x.x + pm.x) / 2) * 8 / 3, (cote.y - (x.y + pm.y) / 2) * 8 / 3};
@@ -305,9 +338,16 @@ void Ecrire(DoubleArray2D& t, int r, int c, Point2D p) {
 // one), with the tip length it brings when it is the tip of a pointed corner.
 struct AuDela {
     Point2D point;
+    bool trait = false;  // a trait runs on beyond the crossing (else the strand ends there)
     bool pointe = false;
     double longueurPointe = 0;
 };
+
+// The interpolation rule at the crossing point p of a trait running on to b,
+// with the chain point beyond it.
+Point2D ControleAuDela(const AuDela& a, Point2D p, Point2D b) {
+    return a.trait ? Controle(a.point, p, b) : ControleEnBoutDeBrin(a.point, p, b);
+}
 
 class Chaines {
 public:
@@ -331,6 +371,7 @@ public:
         const bool versP0 = avant ? coin.acrossArrivingNE : CroisementSansDecalage(doc_, c.codeB);
         AuDela r;
         if (voisin && voisin->trace) {
+            r.trait = true;
             r.point = PointDeChaine(*voisin, versP0);
             r.pointe = voisin->pointu;
             r.longueurPointe = voisin->longueurPointe;
@@ -376,8 +417,8 @@ bool FermeSurSonPoint(const DocumentModel& doc, int q) {
 // width, and nearer than the tip.
 bool CouvreSonPoint(const Chaines& chaines, int q, const CoinCalcule& c, double demiLargeur) {
     const Point2D p0 = P0(c), p1 = P1(c);
-    const Point2D pp = chaines.Point(q, true, p0).point, pq = chaines.Point(q, false, p1).point;
-    const Point2D c1 = Controle(pp, p0, p1), c4 = Controle(pq, p1, p0);
+    const Point2D c1 = ControleAuDela(chaines.Point(q, true, p0), p0, p1);
+    const Point2D c4 = ControleAuDela(chaines.Point(q, false, p1), p1, p0);
     const Point2D milieu{(p0.x + 3 * c1.x + 3 * c4.x + p1.x) / 8, (p0.y + 3 * c1.y + 3 * c4.y + p1.y) / 8};
     const Point2D bissectrice = Unitaire(c.pi, c.pointe);
     const double ecart = (milieu.x - c.pi.x) * bissectrice.x + (milieu.y - c.pi.y) * bissectrice.y;
@@ -434,7 +475,6 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
         const AuDela avant = chaines.Point(q, true, p0), apres = chaines.Point(q, false, p1);
         for (const AuDela* a : {&avant, &apres})
             if (!c.pointu && a->pointe) doc.LongueurPointe = a->longueurPointe;
-        const Point2D pp = avant.point, pq = apres.point;
 
         table(r, Trait::kAngle) = coin.angle;
         if (c.impasse) {
@@ -442,8 +482,8 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
             // beside it, turning square to the link at the tip.
             const Point2D pm = c.pointe;
             Point2D c1, c2, c3, c4;
-            DemiBoucle(p0, pp, c.coteA, pm, c.coteB, c1, c2);
-            DemiBoucle(p1, pq, c.coteB, pm, c.coteA, c4, c3);
+            DemiBoucle(p0, avant.point, avant.trait, c.coteA, pm, c.coteB, c1, c2);
+            DemiBoucle(p1, apres.point, apres.trait, c.coteB, pm, c.coteA, c4, c3);
             Ecrire(table, r, 9, pm);
             Ecrire(table, r, 3, c1);
             Ecrire(table, r, 7, c4);
@@ -451,7 +491,7 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
             Ecrire(table, r, 13, c3);
         } else if (c.ParLaPointe()) {
             const Point2D pm = c.pointe;
-            Point2D c1 = Controle(pp, p0, pm), c4 = Controle(pq, p1, pm);
+            Point2D c1 = ControleAuDela(avant, p0, pm), c4 = ControleAuDela(apres, p1, pm);
             // A trait round its point in place of a cubic across the corner
             // waves as that cubic would, so that it keeps the tangents of
             // its waving neighbours.
@@ -465,8 +505,8 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
             Ecrire(table, r, 11, Controle(p1, pm, p0));
             Ecrire(table, r, 13, Controle(p0, pm, p1));
         } else {
-            Ecrire(table, r, 3, Controle(pp, p0, p1));
-            Ecrire(table, r, 7, Controle(pq, p1, p0));
+            Ecrire(table, r, 3, ControleAuDela(avant, p0, p1));
+            Ecrire(table, r, 7, ControleAuDela(apres, p1, p0));
             median_detail::Halver(doc, r);
         }
         doc.BackgroundTask();

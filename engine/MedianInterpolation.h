@@ -70,9 +70,17 @@ bool PointDeCroisement(const ReglesCroisement& regles, char code, Forme forme, P
 
 // The interpolation rule at an inner point p of a chain a, p, b: the control
 // point on the side of b, p + ((b - a) x 0.35) x |pb| / (|ap| + |pb|) (the
-// control on the side of a is Controle(b, p, a)). Where a, p and b coincide
-// the control is p itself.
+// control on the side of a is Controle(b, p, a)). Where the chain turns back
+// so far at p that b - a points backwards along the leg a -> p or p -> b,
+// the control lies as far from p in the direction b - a without that
+// backward part (between the two legs' directions when it points backwards
+// along both). Where a, p and b coincide the control is p itself.
 Point2D Controle(Point2D a, Point2D p, Point2D b);
+
+// The same where no trait runs on the side of a (the strand ends at p and a
+// stands for the point beyond): only the leg p -> b keeps the direction off
+// its backward side.
+Point2D ControleEnBoutDeBrin(Point2D a, Point2D p, Point2D b);
 
 // The chain point beyond one crossing of the corner in row `q` of the corner
 // table, as the crossing rules alone place it (`avant`: beyond its arriving

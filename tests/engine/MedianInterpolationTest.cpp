@@ -117,6 +117,51 @@ TEST(InterpolationRegle, ControlsOnTheChain) {
     EXPECT_EQ(d.y, 5);
 }
 
+// Where the chain turns back at P (a hairpin: the nearer neighbour lies on
+// the far side of the farther one), B - A points backwards along a leg and
+// the curve would leave P backwards and hook round. The control keeps the
+// rule's distance from P but leaves forwards along both legs, or along the
+// leg to B alone where no trait runs on the side of A (the end of a strand);
+// the rule stays symmetric, so the traits on both sides of P keep one
+// tangent there.
+TEST(InterpolationRegle, WhereTheChainTurnsBackTheControlsLeaveForwards) {
+    struct Cas {
+        const char* nom;
+        Point2D a, p, b;
+    } cas[] = {
+        {"far neighbour beyond the near one", {0, -200}, {0, 0}, {20, -30}},
+        {"near neighbour beyond the far one", {20, -30}, {0, 0}, {0, -200}},
+        {"turning back sideways", {-100, -10}, {0, 0}, {-20, -20}},
+        {"nearly straight back", {3, -120}, {0, 0}, {-2, -15}},
+    };
+    auto scalaire = [](Point2D u, Point2D v) { return u.x * v.x + u.y * v.y; };
+    auto moins = [](Point2D u, Point2D v) { return Point2D{u.x - v.x, u.y - v.y}; };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const double ap = std::hypot(c.p.x - c.a.x, c.p.y - c.a.y), pb = std::hypot(c.b.x - c.p.x, c.b.y - c.p.y);
+        const double longueur = 0.35 * std::hypot(c.b.x - c.a.x, c.b.y - c.a.y) * pb / (ap + pb);
+        const Point2D jambe1 = moins(c.p, c.a), jambe2 = moins(c.b, c.p);
+        // The rule's direction points backwards along a leg.
+        ASSERT_TRUE(scalaire(moins(c.b, c.a), jambe1) < 0 || scalaire(moins(c.b, c.a), jambe2) < 0);
+        const Point2D v = moins(Controle(c.a, c.p, c.b), c.p);
+        EXPECT_NEAR(std::hypot(v.x, v.y), longueur, 1e-9);
+        EXPECT_GE(scalaire(v, jambe1), -1e-9);
+        EXPECT_GE(scalaire(v, jambe2), -1e-9);
+        // The other side: the opposite direction.
+        const Point2D u = moins(Controle(c.b, c.p, c.a), c.p);
+        EXPECT_NEAR(u.x * v.y - u.y * v.x, 0, 1e-9 * std::hypot(u.x, u.y) * std::hypot(v.x, v.y));
+        EXPECT_LT(scalaire(u, v), 0);
+        // At the end of a strand only the leg to B counts.
+        const Point2D w = moins(interpolation::ControleEnBoutDeBrin(c.a, c.p, c.b), c.p);
+        EXPECT_NEAR(std::hypot(w.x, w.y), longueur, 1e-9);
+        EXPECT_GE(scalaire(w, jambe2), -1e-9);
+        if (scalaire(moins(c.b, c.a), jambe2) >= 0) {
+            EXPECT_NEAR(w.x, (c.b.x - c.a.x) * 0.35 * pb / (ap + pb), 1e-9);
+            EXPECT_NEAR(w.y, (c.b.y - c.a.y) * 0.35 * pb / (ap + pb), 1e-9);
+        }
+    }
+}
+
 // ---- The pass on small graphs ------------------------------------------------------
 
 struct Lien {
