@@ -1,5 +1,6 @@
 #include "document/ui/WDocumentRegles.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -20,10 +21,14 @@ void Regler(std::vector<app::MenuSetting>& out, std::string_view nom, bool actif
     out.push_back({nom, actif});
 }
 
-// Rounds to the nearest whole number, halves away from zero.
+// Rounds to the nearest whole number, halves away from zero. A value read
+// from a damaged document can be far beyond what a label shows: it is held
+// to plus or minus a million billion, which every whole type holds and
+// negates.
 long long Arrondi(double v) {
     if (!std::isfinite(v)) return 0;
-    return static_cast<long long>(std::llround(v));
+    constexpr double kBorne = 1e15;
+    return std::llround(std::clamp(v, -kBorne, kBorne));
 }
 
 constexpr auto kLegendes = std::to_array<Legende>({

@@ -71,7 +71,8 @@ std::optional<std::string> MessageExportImage(bool ecrite, std::string_view lang
 // ---- Number formats of the value labels ------------------------------------------------
 
 // An angle in radians as whole degrees of at least three digits (45 degrees:
-// "045"), rounded to the nearest, halves away from zero, then "°".
+// "045"), rounded to the nearest, halves away from zero, then "°"; beyond
+// a million billion degrees either way, that bound.
 std::string DegresTroisChiffres(double radians);
 // A ratio as a whole percentage: 1 gives "100%", 0.5 "50%" (rounded to the
 // nearest, halves away from zero).

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "bezier/BezierMAths.h"
+#include "framework/core/BackgroundTask.h"
 #include "tests/bezier/OffsetFixtures.h"
 
 using namespace BezierMAths;
@@ -425,6 +426,22 @@ TEST(OffsetPath, SmoothCurveOffsetDistanceAndSide) {
             }
         }
     }
+}
+
+// The hook turns once per pass of each of the three loops: the copy of the
+// curve's whole segments, the segment loop, and the final pass over the
+// result (three straight segments stay three: nothing to halve).
+TEST(OffsetPath, TheBackgroundTaskHookTurnsOncePerPassOfEachLoop) {
+    static int tours;
+    tours = 0;
+    fw::SetBackgroundTaskHook([] { ++tours; });
+    for (bool ferme : {false, true}) {
+        tours = 0;
+        const BezierCurve in = Curve(Polyline({{0, 0}, {60, 0}, {60, 40}, {0, 40}}), 0, ferme);
+        const BezierCurve r = CalculCourbeDecalee_Hoffmann_N_Segments(in, 10, 1);
+        EXPECT_EQ(tours, 10 + 3 + r.UBound()) << (ferme ? "closed" : "open");
+    }
+    fw::SetBackgroundTaskHook(nullptr);
 }
 
 }  // namespace

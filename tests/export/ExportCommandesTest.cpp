@@ -213,7 +213,7 @@ TEST(CommandeSVG, LeGrapheSeulSuitLAffichageDuDocument) {
         attendu.push_back({"Graph", false});
         attendu.push_back({"Graph points", false});
         EXPECT_EQ(Calques(f), attendu) << tout;
-        if (export_test::OutilPresent("xmllint")) {
+        if (outils_test::Disponibles({"xmllint"})) {
             EXPECT_TRUE(export_test::XmlBienForme(f));
         }
     }
