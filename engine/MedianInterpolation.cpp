@@ -200,6 +200,11 @@ struct CoinCalcule {
     bool detour = false;
     // The trait runs through its tip.
     bool ParLaPointe() const { return pointu || impasse || detour; }
+    // For a dead end or a trait round its point: the chain points it lends
+    // its neighbours across its arriving and its leaving crossing, which
+    // also steer its own directions there.
+    bool tourne() const { return impasse || detour; }
+    Point2D pretA, pretB;
 };
 
 bool Ferme(char a, char b, int j, int i, int k);
@@ -230,6 +235,8 @@ CoinCalcule Calculer(const DocumentModel& doc, const ReglesCroisement& regles, c
         r.pointe = PointADistance(r.pi, rayon, direction);
         r.coteA = PointADistance(r.pi, rayon, AngleTrigonometrique(r.pj.x, r.pj.y, r.pi.x, r.pi.y) + DemiPi);
         r.coteB = PointADistance(r.pi, rayon, AngleTrigonometrique(r.pi.x, r.pi.y, r.pk.x, r.pk.y) + DemiPi);
+        r.pretA = r.coteA;
+        r.pretB = r.coteB;
     }
     return r;
 }
@@ -263,13 +270,13 @@ bool CroisementSansDecalage(const DocumentModel& doc, char code) {
 }
 
 // The point of the chain beyond a crossing that the trait shares with the
-// neighbouring corner m: for a dead end, the side of its loop that the strand
-// enters there (`autreP0`: the crossing is m's leaving one, the strand runs on
-// along its half B); m's tip when m's trait runs through it; else m's
+// neighbouring corner m: for a dead end or a trait round its point, the point
+// it lends there (`autreP0`: the crossing is m's leaving one, the strand runs
+// on along its half B); m's tip when m's trait runs through it; else m's
 // crossing point at its other end (`autreP0`: its arriving end), or that
 // link's far point when its code has no crossing there.
 Point2D PointDeChaine(const CoinCalcule& m, bool autreP0) {
-    if (m.impasse) return autreP0 ? m.coteB : m.coteA;
+    if (m.tourne()) return autreP0 ? m.pretB : m.pretA;
     if (m.ParLaPointe()) return m.pointe;
     if (autreP0) return m.p0Connu ? m.p0 : m.pj;
     return m.p1Connu ? m.p1 : m.pk;
@@ -282,19 +289,19 @@ Point2D Unitaire(Point2D a, Point2D b) {
 
 // One half of a dead end's loop, from the crossing point x to the tip pm: the
 // cubic that leaves x along the chain (the interpolation rule's direction on
-// the chain of the point before it, `avant`, x and the side of the loop
-// `cote`; `traitAvant`: a trait runs beyond x), turns round the tip square to the
+// the chain of the point before it, `avant`, x and the point the loop lends
+// there, `pret`; `traitAvant`: a trait runs beyond x), turns round the tip square to the
 // link (from `cote` towards the other side `autreCote`) and passes through
 // `cote` at its middle; where that would take a control shorter than the
 // interpolation rule gives at x or at the tip, the control keeps the rule's
 // length and the other comes as near to `cote` as it can, and no control is
 // longer than the way from x to `cote`, or at the tip than the loop is wide.
 // Gives the control beside x and the one beside pm.
-void DemiBoucle(Point2D x, Point2D avant, bool traitAvant, Point2D cote, Point2D pm, Point2D autreCote,
-                Point2D& pres, Point2D& pointe) {
+void DemiBoucle(Point2D x, Point2D avant, bool traitAvant, Point2D pret, Point2D cote, Point2D pm,
+                Point2D autreCote, Point2D& pres, Point2D& pointe) {
     // The direction of the interpolation rule at x, which the trait before
     // shares.
-    const Point2D c1 = traitAvant ? Controle(avant, x, cote) : ControleEnBoutDeBrin(avant, x, cote);
+    const Point2D c1 = traitAvant ? Controle(avant, x, pret) : ControleEnBoutDeBrin(avant, x, pret);
     Point2D d0 = Unitaire(x, c1);
     if (Distance(x, c1) < 1e-9 * (1 + Distance(x, pm))) d0 = Unitaire(x, cote);
     const Point2D d3 = Unitaire(cote, autreCote);
@@ -325,6 +332,20 @@ void DemiBoucle(Point2D x, Point2D avant, bool traitAvant, Point2D cote, Point2D
     // the loop is wide.
     a = std::max(minA, std::min(a, Distance(x, cote)));
     b = std::max(minB, std::min(b, Distance(cote, autreCote)));
+    // The half turns one way only (its control polygon convex, turning as
+    // it does round the side of the loop): where the direction at x leans
+    // away from that side, the controls are shortened until it does.
+    auto croix = [](Point2D u, Point2D v) { return u.x * v.y - u.y * v.x; };
+    const Point2D xm{pm.x - x.x, pm.y - x.y};
+    const double sens = croix({cote.x - x.x, cote.y - x.y}, {pm.x - cote.x, pm.y - cote.y});
+    const double d0d3 = croix(d0, d3);
+    if (d0d3 != 0 && sens != 0) {
+        // cross(C1 - x, C2 - C1) and cross(C2 - C1, pm - C2) keep the sign of
+        // `sens` while b < b* and a < a*.
+        const double bMax = croix(d0, xm) / d0d3, aMax = croix(xm, d3) / d0d3;
+        if ((croix(d0, xm) - b * d0d3) * sens < 0 && bMax > 0) b = bMax * 0.999;
+        if (croix({xm.x - a * d0.x, xm.y - a * d0.y}, d3) * sens < 0 && aMax > 0) a = aMax * 0.999;
+    }
     pres = {x.x + a * d0.x, x.y + a * d0.y};
     pointe = {pm.x - b * d3.x, pm.y - b * d3.y};
 }
@@ -425,6 +446,28 @@ bool CouvreSonPoint(const Chaines& chaines, int q, const CoinCalcule& c, double 
     return ecart < demiLargeur && ecart < c.longueurPointe;
 }
 
+// The point that a trait turning round its point lends across the crossing
+// of its link from `de` to `vers` (`pret`, as it stands), where the
+// neighbour's chain point beyond is `avant`: the chain then crosses the
+// link along pret - avant, which must lean at least `angle` (bounded to a
+// quarter turn) from the link's line towards the trait's side, the left of
+// de -> vers as seen on the screen. Where it leans less, the lent point turns
+// about `avant` at its distance until it leans that much, along the link
+// the way it pointed.
+Point2D PretSelonLAngle(const AuDela& avant, Point2D pret, Point2D de, Point2D vers, double angle) {
+    const Point2D e = Unitaire(de, vers);
+    const Point2D normale{e.y, -e.x};  // the left of de -> vers on the screen (y grows downwards)
+    const double l = Distance(avant.point, pret);
+    if (l <= 0 || (e.x == 0 && e.y == 0)) return pret;
+    const Point2D d{(pret.x - avant.point.x) / l, (pret.y - avant.point.y) / l};
+    const double a = std::clamp(angle, 0.0, DemiPi);
+    const double le_long = d.x * e.x + d.y * e.y, travers = d.x * normale.x + d.y * normale.y;
+    if (travers >= std::sin(a)) return pret;
+    const double sens = le_long < 0 ? -1.0 : 1.0;
+    const Point2D dd{sens * std::cos(a) * e.x + std::sin(a) * normale.x, sens * std::cos(a) * e.y + std::sin(a) * normale.y};
+    return {avant.point.x + l * dd.x, avant.point.y + l * dd.y};
+}
+
 }  // namespace
 
 void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
@@ -446,7 +489,30 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
         if (c.trace && !c.ParLaPointe() && FermeSurSonPoint(doc, q) && CouvreSonPoint(chaines, q, c, doc.LargeurBande / 2))
             detours.push_back(q);
     }
-    for (int q : detours) calcules[static_cast<size_t>(q)].detour = true;
+    for (int q : detours) {
+        CoinCalcule& c = calcules[static_cast<size_t>(q)];
+        c.detour = true;
+        c.pretA = c.pretB = c.pointe;
+    }
+    // A strand that turns round a point (a dead end's loop, a trait round its
+    // point) crosses the links there at no less than the crossing angle from
+    // the link, on the trait's side, as the classic median lines do: where
+    // the chain would cross flatter, the point lent to the neighbour across
+    // turns about the neighbour's own chain point until it does.
+    std::vector<std::pair<Point2D, Point2D>> prets(static_cast<size_t>(n) + 1);
+    for (int q = 1; q <= n; ++q) {
+        const CoinCalcule& c = calcules[static_cast<size_t>(q)];
+        if (!c.trace || !c.tourne()) continue;
+        prets[static_cast<size_t>(q)] = {
+            PretSelonLAngle(chaines.Point(q, true, P0(c)), c.pretA, c.pj, c.pi, doc.AngleCroisement),
+            PretSelonLAngle(chaines.Point(q, false, P1(c)), c.pretB, c.pi, c.pk, doc.AngleCroisement)};
+    }
+    for (int q = 1; q <= n; ++q) {
+        CoinCalcule& c = calcules[static_cast<size_t>(q)];
+        if (!c.trace || !c.tourne()) continue;
+        c.pretA = prets[static_cast<size_t>(q)].first;
+        c.pretB = prets[static_cast<size_t>(q)].second;
+    }
 
     table.ReserveRows(n + 1);
     for (int q = 1; q <= n; ++q) {
@@ -482,8 +548,8 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
             // beside it, turning square to the link at the tip.
             const Point2D pm = c.pointe;
             Point2D c1, c2, c3, c4;
-            DemiBoucle(p0, avant.point, avant.trait, c.coteA, pm, c.coteB, c1, c2);
-            DemiBoucle(p1, apres.point, apres.trait, c.coteB, pm, c.coteA, c4, c3);
+            DemiBoucle(p0, avant.point, avant.trait, c.pretA, c.coteA, pm, c.coteB, c1, c2);
+            DemiBoucle(p1, apres.point, apres.trait, c.pretB, c.coteB, pm, c.coteA, c4, c3);
             Ecrire(table, r, 9, pm);
             Ecrire(table, r, 3, c1);
             Ecrire(table, r, 7, c4);
@@ -491,7 +557,8 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
             Ecrire(table, r, 13, c3);
         } else if (c.ParLaPointe()) {
             const Point2D pm = c.pointe;
-            Point2D c1 = ControleAuDela(avant, p0, pm), c4 = ControleAuDela(apres, p1, pm);
+            Point2D c1 = ControleAuDela(avant, p0, c.detour ? c.pretA : pm);
+            Point2D c4 = ControleAuDela(apres, p1, c.detour ? c.pretB : pm);
             // A trait round its point in place of a cubic across the corner
             // waves as that cubic would, so that it keeps the tangents of
             // its waving neighbours.
