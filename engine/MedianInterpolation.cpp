@@ -194,9 +194,10 @@ struct CoinCalcule {
     // band width when that is more.
     bool impasse = false;
     Point2D coteA, coteB;
-    // A trait that closes round its point with its neighbours (a ring, or
-    // the two sides of a point of degree 2) and would pass nearer to the
-    // point than its tip: it passes through the tip, turning smoothly there.
+    // A trait whose strand turns round its point (through a wall or a
+    // shifted crossing, or on either side of a point of degree 2) and whose
+    // band would cover that point: it passes through the tip, turning
+    // smoothly there.
     bool detour = false;
     // The trait runs through its tip.
     bool ParLaPointe() const { return pointu || impasse || detour; }
@@ -362,12 +363,33 @@ struct AuDela {
     bool trait = false;  // a trait runs on beyond the crossing (else the strand ends there)
     bool pointe = false;
     double longueurPointe = 0;
+    // The trait beyond belongs to the same point (a wall or a shifted
+    // crossing sends the strand round it): the strand must cross the link
+    // there at no less than `angle` from its line (`lien`, the link's
+    // direction, the trait's side on its left as seen on the screen).
+    bool autour = false;
+    Point2D lien;
+    double angle = 0;
 };
 
 // The interpolation rule at the crossing point p of a trait running on to b,
-// with the chain point beyond it.
+// with the chain point beyond it. Where the strand turns round the trait's
+// point there and would cross the link flatter than the crossing angle, the
+// direction turns to that angle (the way it ran along the link), keeping
+// the rule's length: the trait beyond, seeing the same three points, turns
+// its own the same way.
 Point2D ControleAuDela(const AuDela& a, Point2D p, Point2D b) {
-    return a.trait ? Controle(a.point, p, b) : ControleEnBoutDeBrin(a.point, p, b);
+    const Point2D c = a.trait ? Controle(a.point, p, b) : ControleEnBoutDeBrin(a.point, p, b);
+    if (!a.autour) return c;
+    const double l = Distance(p, c);
+    if (l <= 0) return c;
+    const Point2D d{(c.x - p.x) / l, (c.y - p.y) / l};
+    const Point2D normale{a.lien.y, -a.lien.x};
+    const double angle = std::clamp(a.angle, 0.0, DemiPi);
+    if (d.x * normale.x + d.y * normale.y >= std::sin(angle)) return c;
+    const double sens = d.x * a.lien.x + d.y * a.lien.y < 0 ? -1.0 : 1.0;
+    return {p.x + l * (sens * std::cos(angle) * a.lien.x + std::sin(angle) * normale.x),
+            p.y + l * (sens * std::cos(angle) * a.lien.y + std::sin(angle) * normale.y)};
 }
 
 class Chaines {
@@ -396,6 +418,12 @@ public:
             r.point = PointDeChaine(*voisin, versP0);
             r.pointe = voisin->pointu;
             r.longueurPointe = voisin->longueurPointe;
+            const int v = avant ? coin.acrossArriving : coin.acrossLeaving;
+            if (coins_.Row(v).corner == coin.corner) {
+                r.autour = true;
+                r.lien = avant ? Unitaire(c.pj, c.pi) : Unitaire(c.pi, c.pk);
+                r.angle = doc_.AngleCroisement;
+            }
             return r;
         }
         const PointDeRegle regle = PointDeChaineSelonLesRegles(doc_, q, avant);
@@ -417,15 +445,16 @@ private:
 Point2D P0(const CoinCalcule& c) { return c.p0Connu ? c.p0 : Point2D{(c.pi.x + c.pj.x) / 2, (c.pi.y + c.pj.y) / 2}; }
 Point2D P1(const CoinCalcule& c) { return c.p1Connu ? c.p1 : Point2D{(c.pi.x + c.pk.x) / 2, (c.pi.y + c.pk.y) / 2}; }
 
-// True when the traits of corner q's point close round it: the corners across
-// both of its crossings lie at that point too (the strand makes a ring round
-// it), or the point has two links (the two traits on either side of it join
-// the same two crossings).
+// True when the strand of corner q's trait turns round the corner's point:
+// the corner across one of its crossings lies at that point too (a wall or a
+// shifted crossing sends the strand on round it; across both, a ring), or
+// the point has two links (the two traits on either side of it join the
+// same two crossings).
 bool FermeSurSonPoint(const DocumentModel& doc, int q) {
     const CornerTable& coins = doc.ArrayStringPointsDessin;
     const Corner& coin = coins.Row(q);
     auto auPoint = [&](int v) { return v >= 1 && v <= coins.Count() && coins.Row(v).corner == coin.corner; };
-    if (auPoint(coin.acrossArriving) && auPoint(coin.acrossLeaving)) return true;
+    if (auPoint(coin.acrossArriving) || auPoint(coin.acrossLeaving)) return true;
     int liens = 0;
     for (int p : doc.ListBoxPointsGraphe.Links(coin.corner))
         if (p != coin.corner) ++liens;
@@ -481,7 +510,7 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
     std::vector<CoinCalcule> calcules(static_cast<size_t>(n) + 1);
     for (int q = 1; q <= n; ++q) calcules[static_cast<size_t>(q)] = Calculer(doc, regles, coins.Row(q));
     const Chaines chaines(doc, calcules);
-    // The traits that close round their point and would cover it, decided
+    // The traits that turn round their point and would cover it, decided
     // on the chains as the rule gives them.
     std::vector<int> detours;
     for (int q = 1; q <= n; ++q) {

@@ -469,7 +469,6 @@ const DefautConnu kDefautsConnus[] = {
     {"grid 5x5 with walls", "Encapsulation", V::Largeur}, {"grid 5x5 with walls", "Encapsulation", V::Recoupement},
     {"grid 5x5 with walls", "Encapsulation", V::Mediane},
     {"grid 5x5 with walls", "Interpolation", V::Largeur},
-    {"grid 5x5 with walls", "Interpolation", V::Dessous},
     {"grid 5x5 shifted 0.15", "plume", V::Dessous}, {"grid 5x5 shifted 0.15", "plume", V::Jonction},
     {"grid 5x5 shifted 0.15", "Encapsulation", V::Largeur},
     {"grid 5x5 shifted 0.15", "Interpolation", V::Largeur}, {"grid 5x5 shifted 0.15", "Interpolation", V::Dessous},

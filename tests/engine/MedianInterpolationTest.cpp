@@ -751,6 +751,41 @@ TEST(InterpolationAnneaux, EveryRingOfAShiftedGridKeepsItsHole) {
     }
 }
 
+// A transverse wall sends the strand round the point at its near end: the
+// strand that comes along the border past a border point turns round it
+// through the wall. It keeps half a band width from the point (the band
+// does not cover it) and crosses the wall at no less than the crossing angle
+// from the link, as the strand round a point of a ring does; "T" (open from
+// point 4's side) as "3".
+TEST(InterpolationMurs, AStrandTurningRoundAPointThroughAWallKeepsOffIt) {
+    for (char code : {'3', 'T'}) {
+        SCOPED_TRACE(std::string("code ") + code);
+        // A 3 x 3 grid, 90 apart; the upper half of the left border (points 1
+        // and 4) is the wall; point 4 at (0, 90) is the border point.
+        std::vector<std::pair<double, double>> points;
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c) points.emplace_back(c * 90.0, r * 90.0);
+        std::vector<Lien> liens;
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c) {
+                const int p = r * 3 + c + 1;
+                if (c < 2) liens.push_back({p, p + 1, '1'});
+                if (r < 2) liens.push_back({p, p + 3, p == 1 ? code : '1'});
+            }
+        Interpolation s(points, liens, Largeur30);
+        // The outer corner 7 -> 4 -> 1 (180 degrees, left of the border).
+        const int r = RowOf(s.e.doc, 7, 4, 1);
+        ASSERT_GT(r, 0);
+        EXPECT_GE(PlusPres(MedianeDuTrait(s.t, r), {0, 90}), 15);
+        // Its crossing on the wall, and the direction it leaves it in
+        // (towards its first control after the halving, or its own control).
+        const Pt p1 = At(s.t, r, 5), c4 = At(s.t, r, 7);
+        const double dx = c4.x - p1.x, dy = c4.y - p1.y;
+        EXPECT_NEAR(p1.x, 0, 1e-9);
+        EXPECT_GE(std::fabs(dx) / std::hypot(dx, dy), std::sin(s.e.doc.AngleCroisement) - 1e-9);
+    }
+}
+
 // On a full grid without shifts the border points keep the flat outer trait
 // of the interpolation rule: its crossing points are the link midpoints, its
 // controls follow the crossing points beyond (the midpoints of the links
