@@ -75,32 +75,34 @@ bool DebutDeBordParCode(const ReglesExtremites& regles, char code, Extremite ext
     auto rasant = [&](double sinus) {
         return regles.selonLaMediane ? std::fabs(sinus) < 0.5 : PresqueParallele(sinus);
     };
-    const double leLong = (bord == 1) == premiere ? phi + Pi : phi;
-    const double enTravers = bord == 1 ? phi + DemiPi : (premiere ? phi - DemiPi : phi + TroisDemiPi);
+    auto leLong = [&] { return (bord == 1) == premiere ? phi + Pi : phi; };
+    auto enTravers = [&] { return bord == 1 ? phi + DemiPi : (premiere ? phi - DemiPi : phi + TroisDemiPi); };
     double d = w / 2;
     double theta = 0;
-    auto couper = [&](bool coupe, double sinus, double direction) {
-        if (!coupe || rasant(sinus)) {
+    auto couper = [&](double sinus, auto direction) {
+        if (rasant(sinus)) {
             theta = DirectionBoutCarre(extremite, bord, phi, alpha);
         } else {
             d = w / (2 * sinus);
-            theta = direction;
+            theta = direction();
         }
     };
     switch (FamilleDuCode(code, extremite)) {
         case Famille::Croisement:
-            couper(regles.decalage, std::sin(alpha), leLong);
+            if (regles.decalage) couper(std::sin(alpha), leLong);
+            else theta = DirectionBoutCarre(extremite, bord, phi, alpha);
             break;
         case Famille::CroisementP:
-            couper(regles.decalageP, std::sin(DemiPi - alpha), enTravers);
+            if (regles.decalageP) couper(std::sin(DemiPi - alpha), enTravers);
+            else theta = DirectionBoutCarre(extremite, bord, phi, alpha);
             break;
         case Famille::MurT:
-            if (regles.selonLaMediane) couper(true, std::sin(alpha), leLong);
-            else theta = leLong;
+            if (regles.selonLaMediane) couper(std::sin(alpha), leLong);
+            else theta = leLong();
             break;
         case Famille::MurL:
-            if (regles.selonLaMediane) couper(true, std::sin(DemiPi - alpha), enTravers);
-            else theta = enTravers;
+            if (regles.selonLaMediane) couper(std::sin(DemiPi - alpha), enTravers);
+            else theta = enTravers();
             break;
         case Famille::Aucune:
             debut = s;
