@@ -142,17 +142,6 @@ TEST(ContoursInterpolation, AtEveryCrossingTheEdgesStartHalfABandFromTheMedianLi
     EXPECT_GT(verifies, 1000);
 }
 
-// The distance from q to the polyline through the median halves of a trait.
-double DistanceALaMediane(Point2D q, const std::vector<Point2D>& mediane) {
-    double d = 1e300;
-    for (size_t k = 1; k < mediane.size(); ++k) {
-        const Point2D a = mediane[k - 1], b = mediane[k];
-        const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
-        const double u = l2 > 0 ? std::clamp(((q.x - a.x) * dx + (q.y - a.y) * dy) / l2, 0.0, 1.0) : 0;
-        d = std::min(d, std::hypot(a.x + u * dx - q.x, a.y + u * dy - q.y));
-    }
-    return d;
-}
 
 // A free-hand plane graph as a designer draws one: random points linked to
 // near neighbours without crossings, no corner under 20 degrees (of two links
@@ -214,17 +203,19 @@ TEST(ContoursInterpolation, NoEdgeRunsAwayFromItsMedianLine) {
             // the first sub-piece drawn on back past their crossing point along
             // their tangent by the band width (a cut along a link or across it
             // starts the edges up to that far from the crossing point).
-            std::vector<std::vector<std::vector<Point2D>>> medianes(static_cast<size_t>(traits) + 1);
+            std::vector<std::vector<std::vector<median_test::Pt>>> medianes(static_cast<size_t>(traits) + 1);
             for (const auto& m : d.releve.medianes)
                 for (const Cubic& demi : {m.A(), m.B()}) {
-                    std::vector<Point2D> l;
+                    std::vector<median_test::Pt> l;
                     if (m.sousMorceau == 1) {
                         const Point2D t = Unitaire(demi.p1, demi.p0);
                         const double w = d.e.doc.LargeurBande;
                         l.push_back({demi.p0.x + w * t.x, demi.p0.y + w * t.y});
                     }
-                    for (int s = 0; s <= 16; ++s)
-                        l.push_back(contours_test::PointCubique(demi.p0, demi.p1, demi.p2, demi.p3, s / 16.0));
+                    for (int s = 0; s <= 16; ++s) {
+                        const Point2D q = contours_test::PointCubique(demi.p0, demi.p1, demi.p2, demi.p3, s / 16.0);
+                        l.push_back({q.x, q.y});
+                    }
                     medianes[static_cast<size_t>(m.trait)].push_back(l);
                 }
             double pire = 0;
@@ -234,8 +225,9 @@ TEST(ContoursInterpolation, NoEdgeRunsAwayFromItsMedianLine) {
                 for (const contours_classiques::Bord& b : {p.bord1A(), p.bord2A(), p.bord1B(), p.bord2B()})
                     for (int s = 0; s <= 16; ++s) {
                         double e = 1e300;
+                        const Point2D q = contours_test::PointBord(b, s / 16.0);
                         for (const auto& l : medianes[static_cast<size_t>(p.trait)])
-                            e = std::min(e, DistanceALaMediane(contours_test::PointBord(b, s / 16.0), l) / w - 0.5);
+                            e = std::min(e, median_test::DistancePolyligne({q.x, q.y}, l) / w - 0.5);
                         if (e > pire) pire = e, ou = p.trait;
                     }
             }

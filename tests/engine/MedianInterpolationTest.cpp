@@ -629,16 +629,7 @@ std::vector<Pt> MedianeDuTrait(const DoubleArray2D& t, int r) {
 }
 
 // The nearest a median line comes to point q.
-double PlusPres(const std::vector<Pt>& mediane, Pt q) {
-    double d = 1e300;
-    for (size_t k = 1; k < mediane.size(); ++k) {
-        const Pt a = mediane[k - 1], b = mediane[k];
-        const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
-        const double u = l2 > 0 ? std::clamp(((q.x - a.x) * dx + (q.y - a.y) * dy) / l2, 0.0, 1.0) : 0;
-        d = std::min(d, std::hypot(a.x + u * dx - q.x, a.y + u * dy - q.y));
-    }
-    return d;
-}
+double PlusPres(const std::vector<Pt>& mediane, Pt q) { return median_test::DistancePolyligne(q, mediane); }
 
 double Largeur30(DocumentModel& d) { return d.LargeurBande = 30; }
 
@@ -696,7 +687,7 @@ TEST(InterpolationImpasses, TheLoopTurnsRoundTheEndPointWithARoundTip) {
 // each keep half a band width from it, so that the two bands stay apart
 // there instead of running one over the other. So do those of a point bent
 // a little (corners of 179.4 and 180.6 degrees, neither pointed), with and
-// without a crossing shift.
+// without a crossing shift, and those of a cord of points in a row.
 TEST(InterpolationPointsDroits, TheTwoStrandsPassingAStraightPointKeepApart) {
     struct Cas {
         const char* nom;
@@ -723,6 +714,18 @@ TEST(InterpolationPointsDroits, TheTwoStrandsPassingAStraightPointKeepApart) {
             // On opposite sides of the point.
             const Pt m1 = At(s.t, dessus, 9), m2 = At(s.t, dessous, 9);
             EXPECT_LT((m1.y - point.y) * (m2.y - point.y), 0) << "point " << i;
+        }
+    }
+    // Five points in a row: the two strands of the cord twist round each
+    // other past the three inner points instead of running as one band.
+    Interpolation s({{0, 0}, {100, 0}, {200, 0}, {300, 0}, {400, 0}},
+                    {{1, 2, '1'}, {2, 3, '1'}, {3, 4, '1'}, {4, 5, '1'}}, Largeur30);
+    for (int i = 2; i <= 4; ++i) {
+        SCOPED_TRACE("point " + std::to_string(i));
+        const Pt point{(i - 1) * 100.0, 0};
+        for (int r : {RowOf(s.e.doc, i - 1, i, i + 1), RowOf(s.e.doc, i + 1, i, i - 1)}) {
+            ASSERT_GT(r, 0);
+            EXPECT_GE(PlusPres(MedianeDuTrait(s.t, r), point), 15) << "row " << r;
         }
     }
 }
