@@ -518,6 +518,24 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
         if (c.trace && !c.ParLaPointe() && FermeSurSonPoint(doc, q) && CouvreSonPoint(chaines, q, c, doc.LargeurBande / 2))
             detours.push_back(q);
     }
+    // A pointed corner just past flat would turn back through a tip a whole
+    // tip length out while the strands round it run on nearly straight: its
+    // tip comes in towards the middle the trait would take as a plain corner,
+    // the whole way at a flat corner, not at all a quarter turn or more from
+    // flat (a grid's outer corners keep their tips).
+    std::vector<std::pair<int, Point2D>> pointes;
+    for (int q = 1; q <= n; ++q) {
+        const CoinCalcule& c = calcules[static_cast<size_t>(q)];
+        if (!c.trace || !c.pointu || c.impasse) continue;
+        const double part = std::fabs(c.angle - Pi) / DemiPi;
+        if (part >= 1) continue;
+        const Point2D p0 = P0(c), p1 = P1(c);
+        const Point2D c1 = ControleAuDela(chaines.Point(q, true, p0), p0, p1);
+        const Point2D c4 = ControleAuDela(chaines.Point(q, false, p1), p1, p0);
+        const Point2D milieu{(p0.x + 3 * c1.x + 3 * c4.x + p1.x) / 8, (p0.y + 3 * c1.y + 3 * c4.y + p1.y) / 8};
+        pointes.push_back({q, {milieu.x + (c.pointe.x - milieu.x) * part, milieu.y + (c.pointe.y - milieu.y) * part}});
+    }
+    for (auto [q, pointe] : pointes) calcules[static_cast<size_t>(q)].pointe = pointe;
     for (int q : detours) {
         CoinCalcule& c = calcules[static_cast<size_t>(q)];
         c.detour = true;

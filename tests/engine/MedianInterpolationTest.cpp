@@ -789,6 +789,57 @@ TEST(InterpolationMurs, AStrandTurningRoundAPointThroughAWallKeepsOffIt) {
     }
 }
 
+// The most a median line turns back, in degrees: the largest run of turns
+// one way between two runs the other way (an S-bend turns back by nothing).
+double RetourDeLaMediane(const std::vector<Pt>& p) {
+    std::vector<double> tours;
+    for (size_t k = 1; k + 1 < p.size(); ++k) {
+        const double ax = p[k].x - p[k - 1].x, ay = p[k].y - p[k - 1].y;
+        const double bx = p[k + 1].x - p[k].x, by = p[k + 1].y - p[k].y;
+        if (std::hypot(ax, ay) < 1e-9 || std::hypot(bx, by) < 1e-9) continue;
+        const double v = std::atan2(ax * by - ay * bx, ax * bx + ay * by) * 180 / kPi;
+        if (std::fabs(v) < 0.05) continue;
+        if (!tours.empty() && (tours.back() > 0) == (v > 0)) tours.back() += v;
+        else tours.push_back(v);
+    }
+    double pire = 0;
+    for (size_t k = 1; k + 1 < tours.size(); ++k) pire = std::max(pire, std::fabs(tours[k]));
+    return pire;
+}
+
+// A border point of a grid moved out a little makes its outer corner just
+// wider than flat, and pointed: the strand there runs on nearly straight,
+// and the trait must not turn back through a tip a whole tip length out (a
+// dent in the border). Its median line turns back by no more than a few
+// degrees; a corner a quarter turn from flat keeps the rule's tip.
+TEST(InterpolationPasse, ACornerJustPastFlatDoesNotTurnBack) {
+    for (double dehors : {3.0, 10.0, 20.0}) {
+        SCOPED_TRACE(dehors);
+        std::vector<std::pair<double, double>> points;
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c) points.emplace_back(c * 90.0, r * 90.0 - (r == 0 && c == 1 ? dehors : 0));
+        std::vector<Lien> liens;
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c) {
+                const int p = r * 3 + c + 1;
+                if (c < 2) liens.push_back({p, p + 1, '1'});
+                if (r < 2) liens.push_back({p, p + 3, '1'});
+            }
+        Interpolation s(points, liens, Largeur30);
+        const int r = RowOf(s.e.doc, 1, 2, 3);
+        ASSERT_GT(r, 0);
+        ASSERT_GT(s.t(r, Trait::kAngle) * kPi / 180, s.e.doc.AngleLimiteCoin);
+        EXPECT_LT(RetourDeLaMediane(MedianeDuTrait(s.t, r)), 8);
+        // The grid's corner at point 7 (270 degrees): its tip beyond the
+        // point on the bisector at (45 + 45) / 4.
+        const int coin = RowOf(s.e.doc, 8, 7, 4);
+        ASSERT_GT(coin, 0);
+        ASSERT_DOUBLE_EQ(s.t(coin, Trait::kAngle), 270);
+        EXPECT_NEAR(s.t(coin, 9), -22.5 * std::sqrt(0.5), 1e-9);
+        EXPECT_NEAR(s.t(coin, 10), 180 + 22.5 * std::sqrt(0.5), 1e-9);
+    }
+}
+
 // On a full grid without shifts the border points keep the flat outer trait
 // of the interpolation rule: its crossing points are the link midpoints, its
 // controls follow the crossing points beyond (the midpoints of the links
