@@ -774,8 +774,9 @@ bool WDocument::_Export3D_Action() {
 
 bool WDocument::_ExportPicture_Action() {
     const fw::PicturePtr& image = mDoc.CanvasImage1.ImageFond;
-    const bool ecrite = image && ExportImage && ExportImage(*image);
-    if (std::optional<std::string> message = WDocumentRegles::MessageExportImage(ecrite, Globals::LangueCompilation))
+    const fw::ExportResult resultat =
+        image && ExportImage ? ExportImage(*image) : fw::ExportResult{false, fw::WriteFailure::Other};
+    if (std::optional<std::string> message = WDocumentRegles::MessageExportImage(resultat, Globals::LangueCompilation))
         if (mDoc.Hooks.Message) mDoc.Hooks.Message(*message);
     return true;
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/Translation.h"
+#include "app/WriteMessages.h"
 #include "controls/CanvasImageState.h"
 #include "framework/core/Text.h"
 
@@ -88,8 +89,13 @@ PointGraphe PositionDeCollage(int32_t sourisX, int32_t sourisY, int32_t canvasLe
     return p;
 }
 
-std::optional<std::string> MessageExportImage(bool ecrite, std::string_view langue) {
-    if (!ecrite) return std::string("Your picture was not saved.");
+std::optional<std::string> MessageExportImage(const fw::ExportResult& resultat, std::string_view langue) {
+    if (resultat.Cancelled) return std::nullopt;
+    if (!resultat.Written()) {
+        std::string m = "Your picture was not saved.";
+        if (const std::string why = WriteMessages::Raison(resultat.Failure, langue); !why.empty()) m += " " + why;
+        return m;
+    }
     if (fw::SameText(langue, "english")) return std::string("Your picture was saved.");
     if (fw::SameText(langue, "french")) return std::string("Votre image a été sauvée");
     if (fw::SameText(langue, "spanish") || fw::SameText(langue, "cymraeg")) return std::string("OK");

@@ -195,7 +195,7 @@ TEST_F(DocumentUiTest, TheCanvasHasItsPictureFromTheStart) {
     bool exported = false;
     w->ExportImage = [&](const fw::Picture& p) {
         exported = p.Width() == image->Width();
-        return true;
+        return fw::ExportResult{};
     };
     w->_ExportPicture_Action();
     EXPECT_TRUE(exported);
