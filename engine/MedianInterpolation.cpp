@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <vector>
 
 #include "document/DocumentModel.h"
@@ -475,6 +476,23 @@ bool CouvreSonPoint(const Chaines& chaines, int q, const CoinCalcule& c, double 
     return ecart < demiLargeur && ecart < c.longueurPointe;
 }
 
+// Whether the control polygon of a trait (P0, C1, C2, Pm, C3, C4, P1: half A
+// then half B back from Pm) turns one way only, so that the trait does not
+// turn back anywhere.
+bool UnSeulSens(std::initializer_list<Point2D> points) {
+    const std::vector<Point2D> p(points);
+    int sens = 0;
+    for (size_t k = 1; k + 1 < p.size(); ++k) {
+        const double c = (p[k].x - p[k - 1].x) * (p[k + 1].y - p[k].y) - (p[k].y - p[k - 1].y) * (p[k + 1].x - p[k].x);
+        const double l = Distance(p[k - 1], p[k]) * Distance(p[k], p[k + 1]);
+        if (std::fabs(c) <= 1e-9 * l) continue;
+        const int s = c > 0 ? 1 : -1;
+        if (sens != 0 && s != sens) return false;
+        sens = s;
+    }
+    return true;
+}
+
 // The point that a trait turning round its point lends across the crossing
 // of its link from `de` to `vers` (`pret`, as it stands), where the
 // neighbour's chain point beyond is `avant`: the chain then crosses the
@@ -518,22 +536,36 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
         if (c.trace && !c.ParLaPointe() && FermeSurSonPoint(doc, q) && CouvreSonPoint(chaines, q, c, doc.LargeurBande / 2))
             detours.push_back(q);
     }
-    // A pointed corner just past flat would turn back through a tip a whole
-    // tip length out while the strands round it run on nearly straight: its
-    // tip comes in towards the middle the trait would take as a plain corner,
-    // the whole way at a flat corner, not at all a quarter turn or more from
-    // flat (a grid's outer corners keep their tips).
+    // A pointed corner just past flat can turn back through a tip a whole tip
+    // length out while the strands round it run on nearly straight (a dent
+    // in a border). Where the rule's tip makes the trait turn back, the tip
+    // comes in towards the middle the trait would take as a plain corner, by
+    // tenths, until it turns one way only; a corner a quarter turn or more
+    // from flat, or one that does not turn back, keeps the rule's tip.
     std::vector<std::pair<int, Point2D>> pointes;
     for (int q = 1; q <= n; ++q) {
         const CoinCalcule& c = calcules[static_cast<size_t>(q)];
         if (!c.trace || !c.pointu || c.impasse) continue;
-        const double part = std::fabs(c.angle - Pi) / DemiPi;
-        if (part >= 1) continue;
+        if (std::fabs(c.angle - Pi) >= DemiPi) continue;
         const Point2D p0 = P0(c), p1 = P1(c);
-        const Point2D c1 = ControleAuDela(chaines.Point(q, true, p0), p0, p1);
-        const Point2D c4 = ControleAuDela(chaines.Point(q, false, p1), p1, p0);
+        const AuDela avant = chaines.Point(q, true, p0), apres = chaines.Point(q, false, p1);
+        auto tourneDUnSeulSens = [&](Point2D pm) {
+            return UnSeulSens({p0, ControleAuDela(avant, p0, pm), Controle(p1, pm, p0), pm, Controle(p0, pm, p1),
+                               ControleAuDela(apres, p1, pm), p1});
+        };
+        if (tourneDUnSeulSens(c.pointe)) continue;
+        const Point2D c1 = ControleAuDela(avant, p0, p1), c4 = ControleAuDela(apres, p1, p0);
         const Point2D milieu{(p0.x + 3 * c1.x + 3 * c4.x + p1.x) / 8, (p0.y + 3 * c1.y + 3 * c4.y + p1.y) / 8};
-        pointes.push_back({q, {milieu.x + (c.pointe.x - milieu.x) * part, milieu.y + (c.pointe.y - milieu.y) * part}});
+        Point2D pointe = milieu;
+        for (int dixiemes = 9; dixiemes >= 1; --dixiemes) {
+            const double part = dixiemes / 10.0;
+            const Point2D p{milieu.x + (c.pointe.x - milieu.x) * part, milieu.y + (c.pointe.y - milieu.y) * part};
+            if (tourneDUnSeulSens(p)) {
+                pointe = p;
+                break;
+            }
+        }
+        pointes.push_back({q, pointe});
     }
     for (auto [q, pointe] : pointes) calcules[static_cast<size_t>(q)].pointe = pointe;
     for (int q : detours) {
