@@ -20,6 +20,20 @@
 // oriented code closes it), the strand ends there and the chain point beyond
 // comes from the crossing rules alone (PointDeChaineSelonLesRegles).
 //
+// Where the rule alone draws wrong:
+//   - a dead end's loop turns round the end point, passing it on both sides
+//     and beyond it at the tip's distance (at least three quarters of the
+//     band width), square to the link at the tip;
+//   - a trait whose strand turns round its point (a wall or a shifted
+//     crossing sends it round, or the point has two links) and whose band
+//     would cover the point passes through its tip, turning smoothly there;
+//     such strands, and dead-end loops, cross their links there at no less
+//     than `AngleCroisement`;
+//   - where the chain turns back at a crossing, the direction there keeps
+//     off the backward side of the legs;
+//   - a pointed corner whose trait would turn back through its tip takes a
+//     tip nearer the middle of the plain corner.
+//
 // The trait rows come in corner-table order (column 22 holds the corner's
 // row); the strands are cut when one colour per loop is chosen or an export
 // is being made, and the median pieces are drawn when neither outlines nor
