@@ -13,6 +13,7 @@
 #include <tuple>
 #include <vector>
 
+#include "DessinsPropresSupport.h"
 #include "MethodesTestSupport.h"
 #include "engine/MedianInterpolation.h"
 
@@ -789,22 +790,12 @@ TEST(InterpolationMurs, AStrandTurningRoundAPointThroughAWallKeepsOffIt) {
     }
 }
 
-// The most a median line turns back, in degrees: the largest run of turns
-// one way between two runs the other way (an S-bend turns back by nothing).
+// The most a median line turns back, in degrees, as the drawing check
+// measures it.
 double RetourDeLaMediane(const std::vector<Pt>& p) {
-    std::vector<double> tours;
-    for (size_t k = 1; k + 1 < p.size(); ++k) {
-        const double ax = p[k].x - p[k - 1].x, ay = p[k].y - p[k - 1].y;
-        const double bx = p[k + 1].x - p[k].x, by = p[k + 1].y - p[k].y;
-        if (std::hypot(ax, ay) < 1e-9 || std::hypot(bx, by) < 1e-9) continue;
-        const double v = std::atan2(ax * by - ay * bx, ax * bx + ay * by) * 180 / kPi;
-        if (std::fabs(v) < 0.05) continue;
-        if (!tours.empty() && (tours.back() > 0) == (v > 0)) tours.back() += v;
-        else tours.push_back(v);
-    }
-    double pire = 0;
-    for (size_t k = 1; k + 1 < tours.size(); ++k) pire = std::max(pire, std::fabs(tours[k]));
-    return pire;
+    std::vector<Point2D> l;
+    for (const Pt& q : p) l.push_back({q.x, q.y});
+    return dessins_propres::RetourDUneLigne(l);
 }
 
 // A border point of a grid moved out a little makes its outer corner just
