@@ -2,6 +2,7 @@
 // bars, crossing the links at their crossing points and turning round the
 // corner point, by a halved cubic or, at a wide corner, through a tip.
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "document/DocumentModel.h"
@@ -112,8 +113,12 @@ void B_2_CalculTraitsMediansArray1(DocumentModel& doc) {
         table(r, 4) = c1.y;
         table(r, 7) = c4.x;
         table(r, 8) = c4.y;
-        if (c.angle > doc.AngleLimiteCoin) PointeClassique(doc, r, c, longueurPointe, longueurTangente);
-        else Halver(doc, r);
+        if (c.angle > doc.AngleLimiteCoin) {
+            PointeClassique(doc, r, c, longueurPointe, longueurTangente);
+            FondreLaPointe(doc, r, c, GenreControle(tache.codeA), GenreControle(tache.codeB), p0, p1, t4, t5, t6);
+        } else {
+            Halver(doc, r);
+        }
     };
     constexpr size_t kParTache = 256;
     constexpr size_t kParBloc = 16 * kParTache;

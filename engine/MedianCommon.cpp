@@ -1,5 +1,6 @@
 #include "engine/MedianCommon.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -9,6 +10,8 @@
 #include "framework/core/Text.h"
 
 namespace median_detail {
+
+using ModuleExportIllustrator::Cubic;
 
 namespace {
 constexpr double kPi = 3.141592653589793;
@@ -51,6 +54,20 @@ Point2D PointDeCroisement(const DocumentModel& doc, Genre genre, bool arrivee, P
     return m;
 }
 
+void LongueursPetitAngle(const DocumentModel& doc, Coin& c) {
+    const Point2D m1{(c.pi.x + c.pj.x) / 2, (c.pi.y + c.pj.y) / 2};
+    const Point2D m2{(c.pk.x + c.pi.x) / 2, (c.pk.y + c.pi.y) / 2};
+    const double dd = Distance(m1, m2);
+    const double somme = c.d1 + c.d2;
+    c.l1 = 0;
+    c.l2 = 0;
+    // Two links of no length: no control length either (a straight piece).
+    if (somme > 0) {
+        c.l1 = ((dd * (c.d1 / somme)) * 0.9) * doc.CoeffCotesPetitAngle;
+        c.l2 = ((dd * (c.d2 / somme)) * 0.9) * doc.CoeffCotesPetitAngle;
+    }
+}
+
 Coin PreparerCoin(DocumentModel& doc, int t, double angleDegres, Point2D pj, Point2D pi, Point2D pk) {
     using ModuleDessin::AngleTrigonometrique;
     Coin c;
@@ -65,15 +82,7 @@ Coin PreparerCoin(DocumentModel& doc, int t, double angleDegres, Point2D pj, Poi
     c.aIn = AngleTrigonometrique(pj.x, pj.y, pi.x, pi.y);
     c.aOut = AngleTrigonometrique(pi.x, pi.y, pk.x, pk.y);
     if (c.angle > 0 && c.angle <= doc.AngleLimiteCoin) {
-        const Point2D m1{(pi.x + pj.x) / 2, (pi.y + pj.y) / 2};
-        const Point2D m2{(pk.x + pi.x) / 2, (pk.y + pi.y) / 2};
-        const double dd = Distance(m1, m2);
-        const double somme = c.d1 + c.d2;
-        // Two links of no length: no control length either (a straight piece).
-        if (somme > 0) {
-            c.l1 = ((dd * (c.d1 / somme)) * 0.9) * doc.CoeffCotesPetitAngle;
-            c.l2 = ((dd * (c.d2 / somme)) * 0.9) * doc.CoeffCotesPetitAngle;
-        }
+        LongueursPetitAngle(doc, c);
     } else {
         c.l1 = c.d1 * doc.CoeffCotesGrandAngle;
         c.l2 = c.d2 * doc.CoeffCotesGrandAngle;
@@ -119,18 +128,44 @@ void PointeClassique(DocumentModel& doc, int t, const Coin& c, double longueurPo
     Ecrire(table, t, 13, PointADistance(pm, longueurTangente, e - doc.AngleTangenteCoin));
 }
 
-void Halver(DocumentModel& doc, int t) {
-    using ModuleExportIllustrator::Cubic;
-    DoubleArray2D& table = doc.ArrayStringBandelettes;
-    const Point2D p0 = Lire(table, t, 1), p1 = Lire(table, t, 5);
-    Point2D c1 = Lire(table, t, 3), c4 = Lire(table, t, 7);
+void Moities(const DocumentModel& doc, Point2D p0, Point2D c1, Point2D c4, Point2D p1, Cubic& premiere,
+             Cubic& seconde) {
     // Waving follows this document's own switch.
     if (doc.ListeParametresCourbeBooleanWindow[5]) {
         c1 = ModuleDessin::RotationXY(p0.x, p0.y, c1.x, c1.y, doc.AngleOndulation);
         c4 = ModuleDessin::RotationXY(p1.x, p1.y, c4.x, c4.y, doc.AngleOndulation);
     }
-    Cubic premiere, seconde;
     ModuleExportIllustrator::DiviserCourbeBezier2XY(Cubic{p0, c1, c4, p1}, premiere, seconde);
+}
+
+double PartDeLaPointe(double angle) { return std::clamp(std::fabs(angle - kPi) / kDemiPi, 0.0, 1.0); }
+
+void FondreLaPointe(DocumentModel& doc, int r, const Coin& c, Genre genreA, Genre genreB, Point2D p0, Point2D p1,
+                    double t4, double t5, double t6) {
+    const double part = PartDeLaPointe(c.angle);
+    if (part >= 1) return;
+    Coin court = c;
+    LongueursPetitAngle(doc, court);
+    const Point2D c1 = PointDeControle(doc, court, genreA, true, p0, t4, t5);
+    const Point2D c4 = PointDeControle(doc, court, genreB, false, p1, t4, t6);
+    Cubic a, b;
+    Moities(doc, p0, c1, c4, p1, a, b);
+    DoubleArray2D& table = doc.ArrayStringBandelettes;
+    auto fondre = [&](int colonne, Point2D demi) {
+        table(r, colonne) = demi.x + (table(r, colonne) - demi.x) * part;
+        table(r, colonne + 1) = demi.y + (table(r, colonne + 1) - demi.y) * part;
+    };
+    fondre(3, a.p1);
+    fondre(11, a.p2);
+    fondre(9, a.p3);
+    fondre(13, b.p1);
+    fondre(7, b.p2);
+}
+
+void Halver(DocumentModel& doc, int t) {
+    DoubleArray2D& table = doc.ArrayStringBandelettes;
+    Cubic premiere, seconde;
+    Moities(doc, Lire(table, t, 1), Lire(table, t, 3), Lire(table, t, 7), Lire(table, t, 5), premiere, seconde);
     Ecrire(table, t, 1, premiere.p0);
     Ecrire(table, t, 3, premiere.p1);
     Ecrire(table, t, 11, premiere.p2);

@@ -57,6 +57,26 @@ TEST(PreferencesLine5, NothingWrittenWithoutAFile) {
     EXPECT_FALSE(PreferencesFile(app).Exists());
 }
 
+TEST(PreferencesLine5, AFileThatCannotBeRewrittenSaysWhy) {
+    apptest::ScratchFolder dir;
+    const fs::path file = dir.Path() / "Preferences.vmn";
+    fw::WriteFailure why = fw::WriteFailure::Other;
+    EXPECT_FALSE(RewriteLine5(fw::FolderItem(file), "L5", kPreferencesLineEnd, &why));
+    EXPECT_EQ(why, fw::WriteFailure::None) << "no file: nothing to rewrite, nothing failed";
+    apptest::WriteFile(file, "1\n2\n3\n4\nold");
+    fs::permissions(file, fs::perms::owner_read);
+    EXPECT_FALSE(RewriteLine5(fw::FolderItem(file), "L5", kPreferencesLineEnd, &why));
+    EXPECT_EQ(why, fw::WriteFailure::ReadOnlyFile);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(apptest::ReadFile(file), "1\n2\n3\n4\nold");
+    ASSERT_TRUE(RewriteLine5(fw::FolderItem(file), "L5", kPreferencesLineEnd, &why));
+    EXPECT_EQ(why, fw::WriteFailure::None);
+    fs::remove(file);
+    fs::create_directory(file);
+    EXPECT_FALSE(RewriteLine5(fw::FolderItem(file), "L5", kPreferencesLineEnd, &why));
+    EXPECT_EQ(why, fw::WriteFailure::InTheWay);
+}
+
 TEST(PreferencesLine5, OkWritesTheCurrentSettings) {
     apptest::GlobalsGuard guard;
     apptest::ScratchFolder dir;

@@ -10,7 +10,8 @@
 //     the band on top and come out of it on their own side only, and each
 //     band leaves the other before it changes level;
 //   - join: the outlines of the two halves that meet at a crossing join;
-//   - median: a median line never turns back between two turns the other way.
+//   - median: a median line never turns back between two turns the other way;
+//   - overlap: two bands overlap only where they cross.
 // Each check gives the faults it finds, with what each check lets pass
 // (Tolerances) and the methods' own nature left out: the pen nib's band thins
 // to a hairline along its nib, Voronoï bends the strand at the crossings of a
@@ -222,6 +223,9 @@ struct TraitDessine {
     int ligne = 0;
     double angle = 0;  // the corner's angle, degrees
     double portee = 0; // the distance from the corner's point to the farther crossing
+    // The links (point numbers, the smaller first) where half A and half B start.
+    std::pair<int, int> lienA, lienB;
+    const std::pair<int, int>& Lien(Demi d) const { return d == Demi::A ? lienA : lienB; }
     std::vector<Point2D> mediane;            // P0 .. Pm .. P1
     std::vector<Point2D> medianeA, medianeB;  // each from its link end to Pm
     Placement placeA = Placement::Aucun, placeB = Placement::Aucun;
@@ -287,6 +291,13 @@ inline void Assembler(Dessin& d, const DocumentModel& doc) {
         TraitDessine& t = d.traits[r];
         t.ligne = static_cast<int>(r);
         t.angle = table(static_cast<int>(r), Trait::kAngle);
+        {
+            const int j = fw::ToInt32(table(static_cast<int>(r), Trait::kPointArrivee));
+            const int i = fw::ToInt32(table(static_cast<int>(r), Trait::kPointCoin));
+            const int k = fw::ToInt32(table(static_cast<int>(r), Trait::kPointDepart));
+            t.lienA = {std::min(j, i), std::max(j, i)};
+            t.lienB = {std::min(i, k), std::max(i, k)};
+        }
         if (const int i = fw::ToInt32(table(static_cast<int>(r), Trait::kPointCoin)); i >= 1 && i <= g.ListCount()) {
             const Point2D coin{g.X(i - 1), g.Y(i - 1)};
             for (int c : {1, 5})
@@ -325,7 +336,7 @@ inline Dessin Construire(DocumentModel& doc, const Methode& m) {
 
 // ---- Faults ----------------------------------------------------------------------------
 
-enum class Verification { Largeur, Cadre, Recoupement, Dessous, Jonction, Mediane };
+enum class Verification { Largeur, Cadre, Recoupement, Dessous, Jonction, Mediane, Chevauchement };
 
 inline const char* NomVerification(Verification v) {
     switch (v) {
@@ -335,6 +346,7 @@ inline const char* NomVerification(Verification v) {
         case Verification::Dessous: return "under";
         case Verification::Jonction: return "join";
         case Verification::Mediane: return "median";
+        case Verification::Chevauchement: return "overlap";
     }
     return "?";
 }
@@ -355,8 +367,9 @@ struct Tolerances {
     double dessous = 0.04;        // under edge outside the band on top
     double boucle = 0.1;          // the largest loop a border may make
     double jonction = 0.02;       // the gap between the outlines of two traits that join
-    double creux = 8;             // the largest turn back of a median line, degrees
+    double creux = 3;             // the largest turn back of a median line, degrees
     double coude = 0.25;          // how far apart the ends of two halves may lie at a Voronoï bend
+    double chevauchement = 0.1;   // how far an edge may run into another band away from their crossings
 };
 
 // The median line of a trait drawn on past its two ends along their tangents,
@@ -566,18 +579,14 @@ struct BoutDeDemi {
 };
 
 // The link ends of the placed halves, gathered by the point where they lie:
-// the ends that meet at one crossing. With `croisements`, only the ends on
-// links of code "1" or "2".
-inline std::vector<std::vector<BoutDeDemi>> BoutsParPoint(const Dessin& d, bool croisements) {
+// the ends where one band runs on into the next.
+inline std::vector<std::vector<BoutDeDemi>> BoutsParPoint(const Dessin& d) {
     std::vector<BoutDeDemi> bouts;
     for (const TraitDessine& t : d.traits) {
         if (t.medianeA.empty() || t.medianeB.empty() || t.pieces.empty()) continue;
-        const contours_test::PieceContour& p = *t.pieces.front();
-        for (Demi demi : {Demi::A, Demi::B}) {
-            const char code = CodeDuMorceau(p.m[demi == Demi::A ? 36 : 37]);
-            if (t.Place(demi) == Placement::Aucun || (croisements && code != '1' && code != '2')) continue;
-            bouts.push_back({&t, demi, demi == Demi::A ? t.medianeA.front() : t.medianeB.front()});
-        }
+        for (Demi demi : {Demi::A, Demi::B})
+            if (t.Place(demi) != Placement::Aucun)
+                bouts.push_back({&t, demi, demi == Demi::A ? t.medianeA.front() : t.medianeB.front()});
     }
     std::sort(bouts.begin(), bouts.end(), [](const BoutDeDemi& a, const BoutDeDemi& b) { return a.s.x < b.s.x; });
     const double pres = 1e-6 * std::max(d.largeur, 1.0);
@@ -593,6 +602,25 @@ inline std::vector<std::vector<BoutDeDemi>> BoutsParPoint(const Dessin& d, bool 
             }
     }
     return points;
+}
+
+// The link ends of the placed halves on links of code "1" or "2", gathered
+// by link: the halves that meet at one crossing (whose strands cross the link
+// at two points apart when the crossing is shifted).
+inline std::vector<std::vector<BoutDeDemi>> BoutsParLien(const Dessin& d) {
+    std::map<std::pair<int, int>, std::vector<BoutDeDemi>> liens;
+    for (const TraitDessine& t : d.traits) {
+        if (t.medianeA.empty() || t.medianeB.empty() || t.pieces.empty()) continue;
+        const contours_test::PieceContour& p = *t.pieces.front();
+        for (Demi demi : {Demi::A, Demi::B}) {
+            const char code = CodeDuMorceau(p.m[demi == Demi::A ? 36 : 37]);
+            if (t.Place(demi) == Placement::Aucun || (code != '1' && code != '2')) continue;
+            liens[t.Lien(demi)].push_back({&t, demi, demi == Demi::A ? t.medianeA.front() : t.medianeB.front()});
+        }
+    }
+    std::vector<std::vector<BoutDeDemi>> out;
+    for (auto& [lien, bouts] : liens) out.push_back(std::move(bouts));
+    return out;
 }
 
 // At every crossing (the link ends of code "1" or "2" where halves of both
@@ -617,7 +645,7 @@ inline std::vector<Defaut> VerifierDessous(const Dessin& d, const Tolerances& to
     };
     std::vector<Defaut> defauts;
     std::vector<bool> signale(d.traits.size(), false);
-    for (const std::vector<Bout>& point : BoutsParPoint(d, true)) {
+    for (const std::vector<Bout>& point : BoutsParLien(d)) {
         std::vector<const Bout*> ici;
         for (const Bout& b : point) ici.push_back(&b);
         std::vector<const Bout*> dessus, dessous;
@@ -740,7 +768,7 @@ inline std::vector<Defaut> VerifierJonction(const Dessin& d, const Tolerances& t
     };
     std::vector<Defaut> defauts;
     std::vector<bool> signale(d.traits.size(), false);
-    for (const std::vector<Bout>& point : BoutsParPoint(d, false))
+    for (const std::vector<Bout>& point : BoutsParPoint(d))
         for (const Bout& a : point) {
             if (signale[static_cast<size_t>(a.t->ligne)]) continue;
             bool jointe = false;
@@ -756,6 +784,48 @@ inline std::vector<Defaut> VerifierJonction(const Dessin& d, const Tolerances& t
     return defauts;
 }
 
+// How far a line turns back between two turns the other way, in degrees
+// (0 for a line that bends one way or makes one S-bend), and where.
+inline double RetourDUneLigne(const std::vector<Point2D>& p, Point2D* ouRetour = nullptr) {
+    // The runs of turns one way, in degrees, with where each one turns most.
+    std::vector<std::pair<double, Point2D>> tours;
+    for (size_t k = 1; k + 1 < p.size(); ++k) {
+        const double ax = p[k].x - p[k - 1].x, ay = p[k].y - p[k - 1].y;
+        const double bx = p[k + 1].x - p[k].x, by = p[k + 1].y - p[k].y;
+        if (std::hypot(ax, ay) < 1e-9 || std::hypot(bx, by) < 1e-9) continue;
+        const double v = std::atan2(ax * by - ay * bx, ax * bx + ay * by) * 180 / M_PI;
+        if (std::fabs(v) < 0.05) continue;
+        if (!tours.empty() && (tours.back().first > 0) == (v > 0))
+            tours.back().first += v;
+        else
+            tours.push_back({v, p[k]});
+    }
+    // Runs of less than two degrees are the noise of a nearly straight
+    // line: they go, and the runs on both sides of one join.
+    for (bool encore = true; encore;) {
+        encore = false;
+        for (size_t k = 0; k < tours.size(); ++k)
+            if (std::fabs(tours[k].first) < 2) {
+                tours.erase(tours.begin() + static_cast<std::ptrdiff_t>(k));
+                if (k > 0 && k < tours.size() && (tours[k - 1].first > 0) == (tours[k].first > 0)) {
+                    tours[k - 1].first += tours[k].first;
+                    tours.erase(tours.begin() + static_cast<std::ptrdiff_t>(k));
+                }
+                encore = true;
+                break;
+            }
+    }
+    double pire = 0;
+    Point2D ou;
+    for (size_t k = 1; k + 1 < tours.size(); ++k)
+        if (std::fabs(tours[k].first) > pire) {
+            pire = std::fabs(tours[k].first);
+            ou = tours[k].second;
+        }
+    if (ouRetour) *ouRetour = ou;
+    return pire;
+}
+
 // The median line of a trait never turns back between two turns the other
 // way (a dent in a line that bends one way, or a hump in a straight one): an
 // S-bend is a single change of the way it turns.
@@ -766,45 +836,98 @@ inline std::vector<Defaut> VerifierMediane(const Dessin& d, const Tolerances& to
     if (d.methode->droit) return defauts;
     for (const TraitDessine& t : d.traits) {
         const std::vector<Point2D>& p = t.mediane;
-        // The runs of turns one way, in degrees, with where each one turns most.
-        std::vector<std::pair<double, Point2D>> tours;
-        for (size_t k = 1; k + 1 < p.size(); ++k) {
-            const double ax = p[k].x - p[k - 1].x, ay = p[k].y - p[k - 1].y;
-            const double bx = p[k + 1].x - p[k].x, by = p[k + 1].y - p[k].y;
-            if (std::hypot(ax, ay) < 1e-9 || std::hypot(bx, by) < 1e-9) continue;
-            const double v = std::atan2(ax * by - ay * bx, ax * bx + ay * by) * 180 / M_PI;
-            if (std::fabs(v) < 0.05) continue;
-            if (!tours.empty() && (tours.back().first > 0) == (v > 0))
-                tours.back().first += v;
-            else
-                tours.push_back({v, p[k]});
-        }
-        // Runs of less than two degrees are the noise of a nearly straight
-        // line: they go, and the runs on both sides of one join.
-        for (bool encore = true; encore;) {
-            encore = false;
-            for (size_t k = 0; k < tours.size(); ++k)
-                if (std::fabs(tours[k].first) < 2) {
-                    tours.erase(tours.begin() + static_cast<std::ptrdiff_t>(k));
-                    if (k > 0 && k < tours.size() && (tours[k - 1].first > 0) == (tours[k].first > 0)) {
-                        tours[k - 1].first += tours[k].first;
-                        tours.erase(tours.begin() + static_cast<std::ptrdiff_t>(k));
-                    }
-                    encore = true;
-                    break;
-                }
-        }
-        double pire = 0;
         Point2D ou;
-        for (size_t k = 1; k + 1 < tours.size(); ++k)
-            if (std::fabs(tours[k].first) > pire) {
-                pire = std::fabs(tours[k].first);
-                ou = tours[k].second;
-            }
+        const double pire = RetourDUneLigne(p, &ou);
         if (pire > tol.creux)
             defauts.push_back({Verification::Mediane, t.ligne, ou, (pire - tol.creux) / 90,
                                "the median line of trait " + std::to_string(t.ligne) + " turns back by " +
                                    fw::Str(std::round(pire * 10) / 10) + " degrees between two turns the other way"});
+    }
+    return defauts;
+}
+
+// Whether two traits have a crossing in common: a link where both start (a
+// trait meets itself).
+inline bool SeRencontrent(const TraitDessine& a, const TraitDessine& b) {
+    return &a == &b || a.lienA == b.lienA || a.lienA == b.lienB || a.lienB == b.lienA || a.lienB == b.lienB;
+}
+
+// Two bands overlap only where they cross: no edge of a trait's band runs
+// into the band of another trait (within half its width of its median line,
+// less `tol.chevauchement`), unless the two have a crossing in common (where
+// they cross, or one runs on from the other; how they leave each other there
+// the under check sees). A band that overlaps another elsewhere has no over
+// or under there: both outlines show across both bands.
+inline std::vector<Defaut> VerifierChevauchement(const Dessin& d, const Tolerances& tol = {}) {
+    struct Demie {
+        const TraitDessine* t;
+        Demi demi;
+        const std::vector<Point2D>* mediane;
+    };
+    std::vector<Demie> demies;
+    for (const TraitDessine& t : d.traits)
+        for (Demi demi : {Demi::A, Demi::B})
+            if (t.Place(demi) != Placement::Aucun && !t.pieces.empty() &&
+                (demi == Demi::A ? t.medianeA : t.medianeB).size() > 1)
+                demies.push_back({&t, demi, demi == Demi::A ? &t.medianeA : &t.medianeB});
+    const double w = d.largeur, limite = w / 2 - tol.chevauchement * w;
+    if (!(w > 0)) return {};
+    // The legs of every half in the cells of a grid of side w that their
+    // boxes touch.
+    std::map<std::pair<int64_t, int64_t>, std::vector<std::pair<size_t, size_t>>> cases;
+    auto cellule = [w](double v) { return static_cast<int64_t>(std::floor(v / w)); };
+    for (size_t h = 0; h < demies.size(); ++h) {
+        const std::vector<Point2D>& m = *demies[h].mediane;
+        for (size_t k = 1; k < m.size(); ++k) {
+            if (!std::isfinite(m[k].x) || !std::isfinite(m[k].y) || !std::isfinite(m[k - 1].x) ||
+                !std::isfinite(m[k - 1].y))
+                continue;
+            const int64_t x0 = cellule(std::min(m[k - 1].x, m[k].x)), x1 = cellule(std::max(m[k - 1].x, m[k].x));
+            const int64_t y0 = cellule(std::min(m[k - 1].y, m[k].y)), y1 = cellule(std::max(m[k - 1].y, m[k].y));
+            if ((x1 - x0 + 1) * (y1 - y0 + 1) > 10000) continue;  // a spike the other checks report
+            for (int64_t x = x0; x <= x1; ++x)
+                for (int64_t y = y0; y <= y1; ++y) cases[{x, y}].push_back({h, k});
+        }
+    }
+    std::vector<Defaut> defauts;
+    std::vector<bool> signale(d.traits.size(), false);
+    for (size_t h = 0; h < demies.size(); ++h) {
+        const Demie& a = demies[h];
+        if (signale[static_cast<size_t>(a.t->ligne)]) continue;
+        // The edges of the widest band of the half.
+        std::vector<Point2D> bords;
+        for (const auto* p : a.t->pieces)
+            if (p->bande == 0)
+                for (int bord : {1, 2}) {
+                    const std::vector<Point2D> pts = Trace(BordDe(*p, a.demi, bord), d.methode->droit);
+                    bords.insert(bords.end(), pts.begin(), pts.end());
+                }
+        for (Point2D q : bords) {
+            if (!std::isfinite(q.x) || !std::isfinite(q.y)) continue;
+            for (int64_t x = cellule(q.x) - 1; x <= cellule(q.x) + 1 && !signale[static_cast<size_t>(a.t->ligne)]; ++x)
+                for (int64_t y = cellule(q.y) - 1; y <= cellule(q.y) + 1; ++y) {
+                    const auto it = cases.find({x, y});
+                    if (it == cases.end()) continue;
+                    for (auto [g, k] : it->second) {
+                        const Demie& b = demies[g];
+                        if (SeRencontrent(*a.t, *b.t)) continue;
+                        double u = 0;
+                        const double dist = DistanceSegment(q, (*b.mediane)[k - 1], (*b.mediane)[k], u);
+                        if (dist >= limite) continue;
+                        signale[static_cast<size_t>(a.t->ligne)] = true;
+                        defauts.push_back({Verification::Chevauchement, a.t->ligne, q, (limite - dist) / w,
+                                           "trait " + std::to_string(a.t->ligne) +
+                                               (a.demi == Demi::A ? " half A" : " half B") + " runs into trait " +
+                                               std::to_string(b.t->ligne) + (b.demi == Demi::A ? " half A" : " half B") +
+                                               " away from a crossing: its edge " + fw::Str(dist / w) +
+                                               " w from that median line at (" + fw::Str(q.x) + ", " + fw::Str(q.y) +
+                                               ")"});
+                        break;
+                    }
+                    if (signale[static_cast<size_t>(a.t->ligne)]) break;
+                }
+            if (signale[static_cast<size_t>(a.t->ligne)]) break;
+        }
     }
     return defauts;
 }
@@ -818,12 +941,13 @@ inline std::vector<Defaut> Verifier(const Dessin& d, Verification v, const Toler
         case Verification::Dessous: return VerifierDessous(d, tol);
         case Verification::Jonction: return VerifierJonction(d, tol);
         case Verification::Mediane: return VerifierMediane(d, tol);
+        case Verification::Chevauchement: return VerifierChevauchement(d, tol);
     }
     return {};
 }
-inline constexpr Verification kVerifications[] = {Verification::Largeur,     Verification::Cadre,
-                                                  Verification::Recoupement, Verification::Dessous,
-                                                  Verification::Jonction,    Verification::Mediane};
+inline constexpr Verification kVerifications[] = {
+    Verification::Largeur,  Verification::Cadre,   Verification::Recoupement,  Verification::Dessous,
+    Verification::Jonction, Verification::Mediane, Verification::Chevauchement};
 
 // ---- Looking at a case ------------------------------------------------------------------
 
