@@ -45,14 +45,14 @@ double Distance(Point2D a, Point2D b) {
     return std::sqrt(dx * dx + dy * dy);
 }
 
+}  // namespace
+
 double DistanceAuSegment(Point2D q, Point2D a, Point2D b) {
     const double dx = b.x - a.x, dy = b.y - a.y, l = dx * dx + dy * dy;
     const double t = l > 0 ? std::clamp(((q.x - a.x) * dx + (q.y - a.y) * dy) / l, 0.0, 1.0) : 0.0;
     const double ex = q.x - a.x - t * dx, ey = q.y - a.y - t * dy;
     return std::sqrt(ex * ex + ey * ey);
 }
-
-}  // namespace
 
 Point2D PointADistance(Point2D p, double d, double a) { return outils_contours::PointADistance(p, d, a); }
 

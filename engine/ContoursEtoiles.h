@@ -42,6 +42,9 @@ using ModuleExportIllustrator::Cubic;
 // The point at distance d from p in direction a.
 Point2D PointADistance(Point2D p, double d, double a);
 
+// The distance from q to the segment a-b.
+double DistanceAuSegment(Point2D q, Point2D a, Point2D b);
+
 // Two points closer than rounding over the drawing's extent: a half, a leg or
 // a tip of that length has no direction of its own (computed at another
 // place of the graph, it would point elsewhere).

@@ -6,12 +6,19 @@
 // `AngleCroisement` into the corner, and the two rays are cut where they meet:
 // the trait runs P0 -> tip -> P1, and P0, tip, P1, i is one cell of the star
 // around i. A corner wider than `AngleLimiteCoin` gets a tip on its bisector
-// instead, reached through the two ray ends. The star methods know two
-// crossings only: the walls and the oriented codes are drawn as code "1".
+// instead, reached through the two ray ends; where its band would run into
+// another trait of the face (a dead end's loop in a merged face), it is drawn
+// smaller about its crossing points. The star methods know two crossings
+// only: the walls and the oriented codes are drawn as code "1".
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "document/DocumentModel.h"
 #include "engine/CurveRoutines.h"
@@ -113,6 +120,257 @@ void AjouterCellule(std::string& liste, Point2D p0, Point2D pm, Point2D p1, Poin
     liste += '/';
 }
 
+// ---- Traits that keep clear of each other -----------------------------------
+
+// A trait's path as the star drawer draws it: P0, C1, C2, tip, C3, C4, P1
+// (columns 1, 3, 11, 9, 13, 7, 5).
+using Chemin = std::array<Point2D, 7>;
+constexpr int kColonnesDuChemin[7] = {1, 3, 11, 9, 13, 7, 5};
+
+double DistanceEntreSegments(Point2D a, Point2D b, Point2D c, Point2D d) {
+    auto cote = [](Point2D p, Point2D q, Point2D z) { return (q.x - p.x) * (z.y - p.y) - (q.y - p.y) * (z.x - p.x); };
+    const double d1 = cote(a, b, c), d2 = cote(a, b, d), d3 = cote(c, d, a), d4 = cote(c, d, b);
+    if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0))) return 0;
+    using contours_etoiles::DistanceAuSegment;
+    return std::min({DistanceAuSegment(a, c, d), DistanceAuSegment(b, c, d), DistanceAuSegment(c, a, b),
+                     DistanceAuSegment(d, a, b)});
+}
+
+double DistanceAuChemin(Point2D q, const Chemin& c) {
+    double m = Distance(q, c[0]);
+    for (size_t k = 1; k < c.size(); ++k) m = std::min(m, contours_etoiles::DistanceAuSegment(q, c[k - 1], c[k]));
+    return m;
+}
+
+// Where the outer edges of a band of width w meet at each turn of the path
+// (the mitre points); a turn of about a degree or less has none.
+int PointsDOnglet(const Chemin& c, double w, std::array<Point2D, 5>& onglets) {
+    using contours_etoiles::Confondus;
+    int n = 0;
+    for (int v = 1; v <= 5; ++v) {
+        if (Confondus(c[static_cast<size_t>(v - 1)], c[static_cast<size_t>(v)])) continue;
+        int a = v - 1, b = v + 1;
+        while (b < 6 && Confondus(c[static_cast<size_t>(b)], c[static_cast<size_t>(v)])) ++b;
+        const Point2D pa = c[static_cast<size_t>(a)], pv = c[static_cast<size_t>(v)], pb = c[static_cast<size_t>(b)];
+        if (Confondus(pb, pv)) continue;
+        const double l1 = Distance(pa, pv), l2 = Distance(pv, pb);
+        const Point2D d1{(pv.x - pa.x) / l1, (pv.y - pa.y) / l1}, d2{(pb.x - pv.x) / l2, (pb.y - pv.y) / l2};
+        const double croix = d1.x * d2.y - d1.y * d2.x, cosinus = d1.x * d2.x + d1.y * d2.y;
+        if (std::fabs(croix) < 0.02 && cosinus > 0) continue;
+        if (1 + cosinus < 1e-6) continue;
+        // The outer side of the turn.
+        const double sens = croix > 0 ? 1 : -1;
+        const double f = w / 2 / (1 + cosinus);
+        onglets[static_cast<size_t>(n++)] = {pv.x + f * sens * (d1.y + d2.y), pv.y - f * sens * (d1.x + d2.x)};
+    }
+    return n;
+}
+
+// The traits of one face meet only at the crossing points of its links. The
+// loop of a dead end, or the trait of a wide corner, that its rays carry
+// within a band width of another trait of the face (in a face merged from
+// several, where a dead end reaches in, or beside the next dead end) would
+// draw the two bands into each other with no crossing. Such a trait is drawn
+// smaller about its crossing points, step by step, until its band keeps
+// clear, down to half its size; its rays keep their direction. Where that
+// cannot clear it, it keeps the rays' own drawing.
+class Degagement {
+public:
+    Degagement(DoubleArray2D& table, const std::vector<char>& petits, double w) : table_(table), w_(w) {
+        const int n = table.Ubound1();
+        traits_.resize(static_cast<size_t>(std::max(n, 0)));
+        for (int r = 1; r <= n; ++r) {
+            TraitLibre& t = traits_[static_cast<size_t>(r - 1)];
+            for (size_t k = 0; k < 7; ++k) t.depart[k] = {table(r, kColonnesDuChemin[k]), table(r, kColonnesDuChemin[k] + 1)};
+            t.chemin = t.depart;
+            t.petit = petits[static_cast<size_t>(r)] != 0;
+            const int j = static_cast<int>(table(r, Trait::kPointArrivee));
+            const int i = static_cast<int>(table(r, Trait::kPointCoin));
+            const int k = static_cast<int>(table(r, Trait::kPointDepart));
+            t.liens[0] = Lien(j, i);
+            t.liens[1] = Lien(i, k);
+        }
+    }
+
+    // True when some trait was drawn smaller.
+    bool Degager() {
+        if (!(w_ > 0)) return false;
+        const size_t n = traits_.size();
+        // Only a wide corner's trait is drawn smaller, and each pair that
+        // runs into each other has one: the search starts from them.
+        std::vector<size_t> larges;
+        for (size_t r = 0; r < n; ++r)
+            if (!traits_[r].petit) larges.push_back(r);
+        if (larges.empty()) return false;
+        groupe_.resize(n);
+        for (size_t r = 0; r < n; ++r) groupe_[r] = r;
+        std::vector<char> retrecir(n);
+        bool change = false;
+        for (int passe = 0; passe < 16; ++passe) {
+            Ranger();
+            std::fill(retrecir.begin(), retrecir.end(), 0);
+            bool marque = false;
+            for (size_t r : larges)
+                Voisins(r, [&](size_t u) {
+                    if (!SeGenent(r, u)) return;
+                    Unir(r, u);
+                    for (size_t x : {r, u})
+                        if (PeutRetrecir(x)) retrecir[x] = 1, marque = true;
+                });
+            if (!marque) break;
+            for (size_t r = 0; r < n; ++r)
+                if (retrecir[r]) Retrecir(traits_[r], std::max(kPlusPetit, traits_[r].echelle * 0.9));
+            change = true;
+        }
+        if (!change) return false;
+        // Traits that still run into each other, and all those they were
+        // made smaller with, keep the rays' own drawing: a smaller trait only
+        // where it clears.
+        std::vector<size_t> genes;
+        for (int tour = 0; tour < 8; ++tour) {
+            Ranger();
+            genes.clear();
+            for (size_t r : larges)
+                Voisins(r, [&](size_t u) {
+                    if (SeGenent(r, u)) Unir(r, u), genes.push_back(r);
+                });
+            if (genes.empty()) break;
+            std::vector<char> echec(n, 0);
+            for (size_t r : genes) echec[Groupe(r)] = 1;
+            bool rendu = false;
+            for (size_t r = 0; r < n; ++r)
+                if (echec[Groupe(r)] && traits_[r].echelle < 1) Retrecir(traits_[r], 1), rendu = true;
+            if (!rendu) break;
+        }
+        bool ecrit = false;
+        for (size_t r = 0; r < n; ++r)
+            if (traits_[r].echelle < 1) {
+                ecrit = true;
+                for (size_t k = 0; k < 7; ++k) Ecrire(table_, static_cast<int>(r) + 1, kColonnesDuChemin[k], traits_[r].chemin[k]);
+            }
+        return ecrit;
+    }
+
+private:
+    static constexpr double kPlusPetit = 0.5;
+
+    struct TraitLibre {
+        Chemin depart, chemin;
+        bool petit = false;
+        double echelle = 1;
+        uint64_t liens[2] = {0, 0};
+        std::array<Point2D, 5> onglets{};
+        int nombreOnglets = 0;
+        double x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // the box of the path and its mitre points
+    };
+
+    static uint64_t Lien(int a, int b) {
+        const auto p = static_cast<uint32_t>(std::min(a, b)), q = static_cast<uint32_t>(std::max(a, b));
+        return (static_cast<uint64_t>(p) << 32) | q;
+    }
+
+    bool PeutRetrecir(size_t r) const { return !traits_[r].petit && traits_[r].echelle > kPlusPetit + 1e-9; }
+
+    // A wide corner's trait at scale e about its crossing points: its tip
+    // drawn in towards the middle of the two, its rays and tangents
+    // shortened, each in its own direction.
+    static void Retrecir(TraitLibre& t, double e) {
+        t.echelle = e;
+        const Chemin& d = t.depart;
+        const Point2D p0 = d[0], p1 = d[6];
+        auto vers = [e](Point2D de, Point2D a) { return Point2D{de.x + e * (a.x - de.x), de.y + e * (a.y - de.y)}; };
+        const Point2D pm = vers(Milieu(p0, p1), d[3]);
+        Chemin& c = t.chemin;
+        c[1] = vers(p0, d[1]);
+        c[2] = {pm.x + e * (d[2].x - d[3].x), pm.y + e * (d[2].y - d[3].y)};
+        c[3] = pm;
+        c[4] = {pm.x + e * (d[4].x - d[3].x), pm.y + e * (d[4].y - d[3].y)};
+        c[5] = vers(p1, d[5]);
+    }
+
+    // The traits by the cells of side w that their boxes touch.
+    void Ranger() {
+        cellules_.clear();
+        for (size_t r = 0; r < traits_.size(); ++r) {
+            TraitLibre& t = traits_[r];
+            t.nombreOnglets = PointsDOnglet(t.chemin, w_, t.onglets);
+            t.x0 = t.y0 = 1e300, t.x1 = t.y1 = -1e300;
+            auto etendre = [&t](Point2D p) {
+                t.x0 = std::min(t.x0, p.x), t.y0 = std::min(t.y0, p.y), t.x1 = std::max(t.x1, p.x), t.y1 = std::max(t.y1, p.y);
+            };
+            for (Point2D p : t.chemin) etendre(p);
+            for (int k = 0; k < t.nombreOnglets; ++k) etendre(t.onglets[static_cast<size_t>(k)]);
+            PourLesCellules(t, 0, [&](uint64_t cle) { cellules_[cle].push_back(r); });
+        }
+    }
+
+    template <typename F>
+    bool PourLesCellules(const TraitLibre& t, double marge, F&& f) const {
+        if (!std::isfinite(t.x0) || !std::isfinite(t.y0) || !std::isfinite(t.x1) || !std::isfinite(t.y1)) return false;
+        const double cx0 = std::floor((t.x0 - marge) / w_), cx1 = std::floor((t.x1 + marge) / w_);
+        const double cy0 = std::floor((t.y0 - marge) / w_), cy1 = std::floor((t.y1 + marge) / w_);
+        // A trait spread over a great many cells is left as it is.
+        if ((cx1 - cx0 + 1) * (cy1 - cy0 + 1) > 4096) return false;
+        for (double x = cx0; x <= cx1; ++x)
+            for (double y = cy0; y <= cy1; ++y)
+                f((static_cast<uint64_t>(static_cast<uint32_t>(static_cast<int32_t>(x))) << 32) |
+                  static_cast<uint32_t>(static_cast<int32_t>(y)));
+        return true;
+    }
+
+    // Each other trait near r, once.
+    template <typename F>
+    void Voisins(size_t r, F&& f) {
+        vus_.clear();
+        PourLesCellules(traits_[r], w_, [&](uint64_t cle) {
+            const auto it = cellules_.find(cle);
+            if (it == cellules_.end()) return;
+            for (size_t u : it->second)
+                if (u != r && std::find(vus_.begin(), vus_.end(), u) == vus_.end()) vus_.push_back(u);
+        });
+        for (size_t u : vus_) f(u);
+    }
+
+    // A wide corner's trait and another with no link in common whose bands
+    // would run into each other: their paths nearer than the width, or a
+    // mitre point within half the width of the other's path (less a tenth
+    // of the width, which the edges' own construction takes). Two star tips
+    // that meet are the rays' own figure and stay as they are.
+    bool SeGenent(size_t r, size_t u) const {
+        const TraitLibre& a = traits_[r];
+        const TraitLibre& b = traits_[u];
+        if (a.petit && b.petit) return false;
+        for (uint64_t la : a.liens)
+            for (uint64_t lb : b.liens)
+                if (la == lb) return false;
+        if (a.x1 + w_ < b.x0 || b.x1 + w_ < a.x0 || a.y1 + w_ < b.y0 || b.y1 + w_ < a.y0) return false;
+        for (size_t k = 1; k < 7; ++k)
+            for (size_t l = 1; l < 7; ++l)
+                if (DistanceEntreSegments(a.chemin[k - 1], a.chemin[k], b.chemin[l - 1], b.chemin[l]) < kChemins * w_)
+                    return true;
+        for (int k = 0; k < a.nombreOnglets; ++k)
+            if (DistanceAuChemin(a.onglets[static_cast<size_t>(k)], b.chemin) < kOnglets * w_) return true;
+        for (int k = 0; k < b.nombreOnglets; ++k)
+            if (DistanceAuChemin(b.onglets[static_cast<size_t>(k)], a.chemin) < kOnglets * w_) return true;
+        return false;
+    }
+
+    static constexpr double kChemins = 0.92, kOnglets = 0.42;
+
+    size_t Groupe(size_t r) {
+        while (groupe_[r] != r) r = groupe_[r] = groupe_[groupe_[r]];
+        return r;
+    }
+    void Unir(size_t a, size_t b) { groupe_[Groupe(a)] = Groupe(b); }
+
+    DoubleArray2D& table_;
+    double w_;
+    std::vector<TraitLibre> traits_;
+    std::unordered_map<uint64_t, std::vector<size_t>> cellules_;
+    std::vector<size_t> vus_;
+    std::vector<size_t> groupe_;  // the traits made smaller together
+};
+
 void CalculTraitsEtoiles(DocumentModel& doc, Methode methode) {
     // No row of an earlier run is kept: every corner is computed anew.
     NettoyageBandelettes(doc);
@@ -127,6 +385,10 @@ void CalculTraitsEtoiles(DocumentModel& doc, Methode methode) {
     // Each document waves with its own switch.
     const bool ondulation = hankin && doc.ListeParametresCourbeBooleanWindow[5];
     const double limiteVoronoi = std::fabs(doc.AngleLimiteVoronoi);
+    // By row: a star tip (straight halves), and the corner point of its star
+    // cell when it has one.
+    std::vector<char> petits(static_cast<size_t>(n) + 1, 0);
+    std::vector<std::optional<Point2D>> cellules(static_cast<size_t>(n) + 1);
 
     for (int q = 1; q <= n; ++q) {
         const Corner& coin = coins.Row(q);
@@ -156,6 +418,7 @@ void CalculTraitsEtoiles(DocumentModel& doc, Methode methode) {
         doc.LongueurTangenteCoin = hA * 0.3 * doc.CoeffPointes;
 
         const bool petitAngle = (hankin ? a > 0 : true) && a <= doc.AngleLimiteCoin;
+        petits[static_cast<size_t>(r)] = petitAngle;
         double rA = 0, rB = 0;
         if (petitAngle) {
             // Two links of no length leave no room for the rays.
@@ -218,7 +481,7 @@ void CalculTraitsEtoiles(DocumentModel& doc, Methode methode) {
                     cellule = !hankin;
                 }
             }
-            if (cellule) AjouterCellule(doc.ListePolygonesEntrelacs, p0, pm, p1, pi);
+            if (cellule) cellules[static_cast<size_t>(r)] = pi;
             Ecrire(table, r, 1, p0);
             Ecrire(table, r, 3, {(3 * p0.x + pm.x) / 4, (3 * p0.y + pm.y) / 4});
             Ecrire(table, r, 9, pm);
@@ -229,6 +492,12 @@ void CalculTraitsEtoiles(DocumentModel& doc, Methode methode) {
         }
         doc.BackgroundTask();
     }
+
+    Degagement(table, petits, doc.LargeurBande).Degager();
+    for (int r = 1; r <= table.Ubound1(); ++r)
+        if (const std::optional<Point2D>& pi = cellules[static_cast<size_t>(r)])
+            AjouterCellule(doc.ListePolygonesEntrelacs, {table(r, 1), table(r, 2)}, {table(r, 9), table(r, 10)},
+                           {table(r, 5), table(r, 6)}, *pi);
 
     // When only the median lines are shown, the median method draws them,
     // with the straight drawer.

@@ -210,8 +210,6 @@ using V = Verification;
 const DefautConnu kDefautsConnus[] = {
     {"dead", "Encapsulation", V::Chevauchement},
     {"dead", "Interpolation", V::Dessous},
-    {"dead", "Alhambra", V::Chevauchement},
-    {"dead", "Voronoï", V::Chevauchement},
     {"dent205", "plume", V::Dessous},
     {"diag", "arrondi", V::Dessous},
     {"diag", "celtique", V::Dessous},

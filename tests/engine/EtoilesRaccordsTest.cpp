@@ -6,6 +6,7 @@
 // construction that draws the fault.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -362,6 +363,110 @@ TEST(EtoilesRaccords, UnTraitChangeDeNiveauHorsDesBandesQuIlCroise) {
             EXPECT_GT(vus, 10);
         }
     }
+}
+
+
+// The path of a trait row as the star drawer draws it.
+std::vector<Point2D> Chemin(const DoubleArray2D& t, int r) {
+    return {Pt(t, r, 1), Pt(t, r, 3), Pt(t, r, 11), Pt(t, r, 9), Pt(t, r, 13), Pt(t, r, 7), Pt(t, r, 5)};
+}
+
+double AuSegment(Point2D q, Point2D a, Point2D b) {
+    const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
+    const double u = l2 > 0 ? std::clamp(((q.x - a.x) * dx + (q.y - a.y) * dy) / l2, 0.0, 1.0) : 0;
+    return std::hypot(q.x - a.x - u * dx, q.y - a.y - u * dy);
+}
+
+// How near two paths come, from points a tenth of a pixel apart on the first.
+double Ecartement(const std::vector<Point2D>& a, const std::vector<Point2D>& b) {
+    double m = 1e300;
+    for (size_t k = 1; k < a.size(); ++k) {
+        const int pas = std::max(1, static_cast<int>(Distance(a[k - 1], a[k]) * 10));
+        for (int s = 0; s <= pas; ++s) {
+            const Point2D q{a[k - 1].x + (a[k].x - a[k - 1].x) * s / pas, a[k - 1].y + (a[k].y - a[k - 1].y) * s / pas};
+            for (size_t l = 1; l < b.size(); ++l) m = std::min(m, AuSegment(q, b[l - 1], b[l]));
+        }
+    }
+    return m;
+}
+
+// A face of two by two squares (90 apart) whose middle point is a dead end
+// on the link from the middle of its left side: the dead end's loop has the
+// three star tips of the other sides 45 from its end point. With bands 30
+// wide the rays' loop runs into them (no crossing there, and the outlines
+// merge); it is drawn smaller about its crossing point, its rays in their own
+// direction, until it keeps a band width from every trait it does not cross.
+// With bands 10 wide it keeps the rays' own size, as a dead end on its own
+// does.
+TEST(EtoilesRaccords, UneBoucleSansPlaceSeFaitPlusPetite) {
+    planes::Graph face;
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 3; ++x) face.points.push_back({100.0 + 90 * x, 100.0 + 90 * y});
+    face.links = {{1, 2}, {2, 3}, {3, 6}, {6, 9}, {9, 8}, {8, 7}, {7, 4}, {4, 1}, {4, 5}};
+    planes::Graph seule;
+    seule.points = {{100, 100}, {190, 100}};
+    seule.links = {{1, 2}};
+    struct Cas {
+        const char* nom;
+        const planes::Graph* g;
+        double largeur;
+        bool plusPetite;
+        int boucles;
+    };
+    const Cas cas[] = {{"face, bands 30", &face, 30, true, 1},
+                       {"face, bands 10", &face, 10, false, 1},
+                       {"one link, bands 30", &seule, 30, false, 2}};
+    for (Methode m : kMethodes)
+        for (const Cas& c : cas) {
+            SCOPED_TRACE(std::string(etoiles_test::Nom(m)) + " " + c.nom);
+            EngineDoc e;
+            etoiles_test::Etoiles(e.doc, m);
+            e.doc.LargeurBande = c.largeur;
+            planes::Load(e, *c.g);
+            etoiles_test::MedianesEtoiles(e.doc, m);
+            const DoubleArray2D& t = e.doc.ArrayStringBandelettes;
+            const GraphTable& gt = e.doc.ListBoxPointsGraphe;
+            auto sommet = [&](int r, int col) {
+                const int p = static_cast<int>(t(r, col));
+                return Point2D{gt.X(p - 1), gt.Y(p - 1)};
+            };
+            int boucles = 0;
+            for (int r = 1; r <= t.Ubound1(); ++r) {
+                if (t(r, Trait::kAngle) != 360) continue;
+                ++boucles;
+                const Point2D pj = sommet(r, Trait::kPointArrivee), pi = sommet(r, Trait::kPointCoin);
+                const double h = Distance(pj, pi) / 2;
+                const Point2D p0 = Pt(t, r, 1), c1 = Pt(t, r, 3), p1 = Pt(t, r, 5), c4 = Pt(t, r, 7), pm = Pt(t, r, 9);
+                // Both rays leave at the crossing angle.
+                const Point2D versA = contours_etoiles::PointADistance(p0, 1, etoiles_test::Cap(pj, pi) + e.doc.AngleCroisement);
+                const Point2D versB = contours_etoiles::PointADistance(p1, 1, etoiles_test::Cap(pj, pi) - e.doc.AngleCroisement);
+                EXPECT_LT(std::fabs(etoiles_test::Cote(c1, p0, versA)), 1e-9);
+                EXPECT_LT(std::fabs(etoiles_test::Cote(c4, p1, versB)), 1e-9);
+                EXPECT_GT((c1.x - p0.x) * (versA.x - p0.x) + (c1.y - p0.y) * (versA.y - p0.y), 0);
+                // The tip on the link's line, beyond the crossing point.
+                EXPECT_LT(std::fabs(etoiles_test::Cote(pm, pj, pi)), 1e-9);
+                EXPECT_GT((pm.x - p0.x) * (pi.x - pj.x) + (pm.y - p0.y) * (pi.y - pj.y), 0);
+                if (c.plusPetite) {
+                    EXPECT_LT(Distance(p0, c1), h - 1);
+                    EXPECT_GE(Distance(p0, c1), h / 2 - 1e-9);
+                } else {
+                    EXPECT_NEAR(Distance(p0, c1), h * e.doc.CoeffCotesGrandAngle, 1e-9);
+                    EXPECT_NEAR(Distance(pi, pm), h / 2 * e.doc.CoeffLongueurPointeCoin, 1e-9);
+                }
+                // Clear of every trait it does not cross.
+                const int liensR[2] = {static_cast<int>(t(r, Trait::kPointArrivee)), static_cast<int>(t(r, Trait::kPointCoin))};
+                for (int o = 1; o <= t.Ubound1(); ++o) {
+                    const int a = static_cast<int>(t(o, Trait::kPointArrivee)), b = static_cast<int>(t(o, Trait::kPointCoin)),
+                              k = static_cast<int>(t(o, Trait::kPointDepart));
+                    auto surLeLien = [&](int u, int v) {
+                        return (u == liensR[0] && v == liensR[1]) || (u == liensR[1] && v == liensR[0]);
+                    };
+                    if (o == r || surLeLien(a, b) || surLeLien(b, k)) continue;
+                    EXPECT_GT(Ecartement(Chemin(t, r), Chemin(t, o)), 0.9 * c.largeur) << "against trait " << o;
+                }
+            }
+            EXPECT_EQ(boucles, c.boucles);
+        }
 }
 
 }  // namespace
