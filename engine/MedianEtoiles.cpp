@@ -142,26 +142,38 @@ double DistanceAuChemin(Point2D q, const Chemin& c) {
     return m;
 }
 
-// Where the outer edges of a band of width w meet at each turn of the path
-// (the mitre points); a turn of about a degree or less has none.
-int PointsDOnglet(const Chemin& c, double w, std::array<Point2D, 5>& onglets) {
+// Where the outer edges of a band of width w meet at the turn a -> v -> b;
+// a turn of about a degree or less, or a full turn back, has none.
+std::optional<Point2D> PointDOnglet(Point2D a, Point2D v, Point2D b, double w) {
+    const double ax = v.x - a.x, ay = v.y - a.y, bx = b.x - v.x, by = b.y - v.y;
+    const double l1 = std::sqrt(ax * ax + ay * ay), l2 = std::sqrt(bx * bx + by * by);
+    const Point2D d1{ax / l1, ay / l1}, d2{bx / l2, by / l2};
+    const double croix = d1.x * d2.y - d1.y * d2.x, cosinus = d1.x * d2.x + d1.y * d2.y;
+    if (!(std::fabs(croix) >= 0.02 || cosinus <= 0) || !(1 + cosinus >= 1e-6)) return std::nullopt;
+    // On the outer side of the turn.
+    const double f = (croix > 0 ? 1 : -1) * w / 2 / (1 + cosinus);
+    return Point2D{v.x + f * (d1.y + d2.y), v.y - f * (d1.x + d2.x)};
+}
+
+// The mitre points of a band of width w along the path: at the tip alone for
+// a star tip (straight halves), at each turn otherwise.
+int PointsDOnglet(const Chemin& c, bool droits, double w, std::array<Point2D, 5>& onglets) {
     using contours_etoiles::Confondus;
     int n = 0;
+    auto ajouter = [&](int a, int v, int b) {
+        const Point2D pa = c[static_cast<size_t>(a)], pv = c[static_cast<size_t>(v)], pb = c[static_cast<size_t>(b)];
+        if (Confondus(pa, pv) || Confondus(pv, pb)) return;
+        if (const std::optional<Point2D> o = PointDOnglet(pa, pv, pb, w)) onglets[static_cast<size_t>(n++)] = *o;
+    };
+    if (droits) {
+        ajouter(0, 3, 6);
+        return n;
+    }
     for (int v = 1; v <= 5; ++v) {
         if (Confondus(c[static_cast<size_t>(v - 1)], c[static_cast<size_t>(v)])) continue;
-        int a = v - 1, b = v + 1;
+        int b = v + 1;
         while (b < 6 && Confondus(c[static_cast<size_t>(b)], c[static_cast<size_t>(v)])) ++b;
-        const Point2D pa = c[static_cast<size_t>(a)], pv = c[static_cast<size_t>(v)], pb = c[static_cast<size_t>(b)];
-        if (Confondus(pb, pv)) continue;
-        const double l1 = Distance(pa, pv), l2 = Distance(pv, pb);
-        const Point2D d1{(pv.x - pa.x) / l1, (pv.y - pa.y) / l1}, d2{(pb.x - pv.x) / l2, (pb.y - pv.y) / l2};
-        const double croix = d1.x * d2.y - d1.y * d2.x, cosinus = d1.x * d2.x + d1.y * d2.y;
-        if (std::fabs(croix) < 0.02 && cosinus > 0) continue;
-        if (1 + cosinus < 1e-6) continue;
-        // The outer side of the turn.
-        const double sens = croix > 0 ? 1 : -1;
-        const double f = w / 2 / (1 + cosinus);
-        onglets[static_cast<size_t>(n++)] = {pv.x + f * sens * (d1.y + d2.y), pv.y - f * sens * (d1.x + d2.x)};
+        ajouter(v - 1, v, b);
     }
     return n;
 }
@@ -198,10 +210,9 @@ public:
         const size_t n = traits_.size();
         // Only a wide corner's trait is drawn smaller, and each pair that
         // runs into each other has one: the search starts from them.
-        std::vector<size_t> larges;
         for (size_t r = 0; r < n; ++r)
-            if (!traits_[r].petit) larges.push_back(r);
-        if (larges.empty()) return false;
+            if (!traits_[r].petit) larges_.push_back(r);
+        if (larges_.empty()) return false;
         groupe_.resize(n);
         for (size_t r = 0; r < n; ++r) groupe_[r] = r;
         std::vector<char> retrecir(n);
@@ -210,13 +221,12 @@ public:
             Ranger();
             std::fill(retrecir.begin(), retrecir.end(), 0);
             bool marque = false;
-            for (size_t r : larges)
-                Voisins(r, [&](size_t u) {
-                    if (!SeGenent(r, u)) return;
-                    Unir(r, u);
-                    for (size_t x : {r, u})
-                        if (PeutRetrecir(x)) retrecir[x] = 1, marque = true;
-                });
+            Paires([&](size_t r, size_t u) {
+                if (!SeGenent(r, u)) return;
+                Unir(r, u);
+                for (size_t x : {r, u})
+                    if (PeutRetrecir(x)) retrecir[x] = 1, marque = true;
+            });
             if (!marque) break;
             for (size_t r = 0; r < n; ++r)
                 if (retrecir[r]) Retrecir(traits_[r], std::max(kPlusPetit, traits_[r].echelle * 0.9));
@@ -230,10 +240,9 @@ public:
         for (int tour = 0; tour < 8; ++tour) {
             Ranger();
             genes.clear();
-            for (size_t r : larges)
-                Voisins(r, [&](size_t u) {
-                    if (SeGenent(r, u)) Unir(r, u), genes.push_back(r);
-                });
+            Paires([&](size_t r, size_t u) {
+                if (SeGenent(r, u)) Unir(r, u), genes.push_back(r);
+            });
             if (genes.empty()) break;
             std::vector<char> echec(n, 0);
             for (size_t r : genes) echec[Groupe(r)] = 1;
@@ -288,20 +297,21 @@ private:
         c[5] = vers(p1, d[5]);
     }
 
-    // The traits by the cells of side w that their boxes touch.
+    // The boxes of the paths and their mitre points, and the wide corners'
+    // traits by the cells of side w that their boxes, a width larger, touch.
     void Ranger() {
         cellules_.clear();
         for (size_t r = 0; r < traits_.size(); ++r) {
             TraitLibre& t = traits_[r];
-            t.nombreOnglets = PointsDOnglet(t.chemin, w_, t.onglets);
+            t.nombreOnglets = PointsDOnglet(t.chemin, t.petit, w_, t.onglets);
             t.x0 = t.y0 = 1e300, t.x1 = t.y1 = -1e300;
             auto etendre = [&t](Point2D p) {
                 t.x0 = std::min(t.x0, p.x), t.y0 = std::min(t.y0, p.y), t.x1 = std::max(t.x1, p.x), t.y1 = std::max(t.y1, p.y);
             };
             for (Point2D p : t.chemin) etendre(p);
             for (int k = 0; k < t.nombreOnglets; ++k) etendre(t.onglets[static_cast<size_t>(k)]);
-            PourLesCellules(t, 0, [&](uint64_t cle) { cellules_[cle].push_back(r); });
         }
+        for (size_t r : larges_) PourLesCellules(traits_[r], w_, [&](uint64_t cle) { cellules_[cle].push_back(r); });
     }
 
     template <typename F>
@@ -318,17 +328,20 @@ private:
         return true;
     }
 
-    // Each other trait near r, once.
+    // Each wide corner's trait r and each other trait u near it.
     template <typename F>
-    void Voisins(size_t r, F&& f) {
-        vus_.clear();
-        PourLesCellules(traits_[r], w_, [&](uint64_t cle) {
-            const auto it = cellules_.find(cle);
-            if (it == cellules_.end()) return;
-            for (size_t u : it->second)
-                if (u != r && std::find(vus_.begin(), vus_.end(), u) == vus_.end()) vus_.push_back(u);
-        });
-        for (size_t u : vus_) f(u);
+    void Paires(F&& f) {
+        if (cellules_.empty()) return;
+        for (size_t u = 0; u < traits_.size(); ++u) {
+            vus_.clear();
+            PourLesCellules(traits_[u], 0, [&](uint64_t cle) {
+                const auto it = cellules_.find(cle);
+                if (it == cellules_.end()) return;
+                for (size_t r : it->second)
+                    if (r != u && std::find(vus_.begin(), vus_.end(), r) == vus_.end()) vus_.push_back(r);
+            });
+            for (size_t r : vus_) f(r, u);
+        }
     }
 
     // A wide corner's trait and another with no link in common whose bands
@@ -367,6 +380,7 @@ private:
     double w_;
     std::vector<TraitLibre> traits_;
     std::unordered_map<uint64_t, std::vector<size_t>> cellules_;
+    std::vector<size_t> larges_;  // the wide corners' traits
     std::vector<size_t> vus_;
     std::vector<size_t> groupe_;  // the traits made smaller together
 };
