@@ -59,10 +59,12 @@ void PointeClassique(DocumentModel& doc, int t, const Coin& c, double longueurPo
 // switch is on): `premiere` from P0, `seconde` from the middle to P1.
 void Moities(const DocumentModel& doc, Point2D p0, Point2D c1, Point2D c4, Point2D p1,
              ModuleExportIllustrator::Cubic& premiere, ModuleExportIllustrator::Cubic& seconde);
-// Halves the cubic P0, C1, C4, P1 of trait row t (C1 and C4 turned by the
-// waving angle first when the document's waving switch is on) into half A and
-// half B.
-void Halver(DocumentModel& doc, int t);
+// The cubic P0, C1, C4, P1 of trait row t, C1 and C4 turned by the waving
+// angle when the document's waving switch is on.
+ModuleExportIllustrator::Cubic CubiqueOndulee(const DocumentModel& doc, int t);
+// Cuts that cubic of trait row t into half A (from P0) and half B (from P1),
+// at its parameter's middle or at the parameter `coupe`.
+void Halver(DocumentModel& doc, int t, double coupe = 0.5);
 
 // Strand numbering when needed, then the median pieces of every trait row
 // when neither outlines nor fills are displayed; with `droitPermis` the median
