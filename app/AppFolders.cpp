@@ -2,8 +2,8 @@
 
 #include "app/RecentItems.h"
 #include "framework/core/BackgroundTask.h"
-#include "framework/core/Streams.h"
 #include "framework/core/Text.h"
+#include "framework/ui/SaveFile.h"
 
 namespace app {
 
@@ -48,6 +48,7 @@ int Nettoyage(const fw::FolderItem& temporaryFolder) {
 
 void OpenApplication(const fw::FolderItem& appFolder, RecentItems::List& recent) {
     EnsureApplicationFolders(appFolder);
+    ReprendreEcritures(appFolder);
     Nettoyage(TemporaryFolder(appFolder));
     recent.Load(RecentItemsFile(appFolder));
 }
@@ -56,20 +57,10 @@ bool CloseApplication(const fw::FolderItem& appFolder, const RecentItems::List& 
     return recent.Save(RecentItemsFile(appFolder));
 }
 
-bool ReplaceFileContents(const fw::FolderItem& file, std::string_view content) {
-    const fw::FolderItem folder = file.Parent();
-    if (file.IsNil() || !folder.IsFolder() || file.IsFolder()) return false;
-    const fw::FolderItem fresh = folder.Child(file.Name() + ".new");
-    auto stream = fw::BinaryStream::Create(fresh);
-    if (!stream) return false;
-    bool ok = stream->Write(content);
-    ok = stream->Close() && ok;
-    stream.reset();
-    if (!ok || !fresh.MoveFileTo(file)) {
-        fresh.Delete();
-        return false;
-    }
-    return true;
+int ReprendreEcritures(const fw::FolderItem& appFolder) {
+    const fw::FolderItem folder = TemporaryFolder(appFolder);
+    fw::SetUnfinishedWritesFolder(folder);
+    return fw::CleanUnfinishedWrites(folder);
 }
 
 // ---- The manual -----------------------------------------------------------

@@ -57,11 +57,10 @@ void OpenApplication(const fw::FolderItem& appFolder, RecentItems::List& recent)
 // they could not be.
 bool CloseApplication(const fw::FolderItem& appFolder, const RecentItems::List& recent);
 
-// Replaces the whole content of `file`: the new content is written beside it
-// and then put in its place, so that a failed write never leaves a
-// half-written file. False, with the old file untouched, when the folder is
-// missing or the writing fails.
-bool ReplaceFileContents(const fw::FolderItem& file, std::string_view content);
+// The writes that an ended process left unfinished: their notes are kept in
+// the temporary folder from now on, and the temporary files of earlier
+// notes are deleted (fw::CleanUnfinishedWrites). Returns the number deleted.
+int ReprendreEcritures(const fw::FolderItem& appFolder);
 
 // ---- The manual -----------------------------------------------------------
 

@@ -6,6 +6,7 @@
 #include "app/Globals.h"
 #include "framework/core/Streams.h"
 #include "framework/core/Text.h"
+#include "framework/ui/SaveFile.h"
 
 namespace app {
 
@@ -20,24 +21,36 @@ std::string PreferencesLine5(std::string_view version, std::string_view language
     return line;
 }
 
-bool RewriteLine5(const fw::FolderItem& file, std::string_view line5, std::string_view lineEnd) {
-    if (!file.Exists() || file.IsFolder()) return false;
+bool RewriteLine5(const fw::FolderItem& file, std::string_view line5, std::string_view lineEnd,
+                  fw::WriteFailure* why) {
+    if (why) *why = fw::WriteFailure::None;
+    if (!file.Exists()) return false;
+    if (file.IsFolder()) {
+        if (why) *why = fw::WriteFailure::InTheWay;
+        return false;
+    }
     std::string out;
     {
         auto in = fw::TextInputStream::Open(file);
-        if (!in) return false;
+        if (!in) {
+            if (why) *why = fw::WriteFailure::Other;
+            return false;
+        }
         for (int line = 1; line <= 4; ++line) {
             out += in->ReadLine();  // the empty text past the end
             out += lineEnd;
         }
     }
     out += line5;
-    return ReplaceFileContents(file, out);
+    const fw::WriteFailure failure = fw::ReplaceFile(file, out);
+    if (why) *why = failure;
+    return failure == fw::WriteFailure::None;
 }
 
-bool EnregistrerChangements(const fw::FolderItem& appFolder) {
+bool EnregistrerChangements(const fw::FolderItem& appFolder, fw::WriteFailure* why) {
     return RewriteLine5(PreferencesFile(appFolder),
-                        PreferencesLine5(Globals::VersionLogiciel, Globals::LangueCompilation, Globals::TaillePolice));
+                        PreferencesLine5(Globals::VersionLogiciel, Globals::LangueCompilation, Globals::TaillePolice),
+                        kPreferencesLineEnd, why);
 }
 
 const std::array<LanguageRow, 12>& LanguageRows() {

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "framework/core/FolderItem.h"
+#include "framework/ui/SaveFile.h"
 
 namespace app {
 
@@ -27,13 +28,15 @@ std::string PreferencesLine5(std::string_view version, std::string_view language
 // each followed by `lineEnd`, then `line5` with no line ending; whatever followed
 // line 4 is dropped. Lines read back without their endings ("\n", "\r\n" or
 // "\r"). False, and nothing written, when the file is missing or cannot be read
-// or replaced; the file is replaced whole, never left half-written.
+// or replaced; the file is replaced whole, never left half-written. `why`, when
+// given, says why a file that is there was not rewritten (None when it was, or
+// when there is no file to rewrite).
 bool RewriteLine5(const fw::FolderItem& file, std::string_view line5,
-                  std::string_view lineEnd = kPreferencesLineEnd);
+                  std::string_view lineEnd = kPreferencesLineEnd, fw::WriteFailure* why = nullptr);
 
 // The OK button's save: line 5 from Globals (version, language, text size)
 // into the preferences file of the application folder.
-bool EnregistrerChangements(const fw::FolderItem& appFolder);
+bool EnregistrerChangements(const fw::FolderItem& appFolder, fw::WriteFailure* why = nullptr);
 
 // One row of the preferences window's language menu.
 struct LanguageRow {

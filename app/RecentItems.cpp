@@ -5,10 +5,10 @@
 #include <set>
 #include <system_error>
 
-#include "app/AppFolders.h"
 #include "framework/core/BackgroundTask.h"
 #include "framework/core/Streams.h"
 #include "framework/core/Text.h"
+#include "framework/ui/SaveFile.h"
 
 namespace RecentItems {
 
@@ -100,7 +100,8 @@ void List::Deserialise(std::span<const uint8_t> bytes, const fw::FolderItem& bas
 
 bool List::Save(const fw::FolderItem& file) const {
     const std::vector<uint8_t> bytes = Serialise(fw::ExecutableFile());
-    return app::ReplaceFileContents(file, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    return fw::ReplaceFile(file, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())) ==
+           fw::WriteFailure::None;
 }
 
 void List::Load(const fw::FolderItem& file) {

@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "framework/core/BackgroundTask.h"
 #include "framework/core/Text.h"
 
 namespace BezierMAths {
@@ -574,6 +575,7 @@ BezierCurve CalculCourbeDecalee_Hoffmann_N_Segments(const BezierCurve& curve, do
         copie.add1PointOnly(p.x * M, p.y * M, 1);
         copie.points[i].TypeTangentes = p.TypeTangentes;
         copie.points[i].TypePoint = p.TypePoint;
+        fw::DoEvents();
     }
     // Pieces around an inflexion never become arches; halving them below a
     // quarter of a unit of the input (a quarter pixel) changes nothing that
@@ -597,6 +599,7 @@ BezierCurve CalculCourbeDecalee_Hoffmann_N_Segments(const BezierCurve& curve, do
             Joindre(res, P0, P0.TypeTangentes, style, s);
         }
         GarderPrecedent();
+        fw::DoEvents();
     }
 
     if (curve.FermetureCourbe == 1 && m >= 1) {
@@ -617,6 +620,7 @@ BezierCurve CalculCourbeDecalee_Hoffmann_N_Segments(const BezierCurve& curve, do
         p.PointVisible = 1;
         p.TypeTangentes = 1;
         p.TypePoint = (i % 3 == 1) ? 0 : 1;
+        fw::DoEvents();
     }
     return res;
 }
@@ -669,10 +673,16 @@ void CalculExtremitesCourbeOuverte(BezierCurve& curve) {
 
     BezierCurve w;
     w.clear();
-    for (int32_t i = 1; i <= 3 * nH + 1; ++i) Ajouter(w, Of(curve.pointsDecalesH[i]));
+    for (int32_t i = 1; i <= 3 * nH + 1; ++i) {
+        Ajouter(w, Of(curve.pointsDecalesH[i]));
+        fw::DoEvents();
+    }
     Extremite(w, style, curve.points[curve.UBound()], curve.pointsDecalesH[ubH],
               curve.pointsDecalesAH[ubA], false);
-    for (int32_t j = 3 * nA + 1; j >= 1; --j) Ajouter(w, Of(curve.pointsDecalesAH[j]));
+    for (int32_t j = 3 * nA + 1; j >= 1; --j) {
+        Ajouter(w, Of(curve.pointsDecalesAH[j]));
+        fw::DoEvents();
+    }
     Extremite(w, style, curve.points[1], curve.pointsDecalesAH[1], curve.pointsDecalesH[1], true);
 
     for (int32_t i = 1; i <= w.UBound(); ++i) {
@@ -682,6 +692,7 @@ void CalculExtremitesCourbeOuverte(BezierCurve& curve) {
         p.PointVisible = 1;
         p.TypeTangentes = 1;
         p.TypePoint = (i % 3 == 1) ? 0 : 1;
+        fw::DoEvents();
     }
     curve.PointsCoutourCourbeOuverte = std::move(w.points);
 }

@@ -7,12 +7,14 @@
 
 #include "app/AppFolders.h"
 #include "app/Globals.h"
+#include "app/WriteMessages.h"
 #include "document/DocumentMessages.h"
 #include "document/DocumentModel.h"
 #include "document/DocumentPicture.h"
 #include "document/UndoHistory.h"
 #include "framework/core/Streams.h"
 #include "framework/core/Text.h"
+#include "framework/ui/SaveFile.h"
 
 namespace DocumentFile {
 
@@ -432,8 +434,10 @@ bool EnregistrerDocument(DocumentModel& d, std::string_view mode, const Dialogue
         if (target.IsNil()) return false;
         choisi = true;
     }
-    if (!app::ReplaceFileContents(target, TexteDocument(d, target.Name()))) {
-        Signaler(d, DocumentMessages::EnregistrementImpossible(target.Name()));
+    const bool previous = target.Exists() && !target.IsFolder();
+    if (const fw::WriteFailure why = fw::ReplaceFile(target, TexteDocument(d, target.Name()));
+        why != fw::WriteFailure::None) {
+        Signaler(d, WriteMessages::DocumentNonEnregistre(target.Name(), why, previous));
         return false;
     }
     if (saveAs && !lierLeFichier) return true;

@@ -73,6 +73,10 @@ struct DocumentHooks {
     std::function<void()> CanvasRepaint;
     // The drawing canvas's cursor becomes the standard arrow.
     std::function<void()> CanvasArrowCursor;
+    // Bezier editing of the strands ends because another tool was chosen: the
+    // edits are stored and drawn as the toggle's release does (render/
+    // EditionBezier.h). Called only while the toggle is pressed.
+    std::function<void(DocumentModel&)> QuitterEditionBezier;
     // The floating controls (`CanvasSelection` and `CanvasSelectionImage`,
     // `CanvasMobile`, `OvalDeuxiemePointSelectionne`) have new places, sizes
     // or pictures: the window shows them as the model holds them.

@@ -39,15 +39,6 @@ std::string DocumentTropGrand(std::string_view name) {
            Pick(" est trop grand pour être ouvert.", " is too large to be opened.");
 }
 
-std::string EnregistrementImpossible(std::string_view name) {
-    return Pick("Le document n'a pas pu être enregistré dans ", "The document could not be saved as ") + Quoted(name) +
-           Pick(" ; le fichier précédent est conservé.", "; the previous file is kept.");
-}
-
-std::string PreferencesNonEnregistrees() {
-    return Pick("Les préférences n'ont pas pu être enregistrées.", "The preferences could not be saved.");
-}
-
 std::string PasUneImage(std::string_view name) {
     return Pick("Le fichier ", "The file ") + Quoted(name) + Pick(" n'est pas une image.", " is not a picture.");
 }

@@ -2,7 +2,8 @@
 // show the user, in the interface language `Globals::LangueCompilation`
 // (letter case ignored). The missing-picture message has its four texts
 // (French, English, Spanish, Welsh); the others are in French for "french" and
-// in English for every other language.
+// in English for every other language. What a failed write says is in
+// app/WriteMessages.h.
 #pragma once
 
 #include <string>
@@ -20,10 +21,6 @@ std::string FichierIllisible(std::string_view name);
 std::string PasUnDocument(std::string_view name);
 // The file `name` is larger, or holds more points, than a document may.
 std::string DocumentTropGrand(std::string_view name);
-// The document could not be written to `name`; the former file is kept.
-std::string EnregistrementImpossible(std::string_view name);
-// The preferences could not be written.
-std::string PreferencesNonEnregistrees();
 // The file `name` chosen as backdrop is no picture.
 std::string PasUneImage(std::string_view name);
 // The undo snapshot of the state to show (undo or redo) is missing.

@@ -33,6 +33,13 @@ void DocumentModel::DessinBoutonOff(BoutonState& button, std::string_view group,
     if (Hooks.ButtonLookChanged) Hooks.ButtonLookChanged(group, index);
 }
 
+void DocumentModel::FinEditionBezier() {
+    if (BoutonBezier.EtatBouton && Hooks.QuitterEditionBezier) Hooks.QuitterEditionBezier(*this);
+    DessinBoutonOff(BoutonBezier, "BoutonBezier");
+    CanvasImage1.DessinMasque = false;
+    CanvasImage1.DessinCourbeDeBezier = false;
+}
+
 std::string DocumentModel::PressedLinkCode() const {
     static constexpr struct {
         int button;

@@ -53,6 +53,9 @@ struct MemoireRedessin;
 // What the classic outline run keeps of its traits for the next run
 // (engine/ContoursClassiques.cpp).
 struct MemoireContoursClassiques;
+// What the last building of the Bezier strand curves placed
+// (engine/ConversionBezier.h).
+struct PlacementDesBrins;
 namespace UndoHistory {
 // The snapshot being written and the text of the state shown (document/UndoHistory.cpp).
 struct Ecritures;
@@ -316,6 +319,9 @@ public:
     // The band-count combo's text; write it through SetComboBoxNbBandesDegradeText.
     std::string ComboBoxNbBandesDegradeText;
     CanvasImageModel CanvasImage1;
+    // The traits and points of the strand curves in `CanvasImage1.ArrayBezierCurves`
+    // as the last building placed them; none before the first building.
+    std::shared_ptr<PlacementDesBrins> BrinsDesCourbesBezier;
     // The pictures and display lists of the last redraw, from which the next
     // one repaints only what changed; none before the first redraw.
     std::shared_ptr<MemoireRedessin> MemoireDuRedessin;
@@ -358,6 +364,11 @@ public:
     // Draws a button pressed or released: sets its state and tells the view.
     void DessinBoutonOn(BoutonState& button, std::string_view group, int index = 0);
     void DessinBoutonOff(BoutonState& button, std::string_view group, int index = 0);
+    // A tool-palette, modification or polygon button ends Bezier editing:
+    // while the toggle `BoutonBezier` is pressed the edits are stored and
+    // drawn (DocumentHooks::QuitterEditionBezier); then the toggle is drawn
+    // released and the canvas's mask and curves are switched off.
+    void FinEditionBezier();
 
     // The link code of the pressed code buttons, in the order of tool buttons
     // 5, 10, 6, 11, 7, 12, 8, 13, 9, 14, 4: one character when exactly one is

@@ -7,10 +7,11 @@
 #include "app/AppFolders.h"
 #include "app/Globals.h"
 #include "app/Translation.h"
+#include "app/WriteMessages.h"
 #include "document/DocumentFile.h"
-#include "document/DocumentMessages.h"
 #include "document/DocumentModel.h"
 #include "framework/core/Text.h"
+#include "framework/ui/SaveFile.h"
 
 namespace Preferences {
 
@@ -25,11 +26,12 @@ bool FinitPar(std::string_view line, std::string_view mark) {
 bool EnregistrerPreferences(DocumentModel& doc) {
     const fw::FolderItem appFolder = fw::ApplicationFolder();
     const fw::FolderItem folder = app::PreferencesFolder(appFolder);
-    const bool written =
-        !folder.IsNil() && folder.CreateAsFolder() &&
-        app::ReplaceFileContents(app::PreferencesFile(appFolder), DocumentFile::EntetePreferences(doc));
-    if (!written && doc.Hooks.Message) doc.Hooks.Message(DocumentMessages::PreferencesNonEnregistrees());
-    return written;
+    // A folder that cannot be made is said by the write itself (missing, or in the way).
+    if (!folder.IsNil()) folder.CreateAsFolder();
+    const fw::WriteFailure why = fw::ReplaceFile(app::PreferencesFile(appFolder), DocumentFile::EntetePreferences(doc));
+    if (why != fw::WriteFailure::None && doc.Hooks.Message)
+        doc.Hooks.Message(WriteMessages::PreferencesNonEnregistrees(why));
+    return why == fw::WriteFailure::None;
 }
 
 bool PreferencesValides(std::string_view content) {

@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "app/AppFolders.h"
+#include "app/WriteMessages.h"
 #include "document/DocumentFile.h"
 #include "document/DocumentMessages.h"
 #include "document/DocumentModel.h"
 #include "framework/core/Text.h"
+#include "framework/ui/SaveFile.h"
 
 namespace UndoHistory {
 
@@ -20,10 +22,19 @@ struct Ecritures {
     std::thread fil;
     // The write in progress: its state, whether it made that state (the
     // counters go back when it fails) and, once the thread is done, whether
-    // the whole file was written.
+    // the whole file was written, or why not.
     int etat = 0;
     bool nouvelEtat = false;
     bool reussie = true;
+    fw::WriteFailure echec = fw::WriteFailure::None;
+    // A new state made behind the newest one: the counter before it, and the
+    // snapshots of the later states it drops, deleted once it is written (a
+    // write that fails leaves the history whole).
+    int ancienCompteur = 0;
+    std::vector<fw::FolderItem> aLacher;
+    // Whether the user was told that undo and redo cannot be used (said once,
+    // until a snapshot is written again).
+    bool indisponibleDit = false;
     // The name and text of the state shown; empty name: not known.
     std::string nomConnu, texteConnu;
     // Ready once the write in progress has read what it needs of the document.
@@ -141,12 +152,35 @@ bool EtatModifie(DocumentModel& doc) {
     return !DocumentFile::LignesPointsEgales(doc, suite.substr(reste.size()));
 }
 
-// Makes the document the newest state: the redo branch is cut and the
-// counter and the pointer advance; its snapshot is written next.
+// Makes the document the newest state: the counter and the pointer advance;
+// its snapshot is written next. The later states that it drops are deleted
+// only once that snapshot is written.
 void Avancer(DocumentModel& doc) {
-    doc.CutRedoBranch();
+    AttendreEcriture(doc);
+    Ecritures& e = Ecrivain(doc);
+    e.ancienCompteur = doc.CompteurUndoRedo;
+    e.aLacher.clear();
+    for (int k = doc.PointeurUndoRedo + 2; k <= doc.CompteurUndoRedo; ++k) e.aLacher.push_back(FichierEtat(doc, k));
     doc.CompteurUndoRedo = doc.PointeurUndoRedo + 1;
     doc.PointeurUndoRedo = doc.CompteurUndoRedo;
+}
+
+// Writes a snapshot (on the writer's thread); the folder is made when missing.
+fw::WriteFailure EcrireInstantane(const fw::FolderItem& folder, const fw::FolderItem& fichier, std::string_view texte) {
+    if (folder.IsNil()) return fw::WriteFailure::MissingFolder;
+    folder.CreateAsFolder();  // when it cannot be made, the write says why
+    // Snapshots are deleted at the next start: no need to wait for the disk.
+    return fw::ReplaceFile(fichier, texte, fw::Durability::Scratch);
+}
+
+// The end of a write on the writer's thread: its outcome, and the later
+// states that a new state drops once it is written.
+void FinEcriture(Ecritures& e, fw::WriteFailure echec) {
+    e.echec = echec;
+    e.reussie = echec == fw::WriteFailure::None;
+    if (!e.reussie || !e.nouvelEtat) return;
+    for (const fw::FolderItem& f : e.aLacher) f.Delete();
+    e.aLacher.clear();
 }
 
 // Starts writing `texte` as the snapshot of state k on the writer's thread.
@@ -160,14 +194,13 @@ void LancerEcriture(DocumentModel& doc, int k, std::string texte, bool nouvelEta
     e.texteConnu = std::move(texte);
     e.etat = k;
     e.nouvelEtat = nouvelEtat;
+    if (!nouvelEtat) e.aLacher.clear();
     e.reussie = false;
-    e.fil = std::thread([&e, folder, fichier] {
-        e.reussie = !folder.IsNil() && folder.CreateAsFolder() && app::ReplaceFileContents(fichier, e.texteConnu);
-    });
+    e.fil = std::thread([&e, folder, fichier] { FinEcriture(e, EcrireInstantane(folder, fichier, e.texteConnu)); });
 }
 
 // Records the document as the newest state and writes its snapshot at once;
-// a failed write takes the counters back.
+// a failed write gives the history back as it was.
 bool Enregistrer(DocumentModel& doc) {
     Avancer(doc);
     LancerEcriture(doc, doc.PointeurUndoRedo,
@@ -176,9 +209,16 @@ bool Enregistrer(DocumentModel& doc) {
 }
 
 // Before an undo or a redo: an edit that no redraw recorded becomes a state.
-void EnregistrerModification(DocumentModel& doc) {
-    if (doc.CompteurUndoRedo < 1 || doc.PointeurUndoRedo < 1) return;
-    if (EtatModifie(doc)) Enregistrer(doc);
+// False when it could not be recorded: the document must then stay as it is,
+// since no state holds it. The user is told once, until a snapshot is
+// written again.
+bool EnregistrerModification(DocumentModel& doc) {
+    if (doc.CompteurUndoRedo < 1 || doc.PointeurUndoRedo < 1) return true;
+    if (!EtatModifie(doc) || Enregistrer(doc)) return true;
+    Ecritures& e = Ecrivain(doc);
+    if (!e.indisponibleDit && doc.Hooks.Message) doc.Hooks.Message(WriteMessages::HistoriqueIndisponible(e.echec));
+    e.indisponibleDit = true;
+    return false;
 }
 
 // Reads state k and redraws it without recording it.
@@ -217,14 +257,18 @@ bool AttendreEcriture(DocumentModel& doc) {
     Ecritures& e = *doc.EcrituresUndo;
     e.fil.join();
     e.lu = std::future<void>();
-    if (e.reussie) return true;
+    if (e.reussie) {
+        e.indisponibleDit = false;
+        return true;
+    }
     // Nothing of the failed write is known any more; a new state that could
-    // not be written is no state.
+    // not be written is no state, and the states it would have dropped stay.
     e.nomConnu.clear();
     e.texteConnu.clear();
+    e.aLacher.clear();
     if (e.nouvelEtat && doc.CompteurUndoRedo == e.etat && doc.PointeurUndoRedo == e.etat) {
-        --doc.CompteurUndoRedo;
-        --doc.PointeurUndoRedo;
+        doc.PointeurUndoRedo = e.etat - 1;
+        doc.CompteurUndoRedo = std::max(e.ancienCompteur, doc.PointeurUndoRedo);
     }
     e.reussie = true;
     return false;
@@ -299,6 +343,7 @@ void TerminerInstantane(DocumentModel& doc, Instantane etape) {
     std::string montre = connu && !nouvel ? std::move(e.texteConnu) : std::string();
     e.etat = k;
     e.nouvelEtat = nouvel;
+    if (!nouvel) e.aLacher.clear();
     e.reussie = false;
     e.nomConnu.clear();
     std::promise<void> lecture;
@@ -317,7 +362,7 @@ void TerminerInstantane(DocumentModel& doc, Instantane etape) {
             return;
         }
         e.texteConnu = std::move(texte);
-        e.reussie = !folder.IsNil() && folder.CreateAsFolder() && app::ReplaceFileContents(fichier, e.texteConnu);
+        FinEcriture(e, EcrireInstantane(folder, fichier, e.texteConnu));
     });
 }
 
@@ -327,14 +372,14 @@ void AttendreLecture(DocumentModel& doc) {
 
 void RestaurerEtatPrecedent(DocumentModel& doc) {
     AttendreEcriture(doc);
-    EnregistrerModification(doc);
+    if (!EnregistrerModification(doc)) return;
     if (doc.PointeurUndoRedo <= 1) return;
     Restaurer(doc, doc.PointeurUndoRedo - 1);
 }
 
 void RestaurerEtatSuivant(DocumentModel& doc) {
     AttendreEcriture(doc);
-    EnregistrerModification(doc);
+    if (!EnregistrerModification(doc)) return;
     if (doc.PointeurUndoRedo >= doc.CompteurUndoRedo) return;
     Restaurer(doc, doc.PointeurUndoRedo + 1);
 }

@@ -155,7 +155,13 @@ void Jonctions(const Cubic& a, const Cubic& b, double w, BordsBande& bande) {
             if (l > 0 && PresqueParallele((ex * dy - ey * dx) / (l * longueur))) return;
             const ModuleDessin::IntersectionResult r =
                 ModuleDessin::IntersectionXY(e.x, e.y, c.x, c.y, q1.x, q1.y, q2.x, q2.y);
-            if (!r.paralleles) c = {r.x, r.y};
+            // An end that does not lie half the band's width beside the
+            // median's end leg (at the middle point piece B ends where piece
+            // A's tangent puts the mitre) meets a nearly parallel moved middle
+            // leg far away: a join that would carry the control further from
+            // its end than twice its leg and the middle leg together leaves
+            // it where it was.
+            if (!r.paralleles && std::hypot(r.x - e.x, r.y - e.y) <= 2 * (l + longueur)) c = {r.x, r.y};
         };
         glisser(bord.debut, bord.controle1);
         glisser(bord.fin, bord.controle2);

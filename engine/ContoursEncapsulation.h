@@ -106,8 +106,9 @@ void FinsDeBords(const TraitEncapsulation& trait, const Cubic& a, const Cubic& b
 // Slides each control point of the four edges along its end leg onto the
 // median's middle leg (C1 -> C2 of piece A, C2 -> C1 of piece B) moved by
 // w/2 to the edge's side. A control stays where it is when its leg and the
-// moved middle leg run within one degree of parallel, or when the middle leg
-// has no length. A control on its own end (a leg of no length) counts as a
+// moved middle leg run within one degree of parallel, when the middle leg
+// has no length, or when the two lines meet further from its end than twice
+// the lengths of its leg and of the middle leg together. A control on its own end (a leg of no length) counts as a
 // vertical leg: it moves to the moved middle leg's point with the end's x.
 void Jonctions(const Cubic& a, const Cubic& b, double w, BordsBande& bande);
 

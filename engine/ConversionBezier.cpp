@@ -1,7 +1,10 @@
 #include "engine/ConversionBezier.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <unordered_map>
+#include <vector>
 
 #include "bezier/BezierCurve.h"
 #include "document/DocumentModel.h"
@@ -89,26 +92,43 @@ void PourChaqueBrin(DocumentModel& doc, F&& f) {
 
 // ---- The strand curves ----------------------------------------------------------------
 
+// The rank of every row (from index 1) among the rows of its corner, in table order.
+std::vector<int> RangsParCoin(const DoubleArray2D& t) {
+    std::vector<int> rangs(static_cast<size_t>(std::max(t.Ubound1(), 0)) + 1, 0);
+    std::unordered_map<EditionsBezier::Coin, int, EditionsBezier::HashCoin> vus;
+    for (int r = 1; r <= t.Ubound1(); ++r) rangs[static_cast<size_t>(r)] = vus[CoinDuTrait(t, r)]++;
+    return rangs;
+}
+
 void ConstruireBrins(DocumentModel& doc) {
     // With one colour per loop off, the computation leaves the rows in corner
     // order: the strands are numbered here so that each gets its curve.
     if (!doc.ListeParametresCouleursBooleanWindow[1]) IndividualisationBandelettes(doc);
     auto& courbes = doc.CanvasImage1.ArrayBezierCurves;
     courbes.assign(1, nullptr);
+    auto placement = std::make_shared<PlacementDesBrins>();
+    placement->courbes.resize(1);
     DoubleArray2D& t = doc.ArrayStringBandelettes;
     if (AColonnesEdition(t)) {
         const Repere repere(doc.CanvasImage1);
+        placement->zoom = repere.zoom;
+        const std::vector<int> rangs = RangsParCoin(t);
         PourChaqueBrin(doc, [&](int, int r, int n) {
             auto courbe = std::make_shared<BezierCurve>();
             courbes.push_back(courbe);
             courbe->clear();
-            if (n < 2) return;  // a single trait: no loop to edit
             courbe->EpaisseurTrait = doc.LargeurBande;
             courbe->CouleurTrait = doc.CouleurFond;
             courbe->CouleurFond = courbe->CouleurTrait;
             courbe->FermetureCourbe = 1;
             courbe->ContoursVectorises = 1;
+            PlacementDesBrins::Courbe& place = placement->courbes.emplace_back();
+            place.courbe = courbe;
+            auto placer = [&](int ligne, bool enAvant) {
+                place.traits.push_back({CoinDuTrait(t, ligne), rangs[static_cast<size_t>(ligne)], enAvant});
+            };
             t(r, Trait::kOrientation) = 1;
+            placer(r, true);
             for (int m = 1; m <= 7; ++m) {
                 Ajouter(*courbe, repere.VersCanvas(Edite(t, r, ColonneX(m, true))));
                 Attributs(courbe->points[static_cast<size_t>(m)], EstAncre(m), 1);
@@ -120,6 +140,7 @@ void ConstruireBrins(DocumentModel& doc) {
                 const Point p0 = Edite(t, ligne, ColonneX(1, true));
                 const bool enAvant = std::abs(fin.x - p0.x) < 2 && std::abs(fin.y - p0.y) < 2;
                 t(ligne, Trait::kOrientation) = enAvant ? 1 : -1;
+                placer(ligne, enAvant);
                 // The trait's first point is the curve's last one.
                 for (int m = 2; m <= 7; ++m) {
                     Ajouter(*courbe, repere.VersCanvas(Edite(t, ligne, ColonneX(m, enAvant))));
@@ -128,38 +149,56 @@ void ConstruireBrins(DocumentModel& doc) {
                 fin = Edite(t, ligne, ColonneX(7, enAvant));
                 doc.BackgroundTask();
             }
+            place.x.reserve(courbe->points.size());
+            place.y.reserve(courbe->points.size());
+            for (const BezierPoint& p : courbe->points) {
+                place.x.push_back(p.x);
+                place.y.push_back(p.y);
+            }
         });
     }
+    doc.BrinsDesCourbesBezier = std::move(placement);
     Repeindre(doc);
 }
 
 void StockerBrins(DocumentModel& doc) {
     DoubleArray2D& t = doc.ArrayStringBandelettes;
-    if (!AColonnesEdition(t)) return;
-    const Repere repere(doc.CanvasImage1);
-    PourChaqueBrin(doc, [&](int i, int r, int n) {
-        const BezierCurve* courbe = Courbe(doc, i);
-        if (n < 2 || !courbe || courbe->UBound() < 6 * n + 1) return;
-        // Where the previous trait's end was built, in the picture's pixels:
-        // the building put the next trait's first point there.
-        Point finPrecedente;
+    PlacementDesBrins* placement = doc.BrinsDesCourbesBezier.get();
+    if (!placement || !AColonnesEdition(t)) return;
+    // The rows of every corner as the table holds them now, in table order.
+    std::unordered_map<EditionsBezier::Coin, std::vector<int>, EditionsBezier::HashCoin> lignesDuCoin;
+    for (int r = 1; r <= t.Ubound1(); ++r) lignesDuCoin[CoinDuTrait(t, r)].push_back(r);
+    const auto& courbes = doc.CanvasImage1.ArrayBezierCurves;
+    const double zoom = placement->zoom;
+    for (size_t i = 1; i < placement->courbes.size() && i < courbes.size(); ++i) {
+        PlacementDesBrins::Courbe& place = placement->courbes[i];
+        BezierCurve* courbe = courbes[i].get();
+        const int n = static_cast<int>(place.traits.size());
+        if (!courbe || place.courbe.lock().get() != courbe || courbe->UBound() < 6 * n + 1 ||
+            static_cast<int>(place.x.size()) < 6 * n + 2)
+            continue;
         for (int k = 0; k < n; ++k) {
-            const int ligne = r + k;
-            const bool enAvant = t(ligne, Trait::kOrientation) == 1.0;
-            // All fourteen from the offsets the curve was built with.
-            double nouveaux[15] = {};
+            const PlacementDesBrins::TraitPlace& trait = place.traits[static_cast<size_t>(k)];
+            const auto it = lignesDuCoin.find(trait.coin);
+            if (it == lignesDuCoin.end() || trait.rang >= static_cast<int>(it->second.size())) continue;
+            const int ligne = it->second[static_cast<size_t>(trait.rang)];
             for (int m = 1; m <= 7; ++m) {
-                const int cx = ColonneX(m, enAvant);
-                const Point construit = repere.VersCanvas(k > 0 && m == 1 ? finPrecedente : Edite(t, ligne, cx));
-                const BezierPoint& p = courbe->points[static_cast<size_t>(6 * k + m)];
-                nouveaux[cx] = NouveauDecalage(t(ligne, cx + kD), p.x, construit.x, repere.zoom);
-                nouveaux[cx + 1] = NouveauDecalage(t(ligne, cx + 1 + kD), p.y, construit.y, repere.zoom);
+                const int cx = ColonneX(m, trait.enAvant);
+                const size_t q = static_cast<size_t>(6 * k + m);
+                const BezierPoint& p = courbe->points[q];
+                t(ligne, cx + kD) = NouveauDecalage(t(ligne, cx + kD), p.x, place.x[q], zoom);
+                t(ligne, cx + 1 + kD) = NouveauDecalage(t(ligne, cx + 1 + kD), p.y, place.y[q], zoom);
             }
-            finPrecedente = Edite(t, ligne, ColonneX(7, enAvant));
-            for (int c = 1; c <= 14; ++c) t(ligne, c + kD) = nouveaux[c];
             doc.BackgroundTask();
         }
-    });
+        // What is stored is the new starting point: storing again without a
+        // move changes nothing.
+        for (size_t q = 1; q < place.x.size(); ++q) {
+            place.x[q] = courbe->points[q].x;
+            place.y[q] = courbe->points[q].y;
+        }
+        doc.BackgroundTask();
+    }
 }
 
 // ---- The earlier half-trait curves -------------------------------------------------------

@@ -25,9 +25,14 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/EditionsBezier.h"
+
+class BezierCurve;
 class DocumentModel;
 
 namespace CourbeDeBrin {
@@ -45,25 +50,45 @@ constexpr bool EstAncre(int m) { return m == 1 || m == 4 || m == 7; }
 
 }  // namespace CourbeDeBrin
 
+// What the building placed, for the storing: each strand curve (element 0
+// unused) with its traits in curve order, each trait by its corner and its
+// rank among the rows of that corner, and where every curve point was put.
+// The storing finds each trait's row by its corner, so the table may be
+// recomputed and reordered between the two (a redraw during the editing).
+struct PlacementDesBrins {
+    struct TraitPlace {
+        EditionsBezier::Coin coin;
+        int rang = 0;  // among the rows of the same corner, in table order
+        bool enAvant = true;
+    };
+    struct Courbe {
+        std::weak_ptr<BezierCurve> courbe;
+        std::vector<TraitPlace> traits;
+        std::vector<double> x, y;  // the curve's points as placed, from index 1
+    };
+    double zoom = 1;
+    std::vector<Courbe> courbes;
+};
+
 // The conversion between the trait table and the strand curves. "aller"
 // (any letter case) builds: one curve per strand, through the edited
 // positions of its traits, over the drawing as the canvas shows it; the
 // orientation of every trait placed goes to column 46 (1 for the strand's
 // first trait; a later trait runs forwards when its edited P0 lies less than
 // 2 pixels from the curve's last point on both axes, otherwise backwards).
-// With one colour per loop off the rows are not in strand order after a
-// computation, so the building numbers the strands first. Then the canvas is
-// repainted (its `CanvasRepaint` hook).
+// A strand of one trait gets its seven points (anchors 1, 4 and 7). With one
+// colour per loop off the rows are not in strand order after a computation,
+// so the building numbers the strands first. What was placed is kept in the
+// document (`BrinsDesCourbesBezier`). Then the canvas is repainted (its
+// `CanvasRepaint` hook).
 //
 // Any other direction stores: every point of every strand curve gives the
-// offsets of the trait point it stands for, each being the offset it was
-// built with plus the point's move since then. A point where two traits meet
-// moves both. A point left where it was built leaves its offsets as they
-// were. Strands whose rows or curve fall short of what column 29 asks (a
-// table recomputed since the building) are not stored.
-//
-// A strand of a single trait is no loop the user can edit: its curve is left
-// without points and its row keeps its offsets.
+// offsets of the trait point it stands for, each being the offset its row
+// holds plus the point's move since it was placed (or last stored). A point
+// where two traits meet moves both. A point left where it was placed leaves
+// its offsets as they were. The rows are found by their corners, whatever
+// was recomputed since the building; a trait whose corner is gone, and a
+// curve that is no longer the one built or has fewer points, store nothing.
 void InitialisationArrayBezierCurves1(DocumentModel& doc, std::string_view direction);
 
 // The over/under pair of a trait from the link codes at its two ends: "1"

@@ -10,14 +10,14 @@ namespace {
 
 constexpr double kTolerance = 1e-6;
 
-EditionsBezier::Coin CoinDe(const DoubleArray2D& t, int r) {
-    return {fw::ToInt32(t(r, Trait::kPointArrivee)), fw::ToInt32(t(r, Trait::kPointCoin)),
-            fw::ToInt32(t(r, Trait::kPointDepart))};
-}
-
 bool AColonnesEdition(const DoubleArray2D& t) { return t.Ubound2() >= Trait::kOrientation; }
 
 }  // namespace
+
+EditionsBezier::Coin CoinDuTrait(const DoubleArray2D& t, int r) {
+    return {fw::ToInt32(t(r, Trait::kPointArrivee)), fw::ToInt32(t(r, Trait::kPointCoin)),
+            fw::ToInt32(t(r, Trait::kPointDepart))};
+}
 
 DocumentModel::FormeDuGraphe FormeDuGraphe(const GraphTable& graphe) {
     DocumentModel::FormeDuGraphe f;
@@ -58,7 +58,7 @@ EditionsBezier ReleverEditionsBezier(const DocumentModel& doc) {
             c[static_cast<size_t>(k)] = t(r, Trait::kPremiereColonneEdition + k);
             edite = edite || c[static_cast<size_t>(k)] != 0;
         }
-        if (edite) e.parCoin[CoinDe(t, r)].push_back(c);
+        if (edite) e.parCoin[CoinDuTrait(t, r)].push_back(c);
     }
     return e;
 }
@@ -68,7 +68,7 @@ void RendreEditionsBezier(DocumentModel& doc, EditionsBezier editions) {
     if (!editions.parCoin.empty() && AColonnesEdition(t)) {
         std::unordered_map<EditionsBezier::Coin, size_t, EditionsBezier::HashCoin> rendues;
         for (int r = 1; r <= t.Ubound1(); ++r) {
-            const EditionsBezier::Coin coin = CoinDe(t, r);
+            const EditionsBezier::Coin coin = CoinDuTrait(t, r);
             const auto it = editions.parCoin.find(coin);
             if (it == editions.parCoin.end()) continue;
             size_t& n = rendues[coin];

@@ -38,6 +38,9 @@ struct EditionsBezier {
     std::unordered_map<Coin, std::vector<Colonnes>, HashCoin> parCoin;
 };
 
+// The corner (j, i, k) of trait row r (columns 17 to 19).
+EditionsBezier::Coin CoinDuTrait(const DoubleArray2D& t, int r);
+
 // Before the median lines are computed again: the edits of the trait rows
 // when the graph has the shape the table was computed from; none otherwise.
 EditionsBezier ReleverEditionsBezier(const DocumentModel& doc);

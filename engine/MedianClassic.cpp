@@ -62,45 +62,6 @@ Genre GenreControle(char c) {
     }
 }
 
-// The share of the tip in the median line of a corner of `angle` radians
-// wider than AngleLimiteCoin. The tip is made for corners a quarter turn and
-// more away from flat, which the strand swings round (three quarters of a
-// turn and more) or runs into (a quarter turn and less); at a nearly flat
-// corner its controls, as long as for a swing, reach beyond its middle
-// point, and the median line folds back on itself there (a notch in the
-// band). So the share is 1 from a quarter turn away from flat on and falls
-// to 0 at a flat corner, the rest of the line being the halved cubic the
-// corner would take if it were not wider than the limit.
-double PartDeLaPointe(double angle) {
-    return std::clamp(std::fabs(angle - ModuleDessin::Pi) / ModuleDessin::DemiPi, 0.0, 1.0);
-}
-
-// Trait row r holds the tip of corner c: its middle point, C2, C3 and the
-// first controls C1 and C4 are moved towards those of the halved cubic the
-// corner would take if it were not wider than the limit, by the share of
-// the halved cubic.
-void FondreLaPointe(DocumentModel& doc, int r, const Coin& c, char codeA, char codeB, Point2D p0, Point2D p1,
-                    double t4, double t5, double t6) {
-    const double part = PartDeLaPointe(c.angle);
-    if (part >= 1) return;
-    Coin court = c;
-    LongueursPetitAngle(doc, court);
-    const Point2D c1 = PointDeControle(doc, court, GenreControle(codeA), true, p0, t4, t5);
-    const Point2D c4 = PointDeControle(doc, court, GenreControle(codeB), false, p1, t4, t6);
-    ModuleExportIllustrator::Cubic a, b;
-    Moities(doc, p0, c1, c4, p1, a, b);
-    DoubleArray2D& table = doc.ArrayStringBandelettes;
-    auto fondre = [&](int colonne, Point2D demi) {
-        table(r, colonne) = demi.x + (table(r, colonne) - demi.x) * part;
-        table(r, colonne + 1) = demi.y + (table(r, colonne + 1) - demi.y) * part;
-    };
-    fondre(3, a.p1);
-    fondre(11, a.p2);
-    fondre(9, a.p3);
-    fondre(13, b.p1);
-    fondre(7, b.p2);
-}
-
 // The points of a half of a trait's median line from its crossing point
 // towards its middle, taken once for the traits that cross it.
 constexpr int kPointsDeMoitie = 4;
@@ -341,7 +302,7 @@ void B_2_CalculTraitsMediansArray1(DocumentModel& doc) {
         ligne.pointe = c.angle > doc.AngleLimiteCoin;
         if (ligne.pointe) {
             PointeClassique(doc, r, c, longueurPointe, longueurTangente);
-            FondreLaPointe(doc, r, c, tache.codeA, tache.codeB, p0, p1, t4, t5, t6);
+            FondreLaPointe(doc, r, c, GenreControle(tache.codeA), GenreControle(tache.codeB), p0, p1, t4, t5, t6);
             auto lire = [&](int col) { return Point2D{table(r, col), table(r, col + 1)}; };
             ligne.Moities({lire(1), lire(3), lire(11), lire(9)}, {lire(5), lire(7), lire(13), lire(9)});
         } else {

@@ -1,5 +1,6 @@
 #include "engine/MedianCommon.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -144,6 +145,30 @@ void Moities(const DocumentModel& doc, Point2D p0, Point2D c1, Point2D c4, Point
              Cubic& seconde) {
     Onduler(doc, p0, c1, c4, p1);
     ModuleExportIllustrator::DiviserCourbeBezier2XY(Cubic{p0, c1, c4, p1}, premiere, seconde);
+}
+
+double PartDeLaPointe(double angle) { return std::clamp(std::fabs(angle - kPi) / kDemiPi, 0.0, 1.0); }
+
+void FondreLaPointe(DocumentModel& doc, int r, const Coin& c, Genre genreA, Genre genreB, Point2D p0, Point2D p1,
+                    double t4, double t5, double t6) {
+    const double part = PartDeLaPointe(c.angle);
+    if (part >= 1) return;
+    Coin court = c;
+    LongueursPetitAngle(doc, court);
+    const Point2D c1 = PointDeControle(doc, court, genreA, true, p0, t4, t5);
+    const Point2D c4 = PointDeControle(doc, court, genreB, false, p1, t4, t6);
+    Cubic a, b;
+    Moities(doc, p0, c1, c4, p1, a, b);
+    DoubleArray2D& table = doc.ArrayStringBandelettes;
+    auto fondre = [&](int colonne, Point2D demi) {
+        table(r, colonne) = demi.x + (table(r, colonne) - demi.x) * part;
+        table(r, colonne + 1) = demi.y + (table(r, colonne + 1) - demi.y) * part;
+    };
+    fondre(3, a.p1);
+    fondre(11, a.p2);
+    fondre(9, a.p3);
+    fondre(13, b.p1);
+    fondre(7, b.p2);
 }
 
 Cubic CubiqueOndulee(const DocumentModel& doc, int t) {

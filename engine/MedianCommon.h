@@ -59,6 +59,24 @@ void PointeClassique(DocumentModel& doc, int t, const Coin& c, double longueurPo
 // switch is on): `premiere` from P0, `seconde` from the middle to P1.
 void Moities(const DocumentModel& doc, Point2D p0, Point2D c1, Point2D c4, Point2D p1,
              ModuleExportIllustrator::Cubic& premiere, ModuleExportIllustrator::Cubic& seconde);
+// The share of the tip in the median line of a corner of `angle` radians
+// wider than AngleLimiteCoin. A tip (the classic method's, or the point of
+// the dual frame the encapsulation method passes through) is made for
+// corners a quarter turn and more away from flat, which the strand swings
+// round (three quarters of a turn and more) or runs into (a quarter turn and
+// less); at a nearly flat corner its controls reach beyond its middle point
+// and the median line folds back on itself there (a notch in the band, or a
+// lens-shaped loop). So the share is 1 from a quarter turn away from flat on
+// and falls to 0 at a flat corner, the rest of the line being the halved
+// cubic the corner would take if it were not wider than the limit.
+double PartDeLaPointe(double angle);
+// Trait row r holds the tip of corner c from its crossing points p0 and p1:
+// its middle point, C2, C3 and the first controls C1 and C4 (of the kinds
+// genreA and genreB, with the tangent angles t4, t5, t6) are moved towards
+// those of the halved cubic the corner would take if it were not wider than
+// the limit, by the share of the halved cubic.
+void FondreLaPointe(DocumentModel& doc, int r, const Coin& c, Genre genreA, Genre genreB, Point2D p0, Point2D p1,
+                    double t4, double t5, double t6);
 // The cubic P0, C1, C4, P1 of trait row t, C1 and C4 turned by the waving
 // angle when the document's waving switch is on.
 ModuleExportIllustrator::Cubic CubiqueOndulee(const DocumentModel& doc, int t);

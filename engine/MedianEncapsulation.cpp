@@ -1,6 +1,8 @@
 // The encapsulation median method: one trait per corner, whatever its codes;
 // a corner wider than AngleLimiteCoin passes through its point of the dual
 // frame (corner-table columns 7 to 9), the others are halved cubics.
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "document/DocumentModel.h"
@@ -42,6 +44,100 @@ bool PointDuCadre(const std::string& cellule, Point2D& p) {
     if (fw::CountFields(cellule, "*") < 2) return false;
     p = {fw::Val(fw::NthFieldView(cellule, "*", 1)), fw::Val(fw::NthFieldView(cellule, "*", 2))};
     return true;
+}
+
+Point2D Lire(const DoubleArray2D& t, int r, int col) { return {t(r, col), t(r, col + 1)}; }
+void Ecrire(DoubleArray2D& t, int r, int col, Point2D p) {
+    t(r, col) = p.x;
+    t(r, col + 1) = p.y;
+}
+
+// The frame tip of a corner a little less than a full turn lies where the
+// frame lines beside its two links meet, ever further out as the links close
+// up (at 345 degrees some eight frame distances from the corner point, while
+// a dead end has its tip at one). It is kept within two frame distances of the
+// corner point, as far as the tip of a corner of 300 degrees, along the same
+// direction; C2 and C3 follow it.
+void BornerLaPointe(DoubleArray2D& table, int t, Point2D coin, Point2D q7, Point2D q9, double distanceCadre,
+                    double coeffPointes) {
+    const Point2D pm = Lire(table, t, 9);
+    const double loin = std::hypot(pm.x - coin.x, pm.y - coin.y), borne = 2 * distanceCadre;
+    if (!(loin > borne) || !(borne > 0)) return;
+    const Point2D p{coin.x + (pm.x - coin.x) * (borne / loin), coin.y + (pm.y - coin.y) * (borne / loin)};
+    const double f = (1 + coeffPointes) / 4;
+    Ecrire(table, t, 9, p);
+    Ecrire(table, t, 11, {p.x + f * (q7.x - p.x), p.y + f * (q7.y - p.y)});
+    Ecrire(table, t, 13, {p.x + f * (q9.x - p.x), p.y + f * (q9.y - p.y)});
+}
+
+// A dead end's frame tip lies the frame distance beyond its end point, on
+// the link's line; the controls C2 and C3 there, taken towards the frame
+// points beside the middle of the link, meet at an angle of some 45 degrees,
+// whose mitre throws the band's outline out twice as far again, across the
+// strands of the neighbouring links. They are turned to leave the tip at
+// half a right angle on either side of the link, the tip of the outer
+// corners of a square grid, at the same distance from it.
+void EquerrerLImpasse(DoubleArray2D& table, int t, Point2D coin, Point2D q7, Point2D q9) {
+    const Point2D pm = Lire(table, t, 9);
+    const double l = std::hypot(pm.x - coin.x, pm.y - coin.y);
+    if (!(l > 0)) return;
+    const Point2D a{(pm.x - coin.x) / l, (pm.y - coin.y) / l};
+    for (const auto& [colonne, q] : {std::pair{11, q7}, std::pair{13, q9}}) {
+        const Point2D k = Lire(table, t, colonne);
+        const double longueur = std::hypot(k.x - pm.x, k.y - pm.y);
+        const double cote = a.x * (q.y - pm.y) - a.y * (q.x - pm.x) >= 0 ? 1 : -1;
+        const Point2D n{-a.y * cote, a.x * cote};
+        const Point2D u{(n.x - a.x) / std::sqrt(2.0), (n.y - a.y) / std::sqrt(2.0)};
+        Ecrire(table, t, colonne, {pm.x + longueur * u.x, pm.y + longueur * u.y});
+    }
+}
+
+// A half of a trait through its tip, from its crossing point through its
+// first and second controls to the middle point (columns of trait row t).
+// The tip is made for a crossing point in the middle of a link about three
+// frame distances long. Where the crossing point lies closer to the frame
+// point (a longer link, a dead end, a crossing shifted towards the corner
+// point or sideways), the first control reaches out beyond the point where
+// the two tangents of the half meet: the half bulges out past the frame
+// line and turns back (its band swells), or its controls reach beyond one
+// another and it folds back on itself (its band twists into a propeller).
+// A first control reaching more than a tenth beyond that point comes back
+// to two thirds of the way to it; a folded half has both controls laid
+// there, each at most two thirds of the way (and no further out than they
+// were), so that the half turns one way only. A folded half whose tangents
+// do not meet ahead of both its ends keeps controls a third of its chord
+// long.
+void DeplierLaMoitie(DoubleArray2D& table, int t, int colDebut, int colControle1, int colControle2) {
+    const Point2D p = Lire(table, t, colDebut), k1 = Lire(table, t, colControle1);
+    const Point2D k2 = Lire(table, t, colControle2), m = Lire(table, t, 9);
+    const double cx = m.x - p.x, cy = m.y - p.y, c = cx * cx + cy * cy;
+    const double l1 = std::hypot(k1.x - p.x, k1.y - p.y), l2 = std::hypot(k2.x - m.x, k2.y - m.y);
+    if (!(l1 > 0) || !(l2 > 0) || !(c > 0)) return;
+    const Point2D u1{(k1.x - p.x) / l1, (k1.y - p.y) / l1}, u2{(k2.x - m.x) / l2, (k2.y - m.y) / l2};
+    // p + s u1 = m + r u2: where the two tangents meet.
+    const double det = u1.x * -u2.y + u1.y * u2.x;
+    double s = 0, r = 0;
+    if (std::fabs(det) > 1e-12) {
+        s = (cx * -u2.y + cy * u2.x) / det;
+        r = (u1.x * cy - u1.y * cx) / det;
+    }
+    const bool devant = s > 0 && r > 0;
+    auto le_long = [&](Point2D q) { return (q.x - p.x) * cx + (q.y - p.y) * cy; };
+    const double a1 = le_long(k1), a2 = le_long(k2);
+    double n1 = l1, n2 = l2;
+    if (!(0 <= a1 && a1 <= a2 && a2 <= c)) {
+        n1 = n2 = std::sqrt(c) / 3;
+        if (devant) {
+            n1 = std::min(l1, s * 2 / 3);
+            n2 = std::min(l2, r * 2 / 3);
+        }
+    } else if (devant && l1 > 1.1 * s) {
+        n1 = s * 2 / 3;
+    } else {
+        return;
+    }
+    Ecrire(table, t, colControle1, {p.x + n1 * u1.x, p.y + n1 * u1.y});
+    Ecrire(table, t, colControle2, {m.x + n2 * u2.x, m.y + n2 * u2.y});
 }
 
 }  // namespace
@@ -97,12 +193,17 @@ void B_2_CalculTraitsMedianEncapsulationArray(DocumentModel& doc) {
                 table(t, 12) = ((1 - w) * pm.y + (1 + w) * (pm.y + q7.y) / 2) / 2;
                 table(t, 13) = ((1 - w) * pm.x + (1 + w) * (pm.x + q9.x) / 2) / 2;
                 table(t, 14) = ((1 - w) * pm.y + (1 + w) * (pm.y + q9.y) / 2) / 2;
+                if (j == k) EquerrerLImpasse(table, t, pi, q7, q9);
+                BornerLaPointe(table, t, pi, q7, q9, doc.PasDuReseau * doc.CoeffLongueurPointeCoin, w);
             } else {
                 // A wide corner the dual frame gave no frame point: the tip
                 // of the classic method, so that no curve runs to (0, 0).
                 PointeClassique(doc, t, c, (((c.d1 + c.d2) / 2) / 2) * doc.CoeffLongueurPointeCoin,
                                 (c.d1 * 0.3) * doc.CoeffPointes);
             }
+            FondreLaPointe(doc, t, c, GenreControle(a), GenreControle(b), p0, p1, t4, t5, t6);
+            DeplierLaMoitie(table, t, 1, 3, 11);
+            DeplierLaMoitie(table, t, 5, 7, 13);
         } else {
             Halver(doc, t);
         }

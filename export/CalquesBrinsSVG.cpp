@@ -35,8 +35,6 @@ fw::Color CouleurDeLigne(const DoubleArray2D& t, int row, int colonne) {
 
 bool Dessus(const DoubleArray2D& t, int row) { return t(row, 0) == 1; }
 
-bool Proches(P a, P b) { return std::abs(a.x - b.x) <= 1 && std::abs(a.y - b.y) <= 1; }
-
 int32_t Visible(bool montre) { return montre ? 1 : 0; }
 
 // ---- Fills -----------------------------------------------------------------------------
@@ -173,25 +171,15 @@ void EcritureTraitMedianDessousSVGNew_BandeContinue(DocumentModel& doc, fw::Text
     const DoubleArray2D& t = doc.ArrayTraitsMedian;
     for (size_t b = 0; b < brins.size(); ++b) {
         EcritureDebutCalqueSVG(s, libelle + " " + std::to_string(b + 1), 1, Visible(doc.ListeParametresAffichageWindow[3]));
-        const std::vector<int> lignes = LignesMedian(brins[b]);
-        if (!lignes.empty()) {
-            // One path along the strand. Where a half that no side takes
-            // leaves a gap, the next piece starts a new sub-path; the path is
-            // closed when it comes back to its start without a gap.
-            const P debut = PointDeLigne(doc, t, lignes.front(), 1);
-            bool coupe = false;
-            P courant = debut;
-            for (size_t n = 0; n < lignes.size(); ++n) {
-                const int row = lignes[n];
-                const P depart = PointDeLigne(doc, t, row, 1);
-                if (n > 0 && !Proches(depart, courant)) {
-                    EcritureDeplacementSVG(s, depart.x, depart.y);
-                    coupe = true;
-                }
-                courant = PointDeLigne(doc, t, row, 4);
-                const bool dernier = n + 1 == lignes.size();
-                MorceauMedian(doc, s, row, st, n == 0, dernier, dernier && !coupe && Proches(courant, debut));
+        // One path along the strand, a new sub-path at each gap.
+        const std::vector<MorceauDeChemin> chemin = CheminsDuBrin(t, LignesMedian(brins[b]));
+        for (size_t n = 0; n < chemin.size(); ++n) {
+            const MorceauDeChemin& m = chemin[n];
+            if (n > 0 && m.nouveau) {
+                const P depart = PointDeLigne(doc, t, m.ligne, 1);
+                EcritureDeplacementSVG(s, depart.x, depart.y);
             }
+            MorceauMedian(doc, s, m.ligne, st, n == 0, n + 1 == chemin.size(), m.ferme);
         }
         EcritureFinCalqueSVG(s);
         doc.BackgroundTask();

@@ -1,21 +1,11 @@
 #include "export/FichierExport.h"
 
-#include "app/Globals.h"
+#include "app/WriteMessages.h"
 #include "document/DocumentModel.h"
-#include "framework/core/Text.h"
 
-std::string MessageExportImpossible(std::string_view nom) {
-    if (fw::SameText(Globals::LangueCompilation, "french"))
-        return "Le fichier \"" + std::string(nom) + "\" n'a pas pu être écrit.";
-    return "The file \"" + std::string(nom) + "\" could not be written.";
-}
-
-FichierExport::FichierExport(DocumentModel& doc, const fw::FolderItem& fichier) : doc_(doc), fichier_(fichier) {
-    const fw::FolderItem dossier = fichier.Parent();
-    if (fichier.IsNil() || fichier.IsFolder() || !dossier.IsFolder()) return;
-    travail_ = dossier.Child(fichier.Name() + ".new");
-    if (travail_.IsNil()) return;
-    flux_ = fw::TextOutputStream::Create(travail_);
+FichierExport::FichierExport(DocumentModel& doc, const fw::FolderItem& fichier)
+    : doc_(doc), nom_(fichier.Name()), fichier_(fichier) {
+    flux_ = fw::TextOutputStream::Over([this](std::string_view text) { return fichier_.Write(text); });
 }
 
 FichierExport::~FichierExport() {
@@ -25,15 +15,9 @@ FichierExport::~FichierExport() {
 bool FichierExport::Terminer() {
     if (termine_) return false;
     termine_ = true;
-    bool ok = static_cast<bool>(flux_);
-    if (flux_) {
-        ok = flux_->Close() && ok;
-        flux_.reset();
-        ok = ok && travail_.MoveFileTo(fichier_);
-    }
-    if (!ok) {
-        if (!travail_.IsNil() && travail_.Exists()) travail_.Delete();
-        if (doc_.Hooks.Message) doc_.Hooks.Message(MessageExportImpossible(fichier_.Name()));
-    }
-    return ok;
+    flux_->Close();
+    const fw::WriteFailure why = fichier_.Commit();
+    if (why != fw::WriteFailure::None && doc_.Hooks.Message)
+        doc_.Hooks.Message(WriteMessages::ExportNonEcrit(nom_, why));
+    return why == fw::WriteFailure::None;
 }

@@ -100,8 +100,9 @@ void Contour(DocumentModel& doc, fw::TextOutputStream& s, const DoubleArray2D& t
 }
 
 // The layers of median lines: one per strand, "<label> <strand>".
-// `dessous`: the whole strand as one closed path; else every over half a
-// path of its own (every segment, with straight pieces).
+// `dessous`: the strand as one path, or one per stretch between the gaps its
+// halves without a side leave, closed when it comes back to its start; else
+// every over half a path of its own (every segment, with straight pieces).
 void CalquesMedians(DocumentModel& doc, fw::TextOutputStream& s, const std::string& libelle, bool dessous) {
     const DoubleArray2D& t = doc.ArrayTraitsMedian;
     const Page page(doc);
@@ -117,14 +118,15 @@ void CalquesMedians(DocumentModel& doc, fw::TextOutputStream& s, const std::stri
         for (const LignesExportTraitBande& trait : bandes[i].traits)
             for (int r : trait.median)
                 if (dessous || Dessus(t, r)) lignes.push_back(r);
-        for (size_t n = 0; n < lignes.size(); ++n) {
-            const int r = lignes[n];
+        std::vector<MorceauDeChemin> chemin = CheminsDuBrin(t, lignes);
+        if (!dessous)
+            for (MorceauDeChemin& m : chemin) m = {m.ligne, true, true, false};
+        for (const MorceauDeChemin& morceau : chemin) {
+            const int r = morceau.ligne;
             Pt p[5];
             for (int m = 1; m <= 4; ++m) p[m] = Point(t, r, m, page);
             const fw::Color c = Couleur(t, r, 9);
-            // Under: the strand's first piece opens the path, its last closes it.
-            const bool premier = !dessous || n == 0, dernier = !dessous || n + 1 == lignes.size();
-            const bool ferme = dessous && dernier;
+            const bool premier = morceau.nouveau, dernier = morceau.dernier, ferme = morceau.ferme;
             if (droits) {
                 for (int k = 1; k <= 3; ++k)
                     EcritureSegmentAI(s, p[k].x, p[k].y, p[k + 1].x, p[k + 1].y, w, c, c, false,

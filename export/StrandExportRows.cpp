@@ -1,6 +1,7 @@
 #include "export/StrandExportRows.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "document/DocumentModel.h"
 #include "engine/MedianLines.h"
@@ -73,4 +74,26 @@ std::vector<LignesExportBande> LignesExportDesBandes(const DocumentModel& doc) {
         }
     }
     return resultat;
+}
+
+std::vector<MorceauDeChemin> CheminsDuBrin(const DoubleArray2D& t, const std::vector<int>& lignes) {
+    // Point 1 of a median row is in columns 1 and 2, point 4 in columns 7 and 8.
+    auto seRejoignent = [&](int finDe, int debutDe) {
+        return std::abs(t(finDe, 7) - t(debutDe, 1)) <= 1 && std::abs(t(finDe, 8) - t(debutDe, 2)) <= 1;
+    };
+    std::vector<MorceauDeChemin> r(lignes.size());
+    bool coupe = false;
+    for (size_t n = 0; n < lignes.size(); ++n) {
+        r[n].ligne = lignes[n];
+        r[n].nouveau = n == 0 || !seRejoignent(lignes[n - 1], lignes[n]);
+        if (n > 0 && r[n].nouveau) {
+            r[n - 1].dernier = true;
+            coupe = true;
+        }
+    }
+    if (!r.empty()) {
+        r.back().dernier = true;
+        r.back().ferme = !coupe && seRejoignent(lignes.back(), lignes.front());
+    }
+    return r;
 }

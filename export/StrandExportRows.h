@@ -18,6 +18,8 @@
 
 #include <vector>
 
+#include "document/Tables.h"
+
 class DocumentModel;
 
 struct LignesExportTraitBande {
@@ -33,3 +35,16 @@ struct LignesExportBande {
 // or below; never more than the trait table has rows, or one when it has none);
 // every trait has `NombreBandesDegrade` band lists (none when it is 0 or below).
 std::vector<LignesExportBande> LignesExportDesBandes(const DocumentModel& doc);
+
+// How the median rows of one strand, in strand order, make paths. A row that
+// does not start where the previous one ended (a half that no side takes,
+// on a link coded "S" or "R", has no row between them) begins a new
+// sub-path. The strand is closed only when it has no such gap and its last
+// row ends where its first began. Points one pixel apart or less meet.
+struct MorceauDeChemin {
+    int ligne = 0;         // row of ArrayTraitsMedian
+    bool nouveau = false;  // begins a sub-path (the first row does)
+    bool dernier = false;  // ends its sub-path
+    bool ferme = false;    // ends the strand's path, which comes back to its start
+};
+std::vector<MorceauDeChemin> CheminsDuBrin(const DoubleArray2D& median, const std::vector<int>& lignes);

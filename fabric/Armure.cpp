@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/core/BackgroundTask.h"
 #include "framework/core/Text.h"
 
 namespace Armure {
@@ -92,8 +93,12 @@ std::string Motif::Texte() const {
     std::string t;
     t.reserve(static_cast<size_t>(mRangs) * static_cast<size_t>(2 * mCases + 1));
     for (int r = 1; r <= mRangs; ++r) {
-        for (int c = 1; c <= mCases; ++c) t += Pleine(r, c) ? "1;" : "0;";
+        for (int c = 1; c <= mCases; ++c) {
+            t += Pleine(r, c) ? "1;" : "0;";
+            fw::DoEvents();
+        }
         t += '/';
+        fw::DoEvents();
     }
     return t;
 }

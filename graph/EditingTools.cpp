@@ -93,9 +93,7 @@ void CanvasLiaison_MouseDown_Individuel(DocumentModel& doc, int k) {
     doc.CheckBoxSierpinski.Value = false;
     doc.CheckBoxRelierAuCentre.Value = false;
     Notify(doc.Hooks.CheckBoxesChanged);
-    doc.DessinBoutonOff(doc.BoutonBezier, "BoutonBezier");
-    doc.CanvasImage1.DessinMasque = false;
-    doc.CanvasImage1.DessinCourbeDeBezier = false;
+    doc.FinEditionBezier();
     doc.DessinBoutonOn(doc.CanvasLiaison[k], "CanvasLiaison", k);
     doc.CanvasImage1.ModeActif.clear();
     Notify(doc.Hooks.CanvasArrowCursor);

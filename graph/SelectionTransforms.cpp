@@ -105,9 +105,7 @@ void CanvasModification_MouseDown_Individuel(DocumentModel& doc, int index) {
         doc.DessinBoutonOff(doc.CanvasModification[i], "CanvasModification", i);
         doc.BackgroundTask();
     }
-    doc.DessinBoutonOff(doc.BoutonBezier, "BoutonBezier");
-    doc.CanvasImage1.DessinMasque = false;
-    doc.CanvasImage1.DessinCourbeDeBezier = false;
+    doc.FinEditionBezier();
     doc.DessinBoutonOn(doc.CanvasModification[index], "CanvasModification", index);
 
     const int32_t angle = doc.CanvasSliderAngleRotation.ValeurCurseurM;

@@ -1,9 +1,9 @@
 #include "render/DebugDump.h"
 
-#include "app/AppFolders.h"
-#include "document/DocumentMessages.h"
+#include "app/WriteMessages.h"
 #include "document/DocumentModel.h"
 #include "framework/core/Text.h"
+#include "framework/ui/SaveFile.h"
 
 namespace {
 
@@ -65,7 +65,9 @@ bool TestDebugage(DocumentModel& doc, const DocumentFile::DialogueEnregistrement
     if (!dialogue) return false;
     const fw::FolderItem f = dialogue(NomProposeDebugage(doc));
     if (f.IsNil()) return false;
-    if (app::ReplaceFileContents(f, TexteDebugage(doc))) return true;
-    if (doc.Hooks.Message) doc.Hooks.Message(DocumentMessages::EnregistrementImpossible(f.Name()));
+    const bool previous = f.Exists() && !f.IsFolder();
+    const fw::WriteFailure why = fw::ReplaceFile(f, TexteDebugage(doc));
+    if (why == fw::WriteFailure::None) return true;
+    if (doc.Hooks.Message) doc.Hooks.Message(WriteMessages::DocumentNonEnregistre(f.Name(), why, previous));
     return false;
 }

@@ -1,5 +1,6 @@
 #include "render/Motif.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "document/DocumentModel.h"
@@ -77,7 +78,10 @@ std::shared_ptr<fw::Picture> DessinDuTissuEnEntier(DocumentModel& doc, int32_t l
     const double pasX = b.Droite - b.Gauche, pasY = b.Bas - b.Haut;
     if (!(pasX > 0) || !(pasY > 0)) return image;
     // A rectangle narrower or lower than one whole pixel gives no tile to lay.
-    const int32_t w = fw::ToInt32(pasX), h = fw::ToInt32(pasY);
+    // The tile holds a part of the picture, so it is never larger than the
+    // picture: a copy wider or taller than it covers it whole from (0, 0) and
+    // the next ones start outside, so the bound changes no pixel.
+    const int32_t w = std::min(fw::ToInt32(pasX), largeur), h = std::min(fw::ToInt32(pasY), hauteur);
     if (w < 1 || h < 1) return image;
     const std::shared_ptr<fw::Picture> tuile = image->Part(fw::ToInt32(b.Gauche), fw::ToInt32(b.Haut), w, h);
     fw::TilePicture(image->Graphics(), *tuile, largeur, hauteur, pasX, pasY, fw::TileOrder::RowsFirst);

@@ -47,6 +47,12 @@ struct VueCanvas {
     // (white transparent, black opaque) over the canvas's last rendered view,
     // then the canvas's grid, straight onto the canvas's own surface.
     std::function<void(std::shared_ptr<fw::Picture> voile, std::shared_ptr<fw::Picture> masque)> AfficherVoile;
+    // Bezier editing of the strands: give the canvas its overlay picture and
+    // its mask (`ImageMasque1`, `ImageMasque2`), shown while `DessinMasque`
+    // is on, without painting; and show or hide the window's five Bezier-edit
+    // tool buttons `CanvasEditionBezier`.
+    std::function<void(std::shared_ptr<fw::Picture> image, std::shared_ptr<fw::Picture> masque)> MasquesBezier;
+    std::function<void(bool visibles)> OutilsBezier;
 
     int32_t L() const { return Largeur ? Largeur() : 0; }
     int32_t H() const { return Hauteur ? Hauteur() : 0; }

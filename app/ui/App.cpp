@@ -38,6 +38,7 @@ void App::Nettoyage() { app::Nettoyage(app::TemporaryFolder(fw::ApplicationFolde
 
 void App::Event_Open() {
     Creation_DossierTemporaire();
+    app::ReprendreEcritures(fw::ApplicationFolder());
     Nettoyage();
     RecentItemsMenu::Load(fw::ApplicationFolder());
 }

@@ -5,6 +5,7 @@
 #include "app/Translation.h"
 #include "app/ui/MenuBar1.h"
 #include "app/ui/Placement.h"
+#include "app/WriteMessages.h"
 #include "app/ui/RecentItemsMenu.h"
 #include "framework/core/FolderItem.h"
 
@@ -113,7 +114,11 @@ void WPreferences::PushButton1_Action() {
     Close();
 }
 
-void WPreferences::EnregistrerChangements() { app::EnregistrerChangements(fw::ApplicationFolder()); }
+void WPreferences::EnregistrerChangements() {
+    fw::WriteFailure why = fw::WriteFailure::None;
+    if (!app::EnregistrerChangements(fw::ApplicationFolder(), &why) && why != fw::WriteFailure::None && Message)
+        Message(WriteMessages::PreferencesNonEnregistrees(why));
+}
 
 void WPreferences::LocalisationWPreferences() {
     using ModuleTraduction::Word;

@@ -7,8 +7,11 @@
 // preferences file, keeping its first four lines, and closes the window.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
 
+#include "framework/ui/Dialogs.h"
 #include "framework/ui/StandardControls.h"
 #include "framework/ui/Window.h"
 
@@ -37,8 +40,11 @@ public:
 
     // The five captions from the translation table (as last filled).
     void LocalisationWPreferences();
-    // Line 5 of the preferences file from the current settings.
+    // Line 5 of the preferences file from the current settings; a file that
+    // is there but cannot be rewritten is reported, with the reason.
     void EnregistrerChangements();
+    // How a message reaches the user (a message box).
+    std::function<void(const std::string&)> Message = [](const std::string& texte) { fw::MsgBox(texte); };
 
 private:
     fw::TabPanel mTabPanelPrefs{*this};

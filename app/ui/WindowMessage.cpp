@@ -1,15 +1,11 @@
 #include "app/ui/WindowMessage.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QThread>
-#include <QWidget>
-#include <QWindow>
 #include <string>
 
 #include "app/DialogTexts.h"
 #include "app/Globals.h"
 #include "app/ui/Placement.h"
+#include "framework/ui/EventHold.h"
 
 namespace {
 std::weak_ptr<WindowMessage> gOpen;
@@ -60,18 +56,10 @@ std::shared_ptr<WindowMessage> WindowMessage::Instance() {
 void WindowMessage::AttendreAffichage(fw::Window& w) {
     // The window opens inside a computation that hands no event to the loop
     // until it ends: the window system shows a new window only once its
-    // events are handled. They are, for a fifth of a second at most, user
-    // input excluded (it stays queued for later), so that the repaints of the
-    // reports reach the screen.
-    QWidget* widget = w.Widget();
-    if (!widget || !QCoreApplication::instance()) return;
-    QElapsedTimer attente;
-    attente.start();
-    while (widget->windowHandle() && !widget->windowHandle()->isExposed() && attente.elapsed() < 200) {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
-        QThread::msleep(2);
-    }
-    widget->repaint();
+    // events are handled. Those are, for a fifth of a second at most, and
+    // nothing else: every other event waits until the computation is over,
+    // so that the repaints of the reports reach the screen.
+    fw::WaitUntilExposed(w, 200);
 }
 
 std::shared_ptr<WindowMessage> WindowMessage::Ouverte() {

@@ -24,6 +24,7 @@
 #include "framework/ui/Screens.h"
 #include "graph/GraphModel.h"
 #include "graph/Selection.h"
+#include "render/EditionBezier.h"
 #include "render/Redraw.h"
 
 namespace {
@@ -146,6 +147,16 @@ VueCanvas WDocument::Vue() {
             c->DessinImage_g_Masque(c->Graphics());
         }
     };
+    vue.MasquesBezier = [this](fw::PicturePtr image, fw::PicturePtr masque) {
+        if (ClasseCanvasImage* c = CanvasImage1()) {
+            c->ImageMasque1 = std::move(image);
+            c->ImageMasque2 = std::move(masque);
+        }
+    };
+    vue.OutilsBezier = [this](bool visibles) {
+        for (int32_t i = 0; i <= 4; ++i)
+            if (ClassBouton* b = CanvasEditionBezier(i)) b->SetVisible(visibles);
+    };
     return vue;
 }
 
@@ -153,6 +164,7 @@ void WDocument::BrancherRedessins() {
     // Every redraw request of the document is a redraw of this window's
     // canvas; the palette strips show what the redraw painted into them.
     BrancherRedessin(mDoc, Vue());
+    BrancherEditionBezier(mDoc, Vue());
     DocumentHooks& hooks = mDoc.Hooks;
     hooks.DessinDesEntrelacs = [this, redessin = std::move(hooks.DessinDesEntrelacs)](DocumentModel& d,
                                                                                         std::string_view mode) {
@@ -762,8 +774,9 @@ bool WDocument::_Export3D_Action() {
 
 bool WDocument::_ExportPicture_Action() {
     const fw::PicturePtr& image = mDoc.CanvasImage1.ImageFond;
-    const bool ecrite = image && ExportImage && ExportImage(*image);
-    if (std::optional<std::string> message = WDocumentRegles::MessageExportImage(ecrite, Globals::LangueCompilation))
+    const fw::ExportResult resultat =
+        image && ExportImage ? ExportImage(*image) : fw::ExportResult{false, fw::WriteFailure::Other};
+    if (std::optional<std::string> message = WDocumentRegles::MessageExportImage(resultat, Globals::LangueCompilation))
         if (mDoc.Hooks.Message) mDoc.Hooks.Message(*message);
     return true;
 }

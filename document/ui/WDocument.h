@@ -154,9 +154,9 @@ public:
     std::function<fw::FolderItem(std::string_view nomPropose)> DialogueEnregistrement;
     // The open dialog of Import Style ("Style") and Import Picture ("Image").
     std::function<fw::FolderItem(std::string_view quoi)> DialogueOuverture;
-    // The picture export: writes the picture to a file the user chooses;
-    // false when cancelled or failed.
-    std::function<bool(const fw::Picture& image)> ExportImage;
+    // The picture export: writes the picture to a file the user chooses, and
+    // says whether it was cancelled, written or why not.
+    std::function<fw::ExportResult(const fw::Picture& image)> ExportImage;
     // The redraw of the drawing from its layers as they stand, without
     // recomputing, that an enlarged window makes.
     std::function<void(DocumentModel&)> RedessinSansCalcul;

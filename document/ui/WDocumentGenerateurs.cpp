@@ -89,9 +89,7 @@ void CanvasPolygone_MouseDown_Individuel(WDocument& w, ClassBouton& bouton) {
     if (index < 0 || index >= static_cast<int>(d.CanvasPolygone.size())) return;
     // The canvas leaves any other mode.
     FlecheStandard(w);
-    d.DessinBoutonOff(d.BoutonBezier, "BoutonBezier");
-    d.CanvasImage1.DessinMasque = false;
-    d.CanvasImage1.DessinCourbeDeBezier = false;
+    d.FinEditionBezier();
 
     const bool presse = bouton.EtatBouton();
     if (presse) {

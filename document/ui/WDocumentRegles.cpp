@@ -1,9 +1,11 @@
 #include "document/ui/WDocumentRegles.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
 #include "app/Translation.h"
+#include "app/WriteMessages.h"
 #include "controls/CanvasImageState.h"
 #include "framework/core/Text.h"
 
@@ -20,10 +22,14 @@ void Regler(std::vector<app::MenuSetting>& out, std::string_view nom, bool actif
     out.push_back({nom, actif});
 }
 
-// Rounds to the nearest whole number, halves away from zero.
+// Rounds to the nearest whole number, halves away from zero. A value read
+// from a damaged document can be far beyond what a label shows: it is held
+// to plus or minus a million billion, which every whole type holds and
+// negates.
 long long Arrondi(double v) {
     if (!std::isfinite(v)) return 0;
-    return static_cast<long long>(std::llround(v));
+    constexpr double kBorne = 1e15;
+    return std::llround(std::clamp(v, -kBorne, kBorne));
 }
 
 constexpr auto kLegendes = std::to_array<Legende>({
@@ -83,8 +89,13 @@ PointGraphe PositionDeCollage(int32_t sourisX, int32_t sourisY, int32_t canvasLe
     return p;
 }
 
-std::optional<std::string> MessageExportImage(bool ecrite, std::string_view langue) {
-    if (!ecrite) return std::string("Your picture was not saved.");
+std::optional<std::string> MessageExportImage(const fw::ExportResult& resultat, std::string_view langue) {
+    if (resultat.Cancelled) return std::nullopt;
+    if (!resultat.Written()) {
+        std::string m = "Your picture was not saved.";
+        if (const std::string why = WriteMessages::Raison(resultat.Failure, langue); !why.empty()) m += " " + why;
+        return m;
+    }
     if (fw::SameText(langue, "english")) return std::string("Your picture was saved.");
     if (fw::SameText(langue, "french")) return std::string("Votre image a été sauvée");
     if (fw::SameText(langue, "spanish") || fw::SameText(langue, "cymraeg")) return std::string("OK");

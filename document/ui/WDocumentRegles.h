@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/MenuModel.h"
+#include "framework/ui/Dialogs.h"
 
 class CanvasImageState;
 
@@ -64,14 +65,15 @@ PointGraphe PositionDeCollage(int32_t sourisX, int32_t sourisY, int32_t canvasLe
 // The message after a picture export in the language `langue` (letter case
 // ignored): written: "Your picture was saved." in English, "Votre image a été
 // sauvée" in French, "OK" in Spanish and Welsh, none in the other languages;
-// not written (cancelled or failed): "Your picture was not saved." in every
-// language.
-std::optional<std::string> MessageExportImage(bool ecrite, std::string_view langue);
+// failed: "Your picture was not saved." in every language, followed by why in
+// the language; cancelled: none (nothing happened that needs saying).
+std::optional<std::string> MessageExportImage(const fw::ExportResult& resultat, std::string_view langue);
 
 // ---- Number formats of the value labels ------------------------------------------------
 
 // An angle in radians as whole degrees of at least three digits (45 degrees:
-// "045"), rounded to the nearest, halves away from zero, then "°".
+// "045"), rounded to the nearest, halves away from zero, then "°"; beyond
+// a million billion degrees either way, that bound.
 std::string DegresTroisChiffres(double radians);
 // A ratio as a whole percentage: 1 gives "100%", 0.5 "50%" (rounded to the
 // nearest, halves away from zero).

@@ -8,6 +8,7 @@
 
 #include "app/Globals.h"
 #include "app/Translation.h"
+#include "app/WriteMessages.h"
 #include "app/ui/InterfacePictures.h"
 #include "app/ui/MenuBar1.h"
 #include "app/ui/Placement.h"
@@ -256,10 +257,16 @@ void WindowTissus::DessinerLeTissu() {
     mCanvasTissus.SetBackdrop(Pavage::ApercuDuTissu(mCanvasTissus.Width(), mCanvasTissus.Height()));
 }
 
-void WindowTissus::Dire(bool tissu, bool sauve) {
+void WindowTissus::Dire(bool tissu, const fw::ExportResult& resultat) {
     const auto quoi = tissu ? Pavage::Export::Tissu : Pavage::Export::Motif;
-    if (std::optional<std::string> m = Pavage::MessageExport(quoi, sauve, Globals::LangueCompilation))
-        if (Message) Message(*m);
+    std::optional<std::string> m = Pavage::MessageExport(quoi, resultat.Written(), Globals::LangueCompilation);
+    // A picture that could not be written is always said, with why, whatever
+    // the language's table has for "not saved".
+    if (!resultat.Cancelled && !resultat.Written()) {
+        const std::string why = WriteMessages::Raison(resultat.Failure);
+        m = m && !m->empty() ? *m + " " + why : why;
+    }
+    if (m && Message) Message(*m);
 }
 
 void WindowTissus::ExporterLeTissus() {
@@ -269,12 +276,12 @@ void WindowTissus::ExporterLeTissus() {
     if (!Pavage::MotifSuffisant()) return;
     // A size that gives no picture is refused before any dialog, and said so.
     const fw::PicturePtr tissu = Pavage::ImageDuTissu(w, h);
-    Dire(true, tissu && ExportImage && ExportImage(*tissu));
+    Dire(true, tissu && ExportImage ? ExportImage(*tissu) : fw::ExportResult{true, fw::WriteFailure::None});
 }
 
 void WindowTissus::ExporterUnMotif() {
     const fw::PicturePtr tuile = Pavage::TuileEnUsage();
-    Dire(false, tuile && ExportImage && ExportImage(*tuile));
+    Dire(false, tuile && ExportImage ? ExportImage(*tuile) : fw::ExportResult{true, fw::WriteFailure::None});
 }
 
 // ---- Captions ---------------------------------------------------------------------------------

@@ -21,6 +21,7 @@
 #include "dialogs/WindowCouleurs.h"
 #include "framework/core/Color.h"
 #include "framework/ui/Canvas.h"
+#include "framework/ui/Dialogs.h"
 #include "framework/ui/Picture.h"
 #include "framework/ui/StandardControls.h"
 #include "framework/ui/Window.h"
@@ -119,8 +120,9 @@ public:
     void Event_Resized() override;
 
     // ---- The platform's dialogs, replaceable (tests answer them) -------------------------
-    // The picture export: true when the picture was saved.
-    std::function<bool(const fw::Picture&)> ExportImage;
+    // The picture export: whether the picture was saved, the dialog cancelled,
+    // or why the picture could not be written.
+    std::function<fw::ExportResult(const fw::Picture&)> ExportImage;
     // The colour picker: true, with the colour set, when the user chose one.
     std::function<bool(fw::Color&, const std::string&)> ChoisirCouleur;
     // A message with an OK button.
@@ -135,7 +137,7 @@ private:
     void _CreateControls0();
     // Presses `bouton`, or releases it when it is pressed; the other tool is released.
     void Outil(Tissage::BoutonOutil& bouton, Tissage::BoutonOutil& autre);
-    void Dire(bool tissu, bool sauve);
+    void Dire(bool tissu, const fw::ExportResult& resultat);
 
     Tissage::ToileTissu mCanvasTissus{*this};
     ControlesDialogues::Rectangle mRectangle1{*this};

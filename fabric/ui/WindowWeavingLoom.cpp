@@ -7,6 +7,7 @@
 #include "app/Translation.h"
 #include "app/ui/InterfacePictures.h"
 #include "app/ui/Placement.h"
+#include "framework/core/BackgroundTask.h"
 #include "framework/core/Text.h"
 #include "framework/ui/Graphics.h"
 #include "framework/ui/Picture.h"
@@ -110,15 +111,24 @@ void WindowWeavingLoom::DessinerArmure() {
     auto image = fw::Picture::New(kTailleImageGrille, kTailleImageGrille, 32, kFondGrille);
     fw::Graphics& g = image->Graphics();
     g.AntiAlias = false;
-    for (int i = 1; i <= kCasesGrille; ++i)
+    for (int i = 1; i <= kCasesGrille; ++i) {
         for (int j = 1; j <= kCasesGrille; ++j) {
             g.ForeColor = mEditeur.CouleurCase(i, j);
             g.FillRect((i - 1) * kPasGrille, (j - 1) * kPasGrille, kPasGrille, kPasGrille);
+            fw::DoEvents();
         }
+        fw::DoEvents();
+    }
     g.ForeColor = kLignes;
     g.PenWidth = g.PenHeight = 1;
-    for (int k = 0; k <= kCasesGrille; ++k) g.DrawLine(0, k * kPasGrille, image->Width(), k * kPasGrille);
-    for (int k = 0; k <= kCasesGrille; ++k) g.DrawLine(k * kPasGrille, 0, k * kPasGrille, image->Height());
+    for (int k = 0; k <= kCasesGrille; ++k) {
+        g.DrawLine(0, k * kPasGrille, image->Width(), k * kPasGrille);
+        fw::DoEvents();
+    }
+    for (int k = 0; k <= kCasesGrille; ++k) {
+        g.DrawLine(k * kPasGrille, 0, k * kPasGrille, image->Height());
+        fw::DoEvents();
+    }
     mCanvasArmure.SetBackdrop(image);
 }
 
@@ -130,13 +140,16 @@ void WindowWeavingLoom::DessinerCase(Armure::CaseBloc c) {
     g.AntiAlias = false;
     const int h = mEditeur.NombreCasesH, v = mEditeur.NombreCasesV;
     const int copiesH = (kCasesGrille + h - 1) / h, copiesV = (kCasesGrille + v - 1) / v;
-    for (int a = 0; a < copiesH; ++a)
+    for (int a = 0; a < copiesH; ++a) {
         for (int b = 0; b < copiesV; ++b) {
             const int i = c.cx + 1 + h * a, j = c.cy + 1 + v * b;
             if (i > kCasesGrille || j > kCasesGrille) continue;
             g.ForeColor = mEditeur.CouleurCase(i, j);
             g.FillRect((i - 1) * kPasGrille + 1, (j - 1) * kPasGrille + 1, kPasGrille - 1, kPasGrille - 1);
+            fw::DoEvents();
         }
+        fw::DoEvents();
+    }
     mCanvasArmure.SetBackdrop(image);
 }
 
@@ -150,13 +163,25 @@ bool WindowWeavingLoom::CanvasArmure_MouseDown(Grille&, int x, int y) {
 void WindowWeavingLoom::ComboBoxChaine_Change(ControlesDialogues::ComboBox& combo) {
     if (mTexteDuProgramme) return;
     mEditeur.ChangementChaine(combo.Text());
+    MontrerLeCompte(combo, mEditeur.NombreCasesV);
     DessinerArmure();
 }
 
 void WindowWeavingLoom::ComboBoxTrame_Change(ControlesDialogues::ComboBox& combo) {
     if (mTexteDuProgramme) return;
     mEditeur.ChangementTrame(combo.Text());
+    MontrerLeCompte(combo, mEditeur.NombreCasesH);
     DessinerArmure();
+}
+
+void WindowWeavingLoom::MontrerLeCompte(ControlesDialogues::ComboBox& combo, int32_t compte) {
+    // A count typed beyond the grid (or below 0) is used bounded: the combo
+    // then shows the count in use. An empty text, on the way to a new
+    // count, stays as it is.
+    if (fw::ToInt32(fw::Val(combo.Text())) == compte) return;
+    mTexteDuProgramme = true;
+    combo.SetText(fw::Str(compte));
+    mTexteDuProgramme = false;
 }
 
 // ---- Apply and the explanatory picture -----------------------------------------------

@@ -66,6 +66,8 @@ public:
 
     // Draws the whole grid from the pattern being edited.
     void DessinerArmure();
+    // Shows `compte` in the combo when its text reads another count.
+    void MontrerLeCompte(ControlesDialogues::ComboBox& combo, int32_t compte);
     // The button's caption and the window's title in the current language.
     void LocalisationWindowWeavingloom();
 

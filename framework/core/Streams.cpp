@@ -97,11 +97,22 @@ std::unique_ptr<TextOutputStream> TextOutputStream::Append(const FolderItem& fil
     return std::unique_ptr<TextOutputStream>(new TextOutputStream(f));
 }
 
+std::unique_ptr<TextOutputStream> TextOutputStream::Over(std::function<bool(std::string_view)> sink) {
+    std::unique_ptr<TextOutputStream> s(new TextOutputStream(nullptr));
+    s->mSink = std::move(sink);
+    if (!s->mSink) s->mFailed = true;
+    return s;
+}
+
 TextOutputStream::TextOutputStream(std::FILE* file) : mFile(file) {}
 
 TextOutputStream::~TextOutputStream() { Close(); }
 
 bool TextOutputStream::Write(std::string_view text) {
+    if (mSink) {
+        if (!mFailed && !text.empty() && !mSink(text)) mFailed = true;
+        return !mFailed;
+    }
     if (!mFile) {
         mFailed = true;
         return false;
@@ -116,6 +127,10 @@ bool TextOutputStream::WriteLine(std::string_view text) {
 }
 
 bool TextOutputStream::Close() {
+    if (mSink) {
+        mSink = nullptr;
+        return !mFailed;
+    }
     if (mFile) {
         if (std::fflush(mFile) != 0) mFailed = true;
         if (std::ferror(mFile)) mFailed = true;

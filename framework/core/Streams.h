@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -50,6 +51,9 @@ public:
     static std::unique_ptr<TextOutputStream> Create(const FolderItem& file);
     // Writing at the end of a file (created when missing).
     static std::unique_ptr<TextOutputStream> Append(const FolderItem& file);
+    // A stream whose text goes to `sink` rather than to a file of its own;
+    // the sink answers false when it could not take the text.
+    static std::unique_ptr<TextOutputStream> Over(std::function<bool(std::string_view)> sink);
     ~TextOutputStream();
     TextOutputStream(const TextOutputStream&) = delete;
     TextOutputStream& operator=(const TextOutputStream&) = delete;
@@ -66,6 +70,7 @@ public:
 private:
     explicit TextOutputStream(std::FILE* file);
     std::FILE* mFile = nullptr;
+    std::function<bool(std::string_view)> mSink;
     bool mFailed = false;
 };
 

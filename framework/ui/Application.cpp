@@ -9,7 +9,6 @@
 #include <QStringList>
 #include <QTextEdit>
 #include <QThread>
-#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <chrono>
@@ -17,6 +16,7 @@
 #include <vector>
 
 #include "framework/core/BackgroundTask.h"
+#include "framework/ui/EventHold.h"
 #include "framework/ui/Window.h"
 
 namespace fw {
@@ -142,7 +142,7 @@ Application::~Application() {
 Application* Application::Instance() { return gApp; }
 
 int Application::Run() {
-    QTimer::singleShot(0, qApp, [this] {
+    Later([this] {
         Event_Open();
         std::vector<FolderItem> documents;
         const QStringList args = QCoreApplication::arguments();
@@ -242,10 +242,10 @@ void Application::Released(Window* w, bool appQuitting) {
         // Not at once: the caller may still be inside one of the window's methods.
         Releasing().push_back(std::move(*it));
         held.erase(it);
-        if (Releasing().size() == 1) QTimer::singleShot(0, qApp, [] { ReleaseClosedWindows(); });
+        if (Releasing().size() == 1) Later([] { ReleaseClosedWindows(); });
     }
     if (!appQuitting && !gQuitting && gApp && gApp->QuitOnLastWindowClosed && WindowCount() == 0)
-        QTimer::singleShot(0, qApp, [] {
+        Later([] {
             if (gApp && !gQuitting && WindowCount() == 0) gApp->Quit();
         });
 }

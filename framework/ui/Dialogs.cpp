@@ -92,16 +92,16 @@ bool SelectColor(Color& colour, const std::string& prompt) {
     return true;
 }
 
-bool ExportPicture(const Picture& picture) {
+ExportResult ExportPicture(const Picture& picture) {
     SaveAsDialog d;
     d.SuggestedFileName = "Picture.png";
     d.Filter = {FileType{"PNG", {".png"}, {}, {}}, FileType{"JPEG", {".jpg", ".jpeg"}, {}, {}},
                 FileType{"BMP", {".bmp"}, {}, {}}};
     FolderItem f = d.ShowModal();
-    if (!f) return false;
+    if (!f) return ExportResult{true, WriteFailure::None};
     const std::string ext = FoldCase(f.NativePath().extension().string());
     const std::string format = ext == ".jpg" || ext == ".jpeg" ? "JPG" : ext == ".bmp" ? "BMP" : "PNG";
-    return picture.Save(f, format);
+    return ExportResult{false, picture.Export(f, format)};
 }
 
 bool Launch(const FolderItem& file) {

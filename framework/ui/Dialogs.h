@@ -9,6 +9,7 @@
 
 #include "framework/core/Color.h"
 #include "framework/core/FolderItem.h"
+#include "framework/ui/SaveFile.h"
 
 namespace fw {
 
@@ -43,11 +44,19 @@ bool SelectColor(Color& colour, const std::string& prompt);
 
 class Picture;
 
+// What became of a file the user was asked for: not chosen (the dialog was
+// cancelled), written, or not written and why.
+struct ExportResult {
+    bool Cancelled = false;
+    WriteFailure Failure = WriteFailure::None;
+    bool Written() const { return !Cancelled && Failure == WriteFailure::None; }
+};
+
 // The picture export: the save dialog lets the user choose the file's name,
 // place and format (PNG, JPEG or BMP, by the extension), then the picture is
-// written. True when it was written; false when the user cancelled or the
-// writing failed.
-bool ExportPicture(const Picture& picture);
+// written through the program's writer (SaveFile.h), so that a picture it
+// replaces stays whole until the new one is.
+ExportResult ExportPicture(const Picture& picture);
 
 // Opens the file, or the address, with the desktop's default application.
 bool Launch(const FolderItem& file);

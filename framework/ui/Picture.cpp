@@ -1,5 +1,7 @@
 #include "framework/ui/Picture.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
@@ -147,11 +149,16 @@ PicturePtr Picture::Open(const FolderItem& file) {
     return FromImage(image);
 }
 
-bool Picture::Save(const FolderItem& file, const std::string& format) const {
-    if (file.IsNil()) return false;
-    bool ok = Image().save(QString::fromStdString(file.Path()), format.c_str());
-    FolderContentsChanged();
-    return ok;
+WriteFailure Picture::Export(const FolderItem& file, const std::string& format) const {
+    if (file.IsNil()) return WriteFailure::Other;
+    // The picture is encoded first; the file is written only once it is whole.
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (!Image().save(&buffer, format.c_str())) return WriteFailure::Other;
+    }
+    return ReplaceFile(file, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
 }
 
 int Picture::Width() const { return d->image.width(); }

@@ -16,6 +16,7 @@
 
 #include "framework/core/Color.h"
 #include "framework/core/FolderItem.h"
+#include "framework/ui/SaveFile.h"
 
 class QImage;
 
@@ -49,9 +50,14 @@ public:
     // Reads a picture file (PNG and the other formats Qt reads); nullptr when
     // the file is missing or is not a picture.
     static PicturePtr Open(const FolderItem& file);
-    // Writes the picture ("PNG", "JPG", "BMP"); false on failure. The mask is
-    // not written.
-    bool Save(const FolderItem& file, const std::string& format = "PNG") const;
+    // Writes the picture ("PNG", "JPG", "BMP") through the program's writer
+    // (SaveFile.h): an old file at that place stays whole until the new one
+    // is. None when it was written, otherwise why not. The mask is not written.
+    WriteFailure Export(const FolderItem& file, const std::string& format = "PNG") const;
+    // The same; false on failure.
+    bool Save(const FolderItem& file, const std::string& format = "PNG") const {
+        return Export(file, format) == WriteFailure::None;
+    }
 
     int Width() const;
     int Height() const;

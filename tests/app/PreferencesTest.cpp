@@ -41,7 +41,8 @@ TEST(PreferencesLine5, RewriteKeepsLinesOneToFour) {
         ASSERT_TRUE(RewriteLine5(fw::FolderItem(file), "L5")) << c.what;
         EXPECT_EQ(apptest::ReadFile(file), c.after) << c.what;
     }
-    EXPECT_FALSE(fs::exists(dir.Path() / "Preferences.vmn.new"));
+    // The file is replaced whole: nothing else is left beside it.
+    for (const auto& e : fs::directory_iterator(dir.Path())) EXPECT_EQ(e.path(), file);
 }
 
 TEST(PreferencesLine5, NothingWrittenWithoutAFile) {
@@ -54,6 +55,26 @@ TEST(PreferencesLine5, NothingWrittenWithoutAFile) {
     fs::create_directory(dir.Path() / "Velmoran Preferences");
     EXPECT_FALSE(EnregistrerChangements(app));  // a folder but no file
     EXPECT_FALSE(PreferencesFile(app).Exists());
+}
+
+TEST(PreferencesLine5, AFileThatCannotBeRewrittenSaysWhy) {
+    apptest::ScratchFolder dir;
+    const fs::path file = dir.Path() / "Preferences.vmn";
+    fw::WriteFailure why = fw::WriteFailure::Other;
+    EXPECT_FALSE(RewriteLine5(fw::FolderItem(file), "L5", kPreferencesLineEnd, &why));
+    EXPECT_EQ(why, fw::WriteFailure::None) << "no file: nothing to rewrite, nothing failed";
+    apptest::WriteFile(file, "1\n2\n3\n4\nold");
+    fs::permissions(file, fs::perms::owner_read);
+    EXPECT_FALSE(RewriteLine5(fw::FolderItem(file), "L5", kPreferencesLineEnd, &why));
+    EXPECT_EQ(why, fw::WriteFailure::ReadOnlyFile);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(apptest::ReadFile(file), "1\n2\n3\n4\nold");
+    ASSERT_TRUE(RewriteLine5(fw::FolderItem(file), "L5", kPreferencesLineEnd, &why));
+    EXPECT_EQ(why, fw::WriteFailure::None);
+    fs::remove(file);
+    fs::create_directory(file);
+    EXPECT_FALSE(RewriteLine5(fw::FolderItem(file), "L5", kPreferencesLineEnd, &why));
+    EXPECT_EQ(why, fw::WriteFailure::InTheWay);
 }
 
 TEST(PreferencesLine5, OkWritesTheCurrentSettings) {

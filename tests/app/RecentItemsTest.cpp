@@ -112,7 +112,8 @@ TEST(RecentItems, SaveAndLoadRoundTrip) {
     back.Load(file);
     EXPECT_EQ(back.Items(), list.Items());
     EXPECT_EQ(RecentItems::Caption(back.Items()[1]), "Узел.vmn");
-    EXPECT_FALSE(fs::exists(dir.Path() / "Velmoran Recent Items.new"));
+    // The file is replaced whole: nothing else is left beside it.
+    for (const auto& e : fs::directory_iterator(dir.Path())) EXPECT_EQ(e.path(), file.NativePath());
 
     ASSERT_TRUE(List().Save(file));  // an empty list writes zero bytes
     EXPECT_EQ(fs::file_size(file.NativePath()), 0u);

@@ -1,6 +1,12 @@
 // The application object's events, Open Recent, the About box, the progress
 // window, the interface pictures and the manual.
+#include <QCloseEvent>
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -12,6 +18,7 @@
 #include "app/ui/WAbout.h"
 #include "app/ui/WPreferences.h"
 #include "app/ui/WindowMessage.h"
+#include "framework/ui/EventHold.h"
 #include "framework/ui/Picture.h"
 
 namespace {
@@ -162,6 +169,56 @@ TEST(WindowMessage, CaptionByLanguageAndABarFromZeroToAHundred) {
         EXPECT_EQ(w->ProgressBar1().Value(), 100);
         w->Close();
     }
+}
+
+// The first report opens the window in the middle of a computation and lets
+// the window system show it; nothing else that was waiting may run then: a
+// posted event, a timer, a call put off until later, a close asked of another
+// window all run once the event loop takes over again, in their order.
+TEST(WindowMessage, TheFirstReportLetsNoOtherHandlerRunInsideTheComputation) {
+    apptest::GlobalsGuard guard;
+    WindowMessage::Fermer();
+    std::vector<std::string> ran;
+    struct Recepteur : QObject {
+        std::vector<std::string>* ran = nullptr;
+        bool event(QEvent* e) override {
+            if (e->type() != QEvent::User) return QObject::event(e);
+            ran->push_back("posted");
+            return true;
+        }
+    } recepteur;
+    recepteur.ran = &ran;
+    struct Autre : fw::Window {
+        std::vector<std::string>* ran = nullptr;
+        void Event_Close() override { ran->push_back("closed"); }
+    };
+    auto autre = std::make_shared<Autre>();
+    autre->ran = &ran;
+    autre->Show();
+    QCoreApplication::processEvents();
+
+    QCoreApplication::postEvent(&recepteur, new QEvent(QEvent::User));
+    QTimer::singleShot(1, [&] { ran.push_back("timer"); });
+    fw::Later([&] { ran.push_back("later"); });
+    QCoreApplication::postEvent(autre->Widget()->windowHandle(), new QCloseEvent());
+    QThread::msleep(5);  // the timer is due before the report
+
+    WindowMessage::Rapport("B_4_CalculTraitsContours", 15, true);
+    auto m = WindowMessage::Ouverte();
+    ASSERT_TRUE(m);
+    EXPECT_TRUE(m->Widget()->windowHandle()->isExposed()) << "the window system showed the window";
+    EXPECT_TRUE(ran.empty()) << "ran inside the computation: " << (ran.empty() ? "" : ran.front());
+    EXPECT_TRUE(autre->IsOpen());
+    WindowMessage::Rapport("", 40, true);
+    EXPECT_TRUE(ran.empty());
+
+    // Back in the event loop, every one of them runs.
+    QElapsedTimer t;
+    t.start();
+    while (ran.size() < 4 && t.elapsed() < 2000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(ran, (std::vector<std::string>{"posted", "later", "closed", "timer"}));
+    EXPECT_FALSE(autre->IsOpen());
+    WindowMessage::Fermer();
 }
 
 TEST(WindowMessage, ReportsFillTheLabelAndTheBarWhileTheStepsAreaStaysHiddenAndEmpty) {

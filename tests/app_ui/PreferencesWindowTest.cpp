@@ -6,6 +6,7 @@
 
 #include "ShellFixture.h"
 #include "app/Translation.h"
+#include "app/WriteMessages.h"
 #include "app/ui/WPreferences.h"
 
 namespace {
@@ -89,6 +90,28 @@ TEST_F(ShellTest, OkRewritesLineFiveAndKeepsTheFirstFour) {
     prefs->PushButton1().Push();
     EXPECT_FALSE(prefs->IsOpen());
     EXPECT_EQ(apptest::ReadFile(file), "one\ntwo\nthree\nfour\nVelmoran 2.1.0*french*11*");
+}
+
+// A preferences file that is there but cannot be rewritten (locked, or a
+// folder in its place) is reported with the reason, and stays as it was.
+TEST_F(ShellTest, OkOverAPreferencesFileThatCannotBeRewrittenSaysWhy) {
+    app->Event_Open();
+    const fs::path file = Path("Velmoran Preferences/Preferences.vmn");
+    const std::string avant = "one\ntwo\nthree\nfour\nVelmoran 2.1.0*english*9*";
+    apptest::WriteFile(file, avant);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    auto prefs = WPreferences::Instance();
+    std::vector<std::string> messages;
+    prefs->Message = [&](const std::string& m) { messages.push_back(m); };
+    prefs->Show();
+    prefs->PopupMenu1().SetListIndex(RowOf(*prefs, "fran"));
+    prefs->PushButton1().Push();
+    EXPECT_FALSE(prefs->IsOpen());
+    EXPECT_EQ(apptest::ReadFile(file), avant);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], WriteMessages::PreferencesNonEnregistrees(fw::WriteFailure::ReadOnlyFile));
+    EXPECT_NE(messages[0].find(WriteMessages::Raison(fw::WriteFailure::ReadOnlyFile)), std::string::npos);
+    fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
 }
 
 TEST_F(ShellTest, OkWithoutAPreferencesFileWritesNothing) {

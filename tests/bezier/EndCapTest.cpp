@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bezier/BezierMAths.h"
+#include "framework/core/BackgroundTask.h"
 #include "tests/bezier/OffsetFixtures.h"
 
 using namespace BezierMAths;
@@ -195,6 +196,20 @@ TEST(EndCaps, ZeroWidthBandStaysFinite) {
         EXPECT_TRUE(offsettest::AllFinite(c.PointsCoutourCourbeOuverte)) << style;
         EXPECT_GT(c.PointsCoutourCourbeOuverte.size(), 8u);
     }
+}
+
+// The hook turns once per pass: the copy of each side, then the final pass
+// over the contour.
+TEST(EndCaps, TheBackgroundTaskHookTurnsOncePerPassOfEachLoop) {
+    static int tours;
+    fw::SetBackgroundTaskHook([] { ++tours; });
+    for (int32_t style : {1, 2, 3}) {
+        tours = 0;
+        BezierCurve band = Band(style);
+        CalculExtremitesCourbeOuverte(band);
+        EXPECT_EQ(tours, 4 + 4 + static_cast<int>(band.PointsCoutourCourbeOuverte.size()) - 1) << style;
+    }
+    fw::SetBackgroundTaskHook(nullptr);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "bezier/BezierMAths.h"
+#include "framework/core/BackgroundTask.h"
 #include "tests/bezier/OffsetFixtures.h"
 
 using namespace BezierMAths;
@@ -332,6 +333,71 @@ TEST(OffsetPath, ClosingVertexInsideAStraightRun) {
     }
 }
 
+TEST(OffsetPath, ClosingVertexTestAsksItsSecondQuestionWithTheSameChords) {
+    // Closed curves whose only vertex with independent tangents is the
+    // closing one (the others are smooth and chained): a stadium whose
+    // closing vertex (0, 0) lies inside the straight run along y = 0, and a
+    // there-and-back along the x axis whose chords at (0, 0) point opposite
+    // ways. The chords of the stadium point the same way (angle 0): the
+    // closing test holds on side 1 (the miter closes the path on the offset
+    // of the vertex), where the test of an inner vertex would fail, and fails
+    // on side 0 (a connection of three points is appended). At an angle of
+    // exactly pi it fails on both sides. Side 0 lies at +y of the travel.
+    const double k = 0.5522847498307933 * 20;
+    std::vector<XY> stade = Polyline({{0, 0}, {40, 0}});
+    for (XY p : std::vector<XY>{{40 + k, 0}, {60, 20 - k}, {60, 20}, {60, 20 + k}, {40 + k, 40}, {40, 40}})
+        stade.push_back(p);
+    for (XY p : std::vector<XY>{{40 / 3.0, 40}, {-40 / 3.0, 40}, {-40, 40}}) stade.push_back(p);
+    for (XY p : std::vector<XY>{{-40 - k, 40}, {-60, 20 + k}, {-60, 20}, {-60, 20 - k}, {-40 - k, 0}, {-40, 0}})
+        stade.push_back(p);
+    for (XY p : std::vector<XY>{{-80 / 3.0, 0}, {-40 / 3.0, 0}, {0, 0}}) stade.push_back(p);
+    const std::vector<XY> allerRetour = Polyline({{0, 0}, {40, 0}, {0, 0}});
+    struct Case {
+        const char* shape;
+        const std::vector<XY>* pts;
+        int side, style;
+        bool miter;  // else a connection is appended
+        XY at;       // where the miter closes the path, or where the connection ends
+    } cases[] = {
+        {"straight run", &stade, 1, 1, true, {0, -5}},     {"straight run", &stade, 1, 2, true, {0, -5}},
+        {"straight run", &stade, 1, 3, true, {0, -5}},     {"straight run", &stade, 0, 1, true, {0, 5}},
+        {"straight run", &stade, 0, 2, false, {0, 5}},     {"straight run", &stade, 0, 3, false, {0, 5}},
+        {"there and back", &allerRetour, 0, 1, true, {0, 0}}, {"there and back", &allerRetour, 0, 2, false, {0, 5}},
+        {"there and back", &allerRetour, 0, 3, false, {0, 5}}, {"there and back", &allerRetour, 1, 2, false, {0, -5}},
+        {"there and back", &allerRetour, 1, 3, false, {0, -5}},
+    };
+    for (const Case& c : cases) {
+        const std::string what = std::string(c.shape) + ", side " + std::to_string(c.side) + ", style " +
+                                 std::to_string(c.style);
+        BezierCurve in = Curve(*c.pts, 1, true);
+        in.points[1].TypeTangentes = 0;
+        // Without a join the path stays open at the closing vertex.
+        in.JointureSegment = 5;
+        const BezierCurve ouvert = CalculCourbeDecalee_Hoffmann_N_Segments(in, 10, c.side);
+        ExpectPathShape(ouvert, what);
+        in.JointureSegment = c.style;
+        const BezierCurve r = CalculCourbeDecalee_Hoffmann_N_Segments(in, 10, c.side);
+        ExpectPathShape(r, what);
+        const int n = ouvert.UBound();
+        if (c.miter) {
+            ASSERT_EQ(r.UBound(), n) << what;
+            for (int i : {1, 2, n - 1, n}) {
+                EXPECT_NEAR(r.points[i].x, c.at.x, 1e-9) << what << ", point " << i;
+                EXPECT_NEAR(r.points[i].y, c.at.y, 1e-9) << what << ", point " << i;
+            }
+            for (int i = 3; i <= n - 2; ++i)
+                EXPECT_LT(Dist(r.points[i], {ouvert.points[i].x, ouvert.points[i].y}), 1e-9) << what << ", point " << i;
+        } else {
+            ASSERT_EQ(r.UBound(), n + 3) << what;
+            for (int i = 1; i <= n; ++i)
+                EXPECT_LT(Dist(r.points[i], {ouvert.points[i].x, ouvert.points[i].y}), 1e-9) << what << ", point " << i;
+            EXPECT_LT(Dist(r.points[n + 3], c.at), 1e-9) << what;
+            EXPECT_LT(Dist(r.points[1], c.at), 1e-9) << what;
+            EXPECT_EQ(r.points[n + 3].getSize(), 2);
+        }
+    }
+}
+
 TEST(OffsetPath, OneSegmentClosedCurve) {
     // A teardrop of one segment with a corner at its point: the closing join
     // meets the segment with itself, and the miter keeps its four points.
@@ -425,6 +491,22 @@ TEST(OffsetPath, SmoothCurveOffsetDistanceAndSide) {
             }
         }
     }
+}
+
+// The hook turns once per pass of each of the three loops: the copy of the
+// curve's whole segments, the segment loop, and the final pass over the
+// result (three straight segments stay three: nothing to halve).
+TEST(OffsetPath, TheBackgroundTaskHookTurnsOncePerPassOfEachLoop) {
+    static int tours;
+    tours = 0;
+    fw::SetBackgroundTaskHook([] { ++tours; });
+    for (bool ferme : {false, true}) {
+        tours = 0;
+        const BezierCurve in = Curve(Polyline({{0, 0}, {60, 0}, {60, 40}, {0, 40}}), 0, ferme);
+        const BezierCurve r = CalculCourbeDecalee_Hoffmann_N_Segments(in, 10, 1);
+        EXPECT_EQ(tours, 10 + 3 + r.UBound()) << (ferme ? "closed" : "open");
+    }
+    fw::SetBackgroundTaskHook(nullptr);
 }
 
 }  // namespace

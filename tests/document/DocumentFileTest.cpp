@@ -754,28 +754,31 @@ TEST(DocumentFile, AFailedSaveKeepsThePreviousFileTheHistoryAndSaysSo) {
     w.AddPoint(2, 2);
     w.doc.RequestRedraw();
     ASSERT_EQ(w.doc.CompteurUndoRedo, 1);
-    // The save is written beside the document first: an interrupted save leaves
-    // a partial "Knot.vmn.new", never a partial document. Here it cannot even
-    // start.
-    std::filesystem::create_directory(app.Path() / "Knot.vmn.new");
+    // A locked document is not replaced: the save fails and says why.
+    namespace fs = std::filesystem;
+    fs::permissions(app.Path() / "Knot.vmn", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     EXPECT_FALSE(df::EnregistrerDocument_2(w.doc, "Save"));
     EXPECT_EQ(app.Read("Knot.vmn"), before);
-    EXPECT_EQ(w.messages.size(), 1u);
+    EXPECT_EQ(w.messages, std::vector<std::string>{"The document could not be saved as \"Knot.vmn\". The file is "
+                                                   "locked: it is read-only. The previous file is kept."});
     EXPECT_EQ(w.doc.CompteurUndoRedo, 1) << "the history is kept";
     EXPECT_EQ(app.Snapshots().size(), 1u);
+    fs::permissions(app.Path() / "Knot.vmn", fs::perms::owner_write, fs::perm_options::add);
 
-    // A partial file left by an interrupted save is replaced by the next one.
-    std::filesystem::remove(app.Path() / "Knot.vmn.new");
+    // A file of the user's beside the document, whatever its name, is no
+    // working file of the save: it stays as it is.
     app.Write("Knot.vmn.new", before.substr(0, 40));
     ASSERT_TRUE(df::EnregistrerDocument_2(w.doc, "Save"));
     EXPECT_EQ(fw::NthField(df::DecouperLignes(app.Read("Knot.vmn"))[0], "*", 2), "2");
-    EXPECT_FALSE(app.Exists("Knot.vmn.new"));
+    EXPECT_EQ(app.Read("Knot.vmn.new"), before.substr(0, 40));
 
     // A folder that is gone: the save fails, the window keeps its file.
     const std::string file = w.doc.FichierOuvert;
     EXPECT_FALSE(df::EnregistrerDocument_2(w.doc, "SaveAs", Choose(app.Item("missing/K.vmn"))));
     EXPECT_EQ(w.doc.FichierOuvert, file);
-    EXPECT_EQ(w.messages.size(), 2u);
+    ASSERT_EQ(w.messages.size(), 2u);
+    // There was no file there: nothing is said to be kept.
+    EXPECT_EQ(w.messages[1], "The document could not be saved as \"K.vmn\". The folder does not exist.");
 }
 
 TEST(DocumentFile, TheOlderWriterSavesAsWithoutTakingTheFile) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "FileTestSupport.h"
 #include "document/DocumentFile.h"
 #include "framework/core/Text.h"
+#include "framework/ui/SaveFile.h"
 
 namespace {
 
@@ -262,6 +264,64 @@ TEST(UndoHistory, ASnapshotThatCannotBeWrittenLeavesTheCounters) {
     w.doc.RequestRedraw();
     EXPECT_EQ(State(w), "1/1:1");
     EXPECT_TRUE(app.Exists(".DossierTemp"));
+}
+
+// Snapshots that stop being written (a full disk) after two recorded states:
+// an undo or a redo that cannot first record the edit on show does not leave
+// it, and says once that undo is not available; nothing is lost, and once the
+// snapshots are written again the history goes on from where it was.
+TEST(UndoHistory, AnUndoThatCannotRecordTheShownEditKeepsItAndSaysSoOnce) {
+    AppFolder app;
+    GlobalsGuard globals;
+    Globals::LangueCompilation = "english";
+    Window w("Knot.vmn");
+    auto edit = [&](double x) {
+        w.AddPoint(x, 5, true);
+        w.doc.RequestRedraw();
+    };
+    edit(10);
+    edit(20);
+    ASSERT_EQ(State(w), "2/2:10,20");
+
+    fw::SimulateWriteFailure(ENOSPC);
+    edit(30);
+    EXPECT_EQ(State(w), "2/2:10,20,30") << "the edit is shown, not recorded";
+    UndoHistory::RestaurerEtatPrecedent(w.doc);
+    EXPECT_EQ(State(w), "2/2:10,20,30") << "the undo does not leave the edit";
+    EXPECT_EQ(w.messages, std::vector<std::string>{"Undo and redo are not available: the states of the document "
+                                                   "cannot be recorded. The disk is full. The document is left as "
+                                                   "it is."});
+    UndoHistory::RestaurerEtatPrecedent(w.doc);
+    UndoHistory::RestaurerEtatSuivant(w.doc);
+    EXPECT_EQ(State(w), "2/2:10,20,30");
+    EXPECT_EQ(w.messages.size(), 1u) << "said once";
+    fw::SimulateWriteFailure(0);
+
+    // Written again: one undo takes back the last edit, one redo brings it back.
+    UndoHistory::RestaurerEtatPrecedent(w.doc);
+    EXPECT_EQ(State(w), "2/3:10,20");
+    UndoHistory::RestaurerEtatSuivant(w.doc);
+    EXPECT_EQ(State(w), "3/3:10,20,30");
+
+    // Behind the newest state: an edit whose snapshot fails drops none of the
+    // later states, and the redo that cannot record it keeps it.
+    UndoHistory::RestaurerEtatPrecedent(w.doc);
+    UndoHistory::RestaurerEtatPrecedent(w.doc);
+    ASSERT_EQ(State(w), "1/3:10");
+    fw::SimulateWriteFailure(ENOSPC);
+    edit(40);
+    EXPECT_EQ(State(w), "1/3:10,40");
+    EXPECT_EQ(app.Snapshots().size(), 3u) << "the later states stay";
+    UndoHistory::RestaurerEtatSuivant(w.doc);
+    EXPECT_EQ(State(w), "1/3:10,40");
+    EXPECT_EQ(w.messages.size(), 2u) << "said again: snapshots were written in between";
+    fw::SimulateWriteFailure(0);
+    // Once written, the edit after the undo is a state of its own, as always.
+    edit(50);
+    EXPECT_EQ(State(w), "2/2:10,40,50");
+    EXPECT_EQ(app.Snapshots().size(), 2u);
+    UndoHistory::RestaurerEtatPrecedent(w.doc);
+    EXPECT_EQ(State(w), "1/2:10");
 }
 
 TEST(UndoHistory, ClosingDeletesTheWindowsSnapshotsAndCuttingDeletesTheLaterOnes) {

@@ -290,31 +290,39 @@ TEST_F(DocumentUiTest, ShortcutsReachTheFrontWindowsCommandsWithTheControlKey) {
 }
 
 TEST(PictureExport, TheMessageDependsOnTheResultAndTheLanguage) {
+    const fw::ExportResult written{}, cancelled{true, fw::WriteFailure::None};
+    const fw::ExportResult full{false, fw::WriteFailure::DiskFull}, locked{false, fw::WriteFailure::ReadOnlyFile};
     const struct {
-        bool written;
+        fw::ExportResult result;
         const char* language;
         std::optional<std::string> message;
     } cases[] = {
-        {true, "english", "Your picture was saved."},
-        {true, "ENGLISH", "Your picture was saved."},
-        {true, "french", "Votre image a été sauvée"},
-        {true, "spanish", "OK"},
-        {true, "cymraeg", "OK"},
-        {true, "deutsch", std::nullopt},
-        {true, "", std::nullopt},
-        {false, "english", "Your picture was not saved."},
-        {false, "french", "Your picture was not saved."},
-        {false, "deutsch", "Your picture was not saved."},
+        {written, "english", "Your picture was saved."},
+        {written, "ENGLISH", "Your picture was saved."},
+        {written, "french", "Votre image a été sauvée"},
+        {written, "spanish", "OK"},
+        {written, "cymraeg", "OK"},
+        {written, "deutsch", std::nullopt},
+        {written, "", std::nullopt},
+        // A cancelled dialog wrote nothing and changed nothing: nothing to say.
+        {cancelled, "english", std::nullopt},
+        {cancelled, "french", std::nullopt},
+        // A failure says so in every language, and why in the language.
+        {full, "english", "Your picture was not saved. The disk is full."},
+        {full, "french", "Your picture was not saved. Le disque est plein."},
+        {full, "deutsch", "Your picture was not saved. Der Datenträger ist voll."},
+        {locked, "english", "Your picture was not saved. The file is locked: it is read-only."},
+        {locked, "klingon", "Your picture was not saved. The file is locked: it is read-only."},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(WDocumentRegles::MessageExportImage(c.written, c.language), c.message)
-            << c.language << (c.written ? " written" : " not written");
+        EXPECT_EQ(WDocumentRegles::MessageExportImage(c.result, c.language), c.message)
+            << c.language << (c.result.Cancelled ? " cancelled" : c.result.Written() ? " written" : " failed");
 }
 
 TEST_F(DocumentUiTest, ExportPictureWritesTheCanvasPictureAndSaysSo) {
     auto w = NewDocument();
     const std::filesystem::path file = Path("drawing.png");
-    w->ExportImage = [&](const fw::Picture& p) { return p.Save(fw::FolderItem(file)); };
+    w->ExportImage = [&](const fw::Picture& p) { return fw::ExportResult{false, p.Export(fw::FolderItem(file))}; };
     Globals::LangueCompilation = "english";
     messages.clear();
     EXPECT_TRUE(w->_ExportPicture_Action());
@@ -323,11 +331,19 @@ TEST_F(DocumentUiTest, ExportPictureWritesTheCanvasPictureAndSaysSo) {
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->Width(), w->Document().CanvasImage1.ImageFond->Width());
     EXPECT_EQ(messages, std::vector<std::string>{"Your picture was saved."});
-    // Cancelled.
+    // Cancelled: nothing is said.
     messages.clear();
-    w->ExportImage = [](const fw::Picture&) { return false; };
+    w->ExportImage = [](const fw::Picture&) { return fw::ExportResult{true, fw::WriteFailure::None}; };
     w->_ExportPicture_Action();
-    EXPECT_EQ(messages, std::vector<std::string>{"Your picture was not saved."});
+    EXPECT_TRUE(messages.empty());
+    // Over a locked picture: not written, the old picture kept, and why.
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+    const auto before = std::filesystem::file_size(file);
+    w->ExportImage = [&](const fw::Picture& p) { return fw::ExportResult{false, p.Export(fw::FolderItem(file))}; };
+    w->_ExportPicture_Action();
+    EXPECT_EQ(messages, std::vector<std::string>{"Your picture was not saved. The file is locked: it is read-only."});
+    EXPECT_EQ(std::filesystem::file_size(file), before);
+    std::filesystem::permissions(file, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
 }
 
 TEST_F(DocumentUiTest, ImportStyleShowsTheStyleAndImportPictureTakesTheBackdrop) {

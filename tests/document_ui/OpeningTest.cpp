@@ -195,7 +195,7 @@ TEST_F(DocumentUiTest, TheCanvasHasItsPictureFromTheStart) {
     bool exported = false;
     w->ExportImage = [&](const fw::Picture& p) {
         exported = p.Width() == image->Width();
-        return true;
+        return fw::ExportResult{};
     };
     w->_ExportPicture_Action();
     EXPECT_TRUE(exported);
@@ -273,5 +273,35 @@ TEST_F(DocumentUiTest, ADocumentWithOneColourPerLoopShowsItsSliders) {
         EXPECT_TRUE(c->Visible()) << c->Name << " in the opened document";
 }
 
+
+// A document whose angles are far beyond a turn (a damaged or hand-edited
+// file) opens, draws, and its labels show the angles held to their bound.
+TEST_F(DocumentUiTest, EnormousAnglesInADocumentOpenWithBoundedLabels) {
+    struct Cas {
+        double croisement, tangente;
+        const char* texteCroisement;
+        const char* texteTangente;
+    };
+    for (const Cas& c : {Cas{1e300, -1e300, "1000000000000000°", "-1000000000000000°"},
+                         Cas{1e17, -4e16, "1000000000000000°", "-1000000000000000°"},
+                         Cas{1e308, 7.0, "000°", "401°"}}) {
+        const std::filesystem::path file = Path("angles.vmn");
+        {
+            auto source = NewDocument();
+            source->Document().AngleCroisement = c.croisement;
+            source->Document().AngleTangenteCoin = c.tangente;
+            source->DialogueEnregistrement = [&](std::string_view) { return fw::FolderItem(file); };
+            source->_FileSave_Action();
+            ASSERT_TRUE(std::filesystem::exists(file));
+            source->Close();
+        }
+        auto w = NewDocument();
+        w->OuvrirDocument(fw::FolderItem(file));
+        EXPECT_EQ(w->Document().AngleCroisement, c.croisement);
+        EXPECT_EQ(w->StaticTextParametreCourbe5()->Text(), c.texteCroisement) << c.croisement;
+        EXPECT_EQ(w->StaticTextParametreCourbe13()->Text(), c.texteTangente) << c.tangente;
+        w->Close();
+    }
+}
 }  // namespace
 }  // namespace doctest

@@ -771,6 +771,71 @@ TEST(EncapsulationGraphes, EdgesOfStraightPiecesLieHalfTheBandWidthFromTheMedian
     }
 }
 
+TEST(EncapsulationGraphes, MitredMiddleEndsInsideThePass) {
+    // At the middle point of a trait wider than the corner limit (in whole
+    // degrees) both band ends lie on the line from the trait's own corner
+    // point through the middle point, where it crosses the two parallels to
+    // the end tangent at half the band's width; at any other trait they are
+    // square to the median. A limit of a full turn counts as 0 degrees, so
+    // every trait is mitred.
+    struct Limite {
+        double radians;
+        int degres;
+    };
+    const Limite limites[] = {{3.159045946109736, 181}, {2 * kPi, 0}};
+    const Reglages reglages[] = {{0, 1, 10}, {2, 3, 12}};
+    int mitres = 0, carres = 0;
+    for (const char* mediane : {"Encapsulation", "Interpolation"})
+        for (const methodes_test::Cas& c : methodes_test::Graphes())
+            for (const Limite& l : limites)
+                for (const Reglages& r : reglages) {
+                    SCOPED_TRACE(std::string(mediane) + ", " + c.nom + ", limit " + std::to_string(l.degres) +
+                                 ", NbDivisions " + std::to_string(r.divisions) + ", bands " +
+                                 std::to_string(r.bandes));
+                    EngineDoc e;
+                    e.doc.AngleLimiteCoin = l.radians;
+                    const Releve releve = EtageDesCourbes(e, c, mediane, false, r);
+                    const DoubleArray2D& table = e.doc.ArrayStringBandelettes;
+                    const GraphTable& g = e.doc.ListBoxPointsGraphe;
+                    const int dernier = 1 << r.divisions;
+                    for (const PieceContour& p : releve.contours) {
+                        if (p.sousMorceau != dernier) continue;
+                        const PieceMediane* m = nullptr;
+                        for (const auto& q : releve.medianes)
+                            if (q.trait == p.trait && q.sousMorceau == dernier) m = &q;
+                        ASSERT_TRUE(m);
+                        const Cubic a = m->A();
+                        if (Distance(a.p2, a.p3) < 1e-9) continue;  // no end tangent
+                        const int i = static_cast<int>(table(p.trait, Trait::kPointCoin));
+                        const Point2D coin{g.X(i - 1), g.Y(i - 1)};
+                        const double h = (r.largeur / r.bandes) * (r.bandes - p.bande) / 2;
+                        const Point2D fins[] = {p.bord1A().fin, p.bord2A().fin};
+                        // On the two parallels to the end tangent, one on each side.
+                        auto cote = [&](Point2D q) {
+                            return (a.p3.x - a.p2.x) * (q.y - a.p2.y) - (a.p3.y - a.p2.y) * (q.x - a.p2.x);
+                        };
+                        for (Point2D f : fins) EXPECT_NEAR(DistanceALaDroite(f, a.p2, a.p3), h, 1e-6) << p.trait;
+                        EXPECT_LT(cote(fins[0]) * cote(fins[1]), 0) << p.trait;
+                        const bool mitre = l.degres < table(p.trait, Trait::kAngle);
+                        // The mitre is along the median (no crossing with the
+                        // parallels) when the median runs along that line.
+                        const double t = std::atan2(a.p3.y - a.p2.y, a.p3.x - a.p2.x);
+                        const double b = std::atan2(a.p3.y - coin.y, a.p3.x - coin.x);
+                        const bool mesurable =
+                            Distance(coin, a.p3) > 1e-9 && std::fabs(std::sin(b - t)) > std::sin(2 * kPi / 180);
+                        if (mitre && mesurable) {
+                            for (Point2D f : fins) EXPECT_NEAR(DistanceALaDroite(f, coin, a.p3), 0, 1e-6) << p.trait;
+                            if (std::fabs(Distance(fins[0], a.p3) - h) > 0.05) ++mitres;
+                        } else if (!mitre) {
+                            for (Point2D f : fins) EXPECT_NEAR(Distance(f, a.p3), h, 1e-6) << p.trait;
+                            if (std::fabs(std::sin(b - t)) < 0.99) ++carres;  // a mitre would differ here
+                        }
+                    }
+                }
+    EXPECT_GT(mitres, 100);
+    EXPECT_GT(carres, 100);
+}
+
 TEST(EncapsulationGraphes, OutlinedStrandsAlternateOverAndUnder) {
     int brins = 0;
     for (const methodes_test::Cas& c : methodes_test::Graphes()) {

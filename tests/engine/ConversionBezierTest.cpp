@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -168,7 +169,7 @@ TEST(StrandCurve, TheCurvesStandOverTheDrawingAsTheCanvasShowsIt) {
     }
 }
 
-TEST(StrandCurve, OneCurvePerStrandAndNothingBuiltWhereNoLoopCanBeEdited) {
+TEST(StrandCurve, OneCurvePerStrandASingleTraitOneOfSevenPointsAndNothingPastTheTable) {
     {
         DocBezier d;  // the table a new document has: no row
         InitialisationArrayBezierCurves1(d.doc, "aller");
@@ -178,14 +179,27 @@ TEST(StrandCurve, OneCurvePerStrandAndNothingBuiltWhereNoLoopCanBeEdited) {
     }
     {
         DocBezier d;
-        d.Brins({{kT0, kT1, kT2}, {Droit({0, 100}, {50, 100})}, {kT0, kT2}});
+        const Trait7 seul = Droit({0, 100}, {50, 100});
+        d.Brins({{kT0, kT1, kT2}, {seul}, {kT0, kT2}});
         d.T()(4, 32) = 5;
         InitialisationArrayBezierCurves1(d.doc, "aller");
         ASSERT_EQ(d.Courbes().size(), 4u);
         EXPECT_EQ(d.Courbes()[1]->UBound(), 19);
-        EXPECT_EQ(d.Courbes()[2]->UBound(), 0) << "a single trait is no loop: nothing to edit";
         EXPECT_EQ(d.Courbes()[3]->UBound(), 13);
-        EXPECT_EQ(d.T()(4, Trait::kOrientation), 0);
+        // The single trait: its seven points forwards at their edited places,
+        // anchors 1, 4 and 7, the curve closed like the others.
+        const BezierCurve& c = *d.Courbes()[2];
+        ASSERT_EQ(c.UBound(), 7);
+        EXPECT_EQ(d.T()(4, Trait::kOrientation), 1);
+        EXPECT_EQ(c.FermetureCourbe, 1);
+        for (int m = 1; m <= 7; ++m) {
+            const std::string quoi = "point " + std::to_string(m);
+            const P attendu = seul[static_cast<size_t>(m - 1)];
+            ExpectPoint(c.points[static_cast<size_t>(m)], {attendu.x + (m == 1 ? 5 : 0), attendu.y}, quoi);
+            const bool ancre = m == 1 || m == 4 || m == 7;
+            EXPECT_EQ(c.points[static_cast<size_t>(m)].PointVisible, ancre ? 1 : 0) << quoi;
+            EXPECT_EQ(c.points[static_cast<size_t>(m)].TypePoint, ancre ? 0 : 1) << quoi;
+        }
         // Building twice gives the same curves, not more.
         InitialisationArrayBezierCurves1(d.doc, "ALLER");
         EXPECT_EQ(d.Courbes().size(), 4u);
@@ -206,6 +220,25 @@ TEST(StrandCurve, OneCurvePerStrandAndNothingBuiltWhereNoLoopCanBeEdited) {
         d.T()(1, Trait::kLongueurBande) = 0;
         InitialisationArrayBezierCurves1(d.doc, "aller");
         EXPECT_EQ(d.Courbes().size(), 1u);
+    }
+}
+
+TEST(StrandCurve, EachPointOfASingleTraitStoresIntoItsOwnRow) {
+    // Curve point -> the x offset column it moves (P0, C1, C2, Pm, C3, C4, P1).
+    const int colonnes[8] = {0, 32, 34, 42, 40, 44, 38, 36};
+    for (int m = 1; m <= 7; ++m) {
+        DocBezier d;
+        d.Brins({{kT0, kT1, kT2}, {Droit({0, 100}, {50, 100})}});
+        InitialisationArrayBezierCurves1(d.doc, "aller");
+        BezierPoint& p = d.Pt(2, m);
+        p.set(p.x - 2, p.y + 6);
+        InitialisationArrayBezierCurves1(d.doc, "retour");
+        for (int r = 1; r <= 4; ++r)
+            for (int c = 32; c <= 45; c += 2) {
+                const bool prend = r == 4 && c == colonnes[m];
+                EXPECT_DOUBLE_EQ(d.T()(r, c), prend ? -2 : 0) << "point " << m << " row " << r << " col " << c;
+                EXPECT_DOUBLE_EQ(d.T()(r, c + 1), prend ? 6 : 0) << "point " << m << " row " << r << " col " << c + 1;
+            }
     }
 }
 
@@ -276,6 +309,77 @@ TEST(StrandCurve, TheSameMoveOverTheDrawingGivesTheSameOffsetWhateverThePanAndZo
         EXPECT_NEAR(d.T()(2, 41), -2, 1e-9) << quoi;
         EXPECT_NEAR(d.T()(1, 32), 0, 1e-9) << quoi << ": the points that stayed keep no offset";
         EXPECT_NEAR(d.T()(3, 36), 0, 1e-9) << quoi;
+    }
+}
+
+// The table computed again while the curves are being edited: the rows come
+// back in another order (corner order, strands not numbered: column 29 at 0
+// and one strand counted), each keeping its offsets, its computed points
+// moved by (dx, 0); an old row missing from `ordre` is a corner gone.
+void Recalculer(DocBezier& d, const std::vector<int>& ordre, double dx) {
+    const DoubleArray2D avant = d.T();
+    d.T().Redim(static_cast<int>(ordre.size()), Trait::kDerniereColonne);
+    for (size_t n = 0; n < ordre.size(); ++n) {
+        const int r = static_cast<int>(n) + 1;
+        for (int c = 1; c <= Trait::kDerniereColonne; ++c) d.T()(r, c) = avant(ordre[n], c);
+        for (int c = 1; c <= 13; c += 2) d.T()(r, c) += dx;
+        d.T()(r, Trait::kLongueurBande) = 0;
+    }
+    d.doc.NombreBandesDifferentes = 1;
+}
+
+TEST(StrandCurve, TheMovesReachTheRowsOfTheirCornersWhateverWasComputedSinceTheBuilding) {
+    struct Cas {
+        const char* quoi;
+        std::vector<int> ordre;  // old row of each new row
+        double dx;
+    } cas[] = {
+        {"nothing computed", {1, 2, 3, 4, 5}, 0},
+        {"rows in corner order", {5, 3, 1, 4, 2}, 0},
+        {"computed points moved", {4, 5, 2, 1, 3}, 7},
+        {"the second strand's first corner gone", {3, 1, 2, 5}, 0},
+    };
+    for (const Cas& k : cas) {
+        DocBezier d;
+        d.Brins({{kT0, kT1, kT2}, {kT0, kT2}});
+        // The corners (j, i, k) of the five traits.
+        const int coins[5][3] = {{3, 1, 2}, {1, 2, 3}, {2, 3, 1}, {6, 4, 5}, {4, 5, 6}};
+        for (int r = 1; r <= 5; ++r)
+            for (int c = 0; c < 3; ++c) d.T()(r, Trait::kPointArrivee + c) = coins[r - 1][c];
+        d.T()(2, 40) = 1.5;  // an earlier edit of the backwards trait's Pm
+        InitialisationArrayBezierCurves1(d.doc, "aller");
+        Recalculer(d, k.ordre, k.dx);
+        // Pm of the backwards trait, the point shared by traits 1 and 2, and
+        // the second strand's Pm of its second trait.
+        for (auto [courbe, point] : {std::pair{1, 10}, {1, 13}, {2, 10}}) {
+            BezierPoint& p = d.Pt(courbe, point);
+            p.set(p.x + 3, p.y - 4);
+        }
+        InitialisationArrayBezierCurves1(d.doc, "retour");
+        // The new row of each old one.
+        auto ligne = [&](int ancienne) {
+            for (size_t n = 0; n < k.ordre.size(); ++n)
+                if (k.ordre[n] == ancienne) return static_cast<int>(n) + 1;
+            return 0;
+        };
+        // (old row, x offset column) -> the x offset expected; y takes -4 wherever x moved.
+        std::map<std::pair<int, int>, double> attendus = {
+            {{2, 40}, 4.5}, {{2, 32}, 3}, {{3, 32}, 3}, {{5, 40}, 3}};
+        for (int ancienne = 1; ancienne <= 5; ++ancienne) {
+            const int r = ligne(ancienne);
+            if (r == 0) continue;
+            for (int c = 32; c <= 45; c += 2) {
+                const auto it = attendus.find({ancienne, c});
+                const double x = it == attendus.end() ? (ancienne == 2 && c == 40 ? 1.5 : 0) : it->second;
+                const std::string quoi = std::string(k.quoi) + ": old row " + std::to_string(ancienne) + " col ";
+                EXPECT_DOUBLE_EQ(d.T()(r, c), x) << quoi << c;
+                EXPECT_DOUBLE_EQ(d.T()(r, c + 1), it == attendus.end() ? 0 : -4) << quoi << c + 1;
+            }
+        }
+        // Storing again without a move changes nothing.
+        const std::vector<double> stocke = d.Editions();
+        InitialisationArrayBezierCurves1(d.doc, "retour");
+        EXPECT_EQ(d.Editions(), stocke) << k.quoi;
     }
 }
 

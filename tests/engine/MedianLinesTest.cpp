@@ -423,6 +423,72 @@ TEST(EncapsulationMedian, EveryCornerGetsARowWhateverItsCodes) {
     }
 }
 
+TEST(EncapsulationMedian, CrossingPointsOfTheWorkedCorner) {
+    // The worked corner's four corners: (1, 2, 3) turns 270 degrees and
+    // passes through its frame point, (3, 2, 1) turns 90 degrees and is cut
+    // in half (its ends written again from the halves), (2, 1, 2) and
+    // (2, 3, 2) are dead ends. Band width 10; each case also sets the values
+    // that its code must not read.
+    struct Coin {
+        int j, i, k;
+        Pt p0, p1;
+    };
+    struct Cas {
+        const char* nom;
+        char code;
+        double delta, deltaP, coeffT, coeffL;
+        std::vector<Coin> coins;
+    };
+    const Cas cas[] = {
+        {"1 at its midpoint", '1', 0, 0.4, 1.5, 0.5,
+         {{1, 2, 3, {50, 0}, {100, 50}}, {3, 2, 1, {100, 50}, {50, 0}}, {2, 1, 2, {50, 0}, {50, 0}},
+          {2, 3, 2, {100, 50}, {100, 50}}}},
+        {"1 moved towards the corner point", '1', 0.2, 0.4, 1.5, 0.5,
+         {{1, 2, 3, {60, 0}, {100, 40}}, {3, 2, 1, {100, 40}, {60, 0}}, {2, 1, 2, {40, 0}, {40, 0}},
+          {2, 3, 2, {100, 60}, {100, 60}}}},
+        {"2 moved to the left of the travel", '2', 0.3, 0.2, 1.5, 0.5,
+         {{1, 2, 3, {50, -10}, {110, 50}}, {3, 2, 1, {90, 50}, {50, 10}}, {2, 1, 2, {50, 10}, {50, -10}},
+          {2, 3, 2, {110, 50}, {90, 50}}}},
+        {"3 moved towards the corner point by the band", '3', 0.2, 0.2, 1.5, 0.5,
+         {{1, 2, 3, {57.5, 0}, {100, 42.5}}, {3, 2, 1, {100, 42.5}, {57.5, 0}}, {2, 1, 2, {42.5, 0}, {42.5, 0}},
+          {2, 3, 2, {100, 57.5}, {100, 57.5}}}},
+        {"4 moved to the left of the travel by the band", '4', 0.2, 0.2, 1.5, 0.5,
+         {{1, 2, 3, {50, -2.5}, {102.5, 50}}, {3, 2, 1, {97.5, 50}, {50, 2.5}}, {2, 1, 2, {50, 2.5}, {50, -2.5}},
+          {2, 3, 2, {102.5, 50}, {97.5, 50}}}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        EngineDoc e;
+        MedianOnly(e.doc);
+        e.doc.ListeParametresCourbeStringWindow[1] = "Encapsulation";
+        e.doc.TypeEntrelacs = "Encapsulation";
+        e.Points({{0, 0}, {100, 0}, {100, 100}});
+        e.Links({{1, 2, c.code}, {2, 3, c.code}});
+        A_0_CalculsNouveauGraphe(e.doc);
+        B_1_ReconnaissancePolygonesGrapheNewArray(e.doc);
+        B_1_CalculDuGrapheDualArray(e.doc);
+        e.doc.DeltaCroisement = c.delta;
+        e.doc.DeltaCroisementP = c.deltaP;
+        e.doc.LargeurBande = 10;
+        e.doc.CoeffLargeurBandeT = c.coeffT;
+        e.doc.CoeffLargeurBandeL = c.coeffL;
+        B_2_CalculTraitsMedianEncapsulationArray(e.doc);
+        const DoubleArray2D& t = e.doc.ArrayStringBandelettes;
+        ASSERT_EQ(t.Ubound1(), 4);
+        for (const Coin& k : c.coins) {
+            SCOPED_TRACE("corner " + std::to_string(k.j) + ", " + std::to_string(k.i) + ", " + std::to_string(k.k));
+            const int r = RowOf(e.doc, k.j, k.i, k.k);
+            ASSERT_NE(r, 0);
+            EXPECT_NEAR(t(r, 1), k.p0.x, 1e-9);
+            EXPECT_NEAR(t(r, 2), k.p0.y, 1e-9);
+            EXPECT_NEAR(t(r, 5), k.p1.x, 1e-9);
+            EXPECT_NEAR(t(r, 6), k.p1.y, 1e-9);
+            EXPECT_EQ(t(r, Trait::kCodeArrivee), c.code);
+            EXPECT_EQ(t(r, Trait::kCodeDepart), c.code);
+        }
+    }
+}
+
 TEST(EncapsulationMedian, StrandsMatchTheClassicMethod) {
     std::mt19937 rng(15);
     for (auto [m, n] : std::vector<std::pair<int, int>>{{3, 3}, {4, 6}, {3, 5}}) {

@@ -15,6 +15,7 @@
 #include "engine/MedianLines.h"
 #include "export/CalquesSVG.h"
 #include "export/ModuleExportSVG.h"
+#include "export/StrandExportRows.h"
 #include "framework/core/Text.h"
 
 namespace {
@@ -218,6 +219,53 @@ TEST(CalquesMedians, LesLignesEnregistreesParTraitEtLesTrous) {
     ASSERT_EQ(fonds.size(), 2u);
     EXPECT_EQ(fonds[0].donnees.size(), 4u);
     EXPECT_EQ(fonds[1].donnees.size(), 6u);
+}
+
+// The paths of a strand's median rows, shared by the SVG and Illustrator
+// writers: rows given by their start and end x (y = 0, or the y given).
+TEST(CheminsDuBrin, ANewSubPathAtEachGapAndClosedOnlyWithoutOne) {
+    struct Ligne {
+        double x0, x1, y1 = 0;
+    };
+    struct Cas {
+        const char* nom;
+        std::vector<Ligne> lignes;
+        std::vector<int> nouveaux, derniers;  // indices (from 0)
+        bool ferme;
+    };
+    const Cas cas[] = {
+        {"closed chain", {{0, 10}, {10, 20}, {20, 10}, {10, 0}}, {0}, {3}, true},
+        {"open chain", {{0, 10}, {10, 20}, {20, 30}}, {0}, {2}, false},
+        {"gap in the middle, back to the start", {{0, 10}, {10, 20}, {30, 10}, {10, 0}}, {0, 2}, {1, 3}, false},
+        {"two gaps", {{0, 10}, {20, 30}, {40, 50}}, {0, 1, 2}, {0, 1, 2}, false},
+        {"within a pixel meets", {{0, 10}, {11, 20, 1}, {20, 0.5}}, {0}, {2}, true},
+        {"a pixel and a half does not", {{0, 10}, {11.5, 20}}, {0, 1}, {0, 1}, false},
+        {"one row back on itself", {{0, 0.5}}, {0}, {0}, true},
+        {"nothing", {}, {}, {}, false},
+    };
+    for (const Cas& c : cas) {
+        DoubleArray2D t;
+        t.Redim(static_cast<int>(c.lignes.size()), 11);
+        std::vector<int> rangs;
+        for (size_t k = 0; k < c.lignes.size(); ++k) {
+            const int r = static_cast<int>(k) + 1;
+            t(r, 1) = c.lignes[k].x0;
+            t(r, 7) = c.lignes[k].x1;
+            t(r, 8) = c.lignes[k].y1;
+            rangs.push_back(r);
+        }
+        const std::vector<MorceauDeChemin> m = CheminsDuBrin(t, rangs);
+        ASSERT_EQ(m.size(), c.lignes.size()) << c.nom;
+        std::vector<int> nouveaux, derniers;
+        for (size_t k = 0; k < m.size(); ++k) {
+            EXPECT_EQ(m[k].ligne, static_cast<int>(k) + 1) << c.nom;
+            if (m[k].nouveau) nouveaux.push_back(static_cast<int>(k));
+            if (m[k].dernier) derniers.push_back(static_cast<int>(k));
+            EXPECT_EQ(m[k].ferme, c.ferme && k + 1 == m.size()) << c.nom << " row " << k;
+        }
+        EXPECT_EQ(nouveaux, c.nouveaux) << c.nom;
+        EXPECT_EQ(derniers, c.derniers) << c.nom;
+    }
 }
 
 }  // namespace

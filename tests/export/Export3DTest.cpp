@@ -287,7 +287,7 @@ TEST(Export3D, LeGrapheSeulDonneUnFichierSansCourbe) {
     const auto f = export_test::NouveauFichier(".xml");
     ExportFormat_3D(t.doc, [&](std::string_view, const fw::FileType&) { return fw::FolderItem(f); });
     EXPECT_EQ(export_test::Lignes(export_test::Lire(f)), (std::vector<std::string>{"<Knots>", "</Knots>"}));
-    if (export_test::OutilPresent("xmllint")) {
+    if (outils_test::Disponibles({"xmllint"})) {
         EXPECT_TRUE(export_test::XmlBienForme(f));
     }
     EXPECT_EQ(t.doc.ArrayTraitsMedian.Ubound1(), 4);

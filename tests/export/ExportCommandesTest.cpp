@@ -213,7 +213,7 @@ TEST(CommandeSVG, LeGrapheSeulSuitLAffichageDuDocument) {
         attendu.push_back({"Graph", false});
         attendu.push_back({"Graph points", false});
         EXPECT_EQ(Calques(f), attendu) << tout;
-        if (export_test::OutilPresent("xmllint")) {
+        if (outils_test::Disponibles({"xmllint"})) {
             EXPECT_TRUE(export_test::XmlBienForme(f));
         }
     }
@@ -253,14 +253,15 @@ TEST(CommandeSVG, UnFichierImpossibleAEcrireEstSignale) {
     const auto absent = export_test::Dossier() / "absent" / "noeud.svg";
     ExportFormatSVG(p.doc, "Sauvegarde", [&](std::string_view, const fw::FileType&) { return fw::FolderItem(absent); });
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], "The file \"noeud.svg\" could not be written.");
+    EXPECT_EQ(messages[0], "The file \"noeud.svg\" could not be written. The folder does not exist.");
     EXPECT_FALSE(std::filesystem::exists(absent));
     EXPECT_FALSE(p.doc.ModeExport);
 
     const auto dossier = export_test::Dossier() / "fichier";
     std::filesystem::create_directories(dossier);
     ExportFormat_3D(p.doc, [&](std::string_view, const fw::FileType&) { return fw::FolderItem(dossier); });
-    EXPECT_EQ(messages.size(), 2u);
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[1], "The file \"fichier\" could not be written. A folder or a special file already has this name.");
     EXPECT_TRUE(std::filesystem::is_directory(dossier));
 
     const auto ancien = export_test::NouveauFichier(".svg");
@@ -271,7 +272,11 @@ TEST(CommandeSVG, UnFichierImpossibleAEcrireEstSignale) {
     ExportFormatSVG(p.doc, "Sauvegarde", [&](std::string_view, const fw::FileType&) { return fw::FolderItem(ancien); });
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(export_test::Lire(ancien).rfind("<?xml", 0), 0u);
-    EXPECT_FALSE(std::filesystem::exists(ancien.string() + ".new"));
+    // Nothing else of that name is left beside it.
+    for (const auto& e : std::filesystem::directory_iterator(ancien.parent_path())) {
+        if (e.path() == ancien) continue;
+        EXPECT_NE(e.path().filename().string().rfind(ancien.filename().string(), 0), 0u) << e.path();
+    }
 }
 
 }  // namespace

@@ -60,10 +60,8 @@ std::shared_ptr<fw::Picture> Rendu(const std::filesystem::path& svg) {
     return fw::Picture::Open(fw::FolderItem(png));
 }
 
-bool Outils() { return export_test::OutilPresent("xmllint") && export_test::OutilPresent("rsvg-convert"); }
-
 TEST(ExportNoeud, ChaqueVarianteSeLitEtSeRend) {
-    if (!Outils()) GTEST_SKIP() << "xmllint or rsvg-convert missing";
+    VM_OUTILS_REQUIS("xmllint", "rsvg-convert");
     Noeud n;
     SelectionnerTousLesPoints(n.doc, {0, 0});
     for (const char* type : {"Full", "Pattern"})
@@ -85,7 +83,7 @@ double AttributEnTete(const std::string& texte, const std::string& nom) {
 }
 
 TEST(ExportNoeud, ToutesLesCouchesEtLesCouchesAfficheesSeRendentPareil) {
-    if (!Outils()) GTEST_SKIP() << "xmllint or rsvg-convert missing";
+    VM_OUTILS_REQUIS("xmllint", "rsvg-convert");
     Noeud n;
     SelectionnerTousLesPoints(n.doc, {0, 0});
     for (const char* type : {"Full", "Pattern"}) {
@@ -146,7 +144,7 @@ void ComparerAuCanevas(const fw::Picture& rendu, const fw::Picture& canevas, dou
 }
 
 TEST(ExportNoeud, LeRenduMontreLesBrinsDeLEcran) {
-    if (!Outils()) GTEST_SKIP() << "xmllint or rsvg-convert missing";
+    VM_OUTILS_REQUIS("xmllint", "rsvg-convert");
     Noeud n;
     const auto f = n.SVG("Full", false);
     const auto rendu = Rendu(f);
@@ -162,7 +160,7 @@ TEST(ExportNoeud, LeRenduMontreLesBrinsDeLEcran) {
 // A pattern export's page is the selection frame: its size in the header and
 // in the rendering, its top-left corner at the frame's.
 TEST(ExportNoeud, LaPageDuMotifEstLeCadreDeLaSelection) {
-    if (!Outils()) GTEST_SKIP() << "xmllint or rsvg-convert missing";
+    VM_OUTILS_REQUIS("xmllint", "rsvg-convert");
     Noeud n;
     SelectionnerTousLesPoints(n.doc, {0, 0});
     ASSERT_GT(n.doc.LargeurSelection, 100);
@@ -191,7 +189,7 @@ TEST(ExportNoeud, LaPageDuMotifEstLeCadreDeLaSelection) {
 TEST(ExportNoeud, LeFichier3DTientUneCourbeParBrinQuiPasseDessusPuisDessous) {
     Noeud n;
     const auto f = n.Fichier3D();
-    if (export_test::OutilPresent("xmllint")) {
+    if (outils_test::Disponibles({"xmllint"})) {
         EXPECT_TRUE(export_test::XmlBienForme(f));
     }
     const auto courbes = export_test::Courbes3D(export_test::Lignes(export_test::Lire(f)));

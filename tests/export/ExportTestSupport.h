@@ -17,6 +17,7 @@
 
 #include "framework/core/FolderItem.h"
 #include "framework/core/Streams.h"
+#include "tests/support/OutilsExternes.h"
 
 namespace export_test {
 
@@ -66,9 +67,6 @@ struct Flux {
     std::vector<std::string> Lignes() { return export_test::Lignes(Texte()); }
 };
 
-inline bool OutilPresent(const char* outil) {
-    return std::system((std::string("command -v ") + outil + " > /dev/null 2>&1").c_str()) == 0;
-}
 
 // xmllint's verdict on the file.
 inline bool XmlBienForme(const std::filesystem::path& p) {

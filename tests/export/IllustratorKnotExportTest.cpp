@@ -193,7 +193,7 @@ TEST(ExportNoeudAI, FileStructure) {
 class ExportNoeudAIRendu : public testing::TestWithParam<const char*> {};
 
 TEST_P(ExportNoeudAIRendu, GhostscriptRendersTheKnot) {
-    if (!ai_test::GhostscriptPresent()) GTEST_SKIP() << "ghostscript missing";
+    VM_OUTILS_REQUIS("gs");
     Noeud n(GetParam());
     n.Exporter();
     const double ox = n.doc.OrigineXDocument, oy = n.doc.OrigineYDocument;
@@ -281,3 +281,93 @@ TEST_P(ExportNoeudAIRendu, GhostscriptRendersTheKnot) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Methodes, ExportNoeudAIRendu, testing::Values("arrondi", "Alhambra"));
+
+// Knots with links coded "S" or "R" (a half there takes no side, so its
+// strand's median rows have a gap): in the median layers every piece of a
+// path starts where its own row starts and joins that row's points (no line
+// bridges a gap), and a closed path ends where it began. Curved and straight
+// pieces, one and several such links.
+TEST(ExportNoeudAI, MedianPathsFollowTheirRowsAcrossTheGapsOfHalvesWithoutASide) {
+    struct Cas {
+        const char* methode;
+        std::vector<std::pair<int, int>> liens;  // points (from 1) of the links recoded
+        char code;
+    };
+    const Cas cas[] = {
+        {"arrondi", {{7, 8}}, 'S'},
+        {"arrondi", {{7, 8}, {13, 18}}, 'R'},
+        {"zellige", {{12, 13}, {8, 13}}, 'S'},
+        {"celtique", {{1, 2}, {24, 25}, {12, 17}}, 'S'},
+    };
+    for (const Cas& c : cas) {
+        Noeud n(c.methode);
+        GraphTable& g = n.doc.ListBoxPointsGraphe;
+        for (auto [a, b] : c.liens) {
+            g.SetLinkCode(a, b, c.code);
+            g.SetLinkCode(b, a, c.code);
+        }
+        n.doc.ModeRefreshNouveauGraphe = n.doc.ModeRefreshMemeGrapheNouveauxParametres = true;
+        n.doc.RequestRedraw();
+        const std::vector<std::string> l = n.Exporter();
+        const double ox = n.doc.OrigineXDocument, oy = n.doc.OrigineYDocument, h = n.doc.HauteurDocument;
+        const DoubleArray2D& t = n.doc.ArrayTraitsMedian;
+        struct XY {
+            double x, y;
+        };
+        auto pres = [](XY a, XY b) { return std::abs(a.x - b.x) <= 0.01 && std::abs(a.y - b.y) <= 0.01; };
+        auto pointDeLigne = [&](int r, int m) { return XY{t(r, 2 * m - 1) - ox, h - (t(r, 2 * m) - oy)}; };
+        // Does some median row run from `a` through the piece's points?
+        auto uneLigne = [&](XY a, const std::vector<XY>& suite, bool courbe) {
+            for (int r = 1; r <= t.Ubound1(); ++r) {
+                if (courbe) {
+                    if (pres(pointDeLigne(r, 1), a) && pres(pointDeLigne(r, 2), suite[0]) &&
+                        pres(pointDeLigne(r, 3), suite[1]) && pres(pointDeLigne(r, 4), suite[2]))
+                        return true;
+                } else {
+                    for (int k = 1; k <= 3; ++k)
+                        if (pres(pointDeLigne(r, k), a) && pres(pointDeLigne(r, k + 1), suite[0])) return true;
+                }
+            }
+            return false;
+        };
+        int pieces = 0, fermes = 0, chemins = 0;
+        bool dansMediane = false;
+        XY courant{0, 0}, debut{0, 0};
+        for (size_t k = 0; k < l.size(); ++k) {
+            if (l[k] == "%AI5_BeginLayer" && k + 2 < l.size())
+                dansMediane = l[k + 2].find("Middle line") != std::string::npos;
+            if (!dansMediane) continue;
+            const std::vector<std::string> mots = [&] {
+                std::vector<std::string> m;
+                for (int f = 1; f <= fw::CountFields(l[k], " "); ++f) m.push_back(fw::NthField(l[k], " ", f));
+                return m;
+            }();
+            auto nombre = [&](size_t i) { return fw::Val(mots[i]); };
+            const std::string op = mots.empty() ? "" : mots.back();
+            if (op == "m" && mots.size() == 3) {
+                courant = debut = {nombre(0), nombre(1)};
+                ++chemins;
+            } else if (op == "c" && mots.size() == 7) {
+                const std::vector<XY> suite{{nombre(0), nombre(1)}, {nombre(2), nombre(3)}, {nombre(4), nombre(5)}};
+                EXPECT_TRUE(uneLigne(courant, suite, true))
+                    << c.methode << ": a curve from " << courant.x << "," << courant.y << " that no row draws";
+                courant = suite[2];
+                ++pieces;
+            } else if (op == "l" && mots.size() == 3) {
+                const XY fin{nombre(0), nombre(1)};
+                EXPECT_TRUE(uneLigne(courant, {fin}, false))
+                    << c.methode << ": a line from " << courant.x << "," << courant.y << " to " << fin.x << ","
+                    << fin.y << " that no row draws";
+                courant = fin;
+                ++pieces;
+            } else if (l[k] == "s") {
+                EXPECT_TRUE(std::abs(courant.x - debut.x) <= 1 && std::abs(courant.y - debut.y) <= 1)
+                    << c.methode << ": a closed path ends at " << courant.x << "," << courant.y << ", away from its start "
+                    << debut.x << "," << debut.y;
+                ++fermes;
+            }
+        }
+        EXPECT_GT(pieces, 40) << c.methode;
+        EXPECT_GT(chemins, 1) << c.methode;
+    }
+}

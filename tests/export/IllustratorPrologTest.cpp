@@ -405,7 +405,7 @@ TEST(ReglagesAI, PaletteNamesItsPatterns) {
 // A document of the prolog, two layers and the trailer: Ghostscript runs it
 // through, paints the visible layer and skips the hidden one.
 TEST(PrologueAI, GhostscriptPaintsVisibleLayersOnly) {
-    if (!ai_test::GhostscriptPresent()) GTEST_SKIP() << "ghostscript missing";
+    VM_OUTILS_REQUIS("gs");
     const std::filesystem::path ai = ai_test::NouveauFichier(".ai");
     {
         std::unique_ptr<fw::TextOutputStream> s = fw::TextOutputStream::Create(fw::FolderItem(ai));

@@ -19,8 +19,6 @@ using export_test::Lignes;
 using export_test::Lire;
 using export_test::NouveauFichier;
 
-inline bool GhostscriptPresent() { return export_test::OutilPresent("gs"); }
-
 struct RenduGhostscript {
     bool reussi = false;   // gs ran the whole file and reported no error
     std::string messages;  // what gs wrote

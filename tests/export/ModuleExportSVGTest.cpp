@@ -275,8 +275,7 @@ TEST(Primitives3D, UnMorceauEcritSesPoigneesEtSaPosition) {
 // A file made of every primitive is well-formed XML and renders; the circle
 // and the turned rectangle land where they were asked to.
 TEST(PrimitivesSVG, UnFichierDePrimitivesSeLitEtSeRend) {
-    if (!export_test::OutilPresent("xmllint") || !export_test::OutilPresent("rsvg-convert"))
-        GTEST_SKIP() << "xmllint or rsvg-convert missing";
+    VM_OUTILS_REQUIS("xmllint", "rsvg-convert");
     const auto svg = export_test::NouveauFichier(".svg"), png = export_test::NouveauFichier(".png");
     {
         auto s = fw::TextOutputStream::Create(fw::FolderItem(svg));

@@ -5,6 +5,8 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QWidget>
 #include <memory>
 #include <string>
@@ -12,6 +14,7 @@
 #include "app/Globals.h"
 #include "app/Translation.h"
 #include "fabric/ui/WindowWeavingLoom.h"
+#include "framework/core/BackgroundTask.h"
 #include "framework/ui/Picture.h"
 #include "tests/app/TestSupport.h"
 #include "tests/controls/ControlsTestSupport.h"
@@ -144,6 +147,56 @@ TEST_F(WeaveEditor, ANewCountDrawsTheCheckerboardOfTheNewSize) {
     EXPECT_EQ(Centre(7, 1), kRepetitionPleine);
     e.BevelButton1().Push();
     EXPECT_EQ(Globals::ArmureTissus, "0;1;0;1;0;/1;0;1;0;1;/0;1;0;1;0;/");
+}
+
+// Counts typed key by key: one beyond the grid is used as 24 and the combo
+// says so; a text emptied on the way to a new count stays empty.
+TEST_F(WeaveEditor, ATypedCountBeyondTheGridShowsTheCountInUse) {
+    WindowWeavingLoom& e = Ouvrir("0;1;/1;0;/");
+    auto taper = [](ControlesDialogues::ComboBox& combo, const QString& touches) {
+        QLineEdit* ligne = combo.View()->lineEdit();
+        ligne->selectAll();
+        QKeyEvent effacer(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+        QCoreApplication::sendEvent(ligne, &effacer);
+        for (QChar c : touches) {
+            QKeyEvent touche(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(ligne, &touche);
+        }
+    };
+    struct Cas {
+        QString touches;
+        const char* montre;
+        int32_t compte;
+    };
+    for (const Cas& c : {Cas{"30", "24", 24}, Cas{"7", "7", 7}, Cas{"99999", "24", 24}, Cas{"", "", 0},
+                         Cas{"25", "24", 24}, Cas{"12", "12", 12}}) {
+        taper(e.ComboBoxTrame(), c.touches);
+        EXPECT_EQ(e.ComboBoxTrame().Text(), c.montre) << c.touches.toStdString();
+        EXPECT_EQ(e.Editeur().NombreCasesH, c.compte) << c.touches.toStdString();
+        taper(e.ComboBoxChaine(), c.touches);
+        EXPECT_EQ(e.ComboBoxChaine().Text(), c.montre) << c.touches.toStdString();
+        EXPECT_EQ(e.Editeur().NombreCasesV, c.compte) << c.touches.toStdString();
+    }
+    // What Apply stores is the block the combos show: 12 x 12.
+    e.BevelButton1().Push();
+    EXPECT_EQ(Globals::ArmureTissus, CreationArmureDamier(12, 12));
+}
+
+// The drawing and re-encoding loops give the background-task hook a turn
+// after each cell, each column or row, and each grid line.
+TEST_F(WeaveEditor, TheDrawingAndReencodingLoopsTurnTheBackgroundTaskHook) {
+    static int tours;
+    fw::SetBackgroundTaskHook([] { ++tours; });
+    tours = 0;
+    WindowWeavingLoom& e = Ouvrir("0;1;0;/1;1;1;/");  // 2 rows of 3 cells
+    EXPECT_EQ(tours, 576 + 24 + 2 * 25) << "the whole grid: cells, columns and lines";
+    tours = 0;
+    Cliquer(5, 5);  // the cell and its repeats: 8 columns of 12 rows
+    EXPECT_EQ(tours, 8 * 12 + 8);
+    tours = 0;
+    e.BevelButton1().Push();
+    EXPECT_EQ(tours, 2 * 3 + 2) << "the pattern re-encoded: cells and rows";
+    fw::SetBackgroundTaskHook(nullptr);
 }
 
 TEST_F(WeaveEditor, NoRowShowsEveryCellAsASetRepeatAndTakesNoClick) {

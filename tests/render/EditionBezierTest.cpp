@@ -13,6 +13,7 @@
 #include "RenderTestSupport.h"
 #include "engine/MedianLines.h"
 #include "graph/EditingTools.h"
+#include "graph/SelectionTransforms.h"
 #include "render/EditionBezier.h"
 
 namespace {
@@ -32,11 +33,64 @@ struct Tresse : DocRendu {
             ++fins;
             rapportsALaFin = rapports.size();
         };
+        BrancherEditionBezier(doc, VueBezier());
         Redessiner();
+    }
+    // What the editing gave the window: the canvas's overlay picture and its
+    // mask, each time they were given, and whether the five tool buttons show.
+    std::vector<std::pair<fw::PicturePtr, fw::PicturePtr>> masques;
+    bool outils = false;
+    int outilsMontres = 0;
+    VueCanvas VueBezier() {
+        VueCanvas v = Vue();
+        v.MasquesBezier = [this](fw::PicturePtr image, fw::PicturePtr masque) {
+            masques.emplace_back(std::move(image), std::move(masque));
+        };
+        v.OutilsBezier = [this](bool visibles) {
+            outils = visibles;
+            ++outilsMontres;
+        };
+        return v;
     }
     void Bouton(bool enfonce) {
         doc.BoutonBezier.EtatBouton = enfonce;
-        BoutonBezier_MouseDown_Individuel(doc, Vue());
+        BoutonBezier_MouseDown_Individuel(doc, VueBezier());
+    }
+    // The tip of the outer corner at point 1 (60, 60) pulled 12 pixels further
+    // out with the canvas's own mouse handling: the row and its corner, where
+    // the tip was built and where it was left (canvas pixels), and the
+    // drawing before.
+    struct Tirage {
+        int r;
+        std::tuple<int, int, int> coin;
+        double x0, y0;
+        int32_t x1, y1;
+        fw::PicturePtr avant;
+    };
+    Tirage TirerLaPointe() {
+        const int r = LigneCoinExterieur(1);
+        EXPECT_GT(r, 0);
+        if (r < 0) return {r, {}, 0, 0, 0, 0, nullptr};
+        const BezierPoint pm = PointDeCourbe(r, 4);
+        const double dx = doc.CanvasImage1.DeltaX, dy = doc.CanvasImage1.DeltaY;
+        const double lx = pm.x - dx - 60, ly = pm.y - dy - 60, l = std::hypot(lx, ly);
+        EXPECT_GT(l, 1);
+        const int32_t x0 = fw::ToInt32(std::round(pm.x)), y0 = fw::ToInt32(std::round(pm.y));
+        const int32_t x1 = fw::ToInt32(std::round(pm.x + 12 * lx / l));
+        const int32_t y1 = fw::ToInt32(std::round(pm.y + 12 * ly / l));
+        CanvasImage1_MouseDownIndividuel(doc, x0, y0);
+        CanvasImage1_MouseDragIndividuel(doc, x1, y1);
+        EXPECT_EQ(PointDeCourbe(r, 4).x, x1) << "the tip was picked and dragged";
+        return {r, CoinDe(r), pm.x, pm.y, x1, y1, doc.CanvasImage1.ImageFond->Clone()};
+    }
+    // The row of corner (j, i, k) in the table as it now stands.
+    int LigneDuCoin(const std::tuple<int, int, int>& coin) {
+        for (int q = 1; q <= T().Ubound1(); ++q)
+            if (CoinDe(q) == coin) return q;
+        return -1;
+    }
+    std::tuple<int, int, int> CoinDe(int r) {
+        return {fw::ToInt32(T()(r, 17)), fw::ToInt32(T()(r, 18)), fw::ToInt32(T()(r, 19))};
     }
     DoubleArray2D& T() { return doc.ArrayStringBandelettes; }
     // The row of the trait round point `coin` whose corner is wider than a
@@ -123,20 +177,14 @@ TEST(EditionBezier, ADraggedPointMovesItsStrandAloneAndComesBackAtTheNextEditing
     t.doc.CanvasImage1.DeltaY = dy;
     t.Bouton(true);
     const fw::PicturePtr avant = t.doc.CanvasImage1.ImageFond->Clone();
-    const int r = t.LigneCoinExterieur(1);
-    ASSERT_GT(r, 0);
     // The tip of the outer corner at point 1 (60, 60), pulled 12 pixels
     // further out.
-    const BezierPoint pm = t.PointDeCourbe(r, 4);
-    EXPECT_DOUBLE_EQ(pm.x, t.T()(r, 9) + dx);
-    EXPECT_DOUBLE_EQ(pm.y, t.T()(r, 10) + dy);
-    const double lx = pm.x - dx - 60, ly = pm.y - dy - 60, l = std::hypot(lx, ly);
-    ASSERT_GT(l, 1);
-    const int32_t x0 = fw::ToInt32(std::round(pm.x)), y0 = fw::ToInt32(std::round(pm.y));
-    const int32_t x1 = fw::ToInt32(std::round(pm.x + 12 * lx / l)), y1 = fw::ToInt32(std::round(pm.y + 12 * ly / l));
-    CanvasImage1_MouseDownIndividuel(t.doc, x0, y0);
-    CanvasImage1_MouseDragIndividuel(t.doc, x1, y1);
-    ASSERT_EQ(t.PointDeCourbe(r, 4).x, x1) << "the tip was picked and dragged";
+    const Tresse::Tirage tir = t.TirerLaPointe();
+    const int r = tir.r;
+    ASSERT_GT(r, 0);
+    EXPECT_DOUBLE_EQ(tir.x0, t.T()(r, 9) + dx);
+    EXPECT_DOUBLE_EQ(tir.y0, t.T()(r, 10) + dy);
+    const int32_t x1 = tir.x1, y1 = tir.y1;
 
     t.Bouton(false);
     // The offset is the move over the drawing, without the pan.
@@ -246,6 +294,188 @@ TEST(EditionBezier, TheProgressWindowShowsThroughTheRedrawAfterEditingAndClosesA
         EXPECT_EQ(t.fins, 1) << "Bezier " << k.fond << k.export_;
     }
     Globals::LangueCompilation = langue;
+}
+
+// The tip that `tir` dragged is stored in the row of its corner, by the
+// move over the drawing, and the outline reaches it where the drawing before
+// the editing had none.
+void ExpectPointeGardee(Tresse& t, const Tresse::Tirage& tir, const std::string& quoi) {
+    const int r = t.LigneDuCoin(tir.coin);
+    ASSERT_GT(r, 0) << quoi;
+    EXPECT_NEAR(t.T()(r, 40), tir.x1 - tir.x0, 1e-9) << quoi << ": the edit is stored";
+    EXPECT_NEAR(t.T()(r, 41), tir.y1 - tir.y0, 1e-9) << quoi;
+    EXPECT_EQ(tir.avant->Pixel(tir.x1, tir.y1), t.doc.CouleurFondCanvas) << quoi;
+    EXPECT_NE(t.Image().Pixel(tir.x1, tir.y1), t.doc.CouleurFondCanvas) << quoi << ": and drawn";
+}
+
+TEST(EditionBezier, EnteringVeilsTheDrawingShowsTheToolsAndTheCurvesAndLeavingTakesThemAway) {
+    Tresse t;
+    EXPECT_EQ(t.outilsMontres, 0);
+    t.Bouton(true);
+    EXPECT_EQ(t.doc.CanvasImage1.ModeActif, "BezierCurve");
+    EXPECT_TRUE(t.outils) << "the five tool buttons show";
+    EXPECT_TRUE(t.doc.CanvasImage1.DessinMasque);
+    EXPECT_TRUE(t.doc.CanvasImage1.DessinCourbeDeBezier);
+    // The canvas gets two new pictures of its size: the overlay as a new
+    // picture comes (white) and a mid-grey mask, which veils the drawing.
+    ASSERT_EQ(t.masques.size(), 1u);
+    const auto& [image, masque] = t.masques[0];
+    ASSERT_TRUE(image && masque);
+    ASSERT_NE(image, masque);
+    for (const fw::PicturePtr& p : {image, masque}) {
+        EXPECT_EQ(p->Width(), t.largeur);
+        EXPECT_EQ(p->Height(), t.hauteur);
+    }
+    int blancs = 0, gris = 0;
+    for (int y = 0; y < t.hauteur; ++y)
+        for (int x = 0; x < t.largeur; ++x) {
+            blancs += image->Pixel(x, y) == fw::Color(255, 255, 255);
+            gris += masque->Pixel(x, y) == fw::Color(127, 127, 127);
+        }
+    EXPECT_EQ(blancs, t.largeur * t.hauteur);
+    EXPECT_EQ(gris, t.largeur * t.hauteur);
+
+    t.Bouton(false);
+    EXPECT_FALSE(t.outils) << "the tool buttons are hidden";
+    EXPECT_EQ(t.outilsMontres, 2);
+    EXPECT_FALSE(t.doc.CanvasImage1.DessinMasque);
+    EXPECT_FALSE(t.doc.CanvasImage1.DessinCourbeDeBezier);
+    EXPECT_EQ(t.doc.CanvasImage1.ModeActif, "");
+    EXPECT_EQ(t.masques.size(), 1u) << "the pictures stay on the canvas, no longer drawn";
+}
+
+TEST(EditionBezier, TheEditsAreStoredWhateverWasRedrawnDuringTheEditing) {
+    // The redraws a user can make while editing, with one colour per loop off
+    // (the default).
+    struct Cas {
+        const char* quoi;
+        void (*redessin)(Tresse&);
+    } cas[] = {
+        {"none", [](Tresse&) {}},
+        {"a side-panel change",
+         [](Tresse& t) {
+             t.doc.ModeRefreshRedessinerLeFond = true;
+             t.doc.ModeRefreshNouveauGraphe = false;
+             t.doc.ModeRefreshMemeGrapheNouveauxParametres = true;
+             t.doc.RequestRedraw();
+         }},
+        {"a wider band",
+         [](Tresse& t) {
+             t.doc.LargeurBande = 14;
+             t.doc.ModeRefreshNouveauGraphe = false;
+             t.doc.RequestRedraw();
+         }},
+        {"the release of the move-point tool",
+         [](Tresse& t) {
+             t.doc.CanvasLiaison[2].EtatBouton = true;
+             CanvasImage1_MouseUpIndividuel(t.doc, 0, 0);
+             t.doc.CanvasLiaison[2].EtatBouton = false;
+         }},
+        {"one colour per loop switched on", [](Tresse& t) {
+             t.doc.ListeParametresCouleursBooleanWindow[1] = true;
+             t.Redessiner();
+         }},
+        {"two redraws", [](Tresse& t) {
+             t.Redessiner();
+             t.doc.ModeRefreshNouveauGraphe = false;
+             t.doc.RequestRedraw();
+         }},
+    };
+    for (const Cas& k : cas) {
+        Tresse t;
+        t.Bouton(true);
+        const Tresse::Tirage tir = t.TirerLaPointe();
+        ASSERT_GT(tir.r, 0) << k.quoi;
+        k.redessin(t);
+        if (k.quoi != std::string("none") && !t.doc.ListeParametresCouleursBooleanWindow[1]) {
+            // What the redraw left: the rows in corner order, one strand counted.
+            EXPECT_EQ(t.doc.NombreBandesDifferentes, 1) << k.quoi;
+        }
+        t.Bouton(false);
+        ExpectPointeGardee(t, tir, k.quoi);
+        // Editing again puts the tip where the drag left it.
+        t.Bouton(true);
+        const int r2 = t.LigneDuCoin(tir.coin);
+        EXPECT_NEAR(t.PointDeCourbe(r2, 4).x, tir.x1, 1e-9) << k.quoi;
+        EXPECT_NEAR(t.PointDeCourbe(r2, 4).y, tir.y1, 1e-9) << k.quoi;
+    }
+}
+
+TEST(EditionBezier, AnotherToolEndsTheEditingAndKeepsItsEdits) {
+    struct Cas {
+        const char* quoi;
+        void (*outil)(DocumentModel&);
+        const char* mode;  // the canvas's mode after it
+    } cas[] = {
+        {"create point", [](DocumentModel& d) { CanvasLiaison_MouseDown_Individuel(d, 0); }, ""},
+        {"selection frame", [](DocumentModel& d) { CanvasLiaison_MouseDown_Individuel(d, 3); }, ""},
+        {"crossing link", [](DocumentModel& d) { CanvasLiaison_MouseDown_Individuel(d, 5); }, ""},
+        {"hand", [](DocumentModel& d) { CanvasLiaison_MouseDown_Individuel(d, 15); }, "Main"},
+        {"nudge left", [](DocumentModel& d) { CanvasModification_MouseDown_Individuel(d, 2); }, ""},
+        {"mirror", [](DocumentModel& d) { CanvasModification_MouseDown_Individuel(d, 0); }, ""},
+    };
+    for (const Cas& k : cas) {
+        Tresse t;
+        t.Bouton(true);
+        const Tresse::Tirage tir = t.TirerLaPointe();
+        ASSERT_GT(tir.r, 0) << k.quoi;
+        k.outil(t.doc);
+        EXPECT_FALSE(t.doc.BoutonBezier.EtatBouton) << k.quoi;
+        EXPECT_FALSE(t.outils) << k.quoi << ": the Bezier tools are hidden";
+        EXPECT_FALSE(t.doc.CanvasImage1.DessinMasque) << k.quoi;
+        EXPECT_FALSE(t.doc.CanvasImage1.DessinCourbeDeBezier) << k.quoi;
+        EXPECT_EQ(t.doc.CanvasImage1.ModeActif, k.mode) << k.quoi;
+        ExpectPointeGardee(t, tir, k.quoi);
+    }
+    // A tool chosen outside the editing stores nothing and draws nothing more.
+    Tresse t;
+    t.Bouton(true);
+    t.Bouton(false);
+    const int affichages = t.affichages;
+    CanvasLiaison_MouseDown_Individuel(t.doc, 0);
+    EXPECT_EQ(t.affichages, affichages);
+    EXPECT_EQ(t.outilsMontres, 2);
+}
+
+// Two points linked by a transverse wall: each end is a strand of one trait.
+TEST(EditionBezier, AStrandOfOneTraitIsEditedLikeTheOthers) {
+    DocRendu d;
+    d.largeur = 300;
+    d.hauteur = 200;
+    d.Point(60, 90);
+    d.Point(150, 90);
+    d.Lien(1, 2, 6);
+    d.doc.ListeParametresAffichageWindow[1] = false;
+    d.doc.ListeParametresAffichageWindow[17] = false;
+    d.Redessiner();
+    d.doc.BoutonBezier.EtatBouton = true;
+    BoutonBezier_MouseDown_Individuel(d.doc, d.Vue());
+    const auto& courbes = d.doc.CanvasImage1.ArrayBezierCurves;
+    DoubleArray2D& t = d.doc.ArrayStringBandelettes;
+    ASSERT_EQ(t.Ubound1(), 2);
+    ASSERT_EQ(courbes.size(), 3u) << "one curve per end";
+    for (int i = 1; i <= 2; ++i) {
+        EXPECT_EQ(t(i, Trait::kLongueurBande), 1);
+        EXPECT_EQ(t(i, Trait::kOrientation), 1);
+        ASSERT_EQ(courbes[static_cast<size_t>(i)]->UBound(), 7);
+        for (int m = 1; m <= 7; ++m)
+            EXPECT_EQ(courbes[static_cast<size_t>(i)]->points[static_cast<size_t>(m)].PointVisible,
+                      m == 1 || m == 4 || m == 7 ? 1 : 0);
+    }
+    // The tip round point 1 pulled 10 pixels to the left.
+    const int i = fw::ToInt32(t(1, Trait::kPointCoin)) == 1 ? 1 : 2;
+    const BezierPoint pm = courbes[static_cast<size_t>(i)]->points[4];
+    const int32_t x0 = fw::ToInt32(std::round(pm.x)), y0 = fw::ToInt32(std::round(pm.y));
+    ASSERT_LT(x0, 60) << "the tip lies beyond the point";
+    const fw::PicturePtr avant = d.doc.CanvasImage1.ImageFond->Clone();
+    CanvasImage1_MouseDownIndividuel(d.doc, x0, y0);
+    CanvasImage1_MouseDragIndividuel(d.doc, x0 - 10, y0);
+    d.doc.BoutonBezier.EtatBouton = false;
+    BoutonBezier_MouseDown_Individuel(d.doc, d.Vue());
+    EXPECT_NEAR(t(i, 40), x0 - 10 - pm.x, 1e-9);
+    EXPECT_NEAR(t(i, 41), y0 - pm.y, 1e-9);
+    EXPECT_EQ(avant->Pixel(x0 - 9, y0), d.doc.CouleurFondCanvas);
+    EXPECT_NE(d.Image().Pixel(x0 - 9, y0), d.doc.CouleurFondCanvas) << "the strand reaches the dragged tip";
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 // The tilings of the drawing that nothing calls: the selection picture laid
 // over the page, and the whole fabric drawn from the layers.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "document/DocumentDefaults.h"
@@ -159,6 +162,38 @@ TEST(TissuEnEntier, ASelectionGivesTheBoxAndFractionalStepsLeaveGaps) {
     // Under one whole pixel: nothing to lay either.
     doc.LargeurSelection = 0.5;
     EXPECT_EQ(DessinDuTissuEnEntier(doc, 509, 100, 1208, 585)->Pixel(0, 20), kFond);
+}
+
+// A points box far larger than the picture: the tile is cut no larger than
+// the picture (a 30000 x 30000 tile would take 3.6 GB), and the picture is
+// the one an unbounded tile gives: the part of the drawing from the box's
+// corner, copied once at (0, 0). Run in a child whose address space is held
+// to 1 GB more than it already uses; exits 0 when the picture is right.
+void TissuDUneGrandeBoiteSousUneLimite() {
+    long pages = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld", &pages) != 1) pages = 0;
+        std::fclose(f);
+    }
+    const rlim_t limite = static_cast<rlim_t>(pages) * 4096 + (rlim_t{1} << 30);
+    const rlimit r{limite, limite};
+    setrlimit(RLIMIT_AS, &r);
+    Doc d;
+    DocumentModel& doc = d.doc;
+    AddGraphPoint(doc, "100", "20");
+    AddGraphPoint(doc, "30100", "30020");
+    doc.ListeParametresAffichageWindow[9] = true;
+    doc.PolygonesGroup2D = Carre(110, 30, 10, Color(200, 0, 0));
+    const auto image = DessinDuTissuEnEntier(doc, 509, 211, 1208, 585);
+    const bool juste = image && image->Width() == 509 && image->Pixel(15, 15) == Color(200, 0, 0) &&
+                       image->Pixel(5, 5) == kFond && image->Pixel(25, 25) == kFond &&
+                       doc.MotifTissusCoinBasDroit == "30100;30020";
+    std::exit(juste ? 0 : 1);
+}
+
+TEST(TissuEnEntier, AHugePointsBoxCutsATileNoLargerThanThePicture) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(TissuDUneGrandeBoiteSousUneLimite(), testing::ExitedWithCode(0), "");
 }
 
 TEST(TissuEnEntier, KolamDotsFollowTheStyleNameInAnyLetterCase) {

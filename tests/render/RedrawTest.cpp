@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -420,6 +421,69 @@ TEST(Motif, CoinsEtTuile) {
         EXPECT_EQ(Globals::Pattern->Width(), 10);
         EXPECT_EQ(Globals::Pattern->Height(), 20);
         EXPECT_EQ(Globals::Pattern->Pixel(0, 0), fw::Color(0, 0, 200));
+    }
+}
+
+TEST(Motif, LesRedessinsDuGrapheSeulEtDExportGardentLaTuileEtSesCoins) {
+    // A full redraw cuts the tile of the square's points; a point then moved
+    // far to the right would give another box. Redraws in graph-only display
+    // and the export recomputes, of either driver, leave the tile (the same
+    // picture, not repainted) and both corners as the full redraw left them;
+    // the next full redraw cuts the new box.
+    const struct {
+        const char* nom;
+        std::function<void(DocRendu&)> redessiner;
+    } cas[] = {
+        {"graph only", [](DocRendu& r) {
+             r.doc.ListeParametresAffichageWindow[7] = true;
+             r.Redessiner();
+             r.doc.ListeParametresAffichageWindow[7] = false;
+         }},
+        {"graph only with the dual graph", [](DocRendu& r) {
+             r.doc.ListeParametresAffichageWindow[7] = true;
+             r.doc.ListeParametresAffichageWindow[2] = true;
+             r.Redessiner();
+             r.doc.ListeParametresAffichageWindow[7] = false;
+         }},
+        {"export recompute", [](DocRendu& r) {
+             r.doc.ModeExport = true;
+             r.Redessiner();
+         }},
+        {"export recompute of the Bezier redraw", [](DocRendu& r) {
+             r.doc.ModeExport = true;
+             r.doc.ModeRefreshRedessinerLeFond = true;
+             DessinDesEntrelacsBezier(r.doc, "ImageBuffer", r.Vue());
+         }},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Globals::Pattern.reset();
+        DocRendu r;
+        Carre(r);
+        r.Redessiner();
+        ASSERT_TRUE(Globals::Pattern);
+        EXPECT_EQ(r.doc.MotifTissusCoinHautGauche, "60;60");
+        EXPECT_EQ(r.doc.MotifTissusCoinBasDroit, "90;90");
+        const fw::Picture* tuile = Globals::Pattern.get();
+        const uint64_t version = tuile->Version();
+        const fw::PicturePtr pixels = tuile->Clone();
+
+        r.doc.ListBoxPointsGraphe.SetCell(2, 0, "200");
+        c.redessiner(r);
+        ASSERT_EQ(Globals::Pattern.get(), tuile);
+        EXPECT_EQ(Globals::Pattern->Version(), version);
+        ASSERT_EQ(tuile->Width(), 30);
+        ASSERT_EQ(tuile->Height(), 30);
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 30; ++x) ASSERT_EQ(tuile->Pixel(x, y), pixels->Pixel(x, y)) << x << "," << y;
+        EXPECT_EQ(r.doc.MotifTissusCoinHautGauche, "60;60");
+        EXPECT_EQ(r.doc.MotifTissusCoinBasDroit, "90;90");
+
+        r.doc.ModeExport = false;
+        r.Redessiner();
+        EXPECT_EQ(r.doc.MotifTissusCoinBasDroit, "200;90");
+        ASSERT_TRUE(Globals::Pattern);
+        EXPECT_EQ(Globals::Pattern->Width(), 140);
     }
 }
 

@@ -33,7 +33,7 @@ protected:
         w->Message = [this](const std::string& m) { messages.push_back(m); };
         w->ExportImage = [this](const fw::Picture& p) {
             exportees.push_back(fw::Picture::FromImage(p.Image()));
-            return reponse;
+            return reponse ? fw::ExportResult{false, echec} : fw::ExportResult{true, fw::WriteFailure::None};
         };
         w->ChoisirCouleur = [this](Color& c, const std::string& invite) {
             invites.push_back(invite);
@@ -46,7 +46,8 @@ protected:
     }
     std::vector<std::string> messages, invites;
     std::vector<fw::PicturePtr> exportees;
-    bool reponse = true;
+    bool reponse = true;                           // false: the dialog is cancelled
+    fw::WriteFailure echec = fw::WriteFailure::None;  // why the chosen file is not written
     std::optional<Color> choix;
 };
 
@@ -232,7 +233,7 @@ TEST_F(Fenetre, TheFabricExportWritesAPictureOfTheChosenSize) {
     Globals::Pattern = Tuile(300, 200);
     auto w = Ouvrir();
     const std::filesystem::path png = Fichier("tissu.png");
-    w->ExportImage = [&](const fw::Picture& p) { return p.Save(fw::FolderItem(png)); };
+    w->ExportImage = [&](const fw::Picture& p) { return fw::ExportResult{false, p.Export(fw::FolderItem(png))}; };
     w->ComboBoxLargeurImage().SetText("1200 pixels");
     w->ComboBoxHauteurImage().SetListIndex(1);
     w->PushButtonExportPicture().Push();
@@ -271,6 +272,18 @@ TEST_F(Fenetre, AFailedOrRefusedFabricExportSaysSoAndNoTileShowsNothing) {
     Globals::LangueCompilation = "russian";
     w->ExporterLeTissus();
     EXPECT_EQ(messages, (std::vector<std::string>{"Your picture was not saved.", "Diddymu Allforio."}));
+
+    // A picture that cannot be written is said with why, in every language.
+    messages.clear();
+    reponse = true;
+    echec = fw::WriteFailure::DiskFull;
+    for (const char* langue : {"english", "cymraeg", "russian"}) {
+        Globals::LangueCompilation = langue;
+        w->ExporterLeTissus();
+    }
+    echec = fw::WriteFailure::None;
+    EXPECT_EQ(messages, (std::vector<std::string>{"Your picture was not saved. The disk is full.",
+                                                  "Diddymu Allforio. Mae'r ddisg yn llawn.", "Диск заполнен."}));
 
     // A size that gives no picture opens no dialog and is not reported as saved.
     Globals::LangueCompilation = "english";

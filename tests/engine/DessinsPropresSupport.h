@@ -1,0 +1,1036 @@
+// The check that a drawing comes out clean, for every construction method:
+// the pieces the outline construction hands to the drawers are recorded and
+// their edges, drawn as the drawers draw them (cubics, or the control
+// polygons of the straight drawers), are measured against the median lines:
+//   - width: every edge point of a band lies half the band's width from its
+//     trait's median line (with the mitre a bend of the median line needs);
+//   - box: the drawing stays within a few band widths of the graph's points;
+//   - self-crossing: the outline of a band never crosses itself;
+//   - under: at every crossing the edges of the band underneath start under
+//     the band on top and come out of it on their own side only, and each
+//     band leaves the other before it changes level;
+//   - join: the outlines of the two halves that meet at a crossing join;
+//   - median: a median line never turns back between two turns the other way;
+//   - overlap: two bands overlap only where they cross.
+// Each check gives the faults it finds, with what each check lets pass
+// (Tolerances) and the methods' own nature left out: the pen nib's band thins
+// to a hairline along its nib, Voronoï bends the strand at the crossings of a
+// narrow corner, the straight drawers draw the median's control polygon.
+// `EcrireImage` draws a case with its faults ringed, for looking at them.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ContoursTestSupport.h"
+#include "MedianTestSupport.h"
+#include "PlaneGraphs.h"
+#include "document/DocumentFile.h"
+#include "engine/ContoursEncapsulation.h"
+#include "engine/ContoursEtoiles.h"
+#include "engine/StageDrivers.h"
+#include "framework/core/FolderItem.h"
+#include "framework/core/Text.h"
+
+namespace dessins_propres {
+
+using contours_classiques::Bord;
+using contours_test::Releve;
+using ModuleDessin::Point2D;
+
+// ---- The eight methods ------------------------------------------------------------
+
+struct Methode {
+    const char* nom;  // the median method and the interlace type, as the documents name them
+    bool droit;       // drawn by the straight drawers (control polygons)
+    bool plume;       // the pen nib: the band thins to a hairline along the nib, where its edges meet
+    bool coude;       // Voronoï: the strand bends at the crossings of a narrow corner
+};
+
+inline const std::vector<Methode>& Methodes() {
+    static const std::vector<Methode> m = {
+        {"arrondi", false, false, false},      {"celtique", false, false, false},
+        {"zellige", true, false, false},       {"plume", false, true, false},
+        {"Encapsulation", false, false, false}, {"Interpolation", false, false, false},
+        {"Alhambra", true, false, false},      {"Voronoï", true, false, true}};
+    return m;
+}
+
+inline const Methode& MethodeNommee(std::string_view nom) {
+    for (const Methode& m : Methodes())
+        if (nom == m.nom) return m;
+    ADD_FAILURE() << "no method " << nom;
+    return Methodes().front();
+}
+
+// ---- Documents --------------------------------------------------------------------
+
+// A document text with its method (line 1, fields 23 and 45) replaced.
+inline std::string AvecMethode(std::string_view texte, std::string_view methode) {
+    const size_t fin = texte.find('\n');
+    std::vector<std::string> champs;
+    const std::string_view ligne1 = texte.substr(0, fin);
+    size_t debut = 0;
+    while (debut <= ligne1.size()) {
+        const size_t etoile = ligne1.find('*', debut);
+        if (etoile == std::string_view::npos) {
+            champs.emplace_back(ligne1.substr(debut));
+            break;
+        }
+        champs.emplace_back(ligne1.substr(debut, etoile - debut));
+        debut = etoile + 1;
+    }
+    // champs[k - 1] is field k.
+    if (champs.size() > 45) {
+        champs[22] = methode;
+        champs[44] = methode;
+    } else {
+        ADD_FAILURE() << "line 1 holds " << champs.size() << " fields";
+    }
+    std::string ligne;
+    for (size_t k = 0; k < champs.size(); ++k) ligne += champs[k] + (k + 1 < champs.size() ? "*" : "");
+    return ligne + std::string(fin == std::string_view::npos ? std::string_view() : texte.substr(fin));
+}
+
+inline std::string LireTexte(const std::string& chemin) {
+    std::ifstream f(chemin, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+// Opens the document file with the method given (as the window opens a file).
+inline bool Ouvrir(EngineDoc& e, const std::string& chemin, std::string_view methode) {
+    const std::string texte = LireTexte(chemin);
+    if (texte.empty()) {
+        ADD_FAILURE() << "cannot read " << chemin;
+        return false;
+    }
+    return DocumentFile::OuvrirDocumentDepuisTexte(e.doc, AvecMethode(texte, methode),
+                                                   fw::FolderItem(std::filesystem::path(chemin)));
+}
+
+// The document's graph replaced by g, every link of code `code`.
+inline void RemplacerGraphe(EngineDoc& e, const planes::Graph& g, char code) {
+    DocumentFile::RemplacerPoints(e.doc, {});
+    e.Points(g.points);
+    for (auto [a, b] : g.links) WriteLink(e.doc, a, b, code);
+}
+
+// ---- The recorded drawing ------------------------------------------------------------
+
+// The graph stage and the curve stage of the document as it stands, with the
+// pieces of the method's outline construction recorded.
+inline Releve Dessiner(DocumentModel& doc) {
+    A_0_CalculsNouveauGraphe(doc);
+    Releve releve;
+    const contours_classiques::ObservateurContours o = releve.Observateur();
+    CurveStageRoutines r;
+    r.B_4_CalculTraitsContoursArray = [&](DocumentModel& d) { contours_classiques::CalculContoursClassiques(d, o); };
+    r.B_4_CalculTraitsContoursPlumeArray = [&](DocumentModel& d) { contours_encapsulation::CalculContoursPlume(d, o); };
+    r.B_4_CalculTraitsContoursEncapsulationArray = [&](DocumentModel& d) {
+        contours_encapsulation::CalculContoursEncapsulation(d, o);
+    };
+    r.B_4_CalculTraitsContoursHankinArray = [&](DocumentModel& d) {
+        contours_etoiles::CalculContoursEtoiles(d, contours_etoiles::Methode::Hankin, o);
+    };
+    r.B_4_CalculTraitsContoursVoronoiArray = [&](DocumentModel& d) {
+        contours_etoiles::CalculContoursEtoiles(d, contours_etoiles::Methode::Voronoi, o);
+    };
+    B_0_CalculsNouvellesCourbes(doc, r);
+    return releve;
+}
+
+// ---- Geometry ------------------------------------------------------------------------------
+
+inline double Distance(Point2D a, Point2D b) { return std::hypot(a.x - b.x, a.y - b.y); }
+inline Point2D Entre(Point2D a, Point2D b, double u) { return {a.x + (b.x - a.x) * u, a.y + (b.y - a.y) * u}; }
+
+// An edge or a median half as it is drawn, as a polyline from its start: the
+// cubic at 16 steps, or its control polygon with every leg cut in 4.
+inline std::vector<Point2D> Trace(const Bord& b, bool droit) {
+    std::vector<Point2D> pts;
+    if (droit) {
+        const Point2D c[4] = {b.debut, b.controle1, b.controle2, b.fin};
+        pts.push_back(c[0]);
+        for (int leg = 0; leg < 3; ++leg)
+            for (int s = 1; s <= 4; ++s) pts.push_back(Entre(c[leg], c[leg + 1], s / 4.0));
+    } else {
+        for (int s = 0; s <= 16; ++s) pts.push_back(contours_test::PointBord(b, s / 16.0));
+    }
+    return pts;
+}
+
+inline Bord Renverse(const Bord& b) { return {b.fin, b.controle2, b.controle1, b.debut}; }
+
+// Distance from q to the segment ab, and where its foot lies (0 at a, 1 at b).
+inline double DistanceSegment(Point2D q, Point2D a, Point2D b, double& u) {
+    const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
+    u = l2 > 0 ? std::clamp(((q.x - a.x) * dx + (q.y - a.y) * dy) / l2, 0.0, 1.0) : 0;
+    return Distance(q, Entre(a, b, u));
+}
+
+// The turn of a polyline at vertex k (0 for a straight run), radians.
+inline double Virage(const std::vector<Point2D>& p, size_t k) {
+    if (k == 0 || k + 1 >= p.size()) return 0;
+    const double a1 = std::atan2(p[k].y - p[k - 1].y, p[k].x - p[k - 1].x);
+    const double a2 = std::atan2(p[k + 1].y - p[k].y, p[k + 1].x - p[k].x);
+    double d = std::fabs(a2 - a1);
+    if (d > M_PI) d = 2 * M_PI - d;
+    return d;
+}
+
+// How far a point may lie from a polyline for a band of half-width 1: 1 along
+// a leg, 1 / cos(turn / 2) beyond a vertex where the polyline turns (the mitre).
+struct Eloignement {
+    double distance = 1e300;
+    double mitre = 1;
+};
+inline Eloignement EloignementPolyligne(Point2D q, const std::vector<Point2D>& p) {
+    Eloignement e;
+    for (size_t k = 1; k < p.size(); ++k) {
+        double u = 0;
+        const double d = DistanceSegment(q, p[k - 1], p[k], u);
+        if (d < e.distance - 1e-9) {
+            e.distance = d;
+            e.mitre = 1;
+        }
+        if (d < e.distance + 1e-9 && (u <= 0 || u >= 1)) {
+            const double v = std::min(Virage(p, u <= 0 ? k - 1 : k), M_PI * 0.9);
+            e.mitre = std::max(e.mitre, 1 / std::cos(v / 2));
+        }
+    }
+    return e;
+}
+
+// ---- Strands, traits, bands -------------------------------------------------------------
+
+enum class Demi { A, B };
+
+// What the check needs of one trait: its median line as drawn, from P0
+// through Pm to P1, where each half is placed, and its outline pieces.
+struct TraitDessine {
+    int ligne = 0;
+    double angle = 0;  // the corner's angle, degrees
+    double portee = 0; // the distance from the corner's point to the farther crossing
+    // The links (point numbers, the smaller first) where half A and half B start.
+    std::pair<int, int> lienA, lienB;
+    const std::pair<int, int>& Lien(Demi d) const { return d == Demi::A ? lienA : lienB; }
+    std::vector<Point2D> mediane;            // P0 .. Pm .. P1
+    std::vector<Point2D> medianeA, medianeB;  // each from its link end to Pm
+    Placement placeA = Placement::Aucun, placeB = Placement::Aucun;
+    std::vector<const contours_test::PieceContour*> pieces;  // by band, then sub-piece
+    Placement Place(Demi d) const { return d == Demi::A ? placeA : placeB; }
+    // Both halves start at the same crossing: the trait turns at a dead end.
+    bool ImpasseDeBout() const {
+        return !medianeA.empty() && !medianeB.empty() && Distance(medianeA.front(), medianeB.front()) < 1e-9;
+    }
+};
+
+// A drawing: the recorded pieces and, for each trait row, what the checks
+// read of them (pointers into `releve`: a drawing is moved, never copied).
+struct Dessin {
+    Dessin() = default;
+    Dessin(const Dessin&) = delete;
+    Dessin& operator=(const Dessin&) = delete;
+    Dessin(Dessin&&) = default;
+    Dessin& operator=(Dessin&&) = default;
+
+    const Methode* methode = nullptr;
+    Releve releve;
+    std::vector<TraitDessine> traits;  // index: trait row
+    int sousMorceaux = 1;
+    int bandes = 1;
+    double largeur = 0;  // LargeurBande
+    double limiteVoronoi = 0;  // AngleLimiteVoronoi, degrees
+    double LargeurDeBande(int bande) const { return (largeur / bandes) * (bandes - bande); }
+    // Voronoï bends the strand at the crossings of a corner no wider than
+    // its limit: the ends of the two halves that meet there need not match.
+    bool Coude(const TraitDessine& t) const { return methode->coude && t.angle <= limiteVoronoi; }
+    // The graph's points with a link.
+    std::vector<Point2D> points;
+};
+
+// Edge `bord` (1 or 2) of half d of a piece.
+inline Bord BordDe(const contours_test::PieceContour& p, Demi d, int bord) {
+    if (d == Demi::A) return bord == 1 ? p.bord1A() : p.bord2A();
+    return bord == 1 ? p.bord1B() : p.bord2B();
+}
+
+// The traits of the drawing from its recorded pieces (again, after the
+// pieces have been changed) and from the document's trait table and graph.
+inline void Assembler(Dessin& d, const DocumentModel& doc) {
+    d.points.clear();
+    d.traits.clear();
+    d.sousMorceaux = 1 << std::clamp<int>(doc.NbDivisions, 0, 8);
+    d.bandes = std::max<int>(doc.NombreBandesDegrade, 1);
+    d.largeur = doc.LargeurBande;
+    d.limiteVoronoi = doc.AngleLimiteVoronoi * 180 / M_PI;
+    const GraphTable& g = doc.ListBoxPointsGraphe;
+    for (int p = 0; p < g.ListCount(); ++p)
+        if (!g.Links(p + 1).empty()) d.points.push_back({g.X(p), g.Y(p)});
+    const DoubleArray2D& table = doc.ArrayStringBandelettes;
+    const int lignes = table.Ubound1();
+    d.traits.resize(static_cast<size_t>(std::max(lignes, 0)) + 1);
+    std::vector<std::vector<const contours_test::PieceMediane*>> medianes(d.traits.size());
+    for (const auto& p : d.releve.medianes)
+        if (p.trait >= 1 && p.trait <= lignes) medianes[static_cast<size_t>(p.trait)].push_back(&p);
+    for (const auto& p : d.releve.contours)
+        if (p.trait >= 1 && p.trait <= lignes) d.traits[static_cast<size_t>(p.trait)].pieces.push_back(&p);
+    for (size_t r = 1; r < d.traits.size(); ++r) {
+        TraitDessine& t = d.traits[r];
+        t.ligne = static_cast<int>(r);
+        t.angle = table(static_cast<int>(r), Trait::kAngle);
+        {
+            const int j = fw::ToInt32(table(static_cast<int>(r), Trait::kPointArrivee));
+            const int i = fw::ToInt32(table(static_cast<int>(r), Trait::kPointCoin));
+            const int k = fw::ToInt32(table(static_cast<int>(r), Trait::kPointDepart));
+            t.lienA = {std::min(j, i), std::max(j, i)};
+            t.lienB = {std::min(i, k), std::max(i, k)};
+        }
+        if (const int i = fw::ToInt32(table(static_cast<int>(r), Trait::kPointCoin)); i >= 1 && i <= g.ListCount()) {
+            const Point2D coin{g.X(i - 1), g.Y(i - 1)};
+            for (int c : {1, 5})
+                t.portee = std::max(t.portee, Distance(coin, {table(static_cast<int>(r), c), table(static_cast<int>(r), c + 1)}));
+        }
+        auto& ms = medianes[r];
+        if (ms.empty()) continue;
+        std::sort(ms.begin(), ms.end(), [](auto* a, auto* b) { return a->sousMorceau < b->sousMorceau; });
+        std::sort(t.pieces.begin(), t.pieces.end(), [](auto* a, auto* b) {
+            return a->bande != b->bande ? a->bande < b->bande : a->sousMorceau < b->sousMorceau;
+        });
+        const PlacementsDemiTraits place =
+            RegleDessusDessous(CodeDuMorceau(ms.front()->m[20]), CodeDuMorceau(ms.front()->m[21]));
+        t.placeA = place.a;
+        t.placeB = place.b;
+        for (const auto* p : ms) {
+            for (auto [demi, cubique] : {std::pair{&t.medianeA, p->A()}, std::pair{&t.medianeB, p->B()}}) {
+                std::vector<Point2D> s = Trace(Bord{cubique.p0, cubique.p1, cubique.p2, cubique.p3}, d.methode->droit);
+                if (!demi->empty()) s.erase(s.begin());
+                demi->insert(demi->end(), s.begin(), s.end());
+            }
+        }
+        t.mediane = t.medianeA;
+        t.mediane.insert(t.mediane.end(), t.medianeB.rbegin() + 1, t.medianeB.rend());
+    }
+}
+
+// The graph stage and the curve stage of the document in method m, recorded.
+inline Dessin Construire(DocumentModel& doc, const Methode& m) {
+    Dessin d;
+    d.methode = &m;
+    d.releve = Dessiner(doc);
+    Assembler(d, doc);
+    return d;
+}
+
+// ---- Faults ----------------------------------------------------------------------------
+
+enum class Verification { Largeur, Cadre, Recoupement, Dessous, Jonction, Mediane, Chevauchement };
+
+inline const char* NomVerification(Verification v) {
+    switch (v) {
+        case Verification::Largeur: return "width";
+        case Verification::Cadre: return "box";
+        case Verification::Recoupement: return "self-crossing";
+        case Verification::Dessous: return "under";
+        case Verification::Jonction: return "join";
+        case Verification::Mediane: return "median";
+        case Verification::Chevauchement: return "overlap";
+    }
+    return "?";
+}
+
+struct Defaut {
+    Verification verification;
+    int trait = 0;
+    Point2D ou;
+    double ecart = 0;  // how far past what is allowed, in band widths
+    std::string texte;
+};
+
+// How much each check lets pass, in band widths.
+struct Tolerances {
+    double largeurAuDela = 0.10;  // edge point beyond half the width (and the mitre)
+    double largeurEnDeca = 0.13;  // edge point nearer than half the width
+    double cadre = 4;             // drawing beyond the graph's points
+    double dessous = 0.04;        // under edge outside the band on top
+    double boucle = 0.1;          // the largest loop a border may make
+    double jonction = 0.02;       // the gap between the outlines of two traits that join
+    double creux = 3;             // the largest turn back of a median line, degrees
+    double coude = 0.25;          // how far apart the ends of two halves may lie at a Voronoï bend
+    double chevauchement = 0.1;   // how far an edge may run into another band away from their crossings
+};
+
+// The median line of a trait drawn on past its two ends along their tangents,
+// by `l`: a band's edges start beside its crossing point, on the crossing's
+// line when it is shifted.
+inline std::vector<Point2D> MedianeProlongee(const TraitDessine& t, double l) {
+    std::vector<Point2D> p = t.mediane;
+    if (p.size() < 2) return p;
+    auto prolonger = [l](Point2D bout, Point2D avant) {
+        const double d = Distance(bout, avant);
+        if (d <= 0) return bout;
+        return Point2D{bout.x + (bout.x - avant.x) / d * l, bout.y + (bout.y - avant.y) / d * l};
+    };
+    size_t k = 1;
+    while (k + 1 < p.size() && Distance(p[0], p[k]) < 1e-9) ++k;
+    const Point2D debut = prolonger(p[0], p[k]);
+    k = p.size() - 2;
+    while (k > 0 && Distance(p.back(), p[k]) < 1e-9) --k;
+    const Point2D fin = prolonger(p.back(), p[k]);
+    p.insert(p.begin(), debut);
+    p.push_back(fin);
+    return p;
+}
+
+// Every edge point of every placed half lies w/2 from the trait's median line:
+// not further than w/2 (times the mitre of a bend) from the whole line drawn
+// on past its ends, nor nearer than w/2 to its own half's line (the two
+// halves of a loop that turns back on itself may overlap). The pen nib's
+// band narrows along its nib: only the first holds there.
+inline std::vector<Defaut> VerifierLargeur(const Dessin& d, const Tolerances& tol = {}) {
+    std::vector<Defaut> defauts;
+    for (const TraitDessine& t : d.traits) {
+        if (t.mediane.size() < 2) continue;
+        const std::vector<Point2D> mediane = MedianeProlongee(t, d.largeur);
+        double pire = 0;
+        Defaut defaut{Verification::Largeur, t.ligne, {}, 0, ""};
+        for (const auto* p : t.pieces) {
+            const double w = d.LargeurDeBande(p->bande);
+            for (Demi demi : {Demi::A, Demi::B}) {
+                if (t.Place(demi) == Placement::Aucun) continue;
+                for (int bord : {1, 2})
+                    for (Point2D q : Trace(BordDe(*p, demi, bord), d.methode->droit)) {
+                        const Eloignement e = EloignementPolyligne(q, mediane);
+                        const double au_dela = (e.distance - e.mitre * w / 2) / d.largeur - tol.largeurAuDela;
+                        double en_deca = -1;
+                        if (!d.methode->plume) {
+                            const Eloignement propre =
+                                EloignementPolyligne(q, demi == Demi::A ? t.medianeA : t.medianeB);
+                            en_deca = (w / 2 - propre.distance) / d.largeur - tol.largeurEnDeca;
+                        }
+                        const double ecart = std::max(au_dela, en_deca);
+                        if (ecart > pire) {
+                            pire = ecart;
+                            defaut.ou = q;
+                            defaut.ecart = ecart;
+                            defaut.texte = "trait " + std::to_string(t.ligne) + " band " + std::to_string(p->bande) +
+                                           " edge " + std::to_string(bord) + (demi == Demi::A ? "A" : "B") +
+                                           (au_dela >= en_deca ? " too far from" : " too near") +
+                                           " its median line: " + fw::Str(e.distance / w) + " w (mitre " +
+                                           fw::Str(e.mitre) + ") at (" + fw::Str(q.x) + ", " + fw::Str(q.y) + ")";
+                        }
+                    }
+            }
+        }
+        if (pire > 0) defauts.push_back(defaut);
+    }
+    return defauts;
+}
+
+// The drawing's box (every edge point of a placed half) stays within
+// `tol.cadre` band widths of the box of the graph's points (and of the loop a
+// strand makes round the point of a sharp corner).
+inline std::vector<Defaut> VerifierCadre(const Dessin& d, const Tolerances& tol = {}) {
+    std::vector<Defaut> defauts;
+    if (d.points.empty()) return defauts;
+    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+    for (Point2D p : d.points) x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    Defaut pire{Verification::Cadre, 0, {}, 0, ""};
+    for (const TraitDessine& t : d.traits) {
+        // Round the point of a sharp corner the strand makes a loop that
+        // grows with the links: up to their half length at a corner of 360
+        // degrees, nothing at 270.
+        const double boucle = t.portee * std::clamp((t.angle - 270) / 90, 0.0, 1.0);
+        for (const auto* p : t.pieces)
+            for (Demi demi : {Demi::A, Demi::B}) {
+                if (t.Place(demi) == Placement::Aucun) continue;
+                for (int bord : {1, 2})
+                    for (Point2D q : Trace(BordDe(*p, demi, bord), d.methode->droit)) {
+                        const double dehors = std::max({x0 - q.x, q.x - x1, y0 - q.y, q.y - y1});
+                        const double ecart =
+                            std::isfinite(dehors) ? (dehors - boucle) / d.largeur - tol.cadre : 1e300;
+                        if (ecart > pire.ecart) {
+                            pire.trait = t.ligne;
+                            pire.ou = q;
+                            pire.ecart = ecart;
+                            pire.texte = "trait " + std::to_string(t.ligne) + " reaches " +
+                                         (std::isfinite(dehors) ? fw::Str(dehors / d.largeur) : std::string("infinity")) +
+                                         " band widths past the graph's points at (" + fw::Str(q.x) + ", " + fw::Str(q.y) + ")";
+                        }
+                    }
+            }
+    }
+    if (pire.ecart > 0) defauts.push_back(pire);
+    return defauts;
+}
+
+// The two borders of band `bande` of a trait as drawn, each from the link
+// end of half A through the middle to the link end of half B (a half placed
+// nowhere is left out).
+inline std::vector<Point2D> Bordure(const Dessin& d, const TraitDessine& t, int bande, int bord) {
+    std::vector<Point2D> pts;
+    auto ajouter = [&](const std::vector<Point2D>& s) {
+        pts.insert(pts.end(), s.begin() + (pts.empty() || s.empty() ? 0 : 1), s.end());
+    };
+    if (t.placeA != Placement::Aucun)
+        for (const auto* p : t.pieces)
+            if (p->bande == bande) ajouter(Trace(BordDe(*p, Demi::A, bord), d.methode->droit));
+    if (t.placeB != Placement::Aucun)
+        for (auto it = t.pieces.rbegin(); it != t.pieces.rend(); ++it)
+            if ((*it)->bande == bande) ajouter(Trace(Renverse(BordDe(**it, Demi::B, bord)), d.methode->droit));
+    return pts;
+}
+
+// The size of the loop a polyline makes between its legs i and j: the
+// diagonal of the box of its points from i - 1 to j.
+inline double TailleBoucle(const std::vector<Point2D>& p, size_t i, size_t j) {
+    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+    for (size_t k = i - 1; k <= j && k < p.size(); ++k)
+        x0 = std::min(x0, p[k].x), y0 = std::min(y0, p[k].y), x1 = std::max(x1, p[k].x), y1 = std::max(y1, p[k].y);
+    return std::hypot(x1 - x0, y1 - y0);
+}
+
+// Two legs within 10 degrees of parallel: where a border runs back along
+// itself it crosses itself in a line, which shows nothing.
+inline bool PresqueParalleles(Point2D a, Point2D b, Point2D c, Point2D d) {
+    const double ux = b.x - a.x, uy = b.y - a.y, vx = d.x - c.x, vy = d.y - c.y;
+    return std::fabs(ux * vy - uy * vx) < std::sin(10 * M_PI / 180) * std::hypot(ux, uy) * std::hypot(vx, vy);
+}
+
+// No border of a band crosses the other border of the band (the pen nib's
+// borders meet where its band thins to a hairline along the nib; a trait that
+// turns at a dead end crosses itself where it starts) or makes a loop larger
+// than `tol.boucle` band widths.
+inline std::vector<Defaut> VerifierRecoupement(const Dessin& d, const Tolerances& tol = {}) {
+    std::vector<Defaut> defauts;
+    for (const TraitDessine& t : d.traits) {
+        if (t.pieces.empty()) continue;
+        Defaut pire{Verification::Recoupement, t.ligne, {}, 0, ""};
+        for (int bande = 0; bande < d.bandes; ++bande) {
+            const std::vector<Point2D> bords[2] = {Bordure(d, t, bande, 1), Bordure(d, t, bande, 2)};
+            // Where half B's part of a border begins.
+            const size_t demiB = t.placeA == Placement::Aucun || t.placeB == Placement::Aucun
+                                     ? bords[0].size()
+                                     : bords[0].size() / 2;
+            for (int a = 0; a < 2; ++a)
+                for (int b = a; b < 2; ++b) {
+                    if (a != b && d.methode->plume) continue;
+                    const std::vector<Point2D>& u = bords[a];
+                    const std::vector<Point2D>& v = bords[b];
+                    for (size_t i = 1; i < u.size(); ++i)
+                        for (size_t j = a == b ? i + 2 : 1; j < v.size(); ++j) {
+                            if (!contours_test::SegmentsSeCroisent(u[i - 1], u[i], v[j - 1], v[j]) ||
+                                PresqueParalleles(u[i - 1], u[i], v[j - 1], v[j]))
+                                continue;
+                            // A trait that turns at a dead end crosses itself where it starts.
+                            if (t.ImpasseDeBout() && (i <= demiB) != (j <= demiB)) continue;
+                            const double taille = a == b ? TailleBoucle(u, i, j) / d.largeur : 1e300;
+                            const double ecart = a == b ? taille - tol.boucle : 1;
+                            if (ecart <= pire.ecart) continue;
+                            pire.ou = u[i];
+                            pire.ecart = ecart;
+                            pire.texte = "trait " + std::to_string(t.ligne) + " band " + std::to_string(bande) +
+                                         ": edge " + std::to_string(a + 1) +
+                                         (a == b ? " makes a loop of " + fw::Str(taille) + " w" : " crosses edge 2") +
+                                         " at (" + fw::Str(u[i].x) + ", " + fw::Str(u[i].y) + ")";
+                        }
+                }
+        }
+        if (pire.ecart > 0) defauts.push_back(pire);
+    }
+    return defauts;
+}
+
+// Signed distance of q from a polyline: above 0 on the left of its
+// direction as seen on the screen (y down), from the nearest leg.
+inline double CoteDe(Point2D q, const std::vector<Point2D>& p) {
+    double meilleure = 1e300, cote = 0;
+    for (size_t k = 1; k < p.size(); ++k) {
+        double u = 0;
+        const double dist = DistanceSegment(q, p[k - 1], p[k], u);
+        if (dist < meilleure) {
+            meilleure = dist;
+            const double c = (p[k].x - p[k - 1].x) * (q.y - p[k - 1].y) - (p[k].y - p[k - 1].y) * (q.x - p[k - 1].x);
+            cote = c < 0 ? dist : -dist;
+        }
+    }
+    return cote;
+}
+
+// The link end of a placed half.
+struct BoutDeDemi {
+    const TraitDessine* t;
+    Demi demi;
+    Point2D s;
+    Placement Place() const { return t->Place(demi); }
+    const std::vector<Point2D>& Mediane() const { return demi == Demi::A ? t->medianeA : t->medianeB; }
+};
+
+// The link ends of the placed halves, gathered by the point where they lie:
+// the ends where one band runs on into the next.
+inline std::vector<std::vector<BoutDeDemi>> BoutsParPoint(const Dessin& d) {
+    std::vector<BoutDeDemi> bouts;
+    for (const TraitDessine& t : d.traits) {
+        if (t.medianeA.empty() || t.medianeB.empty() || t.pieces.empty()) continue;
+        for (Demi demi : {Demi::A, Demi::B})
+            if (t.Place(demi) != Placement::Aucun)
+                bouts.push_back({&t, demi, demi == Demi::A ? t.medianeA.front() : t.medianeB.front()});
+    }
+    std::sort(bouts.begin(), bouts.end(), [](const BoutDeDemi& a, const BoutDeDemi& b) { return a.s.x < b.s.x; });
+    const double pres = 1e-6 * std::max(d.largeur, 1.0);
+    std::vector<std::vector<BoutDeDemi>> points;
+    std::vector<bool> pris(bouts.size(), false);
+    for (size_t i = 0; i < bouts.size(); ++i) {
+        if (pris[i]) continue;
+        points.emplace_back();
+        for (size_t j = i; j < bouts.size() && bouts[j].s.x - bouts[i].s.x <= pres; ++j)
+            if (!pris[j] && Distance(bouts[j].s, bouts[i].s) <= pres) {
+                pris[j] = true;
+                points.back().push_back(bouts[j]);
+            }
+    }
+    return points;
+}
+
+// The link ends of the placed halves on links of code "1" or "2", gathered
+// by link: the halves that meet at one crossing (whose strands cross the link
+// at two points apart when the crossing is shifted).
+inline std::vector<std::vector<BoutDeDemi>> BoutsParLien(const Dessin& d) {
+    std::map<std::pair<int, int>, std::vector<BoutDeDemi>> liens;
+    for (const TraitDessine& t : d.traits) {
+        if (t.medianeA.empty() || t.medianeB.empty() || t.pieces.empty()) continue;
+        const contours_test::PieceContour& p = *t.pieces.front();
+        for (Demi demi : {Demi::A, Demi::B}) {
+            const char code = CodeDuMorceau(p.m[demi == Demi::A ? 36 : 37]);
+            if (t.Place(demi) == Placement::Aucun || (code != '1' && code != '2')) continue;
+            liens[t.Lien(demi)].push_back({&t, demi, demi == Demi::A ? t.medianeA.front() : t.medianeB.front()});
+        }
+    }
+    std::vector<std::vector<BoutDeDemi>> out;
+    for (auto& [lien, bouts] : liens) out.push_back(std::move(bouts));
+    return out;
+}
+
+// At every crossing (the link ends of code "1" or "2" where halves of both
+// levels meet):
+//   - each half leaves the other strand's band before it ends: the ends of
+//     its edges at its middle point lie outside that band (else the band
+//     changes level while the two still overlap, and the outlines of both
+//     cross each other's band);
+//   - each edge of a half underneath starts under the band on top (within
+//     half its width of its median line) and, near the crossing, comes out
+//     of it on its own half's side only.
+inline std::vector<Defaut> VerifierDessous(const Dessin& d, const Tolerances& tol = {}) {
+    using Bout = BoutDeDemi;
+    const double w = d.largeur;
+    // A half's median line drawn on back past its crossing.
+    auto prolongee = [&](const Bout& b) {
+        TraitDessine seul;
+        seul.mediane = b.Mediane();
+        std::vector<Point2D> p = MedianeProlongee(seul, w);
+        p.pop_back();
+        return p;
+    };
+    std::vector<Defaut> defauts;
+    std::vector<bool> signale(d.traits.size(), false);
+    for (const std::vector<Bout>& point : BoutsParLien(d)) {
+        std::vector<const Bout*> ici;
+        for (const Bout& b : point) ici.push_back(&b);
+        std::vector<const Bout*> dessus, dessous;
+        for (const Bout* b : ici) (b->Place() == Placement::Dessus ? dessus : dessous).push_back(b);
+        if (dessus.empty() || dessous.empty()) continue;
+        const Point2D s = point.front().s;
+        // The band on top through s, when both its halves are there.
+        std::vector<Point2D> dessusLigne;
+        if (dessus.size() == 2) {
+            dessusLigne = dessus[0]->Mediane();
+            std::reverse(dessusLigne.begin(), dessusLigne.end());
+            const std::vector<Point2D>& second = dessus[1]->Mediane();
+            dessusLigne.insert(dessusLigne.end(), second.begin() + 1, second.end());
+        }
+        // A Voronoï bend at the crossing: its ends need not meet the other band's edges.
+        bool coude = false, impasse = false;
+        for (const Bout* b : ici) coude = coude || d.Coude(*b->t), impasse = impasse || b->t->ImpasseDeBout();
+        // Where a dead-end loop crosses itself the band on top turns into the loop: no side to tell.
+        if (impasse) dessusLigne.clear();
+        for (const Bout* h : ici) {
+            const TraitDessine& t = *h->t;
+            if (signale[static_cast<size_t>(t.ligne)]) continue;
+            auto signaler = [&](Point2D q, std::string texte) {
+                signale[static_cast<size_t>(t.ligne)] = true;
+                defauts.push_back({Verification::Dessous, t.ligne, q, 1,
+                                   "trait " + std::to_string(t.ligne) + (h->demi == Demi::A ? " half A" : " half B") +
+                                       (h->Place() == Placement::Dessus ? " (over)" : " (under)") + " at the crossing (" +
+                                       fw::Str(s.x) + ", " + fw::Str(s.y) + "): " + texte});
+            };
+            // The other strand's halves at the crossing (not those of this
+            // trait: a trait that turns at a dead end meets itself there).
+            std::vector<std::vector<Point2D>> autres, tous;
+            for (const Bout* o : h->Place() == Placement::Dessus ? dessous : dessus) {
+                tous.push_back(prolongee(*o));
+                if (o->t != h->t) autres.push_back(tous.back());
+            }
+            auto dans = [&](const std::vector<std::vector<Point2D>>& bandes, Point2D q, double marge) {
+                for (const auto& o : bandes)
+                    if (EloignementPolyligne(q, o).distance < marge) return true;
+                return false;
+            };
+            const contours_test::PieceContour* dernier = nullptr;
+            for (const auto* p : t.pieces)
+                if (p->bande == 0 && (!dernier || p->sousMorceau > dernier->sousMorceau)) dernier = p;
+            for (int bord : {1, 2}) {
+                const Point2D fin = BordDe(*dernier, h->demi, bord).fin;
+                if (dans(autres, fin, w / 2 - tol.dessous * w)) {
+                    signaler(fin, "edge " + std::to_string(bord) + " ends inside the other band");
+                    break;
+                }
+            }
+            if (signale[static_cast<size_t>(t.ligne)] || h->Place() != Placement::Dessous) continue;
+            const double limite = w / 2 + (coude ? tol.coude : tol.dessous) * w;
+            // The side of the band on top where the half underneath runs.
+            double corps = 0;
+            if (!dessusLigne.empty())
+                for (Point2D q : h->Mediane())
+                    if (std::fabs(CoteDe(q, dessusLigne)) > limite + tol.dessous * w) {
+                        corps = CoteDe(q, dessusLigne);
+                        break;
+                    }
+            for (const auto* p : t.pieces) {
+                for (int bord : {1, 2}) {
+                    const std::vector<Point2D> pts = Trace(BordDe(*p, h->demi, bord), d.methode->droit);
+                    if (p->sousMorceau == 1 && !dans(tous, pts.front(), limite)) {
+                        signaler(pts.front(), "edge " + std::to_string(bord) + " starts outside the band on top");
+                        break;
+                    }
+                    for (Point2D q : pts) {
+                        if (corps == 0 || Distance(q, s) >= 3 * w) continue;
+                        const double c = CoteDe(q, dessusLigne);
+                        if (std::fabs(c) > limite && (c > 0) != (corps > 0)) {
+                            signaler(q, "edge " + std::to_string(bord) + " comes out on the far side of the band on top");
+                            break;
+                        }
+                    }
+                    if (signale[static_cast<size_t>(t.ligne)]) break;
+                }
+                if (signale[static_cast<size_t>(t.ligne)]) break;
+            }
+        }
+    }
+    return defauts;
+}
+
+// The strands run on through their crossings: at the link end of every
+// placed half another placed half ends, the edges of one of those start at
+// the same two points as its own, in every band, and it runs on from there on
+// the other side of their common end (no band is cut off, shifted or turned
+// back at a crossing).
+inline std::vector<Defaut> VerifierJonction(const Dessin& d, const Tolerances& tol = {}) {
+    using Bout = BoutDeDemi;
+    const double w = d.largeur;
+    // Whether the edges of both halves start at the same two points, band by band.
+    auto joints = [&](const Bout& a, const Bout& b) {
+        const double l = (d.Coude(*a.t) || d.Coude(*b.t) ? tol.coude : tol.jonction) * w;
+        for (const auto* p : a.t->pieces) {
+            if (p->sousMorceau != 1) continue;
+            const contours_test::PieceContour* q = nullptr;
+            for (const auto* c : b.t->pieces)
+                if (c->sousMorceau == 1 && c->bande == p->bande) q = c;
+            if (!q) return false;
+            const Point2D e1 = BordDe(*p, a.demi, 1).debut, e2 = BordDe(*p, a.demi, 2).debut;
+            const Point2D f1 = BordDe(*q, b.demi, 1).debut, f2 = BordDe(*q, b.demi, 2).debut;
+            if (!((Distance(e1, f1) < l && Distance(e2, f2) < l) || (Distance(e1, f2) < l && Distance(e2, f1) < l)))
+                return false;
+            // One band runs on from the other across their common end: a
+            // band that turns back there shows its end with no outline.
+            if (p->bande == 0 && Distance(e1, e2) > l) {
+                auto cote = [&](const Bout& h) {
+                    for (Point2D q : h.Mediane())
+                        if (Distance(q, h.s) > 0.05 * w)
+                            return (e2.x - e1.x) * (q.y - e1.y) - (e2.y - e1.y) * (q.x - e1.x);
+                    return 0.0;
+                };
+                if ((cote(a) > 0) == (cote(b) > 0)) return false;
+            }
+        }
+        return true;
+    };
+    std::vector<Defaut> defauts;
+    std::vector<bool> signale(d.traits.size(), false);
+    for (const std::vector<Bout>& point : BoutsParPoint(d))
+        for (const Bout& a : point) {
+            if (signale[static_cast<size_t>(a.t->ligne)]) continue;
+            bool jointe = false;
+            for (const Bout& b : point) jointe = jointe || (&b != &a && joints(a, b));
+            if (jointe) continue;
+            signale[static_cast<size_t>(a.t->ligne)] = true;
+            defauts.push_back({Verification::Jonction, a.t->ligne, a.s, 1,
+                               "trait " + std::to_string(a.t->ligne) + (a.demi == Demi::A ? " half A" : " half B") +
+                                   " at (" + fw::Str(a.s.x) + ", " + fw::Str(a.s.y) + "): " +
+                                   (point.size() > 1 ? "no band that ends there joins its outline"
+                                                     : "no other band ends there")});
+        }
+    return defauts;
+}
+
+// The median line of a trait never turns back between two turns the other
+// way (a dent in a line that bends one way, or a hump in a straight one): an
+// S-bend is a single change of the way it turns.
+inline std::vector<Defaut> VerifierMediane(const Dessin& d, const Tolerances& tol = {}) {
+    std::vector<Defaut> defauts;
+    // The straight drawers draw the control polygon, which may zigzag where
+    // the curve does not.
+    if (d.methode->droit) return defauts;
+    for (const TraitDessine& t : d.traits) {
+        const std::vector<Point2D>& p = t.mediane;
+        // The runs of turns one way, in degrees, with where each one turns most.
+        std::vector<std::pair<double, Point2D>> tours;
+        for (size_t k = 1; k + 1 < p.size(); ++k) {
+            const double ax = p[k].x - p[k - 1].x, ay = p[k].y - p[k - 1].y;
+            const double bx = p[k + 1].x - p[k].x, by = p[k + 1].y - p[k].y;
+            if (std::hypot(ax, ay) < 1e-9 || std::hypot(bx, by) < 1e-9) continue;
+            const double v = std::atan2(ax * by - ay * bx, ax * bx + ay * by) * 180 / M_PI;
+            if (std::fabs(v) < 0.05) continue;
+            if (!tours.empty() && (tours.back().first > 0) == (v > 0))
+                tours.back().first += v;
+            else
+                tours.push_back({v, p[k]});
+        }
+        // Runs of less than two degrees are the noise of a nearly straight
+        // line: they go, and the runs on both sides of one join.
+        for (bool encore = true; encore;) {
+            encore = false;
+            for (size_t k = 0; k < tours.size(); ++k)
+                if (std::fabs(tours[k].first) < 2) {
+                    tours.erase(tours.begin() + static_cast<std::ptrdiff_t>(k));
+                    if (k > 0 && k < tours.size() && (tours[k - 1].first > 0) == (tours[k].first > 0)) {
+                        tours[k - 1].first += tours[k].first;
+                        tours.erase(tours.begin() + static_cast<std::ptrdiff_t>(k));
+                    }
+                    encore = true;
+                    break;
+                }
+        }
+        double pire = 0;
+        Point2D ou;
+        for (size_t k = 1; k + 1 < tours.size(); ++k)
+            if (std::fabs(tours[k].first) > pire) {
+                pire = std::fabs(tours[k].first);
+                ou = tours[k].second;
+            }
+        if (pire > tol.creux)
+            defauts.push_back({Verification::Mediane, t.ligne, ou, (pire - tol.creux) / 90,
+                               "the median line of trait " + std::to_string(t.ligne) + " turns back by " +
+                                   fw::Str(std::round(pire * 10) / 10) + " degrees between two turns the other way"});
+    }
+    return defauts;
+}
+
+// Whether two traits have a crossing in common: a link where both start (a
+// trait meets itself).
+inline bool SeRencontrent(const TraitDessine& a, const TraitDessine& b) {
+    return &a == &b || a.lienA == b.lienA || a.lienA == b.lienB || a.lienB == b.lienA || a.lienB == b.lienB;
+}
+
+// Two bands overlap only where they cross: no edge of a trait's band runs
+// into the band of another trait (within half its width of its median line,
+// less `tol.chevauchement`), unless the two have a crossing in common (where
+// they cross, or one runs on from the other; how they leave each other there
+// the under check sees). A band that overlaps another elsewhere has no over
+// or under there: both outlines show across both bands.
+inline std::vector<Defaut> VerifierChevauchement(const Dessin& d, const Tolerances& tol = {}) {
+    struct Demie {
+        const TraitDessine* t;
+        Demi demi;
+        const std::vector<Point2D>* mediane;
+    };
+    std::vector<Demie> demies;
+    for (const TraitDessine& t : d.traits)
+        for (Demi demi : {Demi::A, Demi::B})
+            if (t.Place(demi) != Placement::Aucun && !t.pieces.empty() &&
+                (demi == Demi::A ? t.medianeA : t.medianeB).size() > 1)
+                demies.push_back({&t, demi, demi == Demi::A ? &t.medianeA : &t.medianeB});
+    const double w = d.largeur, limite = w / 2 - tol.chevauchement * w;
+    if (!(w > 0)) return {};
+    // The legs of every half in the cells of a grid of side w that their
+    // boxes touch.
+    std::map<std::pair<int64_t, int64_t>, std::vector<std::pair<size_t, size_t>>> cases;
+    auto cellule = [w](double v) { return static_cast<int64_t>(std::floor(v / w)); };
+    for (size_t h = 0; h < demies.size(); ++h) {
+        const std::vector<Point2D>& m = *demies[h].mediane;
+        for (size_t k = 1; k < m.size(); ++k) {
+            if (!std::isfinite(m[k].x) || !std::isfinite(m[k].y) || !std::isfinite(m[k - 1].x) ||
+                !std::isfinite(m[k - 1].y))
+                continue;
+            const int64_t x0 = cellule(std::min(m[k - 1].x, m[k].x)), x1 = cellule(std::max(m[k - 1].x, m[k].x));
+            const int64_t y0 = cellule(std::min(m[k - 1].y, m[k].y)), y1 = cellule(std::max(m[k - 1].y, m[k].y));
+            if ((x1 - x0 + 1) * (y1 - y0 + 1) > 10000) continue;  // a spike the other checks report
+            for (int64_t x = x0; x <= x1; ++x)
+                for (int64_t y = y0; y <= y1; ++y) cases[{x, y}].push_back({h, k});
+        }
+    }
+    std::vector<Defaut> defauts;
+    std::vector<bool> signale(d.traits.size(), false);
+    for (size_t h = 0; h < demies.size(); ++h) {
+        const Demie& a = demies[h];
+        if (signale[static_cast<size_t>(a.t->ligne)]) continue;
+        // The edges of the widest band of the half.
+        std::vector<Point2D> bords;
+        for (const auto* p : a.t->pieces)
+            if (p->bande == 0)
+                for (int bord : {1, 2}) {
+                    const std::vector<Point2D> pts = Trace(BordDe(*p, a.demi, bord), d.methode->droit);
+                    bords.insert(bords.end(), pts.begin(), pts.end());
+                }
+        for (Point2D q : bords) {
+            if (!std::isfinite(q.x) || !std::isfinite(q.y)) continue;
+            for (int64_t x = cellule(q.x) - 1; x <= cellule(q.x) + 1 && !signale[static_cast<size_t>(a.t->ligne)]; ++x)
+                for (int64_t y = cellule(q.y) - 1; y <= cellule(q.y) + 1; ++y) {
+                    const auto it = cases.find({x, y});
+                    if (it == cases.end()) continue;
+                    for (auto [g, k] : it->second) {
+                        const Demie& b = demies[g];
+                        if (SeRencontrent(*a.t, *b.t)) continue;
+                        double u = 0;
+                        const double dist = DistanceSegment(q, (*b.mediane)[k - 1], (*b.mediane)[k], u);
+                        if (dist >= limite) continue;
+                        signale[static_cast<size_t>(a.t->ligne)] = true;
+                        defauts.push_back({Verification::Chevauchement, a.t->ligne, q, (limite - dist) / w,
+                                           "trait " + std::to_string(a.t->ligne) +
+                                               (a.demi == Demi::A ? " half A" : " half B") + " runs into trait " +
+                                               std::to_string(b.t->ligne) + (b.demi == Demi::A ? " half A" : " half B") +
+                                               " away from a crossing: its edge " + fw::Str(dist / w) +
+                                               " w from that median line at (" + fw::Str(q.x) + ", " + fw::Str(q.y) +
+                                               ")"});
+                        break;
+                    }
+                    if (signale[static_cast<size_t>(a.t->ligne)]) break;
+                }
+            if (signale[static_cast<size_t>(a.t->ligne)]) break;
+        }
+    }
+    return defauts;
+}
+
+// Every check of a drawing, with its faults.
+inline std::vector<Defaut> Verifier(const Dessin& d, Verification v, const Tolerances& tol = {}) {
+    switch (v) {
+        case Verification::Largeur: return VerifierLargeur(d, tol);
+        case Verification::Cadre: return VerifierCadre(d, tol);
+        case Verification::Recoupement: return VerifierRecoupement(d, tol);
+        case Verification::Dessous: return VerifierDessous(d, tol);
+        case Verification::Jonction: return VerifierJonction(d, tol);
+        case Verification::Mediane: return VerifierMediane(d, tol);
+        case Verification::Chevauchement: return VerifierChevauchement(d, tol);
+    }
+    return {};
+}
+inline constexpr Verification kVerifications[] = {
+    Verification::Largeur,  Verification::Cadre,   Verification::Recoupement,  Verification::Dessous,
+    Verification::Jonction, Verification::Mediane, Verification::Chevauchement};
+
+// ---- Looking at a case ------------------------------------------------------------------
+
+// The drawing as an SVG file, painted as the layers are (under fills, under
+// outlines, under median lines, then the same over), the graph's points as
+// grey dots and every fault as a red ring (its text in the ring's title),
+// the under fills a little darker than the over ones, each trait's row
+// number at its middle point, the whole at `echelle`; then, when rsvg-convert is there, a PNG beside it
+// (the same name, ".png"). Returns the PNG's path, or the SVG's without one.
+inline std::string EcrireImage(const Dessin& d, const std::vector<Defaut>& defauts, const std::string& chemin,
+                               double echelle = 2) {
+    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+    auto etendre = [&](Point2D p) {
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    };
+    for (Point2D p : d.points) etendre(p);
+    // A drawing that runs far out is shown up to a few band widths past the graph.
+    const double marge = 6 * d.largeur;
+    const double gx0 = x0 - marge, gy0 = y0 - marge, gx1 = x1 + marge, gy1 = y1 + marge;
+    for (const TraitDessine& t : d.traits)
+        for (const auto* p : t.pieces)
+            for (Demi demi : {Demi::A, Demi::B})
+                for (int bord : {1, 2})
+                    for (Point2D q : Trace(BordDe(*p, demi, bord), d.methode->droit))
+                        etendre({std::clamp(q.x, gx0, gx1), std::clamp(q.y, gy0, gy1)});
+    if (x0 > x1) x0 = y0 = 0, x1 = y1 = 1;
+    x0 -= d.largeur, y0 -= d.largeur, x1 += d.largeur, y1 += d.largeur;
+    std::ostringstream s;
+    s.precision(10);
+    s << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << (x1 - x0) * echelle << "\" height=\""
+      << (y1 - y0) * echelle << "\" viewBox=\"" << x0 << " " << y0 << " " << x1 - x0 << " " << y1 - y0 << "\">\n"
+      << "<rect x=\"" << x0 << "\" y=\"" << y0 << "\" width=\"" << x1 - x0 << "\" height=\"" << y1 - y0
+      << "\" fill=\"rgb(64,76,127)\"/>\n";
+    auto chemin_de = [&](const std::vector<Point2D>& pts, bool ferme) {
+        std::ostringstream c;
+        c.precision(10);
+        for (size_t k = 0; k < pts.size(); ++k) c << (k ? " L " : "M ") << pts[k].x << " " << pts[k].y;
+        if (ferme) c << " Z";
+        return c.str();
+    };
+    for (Placement cote : {Placement::Dessous, Placement::Dessus}) {
+        for (int couche = 0; couche < 3; ++couche)
+            for (const TraitDessine& t : d.traits) {
+                for (Demi demi : {Demi::A, Demi::B}) {
+                    if (t.Place(demi) != cote) continue;
+                    if (couche == 2) {
+                        s << "<path d=\"" << chemin_de(demi == Demi::A ? t.medianeA : t.medianeB, false)
+                          << "\" fill=\"none\" stroke=\"rgb(28,28,101)\" stroke-width=\"0.6\"/>\n";
+                        continue;
+                    }
+                    for (const auto* p : t.pieces) {
+                        const std::vector<Point2D> b1 = Trace(BordDe(*p, demi, 1), d.methode->droit);
+                        const std::vector<Point2D> b2 = Trace(Renverse(BordDe(*p, demi, 2)), d.methode->droit);
+                        if (couche == 0) {
+                            std::vector<Point2D> f = b1;
+                            f.insert(f.end(), b2.begin(), b2.end());
+                            // Under halves a little darker, so that the levels show.
+                            const double k = cote == Placement::Dessous ? 0.8 : 1;
+                            s << "<path d=\"" << chemin_de(f, true) << "\" fill=\"rgb(" << p->m[33] * k << ","
+                              << p->m[34] * k << "," << p->m[35] * k << ")\" stroke=\"none\"/>\n";
+                        } else {
+                            for (const auto* b : {&b1, &b2})
+                                s << "<path d=\"" << chemin_de(*b, false)
+                                  << "\" fill=\"none\" stroke=\"black\" stroke-width=\"1.2\"/>\n";
+                        }
+                    }
+                }
+            }
+    }
+    // Each trait's row number at its middle point.
+    for (const TraitDessine& t : d.traits)
+        if (!t.medianeA.empty())
+            s << "<text x=\"" << t.medianeA.back().x << "\" y=\"" << t.medianeA.back().y
+              << "\" font-size=\"6\" fill=\"rgb(160,0,160)\">" << t.ligne << "</text>\n";
+    for (Point2D p : d.points) s << "<circle cx=\"" << p.x << "\" cy=\"" << p.y << "\" r=\"2\" fill=\"grey\"/>\n";
+    for (const Defaut& f : defauts) {
+        if (!std::isfinite(f.ou.x) || !std::isfinite(f.ou.y)) continue;
+        s << "<circle cx=\"" << std::clamp(f.ou.x, x0, x1) << "\" cy=\"" << std::clamp(f.ou.y, y0, y1)
+          << "\" r=\"" << d.largeur / 3 << "\" fill=\"none\" stroke=\"red\" stroke-width=\"2\"><title>"
+          << NomVerification(f.verification) << ": " << f.texte << "</title></circle>\n";
+    }
+    s << "</svg>\n";
+    {
+        std::ofstream f(chemin);
+        f << s.str();
+    }
+    std::string png = chemin;
+    if (png.size() > 4 && png.substr(png.size() - 4) == ".svg") png.resize(png.size() - 4);
+    png += ".png";
+    const std::string commande = "rsvg-convert -o '" + png + "' '" + chemin + "' 2>/dev/null";
+    return std::system(commande.c_str()) == 0 ? png : chemin;
+}
+
+}  // namespace dessins_propres

@@ -1,0 +1,589 @@
+// Every graph a designer draws, in every construction method, comes out
+// clean: the checks of DessinsPropresSupport.h over families of graphs (the
+// documents of tests/engine/data, square grids, grids with a point a few
+// pixels off their border, the polygon tool's rosettes, free-hand plane
+// graphs, dead ends, walls and crossing shifts) times the eight methods.
+//
+// A case the construction still draws wrong is listed in kDefautsConnus with
+// the check it fails: it must go on failing that check (a listed case that
+// passes fails the test, so that the list only shrinks), and every other case
+// must pass every check.
+//
+// To look at what the checks flag: VM_DESSINS_PROPRES_IMAGES=<folder> writes
+// each case as <folder>/<family>_<method>.svg (and .png when rsvg-convert is
+// there) with its faults ringed in red and listed in <family>_<method>.txt;
+// VM_DESSINS_PROPRES_CAS=<text> keeps the cases whose "<family>_<method>"
+// holds the text.
+#include <filesystem>
+#include <functional>
+#include <random>
+#include <set>
+
+#include "DessinsPropresSupport.h"
+#include "graph/ShapeGenerators.h"
+
+namespace {
+
+using namespace dessins_propres;
+
+std::string Donnee(const char* nom) { return std::string(VM_DONNEES_ENGINE) + "/" + nom + ".vmn"; }
+
+// ---- Families -------------------------------------------------------------------------
+
+struct Famille {
+    std::string nom;
+    // Opens the case in the method given: the document's settings (bands 30
+    // wide, outlines 1.2, corners shown) and its graph.
+    std::function<void(EngineDoc&, const Methode&)> ouvrir;
+};
+
+planes::Graph Grille(int lignes, int colonnes) {
+    std::mt19937 rng(1);
+    return planes::Grid(lignes, colonnes, 90, rng, 1.0, 80, 80);
+}
+
+// The point of row r, column c of a grid of `colonnes` columns moved by (dx, dy).
+planes::Graph Deplace(planes::Graph g, int colonnes, int r, int c, double dx, double dy) {
+    auto& p = g.points[static_cast<size_t>(r * colonnes + c)];
+    p.first += dx;
+    p.second += dy;
+    return g;
+}
+
+// The polygon tool's rosette of n sides about (400, 400), sides of about 90,
+// joined to its centre; with a ring, a second polygon 90 further out, each of
+// its points joined to the rosette's point in front of it.
+void Rosette(DocumentModel& doc, int n, bool anneau) {
+    DocumentFile::RemplacerPoints(doc, {});
+    for (auto& b : doc.CanvasLiaison) b.EtatBouton = false;
+    doc.CanvasLiaison[5].EtatBouton = true;  // links "1"
+    doc.DessinerUnPolygone = true;
+    const double rayon = 45 / std::sin(M_PI / n);
+    doc.CheckBoxRelierAuCentre.Value = true;
+    DessinPolygoneCentre(doc, 0, 400, 400, 0, 400 + rayon, 400, n);
+    if (!anneau) return;
+    doc.CheckBoxRelierAuCentre.Value = false;
+    DessinPolygoneCentre(doc, 0, 400, 400, 0, 400 + rayon + 90, 400, n);
+    const GraphTable& g = doc.ListBoxPointsGraphe;
+    auto rayonDe = [&](int p) { return std::hypot(g.X(p - 1) - 400, g.Y(p - 1) - 400); };
+    for (int p = 1; p <= g.ListCount(); ++p) {
+        if (std::fabs(rayonDe(p) - rayon) > 1) continue;
+        int proche = 0;
+        double d = 1e300;
+        for (int q = 1; q <= g.ListCount(); ++q) {
+            const double dq = std::hypot(g.X(q - 1) - g.X(p - 1), g.Y(q - 1) - g.Y(p - 1));
+            if (std::fabs(rayonDe(q) - rayon - 90) < 1 && dq < d) {
+                d = dq;
+                proche = q;
+            }
+        }
+        if (proche) WriteLink(doc, p, proche, '1');
+    }
+}
+
+// A free-hand plane graph: n points at least `ecart` apart in a square of
+// side `cote`, joined by the shortest links (up to 2.6 x `ecart`) that cross
+// no other and make no corner narrower than `angleMin` degrees with a link
+// already there.
+planes::Graph MainLevee(int n, double cote, double ecart, double angleMin, uint32_t graine) {
+    std::mt19937 rng(graine);
+    std::uniform_real_distribution<double> coord(100, 100 + cote);
+    planes::Graph g;
+    for (int essai = 0; essai < 20000 && static_cast<int>(g.points.size()) < n; ++essai) {
+        const std::pair<double, double> p{coord(rng), coord(rng)};
+        bool libre = true;
+        for (auto q : g.points) libre = libre && std::hypot(p.first - q.first, p.second - q.second) >= ecart;
+        if (libre) g.points.push_back(p);
+    }
+    const int m = static_cast<int>(g.points.size());
+    auto longueur = [&](int a, int b) {
+        return std::hypot(g.points[a - 1].first - g.points[b - 1].first, g.points[a - 1].second - g.points[b - 1].second);
+    };
+    std::vector<std::tuple<double, int, int>> candidats;
+    for (int a = 1; a <= m; ++a)
+        for (int b = a + 1; b <= m; ++b)
+            if (longueur(a, b) < 2.6 * ecart) candidats.emplace_back(longueur(a, b), a, b);
+    std::sort(candidats.begin(), candidats.end());
+    auto direction = [&](int de, int vers) {
+        return std::atan2(g.points[vers - 1].second - g.points[de - 1].second,
+                          g.points[vers - 1].first - g.points[de - 1].first);
+    };
+    auto ouvert = [&](int p, int q) {  // every corner at p that the link p-q makes
+        for (auto [a, b] : g.links) {
+            const int autre = a == p ? b : b == p ? a : 0;
+            if (!autre) continue;
+            double e = std::fabs(direction(p, q) - direction(p, autre));
+            if (e > M_PI) e = 2 * M_PI - e;
+            if (e < angleMin * M_PI / 180) return false;
+        }
+        return true;
+    };
+    for (auto [l, a, b] : candidats)
+        if (planes::Free(g, {a, b}) && ouvert(a, b) && ouvert(b, a)) g.links.emplace_back(a, b);
+    return g;
+}
+
+// Opens the document `gabarit` (its settings) with the graph g, every link of
+// code `code`, and the crossing shifts given.
+Famille AvecGraphe(std::string nom, planes::Graph g, const char* gabarit = "dent176",
+                   std::function<char(int, int)> code = {}, double delta = 0, double deltaP = 0) {
+    return {nom, [g, gabarit, code, delta, deltaP](EngineDoc& e, const Methode& m) {
+                Ouvrir(e, Donnee(gabarit), m.nom);
+                DocumentFile::RemplacerPoints(e.doc, {});
+                e.Points(g.points);
+                for (auto [a, b] : g.links) WriteLink(e.doc, a, b, code ? code(a, b) : '1');
+                e.doc.DeltaCroisement = delta;
+                e.doc.DeltaCroisementP = deltaP;
+            }};
+}
+
+const std::vector<Famille>& Familles() {
+    static const std::vector<Famille> familles = [] {
+        std::vector<Famille> f;
+        // The documents of tests/engine/data, bands 30 wide on a 90 step:
+        //   dead     6 x 6 grid with 9 links taken out and a tail: dead ends,
+        //            merged faces, a straight border point of degree 2;
+        //   dent176  3 x 5 grid, its top middle point 3 above the border (184 degrees);
+        //   dent205  the same point moved in until the inner angle is 205 degrees;
+        //   diag     5 x 5 grid with diagonals in 11 of its 16 squares;
+        //   poly     a regular octagon joined to its centre;
+        //   rand     a free-hand plane graph of 24 points, bands 24 wide;
+        //   sharp    a 15 degree triangle joined to a row of squares (links of
+        //            600 and 150 meeting at nearly flat corners);
+        //   shift1   6 x 6 grid, DeltaCroisement 0.3;
+        //   shiftP   6 x 6 grid of links "2", DeltaCroisementP 0.3;
+        //   walls    6 x 6 grid with walls "3" and "4" and two links "2".
+        for (const char* nom : {"dead", "dent176", "dent205", "diag", "poly", "rand", "sharp", "shift1", "shiftP",
+                                "walls"})
+            f.push_back({nom, [nom](EngineDoc& e, const Methode& m) { Ouvrir(e, Donnee(nom), m.nom); }});
+        f.push_back(AvecGraphe("grid 3x5", Grille(3, 5)));
+        f.push_back(AvecGraphe("grid 6x6", Grille(6, 6)));
+        // A point of the border a few pixels out, or in.
+        f.push_back(AvecGraphe("grid 4x6, top point 2 out", Deplace(Grille(4, 6), 6, 0, 2, 0, -2)));
+        f.push_back(AvecGraphe("grid 4x6, top point 5 out", Deplace(Grille(4, 6), 6, 0, 3, 0, -5)));
+        f.push_back(AvecGraphe("grid 4x6, left point 4 out", Deplace(Grille(4, 6), 6, 2, 0, -4, 0)));
+        f.push_back(AvecGraphe("grid 4x6, top point 3 in", Deplace(Grille(4, 6), 6, 0, 2, 0, 3)));
+        for (int n : {8, 12, 16, 24})
+            for (bool anneau : {false, true})
+                f.push_back({"rosette " + std::to_string(n) + (anneau ? " with a ring" : ""),
+                             [n, anneau](EngineDoc& e, const Methode& m) {
+                                 Ouvrir(e, Donnee("dent176"), m.nom);
+                                 Rosette(e.doc, n, anneau);
+                             }});
+        // Free-hand graphs with bands 24 wide, as rand.vmn.
+        f.push_back(AvecGraphe("free-hand 1", MainLevee(22, 700, 110, 25, 11), "rand"));
+        f.push_back(AvecGraphe("free-hand 2", MainLevee(30, 800, 100, 30, 29), "rand"));
+        {
+            // A grid with links taken out and tails hung on: dead ends.
+            std::mt19937 rng(7);
+            planes::Graph g = planes::Grid(5, 6, 90, rng, 0.8, 80, 80);
+            const int n = static_cast<int>(g.points.size());
+            g.points.push_back({80 + 5 * 90 + 90, 80 + 90});
+            g.links.emplace_back(12, n + 1);
+            g.points.push_back({80 + 2 * 90, 80 - 90});
+            g.links.emplace_back(3, n + 2);
+            f.push_back(AvecGraphe("grid 5x6 with dead ends", g));
+        }
+        f.push_back(AvecGraphe("grid 5x5 with walls", Grille(5, 5), "dent176", [](int a, int b) {
+            return (a + b) % 5 == 0 ? '3' : (a + b) % 7 == 0 ? '4' : '1';
+        }));
+        f.push_back(AvecGraphe("grid 5x5 shifted 0.15", Grille(5, 5), "dent176", {}, 0.15, 0));
+        f.push_back(AvecGraphe("grid 5x5 of 2 shifted 0.15", Grille(5, 5), "dent176",
+                               [](int, int) { return '2'; }, 0, 0.15));
+        return f;
+    }();
+    return familles;
+}
+
+// ---- The faults not mended yet -----------------------------------------------------------------
+
+struct DefautConnu {
+    const char* famille;
+    const char* methode;
+    Verification verification;
+};
+
+using V = Verification;
+
+// Each case the construction still draws wrong, with the check it fails.
+// Mend, then take the case out: a listed case that passes fails the test.
+const DefautConnu kDefautsConnus[] = {
+    {"dead", "Encapsulation", V::Chevauchement},
+    {"dead", "Interpolation", V::Largeur}, {"dead", "Interpolation", V::Dessous},
+    {"dead", "Interpolation", V::Chevauchement},
+    {"dead", "Alhambra", V::Jonction}, {"dead", "Alhambra", V::Chevauchement},
+    {"dead", "Voronoï", V::Chevauchement},
+    {"dent176", "Alhambra", V::Largeur}, {"dent176", "Alhambra", V::Recoupement}, {"dent176", "Alhambra", V::Dessous},
+    {"dent176", "Alhambra", V::Jonction},
+    {"dent176", "Voronoï", V::Largeur}, {"dent176", "Voronoï", V::Recoupement},
+    {"dent205", "plume", V::Dessous},
+    {"dent205", "Alhambra", V::Largeur}, {"dent205", "Alhambra", V::Recoupement}, {"dent205", "Alhambra", V::Dessous},
+    {"dent205", "Alhambra", V::Jonction}, {"dent205", "Alhambra", V::Chevauchement},
+    {"dent205", "Voronoï", V::Largeur}, {"dent205", "Voronoï", V::Recoupement}, {"dent205", "Voronoï", V::Dessous},
+    {"dent205", "Voronoï", V::Chevauchement},
+    {"diag", "arrondi", V::Dessous},
+    {"diag", "celtique", V::Dessous},
+    {"diag", "plume", V::Dessous},
+    {"diag", "Encapsulation", V::Dessous},
+    {"diag", "Interpolation", V::Dessous},
+    {"diag", "Alhambra", V::Largeur}, {"diag", "Alhambra", V::Dessous}, {"diag", "Alhambra", V::Jonction},
+    {"diag", "Voronoï", V::Dessous},
+    {"poly", "Alhambra", V::Largeur}, {"poly", "Alhambra", V::Recoupement}, {"poly", "Alhambra", V::Dessous},
+    {"poly", "Alhambra", V::Jonction},
+    {"rand", "arrondi", V::Largeur}, {"rand", "arrondi", V::Dessous}, {"rand", "arrondi", V::Chevauchement},
+    {"rand", "celtique", V::Largeur}, {"rand", "celtique", V::Dessous}, {"rand", "celtique", V::Chevauchement},
+    {"rand", "zellige", V::Largeur}, {"rand", "zellige", V::Dessous},
+    {"rand", "zellige", V::Chevauchement},
+    {"rand", "plume", V::Dessous}, {"rand", "plume", V::Chevauchement},
+    {"rand", "Encapsulation", V::Largeur}, {"rand", "Encapsulation", V::Dessous},
+    {"rand", "Encapsulation", V::Chevauchement},
+    {"rand", "Interpolation", V::Largeur}, {"rand", "Interpolation", V::Dessous},
+    {"rand", "Interpolation", V::Chevauchement},
+    {"rand", "Alhambra", V::Largeur}, {"rand", "Alhambra", V::Cadre}, {"rand", "Alhambra", V::Recoupement},
+    {"rand", "Alhambra", V::Dessous}, {"rand", "Alhambra", V::Jonction}, {"rand", "Alhambra", V::Chevauchement},
+    {"rand", "Voronoï", V::Largeur}, {"rand", "Voronoï", V::Cadre}, {"rand", "Voronoï", V::Recoupement},
+    {"rand", "Voronoï", V::Dessous}, {"rand", "Voronoï", V::Jonction}, {"rand", "Voronoï", V::Chevauchement},
+    {"sharp", "arrondi", V::Dessous},
+    {"sharp", "celtique", V::Dessous},
+    {"sharp", "zellige", V::Dessous},
+    {"sharp", "plume", V::Dessous},
+    {"sharp", "Encapsulation", V::Dessous},
+    {"sharp", "Interpolation", V::Largeur},
+    {"sharp", "Alhambra", V::Largeur}, {"sharp", "Alhambra", V::Cadre}, {"sharp", "Alhambra", V::Dessous},
+    {"sharp", "Alhambra", V::Jonction}, {"sharp", "Alhambra", V::Chevauchement},
+    {"sharp", "Voronoï", V::Largeur}, {"sharp", "Voronoï", V::Cadre}, {"sharp", "Voronoï", V::Dessous},
+    {"sharp", "Voronoï", V::Jonction},
+    {"shift1", "zellige", V::Largeur},
+    {"shift1", "plume", V::Dessous}, {"shift1", "plume", V::Jonction},
+    {"shift1", "Interpolation", V::Largeur}, {"shift1", "Interpolation", V::Dessous},
+    {"shift1", "Alhambra", V::Largeur},
+    {"shift1", "Voronoï", V::Largeur},
+    {"shiftP", "arrondi", V::Largeur}, {"shiftP", "arrondi", V::Dessous},
+    {"shiftP", "celtique", V::Largeur}, {"shiftP", "celtique", V::Dessous},
+    {"shiftP", "plume", V::Dessous}, {"shiftP", "plume", V::Jonction},
+    {"shiftP", "Encapsulation", V::Dessous},
+    {"shiftP", "Interpolation", V::Largeur}, {"shiftP", "Interpolation", V::Cadre},
+    {"shiftP", "Interpolation", V::Recoupement}, {"shiftP", "Interpolation", V::Dessous},
+    {"shiftP", "Interpolation", V::Mediane},
+    {"shiftP", "Voronoï", V::Jonction},
+    {"walls", "plume", V::Dessous},
+    {"walls", "Encapsulation", V::Recoupement},
+    {"grid 4x6, top point 2 out", "Alhambra", V::Largeur}, {"grid 4x6, top point 2 out", "Alhambra", V::Dessous},
+    {"grid 4x6, top point 2 out", "Alhambra", V::Jonction},
+    {"grid 4x6, top point 2 out", "Voronoï", V::Largeur},
+    {"grid 4x6, top point 5 out", "Alhambra", V::Largeur}, {"grid 4x6, top point 5 out", "Alhambra", V::Recoupement},
+    {"grid 4x6, top point 5 out", "Alhambra", V::Dessous}, {"grid 4x6, top point 5 out", "Alhambra", V::Jonction},
+    {"grid 4x6, top point 5 out", "Alhambra", V::Chevauchement},
+    {"grid 4x6, top point 5 out", "Voronoï", V::Largeur},
+    {"grid 4x6, left point 4 out", "Alhambra", V::Largeur}, {"grid 4x6, left point 4 out", "Alhambra", V::Cadre},
+    {"grid 4x6, left point 4 out", "Alhambra", V::Recoupement},
+    {"grid 4x6, left point 4 out", "Alhambra", V::Dessous}, {"grid 4x6, left point 4 out", "Alhambra", V::Jonction},
+    {"grid 4x6, left point 4 out", "Alhambra", V::Chevauchement},
+    {"grid 4x6, left point 4 out", "Voronoï", V::Largeur},
+    {"grid 4x6, top point 3 in", "Alhambra", V::Largeur}, {"grid 4x6, top point 3 in", "Alhambra", V::Cadre},
+    {"grid 4x6, top point 3 in", "Alhambra", V::Recoupement}, {"grid 4x6, top point 3 in", "Alhambra", V::Dessous},
+    {"grid 4x6, top point 3 in", "Alhambra", V::Jonction}, {"grid 4x6, top point 3 in", "Alhambra", V::Chevauchement},
+    {"grid 4x6, top point 3 in", "Voronoï", V::Largeur}, {"grid 4x6, top point 3 in", "Voronoï", V::Cadre},
+    {"grid 4x6, top point 3 in", "Voronoï", V::Recoupement}, {"grid 4x6, top point 3 in", "Voronoï", V::Dessous},
+    {"grid 4x6, top point 3 in", "Voronoï", V::Jonction}, {"grid 4x6, top point 3 in", "Voronoï", V::Chevauchement},
+    {"free-hand 1", "plume", V::Dessous},
+    {"free-hand 1", "Encapsulation", V::Dessous},
+    {"free-hand 1", "Interpolation", V::Largeur}, {"free-hand 1", "Interpolation", V::Dessous},
+    {"free-hand 1", "Alhambra", V::Largeur}, {"free-hand 1", "Alhambra", V::Cadre},
+    {"free-hand 1", "Alhambra", V::Recoupement}, {"free-hand 1", "Alhambra", V::Dessous},
+    {"free-hand 1", "Alhambra", V::Jonction}, {"free-hand 1", "Alhambra", V::Chevauchement},
+    {"free-hand 1", "Voronoï", V::Largeur}, {"free-hand 1", "Voronoï", V::Cadre},
+    {"free-hand 1", "Voronoï", V::Recoupement}, {"free-hand 1", "Voronoï", V::Dessous},
+    {"free-hand 1", "Voronoï", V::Jonction}, {"free-hand 1", "Voronoï", V::Chevauchement},
+    {"free-hand 2", "plume", V::Dessous},
+    {"free-hand 2", "Encapsulation", V::Dessous},
+    {"free-hand 2", "Interpolation", V::Largeur}, {"free-hand 2", "Interpolation", V::Recoupement},
+    {"free-hand 2", "Interpolation", V::Dessous}, {"free-hand 2", "Interpolation", V::Chevauchement},
+    {"free-hand 2", "Alhambra", V::Largeur}, {"free-hand 2", "Alhambra", V::Cadre},
+    {"free-hand 2", "Alhambra", V::Recoupement}, {"free-hand 2", "Alhambra", V::Dessous},
+    {"free-hand 2", "Alhambra", V::Jonction}, {"free-hand 2", "Alhambra", V::Chevauchement},
+    {"free-hand 2", "Voronoï", V::Largeur}, {"free-hand 2", "Voronoï", V::Cadre},
+    {"free-hand 2", "Voronoï", V::Recoupement}, {"free-hand 2", "Voronoï", V::Dessous},
+    {"free-hand 2", "Voronoï", V::Jonction}, {"free-hand 2", "Voronoï", V::Chevauchement},
+    {"grid 5x6 with dead ends", "zellige", V::Chevauchement},
+    {"grid 5x6 with dead ends", "Interpolation", V::Largeur},
+    {"grid 5x6 with dead ends", "Interpolation", V::Recoupement},
+    {"grid 5x6 with dead ends", "Interpolation", V::Dessous},
+    {"grid 5x6 with dead ends", "Alhambra", V::Chevauchement},
+    {"grid 5x6 with dead ends", "Voronoï", V::Chevauchement},
+    {"grid 5x5 with walls", "zellige", V::Recoupement},
+    {"grid 5x5 with walls", "plume", V::Dessous},
+    {"grid 5x5 with walls", "Interpolation", V::Largeur}, {"grid 5x5 with walls", "Interpolation", V::Recoupement},
+    {"grid 5x5 with walls", "Interpolation", V::Dessous},
+    {"grid 5x5 shifted 0.15", "plume", V::Dessous}, {"grid 5x5 shifted 0.15", "plume", V::Jonction},
+    {"grid 5x5 shifted 0.15", "Interpolation", V::Largeur}, {"grid 5x5 shifted 0.15", "Interpolation", V::Dessous},
+    {"grid 5x5 of 2 shifted 0.15", "arrondi", V::Dessous},
+    {"grid 5x5 of 2 shifted 0.15", "celtique", V::Dessous},
+    {"grid 5x5 of 2 shifted 0.15", "plume", V::Dessous}, {"grid 5x5 of 2 shifted 0.15", "plume", V::Jonction},
+    {"grid 5x5 of 2 shifted 0.15", "Encapsulation", V::Dessous},
+    {"grid 5x5 of 2 shifted 0.15", "Interpolation", V::Largeur},
+    {"grid 5x5 of 2 shifted 0.15", "Interpolation", V::Dessous},
+    {"grid 5x5 of 2 shifted 0.15", "Interpolation", V::Mediane},
+    {"grid 5x5 of 2 shifted 0.15", "Voronoï", V::Jonction},
+    {"rosette 8", "plume", V::Dessous},
+    {"rosette 8", "Encapsulation", V::Dessous},
+    {"rosette 8", "Interpolation", V::Dessous},
+    {"rosette 8", "Alhambra", V::Largeur}, {"rosette 8", "Alhambra", V::Dessous},
+    {"rosette 8", "Alhambra", V::Jonction},
+    {"rosette 8", "Voronoï", V::Dessous},
+    {"rosette 8 with a ring", "plume", V::Dessous},
+    {"rosette 8 with a ring", "Encapsulation", V::Dessous},
+    {"rosette 8 with a ring", "Interpolation", V::Dessous}, {"rosette 8 with a ring", "Interpolation", V::Mediane},
+    {"rosette 8 with a ring", "Alhambra", V::Largeur}, {"rosette 8 with a ring", "Alhambra", V::Recoupement},
+    {"rosette 8 with a ring", "Alhambra", V::Dessous}, {"rosette 8 with a ring", "Alhambra", V::Jonction},
+    {"rosette 8 with a ring", "Alhambra", V::Chevauchement},
+    {"rosette 8 with a ring", "Voronoï", V::Dessous},
+    {"rosette 12", "arrondi", V::Dessous},
+    {"rosette 12", "celtique", V::Dessous},
+    {"rosette 12", "zellige", V::Dessous},
+    {"rosette 12", "plume", V::Dessous},
+    {"rosette 12", "Encapsulation", V::Dessous},
+    {"rosette 12", "Interpolation", V::Dessous},
+    {"rosette 12", "Alhambra", V::Largeur}, {"rosette 12", "Alhambra", V::Cadre},
+    {"rosette 12", "Alhambra", V::Recoupement}, {"rosette 12", "Alhambra", V::Dessous},
+    {"rosette 12", "Alhambra", V::Jonction}, {"rosette 12", "Alhambra", V::Chevauchement},
+    {"rosette 12", "Voronoï", V::Dessous},
+    {"rosette 12 with a ring", "arrondi", V::Dessous},
+    {"rosette 12 with a ring", "celtique", V::Dessous},
+    {"rosette 12 with a ring", "zellige", V::Dessous},
+    {"rosette 12 with a ring", "plume", V::Dessous},
+    {"rosette 12 with a ring", "Encapsulation", V::Dessous},
+    {"rosette 12 with a ring", "Interpolation", V::Dessous},
+    {"rosette 12 with a ring", "Alhambra", V::Largeur}, {"rosette 12 with a ring", "Alhambra", V::Recoupement},
+    {"rosette 12 with a ring", "Alhambra", V::Dessous}, {"rosette 12 with a ring", "Alhambra", V::Jonction},
+    {"rosette 12 with a ring", "Alhambra", V::Chevauchement},
+    {"rosette 12 with a ring", "Voronoï", V::Dessous},
+    {"rosette 16", "arrondi", V::Dessous},
+    {"rosette 16", "celtique", V::Dessous},
+    {"rosette 16", "zellige", V::Dessous},
+    {"rosette 16", "plume", V::Dessous},
+    {"rosette 16", "Encapsulation", V::Dessous},
+    {"rosette 16", "Interpolation", V::Dessous},
+    {"rosette 16", "Alhambra", V::Largeur}, {"rosette 16", "Alhambra", V::Cadre},
+    {"rosette 16", "Alhambra", V::Dessous}, {"rosette 16", "Alhambra", V::Jonction},
+    {"rosette 16", "Alhambra", V::Chevauchement},
+    {"rosette 16", "Voronoï", V::Largeur}, {"rosette 16", "Voronoï", V::Dessous},
+    {"rosette 16 with a ring", "arrondi", V::Dessous},
+    {"rosette 16 with a ring", "celtique", V::Dessous},
+    {"rosette 16 with a ring", "zellige", V::Dessous},
+    {"rosette 16 with a ring", "plume", V::Dessous},
+    {"rosette 16 with a ring", "Encapsulation", V::Dessous},
+    {"rosette 16 with a ring", "Interpolation", V::Dessous},
+    {"rosette 16 with a ring", "Alhambra", V::Largeur}, {"rosette 16 with a ring", "Alhambra", V::Cadre},
+    {"rosette 16 with a ring", "Alhambra", V::Recoupement}, {"rosette 16 with a ring", "Alhambra", V::Dessous},
+    {"rosette 16 with a ring", "Alhambra", V::Jonction}, {"rosette 16 with a ring", "Alhambra", V::Chevauchement},
+    {"rosette 16 with a ring", "Voronoï", V::Dessous},
+    {"rosette 24", "arrondi", V::Dessous},
+    {"rosette 24", "celtique", V::Dessous},
+    {"rosette 24", "zellige", V::Dessous},
+    {"rosette 24", "plume", V::Dessous},
+    {"rosette 24", "Encapsulation", V::Dessous},
+    {"rosette 24", "Interpolation", V::Dessous},
+    {"rosette 24", "Alhambra", V::Largeur}, {"rosette 24", "Alhambra", V::Cadre},
+    {"rosette 24", "Alhambra", V::Dessous}, {"rosette 24", "Alhambra", V::Jonction},
+    {"rosette 24", "Alhambra", V::Chevauchement},
+    {"rosette 24", "Voronoï", V::Largeur}, {"rosette 24", "Voronoï", V::Dessous},
+    {"rosette 24 with a ring", "arrondi", V::Dessous},
+    {"rosette 24 with a ring", "celtique", V::Dessous},
+    {"rosette 24 with a ring", "zellige", V::Dessous},
+    {"rosette 24 with a ring", "plume", V::Dessous},
+    {"rosette 24 with a ring", "Encapsulation", V::Dessous},
+    {"rosette 24 with a ring", "Interpolation", V::Dessous},
+    {"rosette 24 with a ring", "Alhambra", V::Largeur}, {"rosette 24 with a ring", "Alhambra", V::Cadre},
+    {"rosette 24 with a ring", "Alhambra", V::Dessous}, {"rosette 24 with a ring", "Alhambra", V::Jonction},
+    {"rosette 24 with a ring", "Alhambra", V::Chevauchement},
+    {"rosette 24 with a ring", "Voronoï", V::Largeur}, {"rosette 24 with a ring", "Voronoï", V::Dessous},
+};
+
+bool Connu(const std::string& famille, const char* methode, Verification v) {
+    for (const DefautConnu& d : kDefautsConnus)
+        if (famille == d.famille && std::string_view(methode) == d.methode && d.verification == v) return true;
+    return false;
+}
+
+std::string Liste(const std::vector<Defaut>& defauts) {
+    std::string t;
+    for (size_t k = 0; k < defauts.size() && k < 6; ++k) t += "\n    " + defauts[k].texte;
+    if (defauts.size() > 6) t += "\n    ... (" + std::to_string(defauts.size()) + " in all)";
+    return t;
+}
+
+class DessinsPropres : public ::testing::TestWithParam<size_t> {};
+
+TEST_P(DessinsPropres, EveryMethodDrawsTheGraphCleanly) {
+    const Famille& famille = Familles()[GetParam()];
+    const char* images = std::getenv("VM_DESSINS_PROPRES_IMAGES");
+    const char* filtre = std::getenv("VM_DESSINS_PROPRES_CAS");
+    for (const Methode& m : Methodes()) {
+        SCOPED_TRACE(famille.nom + ", " + m.nom);
+        EngineDoc e;
+        famille.ouvrir(e, m);
+        const Dessin d = Construire(e.doc, m);
+        ASSERT_FALSE(d.releve.contours.empty()) << "nothing drawn";
+        std::vector<Defaut> tous;
+        for (Verification v : kVerifications) {
+            const std::vector<Defaut> defauts = Verifier(d, v);
+            tous.insert(tous.end(), defauts.begin(), defauts.end());
+            if (Connu(famille.nom, m.nom, v))
+                EXPECT_FALSE(defauts.empty()) << "the " << NomVerification(v) << " check passes now on " << famille.nom
+                                              << " in " << m.nom << ": remove it from the known faults";
+            else
+                EXPECT_TRUE(defauts.empty()) << famille.nom << " in " << m.nom << " fails the " << NomVerification(v)
+                                             << " check:" << Liste(defauts);
+        }
+        const std::string cas = famille.nom + "_" + m.nom;
+        if (images && (!filtre || cas.find(filtre) != std::string::npos)) {
+            std::filesystem::create_directories(images);
+            EcrireImage(d, tous, std::string(images) + "/" + cas + ".svg");
+            std::ofstream liste(std::string(images) + "/" + cas + ".txt");
+            for (const Defaut& f : tous) liste << NomVerification(f.verification) << ": " << f.texte << "\n";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Familles, DessinsPropres, ::testing::Range<size_t>(0, Familles().size()),
+                         [](const ::testing::TestParamInfo<size_t>& info) {
+                             std::string nom;
+                             for (char c : Familles()[info.param].nom)
+                                 nom += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             return nom;
+                         });
+
+// ---- The checks find the faults they are made for ----------------------------------------
+
+// A clean drawing with one piece spoiled the way a construction goes wrong:
+// the check named finds it on the spoiled trait, which passed before.
+struct Abime {
+    const char* quoi;
+    const char* methode;
+    Verification verification;
+    // Spoils the pieces of a trait both of whose halves are drawn, whose
+    // corner is the square grid's 90 degrees (a straight band); w the band's width.
+    std::function<void(contours_test::PieceContour&, contours_test::PieceMediane&, double w)> abimer;
+};
+
+// The unit vector from a to b.
+Point2D Vers(Point2D a, Point2D b) {
+    const double d = Distance(a, b);
+    return {(b.x - a.x) / d, (b.y - a.y) / d};
+}
+
+// Moves the two controls of edge `premier` (an element of the record: 1, 9, 17, 25) by v.
+void DeplacerControles(MorceauContour& m, int premier, Point2D v) {
+    for (int k : {premier + 2, premier + 4}) {
+        m[k] += v.x;
+        m[k + 1] += v.y;
+    }
+}
+
+TEST(DessinsPropres, EachCheckFindsTheFaultItIsMadeFor) {
+    // Edge 1 lies on one side of the band, edge 2 on the other: the way out
+    // of the band on edge 1's side, at the start of half A.
+    auto dehors = [](const contours_test::PieceContour& p) { return Vers(p.bord2A().debut, p.bord1A().debut); };
+    const Abime cas[] = {
+        {"a bulge: edge 1A pushed out by half a width", "arrondi", V::Largeur,
+         [&](auto& p, auto&, double w) {
+             const Point2D n = dehors(p);
+             DeplacerControles(p.m, 1, {n.x * w / 2, n.y * w / 2});
+         }},
+        {"a notch: edge 1A pulled in to the median line", "arrondi", V::Largeur,
+         [&](auto& p, auto&, double w) {
+             const Point2D n = dehors(p);
+             DeplacerControles(p.m, 1, {-n.x * w * 0.6, -n.y * w * 0.6});
+         }},
+        {"a spike: edge 1A drawn out twenty widths", "Alhambra", V::Cadre,
+         [&](auto& p, auto&, double w) {
+             const Point2D n = dehors(p);
+             DeplacerControles(p.m, 1, {n.x * 20 * w, n.y * 20 * w});
+         }},
+        {"a loop in edge 2B", "arrondi", V::Recoupement,
+         [](auto& p, auto&, double) {
+             // Controls past the far end and back behind the start, off to one side.
+             const Point2D a{p.m[25], p.m[26]}, b{p.m[31], p.m[32]};
+             const Point2D n{-(b.y - a.y) / 2, (b.x - a.x) / 2};
+             p.m[27] = b.x + (b.x - a.x) + n.x, p.m[28] = b.y + (b.y - a.y) + n.y;
+             p.m[29] = a.x - (b.x - a.x) + n.x, p.m[30] = a.y - (b.y - a.y) + n.y;
+         }},
+        {"edge 1A crossing edge 2A", "zellige", V::Recoupement,
+         [&](auto& p, auto&, double w) {
+             const Point2D n = dehors(p);
+             DeplacerControles(p.m, 1, {-n.x * 1.5 * w, -n.y * 1.5 * w});
+         }},
+        {"the band underneath ending short of the band on top", "arrondi", V::Dessous,
+         [&](auto& p, auto&, double w) {
+             const Point2D u = Vers({p.m[17], p.m[18]}, {p.m[23], p.m[24]});  // along half B
+             for (int k : {17, 25}) p.m[k] += u.x * w, p.m[k + 1] += u.y * w;
+         }},
+        {"edge 1A starting a tenth of a width off", "celtique", V::Jonction,
+         [&](auto& p, auto&, double w) {
+             const Point2D n = dehors(p);
+             p.m[1] += n.x * w / 10, p.m[2] += n.y * w / 10;
+         }},
+        {"edge 1A bulging two widths out, into the next band", "arrondi", V::Chevauchement,
+         [&](auto& p, auto&, double w) {
+             const Point2D n = dehors(p);
+             DeplacerControles(p.m, 1, {n.x * 2 * w, n.y * 2 * w});
+         }},
+        {"a median line waving in half A", "plume", V::Mediane,
+         [](auto&, auto& m, double) {
+             const Point2D a{m.m[1], m.m[2]}, b{m.m[7], m.m[8]};
+             const Point2D n{-(b.y - a.y) / 3, (b.x - a.x) / 3};
+             m.m[3] = a.x + (b.x - a.x) / 3 + n.x, m.m[4] = a.y + (b.y - a.y) / 3 + n.y;
+             m.m[5] = a.x + 2 * (b.x - a.x) / 3 - n.x, m.m[6] = a.y + 2 * (b.y - a.y) / 3 - n.y;
+         }},
+    };
+    for (const Abime& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        EngineDoc e;
+        Ouvrir(e, Donnee("dent176"), c.methode);
+        DocumentFile::RemplacerPoints(e.doc, {});
+        const planes::Graph g = Grille(3, 5);
+        e.Points(g.points);
+        for (auto [a, b] : g.links) WriteLink(e.doc, a, b, '1');
+        Dessin d = Construire(e.doc, MethodeNommee(c.methode));
+        ASSERT_TRUE(Verifier(d, c.verification).empty());
+        // The first trait round an inner point of the grid.
+        const TraitDessine* t = nullptr;
+        for (const TraitDessine& u : d.traits)
+            if (!t && std::fabs(u.angle - 90) < 1e-6 && u.placeA == Placement::Dessus &&
+                u.placeB == Placement::Dessous && !u.pieces.empty())
+                t = &u;
+        ASSERT_TRUE(t);
+        const int ligne = t->ligne;
+        contours_test::PieceContour* piece = nullptr;
+        contours_test::PieceMediane* mediane = nullptr;
+        for (auto& p : d.releve.contours)
+            if (p.trait == ligne && p.sousMorceau == 1 && p.bande == 0) piece = &p;
+        for (auto& p : d.releve.medianes)
+            if (p.trait == ligne && p.sousMorceau == 1) mediane = &p;
+        ASSERT_TRUE(piece && mediane);
+        c.abimer(*piece, *mediane, d.largeur);
+        Assembler(d, e.doc);
+        const std::vector<Defaut> defauts = Verifier(d, c.verification);
+        ASSERT_FALSE(defauts.empty());
+        bool surLeTrait = false;
+        for (const Defaut& f : defauts) surLeTrait = surLeTrait || f.trait == ligne || c.verification == V::Cadre;
+        EXPECT_TRUE(surLeTrait) << Liste(defauts);
+    }
+}
+
+TEST(DessinsPropres, EveryKnownFaultNamesACaseOfTheTable) {
+    std::set<std::string> familles;
+    for (const Famille& f : Familles()) familles.insert(f.nom);
+    std::set<std::tuple<std::string, std::string, int>> vus;
+    for (const DefautConnu& d : kDefautsConnus) {
+        EXPECT_TRUE(familles.count(d.famille)) << d.famille;
+        bool methode = false;
+        for (const Methode& m : Methodes()) methode = methode || std::string_view(m.nom) == d.methode;
+        EXPECT_TRUE(methode) << d.methode;
+        EXPECT_TRUE(vus.insert({d.famille, d.methode, static_cast<int>(d.verification)}).second)
+            << d.famille << ", " << d.methode << ", " << NomVerification(d.verification) << " is listed twice";
+    }
+}
+
+}  // namespace
