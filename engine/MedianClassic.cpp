@@ -249,11 +249,18 @@ void B_2_CalculTraitsMediansArray1(DocumentModel& doc) {
 
     // The line of each trait row before its halving, and the row of each
     // corner's trait (0 for none).
-    std::vector<LigneDuTrait> lignes(static_cast<size_t>(table.Ubound1()) + 1);
-    std::vector<int> ligneDuCoin(static_cast<size_t>(n) + 1, 0);
+    // (The room is kept from run to run on the calling thread, which the
+    // passes below share: the first pass writes every row's line.)
+    static thread_local std::vector<LigneDuTrait> lignesDuFil;
+    static thread_local std::vector<int> ligneDuCoinDuFil, premierCoinDuFil;
+    std::vector<LigneDuTrait>& lignes = lignesDuFil;
+    std::vector<int>& ligneDuCoin = ligneDuCoinDuFil;
+    std::vector<int>& premierCoin = premierCoinDuFil;
+    lignes.resize(static_cast<size_t>(table.Ubound1()) + 1);
+    ligneDuCoin.assign(static_cast<size_t>(n) + 1, 0);
     for (const Tache& t : taches) ligneDuCoin[static_cast<size_t>(t.q)] = t.r;
     // The corners of a point are consecutive rows (by corner point).
-    std::vector<int> premierCoin(static_cast<size_t>(graphe.ListCount()) + 2, 0);
+    premierCoin.assign(static_cast<size_t>(graphe.ListCount()) + 2, 0);
     for (int q = n; q >= 1; --q) {
         const int p = coins.Row(q).corner;
         if (p >= 1 && p <= graphe.ListCount()) premierCoin[static_cast<size_t>(p)] = q;
