@@ -346,6 +346,7 @@ bool ConstructionTrait::Preparer(const DoubleArray2D& table, const GraphTable& g
     const double angleCoin = Colonne(table, r, Trait::kAngle) * ModuleDessin::Pi / 180;
     if (angleCoin > p_.angleLimiteCoin && !p_.afficherCoins) return false;
     trait_.coin.actif = p_.angleLimiteCoin < angleCoin;
+    impasse_ = Colonne(table, r, Trait::kAngle) >= 360;
 
     const Point2D p0 = PointDuTrait(table, r, 1), c1 = PointDuTrait(table, r, 3);
     const Point2D c2 = PointDuTrait(table, r, 11), pm = PointDuTrait(table, r, 9);
@@ -376,10 +377,10 @@ void ConstructionTrait::Morceaux(int s0, int s1, BordsBande* bandes, Cubic* medi
         }
         // The inner edges of the middle of the trait, cut where they cross
         // (sub-pieces s0 to s: the run that holds the last sub-piece). The
-        // tip of a corner wider than the limit keeps its two edge points at
-        // its middle point, whatever its edges do before; twisted edges cross
-        // by design.
-        if (dernier && !trait_.coin.actif && !p_.entortillement) {
+        // loop round a dead end keeps its two edge points at its middle
+        // point (its edges cross where the loop crosses itself); twisted
+        // edges cross by design.
+        if (dernier && !impasse_ && !p_.entortillement) {
             const size_t n = static_cast<size_t>(s - s0 + 1);
             thread_local std::vector<Bord*> a1, b1, a2, b2;
             for (auto* v : {&a1, &b1, &a2, &b2}) v->resize(n);

@@ -313,7 +313,7 @@ const DefautConnu kDefautsConnus[] = {
     {"grid 5x6 with dead ends", "Voronoï", V::Chevauchement},
     {"grid 5x5 with walls", "zellige", V::Recoupement},
     {"grid 5x5 with walls", "plume", V::Dessous},
-    {"grid 5x5 with walls", "Interpolation", V::Largeur}, {"grid 5x5 with walls", "Interpolation", V::Recoupement},
+    {"grid 5x5 with walls", "Interpolation", V::Largeur},
     {"grid 5x5 with walls", "Interpolation", V::Dessous},
     {"grid 5x5 shifted 0.15", "plume", V::Dessous}, {"grid 5x5 shifted 0.15", "plume", V::Jonction},
     {"grid 5x5 shifted 0.15", "Interpolation", V::Largeur}, {"grid 5x5 shifted 0.15", "Interpolation", V::Dessous},
