@@ -16,6 +16,7 @@
 #include "engine/ContoursClassiquesTraits.h"
 #include "engine/CouleursDesBoucles.h"
 #include "engine/CurveRoutines.h"
+#include "engine/MedianCommon.h"
 #include "engine/MedianLines.h"
 #include "engine/OutilsContours.h"
 #include "framework/core/Hash.h"
@@ -164,11 +165,14 @@ void CoupeInterieureAuMilieu(Bord* const* bordsA, Bord* const* bordsB, int n, do
     // Only the edges that come within reach of the end can cross within w/2
     // of it: an edge whose control polygon stays farther off is left out,
     // with the ones before it.
-    auto distance = [](Point2D p, Point2D q) { return std::sqrt((p.x - q.x) * (p.x - q.x) + (p.y - q.y) * (p.y - q.y)); };
+    auto distance = [](Point2D p, Point2D q) {
+        return std::sqrt((p.x - q.x) * (p.x - q.x) + (p.y - q.y) * (p.y - q.y));
+    };
     auto proche = [&](const Bord& b) {
         double d = 1e300;
         for (Point2D q : {b.debut, b.controle1, b.controle2, b.fin}) d = std::min(d, distance(q, fin));
-        const double l = distance(b.controle1, b.debut) + distance(b.controle2, b.controle1) + distance(b.fin, b.controle2);
+        const double l =
+            distance(b.controle1, b.debut) + distance(b.controle2, b.controle1) + distance(b.fin, b.controle2);
         return d <= w / 2 + l;
     };
     int premier = n;
@@ -215,7 +219,8 @@ void CoupeInterieureAuMilieu(Bord* const* bordsA, Bord* const* bordsB, int n, do
             const Cubic cb{bordsB[eb]->debut, bordsB[eb]->controle1, bordsB[eb]->controle2, bordsB[eb]->fin};
             double ua = parametre(la[i - 1], la[i], s), ub = parametre(lb[j - 1], lb[j], t);
             for (int k = 0; k < 4; ++k) {
-                const Point2D pa = outils_contours::PointSurCubique(ca, ua), pb = outils_contours::PointSurCubique(cb, ub);
+                const Point2D pa = outils_contours::PointSurCubique(ca, ua);
+                const Point2D pb = outils_contours::PointSurCubique(cb, ub);
                 const Point2D da = outils_contours::TangenteSurCubique(ca, ua);
                 const Point2D db = outils_contours::TangenteSurCubique(cb, ub);
                 const double det = -da.x * db.y + db.x * da.y;
@@ -346,6 +351,13 @@ bool ConstructionTrait::Preparer(const DoubleArray2D& table, const GraphTable& g
     const double angleCoin = Colonne(table, r, Trait::kAngle) * ModuleDessin::Pi / 180;
     if (angleCoin > p_.angleLimiteCoin && !p_.afficherCoins) return false;
     trait_.coin.actif = p_.angleLimiteCoin < angleCoin;
+    // A nearly flat corner past the limit takes a tip only in part (the rest
+    // of its median line the halved cubic): its tilt at the middle point
+    // takes the same share.
+    if (trait_.coin.actif) {
+        const double part = median_detail::PartDeLaPointe(angleCoin);
+        if (part < 1) trait_.coin.angleTangente = DemiPi + (p_.trait.coin.angleTangente - DemiPi) * part;
+    }
     impasse_ = Colonne(table, r, Trait::kAngle) >= 360;
 
     const Point2D p0 = PointDuTrait(table, r, 1), c1 = PointDuTrait(table, r, 3);

@@ -271,9 +271,10 @@ void B_2_CalculTraitsMediansArray1(DocumentModel& doc) {
         if (p < 1 || p > graphe.ListCount()) return nullptr;
         for (int q = premierCoin[static_cast<size_t>(p)]; q >= 1 && q <= n && coins.Row(q).corner == p; ++q) {
             const Corner& c = coins.Row(q);
-            if (depuis ? c.arriving == depuis : c.leaving == vers)
-                return ligneDuCoin[static_cast<size_t>(q)] ? &lignes[static_cast<size_t>(ligneDuCoin[static_cast<size_t>(q)])]
-                                                           : nullptr;
+            if (depuis ? c.arriving == depuis : c.leaving == vers) {
+                const int ligne = ligneDuCoin[static_cast<size_t>(q)];
+                return ligne ? &lignes[static_cast<size_t>(ligne)] : nullptr;
+            }
         }
         return nullptr;
     };

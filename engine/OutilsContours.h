@@ -36,12 +36,14 @@ inline bool PresqueParallele(double sinus) { return std::fabs(sinus) < std::sin(
 inline Point2D PointSurCubique(const Cubic& c, double u) {
     const double v = 1 - u;
     const double b0 = v * v * v, b1 = 3 * v * v * u, b2 = 3 * v * u * u, b3 = u * u * u;
-    return {b0 * c.p0.x + b1 * c.p1.x + b2 * c.p2.x + b3 * c.p3.x, b0 * c.p0.y + b1 * c.p1.y + b2 * c.p2.y + b3 * c.p3.y};
+    return {b0 * c.p0.x + b1 * c.p1.x + b2 * c.p2.x + b3 * c.p3.x,
+            b0 * c.p0.y + b1 * c.p1.y + b2 * c.p2.y + b3 * c.p3.y};
 }
 inline Point2D TangenteSurCubique(const Cubic& c, double u) {
     const double v = 1 - u;
     const double d0 = -3 * v * v, d1 = 3 * v * v - 6 * v * u, d2 = 6 * v * u - 3 * u * u, d3 = 3 * u * u;
-    return {d0 * c.p0.x + d1 * c.p1.x + d2 * c.p2.x + d3 * c.p3.x, d0 * c.p0.y + d1 * c.p1.y + d2 * c.p2.y + d3 * c.p3.y};
+    return {d0 * c.p0.x + d1 * c.p1.x + d2 * c.p2.x + d3 * c.p3.x,
+            d0 * c.p0.y + d1 * c.p1.y + d2 * c.p2.y + d3 * c.p3.y};
 }
 
 // The cubic cut at parameter u (de Casteljau; at 0.5 the halving of the

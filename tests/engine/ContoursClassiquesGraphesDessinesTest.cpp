@@ -405,4 +405,40 @@ TEST(ContoursDesGraphesDessines, NoBorderOfABandCrossesItself) {
         }
 }
 
+// With a corner tangent angle other than a right angle the tips of corners
+// wider than the limit are pointed, and their band edges meet on a tilted
+// line at the middle point. A nearly flat corner just past the limit takes
+// the tip only in part: where its median line stays smooth at the middle
+// point, the two edge points there lie on the perpendicular to it (the
+// band's cross-section), not on a line tilted by the full corner tangent.
+TEST(ContoursDesGraphesDessines, ASmoothMiddlePointKeepsItsBandSquare) {
+    auto direction = [](Point2D a, Point2D b) { return std::atan2(b.y - a.y, b.x - a.x); };
+    auto ecart = [](double a, double b) { return std::fabs(std::remainder(a - b, 2 * kPi)); };
+    for (const auto& m : kMethodes) {
+        SCOPED_TRACE(m.nom);
+        EngineDoc e;
+        e.doc.AngleTangenteCoin = 120 * kPi / 180;
+        const Reglages r{0, 1, 30, false, false, m.type};
+        const Releve releve = EtageDesCourbes(e, GrilleDecalee(3, 5, 90, 3, 0, -3), '1', r, m.construction);
+        int lisses = 0, pointus = 0;
+        for (const PieceMediane& med : releve.medianes) {
+            const PieceContour* p = releve.Contour(med.trait, med.sousMorceau, 0);
+            ASSERT_TRUE(p);
+            // Directions of travel into the middle point along half A and out
+            // of it along half B.
+            const double entree = direction(med.A().p2, med.A().p3), sortie = direction(med.B().p3, med.B().p2);
+            if (ecart(entree, sortie) > 2 * kPi / 180) {
+                ++pointus;
+                continue;
+            }
+            ++lisses;
+            const double travers = direction(p->bord2A().fin, p->bord1A().fin);
+            EXPECT_LT(std::fabs(ecart(travers, entree) - kPi / 2), 2 * kPi / 180)
+                << "trait " << med.trait << " at a corner of " << e.doc.ArrayStringBandelettes(med.trait, Trait::kAngle);
+        }
+        EXPECT_GT(lisses, 20);
+        EXPECT_GT(pointus, 0);  // the 270-degree corners of the grid
+    }
+}
+
 }  // namespace
