@@ -30,6 +30,11 @@ DocumentWindowState::DocumentWindowState(const fw::FolderItem& file,
     }
 }
 
+void DocumentWindowState::ForgetFile() {
+    mFile = fw::FolderItem();
+    mDocumentName = UntitledTitle(mNumber);
+}
+
 void DocumentWindowState::UpdateChangeCount(int32_t n) {
     if (mLoadingDocument) return;
     if (n == 0) {

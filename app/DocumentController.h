@@ -42,6 +42,9 @@ public:
                                  const std::function<void(const fw::FolderItem&)>& loadDocument = {});
 
     const std::string& DocumentName() const { return mDocumentName; }
+    // The window's file could not be read: it becomes a new document, named
+    // "Untitled Document" and its own number.
+    void ForgetFile();
     // The document's file; nil for a new document.
     const fw::FolderItem& File() const { return mFile; }
     int32_t DocumentNumber() const { return mNumber; }

@@ -25,6 +25,24 @@ std::string LanguageField(std::string_view text, int index) {
     return fw::NthField(text, ";", index);
 }
 
+std::string MessageIn(const MessageTexts& texts, std::string_view code,
+                      std::initializer_list<std::string_view> args) {
+    const int index = LanguageIndex(code);
+    const std::string_view text = texts[static_cast<size_t>(index >= 1 ? index - 1 : 1)];
+    std::string out;
+    out.reserve(text.size() + 64);
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9') {
+            const size_t k = static_cast<size_t>(text[i + 1] - '1');
+            if (k < args.size()) out += *(args.begin() + k);
+            ++i;
+            continue;
+        }
+        out += text[i];
+    }
+    return out;
+}
+
 std::vector<std::string> BuildTable(int index, std::string_view documentName) {
     std::vector<std::string> table(kEntryCount);
     for (int k = 0; k < kEntryCount; ++k) {

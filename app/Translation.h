@@ -10,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -32,6 +33,17 @@ int LanguageIndex(std::string_view code);
 // Field `index` of a thirteen-field text; the empty text for index 0 (or any
 // index outside 1..12: field 13 is never selected).
 std::string LanguageField(std::string_view text, int index);
+
+// ---- Messages ----------------------------------------------------------------
+
+// A message in the twelve languages, in the order of LanguageCodes().
+using MessageTexts = std::array<std::string_view, kLanguageCount>;
+
+// The message in the language `code`, English for a code the program does not
+// know, with "%1" to "%9" standing for the arguments in their order (an
+// argument that is not given leaves nothing).
+std::string MessageIn(const MessageTexts& texts, std::string_view code,
+                      std::initializer_list<std::string_view> args = {});
 
 // ---- Translation table -------------------------------------------------------
 

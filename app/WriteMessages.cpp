@@ -12,7 +12,7 @@ namespace {
 // One text in the languages of ModuleTraduction::LanguageCodes(), in that
 // order: French, English, Spanish, Welsh, Russian, Czech, German, Breton,
 // Italian, Polish, Hungarian, Romanian. "%1" stands for a file name.
-using Texte = std::array<std::string_view, ModuleTraduction::kLanguageCount>;
+using Texte = ModuleTraduction::MessageTexts;
 
 constexpr Texte kLectureSeule = {
     "Le fichier est verrouillé : il est en lecture seule.",
@@ -211,10 +211,7 @@ constexpr Texte kDocumentInchange = {
 
 // The text in the language `langue`; English when the language is unknown.
 std::string DansLangue(const Texte& t, std::string_view langue, std::string_view name = {}) {
-    const int index = ModuleTraduction::LanguageIndex(langue);
-    std::string s(t[static_cast<size_t>(index >= 1 ? index - 1 : 1)]);
-    if (const size_t at = s.find("%1"); at != std::string::npos) s.replace(at, 2, name);
-    return s;
+    return ModuleTraduction::MessageIn(t, langue, {name});
 }
 // The text in the interface language.
 std::string Dans(const Texte& t, std::string_view name = {}) { return DansLangue(t, Globals::LangueCompilation, name); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <utility>
 
 #include "app/AppFolders.h"
@@ -141,9 +142,21 @@ std::string Lignes2a5(const DocumentModel& d, Destination dest) {
 // ---- Reading -----------------------------------------------------------------
 
 // The fields of a line cut at "*", numbered from 1; beyond the line, empty.
+// No header line has more fields than this; a damaged line with many more is
+// not cut into all of them.
+constexpr int kChampsLus = 64;
+
 class Champs {
 public:
-    explicit Champs(std::string_view line) : fields_(fw::SplitFields(line, "*")) {}
+    explicit Champs(std::string_view line) {
+        size_t at = 0;
+        while (static_cast<int>(fields_.size()) < kChampsLus) {
+            const size_t star = line.find('*', at);
+            fields_.push_back(line.substr(at, star == std::string_view::npos ? std::string_view::npos : star - at));
+            if (star == std::string_view::npos) break;
+            at = star + 1;
+        }
+    }
     std::string_view operator()(int n) const {
         return n >= 1 && n <= static_cast<int>(fields_.size()) ? fields_[n - 1] : std::string_view();
     }
@@ -337,40 +350,349 @@ bool EstUnNombre(std::string_view t) {
     return i == t.size();
 }
 
-std::string_view Ligne(const std::vector<std::string_view>& lines, int n) {
-    return n >= 1 && n <= static_cast<int>(lines.size()) ? lines[n - 1] : std::string_view();
-}
-
-// A text that holds no document: empty, binary, or a first line without fields.
-bool PasUnDocumentTexte(std::string_view content, std::string_view ligne1) {
-    return content.empty() || content.find('\0') != std::string_view::npos ||
-           ligne1.find('*') == std::string_view::npos;
-}
-
 void Signaler(DocumentModel& d, const std::string& text) {
     if (d.Hooks.Message) d.Hooks.Message(text);
 }
 
 // Reads `f` for a reader; reports and gives false when it cannot.
 bool LirePourLecteur(DocumentModel& d, const fw::FolderItem& f, std::string& content) {
+    const std::string nom = f.Name();
     switch (LireFichier(f, content)) {
         case Lecture::Ok:
             return true;
-        case Lecture::TropGrand:
-            Signaler(d, DocumentMessages::DocumentTropGrand(f.Name()));
-            return false;
         case Lecture::Absent:
+            Signaler(d, DocumentMessages::FichierAbsent(nom));
+            break;
+        case Lecture::LienMort:
+            Signaler(d, DocumentMessages::LienMort(nom));
+            break;
+        case Lecture::BoucleDeLiens:
+            Signaler(d, DocumentMessages::BoucleDeLiens(nom));
+            break;
+        case Lecture::Dossier:
+            Signaler(d, DocumentMessages::EstUnDossier(nom));
+            break;
+        case Lecture::PasUnFichierOrdinaire:
+            Signaler(d, DocumentMessages::PasUnFichierOrdinaire(nom));
+            break;
+        case Lecture::AccesRefuse:
+            Signaler(d, DocumentMessages::AccesRefuse(nom));
+            break;
+        case Lecture::TropGrand:
+            Signaler(d, DocumentMessages::DocumentTropGrand(nom, kMaxFileBytes / (1024 * 1024)));
+            break;
         case Lecture::Illisible:
+            Signaler(d, DocumentMessages::FichierIllisible(nom));
             break;
     }
-    Signaler(d, DocumentMessages::FichierIllisible(f.Name()));
     return false;
 }
 
-void AjouterPoints(DocumentModel& d, const std::vector<std::string_view>& lines, int n) {
+// ---- Cutting a document into its lines --------------------------------------------
+//
+// The header lines are known by their end marks, not by their places, so that a
+// missing or a doubled line shifts nothing; blank lines are passed over. A point
+// line is "X*Y*links*/". What cannot be placed is kept aside with its line
+// number, for the report of a damaged document.
+
+std::string_view SansBlancsFinaux(std::string_view line) {
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
+    return line;
+}
+
+bool LigneVide(std::string_view line) { return SansBlancsFinaux(line).empty(); }
+
+// The header line (1 to 5) whose end mark closes `line`, else 0. The mark
+// starts the line or follows a "*".
+int MarqueDeFin(std::string_view line) {
+    line = SansBlancsFinaux(line);
+    constexpr std::string_view kDebut = "Fin ", kFin = " ligne";
+    const size_t taille = kDebut.size() + 1 + kFin.size();
+    if (line.size() < taille) return 0;
+    const std::string_view mark = line.substr(line.size() - taille);
+    if (mark.substr(0, kDebut.size()) != kDebut || mark.substr(kDebut.size() + 1) != kFin) return 0;
+    const char k = mark[kDebut.size()];
+    if (k < '1' || k > '5') return 0;
+    if (line.size() > taille && line[line.size() - taille - 1] != '*') return 0;
+    return k - '0';
+}
+
+bool LignePointEntiere(std::string_view line) {
+    line = SansBlancsFinaux(line);
+    return line.size() >= 4 && line.substr(line.size() - 2) == "*/" && std::count(line.begin(), line.end(), '*') == 3;
+}
+
+// A point line that lost its end or gained fields: X, "*" and Y are there,
+// and both are numbers.
+bool LignePointAbimee(std::string_view line) {
+    if (line.find('*') == std::string_view::npos) return false;
+    return EstUnNombre(fw::NthFieldView(line, "*", 1)) && EstUnNombre(fw::NthFieldView(line, "*", 2));
+}
+
+struct LigneNumerotee {
+    std::string_view texte;
+    int numero = 0;  // in the file, from 1
+};
+
+struct DocumentDecoupe {
+    std::array<std::string_view, 6> entete{};  // header lines 1 to 5; empty when missing
+    std::array<int, 6> numero{};               // their line numbers, 0 when missing
+    std::array<bool, 6> sansMarque{};          // found without their end mark
+    std::vector<LigneNumerotee> points;        // the lines after the header
+    std::vector<int> illisibles;               // lines of the header that fit nowhere
+    std::string_view premiere;                 // the first line that is not blank
+    bool tropDeLignes = false;                 // more lines after the header than a document holds
+    int pointsEnPlus = 0;                      // the whole point lines beyond those kept
+};
+
+// Lines after the header beyond which a file is no document of the bound,
+// whatever they hold: every point, and as many lines that cannot be read.
+constexpr size_t kLignesDePointsLues = 2 * static_cast<size_t>(kMaxPoints);
+
+DocumentDecoupe Decouper(std::string_view content) {
+    DocumentDecoupe d;
+    int k = 1;  // the header line expected next
+    bool dansLesPoints = false;
+    size_t start = 0;
+    int numero = 0;
+    // Line by line, as DecouperLignes cuts them, without keeping them all.
+    while (start < content.size()) {
+        size_t end = content.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) end = content.size();
+        const std::string_view line = content.substr(start, end - start);
+        start = end + 1;
+        if (end < content.size() && content[end] == '\r' && start < content.size() && content[start] == '\n') ++start;
+        ++numero;
+        if (LigneVide(line)) continue;
+        if (d.points.size() + d.illisibles.size() > kLignesDePointsLues) {
+            // Only counted from here on: the whole point lines, for the message.
+            d.tropDeLignes = true;
+            if (LignePointEntiere(line)) ++d.pointsEnPlus;
+            continue;
+        }
+        if (d.premiere.empty()) d.premiere = line;
+        if (!dansLesPoints) {
+            if (const int j = MarqueDeFin(line); j > 0) {
+                if (j >= k) {
+                    d.entete[j] = line;
+                    d.numero[j] = numero;
+                    k = j + 1;
+                    dansLesPoints = k > 5;
+                } else {
+                    d.illisibles.push_back(numero);  // a header line once more
+                }
+                continue;
+            }
+            const bool ligne5 = line.substr(0, 9) == "Velmoran ";
+            if (LignePointEntiere(line) || (k >= 4 && !ligne5 && LignePointAbimee(line))) {
+                dansLesPoints = true;
+            } else if (k <= 3 || ligne5) {
+                // A header line that lost its end mark.
+                const int j = ligne5 ? 5 : k;
+                d.entete[j] = line;
+                d.numero[j] = numero;
+                d.sansMarque[j] = true;
+                k = j + 1;
+                dansLesPoints = k > 5;
+                continue;
+            } else {
+                d.illisibles.push_back(numero);
+                continue;
+            }
+        }
+        d.points.push_back({line, numero});
+    }
+    return d;
+}
+
+// A text that holds no document: nothing but blanks, binary bytes, or a first
+// line that has no field and is no header line.
+bool PasUnDocumentTexte(std::string_view content, const DocumentDecoupe& d) {
+    return d.premiere.empty() || content.find('\0') != std::string_view::npos ||
+           (d.premiere.find('*') == std::string_view::npos && MarqueDeFin(d.premiere) == 0);
+}
+
+// The link codes of the format, "0" (no link) included.
+constexpr std::string_view kCodesDuFormat = "01234RSTUVW";
+
+char CodeDuFormat(char32_t c) {
+    if (c >= 'a' && c <= 'z') c = c - 'a' + 'A';
+    if (c < 0x80 && kCodesDuFormat.find(static_cast<char>(c)) != std::string_view::npos) return static_cast<char>(c);
+    return 0;
+}
+
+// The link string of point `soi` (from 0) of `n` points, read from `texte`:
+// one code of the format per point, "0" for the codes that the format does not
+// have (a multi-byte character is one position) and for a link of the point to
+// itself; position q of the text (from 0) names point (*rang)[q], none when it
+// is -1 or past the end of `rang` (without `rang`, point q of the n). True
+// when the text was not such a string already.
+bool LireLiens(std::string_view texte, int soi, int n, const std::vector<int>* rang, std::string& liens,
+               DocumentMessages::Degats& g) {
+    liens.assign(static_cast<size_t>(n), '0');
+    const int positions = rang ? static_cast<int>(rang->size()) : n;
+    bool repare = false;
+    size_t i = 0;
+    int position = 0;
+    while (i < texte.size()) {
+        const char32_t c = fw::NextChar(texte, i);
+        if (position >= positions) {
+            ++position;
+            continue;
+        }
+        const int vers = rang ? (*rang)[static_cast<size_t>(position)] : position;
+        ++position;
+        if (vers < 0) continue;
+        const char code = CodeDuFormat(c);
+        if (code == 0) {
+            ++g.CodesInconnus;
+            repare = true;
+        } else if (code != '0' && vers == soi) {
+            ++g.LiensSurSoi;
+            repare = true;
+        } else {
+            liens[static_cast<size_t>(vers)] = code;
+        }
+    }
+    return repare || position != positions;
+}
+
+// The two ends of every link made to agree as the graph's check does, the
+// lower-numbered point's code winning; how many links changed.
+int AccorderLesBouts(std::vector<std::string>& liens) {
+    int changes = 0;
+    const size_t n = liens.size();
+    for (size_t p = 0; p < n; ++p) {
+        const std::string& sp = liens[p];
+        for (size_t q = p + 1; q < n; ++q) {
+            char& inverse = liens[q][p];
+            if (inverse != sp[q]) {
+                inverse = sp[q];
+                ++changes;
+            }
+        }
+    }
+    return changes;
+}
+
+// The point lines of a document read into rows: each line's X, Y and link
+// string, the lines that could not be read left out, the link strings brought
+// to one code of the format per point read (a line left out in the middle
+// takes its position out of every string, so that the links after it keep
+// their points), and what was lost.
+struct PointsLus {
+    std::vector<std::string> X, Y, Liens;  // one per point read
+    DocumentMessages::Degats degats;
+    int TropDePoints = 0;  // more points than `limite`: how many (nothing else read)
+    bool PasUnDocument = false;  // far more lines than a document holds, and no points
+};
+
+// At most `limite` points: a file that holds more is found out before any
+// link string is built, so that a document of many short lines cannot ask for
+// more memory than the bound allows.
+PointsLus LirePoints(const DocumentDecoupe& d, std::string_view champCompte, int limite) {
+    PointsLus r;
+    DocumentMessages::Degats& g = r.degats;
+    struct Emplacement {
+        std::string_view X, Y, Liens;
+        bool lu = false;
+    };
+    std::vector<Emplacement> lignes;
+    lignes.reserve(d.points.size());
+    std::vector<int> illisibles;
+    std::map<int, int> longueurs;  // link-string lengths of the whole lines, in characters
+    for (const LigneNumerotee& l : d.points) {
+        const std::string_view t = SansBlancsFinaux(l.texte);
+        Emplacement e;
+        if (LignePointEntiere(t)) {
+            e = {fw::NthFieldView(t, "*", 1), fw::NthFieldView(t, "*", 2), fw::NthFieldView(t, "*", 3), true};
+            ++longueurs[fw::CharCount(e.Liens)];
+            if (CoordonneeLue(e.X) != e.X || CoordonneeLue(e.Y) != e.Y) g.LignesAbimees.push_back(l.numero);
+        } else if (LignePointAbimee(t)) {
+            std::string_view liens = fw::NthFieldView(t, "*", 3);
+            if (!liens.empty() && liens.back() == '/') liens.remove_suffix(1);
+            e = {fw::NthFieldView(t, "*", 1), fw::NthFieldView(t, "*", 2), liens, true};
+            g.LignesAbimees.push_back(l.numero);
+        } else {
+            illisibles.push_back(l.numero);
+        }
+        lignes.push_back(e);
+    }
+    int lus = 0;
+    for (const Emplacement& e : lignes) lus += e.lu ? 1 : 0;
+    if (lus + d.pointsEnPlus > limite) {
+        r.TropDePoints = lus + d.pointsEnPlus;
+        return r;
+    }
+    if (d.tropDeLignes) {  // lines by the thousand that are no points
+        r.PasUnDocument = true;
+        return r;
+    }
+
+    // How many points the file means: the header's count when it is one, else
+    // the most frequent length of the link strings.
+    const bool compteValide = EstUnNombre(champCompte) && champCompte.find_first_of(".eE") == std::string_view::npos &&
+                              fw::Val(champCompte) >= 0;
+    const int64_t annonce = compteValide ? fw::ToInt32(fw::Val(champCompte)) : -1;
+    int longueur = -1, frequence = 0;
+    for (const auto& [n, fois] : longueurs)
+        if (fois > frequence) longueur = n, frequence = fois;
+    const int64_t attendu = annonce >= 0 ? annonce : longueur;
+    // Lines that could not be read stand for points of their own, unless the
+    // lines read are already every point the file means (then they were added).
+    if (!illisibles.empty() && lus == attendu) std::erase_if(lignes, [](const Emplacement& e) { return !e.lu; });
+    const int emplacements = static_cast<int>(lignes.size());
+
+    g.LignesIllisibles = d.illisibles;
+    g.LignesIllisibles.insert(g.LignesIllisibles.end(), illisibles.begin(), illisibles.end());
+    std::sort(g.LignesIllisibles.begin(), g.LignesIllisibles.end());
+    g.PointsLus = lus;
+    g.PointsAttendus = static_cast<int>(std::max<int64_t>({annonce, static_cast<int64_t>(emplacements), longueur}));
+    g.LignesDePoints = emplacements;
+    g.CompteAnnonce = std::string(champCompte);
+    g.CompteFaux = !compteValide || annonce < emplacements;
+
+    // Position q of a string (from 1) -> the number of the point it names among
+    // those read (from 0), or -1 for a line left out.
+    std::vector<int> rang(static_cast<size_t>(emplacements), -1);
+    for (int q = 0, n = 0; q < emplacements; ++q)
+        if (lignes[static_cast<size_t>(q)].lu) rang[static_cast<size_t>(q)] = n++;
+
+    bool repare = lus != emplacements;
+    r.X.reserve(static_cast<size_t>(lus));
+    r.Y.reserve(static_cast<size_t>(lus));
+    r.Liens.reserve(static_cast<size_t>(lus));
+    for (int q = 0; q < emplacements; ++q) {
+        const Emplacement& e = lignes[static_cast<size_t>(q)];
+        if (!e.lu) continue;
+        r.X.push_back(CoordonneeLue(e.X));
+        r.Y.push_back(CoordonneeLue(e.Y));
+        r.Liens.emplace_back();
+        repare |= LireLiens(e.Liens, rang[static_cast<size_t>(q)], lus, &rang, r.Liens.back(), g);
+    }
+    if (repare) g.LiensDesaccordes = AccorderLesBouts(r.Liens);
+    return r;
+}
+
+// The damage that the header shows: lines 1 to 3 missing, or cut (without
+// their end mark and with fewer fields than the oldest documents hold: line 1
+// of the first version ends after field 41).
+void DegatsDeLEnTete(const DocumentDecoupe& d, DocumentMessages::Degats& g) {
+    constexpr std::array<int, 4> kChampsAuMoins = {0, 41, 16, 4};
+    for (size_t k = 1; k <= 3; ++k) {
+        const std::string_view ligne = d.entete[k];
+        if (d.numero[k] == 0)
+            g.LignesEnTeteAbsentes.push_back(static_cast<int>(k));
+        else if (d.sansMarque[k] && std::count(ligne.begin(), ligne.end(), '*') < kChampsAuMoins[k])
+            g.LignesAbimees.push_back(d.numero[k]);
+    }
+    std::sort(g.LignesAbimees.begin(), g.LignesAbimees.end());
+}
+
+void AjouterPoints(DocumentModel& d, const PointsLus& lus) {
     GraphTable& t = d.ListBoxPointsGraphe;
     const int n0 = t.ListCount();
-    const size_t total = static_cast<size_t>(n0 + n);
+    const int n = static_cast<int>(lus.X.size());
     if (n0 > 0) {
         for (int row = 0; row < n0; ++row) {
             t.AppendLinkZeros(row, n);
@@ -379,14 +701,10 @@ void AjouterPoints(DocumentModel& d, const std::vector<std::string_view>& lines,
     }
     const std::string zerosAnciens(static_cast<size_t>(n0), '0');
     for (int k = 0; k < n; ++k) {
-        const Champs p(lines[static_cast<size_t>(5 + k)]);
         const int row = t.ListCount();
-        t.AddRow(CoordonneeLue(p(1)));
-        t.SetCell(row, 1, CoordonneeLue(p(2)));
-        std::string liens = zerosAnciens;
-        liens.append(p(3).substr(0, std::min(p(3).size(), total - zerosAnciens.size())));
-        liens.resize(total, '0');
-        t.SetCell(row, 2, liens);
+        t.AddRow(lus.X[static_cast<size_t>(k)]);
+        t.SetCell(row, 1, lus.Y[static_cast<size_t>(k)]);
+        t.SetCell(row, 2, zerosAnciens + lus.Liens[static_cast<size_t>(k)]);
         d.BackgroundTask();
     }
 }
@@ -566,18 +884,18 @@ std::vector<std::string_view> DecouperLignes(std::string_view text) {
 }
 
 Lecture LireFichier(const fw::FolderItem& file, std::string& content) {
-    content.clear();
-    if (file.IsNil() || !file.Exists()) return Lecture::Absent;
-    if (file.IsFolder()) return Lecture::Illisible;
-    if (file.Length() > kMaxFileBytes) return Lecture::TropGrand;
-    auto in = fw::TextInputStream::Open(file);
-    if (!in) return Lecture::Illisible;
-    content = in->ReadAll();
-    if (static_cast<int64_t>(content.size()) > kMaxFileBytes) {
-        content.clear();
-        return Lecture::TropGrand;
+    switch (fw::ReadWholeFile(file, kMaxFileBytes, content)) {
+        case fw::ReadStatus::Ok: return Lecture::Ok;
+        case fw::ReadStatus::Missing: return Lecture::Absent;
+        case fw::ReadStatus::DanglingLink: return Lecture::LienMort;
+        case fw::ReadStatus::LinkLoop: return Lecture::BoucleDeLiens;
+        case fw::ReadStatus::Folder: return Lecture::Dossier;
+        case fw::ReadStatus::NotRegularFile: return Lecture::PasUnFichierOrdinaire;
+        case fw::ReadStatus::PermissionDenied: return Lecture::AccesRefuse;
+        case fw::ReadStatus::TooLarge: return Lecture::TropGrand;
+        case fw::ReadStatus::Failed: break;
     }
-    return Lecture::Ok;
+    return Lecture::Illisible;
 }
 
 int VersionMajeure(std::string_view line5) {
@@ -607,14 +925,16 @@ int NombreDePointsLus(std::string_view ligne1, int present) {
 void RemplacerPoints(DocumentModel& doc, const std::vector<PointLu>& points) {
     GraphTable& t = doc.ListBoxPointsGraphe;
     t.DeleteAllRows();
-    const size_t n = points.size();
-    for (const PointLu& p : points) {
-        const int row = t.ListCount();
-        t.AddRow(CoordonneeLue(p.X));
-        t.SetCell(row, 1, CoordonneeLue(p.Y));
-        std::string liens(p.Liens.substr(0, std::min(p.Liens.size(), n)));
-        liens.resize(n, '0');
-        t.SetCell(row, 2, liens);
+    const int n = static_cast<int>(points.size());
+    std::vector<std::string> liens(points.size());
+    DocumentMessages::Degats degats;
+    bool repare = false;
+    for (int k = 0; k < n; ++k) repare |= LireLiens(points[k].Liens, k, n, nullptr, liens[k], degats);
+    if (repare) AccorderLesBouts(liens);
+    for (int k = 0; k < n; ++k) {
+        t.AddRow(CoordonneeLue(points[k].X));
+        t.SetCell(k, 1, CoordonneeLue(points[k].Y));
+        t.SetCell(k, 2, liens[k]);
         doc.BackgroundTask();
     }
 }
@@ -628,27 +948,37 @@ bool OuvrirDocument(DocumentModel& doc, const fw::FolderItem& f) {
 }
 
 bool OuvrirDocumentDepuisTexte(DocumentModel& doc, std::string_view content, const fw::FolderItem& f) {
-    const std::vector<std::string_view> lines = DecouperLignes(content);
-    if (PasUnDocumentTexte(content, Ligne(lines, 1))) {
+    const DocumentDecoupe decoupe = Decouper(content);
+    if (PasUnDocumentTexte(content, decoupe)) {
         Signaler(doc, DocumentMessages::PasUnDocument(f.Name()));
         return false;
     }
-    const int present = static_cast<int>(lines.size()) - 5;
-    const int n = NombreDePointsLus(Ligne(lines, 1), present);
-    if (doc.ListBoxPointsGraphe.ListCount() + n > kMaxPoints) {
-        Signaler(doc, DocumentMessages::DocumentTropGrand(f.Name()));
+    PointsLus lus = LirePoints(decoupe, Champs(decoupe.entete[1])(2), kMaxPoints - doc.ListBoxPointsGraphe.ListCount());
+    if (lus.TropDePoints > 0) {
+        Signaler(doc, DocumentMessages::TropDePoints(f.Name(), lus.TropDePoints, kMaxPoints));
         return false;
     }
+    if (lus.PasUnDocument) {
+        Signaler(doc, DocumentMessages::PasUnDocument(f.Name()));
+        return false;
+    }
+    DegatsDeLEnTete(decoupe, lus.degats);
     doc.FichierOuvert = f.Path();
     doc.Title = f.Name();
-    AppliquerEntete(doc, Ligne(lines, 1), Ligne(lines, 2), Ligne(lines, 3), Lecteur::Document);
-    AjouterPoints(doc, lines, n);
+    AppliquerEntete(doc, decoupe.entete[1], decoupe.entete[2], decoupe.entete[3], Lecteur::Document);
+    AjouterPoints(doc, lus);
     if (doc.Hooks.RafraichirCouleurs) doc.Hooks.RafraichirCouleurs(doc);
     RedessinerTout(doc);
     // The sample solids are templates: a document opened from their folder
     // has no file of its own, so that Save asks where to save it.
     const fw::FolderItem solids = app::SolidsFolder(fw::ApplicationFolder());
     if (!solids.IsNil() && fw::SameText(f.Parent().Path(), solids.Path())) doc.FichierOuvert.clear();
+    // What could not be read is said; and the window does not take the file,
+    // so that a save cannot write the part that was read over the whole.
+    if (!lus.degats.Aucun()) {
+        doc.FichierOuvert.clear();
+        Signaler(doc, DocumentMessages::DocumentEndommage(f.Name(), lus.degats));
+    }
     return true;
 }
 
@@ -686,12 +1016,12 @@ bool ImporterUnStyle(DocumentModel& doc, const fw::FolderItem& f) {
     if (f.IsNil()) return false;
     std::string content;
     if (!LirePourLecteur(doc, f, content)) return false;
-    const std::vector<std::string_view> lines = DecouperLignes(content);
-    if (PasUnDocumentTexte(content, Ligne(lines, 1))) {
+    const DocumentDecoupe decoupe = Decouper(content);
+    if (PasUnDocumentTexte(content, decoupe)) {
         Signaler(doc, DocumentMessages::PasUnDocument(f.Name()));
         return false;
     }
-    AppliquerEntete(doc, Ligne(lines, 1), Ligne(lines, 2), Ligne(lines, 3), Lecteur::Style);
+    AppliquerEntete(doc, decoupe.entete[1], decoupe.entete[2], decoupe.entete[3], Lecteur::Style);
     doc.ModeRefreshRedessinerLeFond = true;
     doc.ModeRefreshNouveauGraphe = false;
     doc.ModeRefreshMemeGrapheNouveauxParametres = true;

@@ -17,8 +17,11 @@
 // written "%25" and "*" "%2A", so that no name can shift the fields after it;
 // the readers turn them back.
 //
-// Reading. One parse applies a header to a document; each reader states what
-// it takes (see Lecteur). Values read from files are bounded before use:
+// Reading. The readers take regular files only, of at most kMaxFileBytes. The
+// header lines are found by their end marks, not by their places, so that a
+// missing line leaves the others where they belong; blank lines are passed
+// over. One parse applies a header to a document; each reader states what it
+// takes (see Lecteur). Values read from files are bounded before use:
 // `NbDivisions` 0..8, the grid step 1..1000, the band count 1..15, the harmony
 // 1..3, the point count to the point lines present and to kMaxPoints, a
 // coordinate that is no number to its leading number, a coordinate beyond
@@ -37,19 +40,24 @@
 #include <vector>
 
 #include "app/DialogTexts.h"
+#include "document/GraphTable.h"
 #include "framework/core/FolderItem.h"
 
 class DocumentModel;
 
 namespace DocumentFile {
 
-// The most points a document may hold: the link strings of a graph of n points
-// take n x n characters in memory and in every file.
-inline constexpr int kMaxPoints = 10000;
+// The most points a document may hold: the graph's own bound, which every
+// edit keeps (GraphTable::kMaxPoints).
+inline constexpr int kMaxPoints = GraphTable::kMaxPoints;
 // The largest file the readers take.
 inline constexpr int64_t kMaxFileBytes = 256ll * 1024 * 1024;
-// Coordinates read from a file are kept within +-kMaxCoordinate.
-inline constexpr double kMaxCoordinate = 100000;
+// Coordinates read from a file are kept within +-kMaxCoordinate: far beyond
+// what the editor makes (points are placed on a canvas of at most 8192 pixels
+// plus its pan, and the grid step scales them at most from 1 to 1000), so
+// that every document the program writes reads back unchanged, and well
+// within the whole numbers that pixel positions take.
+inline constexpr double kMaxCoordinate = 1e9;
 
 // ---- Text forms ----------------------------------------------------------------
 
@@ -85,8 +93,10 @@ bool LignesPointsEgales(const DocumentModel& doc, std::string_view texte);
 // that ends with a line ending has no empty line after it.
 std::vector<std::string_view> DecouperLignes(std::string_view text);
 
-enum class Lecture { Ok, Absent, Illisible, TropGrand };
-// The whole content of a file, at most kMaxFileBytes.
+// How reading a file went, and why it could not be read.
+enum class Lecture { Ok, Absent, LienMort, BoucleDeLiens, Dossier, PasUnFichierOrdinaire, AccesRefuse, Illisible, TropGrand };
+// The whole content of a regular file, at most kMaxFileBytes: a FIFO, a
+// device or a socket is never read.
 Lecture LireFichier(const fw::FolderItem& file, std::string& content);
 
 // The major version of a document: the second blank-separated field of line
@@ -129,7 +139,10 @@ std::string CoordonneeLue(std::string_view text);
 int NombreDePointsLus(std::string_view ligne1, int present);
 
 // Replaces the graph table by the given point records (X, Y, link string);
-// link strings are padded with "0" or cut to one code per point.
+// link strings are brought to one code of the format per point as a document
+// reader brings them (codes the format does not have and links of a point to
+// itself dropped, then, if anything was mended, the two ends of every link
+// made to agree).
 struct PointLu {
     std::string_view X, Y, Liens;
 };
@@ -143,9 +156,20 @@ void RemplacerPoints(DocumentModel& doc, const std::vector<PointLu>& points);
 // (RafraichirCouleurs hook) and a full redraw. Files of both major versions
 // are read alike: the older files lack the late fields, which take their
 // defaults. A file directly inside the sample folder "3D" leaves the window
-// without a file. False, with a message and the window untouched, for a file
-// that cannot be read, is no document, is too large or holds more than
-// kMaxPoints points.
+// without a file. False, with a message saying why and the window untouched,
+// for a file that cannot be read (missing, a dangling link or a loop of
+// links, a folder, a pipe or a device, no permission, too large), is no
+// document or holds more than kMaxPoints points.
+//
+// A damaged document opens as far as it can be read, and one message says
+// what was not: the points read of those the file means, the header lines
+// missing, the lines read only in part or left out, the link codes that the
+// format does not have and the links of a point to itself (both dropped), the
+// links whose two ends then disagreed (the lower-numbered point's code wins,
+// as the graph's check does). A point line that cannot be read takes its
+// position out of every link string, unless the lines read are already every
+// point the file means. The window then has no file of its own, so that Save
+// asks where to save and the damaged file stays as it is.
 bool OuvrirDocument(DocumentModel& doc, const fw::FolderItem& f);
 
 // The same, from the file's content already read; `f` names the file.

@@ -198,6 +198,9 @@ public:
     // Points placed without a redraw (so without an undo state) since the
     // history last ended: work that closing the window must not lose.
     bool PointsHorsHistorique = false;
+    // Set when a point was refused because the graph holds GraphTable::kMaxPoints
+    // points (graph/GraphModel.h, EditionBornee).
+    bool LimitePointsAtteinte = false;
     bool OptionClose = false;
     std::string FichierOuvert;  // path of the document's file; empty for a new window
     std::shared_ptr<fw::Picture> ImageImportee;

@@ -19,6 +19,7 @@ const std::string& GraphTable::Cell(int row, int column) const {
 
 void GraphTable::SetCell(int row, int column, std::string_view text) {
     if (row < 0 || row >= ListCount() || column < 0 || column >= kColumnCount) return;
+    RememberCell(row, column);
     Row& r = rows_[row];
     r.cells[column].assign(text);
     if (column == 0 || column == 1) {
@@ -43,11 +44,13 @@ void GraphTable::AddRow(std::string_view firstCell) {
 
 void GraphTable::RemoveRow(int row) {
     if (row < 0 || row >= ListCount()) return;
+    if (edit_.active) edit_.irreversible = true;
     rows_.erase(rows_.begin() + row);
     indexValid_ = false;  // every later row changes its number
 }
 
 void GraphTable::DeleteAllRows() {
+    if (edit_.active) edit_.irreversible = true;
     rows_.clear();
     indexValid_ = false;
 }
@@ -89,6 +92,7 @@ void GraphTable::SetLinkCode(int p, int q, char c) {
     Row& r = rows_[p - 1];
     std::string& s = r.cells[2];
     if (q > static_cast<int>(s.size())) return;
+    RememberCell(p - 1, 2);
     s[q - 1] = c;
     auto it = std::lower_bound(r.links.begin(), r.links.end(), q);
     const bool present = it != r.links.end() && *it == q;
@@ -113,6 +117,7 @@ void GraphTable::AppendLinkZeros(int row, int count) {
 
 void GraphTable::RemoveLinkPosition(int q, int exceptRow) {
     if (q < 1) return;
+    if (edit_.active) edit_.irreversible = true;
     for (int row = 0; row < ListCount(); ++row) {
         if (row == exceptRow) continue;
         Row& r = rows_[row];
@@ -127,6 +132,49 @@ void GraphTable::RemoveLinkPosition(int q, int exceptRow) {
         for (; it != r.links.end(); ++it) --*it;
     }
 }
+
+// ---- Edits that can be taken back ---------------------------------------------
+
+void GraphTable::BeginEdit() {
+    if (edit_.active) return;
+    edit_ = Edit();
+    edit_.active = true;
+    edit_.rows = ListCount();
+    edit_.linkLengths.reserve(rows_.size());
+    for (const Row& r : rows_) edit_.linkLengths.push_back(r.cells[2].size());
+}
+
+void GraphTable::RememberCell(int row, int column) {
+    if (!edit_.active || row >= edit_.rows) return;
+    edit_.oldCells.try_emplace(static_cast<int64_t>(row) * kColumnCount + column, rows_[row].cells[column]);
+}
+
+bool GraphTable::RollBackEdit() {
+    if (!edit_.active || edit_.irreversible) return false;
+    Edit edit = std::move(edit_);
+    edit_ = Edit();  // the writes below are not remembered
+    rows_.resize(static_cast<size_t>(edit.rows));
+    indexValid_ = false;
+    // The cells first: a link string remembered after positions were added to
+    // it is cut below like the others.
+    for (auto& [key, text] : edit.oldCells)
+        SetCell(static_cast<int>(key / kColumnCount), static_cast<int>(key % kColumnCount), text);
+    for (int row = 0; row < edit.rows; ++row) {
+        Row& r = rows_[row];
+        const size_t length = edit.linkLengths[static_cast<size_t>(row)];
+        if (r.cells[2].size() <= length) continue;
+        r.cells[2].resize(length);
+        while (!r.links.empty() && r.links.back() > static_cast<int>(length)) {
+            r.links.pop_back();
+            r.codes.pop_back();
+        }
+    }
+    edit_ = std::move(edit);  // still in the edit until EndEdit
+    edit_.oldCells.clear();
+    return true;
+}
+
+void GraphTable::EndEdit() { edit_ = Edit(); }
 
 // ---- Position searches ------------------------------------------------------
 

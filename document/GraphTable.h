@@ -36,6 +36,10 @@ public:
     static constexpr const char* kColumnWidths = "50,50,100,100";
     static constexpr const char* kHeadings[kColumnCount] = {"X", "Y", "liens", ""};
     static constexpr const char* kSelectionMark = "PointSelectionne";
+    // The most points a graph holds, whatever makes them (an edit, a paste, a
+    // generator, the braid, a document read): the link strings of n points take
+    // n x n characters in memory and in every file.
+    static constexpr int kMaxPoints = 10000;
 
     // ---- List-box operations (rows from 0) ----------------------------------
     int ListCount() const { return static_cast<int>(rows_.size()); }
@@ -72,6 +76,20 @@ public:
     // (strings shorter than q are left as they are).
     void RemoveLinkPosition(int q, int exceptRow);
 
+    // ---- Edits that can be taken back ------------------------------------------
+    // From BeginEdit on, the table remembers the rows it had: their number, the
+    // length of their link strings, and each of their cells as it was before
+    // its first change. RollBackEdit gives the table back as it was then (the
+    // rows added since go, the link strings lose the positions added since, the
+    // changed cells take their texts again) and is true; it changes nothing and
+    // is false when the edit removed a row or a link position, which cannot be
+    // taken back. EndEdit forgets. One edit at a time: BeginEdit during an edit
+    // does nothing.
+    void BeginEdit();
+    bool InEdit() const { return edit_.active; }
+    bool RollBackEdit();
+    void EndEdit();
+
     // ---- Position searches --------------------------------------------------
     // The highest row whose point lies strictly within `reach` of (x, y) on
     // both axes (|x - X| < reach and |y - Y| < reach); -1 when none.
@@ -95,7 +113,18 @@ private:
     void IndexErase(int row) const;
     void EnsureIndex() const;
 
+    // What an edit remembers of the rows that were there when it began.
+    struct Edit {
+        bool active = false;
+        bool irreversible = false;
+        int rows = 0;
+        std::vector<size_t> linkLengths;
+        std::unordered_map<int64_t, std::string> oldCells;  // key: row * kColumnCount + column
+    };
+    void RememberCell(int row, int column);
+
     std::vector<Row> rows_;
+    Edit edit_;
     mutable bool indexValid_ = false;
     mutable std::unordered_map<uint64_t, std::vector<int>> buckets_;
     mutable std::vector<uint64_t> keyOfRow_;

@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -67,34 +68,42 @@ bool DebutDeBordParCode(const ReglesExtremites& regles, char code, Extremite ext
                         double phi, double w, Point2D& debut) {
     const double alpha = regles.angleCroisement;
     const bool premiere = extremite == Extremite::Premiere;
+    // A cut along the link or across it, where the edge lines meet its line:
+    // at w / (2 sinus) from s. Under a median line of its own crossing angle
+    // the cut is square once it would reach further than w from s (the
+    // median runs within 30 degrees of the cut's line); otherwise when the
+    // edge lines run within one degree of parallel to it.
+    auto rasant = [&](double sinus) {
+        return regles.selonLaMediane ? std::fabs(sinus) < 0.5 : PresqueParallele(sinus);
+    };
+    auto leLong = [&] { return (bord == 1) == premiere ? phi + Pi : phi; };
+    auto enTravers = [&] { return bord == 1 ? phi + DemiPi : (premiere ? phi - DemiPi : phi + TroisDemiPi); };
     double d = w / 2;
     double theta = 0;
+    auto couper = [&](double sinus, auto direction) {
+        if (rasant(sinus)) {
+            theta = DirectionBoutCarre(extremite, bord, phi, alpha);
+        } else {
+            d = w / (2 * sinus);
+            theta = direction();
+        }
+    };
     switch (FamilleDuCode(code, extremite)) {
-        case Famille::Croisement: {
-            const double sinus = std::sin(alpha);
-            if (!regles.decalage || PresqueParallele(sinus)) {
-                theta = DirectionBoutCarre(extremite, bord, phi, alpha);
-            } else {
-                d = w / (2 * sinus);
-                theta = (bord == 1) == premiere ? phi + Pi : phi;
-            }
+        case Famille::Croisement:
+            if (regles.decalage) couper(std::sin(alpha), leLong);
+            else theta = DirectionBoutCarre(extremite, bord, phi, alpha);
             break;
-        }
-        case Famille::CroisementP: {
-            const double sinus = std::sin(DemiPi - alpha);
-            if (!regles.decalageP || PresqueParallele(sinus)) {
-                theta = DirectionBoutCarre(extremite, bord, phi, alpha);
-            } else {
-                d = w / (2 * sinus);
-                theta = bord == 1 ? phi + DemiPi : (premiere ? phi - DemiPi : phi + TroisDemiPi);
-            }
+        case Famille::CroisementP:
+            if (regles.decalageP) couper(std::sin(DemiPi - alpha), enTravers);
+            else theta = DirectionBoutCarre(extremite, bord, phi, alpha);
             break;
-        }
         case Famille::MurT:
-            theta = (bord == 1) == premiere ? phi + Pi : phi;
+            if (regles.selonLaMediane) couper(std::sin(alpha), leLong);
+            else theta = leLong();
             break;
         case Famille::MurL:
-            theta = bord == 1 ? phi + DemiPi : (premiere ? phi - DemiPi : phi + TroisDemiPi);
+            if (regles.selonLaMediane) couper(std::sin(DemiPi - alpha), enTravers);
+            else theta = enTravers();
             break;
         case Famille::Aucune:
             debut = s;
@@ -258,19 +267,24 @@ void CoupeInterieureAuMilieu(Bord* const* bordsA, Bord* const* bordsB, int n, do
 BordsBande CalculBordsBande(const EtatTrait& trait, const Cubic& a, const Cubic& b, bool premier, bool dernier,
                             double w, const BordsBande* precedente) {
     BordsBande bande;
+    ReglesExtremites reglesAmont = trait.regles, reglesAval = trait.regles;
+    if (trait.regles.selonLaMediane) {
+        reglesAmont.angleCroisement = trait.croisementAmont;
+        reglesAval.angleCroisement = trait.croisementAval;
+    }
     auto debuts = [&](int bord) {
         Bord& bordA = bord == 1 ? bande.bord1A : bande.bord2A;
         Bord& bordB = bord == 1 ? bande.bord1B : bande.bord2B;
         if (premier || !precedente) {
-            DebutDeBordParCode(trait.regles, trait.codeLienAmont, Extremite::Premiere, bord, a.p0,
+            DebutDeBordParCode(reglesAmont, trait.codeLienAmont, Extremite::Premiere, bord, a.p0,
                                trait.angleLienAmont, w, bordA.debut);
         } else {
             bordA.debut = (bord == 1 ? precedente->bord1A : precedente->bord2A).fin;
         }
         bordA.controle1 = Deplacer(a.p1, a.p0, bordA.debut);
         if (premier || !precedente) {
-            DebutDeBordParCode(trait.regles, trait.codeLienAval, Extremite::Seconde, bord, b.p0, trait.angleLienAval,
-                               w, bordB.debut);
+            DebutDeBordParCode(reglesAval, trait.codeLienAval, Extremite::Seconde, bord, b.p0, trait.angleLienAval, w,
+                               bordB.debut);
         } else {
             bordB.debut = (bord == 1 ? precedente->bord1B : precedente->bord2B).fin;
         }
@@ -326,7 +340,8 @@ ParametresTraits ParametresDuRun(const DocumentModel& doc) {
     p.bandes = doc.NombreBandesDegrade;
     p.largeurTotale = doc.LargeurBande;
     p.angleLimiteCoin = doc.AngleLimiteCoin;
-    p.trait.regles = {doc.AngleCroisement, doc.DeltaCroisement != 0.0, doc.DeltaCroisementP != 0.0};
+    p.trait.regles = {doc.AngleCroisement, doc.DeltaCroisement != 0.0, doc.DeltaCroisementP != 0.0,
+                      fw::SameText(doc.ListeParametresCourbeStringWindow[1], "Interpolation")};
     p.trait.coin.angleTangente = doc.AngleTangenteCoin;
     return p;
 }
@@ -364,6 +379,18 @@ bool ConstructionTrait::Preparer(const DoubleArray2D& table, const GraphTable& g
     const Point2D c2 = PointDuTrait(table, r, 11), pm = PointDuTrait(table, r, 9);
     const Point2D c3 = PointDuTrait(table, r, 13), c4 = PointDuTrait(table, r, 7);
     const Point2D p1 = PointDuTrait(table, r, 5);
+    if (trait_.regles.selonLaMediane) {
+        // The directions in which the median line leaves its two crossing
+        // points (towards the first of its points that is not the crossing
+        // point itself).
+        auto direction = [](Point2D depuis, std::initializer_list<Point2D> vers) {
+            for (const Point2D& q : vers)
+                if (q.x != depuis.x || q.y != depuis.y) return AngleTrigonometrique(depuis.x, depuis.y, q.x, q.y);
+            return AngleTrigonometrique(depuis.x, depuis.y, depuis.x, depuis.y);
+        };
+        trait_.croisementAmont = direction(p0, {c1, c2, pm}) - trait_.angleLienAmont;
+        trait_.croisementAval = trait_.angleLienAval + Pi - direction(p1, {c4, c3, pm});
+    }
     ModuleExportIllustrator::DiviserCourbeBezierNXY(Cubic{p0, c1, c2, pm}, p_.divisions, demiA_);
     ModuleExportIllustrator::DiviserCourbeBezierNXY(Cubic{p1, c4, c3, pm}, p_.divisions, demiB_);
     return true;
@@ -565,7 +592,7 @@ uint64_t CleDuRun(const DocumentModel& doc, const ParametresTraits& p, double la
     fw::Hash64 m;
     m.Add(uint64_t{p.afficherCoins} | uint64_t{p.entortillement} << 1 | uint64_t{p.torsion} << 2 |
           uint64_t{droit} << 3 | uint64_t{p.trait.regles.decalage} << 4 | uint64_t{p.trait.regles.decalageP} << 5 |
-          uint64_t{p.trait.coin.actif} << 6);
+          uint64_t{p.trait.coin.actif} << 6 | uint64_t{p.trait.regles.selonLaMediane} << 7);
     m.Add(static_cast<uint64_t>(static_cast<int64_t>(p.divisions)));
     m.Add(static_cast<uint64_t>(static_cast<int64_t>(p.sousMorceaux)));
     m.Add(static_cast<uint64_t>(static_cast<int64_t>(p.bandes)));

@@ -96,11 +96,15 @@ inline void PoserMorceauMedian(MorceauMedian& m, const Cubic& a, const Cubic& b,
 
 // How the link ends of a trait are shaped: the crossing angle and whether the
 // crossing shifts `DeltaCroisement` (codes "1", "R", "S") and
-// `DeltaCroisementP` (code "2") are other than 0.
+// `DeltaCroisementP` (code "2") are other than 0. With `selonLaMediane` the
+// crossing angle is the median line's own at the end being shaped (the
+// interpolation median lines cross each link at an angle of their own), and
+// the walls' ends keep the band's width across that median line too.
 struct ReglesExtremites {
     double angleCroisement = 0;
     bool decalage = false;
     bool decalageP = false;
+    bool selonLaMediane = false;
 };
 
 // The first end of a trait is the start of half A (link j-i, direction phi the
@@ -116,8 +120,12 @@ enum class Extremite { Premiere, Seconde };
 // "R" but not "S", the second end "S" but not "R". Edge 2 is the mirror image
 // of edge 1 through s. A shifted crossing whose edge line would run within one
 // degree of parallel to the line it must meet (crossing angle 0 or pi for
-// "1", "R", "S"; pi/2 for "2") gets the square end. Returns false, with
-// `debut` = s, for a code that has no row at that end.
+// "1", "R", "S"; pi/2 for "2") gets the square end. With `selonLaMediane` the
+// walls' points are where the edge lines meet the link line ("3", "T", "U")
+// or its perpendicular ("4", "V", "W"), as for the shifted crossings, and
+// every such cut is square where it would put the edge's start further than
+// w from s (the median line within 30 degrees of the cut's line).
+// Returns false, with `debut` = s, for a code that has no row at that end.
 bool DebutDeBordParCode(const ReglesExtremites& regles, char code, Extremite extremite, int bord, Point2D s,
                         double phi, double w, Point2D& debut);
 
@@ -162,6 +170,10 @@ struct EtatTrait {
     char codeLienAmont = '0';   // code of the link j-i
     char codeLienAval = '0';    // code of the link i-k
     ReglesExtremites regles;
+    // With regles.selonLaMediane, the median line's crossing angles at its
+    // first end (from the direction j -> i to its direction of travel there)
+    // and at its second end (from its direction of travel there to i -> k).
+    double croisementAmont = 0, croisementAval = 0;
     ConstructionCoin coin;
 };
 

@@ -20,6 +20,20 @@
 // oriented code closes it), the strand ends there and the chain point beyond
 // comes from the crossing rules alone (PointDeChaineSelonLesRegles).
 //
+// Where the rule alone draws wrong:
+//   - a dead end's loop turns round the end point, passing it on both sides
+//     and beyond it at the tip's distance (at least three quarters of the
+//     band width), square to the link at the tip;
+//   - a trait whose strand turns round its point (a wall or a shifted
+//     crossing sends it round, or the point has two links) and whose band
+//     would cover the point passes through its tip, turning smoothly there;
+//     such strands, and dead-end loops, cross their links there at no less
+//     than `AngleCroisement`;
+//   - where the chain turns back at a crossing, the direction there keeps
+//     off the backward side of the legs;
+//   - a pointed corner whose trait would turn back through its tip takes a
+//     tip nearer the middle of the plain corner.
+//
 // The trait rows come in corner-table order (column 22 holds the corner's
 // row); the strands are cut when one colour per loop is chosen or an export
 // is being made, and the median pieces are drawn when neither outlines nor
@@ -70,9 +84,17 @@ bool PointDeCroisement(const ReglesCroisement& regles, char code, Forme forme, P
 
 // The interpolation rule at an inner point p of a chain a, p, b: the control
 // point on the side of b, p + ((b - a) x 0.35) x |pb| / (|ap| + |pb|) (the
-// control on the side of a is Controle(b, p, a)). Where a, p and b coincide
-// the control is p itself.
+// control on the side of a is Controle(b, p, a)). Where the chain turns back
+// so far at p that b - a points backwards along the leg a -> p or p -> b,
+// the control lies as far from p in the direction b - a without that
+// backward part (between the two legs' directions when it points backwards
+// along both). Where a, p and b coincide the control is p itself.
 Point2D Controle(Point2D a, Point2D p, Point2D b);
+
+// The same where no trait runs on the side of a (the strand ends at p and a
+// stands for the point beyond): only the leg p -> b keeps the direction off
+// its backward side.
+Point2D ControleEnBoutDeBrin(Point2D a, Point2D p, Point2D b);
 
 // The chain point beyond one crossing of the corner in row `q` of the corner
 // table, as the crossing rules alone place it (`avant`: beyond its arriving

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "document/DocumentFile.h"
 #include "document/DocumentModel.h"
 #include "framework/core/Text.h"
 #include "geometry/ModuleDessin.h"
@@ -42,7 +41,7 @@ void SurTableCentuplee(DocumentModel& doc, F&& f) {
     }
     const double echelle = doc.EchelleGenerateurs;
     doc.EchelleGenerateurs = echelle * 100;
-    f();
+    EditionBornee(doc, f);  // the whole tiling, or nothing beyond the graph's bound
     doc.EchelleGenerateurs = echelle;
     for (int row = 0; row < t.ListCount(); ++row) {
         for (int col = 0; col < 2; ++col) {
@@ -111,7 +110,7 @@ void DessinPavage_4_4_4_4(DocumentModel& doc) {
     SurTableCentuplee(doc, [&] {
         for (int j = 0; j <= rx - 2; ++j) {
             for (int m = 0; m <= ry - 2; ++m) {
-                if (doc.ListBoxPointsGraphe.ListCount() >= DocumentFile::kMaxPoints) return;
+                if (doc.LimitePointsAtteinte) return;  // taken back as a whole
                 const double px = x1 + 2 * j * s, py = y1 + 2 * m * s;
                 doc.PremierPointX = px;
                 doc.PremierPointY = py;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/Globals.h"
+#include "document/DocumentMessages.h"
 #include "document/DocumentModel.h"
 #include "framework/core/Text.h"
 #include "geometry/ModuleDessin.h"
@@ -31,10 +32,24 @@ void MoveChosenPoint(DocumentModel& doc, const std::string& xText, const std::st
     doc.RequestRedraw();
 }
 
-void AddAndDraw(DocumentModel& doc, double x, double y, const std::string& xText, const std::string& yText) {
-    int number = AddGraphPoint(doc, xText, yText);
+void SignalerLimite(DocumentModel& doc) {
+    if (doc.Hooks.Message) doc.Hooks.Message(DocumentMessages::LimiteDePoints(GraphTable::kMaxPoints));
+}
+
+// Adds the point and draws its marker; 0 when the graph is full (said at once
+// outside a bounded edit, which says it once itself).
+int AddAndDraw(DocumentModel& doc, double x, double y, const std::string& xText, const std::string& yText) {
+    const int number = AddGraphPoint(doc, xText, yText);
+    if (number == 0) {
+        if (doc.ListBoxPointsGraphe.InEdit())
+            doc.LimitePointsAtteinte = true;
+        else
+            SignalerLimite(doc);
+        return 0;
+    }
     doc.PointsHorsHistorique = true;
     if (doc.Hooks.DrawNewPoint) doc.Hooks.DrawNewPoint(x, y, number);
+    return number;
 }
 
 // The common tail of the grid placements: on a free node, move the chosen
@@ -67,6 +82,7 @@ bool CodeInGroup(char code, std::string_view group) {
 
 int AddGraphPoint(DocumentModel& doc, std::string_view xText, std::string_view yText) {
     GraphTable& t = doc.ListBoxPointsGraphe;
+    if (t.ListCount() >= GraphTable::kMaxPoints) return 0;
     t.AddRow(xText);
     const int count = t.ListCount();
     const int last = count - 1;
@@ -142,8 +158,34 @@ int TestSansGrille(DocumentModel& doc, double x, double y) {
     const std::string xText = fw::Str(x), yText = fw::Str(y);
     MoveChosenPoint(doc, xText, yText);
     if (!mayAdd) return 0;
-    AddAndDraw(doc, x, y, xText, yText);
-    return doc.ListBoxPointsGraphe.ListCount();
+    return AddAndDraw(doc, x, y, xText, yText);
+}
+
+bool EditionBornee(DocumentModel& doc, const std::function<void()>& edit) {
+    GraphTable& t = doc.ListBoxPointsGraphe;
+    if (t.InEdit()) {
+        edit();
+        return !doc.LimitePointsAtteinte;
+    }
+    const bool horsHistorique = doc.PointsHorsHistorique;
+    const size_t polygones = doc.ListePolygones.size();
+    const size_t couleurs = doc.ListeCouleursPolygonesGraphe.size();
+    const std::shared_ptr<fw::Group2D> groupe = doc.PolygonesGroup2D;
+    doc.LimitePointsAtteinte = false;
+    t.BeginEdit();
+    edit();
+    const bool refuse = doc.LimitePointsAtteinte;
+    doc.LimitePointsAtteinte = false;
+    if (refuse && t.RollBackEdit()) {
+        // The face records are only ever appended to by the generators.
+        if (doc.ListePolygones.size() > polygones) doc.ListePolygones.resize(polygones);
+        if (doc.ListeCouleursPolygonesGraphe.size() > couleurs) doc.ListeCouleursPolygonesGraphe.resize(couleurs);
+        doc.PolygonesGroup2D = groupe;
+        doc.PointsHorsHistorique = horsHistorique;
+    }
+    t.EndEdit();
+    if (refuse) SignalerLimite(doc);
+    return !refuse;
 }
 
 std::optional<GridNode> SquareGridNode(int32_t s, int32_t x, int32_t y) {
@@ -239,7 +281,10 @@ void ScaledCall(DocumentModel& doc, Generator&& generate) {
     }
     const double echelle = doc.EchelleGenerateurs;
     doc.EchelleGenerateurs = echelle * 100;
-    generate(doc.PremierPointX * 100, doc.PremierPointY * 100, doc.DeuxiemePointX * 100, doc.DeuxiemepointY * 100);
+    // The whole figure, or nothing when it would pass the graph's bound.
+    EditionBornee(doc, [&] {
+        generate(doc.PremierPointX * 100, doc.PremierPointY * 100, doc.DeuxiemePointX * 100, doc.DeuxiemepointY * 100);
+    });
     doc.EchelleGenerateurs = echelle;
     for (int row = 0; row < t.ListCount(); ++row) {
         for (int col = 0; col < 2; ++col) {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -28,8 +29,17 @@ bool CodeInGroup(char code, std::string_view group);
 
 // ---- Table edits ---------------------------------------------------------------
 // Adds a point with the given coordinate texts; every link string gains a "0"
-// for it and its own string is all "0". Returns its number. No redraw.
+// for it and its own string is all "0". Returns its number; 0, adding nothing,
+// when the graph already holds GraphTable::kMaxPoints points. No redraw.
 int AddGraphPoint(DocumentModel& doc, std::string_view xText, std::string_view yText);
+
+// One bound for every way points are made. A point that the tools would add
+// to a full graph is refused: a single click says so at once; an edit that
+// adds many (a generator, a paste) runs through EditionBornee, which takes the
+// whole edit back when any of its points was refused (the points and links it
+// made, the face records it wrote) and says so once. True when the edit was
+// kept. Inside another bounded edit, the outer one decides.
+bool EditionBornee(DocumentModel& doc, const std::function<void()>& edit);
 // Erases point n: its row goes and every other link string loses character n;
 // later points take the next lower numbers.
 void EraseGraphPoint(DocumentModel& doc, int n);

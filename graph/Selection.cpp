@@ -230,17 +230,21 @@ void SelectionCollerM(DocumentModel& doc, int32_t x, int32_t y) {
         }
     }
 
-    std::vector<int> copies(sources.size(), 0);
-    for (size_t k = 0; k < sources.size(); ++k) {
-        const int row = sources[k];
-        copies[k] = TestSansGrille(doc, t.X(row) + dx, t.Y(row) + dy);
-        doc.BackgroundTask();
-    }
-    for (const Lien& l : liens) {
-        const int a = copies[static_cast<size_t>(l.i)], b2 = copies[static_cast<size_t>(l.j)];
-        if (a >= 1 && b2 >= 1 && a != b2) WriteLink(doc, a, b2, l.code);
-        doc.BackgroundTask();
-    }
+    // Every copy, or none when they would pass the graph's bound.
+    EditionBornee(doc, [&] {
+        std::vector<int> copies(sources.size(), 0);
+        for (size_t k = 0; k < sources.size(); ++k) {
+            const int row = sources[k];
+            copies[k] = TestSansGrille(doc, t.X(row) + dx, t.Y(row) + dy);
+            if (doc.LimitePointsAtteinte) return;
+            doc.BackgroundTask();
+        }
+        for (const Lien& l : liens) {
+            const int a = copies[static_cast<size_t>(l.i)], b2 = copies[static_cast<size_t>(l.j)];
+            if (a >= 1 && b2 >= 1 && a != b2) WriteLink(doc, a, b2, l.code);
+            doc.BackgroundTask();
+        }
+    });
 
     DeselectionnerTousLesPoints(doc);
     SetRefreshFlags(doc);

@@ -58,7 +58,12 @@ void App::Event_OpenDocument(const fw::FolderItem& file) {
     std::shared_ptr<DocumentWindow> w = MakeDocumentWindow(file);
     if (!w) return;
     w->Show();
-    w->OuvrirDocument(file);
+    // A file that cannot be opened leaves an untitled window, and stays out of
+    // Open Recent; the window has said why.
+    if (!w->OuvrirDocument(file)) {
+        w->ForgetDocumentFile();
+        return;
+    }
     RecentItemsMenu::Add(file);
 }
 

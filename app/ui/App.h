@@ -7,7 +7,9 @@
 // cleans the temporary folder of old undo snapshots and loads the recent
 // items; NewDocument makes and shows an untitled document window;
 // OpenDocument makes and shows a window on the file, has it read the file and
-// puts the file at the top of Open Recent; Close writes the recent items.
+// puts the file at the top of Open Recent (a file that cannot be opened leaves
+// the window untitled and does not enter Open Recent); Close writes the recent
+// items.
 //
 // The application object makes every document window, through the factory
 // (the full document window registers its own).

@@ -20,7 +20,12 @@ bool DocumentWindow::_FileClose_Action() {
     return false;
 }
 
-void DocumentWindow::OuvrirDocument(const fw::FolderItem&) {}
+bool DocumentWindow::OuvrirDocument(const fw::FolderItem&) { return true; }
+
+void DocumentWindow::ForgetDocumentFile() {
+    mState.ForgetFile();
+    SetTitle(mState.DocumentName());
+}
 
 void DocumentWindow::FileCloseIndividuel() {
     if (!AskToClose()) return;

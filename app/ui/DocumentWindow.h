@@ -42,9 +42,13 @@ public:
     bool _FileClose_Action();
 
     // Reads `file` into the window once it is shown (the application object
-    // calls it right after showing a window made on a file). The base has no
-    // document content and reads nothing.
-    virtual void OuvrirDocument(const fw::FolderItem& file);
+    // calls it right after showing a window made on a file); false, the user
+    // told why, when the file could not be opened. The base has no document
+    // content and reads nothing.
+    virtual bool OuvrirDocument(const fw::FolderItem& file);
+    // The file given could not be opened: the window stays as a new, untitled
+    // document ("Untitled Document" and its number) without a file.
+    virtual void ForgetDocumentFile();
 
     // True once the window has asked and decided to close (File > Close), so
     // that the close itself does not ask again.

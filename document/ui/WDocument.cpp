@@ -670,8 +670,18 @@ void WDocument::SynchroniserTitre() {
     if (!mDoc.Title.empty() && mDoc.Title != Title()) SetTitle(mDoc.Title);
 }
 
-void WDocument::OuvrirDocument(const fw::FolderItem& file) {
-    if (DocumentFile::OuvrirDocument(mDoc, file)) MontrerDocument();
+bool WDocument::OuvrirDocument(const fw::FolderItem& file) {
+    if (!DocumentFile::OuvrirDocument(mDoc, file)) return false;
+    MontrerDocument();
+    return true;
+}
+
+void WDocument::ForgetDocumentFile() {
+    DocumentWindow::ForgetDocumentFile();
+    const std::string ancien = mDoc.Title;
+    mDoc.Title = Title();
+    mDoc.FichierOuvert.clear();
+    UndoHistory::RenommerEtats(mDoc, ancien);
 }
 
 // ---- Closing -------------------------------------------------------------------------------------

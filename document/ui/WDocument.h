@@ -267,7 +267,8 @@ public:
     void Event_PrintDocument() {}
 
     // Reads a document file into the window (File > Open, Open Recent).
-    void OuvrirDocument(const fw::FolderItem& file) override;
+    bool OuvrirDocument(const fw::FolderItem& file) override;
+    void ForgetDocumentFile() override;
 
     // ---- Captions ---------------------------------------------------------------------------
     // The menu bar's captions, the word table, the window's captions and the

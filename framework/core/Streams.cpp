@@ -1,9 +1,12 @@
 #include "framework/core/Streams.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace fw {
 
@@ -14,12 +17,118 @@ std::FILE* OpenFile(const FolderItem& file, const char* mode) {
     return std::fopen(file.NativePath().c_str(), mode);
 }
 
+ReadStatus StatusOfErrno(int error, const char* path) {
+    switch (error) {
+        case ENOENT:
+        case ENOTDIR: {
+            // A name that is there as a link, while what it leads to is not.
+            struct stat link;
+            if (::lstat(path, &link) == 0 && S_ISLNK(link.st_mode)) return ReadStatus::DanglingLink;
+            return ReadStatus::Missing;
+        }
+        case ELOOP:
+            return ReadStatus::LinkLoop;
+        case EACCES:
+        case EPERM:
+            return ReadStatus::PermissionDenied;
+        case ENXIO:  // a socket, or a device with nothing behind it
+            return ReadStatus::NotRegularFile;
+        default:
+            return ReadStatus::Failed;
+    }
+}
+
+ReadStatus StatusOfMode(mode_t mode) {
+    if (S_ISREG(mode)) return ReadStatus::Ok;
+    return S_ISDIR(mode) ? ReadStatus::Folder : ReadStatus::NotRegularFile;
+}
+
+// A descriptor open for reading on the regular file `file` (links followed),
+// or -1 with the reason. What the name leads to is looked at before it is
+// opened, so that no pipe or device is ever opened; the open itself does not
+// wait (O_NONBLOCK), and the descriptor is checked again, should the name have
+// changed in between.
+int OpenRegularFile(const FolderItem& file, ReadStatus& why, struct stat& info) {
+    why = ReadStatus::Missing;
+    if (file.IsNil()) return -1;
+    const char* path = file.NativePath().c_str();
+    if (::stat(path, &info) != 0) {
+        why = StatusOfErrno(errno, path);
+        return -1;
+    }
+    if ((why = StatusOfMode(info.st_mode)) != ReadStatus::Ok) return -1;
+    int fd;
+    do {
+        fd = ::open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        why = StatusOfErrno(errno, path);
+        return -1;
+    }
+    if (::fstat(fd, &info) != 0 || (why = StatusOfMode(info.st_mode)) != ReadStatus::Ok) {
+        if (why == ReadStatus::Ok) why = ReadStatus::Failed;
+        ::close(fd);
+        return -1;
+    }
+    // A regular file reads alike either way; the streams expect blocking reads.
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    return fd;
+}
+
+// A stdio stream for reading the regular file `file`; nullptr otherwise.
+std::FILE* OpenForReading(const FolderItem& file) {
+    ReadStatus why;
+    struct stat info;
+    const int fd = OpenRegularFile(file, why, info);
+    if (fd < 0) return nullptr;
+    std::FILE* f = ::fdopen(fd, "rb");
+    if (!f) ::close(fd);
+    return f;
+}
+
 }  // namespace
+
+ReadStatus ReadWholeFile(const FolderItem& file, int64_t maxBytes, std::string& content) {
+    content.clear();
+    ReadStatus why;
+    struct stat info;
+    const int fd = OpenRegularFile(file, why, info);
+    if (fd < 0) return why;
+    if (info.st_size > maxBytes) {
+        ::close(fd);
+        return ReadStatus::TooLarge;
+    }
+    if (info.st_size > 0) content.reserve(static_cast<size_t>(info.st_size));
+    // Read up to one byte beyond the bound, to tell a file that grew past it.
+    char buffer[65536];
+    ReadStatus status = ReadStatus::Ok;
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            status = ReadStatus::Failed;
+            break;
+        }
+        if (n == 0) break;
+        if (static_cast<int64_t>(content.size()) + n > maxBytes) {
+            status = ReadStatus::TooLarge;
+            break;
+        }
+        content.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    if (status != ReadStatus::Ok) {
+        content.clear();
+        content.shrink_to_fit();
+    }
+    return status;
+}
 
 // ---- TextInputStream --------------------------------------------------------
 
 std::unique_ptr<TextInputStream> TextInputStream::Open(const FolderItem& file) {
-    std::FILE* f = OpenFile(file, "rb");
+    std::FILE* f = OpenForReading(file);
     if (!f) return nullptr;
     return std::unique_ptr<TextInputStream>(new TextInputStream(f));
 }
@@ -143,7 +252,7 @@ bool TextOutputStream::Close() {
 // ---- BinaryStream -----------------------------------------------------------
 
 std::unique_ptr<BinaryStream> BinaryStream::Open(const FolderItem& file, bool writable) {
-    std::FILE* f = OpenFile(file, writable ? "r+b" : "rb");
+    std::FILE* f = writable ? OpenFile(file, "r+b") : OpenForReading(file);
     if (!f) return nullptr;
     int64_t length = 0;
     if (std::fseek(f, 0, SEEK_END) == 0) length = std::max<int64_t>(0, std::ftell(f));

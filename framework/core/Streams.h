@@ -3,6 +3,10 @@
 // Open/Create return nullptr when the file cannot be opened; a stream closes
 // its file when it is destroyed. Texts are bytes as they stand in the file
 // (UTF-8 by convention); nothing is re-encoded.
+//
+// Reading is only ever from regular files (a symbolic link is followed to
+// one): a pipe, a device or a socket is never read, so that no reader can wait
+// for ever on a FIFO or read without end from a device.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +19,24 @@
 #include "framework/core/FolderItem.h"
 
 namespace fw {
+
+// Why a file could not be read.
+enum class ReadStatus {
+    Ok,
+    Missing,         // nothing of that name
+    DanglingLink,    // a symbolic link whose target does not exist
+    LinkLoop,        // symbolic links that lead round in a loop
+    Folder,          // a folder
+    NotRegularFile,  // a pipe, a device or a socket
+    PermissionDenied,
+    TooLarge,  // more bytes than the reader takes
+    Failed,    // any other failure of the system
+};
+
+// The whole content of a regular file, at most `maxBytes` bytes: a larger
+// file gives TooLarge without being read whole (nothing is kept). Anything but
+// Ok leaves `content` empty.
+ReadStatus ReadWholeFile(const FolderItem& file, int64_t maxBytes, std::string& content);
 
 // Reads a text file line by line. A line ends at "\n", "\r\n" or "\r"; the
 // ending is not part of the line. A last line without an ending is a line

@@ -303,6 +303,8 @@ int CharCount(std::string_view text) {
     return n;
 }
 
+char32_t NextChar(std::string_view text, size_t& i) { return Decode(text, i); }
+
 bool IsValidUtf8(std::string_view text) {
     size_t i = 0;
     while (i < text.size()) {

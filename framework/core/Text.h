@@ -79,5 +79,8 @@ int CompareNoCase(std::string_view a, std::string_view b);
 int CharCount(std::string_view text);
 // True when `text` is well-formed UTF-8.
 bool IsValidUtf8(std::string_view text);
+// The character that starts at byte `i` of a UTF-8 text, `i` moved past it;
+// an ill-formed byte is a character of its own (a value above U+10FFFF).
+char32_t NextChar(std::string_view text, size_t& i);
 
 }  // namespace fw

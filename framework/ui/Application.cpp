@@ -144,11 +144,13 @@ Application* Application::Instance() { return gApp; }
 int Application::Run() {
     Later([this] {
         Event_Open();
+        // Every document named is handed to OpenDocument, which says why one
+        // cannot be opened (a folder, a dangling link, a loop of links...).
         std::vector<FolderItem> documents;
         const QStringList args = QCoreApplication::arguments();
         for (qsizetype i = 1; i < args.size(); ++i) {
             FolderItem f = FolderItem::FromPath(args[i].toStdString());
-            if (f.Exists() && !f.IsFolder()) documents.push_back(f);
+            if (!f.IsNil()) documents.push_back(f);
         }
         if (documents.empty()) {
             NewDocument();

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "framework/core/Parallel.h"
+#include "framework/core/Streams.h"
 
 #include "framework/ui/Graphics.h"
 
@@ -142,9 +143,21 @@ PicturePtr Picture::FromImage(const QImage& image) {
 }
 
 PicturePtr Picture::Open(const FolderItem& file) {
-    if (file.IsNil() || !file.Exists() || file.IsFolder()) return nullptr;
-    QImageReader reader(QString::fromStdString(file.Path()));
-    QImage image = reader.read();
+    // The bytes are read by the readers' rule (a regular file only, so that a
+    // FIFO or a device never holds the program, and at most the bound), then
+    // decoded: by the name's extension first, else by the content.
+    std::string bytes;
+    if (ReadWholeFile(file, kMaxPictureFileBytes, bytes) != ReadStatus::Ok) return nullptr;
+    QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QBuffer buffer(&data);
+    if (!buffer.open(QIODevice::ReadOnly)) return nullptr;
+    const std::string extension = file.NativePath().extension().string();
+    QImage image;
+    if (extension.size() > 1) image = QImageReader(&buffer, QByteArray::fromStdString(extension.substr(1))).read();
+    if (image.isNull()) {
+        buffer.seek(0);
+        image = QImageReader(&buffer).read();
+    }
     if (image.isNull()) return nullptr;
     return FromImage(image);
 }

@@ -48,8 +48,10 @@ public:
     // picture that is painted or copied over in full at once.
     static PicturePtr NewUnfilled(int width, int height, int depth = 32);
     // Reads a picture file (PNG and the other formats Qt reads); nullptr when
-    // the file is missing or is not a picture.
+    // the file is missing, is no regular file (a pipe, a device), is larger
+    // than kMaxPictureFileBytes or is not a picture.
     static PicturePtr Open(const FolderItem& file);
+    static constexpr int64_t kMaxPictureFileBytes = int64_t{256} << 20;
     // Writes the picture ("PNG", "JPG", "BMP") through the program's writer
     // (SaveFile.h): an old file at that place stays whole until the new one
     // is. None when it was written, otherwise why not. The mask is not written.

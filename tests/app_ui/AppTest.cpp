@@ -112,6 +112,27 @@ TEST_F(ShellTest, TheCleanButtonEmptiesOpenRecent) {
     prefs->Close();
 }
 
+TEST_F(ShellTest, AFileThatCannotBeOpenedLeavesAnUntitledWindowAndStaysOutOfOpenRecent) {
+    app->Event_Open();
+    app->SetDocumentFactory([this](const fw::FolderItem& file) {
+        auto w = std::make_shared<shelltest::TestDocument>(file);
+        w->ReadSucceeds = file.Name().rfind("bad", 0) != 0;
+        made.push_back(w);
+        return w;
+    });
+    for (const char* name : {"good.vmn", "bad.vmn"}) apptest::WriteFile(Path(name), "x");
+    app->OpenDocument(fw::FolderItem(Path("good.vmn")));
+    app->OpenDocument(fw::FolderItem(Path("bad.vmn")));
+    ASSERT_EQ(made.size(), 2u);
+    EXPECT_EQ(made[0]->Title(), "good.vmn");
+    EXPECT_EQ(made[0]->DocumentFile(), fw::FolderItem(Path("good.vmn")));
+    // The refused file's window is a new document under its own number.
+    EXPECT_TRUE(made[1]->Visible());
+    EXPECT_EQ(made[1]->Title(), app::UntitledTitle(made[1]->DocumentNumber()));
+    EXPECT_TRUE(made[1]->DocumentFile().IsNil());
+    EXPECT_EQ(RecentCaptions(), std::vector<std::string>{"good.vmn"});
+}
+
 TEST_F(ShellTest, FileNewMakesAShownWindowAndNoFactoryMakesNone) {
     EXPECT_FALSE(app->_FileNew_Action());
     ASSERT_EQ(made.size(), 1u);

@@ -51,7 +51,11 @@ public:
         return SaveSucceeds;
     }
     void DeleteUndoSnapshots() override { ++Deletions; }
-    void OuvrirDocument(const fw::FolderItem&) override { ++Reads; }
+    bool OuvrirDocument(const fw::FolderItem&) override {
+        ++Reads;
+        return ReadSucceeds;
+    }
+    bool ReadSucceeds = true;
     void Open() override {
         ++Opens;
         Log.push_back("open");

@@ -556,8 +556,9 @@ TEST(DocumentFile, AMissingPictureIsReportedInTheInterfaceLanguage) {
     }
 }
 
-// Damaged files: each opens as far as it can be read, or is refused with a
-// message and leaves the window as it was.
+// Damaged files: each opens as far as it can be read, with a message saying
+// what was not read, or is refused with a message and leaves the window as it
+// was.
 TEST(DocumentFile, DamagedFilesOpenAsFarAsTheyCanBeReadOrAreRefused) {
     AppFolder app;
     GlobalsGuard globals;
@@ -576,18 +577,18 @@ TEST(DocumentFile, DamagedFilesOpenAsFarAsTheyCanBeReadOrAreRefused) {
         std::vector<std::string> graph;
     } cases[] = {
         {"truncated in line 2", whole.substr(0, whole.find("Fin 1 ligne") + 20), true, {}},
-        {"truncated in a point line", whole.substr(0, whole.size() - 6), true, {"10;10;01", "20;20;00"}},
+        {"truncated in a point line", whole.substr(0, whole.size() - 6), true, {"10;10;01", "20;20;10"}},
         {"garbage fields", "abc*def*ghi*\n\x01\x02*zz\n", true, {}},
         {"count above the lines present", VersionOneDocument("1*2*0*/\n3*4*0*/\n", 50), true, {"1;2;00", "3;4;00"}},
-        {"negative count", VersionOneDocument("1*2*0*/\n", -4), true, {}},
+        {"negative count", VersionOneDocument("1*2*0*/\n", -4), true, {"1;2;0"}},
         {"link strings of the wrong length",
          VersionOneDocument("1*1*0123456*/\n2*2**/\n3*3*01*/\n", 3),
          true,
-         {"1;1;012", "2;2;000", "3;3;010"}},
+         {"1;1;012", "2;2;100", "3;3;200"}},
         {"coordinates that are no numbers",
          VersionOneDocument("abc*1.5e*0*/\n*-*0*/\n1e300*-7E-1*0*/\n", 3),
          true,
-         {"0;1.5;000", "0;0;000", "1e+05;-7E-1;000"}},
+         {"0;1.5;000", "0;0;000", "1e+09;-7E-1;000"}},
         {"more points than a document may hold", manyLines, false, {"10;10;01", "20;20;10"}},
         {"empty file", "", false, {"10;10;01", "20;20;10"}},
         {"binary file", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR*", 17), false, {"10;10;01", "20;20;10"}},
@@ -603,7 +604,7 @@ TEST(DocumentFile, DamagedFilesOpenAsFarAsTheyCanBeReadOrAreRefused) {
         const double width = w.doc.LargeurBande;
         EXPECT_EQ(df::OuvrirDocument(w.doc, file), c.opens) << c.name;
         EXPECT_EQ(w.Graph(), c.graph) << c.name;
-        EXPECT_EQ(w.messages.size(), c.opens ? 0u : 1u) << c.name;
+        EXPECT_EQ(w.messages.size(), 1u) << c.name;
         if (!c.opens) {
             EXPECT_EQ(w.doc.Title, "Before.vmn") << c.name;
             EXPECT_EQ(w.doc.LargeurBande, width) << c.name;
@@ -888,6 +889,12 @@ TEST(DocumentFile, ADocumentInOneTextReplacesTheGraph) {
     more.replace(more.find("*2*"), 3, "*9*");
     df::OuvrirDocumentInterne(w.doc, more);
     EXPECT_EQ(w.Graph().size(), 2u);
+    // Link codes come out as a document reader leaves them: only the format's,
+    // no point linked to itself, both ends alike.
+    std::string codes = text;
+    codes.replace(codes.find("*01*/"), 5, "*1X*/");
+    df::OuvrirDocumentInterne(w.doc, codes);
+    EXPECT_EQ(w.Graph(), (std::vector<std::string>{"10;20;00", "30;40;00"}));
     df::OuvrirDocumentInterne(w.doc, "");
     EXPECT_EQ(w.doc.Title, "");
     EXPECT_TRUE(w.Graph().empty());

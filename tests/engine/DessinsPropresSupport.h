@@ -784,6 +784,48 @@ inline std::vector<Defaut> VerifierJonction(const Dessin& d, const Tolerances& t
     return defauts;
 }
 
+// How far a line turns back between two turns the other way, in degrees
+// (0 for a line that bends one way or makes one S-bend), and where.
+inline double RetourDUneLigne(const std::vector<Point2D>& p, Point2D* ouRetour = nullptr) {
+    // The runs of turns one way, in degrees, with where each one turns most.
+    std::vector<std::pair<double, Point2D>> tours;
+    for (size_t k = 1; k + 1 < p.size(); ++k) {
+        const double ax = p[k].x - p[k - 1].x, ay = p[k].y - p[k - 1].y;
+        const double bx = p[k + 1].x - p[k].x, by = p[k + 1].y - p[k].y;
+        if (std::hypot(ax, ay) < 1e-9 || std::hypot(bx, by) < 1e-9) continue;
+        const double v = std::atan2(ax * by - ay * bx, ax * bx + ay * by) * 180 / M_PI;
+        if (std::fabs(v) < 0.05) continue;
+        if (!tours.empty() && (tours.back().first > 0) == (v > 0))
+            tours.back().first += v;
+        else
+            tours.push_back({v, p[k]});
+    }
+    // Runs of less than two degrees are the noise of a nearly straight
+    // line: they go, and the runs on both sides of one join.
+    for (bool encore = true; encore;) {
+        encore = false;
+        for (size_t k = 0; k < tours.size(); ++k)
+            if (std::fabs(tours[k].first) < 2) {
+                tours.erase(tours.begin() + static_cast<std::ptrdiff_t>(k));
+                if (k > 0 && k < tours.size() && (tours[k - 1].first > 0) == (tours[k].first > 0)) {
+                    tours[k - 1].first += tours[k].first;
+                    tours.erase(tours.begin() + static_cast<std::ptrdiff_t>(k));
+                }
+                encore = true;
+                break;
+            }
+    }
+    double pire = 0;
+    Point2D ou;
+    for (size_t k = 1; k + 1 < tours.size(); ++k)
+        if (std::fabs(tours[k].first) > pire) {
+            pire = std::fabs(tours[k].first);
+            ou = tours[k].second;
+        }
+    if (ouRetour) *ouRetour = ou;
+    return pire;
+}
+
 // The median line of a trait never turns back between two turns the other
 // way (a dent in a line that bends one way, or a hump in a straight one): an
 // S-bend is a single change of the way it turns.
@@ -794,41 +836,8 @@ inline std::vector<Defaut> VerifierMediane(const Dessin& d, const Tolerances& to
     if (d.methode->droit) return defauts;
     for (const TraitDessine& t : d.traits) {
         const std::vector<Point2D>& p = t.mediane;
-        // The runs of turns one way, in degrees, with where each one turns most.
-        std::vector<std::pair<double, Point2D>> tours;
-        for (size_t k = 1; k + 1 < p.size(); ++k) {
-            const double ax = p[k].x - p[k - 1].x, ay = p[k].y - p[k - 1].y;
-            const double bx = p[k + 1].x - p[k].x, by = p[k + 1].y - p[k].y;
-            if (std::hypot(ax, ay) < 1e-9 || std::hypot(bx, by) < 1e-9) continue;
-            const double v = std::atan2(ax * by - ay * bx, ax * bx + ay * by) * 180 / M_PI;
-            if (std::fabs(v) < 0.05) continue;
-            if (!tours.empty() && (tours.back().first > 0) == (v > 0))
-                tours.back().first += v;
-            else
-                tours.push_back({v, p[k]});
-        }
-        // Runs of less than two degrees are the noise of a nearly straight
-        // line: they go, and the runs on both sides of one join.
-        for (bool encore = true; encore;) {
-            encore = false;
-            for (size_t k = 0; k < tours.size(); ++k)
-                if (std::fabs(tours[k].first) < 2) {
-                    tours.erase(tours.begin() + static_cast<std::ptrdiff_t>(k));
-                    if (k > 0 && k < tours.size() && (tours[k - 1].first > 0) == (tours[k].first > 0)) {
-                        tours[k - 1].first += tours[k].first;
-                        tours.erase(tours.begin() + static_cast<std::ptrdiff_t>(k));
-                    }
-                    encore = true;
-                    break;
-                }
-        }
-        double pire = 0;
         Point2D ou;
-        for (size_t k = 1; k + 1 < tours.size(); ++k)
-            if (std::fabs(tours[k].first) > pire) {
-                pire = std::fabs(tours[k].first);
-                ou = tours[k].second;
-            }
+        const double pire = RetourDUneLigne(p, &ou);
         if (pire > tol.creux)
             defauts.push_back({Verification::Mediane, t.ligne, ou, (pire - tol.creux) / 90,
                                "the median line of trait " + std::to_string(t.ligne) + " turns back by " +

@@ -13,6 +13,7 @@
 #include <tuple>
 #include <vector>
 
+#include "DessinsPropresSupport.h"
 #include "MethodesTestSupport.h"
 #include "engine/MedianInterpolation.h"
 
@@ -115,6 +116,51 @@ TEST(InterpolationRegle, ControlsOnTheChain) {
     const Point2D d = Controle({5, 5}, {5, 5}, {5, 5});
     EXPECT_EQ(d.x, 5);
     EXPECT_EQ(d.y, 5);
+}
+
+// Where the chain turns back at P (a hairpin: the nearer neighbour lies on
+// the far side of the farther one), B - A points backwards along a leg and
+// the curve would leave P backwards and hook round. The control keeps the
+// rule's distance from P but leaves forwards along both legs, or along the
+// leg to B alone where no trait runs on the side of A (the end of a strand);
+// the rule stays symmetric, so the traits on both sides of P keep one
+// tangent there.
+TEST(InterpolationRegle, WhereTheChainTurnsBackTheControlsLeaveForwards) {
+    struct Cas {
+        const char* nom;
+        Point2D a, p, b;
+    } cas[] = {
+        {"far neighbour beyond the near one", {0, -200}, {0, 0}, {20, -30}},
+        {"near neighbour beyond the far one", {20, -30}, {0, 0}, {0, -200}},
+        {"turning back sideways", {-100, -10}, {0, 0}, {-20, -20}},
+        {"nearly straight back", {3, -120}, {0, 0}, {-2, -15}},
+    };
+    auto scalaire = [](Point2D u, Point2D v) { return u.x * v.x + u.y * v.y; };
+    auto moins = [](Point2D u, Point2D v) { return Point2D{u.x - v.x, u.y - v.y}; };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const double ap = std::hypot(c.p.x - c.a.x, c.p.y - c.a.y), pb = std::hypot(c.b.x - c.p.x, c.b.y - c.p.y);
+        const double longueur = 0.35 * std::hypot(c.b.x - c.a.x, c.b.y - c.a.y) * pb / (ap + pb);
+        const Point2D jambe1 = moins(c.p, c.a), jambe2 = moins(c.b, c.p);
+        // The rule's direction points backwards along a leg.
+        ASSERT_TRUE(scalaire(moins(c.b, c.a), jambe1) < 0 || scalaire(moins(c.b, c.a), jambe2) < 0);
+        const Point2D v = moins(Controle(c.a, c.p, c.b), c.p);
+        EXPECT_NEAR(std::hypot(v.x, v.y), longueur, 1e-9);
+        EXPECT_GE(scalaire(v, jambe1), -1e-9);
+        EXPECT_GE(scalaire(v, jambe2), -1e-9);
+        // The other side: the opposite direction.
+        const Point2D u = moins(Controle(c.b, c.p, c.a), c.p);
+        EXPECT_NEAR(u.x * v.y - u.y * v.x, 0, 1e-9 * std::hypot(u.x, u.y) * std::hypot(v.x, v.y));
+        EXPECT_LT(scalaire(u, v), 0);
+        // At the end of a strand only the leg to B counts.
+        const Point2D w = moins(interpolation::ControleEnBoutDeBrin(c.a, c.p, c.b), c.p);
+        EXPECT_NEAR(std::hypot(w.x, w.y), longueur, 1e-9);
+        EXPECT_GE(scalaire(w, jambe2), -1e-9);
+        if (scalaire(moins(c.b, c.a), jambe2) >= 0) {
+            EXPECT_NEAR(w.x, (c.b.x - c.a.x) * 0.35 * pb / (ap + pb), 1e-9);
+            EXPECT_NEAR(w.y, (c.b.y - c.a.y) * 0.35 * pb / (ap + pb), 1e-9);
+        }
+    }
 }
 
 // ---- The pass on small graphs ------------------------------------------------------
@@ -268,17 +314,20 @@ TEST(InterpolationPasse, PointedCornersAtTheLimitAndBeyond) {
 }
 
 TEST(InterpolationPasse, StraightChainGivesControlsOnTheLine) {
-    // Five points on a line: the corner at point 3 continues straight on.
-    Interpolation s({{0, 0}, {100, 0}, {200, 0}, {300, 0}, {400, 0}},
-                    {{1, 2, '1'}, {2, 3, '1'}, {3, 4, '1'}, {4, 5, '1'}});
-    const int r = RowOf(s.e.doc, 2, 3, 4);
+    // Five points on a line, the three inner ones with one more link each,
+    // off the line on alternate sides (down, up, down): below point 3 the
+    // corner 4 -> 3 -> 2 continues straight on, and so do the corners above
+    // points 2 and 4 whose crossing points lie before and after it.
+    Interpolation s({{0, 0}, {100, 0}, {200, 0}, {300, 0}, {400, 0}, {100, 100}, {200, -100}, {300, 100}},
+                    {{1, 2, '1'}, {2, 3, '1'}, {3, 4, '1'}, {4, 5, '1'}, {2, 6, '1'}, {3, 7, '1'}, {4, 8, '1'}});
+    const int r = RowOf(s.e.doc, 4, 3, 2);
     ASSERT_GT(r, 0);
     EXPECT_DOUBLE_EQ(s.t(r, Trait::kAngle), 180);
     // C1 = P0 + 0.35 |P0 P1|; halved: (P0 + C1) / 2 at 0.175 |P0 P1| from P0.
-    EXPECT_DOUBLE_EQ(s.t(r, 1), 150);
-    EXPECT_DOUBLE_EQ(s.t(r, 3), 167.5);
-    EXPECT_DOUBLE_EQ(s.t(r, 7), 232.5);
-    EXPECT_DOUBLE_EQ(s.t(r, 5), 250);
+    EXPECT_DOUBLE_EQ(s.t(r, 1), 250);
+    EXPECT_DOUBLE_EQ(s.t(r, 3), 232.5);
+    EXPECT_DOUBLE_EQ(s.t(r, 7), 167.5);
+    EXPECT_DOUBLE_EQ(s.t(r, 5), 150);
     EXPECT_DOUBLE_EQ(s.t(r, 9), 200);
     for (int c = 2; c <= 14; c += 2) EXPECT_EQ(s.t(r, c), 0) << c;
 }
@@ -562,6 +611,251 @@ TEST(InterpolationChaine, AtASharedCrossingTheStrandGoesOnThroughTheNeighboursTr
         interpolation::PointDeChaineSelonLesRegles(s.e.doc, static_cast<int>(s.t(r, Trait::kLigneCoin)), true);
     EXPECT_NEAR(avant.point.x, 25, 1e-12);
     EXPECT_NEAR(avant.point.y, 0, 1e-12);
+}
+
+// ---- Dead ends, straight points and rings ----------------------------------------------
+
+// The median line of trait r as drawn: half A from P0 to Pm, then half B back
+// from Pm to P1, each cubic at 32 steps.
+std::vector<Pt> MedianeDuTrait(const DoubleArray2D& t, int r) {
+    auto cubique = [](Pt a, Pt b, Pt c, Pt d, double u) {
+        const double v = 1 - u;
+        const double k0 = v * v * v, k1 = 3 * v * v * u, k2 = 3 * v * u * u, k3 = u * u * u;
+        return Pt{k0 * a.x + k1 * b.x + k2 * c.x + k3 * d.x, k0 * a.y + k1 * b.y + k2 * c.y + k3 * d.y};
+    };
+    std::vector<Pt> p;
+    for (int s = 0; s <= 32; ++s) p.push_back(cubique(At(t, r, 1), At(t, r, 3), At(t, r, 11), At(t, r, 9), s / 32.0));
+    for (int s = 31; s >= 0; --s) p.push_back(cubique(At(t, r, 5), At(t, r, 7), At(t, r, 13), At(t, r, 9), s / 32.0));
+    return p;
+}
+
+// The nearest a median line comes to point q.
+double PlusPres(const std::vector<Pt>& mediane, Pt q) { return median_test::DistancePolyligne(q, mediane); }
+
+double Largeur30(DocumentModel& d) { return d.LargeurBande = 30; }
+
+// A dead end (point 5) on a tail of 90 from a corner of a ring of four
+// points, with the link code and settings of each case: the strand goes round
+// the end point and back. Its loop turns at the tip square to the link, with
+// a round tip (both controls beside the tip, on one line across the link),
+// and keeps half a band width from the end point, so that the band shows a
+// hole there; nor does it run away.
+TEST(InterpolationImpasses, TheLoopTurnsRoundTheEndPointWithARoundTip) {
+    struct Cas {
+        const char* nom;
+        char code;
+        double delta, deltaP;
+        double queueX, queueY;  // the dead end, from point 2 at (90, 0)
+    } cas[] = {
+        {"crossing", '1', 0, 0, 180, 0},
+        {"crossing, slanting tail", '1', 0, 0, 90 + 90 * std::sqrt(0.5), -90 * std::sqrt(0.5)},
+        {"crossing shifted", '1', 0.3, 0, 180, 0},
+        {"crossing shifted, slanting tail", '1', 0.3, 0, 90 + 90 * std::sqrt(0.5), 90 * std::sqrt(0.5)},
+        {"crossing shifted sideways", '2', 0, 0.3, 180, 0},
+        {"transverse wall", '3', 0, 0, 180, 0},
+        {"longitudinal wall", '4', 0, 0, 180, 0},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Interpolation s({{0, 0}, {90, 0}, {90, 90}, {0, 90}, {c.queueX, c.queueY}},
+                        {{1, 2, '1'}, {2, 3, '1'}, {3, 4, '1'}, {4, 1, '1'}, {2, 5, c.code}},
+                        [&](DocumentModel& d) {
+                            Largeur30(d);
+                            d.DeltaCroisement = c.delta;
+                            d.DeltaCroisementP = c.deltaP;
+                        });
+        const int r = RowOf(s.e.doc, 2, 5, 2);
+        ASSERT_GT(r, 0);
+        methodes_test::ExpectTraitsFinis(s.t);
+        const Pt bout{c.queueX, c.queueY};
+        const Pt lien{(c.queueX - 90) / 90, c.queueY / 90};
+        const Pt pm = At(s.t, r, 9), c2 = At(s.t, r, 11), c3 = At(s.t, r, 13);
+        const Pt u{c2.x - pm.x, c2.y - pm.y}, v{c3.x - pm.x, c3.y - pm.y};
+        const double lu = std::hypot(u.x, u.y), lv = std::hypot(v.x, v.y);
+        ASSERT_GT(lu, 1) << "no tangent at the tip";
+        ASSERT_GT(lv, 1) << "no tangent at the tip";
+        EXPECT_NEAR((u.x * v.y - u.y * v.x) / (lu * lv), 0, 1e-9) << "a corner at the tip";
+        EXPECT_LT(u.x * v.x + u.y * v.y, 0);
+        EXPECT_NEAR((u.x * lien.x + u.y * lien.y) / lu, 0, 1e-9) << "the tip does not turn square to the link";
+        const std::vector<Pt> mediane = MedianeDuTrait(s.t, r);
+        EXPECT_GE(PlusPres(mediane, bout), 15) << "the loop closes on the end point";
+        for (const Pt& p : mediane) EXPECT_LT(median_test::Dist(p, bout), 90);
+    }
+}
+
+// A ring of six points with a straight point of degree 2 in the middle of
+// each long side: the two strands that pass such a point, one on each side,
+// each keep half a band width from it, so that the two bands stay apart
+// there instead of running one over the other. So do those of a point bent
+// a little (corners of 179.4 and 180.6 degrees, neither pointed), with and
+// without a crossing shift, and those of a cord of points in a row.
+TEST(InterpolationPointsDroits, TheTwoStrandsPassingAStraightPointKeepApart) {
+    struct Cas {
+        const char* nom;
+        double delta;
+        double y2;  // point 2 at (90, y2)
+    } cas[] = {{"straight", 0, 0}, {"bent a little", 0, 0.5}, {"straight, crossing shifted", 0.3, 0}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Interpolation s({{0, 0}, {90, c.y2}, {180, 0}, {180, 90}, {90, 90}, {0, 90}},
+                        {{1, 2, '1'}, {2, 3, '1'}, {3, 4, '1'}, {4, 5, '1'}, {5, 6, '1'}, {6, 1, '1'}},
+                        [&](DocumentModel& d) {
+                            Largeur30(d);
+                            d.DeltaCroisement = c.delta;
+                        });
+        for (auto [a, i, b] : {std::tuple{1, 2, 3}, std::tuple{4, 5, 6}}) {
+            const Pt point = i == 2 ? Pt{90, c.y2} : Pt{90, 90};
+            const int dessus = RowOf(s.e.doc, a, i, b), dessous = RowOf(s.e.doc, b, i, a);
+            ASSERT_GT(dessus, 0);
+            ASSERT_GT(dessous, 0);
+            ASSERT_FALSE(s.t(dessus, Trait::kAngle) * kPi / 180 > s.e.doc.AngleLimiteCoin);
+            ASSERT_FALSE(s.t(dessous, Trait::kAngle) * kPi / 180 > s.e.doc.AngleLimiteCoin);
+            for (int r : {dessus, dessous})
+                EXPECT_GE(PlusPres(MedianeDuTrait(s.t, r), point), 15) << "point " << i << ", row " << r;
+            // On opposite sides of the point.
+            const Pt m1 = At(s.t, dessus, 9), m2 = At(s.t, dessous, 9);
+            EXPECT_LT((m1.y - point.y) * (m2.y - point.y), 0) << "point " << i;
+        }
+    }
+    // Five points in a row: the two strands of the cord twist round each
+    // other past the three inner points instead of running as one band.
+    Interpolation s({{0, 0}, {100, 0}, {200, 0}, {300, 0}, {400, 0}},
+                    {{1, 2, '1'}, {2, 3, '1'}, {3, 4, '1'}, {4, 5, '1'}}, Largeur30);
+    for (int i = 2; i <= 4; ++i) {
+        SCOPED_TRACE("point " + std::to_string(i));
+        const Pt point{(i - 1) * 100.0, 0};
+        for (int r : {RowOf(s.e.doc, i - 1, i, i + 1), RowOf(s.e.doc, i + 1, i, i - 1)}) {
+            ASSERT_GT(r, 0);
+            EXPECT_GE(PlusPres(MedianeDuTrait(s.t, r), point), 15) << "row " << r;
+        }
+    }
+}
+
+// With a crossing shift the strands close round the points (rings). Every
+// ring of a grid keeps a hole: no trait of a point comes nearer to it than
+// half a band width, the border points' flat traits included.
+TEST(InterpolationAnneaux, EveryRingOfAShiftedGridKeepsItsHole) {
+    for (double delta : {0.3, -0.2}) {
+        SCOPED_TRACE(delta);
+        std::mt19937 rng(5);
+        EngineDoc e;
+        median_test::MedianOnly(e.doc);
+        e.doc.ListeParametresCourbeStringWindow[1] = "Interpolation";
+        e.doc.LargeurBande = 30;
+        e.doc.DeltaCroisement = delta;
+        planes::Load(e, planes::Grid(4, 5, 90, rng), '1');
+        B_2_CalculTraitsMediansInterpolationArray(e.doc);
+        const DoubleArray2D& t = e.doc.ArrayStringBandelettes;
+        ASSERT_GT(t.Ubound1(), 0);
+        for (int r = 1; r <= t.Ubound1(); ++r) {
+            const int i = static_cast<int>(t(r, Trait::kPointCoin));
+            const Pt point{e.doc.ListBoxPointsGraphe.X(i - 1), e.doc.ListBoxPointsGraphe.Y(i - 1)};
+            EXPECT_GE(PlusPres(MedianeDuTrait(t, r), point), 15) << "row " << r << ", point " << i;
+        }
+    }
+}
+
+// A transverse wall sends the strand round the point at its near end: the
+// strand that comes along the border past a border point turns round it
+// through the wall. It keeps half a band width from the point (the band
+// does not cover it) and crosses the wall at no less than the crossing angle
+// from the link, as the strand round a point of a ring does; "T" (open from
+// point 4's side) as "3".
+TEST(InterpolationMurs, AStrandTurningRoundAPointThroughAWallKeepsOffIt) {
+    for (char code : {'3', 'T'}) {
+        SCOPED_TRACE(std::string("code ") + code);
+        // A 3 x 3 grid, 90 apart; the upper half of the left border (points 1
+        // and 4) is the wall; point 4 at (0, 90) is the border point.
+        std::vector<std::pair<double, double>> points;
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c) points.emplace_back(c * 90.0, r * 90.0);
+        std::vector<Lien> liens;
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c) {
+                const int p = r * 3 + c + 1;
+                if (c < 2) liens.push_back({p, p + 1, '1'});
+                if (r < 2) liens.push_back({p, p + 3, p == 1 ? code : '1'});
+            }
+        Interpolation s(points, liens, Largeur30);
+        // The outer corner 7 -> 4 -> 1 (180 degrees, left of the border).
+        const int r = RowOf(s.e.doc, 7, 4, 1);
+        ASSERT_GT(r, 0);
+        EXPECT_GE(PlusPres(MedianeDuTrait(s.t, r), {0, 90}), 15);
+        // Its crossing on the wall, and the direction it leaves it in
+        // (towards its first control after the halving, or its own control).
+        const Pt p1 = At(s.t, r, 5), c4 = At(s.t, r, 7);
+        const double dx = c4.x - p1.x, dy = c4.y - p1.y;
+        EXPECT_NEAR(p1.x, 0, 1e-9);
+        EXPECT_GE(std::fabs(dx) / std::hypot(dx, dy), std::sin(s.e.doc.AngleCroisement) - 1e-9);
+    }
+}
+
+// The most a median line turns back, in degrees, as the drawing check
+// measures it.
+double RetourDeLaMediane(const std::vector<Pt>& p) {
+    std::vector<Point2D> l;
+    for (const Pt& q : p) l.push_back({q.x, q.y});
+    return dessins_propres::RetourDUneLigne(l);
+}
+
+// A border point of a grid moved out a little makes its outer corner just
+// wider than flat, and pointed: the strand there runs on nearly straight,
+// and the trait must not turn back through a tip a whole tip length out (a
+// dent in the border). Its median line turns back by no more than a few
+// degrees; a corner a quarter turn from flat keeps the rule's tip.
+TEST(InterpolationPasse, ACornerJustPastFlatDoesNotTurnBack) {
+    for (double dehors : {3.0, 10.0, 20.0}) {
+        SCOPED_TRACE(dehors);
+        std::vector<std::pair<double, double>> points;
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c) points.emplace_back(c * 90.0, r * 90.0 - (r == 0 && c == 1 ? dehors : 0));
+        std::vector<Lien> liens;
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c) {
+                const int p = r * 3 + c + 1;
+                if (c < 2) liens.push_back({p, p + 1, '1'});
+                if (r < 2) liens.push_back({p, p + 3, '1'});
+            }
+        Interpolation s(points, liens, Largeur30);
+        const int r = RowOf(s.e.doc, 1, 2, 3);
+        ASSERT_GT(r, 0);
+        ASSERT_GT(s.t(r, Trait::kAngle) * kPi / 180, s.e.doc.AngleLimiteCoin);
+        EXPECT_LT(RetourDeLaMediane(MedianeDuTrait(s.t, r)), 8);
+        // The grid's corner at point 7 (270 degrees): its tip beyond the
+        // point on the bisector at (45 + 45) / 4.
+        const int coin = RowOf(s.e.doc, 8, 7, 4);
+        ASSERT_GT(coin, 0);
+        ASSERT_DOUBLE_EQ(s.t(coin, Trait::kAngle), 270);
+        EXPECT_NEAR(s.t(coin, 9), -22.5 * std::sqrt(0.5), 1e-9);
+        EXPECT_NEAR(s.t(coin, 10), 180 + 22.5 * std::sqrt(0.5), 1e-9);
+    }
+}
+
+// On a full grid without shifts the border points keep the flat outer trait
+// of the interpolation rule: its crossing points are the link midpoints, its
+// controls follow the crossing points beyond (the midpoints of the links
+// down from the neighbouring points), and its middle lies 6.9 above the
+// border point (the strands on the inner side pass round the point there).
+TEST(InterpolationPasse, TheFlatTraitOfAGridsBorderPointFollowsTheRule) {
+    std::mt19937 rng(1);
+    EngineDoc e;
+    median_test::MedianOnly(e.doc);
+    e.doc.ListeParametresCourbeStringWindow[1] = "Interpolation";
+    e.doc.LargeurBande = 30;
+    planes::Load(e, planes::Grid(3, 3, 90, rng), '1');
+    B_2_CalculTraitsMediansInterpolationArray(e.doc);
+    const DoubleArray2D& t = e.doc.ArrayStringBandelettes;
+    // Points 1, 2, 3 along the top at y = 100; the corner 1 -> 2 -> 3 lies above.
+    const int r = RowOf(e.doc, 1, 2, 3);
+    ASSERT_GT(r, 0);
+    // C1 = P0 + ((P1 - Pp) x 0.35) x 90 / (90 + |Pp P0|), Pp = (100, 145),
+    // halved: (P0 + C1) / 2.
+    const double f = 0.35 * 90 / (90 + 45 * std::sqrt(2.0));
+    EXPECT_NEAR(t(r, 1), 145, 1e-9);
+    EXPECT_NEAR(t(r, 3), 145 + 135 * f / 2, 1e-9);
+    EXPECT_NEAR(t(r, 4), 100 - 45 * f / 2, 1e-9);
+    EXPECT_NEAR(t(r, 9), 190, 1e-9);
+    EXPECT_NEAR(t(r, 10), 100 - 3 * 45 * f / 4, 1e-9);
 }
 
 // ---- Whole graphs ----------------------------------------------------------------------

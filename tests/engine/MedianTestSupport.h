@@ -2,6 +2,7 @@
 // the median methods, trait-row lookups and the strands of the trait table.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <vector>
@@ -37,6 +38,18 @@ struct Pt {
 };
 inline Pt At(const DoubleArray2D& t, int r, int col) { return {t(r, col), t(r, col + 1)}; }
 inline double Dist(Pt a, Pt b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+// The nearest a polyline comes to point q.
+inline double DistancePolyligne(Pt q, const std::vector<Pt>& p) {
+    double d = 1e300;
+    for (size_t k = 1; k < p.size(); ++k) {
+        const Pt a = p[k - 1], b = p[k];
+        const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
+        const double u = l2 > 0 ? std::clamp(((q.x - a.x) * dx + (q.y - a.y) * dy) / l2, 0.0, 1.0) : 0;
+        d = std::min(d, std::hypot(a.x + u * dx - q.x, a.y + u * dy - q.y));
+    }
+    return d;
+}
 
 // The strands of the trait table as consecutive row ranges [first, last],
 // checking as it goes that each strand's rows carry one number, positions

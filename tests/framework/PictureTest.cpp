@@ -5,6 +5,7 @@
 #include <QImage>
 
 #include "framework/ui/Graphics.h"
+#include "tests/framework/SpecialFiles.h"
 #include "tests/framework/TempFolder.h"
 
 namespace {
@@ -75,6 +76,29 @@ TEST(Picture, SavesAndOpensPng) {
     EXPECT_EQ(fw::Picture::Open(tmp.Write("not.png", "not a picture")), nullptr);
     EXPECT_EQ(fw::Picture::Open(tmp.Item()), nullptr);
     EXPECT_FALSE(p.Save(tmp.Item().Child("no folder").Child("x.png")));
+}
+
+TEST(Picture, OpensRegularFilesOnlyWhateverTheirNamesSay) {
+    fwtest::TempFolder tmp;
+    fw::Picture p(5, 4);
+    ASSERT_TRUE(p.Save(tmp.Item().Child("real.png")));
+    const std::string png = tmp.Read("real.png");
+    // A picture under a wrong extension or none is known by its content.
+    for (const char* name : {"real.png", "named.jpg", "no extension"}) {
+        fw::PicturePtr back = fw::Picture::Open(tmp.Write(name, png));
+        ASSERT_TRUE(back) << name;
+        EXPECT_EQ(back->Width(), 5) << name;
+    }
+    // A FIFO, a device: refused at once, never read.
+    ASSERT_TRUE(fwtest::MakeFifo(tmp.Path() / "pipe.png"));
+    ASSERT_TRUE(fwtest::MakeLink("/dev/zero", tmp.Path() / "zero.png"));
+    for (const char* name : {"pipe.png", "zero.png"}) {
+        const fw::FolderItem f(tmp.Path() / name);
+        const fwtest::BoundedRun run =
+            fwtest::RunBounded([&](std::string&) { return fw::Picture::Open(f) == nullptr ? 0 : 1; }, 5, size_t{1} << 30);
+        EXPECT_FALSE(run.timedOut) << name;
+        EXPECT_EQ(run.exitCode, 0) << name;
+    }
 }
 
 TEST(Picture, MaskIsMadeOnDemandBlackAndSameSize) {

@@ -4,6 +4,9 @@
 
 #include <vector>
 
+#include <fstream>
+
+#include "tests/framework/SpecialFiles.h"
 #include "tests/framework/TempFolder.h"
 
 namespace {
@@ -192,3 +195,124 @@ TEST(BinaryStream, WritableOpenUpdatesInPlace) {
 }
 
 }  // namespace
+
+// ---- Reading whole files: regular files only, and never more than the bound ----
+
+namespace {
+
+const char* StatusName(fw::ReadStatus s) {
+    switch (s) {
+        case fw::ReadStatus::Ok: return "Ok";
+        case fw::ReadStatus::Missing: return "Missing";
+        case fw::ReadStatus::DanglingLink: return "DanglingLink";
+        case fw::ReadStatus::LinkLoop: return "LinkLoop";
+        case fw::ReadStatus::Folder: return "Folder";
+        case fw::ReadStatus::NotRegularFile: return "NotRegularFile";
+        case fw::ReadStatus::PermissionDenied: return "PermissionDenied";
+        case fw::ReadStatus::TooLarge: return "TooLarge";
+        case fw::ReadStatus::Failed: return "Failed";
+    }
+    return "?";
+}
+
+}  // namespace
+
+TEST(ReadWholeFile, TakesRegularFilesWithinTheBoundAndSaysWhyNot) {
+    fwtest::TempFolder tmp;
+    const auto& p = tmp.Path();
+    tmp.Write("four", "abcd");
+    tmp.Write("five", "abcde");
+    tmp.Write("empty", "");
+    std::filesystem::create_directory(p / "folder");
+    ASSERT_TRUE(fwtest::MakeFifo(p / "x.vmn"));
+    ASSERT_TRUE(fwtest::MakeSocket(p / "sock.vmn"));
+    ASSERT_TRUE(fwtest::MakeLink(p / "four", p / "to-four"));
+    ASSERT_TRUE(fwtest::MakeLink("/dev/zero", p / "zero.vmn"));
+    ASSERT_TRUE(fwtest::MakeLink(p / "gone", p / "dangling.vmn"));
+    ASSERT_TRUE(fwtest::MakeLink(p / "loop-b", p / "loop-a"));
+    ASSERT_TRUE(fwtest::MakeLink(p / "loop-a", p / "loop-b"));
+    ASSERT_TRUE(fwtest::MakeLink(p / "self", p / "self"));
+    ASSERT_TRUE(fwtest::MakeLink(p / "x.vmn", p / "to-fifo.vmn"));
+    // A sparse file far beyond the bound: refused by its size, never read.
+    {
+        std::ofstream(p / "huge", std::ios::binary).put('x');
+        std::filesystem::resize_file(p / "huge", int64_t{1} << 36);
+    }
+
+    const struct {
+        std::filesystem::path path;
+        fw::ReadStatus status;
+        std::string content;
+    } cases[] = {
+        {p / "four", fw::ReadStatus::Ok, "abcd"},
+        {p / "to-four", fw::ReadStatus::Ok, "abcd"},
+        {p / "empty", fw::ReadStatus::Ok, ""},
+        {p / "five", fw::ReadStatus::TooLarge, ""},
+        {p / "huge", fw::ReadStatus::TooLarge, ""},
+        {p / "absent", fw::ReadStatus::Missing, ""},
+        {p / "absent" / "below", fw::ReadStatus::Missing, ""},
+        {p / "four" / "below", fw::ReadStatus::Missing, ""},
+        {p / "folder", fw::ReadStatus::Folder, ""},
+        {p / "x.vmn", fw::ReadStatus::NotRegularFile, ""},
+        {p / "to-fifo.vmn", fw::ReadStatus::NotRegularFile, ""},
+        {p / "sock.vmn", fw::ReadStatus::NotRegularFile, ""},
+        {p / "zero.vmn", fw::ReadStatus::NotRegularFile, ""},
+        {"/dev/null", fw::ReadStatus::NotRegularFile, ""},
+        {p / "dangling.vmn", fw::ReadStatus::DanglingLink, ""},
+        {p / "loop-a", fw::ReadStatus::LinkLoop, ""},
+        {p / "self", fw::ReadStatus::LinkLoop, ""},
+    };
+    for (const auto& c : cases) {
+        // Each read runs in a child with a few seconds and 64 MB: a reader that
+        // waits on the FIFO or reads /dev/zero to its end fails here.
+        const fwtest::BoundedRun run = fwtest::RunBounded(
+            [&](std::string&) {
+                std::string content = "left over";
+                const fw::ReadStatus s = fw::ReadWholeFile(fw::FolderItem(c.path), 4, content);
+                return s == c.status && content == c.content ? 0 : 10 + static_cast<int>(s);
+            },
+            5, size_t{64} << 20);
+        EXPECT_FALSE(run.timedOut) << c.path;
+        EXPECT_EQ(run.exitCode, 0) << c.path << ": expected " << StatusName(c.status) << ", got "
+                                   << (run.exitCode >= 10 ? StatusName(fw::ReadStatus(run.exitCode - 10)) : "?");
+    }
+    std::string content;
+    EXPECT_EQ(fw::ReadWholeFile(fw::FolderItem(), 4, content), fw::ReadStatus::Missing);
+}
+
+TEST(ReadWholeFile, AFileWithoutReadPermissionIsSaidToBeSo) {
+    fwtest::TempFolder tmp;
+    tmp.Write("locked", "secret");
+    std::filesystem::permissions(tmp.Path() / "locked", std::filesystem::perms::none);
+    if (::geteuid() == 0 && fwtest::OrdinaryUser() == 0) GTEST_SKIP() << "no ordinary user to read as";
+    const fwtest::BoundedRun run = fwtest::RunBounded(
+        [&](std::string&) {
+            std::string content;
+            return fw::ReadWholeFile(tmp.Item().Child("locked"), 100, content) == fw::ReadStatus::PermissionDenied &&
+                           content.empty()
+                       ? 0
+                       : 1;
+        },
+        5, size_t{64} << 20, true);
+    EXPECT_EQ(run.exitCode, 0);
+}
+
+TEST(Streams, OpenForReadingOnlyRegularFilesAndNeverWait) {
+    fwtest::TempFolder tmp;
+    const auto& p = tmp.Path();
+    ASSERT_TRUE(fwtest::MakeFifo(p / "x.vmn"));
+    ASSERT_TRUE(fwtest::MakeLink("/dev/zero", p / "zero.vmn"));
+    tmp.Write("plain", "a\nb\n");
+    for (const char* name : {"x.vmn", "zero.vmn"}) {
+        const fw::FolderItem f(p / name);
+        const fwtest::BoundedRun run = fwtest::RunBounded(
+            [&](std::string&) { return fw::TextInputStream::Open(f) == nullptr && fw::BinaryStream::Open(f) == nullptr ? 0 : 1; }, 5,
+            size_t{64} << 20);
+        EXPECT_FALSE(run.timedOut) << name;
+        EXPECT_EQ(run.exitCode, 0) << name;
+    }
+    EXPECT_EQ(ReadLines(fw::FolderItem(p / "plain")), (std::vector<std::string>{"a", "b"}));
+    auto in = fw::BinaryStream::Open(fw::FolderItem(p / "plain"));
+    ASSERT_TRUE(in);
+    EXPECT_EQ(in->Read(10), "a\nb\n");
+}

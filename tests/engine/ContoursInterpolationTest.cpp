@@ -1,0 +1,238 @@
+// The outlines of the interpolation median lines: the classic outline
+// construction run on traits whose median lines cross the links at angles of
+// their own. At every crossing the band's edges start half the band's width
+// either side of the median line, on the cut the link code asks for; and no
+// edge runs away from its median line anywhere.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "ContoursTestSupport.h"
+#include "MethodesTestSupport.h"
+
+namespace {
+
+using contours_test::Releve;
+using ModuleDessin::Point2D;
+using ModuleExportIllustrator::Cubic;
+
+struct Reglage {
+    const char* nom;
+    double delta, deltaP;
+    int divisions, bandes;
+};
+const Reglage kReglages[] = {
+    {"no shift", 0, 0, 0, 1},
+    {"crossing shift", 0.4, 0, 1, 1},
+    {"sideways shift, two bands", 0, 0.3, 0, 2},
+    {"both shifts, two divisions", -0.3, 0.3, 2, 1},
+};
+
+// The interpolation median lines of the graph and their outlines (corners
+// shown), with the pieces recorded.
+struct Dessin {
+    EngineDoc e;
+    Releve releve;
+    Dessin(const methodes_test::Cas& c, const Reglage& r) {
+        DocumentModel& doc = e.doc;
+        median_test::MedianOnly(doc);
+        doc.ListeParametresCourbeStringWindow[1] = "Interpolation";
+        doc.TypeEntrelacs = "Interpolation";
+        doc.ListeParametresAffichageWindow[4] = true;
+        doc.ListeParametresAffichageWindow[5] = true;
+        doc.ListeParametresCourbeBooleanWindow[2] = true;
+        doc.LargeurBande = 16;
+        doc.NbDivisions = r.divisions;
+        doc.NombreBandesDegrade = r.bandes;
+        doc.NombreBandesDifferentes = 1;
+        doc.DeltaCroisement = r.delta;
+        doc.DeltaCroisementP = r.deltaP;
+        methodes_test::Charger(e, c);
+        B_2_CalculTraitsMediansInterpolationArray(doc);
+        releve = contours_test::Executer(doc);
+    }
+    double Largeur(int bande) const {
+        const int n = e.doc.NombreBandesDegrade;
+        return (e.doc.LargeurBande / n) * (n - bande);
+    }
+};
+
+Point2D Unitaire(Point2D a, Point2D b) {
+    const double l = std::hypot(b.x - a.x, b.y - a.y);
+    return {(b.x - a.x) / l, (b.y - a.y) / l};
+}
+double Scalaire(Point2D a, Point2D b) { return a.x * b.x + a.y * b.y; }
+// The side of q as seen from s travelling along t: positive on the left as
+// seen on the screen (y grows downwards).
+double AGauche(Point2D s, Point2D t, Point2D q) { return (q.x - s.x) * t.y - (q.y - s.y) * t.x; }
+
+// How the band is cut at a crossing, by the link code and the shifts.
+enum class Coupe { Carree, LeLongDuLien, EnTraversDuLien, Aucune };
+Coupe CoupeDuCode(const DocumentModel& doc, char code, bool premiere) {
+    switch (code) {
+        case '1': return doc.DeltaCroisement != 0 ? Coupe::LeLongDuLien : Coupe::Carree;
+        case 'R': return premiere ? (doc.DeltaCroisement != 0 ? Coupe::LeLongDuLien : Coupe::Carree) : Coupe::Aucune;
+        case 'S': return premiere ? Coupe::Aucune : (doc.DeltaCroisement != 0 ? Coupe::LeLongDuLien : Coupe::Carree);
+        case '2': return doc.DeltaCroisementP != 0 ? Coupe::EnTraversDuLien : Coupe::Carree;
+        case '3': case 'T': case 'U': return Coupe::LeLongDuLien;
+        case '4': case 'V': case 'W': return Coupe::EnTraversDuLien;
+        default: return Coupe::Aucune;
+    }
+}
+
+TEST(ContoursInterpolation, AtEveryCrossingTheEdgesStartHalfABandFromTheMedianLine) {
+    int verifies = 0;
+    for (const methodes_test::Cas& c : methodes_test::Graphes())
+        for (const Reglage& r : kReglages) {
+            SCOPED_TRACE(c.nom + ", " + r.nom);
+            Dessin d(c, r);
+            const DocumentModel& doc = d.e.doc;
+            const DoubleArray2D& t = doc.ArrayStringBandelettes;
+            const GraphTable& g = doc.ListBoxPointsGraphe;
+            ASSERT_GT(d.releve.contours.size(), 0u);
+            for (const contours_test::PieceContour& p : d.releve.contours) {
+                if (p.sousMorceau != 1) continue;
+                const contours_test::PieceMediane* m = nullptr;
+                for (const auto& q : d.releve.medianes)
+                    if (q.trait == p.trait && q.sousMorceau == 1) m = &q;
+                ASSERT_NE(m, nullptr);
+                const double w = d.Largeur(p.bande);
+                const int j = static_cast<int>(t(p.trait, Trait::kPointArrivee));
+                const int i = static_cast<int>(t(p.trait, Trait::kPointCoin));
+                const int k = static_cast<int>(t(p.trait, Trait::kPointDepart));
+                auto point = [&](int n) { return Point2D{g.X(n - 1), g.Y(n - 1)}; };
+                for (bool premiere : {true, false}) {
+                    const Cubic demi = premiere ? m->A() : m->B();
+                    const char code = CodeDuMorceau(premiere ? t(p.trait, Trait::kCodeArrivee)
+                                                             : t(p.trait, Trait::kCodeDepart));
+                    const Coupe coupe = CoupeDuCode(doc, code, premiere);
+                    if (coupe == Coupe::Aucune) continue;
+                    // The direction of travel at the crossing: into the trait at
+                    // its first end, out of it at its second.
+                    const Point2D s = demi.p0;
+                    const Point2D tangente = premiere ? Unitaire(demi.p0, demi.p1) : Unitaire(demi.p1, demi.p0);
+                    const Point2D lien = premiere ? Unitaire(point(j), point(i)) : Unitaire(point(i), point(k));
+                    const Point2D b1 = premiere ? p.bord1A().debut : p.bord1B().debut;
+                    const Point2D b2 = premiere ? p.bord2A().debut : p.bord2B().debut;
+                    SCOPED_TRACE("trait " + std::to_string(p.trait) + (premiere ? ", first end" : ", second end") +
+                                 ", code " + code);
+                    // Half the width on either side of the median line.
+                    EXPECT_NEAR(AGauche(s, tangente, b1), w / 2, 1e-6 * w);
+                    EXPECT_NEAR(AGauche(s, tangente, b2), -w / 2, 1e-6 * w);
+                    // On the cut: square to the median line, along the link, or
+                    // across it (square where the median runs within 30 degrees
+                    // of the cut's line: the cut would reach beyond w).
+                    const Point2D coupeVue = Unitaire(b2, b1);
+                    Point2D attendue{tangente.y, -tangente.x};
+                    const Point2D le_long = lien, en_travers{lien.y, -lien.x};
+                    if (coupe != Coupe::Carree) {
+                        const Point2D l = coupe == Coupe::LeLongDuLien ? le_long : en_travers;
+                        if (std::fabs(l.x * tangente.y - l.y * tangente.x) >= 0.5) attendue = l;
+                    }
+                    EXPECT_NEAR(std::fabs(Scalaire(coupeVue, attendue)), 1, 1e-9);
+                    ++verifies;
+                }
+            }
+        }
+    EXPECT_GT(verifies, 1000);
+}
+
+
+// A free-hand plane graph as a designer draws one: random points linked to
+// near neighbours without crossings, no corner under 20 degrees (of two links
+// of a point that close in less, the longer one is left out).
+planes::Graph GrapheLibre(std::mt19937& rng) {
+    planes::Graph g = planes::RandomPlane(24, rng, 0.1, 0);
+    for (bool retire = true; retire;) {
+        retire = false;
+        for (size_t p = 1; p <= g.points.size() && !retire; ++p) {
+            std::vector<std::pair<double, size_t>> liens;  // direction, link
+            for (size_t l = 0; l < g.links.size(); ++l) {
+                const auto [a, b] = g.links[l];
+                if (a != static_cast<int>(p) && b != static_cast<int>(p)) continue;
+                const auto q = g.points[static_cast<size_t>(a == static_cast<int>(p) ? b : a) - 1];
+                liens.push_back({std::atan2(q.second - g.points[p - 1].second, q.first - g.points[p - 1].first), l});
+            }
+            std::sort(liens.begin(), liens.end());
+            for (size_t k = 0; k < liens.size() && liens.size() > 1 && !retire; ++k) {
+                const auto& u = liens[k];
+                const auto& v = liens[(k + 1) % liens.size()];
+                double ecart = v.first - u.first;
+                if (ecart <= 0) ecart += 2 * M_PI;
+                if (ecart >= 20 * M_PI / 180) continue;
+                auto longueur = [&](size_t l) {
+                    const auto a = g.points[static_cast<size_t>(g.links[l].first) - 1];
+                    const auto b = g.points[static_cast<size_t>(g.links[l].second) - 1];
+                    return std::hypot(a.first - b.first, a.second - b.second);
+                };
+                g.links.erase(g.links.begin() +
+                              static_cast<std::ptrdiff_t>(longueur(u.second) > longueur(v.second) ? u.second : v.second));
+                retire = true;
+            }
+        }
+    }
+    return g;
+}
+
+// No edge of a band runs further than the band's width from the median line
+// of its trait (twice as far as it should: tight turns of narrow corners
+// with a crossing shift come to nine tenths): no needle, no spike. On
+// grids (with dead ends), triangulations and free-hand graphs, crossings of
+// both kinds.
+TEST(ContoursInterpolation, NoEdgeRunsAwayFromItsMedianLine) {
+    std::mt19937 rng(31);
+    auto tous = [](char code) { return [code](int, int) { return code; }; };
+    std::vector<methodes_test::Cas> graphes;
+    graphes.push_back({"grid, code 1", planes::Grid(5, 5, 40, rng), tous('1')});
+    graphes.push_back({"grid, code 2", planes::Grid(4, 6, 40, rng), tous('2')});
+    graphes.push_back({"sparse grid with dead ends", planes::Grid(6, 6, 40, rng, 0.75), tous('1')});
+    graphes.push_back({"triangulation", planes::Triangulation(5, 60, rng), tous('1')});
+    for (int k = 0; k < 3; ++k) graphes.push_back({"free-hand graph " + std::to_string(k), GrapheLibre(rng), tous('1')});
+    graphes.push_back({"free-hand graph, code 2", GrapheLibre(rng), tous('2')});
+    for (const methodes_test::Cas& c : graphes)
+        for (const Reglage& r : kReglages) {
+            SCOPED_TRACE(c.nom + ", " + r.nom);
+            Dessin d(c, r);
+            const int traits = d.e.doc.ArrayStringBandelettes.Ubound1();
+            // Every median piece of a trait as a polyline of its own; those of
+            // the first sub-piece drawn on back past their crossing point along
+            // their tangent by the band width (a cut along a link or across it
+            // starts the edges up to that far from the crossing point).
+            std::vector<std::vector<std::vector<median_test::Pt>>> medianes(static_cast<size_t>(traits) + 1);
+            for (const auto& m : d.releve.medianes)
+                for (const Cubic& demi : {m.A(), m.B()}) {
+                    std::vector<median_test::Pt> l;
+                    if (m.sousMorceau == 1) {
+                        const Point2D t = Unitaire(demi.p1, demi.p0);
+                        const double w = d.e.doc.LargeurBande;
+                        l.push_back({demi.p0.x + w * t.x, demi.p0.y + w * t.y});
+                    }
+                    for (int s = 0; s <= 16; ++s) {
+                        const Point2D q = contours_test::PointCubique(demi.p0, demi.p1, demi.p2, demi.p3, s / 16.0);
+                        l.push_back({q.x, q.y});
+                    }
+                    medianes[static_cast<size_t>(m.trait)].push_back(l);
+                }
+            double pire = 0;
+            int ou = 0;
+            for (const contours_test::PieceContour& p : d.releve.contours) {
+                const double w = d.Largeur(p.bande);
+                for (const contours_classiques::Bord& b : {p.bord1A(), p.bord2A(), p.bord1B(), p.bord2B()})
+                    for (int s = 0; s <= 16; ++s) {
+                        double e = 1e300;
+                        const Point2D q = contours_test::PointBord(b, s / 16.0);
+                        for (const auto& l : medianes[static_cast<size_t>(p.trait)])
+                            e = std::min(e, median_test::DistancePolyligne({q.x, q.y}, l) / w - 0.5);
+                        if (e > pire) pire = e, ou = p.trait;
+                    }
+            }
+            EXPECT_LT(pire, 0.5) << "trait " << ou << ": an edge " << pire + 0.5 << " band widths from its median";
+        }
+}
+
+}  // namespace
