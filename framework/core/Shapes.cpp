@@ -1,6 +1,8 @@
 #include "framework/core/Shapes.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace fw {
 
@@ -27,6 +29,108 @@ CurveShape CurveShape::Cubic(double x0, double y0, double x1, double y1, double 
     c.X2 = x3;
     c.Y2 = y3;
     return c;
+}
+
+namespace {
+
+// The unit heading of a curve at its end (towards its end point) or at its
+// start (away from its start point): from the nearest of its other points
+// that differs from that end; none (0, 0) for a curve that is a single point.
+void Heading(const CurveShape& c, bool atEnd, double& dx, double& dy) {
+    double x[4], y[4];
+    int n = 0;
+    x[n] = c.X;
+    y[n++] = c.Y;
+    for (int k = 0; k < c.Order && k < 2; ++k) {
+        x[n] = c.ControlX[k];
+        y[n++] = c.ControlY[k];
+    }
+    x[n] = c.X2;
+    y[n++] = c.Y2;
+    for (int k = 1; k < n; ++k) {
+        dx = atEnd ? x[n - 1] - x[n - 1 - k] : x[k] - x[0];
+        dy = atEnd ? y[n - 1] - y[n - 1 - k] : y[k] - y[0];
+        const double ll = dx * dx + dy * dy;
+        if (ll > 0 && ll < std::numeric_limits<double>::infinity()) {
+            const double l = std::sqrt(ll);
+            dx /= l;
+            dy /= l;
+            return;
+        }
+    }
+    dx = dy = 0;
+}
+
+}  // namespace
+
+JointReach ReachAcrossJoint(const CurveShape& arriving, const CurveShape& leaving, double depth, double area) {
+    JointReach r;
+    const double sx = leaving.X - arriving.X2, sy = leaving.Y - arriving.Y2;
+    const double ll = sx * sx + sy * sy;
+    if (!(ll > 0) || !(ll < std::numeric_limits<double>::infinity()) || !(depth > 0) || !(area != 0) ||
+        !std::isfinite(area))
+        return r;
+    const double length = std::sqrt(ll);
+    // u across the side, out of the piece: the piece lies to the left of
+    // P -> Q for a positive area.
+    const double side = area > 0 ? 1.0 : -1.0;
+    const double ux = side * sy / length, uy = -side * sx / length;
+    const double d = std::min(depth, length / 2);
+    // The move of an end whose segment heads (hx, hy) out of the piece there.
+    auto move = [&](double hx, double hy, double& mx, double& my) {
+        const double out = hx * ux + hy * uy;
+        const double along = out >= 0.5 ? d / out : 0.0;
+        mx = along > 0 ? along * hx : d * ux;
+        my = along > 0 ? along * hy : d * uy;
+    };
+    double inX, inY, outX, outY;
+    Heading(arriving, true, inX, inY);
+    Heading(leaving, false, outX, outY);
+    move(inX, inY, r.px, r.py);
+    double mx, my;
+    move(-outX, -outY, mx, my);
+    r.qx = mx;
+    r.qy = my;
+    return r;
+}
+
+double ControlPolygonArea(const std::vector<CurveShape>& segments) {
+    double twice = 0;
+    bool first = true;
+    double x0 = 0, y0 = 0, px = 0, py = 0;
+    auto add = [&](double x, double y) {
+        if (first) {
+            x0 = px = x;
+            y0 = py = y;
+            first = false;
+            return;
+        }
+        twice += px * y - x * py;
+        px = x;
+        py = y;
+    };
+    for (const CurveShape& c : segments) {
+        add(c.X, c.Y);
+        for (int k = 0; k < c.Order && k < 2; ++k) add(c.ControlX[k], c.ControlY[k]);
+        add(c.X2, c.Y2);
+    }
+    if (!first) twice += px * y0 - x0 * py;
+    return twice;
+}
+
+CurveShape WithEndsMoved(const CurveShape& c, double sx, double sy, double ex, double ey) {
+    CurveShape m = c;
+    m.X += sx;
+    m.Y += sy;
+    m.X2 += ex;
+    m.Y2 += ey;
+    if (c.Order == 2) {
+        m.ControlX[0] += sx;
+        m.ControlY[0] += sy;
+        m.ControlX[1] += ex;
+        m.ControlY[1] += ey;
+    }
+    return m;
 }
 
 void Box2D::Add(double x, double y) {
