@@ -35,8 +35,10 @@ namespace {
 
 // The unit heading of a curve at its end (towards its end point) or at its
 // start (away from its start point): from the nearest of its other points
-// that differs from that end; none (0, 0) for a curve that is a single point.
-void Heading(const CurveShape& c, bool atEnd, double& dx, double& dy) {
+// that lies at least `least` from that end (a control leg shorter than that,
+// a small twist at the very end, does not give the edge's way), else from the
+// nearest that differs from it; none (0, 0) for a curve that is a single point.
+void Heading(const CurveShape& c, bool atEnd, double least, double& dx, double& dy) {
     double x[4], y[4];
     int n = 0;
     x[n] = c.X;
@@ -47,18 +49,26 @@ void Heading(const CurveShape& c, bool atEnd, double& dx, double& dy) {
     }
     x[n] = c.X2;
     y[n++] = c.Y2;
+    double nearX = 0, nearY = 0, nearLength = 0;
     for (int k = 1; k < n; ++k) {
         dx = atEnd ? x[n - 1] - x[n - 1 - k] : x[k] - x[0];
         dy = atEnd ? y[n - 1] - y[n - 1 - k] : y[k] - y[0];
         const double ll = dx * dx + dy * dy;
-        if (ll > 0 && ll < std::numeric_limits<double>::infinity()) {
-            const double l = std::sqrt(ll);
+        if (!(ll > 0 && ll < std::numeric_limits<double>::infinity())) continue;
+        const double l = std::sqrt(ll);
+        if (l >= least) {
             dx /= l;
             dy /= l;
             return;
         }
+        if (nearLength == 0) {
+            nearX = dx / l;
+            nearY = dy / l;
+            nearLength = l;
+        }
     }
-    dx = dy = 0;
+    dx = nearX;
+    dy = nearY;
 }
 
 }  // namespace
@@ -76,16 +86,26 @@ JointReach ReachAcrossJoint(const CurveShape& arriving, const CurveShape& leavin
     const double side = area > 0 ? 1.0 : -1.0;
     const double ux = side * sy / length, uy = -side * sx / length;
     const double d = std::min(depth, length / 2);
-    // The move of an end whose segment heads (hx, hy) out of the piece there.
+    // The move of an end whose segment heads (hx, hy) out of the piece there:
+    // on along that heading, where the next piece's edge carries on, so that
+    // the side moves d out (at most 2d along the heading: a side that runs
+    // nearly along the edges, as where a thin band is cut along its length,
+    // moves less far rather than sideways out of the band); none where the
+    // edge runs along the side or a little back into the piece (edges that
+    // cross there, as a pen nib's do where the band turns across the nib),
+    // since a move of that end would leave the band; straight out by d where
+    // the edge turns right back (a hook at an inner corner, where the
+    // neighbour's edge hooks the other way).
     auto move = [&](double hx, double hy, double& mx, double& my) {
         const double out = hx * ux + hy * uy;
-        const double along = out >= 0.5 ? d / out : 0.0;
-        mx = along > 0 ? along * hx : d * ux;
-        my = along > 0 ? along * hy : d * uy;
+        const double along = out > 1e-9 ? std::min(d / out, 2 * d) : 0.0;
+        const double straight = out <= -0.5 ? d : 0.0;
+        mx = along * hx + straight * ux;
+        my = along * hy + straight * uy;
     };
     double inX, inY, outX, outY;
-    Heading(arriving, true, inX, inY);
-    Heading(leaving, false, outX, outY);
+    Heading(arriving, true, 2 * d, inX, inY);
+    Heading(leaving, false, 2 * d, outX, outY);
     move(inX, inY, r.px, r.py);
     double mx, my;
     move(-outX, -outY, mx, my);

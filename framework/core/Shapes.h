@@ -82,9 +82,13 @@ struct Group2D final : Object2D {
 // from the end P of segment `arriving` to the start Q of segment `leaving`,
 // so that it overlaps the next piece by `depth` (at most half the side's
 // length): each of P and Q moves on along its segment's heading far enough
-// for the side to move `depth` out of the piece (at most twice `depth` along
-// the heading); an end whose heading runs along the side or back into the
-// piece moves straight out by `depth` instead. The outside of the side is
+// for the side to move `depth` out of the piece, but at most twice `depth`
+// along the heading; an end whose heading runs along the side or a little
+// back into the piece stays, one whose heading turns right back (at least 60
+// degrees past the side) moves straight out by `depth`. The heading is taken
+// from the first of the segment's
+// points that lies twice `depth` or more from that end (a shorter control
+// leg is a twist too small to show). The outside of the side is
 // told by `area`, the signed area of the piece's control polygon
 // (ControlPolygonArea): the piece lies to the left of its outline, in the
 // sense of the coordinates, when it is positive. No move for a side without

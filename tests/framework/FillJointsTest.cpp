@@ -41,10 +41,24 @@ TEST(ReachAcrossJoint, HowFarEachEndOfTheSideMoves) {
         // second control point), not along its chord.
         {"curved edge", fw::CurveShape::Cubic(0, 6, 4, 0, 6, 0, 10, 0), fw::CurveShape::Line(10, 4, 0, 4), 0.25,
          true, 0.25, 0, 0.25, 0},
-        // An edge that comes back into the piece at its end (a hook) moves
-        // straight out across the side.
-        {"hooked edge", fw::CurveShape::Cubic(0, 0, 12, 0, 12, -2, 10, 0), fw::CurveShape::Line(10, 4, 0, 4), 0.5,
+        // An edge that turns a little back into the piece at its end (edges
+        // that cross there) stays: any move of its end would leave the band.
+        {"edge turning back", fw::CurveShape::Cubic(0, 0, 12, 0, 10.2, -2, 10, 0), fw::CurveShape::Line(10, 4, 0, 4),
+         0.5, true, 0, 0, 0.5, 0},
+        // One that turns right back (a hook) moves straight out across the
+        // side.
+        {"hooked edge", fw::CurveShape::Cubic(0, 0, 12, 0, 12, -1, 10, 0), fw::CurveShape::Line(10, 4, 0, 4), 0.5,
          true, 0.5, 0, 0.5, 0},
+        // A hook shorter than twice the depth (a control leg of 0.3 turned
+        // back) is too small to count: the edge's way is that of the point
+        // beyond it.
+        {"tiny hook", fw::CurveShape::Cubic(0, 0, 4, 0, 10.2, 0.2, 10, 0), fw::CurveShape::Line(10, 4, 0, 4), 0.5,
+         true, 0.5, 0, 0.5, 0},
+        // A side that runs nearly along the edges (a thin band cut along its
+        // length, as the pen nib cuts it): the ends carry on along the edges
+        // by twice the depth, never sideways out of the band.
+        {"side nearly along the edges", fw::CurveShape::Line(0, 0, 10, 0), fw::CurveShape::Line(20, 1, 0, 4), 0.5,
+         true, 1, 0, 20 / std::sqrt(409.0), -3 / std::sqrt(409.0)},
         // A side shorter than twice the depth moves half its length.
         {"short side", fw::CurveShape::Line(0, 0, 10, 0), fw::CurveShape::Line(10, 0.4, 0, 0.4), 0.5, true,
          0.2, 0, 0.2, 0},
