@@ -17,6 +17,7 @@
 #include "engine/ContoursClassiquesTraits.h"
 #include "engine/CouleursDesBoucles.h"
 #include "engine/CurveRoutines.h"
+#include "engine/MedianCommon.h"
 #include "engine/MedianLines.h"
 #include "engine/OutilsContours.h"
 #include "framework/core/Hash.h"
@@ -159,6 +160,110 @@ void AjustementControlesBords(const Cubic& a, const Cubic& b, double w, BordsBan
     ajuster(b.p2, b.p1, -DemiPi, bande.bord2B);
 }
 
+void CoupeInterieureAuMilieu(Bord* const* bordsA, Bord* const* bordsB, int n, double w) {
+    if (n < 1) return;
+    constexpr int kPas = 8;
+    // The two edges as lines of points, each point with its edge and
+    // parameter.
+    struct Echantillon {
+        Point2D p;
+        int bord;
+        double u;
+    };
+    const Point2D fin = bordsA[n - 1]->fin;
+    // Only the edges that come within reach of the end can cross within w/2
+    // of it: an edge whose control polygon stays farther off is left out,
+    // with the ones before it.
+    auto distance = [](Point2D p, Point2D q) {
+        return std::sqrt((p.x - q.x) * (p.x - q.x) + (p.y - q.y) * (p.y - q.y));
+    };
+    auto proche = [&](const Bord& b) {
+        double d = 1e300;
+        for (Point2D q : {b.debut, b.controle1, b.controle2, b.fin}) d = std::min(d, distance(q, fin));
+        const double l =
+            distance(b.controle1, b.debut) + distance(b.controle2, b.controle1) + distance(b.fin, b.controle2);
+        return d <= w / 2 + l;
+    };
+    int premier = n;
+    while (premier > 0 && proche(*bordsA[premier - 1]) && proche(*bordsB[premier - 1])) --premier;
+    if (premier == n) return;
+    thread_local std::vector<Echantillon> la, lb;
+    auto ligne = [&](Bord* const* bords, std::vector<Echantillon>& l) {
+        l.clear();
+        for (int e = premier; e < n; ++e) {
+            const Bord& b = *bords[e];
+            const Cubic c{b.debut, b.controle1, b.controle2, b.fin};
+            for (int k = e == premier ? 0 : 1; k <= kPas; ++k) {
+                const double u = static_cast<double>(k) / kPas;
+                l.push_back({outils_contours::PointSurCubique(c, u), e, u});
+            }
+        }
+    };
+    ligne(bordsA, la);
+    ligne(bordsB, lb);
+    // The last crossing along edge A before its end, within half the band
+    // of that end (farther off, as at the crossing of a dead end's loop with
+    // itself, the edges cross for good reason).
+    for (size_t i = la.size() - 1; i >= 1; --i)
+        for (size_t j = lb.size() - 1; j >= 1; --j) {
+            const Point2D a0 = la[i - 1].p, a1 = la[i].p, b0 = lb[j - 1].p, b1 = lb[j].p;
+            if (std::max(a0.x, a1.x) < std::min(b0.x, b1.x) || std::max(b0.x, b1.x) < std::min(a0.x, a1.x) ||
+                std::max(a0.y, a1.y) < std::min(b0.y, b1.y) || std::max(b0.y, b1.y) < std::min(a0.y, a1.y))
+                continue;
+            double s = 0, t = 0;
+            if (!outils_contours::CroisementDeSegments(a0, a1, b0, b1, s, t)) continue;
+            const Point2D x{la[i - 1].p.x + (la[i].p.x - la[i - 1].p.x) * s,
+                            la[i - 1].p.y + (la[i].p.y - la[i - 1].p.y) * s};
+            const double loin = distance(x, fin);
+            if (loin < 1e-6 || loin > w / 2) continue;
+            // The parameters of the crossing on each edge, refined on the
+            // cubics themselves (Newton's method from the crossing of the
+            // lines of points).
+            auto parametre = [](const Echantillon& avant, const Echantillon& apres, double f) {
+                const double u0 = avant.bord == apres.bord ? avant.u : 0.0;
+                return u0 + (apres.u - u0) * f;
+            };
+            const int ea = la[i].bord, eb = lb[j].bord;
+            const Cubic ca{bordsA[ea]->debut, bordsA[ea]->controle1, bordsA[ea]->controle2, bordsA[ea]->fin};
+            const Cubic cb{bordsB[eb]->debut, bordsB[eb]->controle1, bordsB[eb]->controle2, bordsB[eb]->fin};
+            double ua = parametre(la[i - 1], la[i], s), ub = parametre(lb[j - 1], lb[j], t);
+            for (int k = 0; k < 4; ++k) {
+                const Point2D pa = outils_contours::PointSurCubique(ca, ua);
+                const Point2D pb = outils_contours::PointSurCubique(cb, ub);
+                const Point2D da = outils_contours::TangenteSurCubique(ca, ua);
+                const Point2D db = outils_contours::TangenteSurCubique(cb, ub);
+                const double det = -da.x * db.y + db.x * da.y;
+                if (det == 0) break;
+                const double rx = pb.x - pa.x, ry = pb.y - pa.y;
+                const double nua = ua + (-rx * db.y + db.x * ry) / det, nub = ub + (da.x * ry - da.y * rx) / det;
+                if (!(nua >= 0 && nua <= 1 && nub >= 0 && nub <= 1)) break;
+                ua = nua;
+                ub = nub;
+            }
+            const Point2D croisement = outils_contours::PointSurCubique(ca, ua);
+            // Each edge is cut there, and the edges after it shrink to the
+            // crossing point.
+            // (A crossing at the very start of an edge ends the edge before.)
+            auto couper = [&](Bord* const* bords, int e, double u) {
+                Bord& b = *bords[e];
+                int apres = e + 1;
+                if (e > 0 && std::hypot(b.debut.x - croisement.x, b.debut.y - croisement.y) < 1e-6) {
+                    bords[e - 1]->fin = croisement;
+                    apres = e;
+                } else {
+                    Cubic premiere, seconde;
+                    outils_contours::CouperCubique(Cubic{b.debut, b.controle1, b.controle2, b.fin}, u, premiere,
+                                                   seconde);
+                    b = {premiere.p0, premiere.p1, premiere.p2, croisement};
+                }
+                for (int k = apres; k < n; ++k) *bords[k] = {croisement, croisement, croisement, croisement};
+            };
+            couper(bordsA, ea, ua);
+            couper(bordsB, eb, ub);
+            return;
+        }
+}
+
 BordsBande CalculBordsBande(const EtatTrait& trait, const Cubic& a, const Cubic& b, bool premier, bool dernier,
                             double w, const BordsBande* precedente) {
     BordsBande bande;
@@ -261,6 +366,14 @@ bool ConstructionTrait::Preparer(const DoubleArray2D& table, const GraphTable& g
     const double angleCoin = Colonne(table, r, Trait::kAngle) * ModuleDessin::Pi / 180;
     if (angleCoin > p_.angleLimiteCoin && !p_.afficherCoins) return false;
     trait_.coin.actif = p_.angleLimiteCoin < angleCoin;
+    // A nearly flat corner past the limit takes a tip only in part (the rest
+    // of its median line the halved cubic): its tilt at the middle point
+    // takes the same share.
+    if (trait_.coin.actif) {
+        const double part = median_detail::PartDeLaPointe(angleCoin);
+        if (part < 1) trait_.coin.angleTangente = DemiPi + (p_.trait.coin.angleTangente - DemiPi) * part;
+    }
+    impasse_ = Colonne(table, r, Trait::kAngle) >= 360;
 
     const Point2D p0 = PointDuTrait(table, r, 1), c1 = PointDuTrait(table, r, 3);
     const Point2D c2 = PointDuTrait(table, r, 11), pm = PointDuTrait(table, r, 9);
@@ -300,6 +413,28 @@ void ConstructionTrait::Morceaux(int s0, int s1, BordsBande* bandes, Cubic* medi
             fins.bord1B.fin = Canonique(bords.bord1B.fin);
             fins.bord2A.fin = Canonique(bords.bord2A.fin);
             fins.bord2B.fin = Canonique(bords.bord2B.fin);
+        }
+        // The inner edges of the middle of the trait, cut where they cross
+        // (sub-pieces s0 to s: the run that holds the last sub-piece). The
+        // loop round a dead end keeps its two edge points at its middle
+        // point (its edges cross where the loop crosses itself); twisted
+        // edges cross by design.
+        if (dernier && !impasse_ && !p_.entortillement) {
+            const size_t n = static_cast<size_t>(s - s0 + 1);
+            thread_local std::vector<Bord*> a1, b1, a2, b2;
+            for (auto* v : {&a1, &b1, &a2, &b2}) v->resize(n);
+            for (int bande = 0; bande < p_.bandes; ++bande) {
+                for (size_t k = 0; k < n; ++k) {
+                    BordsBande& q = bandes[k * parMorceau + static_cast<size_t>(bande)];
+                    a1[k] = &q.bord1A;
+                    b1[k] = &q.bord1B;
+                    a2[k] = &q.bord2A;
+                    b2[k] = &q.bord2B;
+                }
+                const double w = (p_.largeurTotale / p_.bandes) * (p_.bandes - bande);
+                CoupeInterieureAuMilieu(a1.data(), b1.data(), static_cast<int>(n), w);
+                CoupeInterieureAuMilieu(a2.data(), b2.data(), static_cast<int>(n), w);
+            }
         }
         // The twisted median line runs from one edge of the narrowest band
         // at the link side to the other edge at the middle side.

@@ -153,6 +153,16 @@ void FinsDeBord(const Cubic& a, const Cubic& b, double w, bool dernier, const Co
 // of parallel to the guide line stays where it is.
 void AjustementControlesBords(const Cubic& a, const Cubic& b, double w, BordsBande& bande);
 
+// At the trait's middle point the edges of one side of halves A and B end
+// at one point; round a turn tighter than half the band, the edges of its
+// inner side cross before they get there and would run on past each other
+// into a spur. Given the edges of one side of a band of width w, sub-piece
+// by sub-piece from the link side (bordsA[0 .. n - 1] of half A, bordsB of
+// half B, the last ones ending at the middle point), edges that cross within
+// w/2 of that point are cut at that crossing (the last along half A), where
+// both then end; the edges after it shrink to the crossing point.
+void CoupeInterieureAuMilieu(Bord* const* bordsA, Bord* const* bordsB, int n, double w);
+
 // The per-trait state that the band computation reads.
 struct EtatTrait {
     double angleLienAmont = 0;  // direction j -> i

@@ -60,6 +60,7 @@ private:
     const ParametresTraits& p_;
     EtatTrait trait_;
     double codeAmont_ = 0, codeAval_ = 0;
+    bool impasse_ = false;  // the trait turns round a dead end
     std::vector<Cubic> demiA_, demiB_;
     // The ends each band reached on the previous sub-piece of the trait.
     std::vector<BordsBande> fins_;

@@ -19,15 +19,16 @@ void contours_classiques::CalculContoursZellige(DocumentModel& doc, const Observ
     // The straight drawers, whatever the type.
     EmissionTraits emission(doc, p, couleurs, etat.largeurContours, true, observateur);
 
-    // Trait after trait, in row order, each sub-piece handed over as soon as
-    // its bands are built.
+    // Trait after trait, in row order, the sub-pieces of each handed over in
+    // order once its bands are built (the inner edges of its middle are cut
+    // with all its sub-pieces at hand).
     ConstructionTrait construction(p);
     std::vector<BordsBande> bords;
     std::vector<Cubic> medians;
     const int lignes = doc.ArrayStringBandelettes.Ubound1();
     for (int r = 1; r <= lignes; ++r)
-        emission.ConstruireEtEmettre(construction, doc.ArrayStringBandelettes, doc.ListBoxPointsGraphe, r, 1, bords,
-                                     medians);
+        emission.ConstruireEtEmettre(construction, doc.ArrayStringBandelettes, doc.ListBoxPointsGraphe, r,
+                                     p.sousMorceaux, bords, medians);
 
     etat.Rendre(doc);
 }

@@ -6,6 +6,7 @@
 
 #include "document/DocumentModel.h"
 #include "engine/MedianLines.h"
+#include "engine/OutilsContours.h"
 #include "engine/PieceDrawers.h"
 #include "framework/core/Text.h"
 
@@ -128,13 +129,21 @@ void PointeClassique(DocumentModel& doc, int t, const Coin& c, double longueurPo
     Ecrire(table, t, 13, PointADistance(pm, longueurTangente, e - doc.AngleTangenteCoin));
 }
 
-void Moities(const DocumentModel& doc, Point2D p0, Point2D c1, Point2D c4, Point2D p1, Cubic& premiere,
-             Cubic& seconde) {
-    // Waving follows this document's own switch.
+namespace {
+
+// Waving follows this document's own switch.
+void Onduler(const DocumentModel& doc, Point2D p0, Point2D& c1, Point2D& c4, Point2D p1) {
     if (doc.ListeParametresCourbeBooleanWindow[5]) {
         c1 = ModuleDessin::RotationXY(p0.x, p0.y, c1.x, c1.y, doc.AngleOndulation);
         c4 = ModuleDessin::RotationXY(p1.x, p1.y, c4.x, c4.y, doc.AngleOndulation);
     }
+}
+
+}  // namespace
+
+void Moities(const DocumentModel& doc, Point2D p0, Point2D c1, Point2D c4, Point2D p1, Cubic& premiere,
+             Cubic& seconde) {
+    Onduler(doc, p0, c1, c4, p1);
     ModuleExportIllustrator::DiviserCourbeBezier2XY(Cubic{p0, c1, c4, p1}, premiere, seconde);
 }
 
@@ -162,10 +171,18 @@ void FondreLaPointe(DocumentModel& doc, int r, const Coin& c, Genre genreA, Genr
     fondre(7, b.p2);
 }
 
-void Halver(DocumentModel& doc, int t) {
+Cubic CubiqueOndulee(const DocumentModel& doc, int t) {
+    const DoubleArray2D& table = doc.ArrayStringBandelettes;
+    const Point2D p0 = Lire(table, t, 1), p1 = Lire(table, t, 5);
+    Point2D c1 = Lire(table, t, 3), c4 = Lire(table, t, 7);
+    Onduler(doc, p0, c1, c4, p1);
+    return Cubic{p0, c1, c4, p1};
+}
+
+void Halver(DocumentModel& doc, int t, double coupe) {
     DoubleArray2D& table = doc.ArrayStringBandelettes;
     Cubic premiere, seconde;
-    Moities(doc, Lire(table, t, 1), Lire(table, t, 3), Lire(table, t, 7), Lire(table, t, 5), premiere, seconde);
+    outils_contours::CouperCubique(CubiqueOndulee(doc, t), coupe, premiere, seconde);
     Ecrire(table, t, 1, premiere.p0);
     Ecrire(table, t, 3, premiere.p1);
     Ecrire(table, t, 11, premiere.p2);

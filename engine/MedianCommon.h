@@ -77,10 +77,12 @@ double PartDeLaPointe(double angle);
 // the limit, by the share of the halved cubic.
 void FondreLaPointe(DocumentModel& doc, int r, const Coin& c, Genre genreA, Genre genreB, Point2D p0, Point2D p1,
                     double t4, double t5, double t6);
-// Halves the cubic P0, C1, C4, P1 of trait row t (C1 and C4 turned by the
-// waving angle first when the document's waving switch is on) into half A and
-// half B.
-void Halver(DocumentModel& doc, int t);
+// The cubic P0, C1, C4, P1 of trait row t, C1 and C4 turned by the waving
+// angle when the document's waving switch is on.
+ModuleExportIllustrator::Cubic CubiqueOndulee(const DocumentModel& doc, int t);
+// Cuts that cubic of trait row t into half A (from P0) and half B (from P1),
+// at its parameter's middle or at the parameter `coupe`.
+void Halver(DocumentModel& doc, int t, double coupe = 0.5);
 
 // Strand numbering when needed, then the median pieces of every trait row
 // when neither outlines nor fills are displayed; with `droitPermis` the median

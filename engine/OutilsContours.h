@@ -8,6 +8,7 @@
 namespace outils_contours {
 
 using ModuleDessin::Point2D;
+using ModuleExportIllustrator::Cubic;
 
 // A link code in upper case (the codes are ASCII).
 inline char Majuscule(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
@@ -29,5 +30,46 @@ inline Point2D Canonique(Point2D p) { return {Canonique(p.x), Canonique(p.y)}; }
 
 // Two directions whose sine is this small lie within one degree of parallel.
 inline bool PresqueParallele(double sinus) { return std::fabs(sinus) < std::sin(ModuleDessin::UnDegre); }
+
+// The point of the cubic at parameter u, and its derivative there (the
+// direction of travel, as long as the curve moves).
+inline Point2D PointSurCubique(const Cubic& c, double u) {
+    const double v = 1 - u;
+    const double b0 = v * v * v, b1 = 3 * v * v * u, b2 = 3 * v * u * u, b3 = u * u * u;
+    return {b0 * c.p0.x + b1 * c.p1.x + b2 * c.p2.x + b3 * c.p3.x,
+            b0 * c.p0.y + b1 * c.p1.y + b2 * c.p2.y + b3 * c.p3.y};
+}
+inline Point2D TangenteSurCubique(const Cubic& c, double u) {
+    const double v = 1 - u;
+    const double d0 = -3 * v * v, d1 = 3 * v * v - 6 * v * u, d2 = 6 * v * u - 3 * u * u, d3 = 3 * u * u;
+    return {d0 * c.p0.x + d1 * c.p1.x + d2 * c.p2.x + d3 * c.p3.x,
+            d0 * c.p0.y + d1 * c.p1.y + d2 * c.p2.y + d3 * c.p3.y};
+}
+
+// The cubic cut at parameter u (de Casteljau; at 0.5 the halving of the
+// median lines): `premiere` from its start to the cut, `seconde` from the cut
+// to its end.
+inline void CouperCubique(const Cubic& c, double u, Cubic& premiere, Cubic& seconde) {
+    if (u == 0.5) {
+        ModuleExportIllustrator::DiviserCourbeBezier2XY(c, premiere, seconde);
+        return;
+    }
+    auto entre = [u](Point2D a, Point2D b) { return Point2D{a.x + (b.x - a.x) * u, a.y + (b.y - a.y) * u}; };
+    const Point2D a = entre(c.p0, c.p1), b = entre(c.p1, c.p2), d = entre(c.p2, c.p3);
+    const Point2D e = entre(a, b), f = entre(b, d), m = entre(e, f);
+    premiere = Cubic{c.p0, a, e, m};
+    seconde = Cubic{m, f, d, c.p3};
+}
+
+// Where the segments ab and cd cross, strictly inside both: the parameters
+// along each (false when they do not, or run parallel up to rounding).
+inline bool CroisementDeSegments(Point2D a, Point2D b, Point2D c, Point2D d, double& s, double& t) {
+    const double rx = b.x - a.x, ry = b.y - a.y, qx = d.x - c.x, qy = d.y - c.y;
+    const double det = rx * qy - ry * qx;
+    if (!(det * det > 1e-18 * (rx * rx + ry * ry) * (qx * qx + qy * qy))) return false;
+    s = ((c.x - a.x) * qy - (c.y - a.y) * qx) / det;
+    t = ((c.x - a.x) * ry - (c.y - a.y) * rx) / det;
+    return s > 0 && s < 1 && t > 0 && t < 1;
+}
 
 }  // namespace outils_contours

@@ -52,6 +52,28 @@ planes::Graph TriangleEtroit() {
     return g;
 }
 
+// A grid of 5 x 5 points 110 apart with diagonals in 11 of its 16 squares.
+planes::Graph GrilleDiagonales() {
+    std::mt19937 rng(1);
+    planes::Graph g = planes::Grid(5, 5, 110, rng, 1.0, 80, 80);
+    for (auto d : {std::pair{1, 7}, {3, 7}, {3, 9}, {7, 13}, {9, 15}, {11, 17}, {13, 19}, {15, 19}, {17, 21}, {17, 23},
+                   {19, 25}})
+        g.links.push_back(d);
+    return g;
+}
+
+// The code of a link of a grid of 6 x 6 points: the four links round its
+// middle square transverse walls, the links of the middle rows and columns
+// next to them longitudinal walls, the others crossings.
+char CodeDesMurs(int a, int b) {
+    const std::pair<int, int> l{std::min(a, b), std::max(a, b)};
+    for (auto t : {std::pair{15, 16}, {15, 21}, {16, 22}, {21, 22}})
+        if (l == t) return '3';
+    for (auto t : {std::pair{14, 15}, {16, 17}, {9, 15}, {22, 28}})
+        if (l == t) return '4';
+    return '1';
+}
+
 struct CasDessin {
     const char* nom;
     planes::Graph g;
@@ -251,6 +273,172 @@ TEST(ContoursDesGraphesDessines, EveryEdgeLiesWithinHalfTheBandOfItsMedianLine) 
                 EXPECT_LT(RetourDesMedianes(releve, t, retourne), 5 * kPi / 180)
                     << "the median line turns back, " << coin(retourne);
             }
+}
+
+// The pieces of a run, half by half: the fill of each half of each band 0
+// piece as a polygon, with its level and trait.
+struct Moitie {
+    int trait;
+    Placement niveau;
+    std::vector<Point2D> bord;  // edge 1 forward, edge 2 back
+    double x0, y0, x1, y1;      // its box
+};
+std::vector<Moitie> Moities(const Releve& releve, bool droit) {
+    std::vector<Moitie> moities;
+    for (const PieceContour& p : releve.contours) {
+        if (p.bande != 0) continue;
+        const PlacementsDemiTraits places = RegleDessusDessous(CodeDuMorceau(p.m[36]), CodeDuMorceau(p.m[37]));
+        for (int h = 0; h < 2; ++h) {
+            Moitie m{p.trait, h == 0 ? places.a : places.b, {}, 1e300, 1e300, -1e300, -1e300};
+            if (m.niveau == Placement::Aucun) continue;
+            const std::vector<Point2D> e1 = Echantillons(h == 0 ? p.bord1A() : p.bord1B(), droit, 16);
+            const std::vector<Point2D> e2 = Echantillons(h == 0 ? p.bord2A() : p.bord2B(), droit, 16);
+            m.bord = e1;
+            m.bord.insert(m.bord.end(), e2.rbegin(), e2.rend());
+            for (Point2D q : m.bord) {
+                m.x0 = std::min(m.x0, q.x);
+                m.y0 = std::min(m.y0, q.y);
+                m.x1 = std::max(m.x1, q.x);
+                m.y1 = std::max(m.y1, q.y);
+            }
+            moities.push_back(std::move(m));
+        }
+    }
+    return moities;
+}
+
+// Whether q lies inside the polygon and farther than `marge` from its sides.
+bool Dedans(const std::vector<Point2D>& polygone, Point2D q, double marge) {
+    bool dedans = false;
+    for (size_t i = 0, j = polygone.size() - 1; i < polygone.size(); j = i++) {
+        const Point2D a = polygone[i], b = polygone[j];
+        if ((a.y > q.y) != (b.y > q.y) && q.x < (b.x - a.x) * (q.y - a.y) / (b.y - a.y) + a.x) dedans = !dedans;
+        const double dx = b.x - a.x, dy = b.y - a.y, l = dx * dx + dy * dy;
+        const double u = l > 0 ? std::clamp(((q.x - a.x) * dx + (q.y - a.y) * dy) / l, 0.0, 1.0) : 0.0;
+        if (std::hypot(q.x - (a.x + u * dx), q.y - (a.y + u * dy)) <= marge) return false;
+    }
+    return dedans;
+}
+
+// Points of the outline of one half that lie inside the fill of a half of
+// another trait drawn on the same level, farther than `marge` from its
+// sides: the outlines of a level are drawn over all its fills, so there the
+// outline shows across the other band (a whisker), and which band passes
+// over can no longer be read. (Halves on different levels overlap at every
+// crossing.)
+int RecouvrementsDeMemeNiveau(const std::vector<Moitie>& moities, double marge, std::string& exemple) {
+    int recouvrements = 0;
+    for (const Moitie& m : moities)
+        for (const Moitie& autre : moities) {
+            if (autre.trait == m.trait || autre.niveau != m.niveau || autre.x0 > m.x1 || autre.x1 < m.x0 ||
+                autre.y0 > m.y1 || autre.y1 < m.y0)
+                continue;
+            for (Point2D q : m.bord) {
+                if (!Dedans(autre.bord, q, marge)) continue;
+                if (!recouvrements++)
+                    exemple = "traits " + std::to_string(m.trait) + " and " + std::to_string(autre.trait) + " near (" +
+                              std::to_string(q.x) + ", " + std::to_string(q.y) + ")";
+            }
+        }
+    return recouvrements;
+}
+
+// Where a strand curves hard between two crossings, the middle of the trait
+// that cuts it into its half drawn over and its half drawn under lay inside
+// the band it crosses: a piece of the band underneath was drawn on top.
+TEST(ContoursDesGraphesDessines, NoHalfLiesOnAnotherHalfOfItsLevel) {
+    const struct {
+        const char* nom;
+        planes::Graph g;
+    } cas[] = {{"5 x 5 grid with diagonals", GrilleDiagonales()},
+               {"3 x 5 grid, top middle point 3 px up", GrilleDecalee(3, 5, 90, 3, 0, -3)},
+               {"rosette of 12", Rosace(12)}};
+    for (const auto& c : cas)
+        for (const auto& m : kMethodes)
+            for (const Reglages& r :
+                 {Reglages{0, 1, 30, false, false, m.type}, Reglages{2, 2, 30, false, false, m.type}}) {
+                SCOPED_TRACE(std::string(c.nom) + ", " + m.nom + ", NbDivisions " + std::to_string(r.divisions));
+                EngineDoc e;
+                const Releve releve = EtageDesCourbes(e, c.g, '1', r, m.construction);
+                std::string exemple;
+                EXPECT_EQ(RecouvrementsDeMemeNiveau(Moities(releve, m.droit), 1, exemple), 0) << exemple;
+            }
+}
+
+// Whether the segments ab and cd, both longer than a millionth of a pixel,
+// cross inside both by more than rounding.
+bool CroisementFranc(Point2D a, Point2D b, Point2D c, Point2D d) {
+    auto orient = [](Point2D o, Point2D p, Point2D q) { return (p.x - o.x) * (q.y - o.y) - (p.y - o.y) * (q.x - o.x); };
+    if (Distance(a, b) < 1e-6 || Distance(c, d) < 1e-6) return false;
+    const double seuil = 1e-9 * Distance(a, b) * Distance(c, d);
+    const double d1 = orient(a, b, c), d2 = orient(a, b, d), d3 = orient(c, d, a), d4 = orient(c, d, b);
+    return seuil > 0 && ((d1 > seuil && d2 < -seuil) || (d1 < -seuil && d2 > seuil)) &&
+           ((d3 > seuil && d4 < -seuil) || (d3 < -seuil && d4 > seuil));
+}
+
+// The left (edge 1) and right (edge 2) borders of the band of every trait,
+// half A to the middle point and half B back from it, never cross
+// themselves. Round the turn of a strand at a transverse wall the inner
+// edges of the two halves crossed just before the middle point and ran on
+// into a spur.
+TEST(ContoursDesGraphesDessines, NoBorderOfABandCrossesItself) {
+    std::mt19937 rng(1);
+    const planes::Graph murs = planes::Grid(6, 6, 90, rng);
+    for (const auto& m : kMethodes)
+        for (const Reglages& r :
+             {Reglages{0, 1, 30, false, false, m.type}, Reglages{2, 3, 30, false, false, m.type}}) {
+            SCOPED_TRACE(std::string("6 x 6 grid with walls, ") + m.nom + ", NbDivisions " +
+                         std::to_string(r.divisions) + ", bands " + std::to_string(r.bandes));
+            EngineDoc e;
+            const Releve releve = EtageDesCourbes(e, murs, CodeDesMurs, r, m.construction);
+            const int traits = e.doc.ArrayStringBandelettes.Ubound1();
+            ASSERT_GT(traits, 0);
+            for (int t = 1; t <= traits; ++t)
+                for (int b = 0; b < r.bandes; ++b)
+                    for (bool gauche : {true, false}) {
+                        const std::vector<Point2D> bord = Bordure(releve, t, b, 1 << r.divisions, gauche);
+                        for (size_t i = 1; i < bord.size(); ++i)
+                            for (size_t j = i + 2; j < bord.size(); ++j)
+                                ASSERT_FALSE(CroisementFranc(bord[i - 1], bord[i], bord[j - 1], bord[j]))
+                                    << "trait " << t << " band " << b << (gauche ? " left" : " right");
+                    }
+        }
+}
+
+// With a corner tangent angle other than a right angle the tips of corners
+// wider than the limit are pointed, and their band edges meet on a tilted
+// line at the middle point. A nearly flat corner just past the limit takes
+// the tip only in part: where its median line stays smooth at the middle
+// point, the two edge points there lie on the perpendicular to it (the
+// band's cross-section), not on a line tilted by the full corner tangent.
+TEST(ContoursDesGraphesDessines, ASmoothMiddlePointKeepsItsBandSquare) {
+    auto direction = [](Point2D a, Point2D b) { return std::atan2(b.y - a.y, b.x - a.x); };
+    auto ecart = [](double a, double b) { return std::fabs(std::remainder(a - b, 2 * kPi)); };
+    for (const auto& m : kMethodes) {
+        SCOPED_TRACE(m.nom);
+        EngineDoc e;
+        e.doc.AngleTangenteCoin = 120 * kPi / 180;
+        const Reglages r{0, 1, 30, false, false, m.type};
+        const Releve releve = EtageDesCourbes(e, GrilleDecalee(3, 5, 90, 3, 0, -3), '1', r, m.construction);
+        int lisses = 0, pointus = 0;
+        for (const PieceMediane& med : releve.medianes) {
+            const PieceContour* p = releve.Contour(med.trait, med.sousMorceau, 0);
+            ASSERT_TRUE(p);
+            // Directions of travel into the middle point along half A and out
+            // of it along half B.
+            const double entree = direction(med.A().p2, med.A().p3), sortie = direction(med.B().p3, med.B().p2);
+            if (ecart(entree, sortie) > 2 * kPi / 180) {
+                ++pointus;
+                continue;
+            }
+            ++lisses;
+            const double travers = direction(p->bord2A().fin, p->bord1A().fin);
+            EXPECT_LT(std::fabs(ecart(travers, entree) - kPi / 2), 2 * kPi / 180)
+                << "trait " << med.trait << " at a corner of " << e.doc.ArrayStringBandelettes(med.trait, Trait::kAngle);
+        }
+        EXPECT_GT(lisses, 20);
+        EXPECT_GT(pointus, 0);  // the 270-degree corners of the grid
+    }
 }
 
 }  // namespace

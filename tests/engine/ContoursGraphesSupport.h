@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -33,10 +34,14 @@ struct Reglages {
 inline double LargeurDeBande(const Reglages& r, int bande) { return (r.largeur / r.bandes) * (r.bandes - bande); }
 
 // The full curve stage of the graph (corners shown, strands numbered, colour
-// per loop), with the pieces of `construction` recorded.
-inline Releve EtageDesCourbes(EngineDoc& e, const planes::Graph& g, char code, const Reglages& r,
+// per loop), with the pieces of `construction` recorded; `code` gives the
+// code of each link (a, b).
+inline Releve EtageDesCourbes(EngineDoc& e, const planes::Graph& g, const std::function<char(int, int)>& code,
+                              const Reglages& r,
                               Construction construction = contours_classiques::CalculContoursClassiques) {
-    planes::Load(e, g, code);
+    e.Points(g.points);
+    for (auto [a, b] : g.links) WriteLink(e.doc, a, b, code(a, b));
+    A_0_CalculsNouveauGraphe(e.doc);
     DocumentModel& doc = e.doc;
     doc.ListeParametresCourbeStringWindow[1] = r.type;
     doc.TypeEntrelacs = r.type;
@@ -56,6 +61,12 @@ inline Releve EtageDesCourbes(EngineDoc& e, const planes::Graph& g, char code, c
     routines.B_4_CalculTraitsContoursArray = [&](DocumentModel& d) { construction(d, releve.Observateur()); };
     B_0_CalculsNouvellesCourbes(doc, routines);
     return releve;
+}
+
+// The same with one code for every link.
+inline Releve EtageDesCourbes(EngineDoc& e, const planes::Graph& g, char code, const Reglages& r,
+                              Construction construction = contours_classiques::CalculContoursClassiques) {
+    return EtageDesCourbes(e, g, [code](int, int) { return code; }, r, construction);
 }
 
 // Graphs of the whole-graph tests with the code of all their links: grids,
