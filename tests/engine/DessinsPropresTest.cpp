@@ -220,10 +220,7 @@ const DefautConnu kDefautsConnus[] = {
     {"dent205", "Alhambra", V::Jonction}, {"dent205", "Alhambra", V::Chevauchement},
     {"dent205", "Voronoï", V::Largeur}, {"dent205", "Voronoï", V::Recoupement}, {"dent205", "Voronoï", V::Dessous},
     {"dent205", "Voronoï", V::Chevauchement},
-    {"diag", "arrondi", V::Dessous},
-    {"diag", "celtique", V::Dessous},
     {"diag", "plume", V::Dessous},
-    {"diag", "Encapsulation", V::Dessous},
     {"diag", "Interpolation", V::Dessous},
     {"diag", "Alhambra", V::Largeur}, {"diag", "Alhambra", V::Dessous}, {"diag", "Alhambra", V::Jonction},
     {"diag", "Voronoï", V::Dessous},
@@ -283,7 +280,6 @@ const DefautConnu kDefautsConnus[] = {
     {"grid 4x6, top point 3 in", "Voronoï", V::Largeur}, {"grid 4x6, top point 3 in", "Voronoï", V::Cadre},
     {"grid 4x6, top point 3 in", "Voronoï", V::Recoupement}, {"grid 4x6, top point 3 in", "Voronoï", V::Dessous},
     {"grid 4x6, top point 3 in", "Voronoï", V::Jonction}, {"grid 4x6, top point 3 in", "Voronoï", V::Chevauchement},
-    {"free-hand 1", "plume", V::Dessous},
     {"free-hand 1", "Interpolation", V::Largeur}, {"free-hand 1", "Interpolation", V::Dessous},
     {"free-hand 1", "Alhambra", V::Largeur}, {"free-hand 1", "Alhambra", V::Cadre},
     {"free-hand 1", "Alhambra", V::Recoupement}, {"free-hand 1", "Alhambra", V::Dessous},
@@ -505,6 +501,12 @@ TEST(DessinsPropres, EachCheckFindsTheFaultItIsMadeFor) {
          [&](auto& p, auto&, double w) {
              const Point2D u = Vers({p.m[17], p.m[18]}, {p.m[23], p.m[24]});  // along half B
              for (int k : {17, 25}) p.m[k] += u.x * w, p.m[k + 1] += u.y * w;
+         }},
+        {"half A changing level beside its crossing: the ends of its edges drawn back there", "Encapsulation",
+         V::Dessous,
+         [](auto& p, auto&, double) {
+             for (int debut : {1, 9})
+                 for (int c : {0, 1}) p.m[debut + 6 + c] = p.m[debut + c] + (p.m[debut + 6 + c] - p.m[debut + c]) / 10;
          }},
         {"edge 1A starting a tenth of a width off", "celtique", V::Jonction,
          [&](auto& p, auto&, double w) {
