@@ -162,7 +162,7 @@ void AjustementControlesBords(const Cubic& a, const Cubic& b, double w, BordsBan
 
 void CoupeInterieureAuMilieu(Bord* const* bordsA, Bord* const* bordsB, int n, double w) {
     if (n < 1) return;
-    constexpr int kPas = 8;
+    constexpr int kPas = 4;
     // The two edges as lines of points, each point with its edge and
     // parameter.
     struct Echantillon {
