@@ -689,11 +689,17 @@ inline std::vector<Defaut> VerifierDessous(const Dessin& d, const Tolerances& to
                                        fw::Str(s.x) + ", " + fw::Str(s.y) + "): " + texte});
             };
             // The other strand's halves at the crossing (not those of this
-            // trait: a trait that turns at a dead end meets itself there).
+            // trait: a trait that turns at a dead end meets itself there;
+            // nor, where the crossing is shifted, the half that this one
+            // runs on into at its own point, changing level there: its
+            // own strand).
+            int aSonPoint = 0;
+            for (const Bout* o : ici) aSonPoint += Distance(o->s, h->s) < 1e-6 * std::max(w, 1.0);
             std::vector<std::vector<Point2D>> autres, tous;
             for (const Bout* o : h->Place() == Placement::Dessus ? dessous : dessus) {
                 tous.push_back(prolongee(*o));
-                if (o->t != h->t) autres.push_back(tous.back());
+                const bool suite = aSonPoint == 2 && Distance(o->s, h->s) < 1e-6 * std::max(w, 1.0);
+                if (o->t != h->t && !suite) autres.push_back(tous.back());
             }
             auto dans = [&](const std::vector<std::vector<Point2D>>& bandes, Point2D q, double marge) {
                 for (const auto& o : bandes)
