@@ -220,8 +220,6 @@ const DefautConnu kDefautsConnus[] = {
     {"dent205", "Alhambra", V::Jonction}, {"dent205", "Alhambra", V::Chevauchement},
     {"dent205", "Voronoï", V::Largeur}, {"dent205", "Voronoï", V::Recoupement}, {"dent205", "Voronoï", V::Dessous},
     {"dent205", "Voronoï", V::Chevauchement},
-    {"diag", "arrondi", V::Dessous},
-    {"diag", "celtique", V::Dessous},
     {"diag", "plume", V::Dessous},
     {"diag", "Encapsulation", V::Dessous},
     {"diag", "Interpolation", V::Dessous},
@@ -563,6 +561,46 @@ TEST(DessinsPropres, EachCheckFindsTheFaultItIsMadeFor) {
         bool surLeTrait = false;
         for (const Defaut& f : defauts) surLeTrait = surLeTrait || f.trait == ligne || c.verification == V::Cadre;
         EXPECT_TRUE(surLeTrait) << Liste(defauts);
+    }
+}
+
+// A band runs on past its link end along the tangent of its median line, not
+// along the first leg of the line as sampled, which turns off the tangent
+// where the curve bends hard (a few pixels off a band's width away).
+TEST(DessinsPropres, AMedianLineRunsOnPastItsEndsAlongItsTangents) {
+    struct Cas {
+        const char* quoi;
+        ModuleExportIllustrator::Cubic a, b;  // halves A and B, from their link ends
+    };
+    const Cas cas[] = {
+        {"both halves bending hard at their ends", {{0, 0}, {40, 0}, {60, 40}, {60, 80}},
+         {{120, 0}, {80, 0}, {60, 40}, {60, 80}}},
+        {"a first control on the end point", {{0, 0}, {0, 0}, {30, 60}, {60, 80}},
+         {{120, 0}, {90, 10}, {70, 60}, {60, 80}}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        Dessin d;
+        d.methode = &MethodeNommee("arrondi");
+        MorceauMedian m{};
+        contours_classiques::PoserMorceauMedian(m, c.a, c.b, fw::Color(), '1', '1');
+        d.releve.medianes.push_back({1, 1, m});
+        EngineDoc e;
+        e.doc.ArrayStringBandelettes.Redim(1, Trait::kDerniereColonne);
+        Assembler(d, e.doc);
+        const TraitDessine& t = d.traits[1];
+        const std::vector<Point2D> p = MedianeProlongee(t, 30);
+        ASSERT_EQ(p.size(), t.mediane.size() + 2);
+        auto surLaTangente = [](Point2D prolonge, const ModuleExportIllustrator::Cubic& h) {
+            Point2D vers = h.p1;
+            if (Distance(vers, h.p0) < 1e-9) vers = h.p2;
+            const double l = Distance(h.p0, vers);
+            const Point2D attendu{h.p0.x + (h.p0.x - vers.x) / l * 30, h.p0.y + (h.p0.y - vers.y) / l * 30};
+            EXPECT_NEAR(prolonge.x, attendu.x, 1e-9);
+            EXPECT_NEAR(prolonge.y, attendu.y, 1e-9);
+        };
+        surLaTangente(p.front(), c.a);
+        surLaTangente(p.back(), c.b);
     }
 }
 
