@@ -196,13 +196,19 @@ void Halver(DocumentModel& doc, int t, double coupe) {
 
 namespace {
 
-// The line of the half of cubic c from c.p0 to parameter `jusqua`, drawn
-// back past c.p0 by `recul` along its tangent there.
-void LigneDeLaMoitie(LigneDeMoitie& ligne, const Cubic& c, double jusqua, double recul) {
+// The line of a trait from a crossing point: the cubic `premiere` from that
+// point to the middle, then `seconde` from the middle to the other end,
+// drawn back past the crossing point by `recul` along its tangent there.
+void LigneDepuis(LigneDepuisUnBout& ligne, const Cubic& premiere, const Cubic& seconde, double recul) {
     for (int p = 0; p <= kPointsDeMoitie; ++p)
         ligne[static_cast<size_t>(p) + 1] =
-            outils_contours::PointSurCubique(c, jusqua * static_cast<double>(p) / kPointsDeMoitie);
-    // The tangent at c.p0 (where C1 lies on P0, along the next control).
+            outils_contours::PointSurCubique(premiere, static_cast<double>(p) / kPointsDeMoitie);
+    for (int p = 1; p <= kPointsDeMoitie; ++p)
+        ligne[static_cast<size_t>(kPointsDeMoitie + p) + 1] =
+            outils_contours::PointSurCubique(seconde, static_cast<double>(p) / kPointsDeMoitie);
+    // The tangent at the crossing point (where C1 lies on P0, along the
+    // next control).
+    const Cubic& c = premiere;
     Point2D d{0, 0};
     for (Point2D k : {c.p1, c.p2, c.p3}) {
         d = {k.x - c.p0.x, k.y - c.p0.y};
@@ -229,6 +235,30 @@ double Distance2Segments(Point2D a, Point2D b, Point2D c, Point2D d) {
                     std::min(Distance2PointSegment(c, a, b), Distance2PointSegment(d, a, b)));
 }
 
+// The control polygon of a cubic cut in two at parameter u: P0, the two
+// controls of the first half, the cut, the two controls of the second half,
+// P3.
+using Polygone = std::array<Point2D, 7>;
+Polygone PolygoneCoupe(const Cubic& c, double u) {
+    Cubic a, b;
+    outils_contours::CouperCubique(c, u, a, b);
+    return {a.p0, a.p1, a.p2, a.p3, b.p1, b.p2, b.p3};
+}
+// How far apart two polygons lie: the farthest a corner of either lies from
+// the other.
+double EcartDesPolygones(const Polygone& x, const Polygone& y) {
+    auto dePlusLoin = [](const Polygone& de, const Polygone& a) {
+        double m = 0;
+        for (Point2D q : de) {
+            double d = 1e300;
+            for (size_t k = 1; k < a.size(); ++k) d = std::min(d, Distance2PointSegment(q, a[k - 1], a[k]));
+            m = std::max(m, d);
+        }
+        return m;
+    };
+    return std::sqrt(std::max(dePlusLoin(x, y), dePlusLoin(y, x)));
+}
+
 // Whether a link of this code is crossed at the crossing point, the two
 // strands passing there over and under each other (no crossing shift).
 bool CroiseAuPoint(const DocumentModel& doc, char code) {
@@ -248,9 +278,9 @@ double CoupeHorsDesCroisements(const DocumentModel& doc, const Cubic& c, char co
     const PlacementsDemiTraits places = RegleDessusDessous(codeA, codeB);
     if (places.a == places.b) return 0.5;
     const double demi = doc.LargeurBande / 2, marge = doc.LargeurContours;
-    // The halves of the neighbours that start at the crossing point s.
+    // The lines of the neighbours that start at the crossing point s.
     struct Bandes {
-        std::array<const LigneDeMoitie*, 2> lignes{};
+        std::array<const LigneDepuisUnBout*, 2> lignes{};
         int nombre = 0;
         int memeFace = 0;  // 1 when the first is the half of the trait round the same face
     };
@@ -258,7 +288,7 @@ double CoupeHorsDesCroisements(const DocumentModel& doc, const Cubic& c, char co
         Bandes b;
         for (size_t v = 0; v < voisins.size(); ++v) {
             if (!voisins[v]) continue;
-            const LigneDeMoitie& ligne = saFin ? voisins[v]->depuisP1 : voisins[v]->depuisP0;
+            const LigneDepuisUnBout& ligne = saFin ? voisins[v]->depuisP1 : voisins[v]->depuisP0;
             const double dx = ligne[1].x - s.x, dy = ligne[1].y - s.y;
             if (!(dx * dx + dy * dy < 1e-12)) continue;
             if (v == 0) b.memeFace = 1;
@@ -298,7 +328,7 @@ double CoupeHorsDesCroisements(const DocumentModel& doc, const Cubic& c, char co
         const double y0 = std::min(a.y, b.y) - portee, y1 = std::max(a.y, b.y) + portee;
         double plusPres = portee * portee;
         for (int k = 0; k < nombre; ++k) {
-            const LigneDeMoitie& ligne = *bandes.lignes[static_cast<size_t>(k)];
+            const LigneDepuisUnBout& ligne = *bandes.lignes[static_cast<size_t>(k)];
             for (size_t p = 1; p < ligne.size(); ++p) {
                 const Point2D q0 = ligne[p - 1], q1 = ligne[p];
                 if (std::max(q0.x, q1.x) < x0 || std::min(q0.x, q1.x) > x1 || std::max(q0.y, q1.y) < y0 ||
@@ -325,16 +355,32 @@ double CoupeHorsDesCroisements(const DocumentModel& doc, const Cubic& c, char co
     // further on.
     for (size_t p = 1; p <= kPas; ++p) depuisDebut[p] = std::min(depuisDebut[p], depuisDebut[p - 1]);
     for (size_t p = kPas; p-- > 0;) depuisFin[p] = std::min(depuisFin[p], depuisFin[p + 1]);
+    // The straight drawers draw each half's control polygon, which follows
+    // the cut: there the cut moves only as far as the polygon of the trait
+    // stays within a quarter band of the polygon of the middle cut.
+    const bool droit = fw::SameText(doc.TypeEntrelacs, "zellige") ||
+                       fw::SameText(doc.ListeParametresCourbeStringWindow[1], "Zellige");
+    const Polygone milieuDuTrait = droit ? PolygoneCoupe(c, 0.5) : Polygone{};
+    auto permis = [&](int p) {
+        return !droit || p == kPas / 2 ||
+               EcartDesPolygones(milieuDuTrait, PolygoneCoupe(c, static_cast<double>(p) / kPas)) <= demi / 2;
+    };
+    auto profondeurDe = [&](int p) {
+        return std::max(depuisDebut[static_cast<size_t>(p)], depuisFin[static_cast<size_t>(p)]);
+    };
+    // The least deep of the cuts that leave each half a tenth of the
+    // parameter at least (the outline of a half follows its median line
+    // less closely the more of the trait's turn it takes), the nearest to
+    // the middle of equals.
+    constexpr int kMarge = (kPas + 9) / 10;
     int meilleur = kPas / 2;
-    double moindre = std::max(depuisDebut[kPas / 2], depuisFin[kPas / 2]);
-    // (Neither half is left without length: its band would have no direction.)
-    for (int p = 1; p < kPas; ++p) {
-        const double f = std::max(depuisDebut[static_cast<size_t>(p)], depuisFin[static_cast<size_t>(p)]);
-        if (f < moindre || (f == moindre && std::abs(p - kPas / 2) < std::abs(meilleur - kPas / 2))) {
-            moindre = f;
-            meilleur = p;
-        }
-    }
+    double moindre = profondeurDe(meilleur);
+    for (int e = 1; e <= kPas / 2 - kMarge && moindre > 0; ++e)
+        for (int p : {kPas / 2 - e, kPas / 2 + e})
+            if (profondeurDe(p) < moindre && permis(p)) {
+                moindre = profondeurDe(p);
+                meilleur = p;
+            }
     return static_cast<double>(meilleur) / kPas;
 }
 
@@ -357,16 +403,20 @@ void LignesDesTraits::Enregistrer(const DocumentModel& doc, int r, bool pointe) 
     LigneDuTrait& ligne = lignes_[static_cast<size_t>(r)];
     ligne.pointe = pointe;
     const double recul = doc.LargeurBande;
+    Cubic a, b;  // the halves from P0 and from P1 to the middle
     if (pointe) {
         const DoubleArray2D& table = doc.ArrayStringBandelettes;
         auto lire = [&](int col) { return Lire(table, r, col); };
-        LigneDeLaMoitie(ligne.depuisP0, {lire(1), lire(3), lire(11), lire(9)}, 1, recul);
-        LigneDeLaMoitie(ligne.depuisP1, {lire(5), lire(7), lire(13), lire(9)}, 1, recul);
+        a = {lire(1), lire(3), lire(11), lire(9)};
+        b = {lire(5), lire(7), lire(13), lire(9)};
     } else {
         ligne.entiere = CubiqueOndulee(doc, r);
-        LigneDeLaMoitie(ligne.depuisP0, ligne.entiere, 0.5, recul);
-        LigneDeLaMoitie(ligne.depuisP1, Renversee(ligne.entiere), 0.5, recul);
+        Cubic seconde;
+        outils_contours::CouperCubique(ligne.entiere, 0.5, a, seconde);
+        b = Renversee(seconde);
     }
+    LigneDepuis(ligne.depuisP0, a, Renversee(b), recul);
+    LigneDepuis(ligne.depuisP1, b, Renversee(a), recul);
 }
 
 const LigneDuTrait* LignesDesTraits::LigneDuCoin(const DocumentModel& doc, int p, int depuis, int vers) const {

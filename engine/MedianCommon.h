@@ -90,22 +90,24 @@ void Halver(DocumentModel& doc, int t, double coupe = 0.5);
 
 // ---- Where a halved trait changes level
 
-// The points of a half of a trait's median line from its crossing point
-// towards its middle, taken once for the traits that cross it: first the
-// point a band width back from the crossing point along the half's tangent
-// there (its band as it reaches the crossing), then the crossing point and
-// kPointsDeMoitie points on to the middle.
+// The points of a trait's median line from one of its crossing points,
+// taken once for the traits that cross it there: first the point a band
+// width back from the crossing point along the line's tangent there (its
+// band as it reaches the crossing), then the crossing point, kPointsDeMoitie
+// points on to the middle (its middle point through a tip, or the middle of
+// the parameter of its cubic) and kPointsDeMoitie more on to its other end.
+// (Its band reaches as far as its line, whichever level each part of it
+// takes: a band that crosses the trait and then runs on beside it keeps
+// overlapping it past its own middle.)
 constexpr int kPointsDeMoitie = 4;
-using LigneDeMoitie = std::array<Point2D, kPointsDeMoitie + 2>;
+using LigneDepuisUnBout = std::array<Point2D, 2 * kPointsDeMoitie + 2>;
 
 // A trait's median line before its halving: for a trait that is halved the
-// cubic P0, C1, C4, P1 as waving leaves it; and the line of each of its
-// halves (to its middle point through a tip, or to the middle of the
-// parameter of the cubic), from P0 and from P1.
+// cubic P0, C1, C4, P1 as waving leaves it; and its line from P0 and from P1.
 struct LigneDuTrait {
     bool pointe = false;
     ModuleExportIllustrator::Cubic entiere;
-    LigneDeMoitie depuisP0, depuisP1;
+    LigneDepuisUnBout depuisP0, depuisP1;
 };
 
 // The lines of the traits of one run of a median method before their
@@ -122,12 +124,15 @@ struct LigneDuTrait {
 // both showing across it. The cut is the parameter's middle unless the band's
 // cross-section there (full width, along the nib for the pen nib, whose
 // edges are the median line moved across the nib) comes within half the band
-// and an outline width of one of those halves, each drawn on a band width
-// back past the crossing point along its tangent (the band as it reaches the
-// crossing); then it goes, on steps of 1/64 and short of either end, where
-// the deeper of the two ends reaches least, the nearest to the middle of
-// equals (once clear of the bands of an end, the trait counts as clear of
-// them further on).
+// and an outline width of the band of one of those traits, each trait's
+// whole line taken, drawn on a band width back past the crossing point along
+// its tangent (the band as it reaches the crossing); then it goes, on steps
+// of 1/64 and leaving each half a tenth of the parameter at least, where the
+// deeper of the two ends reaches least, the nearest to the middle of equals
+// (once clear of the bands of an end, the trait counts as clear of them
+// further on). The straight drawers draw the control polygons of the halves,
+// which change with the cut: for them the cut goes only where the trait's
+// polygon stays within a quarter band of that of the middle cut.
 class LignesDesTraits {
 public:
     // Room for trait rows 1 to `lignes` and for the corners and points of the

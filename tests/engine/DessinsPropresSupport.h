@@ -228,9 +228,10 @@ struct TraitDessine {
     const std::pair<int, int>& Lien(Demi d) const { return d == Demi::A ? lienA : lienB; }
     std::vector<Point2D> mediane;            // P0 .. Pm .. P1
     std::vector<Point2D> medianeA, medianeB;  // each from its link end to Pm
-    // The direction each half leaves its link end in, as drawn: its first
-    // control leg (zero when the half has no length).
-    Point2D departA{0, 0}, departB{0, 0};
+    // The unit directions in which each half's median line would run on back
+    // past its link end: its tangent there, reversed (0, 0 when unknown).
+    Point2D arriereA, arriereB;
+    const Point2D& Arriere(Demi d) const { return d == Demi::A ? arriereA : arriereB; }
     Placement placeA = Placement::Aucun, placeB = Placement::Aucun;
     std::vector<const contours_test::PieceContour*> pieces;  // by band, then sub-piece
     Placement Place(Demi d) const { return d == Demi::A ? placeA : placeB; }
@@ -316,12 +317,17 @@ inline void Assembler(Dessin& d, const DocumentModel& doc) {
             RegleDessusDessous(CodeDuMorceau(ms.front()->m[20]), CodeDuMorceau(ms.front()->m[21]));
         t.placeA = place.a;
         t.placeB = place.b;
-        for (auto [depart, cubique] : {std::pair{&t.departA, ms.front()->A()}, std::pair{&t.departB, ms.front()->B()}})
-            for (Point2D k : {cubique.p1, cubique.p2, cubique.p3})
-                if (Distance(k, cubique.p0) > 1e-9) {
-                    *depart = {k.x - cubique.p0.x, k.y - cubique.p0.y};
-                    break;
-                }
+        // The tangent at a link end: towards the first control point that is
+        // not the end itself (the straight drawers draw that first leg too).
+        auto arriere = [](const ModuleExportIllustrator::Cubic& c) {
+            for (Point2D q : {c.p1, c.p2, c.p3}) {
+                const double l = Distance(c.p0, q);
+                if (l > 1e-9) return Point2D{(c.p0.x - q.x) / l, (c.p0.y - q.y) / l};
+            }
+            return Point2D{0, 0};
+        };
+        t.arriereA = arriere(ms.front()->A());
+        t.arriereB = arriere(ms.front()->B());
         for (const auto* p : ms) {
             for (auto [demi, cubique] : {std::pair{&t.medianeA, p->A()}, std::pair{&t.medianeB, p->B()}}) {
                 std::vector<Point2D> s = Trace(Bord{cubique.p0, cubique.p1, cubique.p2, cubique.p3}, d.methode->droit);
@@ -383,24 +389,24 @@ struct Tolerances {
 
 // The median line of a trait drawn on past its two ends along their tangents,
 // by `l`: a band's edges start beside its crossing point, on the crossing's
-// line when it is shifted. (The tangent is the half's first control leg; the
-// first leg of the drawn polyline, a few degrees off it where the line
-// curves, stands in for a half that has none.)
+// line when it is shifted. (Without a known tangent, along the line's last
+// leg at that end: a sampled curve's leg turns off its tangent by a few
+// degrees, which puts the line drawn on a few pixels off where the band runs.)
 inline std::vector<Point2D> MedianeProlongee(const TraitDessine& t, double l) {
     std::vector<Point2D> p = t.mediane;
     if (p.size() < 2) return p;
-    auto prolonger = [l](Point2D bout, Point2D avant, Point2D depart) {
-        if (std::hypot(depart.x, depart.y) > 0) avant = {bout.x + depart.x, bout.y + depart.y};
+    auto prolonger = [l](Point2D bout, Point2D avant, Point2D arriere) {
+        if (arriere.x != 0 || arriere.y != 0) return Point2D{bout.x + arriere.x * l, bout.y + arriere.y * l};
         const double d = Distance(bout, avant);
         if (d <= 0) return bout;
         return Point2D{bout.x + (bout.x - avant.x) / d * l, bout.y + (bout.y - avant.y) / d * l};
     };
     size_t k = 1;
     while (k + 1 < p.size() && Distance(p[0], p[k]) < 1e-9) ++k;
-    const Point2D debut = prolonger(p[0], p[k], t.departA);
+    const Point2D debut = prolonger(p[0], p[k], t.arriereA);
     k = p.size() - 2;
     while (k > 0 && Distance(p.back(), p[k]) < 1e-9) --k;
-    const Point2D fin = prolonger(p.back(), p[k], t.departB);
+    const Point2D fin = prolonger(p.back(), p[k], t.arriereB);
     p.insert(p.begin(), debut);
     p.push_back(fin);
     return p;
@@ -651,7 +657,7 @@ inline std::vector<Defaut> VerifierDessous(const Dessin& d, const Tolerances& to
     auto prolongee = [&](const Bout& b) {
         TraitDessine seul;
         seul.mediane = b.Mediane();
-        seul.departA = b.demi == Demi::A ? b.t->departA : b.t->departB;
+        seul.arriereA = b.t->Arriere(b.demi);
         std::vector<Point2D> p = MedianeProlongee(seul, w);
         p.pop_back();
         return p;
