@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "document/DocumentModel.h"
 #include "engine/CurveRoutines.h"
@@ -151,12 +152,24 @@ void B_2_CalculTraitsMedianEncapsulationArray(DocumentModel& doc) {
     const int n = coins.Count();
     table.ReserveRows(n + 1);
     auto point = [&](int p) { return Point2D{graphe.X(p - 1), graphe.Y(p - 1)}; };
+    // The line of each trait before its halving; the halved traits are cut
+    // once every line is known, clear of the traits that cross them.
+    static thread_local LignesDesTraits lignesDuFil;
+    LignesDesTraits& lignes = lignesDuFil;
+    lignes.Preparer(doc, n);
+    struct ACouper {
+        int q, t;
+        char a, b;
+    };
+    std::vector<ACouper> enDeux;
+    enDeux.reserve(static_cast<size_t>(n));
 
     for (int r = 1; r <= n; ++r) {
         const Corner& coin = coins.Row(r);
         const int j = coin.arriving, i = coin.corner, k = coin.leaving;
         const char c1 = graphe.LinkCode(j, i), c2 = graphe.LinkCode(i, k);
         const int t = table.AppendRow();
+        lignes.Associer(r, t);
         table(t, Trait::kCodeArrivee) = static_cast<unsigned char>(c1);
         table(t, Trait::kCodeDepart) = static_cast<unsigned char>(c2);
         table(t, Trait::kPointArrivee) = j;
@@ -204,10 +217,13 @@ void B_2_CalculTraitsMedianEncapsulationArray(DocumentModel& doc) {
             FondreLaPointe(doc, t, c, GenreControle(a), GenreControle(b), p0, p1, t4, t5, t6);
             DeplierLaMoitie(table, t, 1, 3, 11);
             DeplierLaMoitie(table, t, 5, 7, 13);
+            lignes.Enregistrer(doc, t, true);
         } else {
-            Halver(doc, t);
+            lignes.Enregistrer(doc, t, false);
+            enDeux.push_back({r, t, a, b});
         }
         doc.BackgroundTask();
     }
+    for (const ACouper& m : enDeux) lignes.Halver(doc, m.q, m.t, m.a, m.b);
     NumeroterEtEmettre(doc, false);
 }

@@ -228,6 +228,10 @@ struct TraitDessine {
     const std::pair<int, int>& Lien(Demi d) const { return d == Demi::A ? lienA : lienB; }
     std::vector<Point2D> mediane;            // P0 .. Pm .. P1
     std::vector<Point2D> medianeA, medianeB;  // each from its link end to Pm
+    // The unit directions in which each half's median line would run on back
+    // past its link end: its tangent there, reversed (0, 0 when unknown).
+    Point2D arriereA, arriereB;
+    const Point2D& Arriere(Demi d) const { return d == Demi::A ? arriereA : arriereB; }
     Placement placeA = Placement::Aucun, placeB = Placement::Aucun;
     std::vector<const contours_test::PieceContour*> pieces;  // by band, then sub-piece
     Placement Place(Demi d) const { return d == Demi::A ? placeA : placeB; }
@@ -313,6 +317,17 @@ inline void Assembler(Dessin& d, const DocumentModel& doc) {
             RegleDessusDessous(CodeDuMorceau(ms.front()->m[20]), CodeDuMorceau(ms.front()->m[21]));
         t.placeA = place.a;
         t.placeB = place.b;
+        // The tangent at a link end: towards the first control point that is
+        // not the end itself (the straight drawers draw that first leg too).
+        auto arriere = [](const ModuleExportIllustrator::Cubic& c) {
+            for (Point2D q : {c.p1, c.p2, c.p3}) {
+                const double l = Distance(c.p0, q);
+                if (l > 1e-9) return Point2D{(c.p0.x - q.x) / l, (c.p0.y - q.y) / l};
+            }
+            return Point2D{0, 0};
+        };
+        t.arriereA = arriere(ms.front()->A());
+        t.arriereB = arriere(ms.front()->B());
         for (const auto* p : ms) {
             for (auto [demi, cubique] : {std::pair{&t.medianeA, p->A()}, std::pair{&t.medianeB, p->B()}}) {
                 std::vector<Point2D> s = Trace(Bord{cubique.p0, cubique.p1, cubique.p2, cubique.p3}, d.methode->droit);
@@ -374,21 +389,24 @@ struct Tolerances {
 
 // The median line of a trait drawn on past its two ends along their tangents,
 // by `l`: a band's edges start beside its crossing point, on the crossing's
-// line when it is shifted.
+// line when it is shifted. (Without a known tangent, along the line's last
+// leg at that end: a sampled curve's leg turns off its tangent by a few
+// degrees, which puts the line drawn on a few pixels off where the band runs.)
 inline std::vector<Point2D> MedianeProlongee(const TraitDessine& t, double l) {
     std::vector<Point2D> p = t.mediane;
     if (p.size() < 2) return p;
-    auto prolonger = [l](Point2D bout, Point2D avant) {
+    auto prolonger = [l](Point2D bout, Point2D avant, Point2D arriere) {
+        if (arriere.x != 0 || arriere.y != 0) return Point2D{bout.x + arriere.x * l, bout.y + arriere.y * l};
         const double d = Distance(bout, avant);
         if (d <= 0) return bout;
         return Point2D{bout.x + (bout.x - avant.x) / d * l, bout.y + (bout.y - avant.y) / d * l};
     };
     size_t k = 1;
     while (k + 1 < p.size() && Distance(p[0], p[k]) < 1e-9) ++k;
-    const Point2D debut = prolonger(p[0], p[k]);
+    const Point2D debut = prolonger(p[0], p[k], t.arriereA);
     k = p.size() - 2;
     while (k > 0 && Distance(p.back(), p[k]) < 1e-9) --k;
-    const Point2D fin = prolonger(p.back(), p[k]);
+    const Point2D fin = prolonger(p.back(), p[k], t.arriereB);
     p.insert(p.begin(), debut);
     p.push_back(fin);
     return p;
@@ -639,6 +657,7 @@ inline std::vector<Defaut> VerifierDessous(const Dessin& d, const Tolerances& to
     auto prolongee = [&](const Bout& b) {
         TraitDessine seul;
         seul.mediane = b.Mediane();
+        seul.arriereA = b.t->Arriere(b.demi);
         std::vector<Point2D> p = MedianeProlongee(seul, w);
         p.pop_back();
         return p;
@@ -676,11 +695,17 @@ inline std::vector<Defaut> VerifierDessous(const Dessin& d, const Tolerances& to
                                        fw::Str(s.x) + ", " + fw::Str(s.y) + "): " + texte});
             };
             // The other strand's halves at the crossing (not those of this
-            // trait: a trait that turns at a dead end meets itself there).
+            // trait: a trait that turns at a dead end meets itself there;
+            // nor, where the crossing is shifted, the half that this one
+            // runs on into at its own point, changing level there: its
+            // own strand).
+            int aSonPoint = 0;
+            for (const Bout* o : ici) aSonPoint += Distance(o->s, h->s) < 1e-6 * std::max(w, 1.0);
             std::vector<std::vector<Point2D>> autres, tous;
             for (const Bout* o : h->Place() == Placement::Dessus ? dessous : dessus) {
                 tous.push_back(prolongee(*o));
-                if (o->t != h->t) autres.push_back(tous.back());
+                const bool suite = aSonPoint == 2 && Distance(o->s, h->s) < 1e-6 * std::max(w, 1.0);
+                if (o->t != h->t && !suite) autres.push_back(tous.back());
             }
             auto dans = [&](const std::vector<std::vector<Point2D>>& bandes, Point2D q, double marge) {
                 for (const auto& o : bandes)
