@@ -102,6 +102,14 @@ void AnglesTangents(const DocumentModel& doc, int q, double& t4, double& t5, dou
     t6 = TestAngle(angleDe(c.acrossLeaving) * kPi / 180);
 }
 
+Genre GenreDeControle(const DocumentModel& doc, char code, Genre genre) {
+    if (!fw::SameText(doc.TypeEntrelacs, "plume")) return genre;
+    switch (code) {
+        case '1': case 'R': case 'S': return doc.DeltaCroisement != 0 ? Genre::MurT : genre;
+        default: return genre;
+    }
+}
+
 Point2D PointDeControle(const DocumentModel& doc, const Coin& c, Genre genre, bool arrivee, Point2D depart,
                         double t4, double tVoisin) {
     const double l = arrivee ? c.l1 : c.l2;
