@@ -419,6 +419,12 @@ TEST(DessinsPropres, EachCheckFindsTheFaultItIsMadeFor) {
              for (int debut : {1, 9})
                  for (int c : {0, 1}) p.m[debut + 6 + c] = p.m[debut + c] + (p.m[debut + 6 + c] - p.m[debut + c]) / 10;
          }},
+        {"half A of the pen nib changing level at its crossing point: the ends of its edges drawn back there",
+         "plume", V::Dessous,
+         [](auto& p, auto&, double) {
+             const Point2D s{(p.m[1] + p.m[9]) / 2, (p.m[2] + p.m[10]) / 2};
+             for (int debut : {1, 9}) p.m[debut + 6] = s.x, p.m[debut + 7] = s.y;
+         }},
         {"edge 1A starting a tenth of a width off", "celtique", V::Jonction,
          [&](auto& p, auto&, double w) {
              const Point2D n = dehors(p);
