@@ -254,7 +254,6 @@ const DefautConnu kDefautsConnus[] = {
     {"grid 5x6 with dead ends", "Interpolation", V::Dessous},
     {"grid 5x6 with dead ends", "Alhambra", V::Chevauchement},
     {"grid 5x6 with dead ends", "Voronoï", V::Chevauchement},
-    {"grid 5x5 with walls", "zellige", V::Recoupement},
     {"grid 5x5 with walls", "Interpolation", V::Largeur},
     {"grid 5x5 shifted 0.15", "Interpolation", V::Largeur},
     {"grid 5x5 of 2 shifted 0.15", "arrondi", V::Dessous},
