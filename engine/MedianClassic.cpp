@@ -120,8 +120,10 @@ void B_2_CalculTraitsMediansArray1(DocumentModel& doc) {
         longueurTangente = (c.d1 * 0.3) * doc.CoeffPointes;
         double t4 = 0, t5 = 0, t6 = 0;
         if (doc.ListeParametresCourbeBooleanWindow[1]) AnglesTangents(doc, q, t4, t5, t6);
-        const Point2D c1 = PointDeControle(doc, c, GenreControle(tache.codeA), true, p0, t4, t5);
-        const Point2D c4 = PointDeControle(doc, c, GenreControle(tache.codeB), false, p1, t4, t6);
+        const Genre genreA = GenreDeControle(doc, tache.codeA, GenreControle(tache.codeA));
+        const Genre genreB = GenreDeControle(doc, tache.codeB, GenreControle(tache.codeB));
+        const Point2D c1 = PointDeControle(doc, c, genreA, true, p0, t4, t5);
+        const Point2D c4 = PointDeControle(doc, c, genreB, false, p1, t4, t6);
         table(r, 3) = c1.x;
         table(r, 4) = c1.y;
         table(r, 7) = c4.x;
@@ -129,7 +131,7 @@ void B_2_CalculTraitsMediansArray1(DocumentModel& doc) {
         const bool pointe = c.angle > doc.AngleLimiteCoin;
         if (pointe) {
             PointeClassique(doc, r, c, longueurPointe, longueurTangente);
-            FondreLaPointe(doc, r, c, GenreControle(tache.codeA), GenreControle(tache.codeB), p0, p1, t4, t5, t6);
+            FondreLaPointe(doc, r, c, genreA, genreB, p0, p1, t4, t5, t6);
         }
         lignes.Enregistrer(doc, r, pointe);
     };

@@ -102,6 +102,14 @@ void AnglesTangents(const DocumentModel& doc, int q, double& t4, double& t5, dou
     t6 = TestAngle(angleDe(c.acrossLeaving) * kPi / 180);
 }
 
+Genre GenreDeControle(const DocumentModel& doc, char code, Genre genre) {
+    if (!fw::SameText(doc.TypeEntrelacs, "plume")) return genre;
+    switch (code) {
+        case '1': case 'R': case 'S': return doc.DeltaCroisement != 0 ? Genre::MurT : genre;
+        default: return genre;
+    }
+}
+
 Point2D PointDeControle(const DocumentModel& doc, const Coin& c, Genre genre, bool arrivee, Point2D depart,
                         double t4, double tVoisin) {
     const double l = arrivee ? c.l1 : c.l2;
@@ -321,8 +329,35 @@ double CoupeHorsDesCroisements(const DocumentModel& doc, const Cubic& c, char co
     // `nombre` halves of an end. (Pieces of a half whose box lies farther off
     // than the reach are passed over.)
     const double portee = demi + marge;
+    // The pen nib's band is its median line swept along the nib: the
+    // cross-section meets it where the median line crosses the nib's line
+    // through the middle of the cross-section less than two half-widths off.
+    const double porteeNib = 2 * demi + marge;
+    const Point2D axe{nib.x / demi, nib.y / demi};
+    auto profondeurNib = [&](const Bandes& bandes, int nombre, const Travers& t) {
+        const Point2D m{(t.a.x + t.b.x) / 2, (t.a.y + t.b.y) / 2};
+        double plusPres = porteeNib;
+        for (int k = 0; k < nombre; ++k) {
+            const LigneDepuisUnBout& ligne = *bandes.lignes[static_cast<size_t>(k)];
+            for (size_t p = 1; p < ligne.size(); ++p) {
+                // Across the nib (s) and along it (l), from m.
+                auto travers = [&](Point2D q) { return (q.x - m.x) * axe.y - (q.y - m.y) * axe.x; };
+                auto le_long = [&](Point2D q) { return (q.x - m.x) * axe.x + (q.y - m.y) * axe.y; };
+                // (A line along the nib's, to rounding, lies on it.)
+                double s0 = travers(ligne[p - 1]), s1 = travers(ligne[p]);
+                if (std::fabs(s0) < 1e-6) s0 = 0;
+                if (std::fabs(s1) < 1e-6) s1 = 0;
+                if ((s0 > 0 && s1 > 0) || (s0 < 0 && s1 < 0)) continue;
+                const double l0 = le_long(ligne[p - 1]), l1 = le_long(ligne[p]);
+                const double l = s0 == s1 ? (std::fabs(l0) < std::fabs(l1) ? l0 : l1) : l0 + (l1 - l0) * s0 / (s0 - s1);
+                plusPres = std::min(plusPres, std::fabs(l));
+            }
+        }
+        return plusPres < porteeNib ? porteeNib - plusPres : -demi;
+    };
     auto profondeur = [&](const Bandes& bandes, int nombre, const Travers& t) {
         if (!nombre) return -demi;
+        if (plume) return profondeurNib(bandes, nombre, t);
         const Point2D a = t.a, b = t.b;
         const double x0 = std::min(a.x, b.x) - portee, x1 = std::max(a.x, b.x) + portee;
         const double y0 = std::min(a.y, b.y) - portee, y1 = std::max(a.y, b.y) + portee;

@@ -46,6 +46,19 @@ void LongueursPetitAngle(const DocumentModel& doc, Coin& c);
 // d1, d2, directions and control lengths; writes column 16 of trait row t.
 Coin PreparerCoin(DocumentModel& doc, int t, double angleDegres, Point2D pj, Point2D pi, Point2D pk);
 
+// The kind of control point of a link end of code `code` (upper case) whose
+// family gives `genre`. The pen nib ("plume") draws its band as the median
+// moved across the nib, with no join: where the median kinks, its band folds
+// over itself and the end the two pieces share shows with no outline. A
+// crossing "1", "R" or "S" shifted by DeltaCroisement pairs the strands as a
+// transverse wall does (the strand comes back round the same point), and the
+// crossing's control would kink the strand at the point both traits share;
+// for the pen nib it takes the wall's control, and the strand rings the point
+// smoothly. (A crossing "2" shifted sideways runs on along the link as a
+// longitudinal wall does; a smooth strand there would run along the link,
+// over the ring of the next face, and it keeps the crossing's control.)
+Genre GenreDeControle(const DocumentModel& doc, char code, Genre genre);
+
 // The control point C1 (arrivee) or C4 of one end: kind, automatic angle and
 // the three tangent angles of the corner and its two crossing neighbours.
 Point2D PointDeControle(const DocumentModel& doc, const Coin& c, Genre genre, bool arrivee, Point2D depart,

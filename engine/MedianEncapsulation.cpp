@@ -188,8 +188,10 @@ void B_2_CalculTraitsMedianEncapsulationArray(DocumentModel& doc) {
         const Coin c = PreparerCoin(doc, t, coin.angle, pj, pi, pk);
         double t4 = 0, t5 = 0, t6 = 0;
         if (doc.ListeParametresCourbeBooleanWindow[1]) AnglesTangents(doc, r, t4, t5, t6);
-        const Point2D k1 = PointDeControle(doc, c, GenreControle(a), true, p0, t4, t5);
-        const Point2D k4 = PointDeControle(doc, c, GenreControle(b), false, p1, t4, t6);
+        const Genre genreA = GenreDeControle(doc, a, GenreControle(a));
+        const Genre genreB = GenreDeControle(doc, b, GenreControle(b));
+        const Point2D k1 = PointDeControle(doc, c, genreA, true, p0, t4, t5);
+        const Point2D k4 = PointDeControle(doc, c, genreB, false, p1, t4, t6);
         table(t, 3) = k1.x;
         table(t, 4) = k1.y;
         table(t, 7) = k4.x;
@@ -214,7 +216,7 @@ void B_2_CalculTraitsMedianEncapsulationArray(DocumentModel& doc) {
                 PointeClassique(doc, t, c, (((c.d1 + c.d2) / 2) / 2) * doc.CoeffLongueurPointeCoin,
                                 (c.d1 * 0.3) * doc.CoeffPointes);
             }
-            FondreLaPointe(doc, t, c, GenreControle(a), GenreControle(b), p0, p1, t4, t5, t6);
+            FondreLaPointe(doc, t, c, genreA, genreB, p0, p1, t4, t5, t6);
             DeplierLaMoitie(table, t, 1, 3, 11);
             DeplierLaMoitie(table, t, 5, 7, 13);
             lignes.Enregistrer(doc, t, true);

@@ -196,6 +196,28 @@ struct Eloignement {
     double distance = 1e300;
     double mitre = 1;
 };
+// How far a point lies from a polyline along the line through it in the
+// direction `axe` (a unit vector): the distance to the nearest place where the
+// polyline crosses that line (1e300 where it does not). The pen nib's band is
+// its median line swept along the nib: a point lies inside it less than a
+// half-width from its median line this way.
+inline double EloignementLeLong(Point2D q, const std::vector<Point2D>& p, Point2D axe) {
+    double plusPres = 1e300;
+    auto travers = [&](Point2D r) { return (r.x - q.x) * axe.y - (r.y - q.y) * axe.x; };
+    auto leLong = [&](Point2D r) { return (r.x - q.x) * axe.x + (r.y - q.y) * axe.y; };
+    for (size_t k = 1; k < p.size(); ++k) {
+        // (A polyline along the line itself, to rounding, lies on it.)
+        double s0 = travers(p[k - 1]), s1 = travers(p[k]);
+        if (std::fabs(s0) < 1e-6) s0 = 0;
+        if (std::fabs(s1) < 1e-6) s1 = 0;
+        if ((s0 > 0 && s1 > 0) || (s0 < 0 && s1 < 0)) continue;
+        const double l0 = leLong(p[k - 1]), l1 = leLong(p[k]);
+        const double l = s0 == s1 ? std::min(std::fabs(l0), std::fabs(l1)) : std::fabs(l0 + (l1 - l0) * s0 / (s0 - s1));
+        plusPres = std::min(plusPres, l);
+    }
+    return plusPres;
+}
+
 inline Eloignement EloignementPolyligne(Point2D q, const std::vector<Point2D>& p) {
     Eloignement e;
     for (size_t k = 1; k < p.size(); ++k) {
@@ -257,6 +279,7 @@ struct Dessin {
     int bandes = 1;
     double largeur = 0;  // LargeurBande
     double limiteVoronoi = 0;  // AngleLimiteVoronoi, degrees
+    double anglePlume = 0;     // AnglePLume, radians
     double LargeurDeBande(int bande) const { return (largeur / bandes) * (bandes - bande); }
     // Voronoï bends the strand at the crossings of a corner no wider than
     // its limit: the ends of the two halves that meet there need not match.
@@ -279,6 +302,7 @@ inline void Assembler(Dessin& d, const DocumentModel& doc) {
     d.sousMorceaux = 1 << std::clamp<int>(doc.NbDivisions, 0, 8);
     d.bandes = std::max<int>(doc.NombreBandesDegrade, 1);
     d.largeur = doc.LargeurBande;
+    d.anglePlume = doc.AnglePLume;
     d.limiteVoronoi = doc.AngleLimiteVoronoi * 180 / M_PI;
     const GraphTable& g = doc.ListBoxPointsGraphe;
     for (int p = 0; p < g.ListCount(); ++p)
@@ -707,9 +731,12 @@ inline std::vector<Defaut> VerifierDessous(const Dessin& d, const Tolerances& to
                 const bool suite = aSonPoint == 2 && Distance(o->s, h->s) < 1e-6 * std::max(w, 1.0);
                 if (o->t != h->t && !suite) autres.push_back(tous.back());
             }
+            // (The pen nib's band is its median line swept along the nib.)
+            const Point2D nib{std::cos(d.anglePlume + M_PI / 2), -std::sin(d.anglePlume + M_PI / 2)};
             auto dans = [&](const std::vector<std::vector<Point2D>>& bandes, Point2D q, double marge) {
                 for (const auto& o : bandes)
-                    if (EloignementPolyligne(q, o).distance < marge) return true;
+                    if ((d.methode->plume ? EloignementLeLong(q, o, nib) : EloignementPolyligne(q, o).distance) < marge)
+                        return true;
                 return false;
             };
             const contours_test::PieceContour* dernier = nullptr;

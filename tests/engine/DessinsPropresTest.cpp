@@ -233,7 +233,6 @@ const DefautConnu kDefautsConnus[] = {
     {"sharp", "Encapsulation", V::Dessous},
     {"sharp", "Interpolation", V::Largeur},
     {"shift1", "zellige", V::Largeur},
-    {"shift1", "plume", V::Jonction},
     {"shift1", "Interpolation", V::Largeur}, {"shift1", "Interpolation", V::Dessous},
     {"shiftP", "arrondi", V::Largeur}, {"shiftP", "arrondi", V::Dessous},
     {"shiftP", "celtique", V::Largeur}, {"shiftP", "celtique", V::Dessous},
@@ -255,9 +254,7 @@ const DefautConnu kDefautsConnus[] = {
     {"grid 5x6 with dead ends", "Interpolation", V::Dessous},
     {"grid 5x6 with dead ends", "Alhambra", V::Chevauchement},
     {"grid 5x6 with dead ends", "Voronoï", V::Chevauchement},
-    {"grid 5x5 with walls", "zellige", V::Recoupement},
     {"grid 5x5 with walls", "Interpolation", V::Largeur},
-    {"grid 5x5 shifted 0.15", "plume", V::Jonction},
     {"grid 5x5 shifted 0.15", "Interpolation", V::Largeur},
     {"grid 5x5 of 2 shifted 0.15", "arrondi", V::Dessous},
     {"grid 5x5 of 2 shifted 0.15", "celtique", V::Dessous},
@@ -420,6 +417,12 @@ TEST(DessinsPropres, EachCheckFindsTheFaultItIsMadeFor) {
          [](auto& p, auto&, double) {
              for (int debut : {1, 9})
                  for (int c : {0, 1}) p.m[debut + 6 + c] = p.m[debut + c] + (p.m[debut + 6 + c] - p.m[debut + c]) / 10;
+         }},
+        {"half A of the pen nib changing level at its crossing point: the ends of its edges drawn back there",
+         "plume", V::Dessous,
+         [](auto& p, auto&, double) {
+             const Point2D s{(p.m[1] + p.m[9]) / 2, (p.m[2] + p.m[10]) / 2};
+             for (int debut : {1, 9}) p.m[debut + 6] = s.x, p.m[debut + 7] = s.y;
          }},
         {"edge 1A starting a tenth of a width off", "celtique", V::Jonction,
          [&](auto& p, auto&, double w) {
