@@ -93,16 +93,42 @@ std::optional<Point2D> PointeDesRayons(Point2D p0, Point2D c1, Point2D p1, Point
 
 // A ray from the crossing point p that ends at c beyond the tip's tangent
 // (the line from the tip pm through its control q) is cut where it meets the
-// tangent, so that the half runs on towards the tip instead of turning back;
-// a cut nearer the tip than q takes q's place.
+// tangent, so that the half runs on towards the tip instead of turning back.
+// A ray that would meet it nearer the tip than q, or that reaches past q
+// towards the tip without meeting it, turns back all the same (from its end
+// to q, before the half runs on to the tip): it is cut where the leg on to q
+// halves the turn from the ray into the tangent, or, with no such place on
+// the ray, ends at q.
 void ArreterSurLaTangente(Point2D p, Point2D& c, Point2D pm, Point2D q) {
     const double tx = q.x - pm.x, ty = q.y - pm.y;
     auto cote = [&](Point2D z) { return tx * (z.y - pm.y) - ty * (z.x - pm.x); };
     const double cp = cote(p), cc = cote(c);
-    if (!(cp * cc < 0)) return;
-    const Point2D x{p.x + (c.x - p.x) * cp / (cp - cc), p.y + (c.y - p.y) * cp / (cp - cc)};
-    const double avant = (x.x - pm.x) * tx + (x.y - pm.y) * ty;
-    c = avant > tx * tx + ty * ty ? x : q;
+    if (cp * cc < 0) {
+        const Point2D x{p.x + (c.x - p.x) * cp / (cp - cc), p.y + (c.y - p.y) * cp / (cp - cc)};
+        const double avant = (x.x - pm.x) * tx + (x.y - pm.y) * ty;
+        if (avant > tx * tx + ty * ty) {
+            c = x;
+            return;
+        }
+    } else if (!((c.x - q.x) * tx + (c.y - q.y) * ty < 0)) {
+        return;
+    }
+    const Point2D bout = c;
+    const double lr = Distance(p, bout), lt = std::hypot(tx, ty);
+    c = q;
+    if (!(lr > 0) || !(lt > 0)) return;
+    // Along the ray, along the tangent towards the tip, and halfway between.
+    const double ux = (bout.x - p.x) / lr, uy = (bout.y - p.y) / lr;
+    double bx = ux - tx / lt, by = uy - ty / lt;
+    const double lb = std::hypot(bx, by);
+    if (!(lb > 1e-9)) return;
+    bx /= lb, by /= lb;
+    // p + s u + l b = q, with the new end at s along the ray and q ahead of it.
+    const double det = ux * by - uy * bx;
+    if (!(std::fabs(det) > 1e-12)) return;
+    const double dx = q.x - p.x, dy = q.y - p.y;
+    const double s = (dx * by - dy * bx) / det, l = (ux * dy - uy * dx) / det;
+    if (s > 0 && s < lr && l > 0) c = {p.x + s * ux, p.y + s * uy};
 }
 
 void Ecrire(DoubleArray2D& t, int r, int c, Point2D p) {
