@@ -261,8 +261,6 @@ const DefautConnu kDefautsConnus[] = {
     {"free-hand 2", "Voronoï", V::Recoupement}, {"free-hand 2", "Voronoï", V::Dessous},
     {"grid 5x6 with dead ends", "zellige", V::Chevauchement},
     {"grid 5x6 with dead ends", "Interpolation", V::Dessous},
-    {"grid 5x6 with dead ends", "Alhambra", V::Chevauchement},
-    {"grid 5x6 with dead ends", "Voronoï", V::Chevauchement},
     {"grid 5x5 with walls", "zellige", V::Recoupement},
     {"grid 5x5 with walls", "plume", V::Dessous},
     {"grid 5x5 with walls", "Interpolation", V::Largeur},
