@@ -174,8 +174,16 @@ Point2D PointeDeBord(const Cubic& a, const Cubic& b, double w, int bord) {
 
 void AjustementControles(const Cubic& a, const Cubic& b, double w, BordsBande& bande) {
     auto ajuster = [w](Point2D m1, Point2D m2, double cote, const Cubic& c, Bord& bord) {
-        // A middle leg without length gives no line to slide onto.
-        if (Confondus(m1, m2)) return;
+        // A middle leg without length gives no line to slide onto: the half
+        // turns at that one point, and each edge turns with it where its
+        // first and last legs meet (its mitre), not through two points
+        // beside it that would cross over on the inner side.
+        if (Confondus(m1, m2)) {
+            if (Confondus(bord.debut, bord.controle1) || Confondus(bord.fin, bord.controle2)) return;
+            const ModuleDessin::IntersectionResult r = Croisement(bord.debut, bord.controle1, bord.fin, bord.controle2);
+            if (!r.paralleles && Distance({r.x, r.y}, m1) <= w) bord.controle1 = bord.controle2 = {r.x, r.y};
+            return;
+        }
         const double t = Direction(m1, m2) + cote;
         const Point2D g1 = PointADistance(m1, w / 2, t), g2 = PointADistance(m2, w / 2, t);
         const Bord avant = bord;

@@ -93,16 +93,42 @@ std::optional<Point2D> PointeDesRayons(Point2D p0, Point2D c1, Point2D p1, Point
 
 // A ray from the crossing point p that ends at c beyond the tip's tangent
 // (the line from the tip pm through its control q) is cut where it meets the
-// tangent, so that the half runs on towards the tip instead of turning back;
-// a cut nearer the tip than q takes q's place.
+// tangent, so that the half runs on towards the tip instead of turning back.
+// A ray that would meet it nearer the tip than q, or that reaches past q
+// towards the tip without meeting it, turns back all the same (from its end
+// to q, before the half runs on to the tip): it is cut where the leg on to q
+// halves the turn from the ray into the tangent, or, with no such place on
+// the ray, ends at q.
 void ArreterSurLaTangente(Point2D p, Point2D& c, Point2D pm, Point2D q) {
     const double tx = q.x - pm.x, ty = q.y - pm.y;
     auto cote = [&](Point2D z) { return tx * (z.y - pm.y) - ty * (z.x - pm.x); };
     const double cp = cote(p), cc = cote(c);
-    if (!(cp * cc < 0)) return;
-    const Point2D x{p.x + (c.x - p.x) * cp / (cp - cc), p.y + (c.y - p.y) * cp / (cp - cc)};
-    const double avant = (x.x - pm.x) * tx + (x.y - pm.y) * ty;
-    c = avant > tx * tx + ty * ty ? x : q;
+    if (cp * cc < 0) {
+        const Point2D x{p.x + (c.x - p.x) * cp / (cp - cc), p.y + (c.y - p.y) * cp / (cp - cc)};
+        const double avant = (x.x - pm.x) * tx + (x.y - pm.y) * ty;
+        if (avant > tx * tx + ty * ty) {
+            c = x;
+            return;
+        }
+    } else if (!((c.x - q.x) * tx + (c.y - q.y) * ty < 0)) {
+        return;
+    }
+    const Point2D bout = c;
+    const double lr = Distance(p, bout), lt = std::hypot(tx, ty);
+    c = q;
+    if (!(lr > 0) || !(lt > 0)) return;
+    // Along the ray, along the tangent towards the tip, and halfway between.
+    const double ux = (bout.x - p.x) / lr, uy = (bout.y - p.y) / lr;
+    double bx = ux - tx / lt, by = uy - ty / lt;
+    const double lb = std::hypot(bx, by);
+    if (!(lb > 1e-9)) return;
+    bx /= lb, by /= lb;
+    // p + s u + l b = q, with the new end at s along the ray and q ahead of it.
+    const double det = ux * by - uy * bx;
+    if (!(std::fabs(det) > 1e-12)) return;
+    const double dx = q.x - p.x, dy = q.y - p.y;
+    const double s = (dx * by - dy * bx) / det, l = (ux * dy - uy * dx) / det;
+    if (s > 0 && s < lr && l > 0) c = {p.x + s * ux, p.y + s * uy};
 }
 
 void Ecrire(DoubleArray2D& t, int r, int c, Point2D p) {
@@ -136,9 +162,11 @@ double DistanceEntreSegments(Point2D a, Point2D b, Point2D c, Point2D d) {
                      DistanceAuSegment(d, a, b)});
 }
 
-double DistanceAuChemin(Point2D q, const Chemin& c) {
+// The distance from q to the polyline of the n points c.
+double DistanceAuChemin(Point2D q, const Chemin& c, int n) {
     double m = Distance(q, c[0]);
-    for (size_t k = 1; k < c.size(); ++k) m = std::min(m, contours_etoiles::DistanceAuSegment(q, c[k - 1], c[k]));
+    for (size_t k = 1; k < static_cast<size_t>(n); ++k)
+        m = std::min(m, contours_etoiles::DistanceAuSegment(q, c[k - 1], c[k]));
     return m;
 }
 
@@ -182,13 +210,18 @@ int PointsDOnglet(const Chemin& c, bool droits, double w, std::array<Point2D, 5>
 // loop of a dead end, or the trait of a wide corner, that its rays carry
 // within a band width of another trait of the face (in a face merged from
 // several, where a dead end reaches in, or beside the next dead end) would
-// draw the two bands into each other with no crossing. Such a trait is drawn
-// smaller about its crossing points, step by step, until its band keeps
-// clear, down to half its size; its rays keep their direction. Where that
-// cannot clear it, it keeps the rays' own drawing.
+// draw the two bands into each other with no crossing; so would two star tips
+// that meet (the straight corners on either side of a link taken out, whose
+// rays all end at that link's middle). Such a trait is drawn smaller about
+// its crossing points, step by step, until its band keeps clear, down to half
+// its size; its rays keep their direction. Where that cannot clear it, it
+// keeps the rays' own drawing.
 class Degagement {
 public:
-    Degagement(DoubleArray2D& table, const std::vector<char>& petits, double w) : table_(table), w_(w) {
+    // By row: `petits` the traits of straight halves, `pointes` those of
+    // them whose tip is where their rays meet (not a chord's middle).
+    Degagement(DoubleArray2D& table, const std::vector<char>& petits, const std::vector<char>& pointes, double w)
+        : table_(table), w_(w) {
         const int n = table.Ubound1();
         traits_.resize(static_cast<size_t>(std::max(n, 0)));
         for (int r = 1; r <= n; ++r) {
@@ -196,6 +229,7 @@ public:
             for (size_t k = 0; k < 7; ++k) t.depart[k] = {table(r, kColonnesDuChemin[k]), table(r, kColonnesDuChemin[k] + 1)};
             t.chemin = t.depart;
             t.petit = petits[static_cast<size_t>(r)] != 0;
+            t.pointe = t.petit && pointes[static_cast<size_t>(r)] != 0;
             const int j = static_cast<int>(table(r, Trait::kPointArrivee));
             const int i = static_cast<int>(table(r, Trait::kPointCoin));
             const int k = static_cast<int>(table(r, Trait::kPointDepart));
@@ -208,10 +242,10 @@ public:
     bool Degager() {
         if (!(w_ > 0)) return false;
         const size_t n = traits_.size();
-        // Only a wide corner's trait is drawn smaller, and each pair that
-        // runs into each other has one: the search starts from them.
+        // Only a wide corner's trait or a star tip is drawn smaller, and each
+        // pair that runs into each other has one: the search starts from them.
         for (size_t r = 0; r < n; ++r)
-            if (!traits_[r].petit) larges_.push_back(r);
+            if (!traits_[r].petit || traits_[r].pointe) larges_.push_back(r);
         if (larges_.empty()) return false;
         groupe_.resize(n);
         for (size_t r = 0; r < n; ++r) groupe_[r] = r;
@@ -265,11 +299,14 @@ private:
 
     struct TraitLibre {
         Chemin depart, chemin;
-        bool petit = false;
+        bool petit = false, pointe = false;
         double echelle = 1;
         uint64_t liens[2] = {0, 0};
         std::array<Point2D, 5> onglets{};
         int nombreOnglets = 0;
+        // The corners of the path: its two straight halves, or all its points.
+        Chemin sommets{};
+        int nombreSommets = 0;
         double x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // the box of the path and its mitre points
     };
 
@@ -278,11 +315,14 @@ private:
         return (static_cast<uint64_t>(p) << 32) | q;
     }
 
-    bool PeutRetrecir(size_t r) const { return !traits_[r].petit && traits_[r].echelle > kPlusPetit + 1e-9; }
+    bool PeutRetrecir(size_t r) const {
+        return (!traits_[r].petit || traits_[r].pointe) && traits_[r].echelle > kPlusPetit + 1e-9;
+    }
 
     // A wide corner's trait at scale e about its crossing points: its tip
     // drawn in towards the middle of the two, its rays and tangents
-    // shortened, each in its own direction.
+    // shortened, each in its own direction. A star tip keeps its straight
+    // halves, their controls at the quarter points.
     static void Retrecir(TraitLibre& t, double e) {
         t.echelle = e;
         const Chemin& d = t.depart;
@@ -295,6 +335,12 @@ private:
         c[3] = pm;
         c[4] = {pm.x + e * (d[4].x - d[3].x), pm.y + e * (d[4].y - d[3].y)};
         c[5] = vers(p1, d[5]);
+        if (t.petit) {
+            c[1] = {(3 * p0.x + pm.x) / 4, (3 * p0.y + pm.y) / 4};
+            c[2] = {(p0.x + 3 * pm.x) / 4, (p0.y + 3 * pm.y) / 4};
+            c[4] = {(p1.x + 3 * pm.x) / 4, (p1.y + 3 * pm.y) / 4};
+            c[5] = {(3 * p1.x + pm.x) / 4, (3 * p1.y + pm.y) / 4};
+        }
     }
 
     // The boxes of the paths and their mitre points, and the wide corners'
@@ -304,6 +350,13 @@ private:
         for (size_t r = 0; r < traits_.size(); ++r) {
             TraitLibre& t = traits_[r];
             t.nombreOnglets = PointsDOnglet(t.chemin, t.petit, w_, t.onglets);
+            if (t.petit) {
+                t.sommets[0] = t.chemin[0], t.sommets[1] = t.chemin[3], t.sommets[2] = t.chemin[6];
+                t.nombreSommets = 3;
+            } else {
+                t.sommets = t.chemin;
+                t.nombreSommets = 7;
+            }
             t.x0 = t.y0 = 1e300, t.x1 = t.y1 = -1e300;
             auto etendre = [&t](Point2D p) {
                 t.x0 = std::min(t.x0, p.x), t.y0 = std::min(t.y0, p.y), t.x1 = std::max(t.x1, p.x), t.y1 = std::max(t.y1, p.y);
@@ -347,24 +400,36 @@ private:
     // A wide corner's trait and another with no link in common whose bands
     // would run into each other: their paths nearer than the width, or a
     // mitre point within half the width of the other's path (less a tenth
-    // of the width, which the edges' own construction takes). Two star tips
-    // that meet are the rays' own figure and stay as they are.
+    // of the width, which the edges' own construction takes). Of two traits
+    // with straight halves, only two star tips.
     bool SeGenent(size_t r, size_t u) const {
         const TraitLibre& a = traits_[r];
         const TraitLibre& b = traits_[u];
-        if (a.petit && b.petit) return false;
+        if (a.petit && b.petit && !(a.pointe && b.pointe)) return false;
         for (uint64_t la : a.liens)
             for (uint64_t lb : b.liens)
                 if (la == lb) return false;
         if (a.x1 + w_ < b.x0 || b.x1 + w_ < a.x0 || a.y1 + w_ < b.y0 || b.y1 + w_ < a.y0) return false;
-        for (size_t k = 1; k < 7; ++k)
-            for (size_t l = 1; l < 7; ++l)
-                if (DistanceEntreSegments(a.chemin[k - 1], a.chemin[k], b.chemin[l - 1], b.chemin[l]) < kChemins * w_)
-                    return true;
+        const double loin = kChemins * w_;
+        for (size_t k = 1; k < static_cast<size_t>(a.nombreSommets); ++k) {
+            const Point2D a0 = a.sommets[k - 1], a1 = a.sommets[k];
+            for (size_t l = 1; l < static_cast<size_t>(b.nombreSommets); ++l) {
+                const Point2D b0 = b.sommets[l - 1], b1 = b.sommets[l];
+                // Segments whose boxes lie that far apart are.
+                if (std::max(a0.x, a1.x) + loin < std::min(b0.x, b1.x) ||
+                    std::max(b0.x, b1.x) + loin < std::min(a0.x, a1.x) ||
+                    std::max(a0.y, a1.y) + loin < std::min(b0.y, b1.y) ||
+                    std::max(b0.y, b1.y) + loin < std::min(a0.y, a1.y))
+                    continue;
+                if (DistanceEntreSegments(a0, a1, b0, b1) < loin) return true;
+            }
+        }
         for (int k = 0; k < a.nombreOnglets; ++k)
-            if (DistanceAuChemin(a.onglets[static_cast<size_t>(k)], b.chemin) < kOnglets * w_) return true;
+            if (DistanceAuChemin(a.onglets[static_cast<size_t>(k)], b.sommets, b.nombreSommets) < kOnglets * w_)
+                return true;
         for (int k = 0; k < b.nombreOnglets; ++k)
-            if (DistanceAuChemin(b.onglets[static_cast<size_t>(k)], a.chemin) < kOnglets * w_) return true;
+            if (DistanceAuChemin(b.onglets[static_cast<size_t>(k)], a.sommets, a.nombreSommets) < kOnglets * w_)
+                return true;
         return false;
     }
 
@@ -401,7 +466,7 @@ void CalculTraitsEtoiles(DocumentModel& doc, Methode methode) {
     const double limiteVoronoi = std::fabs(doc.AngleLimiteVoronoi);
     // By row: a star tip (straight halves), and the corner point of its star
     // cell when it has one.
-    std::vector<char> petits(static_cast<size_t>(n) + 1, 0);
+    std::vector<char> petits(static_cast<size_t>(n) + 1, 0), pointes(static_cast<size_t>(n) + 1, 0);
     std::vector<std::optional<Point2D>> cellules(static_cast<size_t>(n) + 1);
 
     for (int q = 1; q <= n; ++q) {
@@ -449,6 +514,7 @@ void CalculTraitsEtoiles(DocumentModel& doc, Methode methode) {
 
         // Narrow corners of the Voronoi method follow the chord j -> k.
         const bool corde = !hankin && std::fabs(a) <= limiteVoronoi;
+        pointes[static_cast<size_t>(r)] = petitAngle && !corde;
         Point2D c1, c4;
         if (corde) {
             const double c = AngleTrigonometrique(pj.x, pj.y, pk.x, pk.y);
@@ -507,7 +573,7 @@ void CalculTraitsEtoiles(DocumentModel& doc, Methode methode) {
         doc.BackgroundTask();
     }
 
-    Degagement(table, petits, doc.LargeurBande).Degager();
+    Degagement(table, petits, pointes, doc.LargeurBande).Degager();
     for (int r = 1; r <= table.Ubound1(); ++r)
         if (const std::optional<Point2D>& pi = cellules[static_cast<size_t>(r)])
             AjouterCellule(doc.ListePolygonesEntrelacs, {table(r, 1), table(r, 2)}, {table(r, 9), table(r, 10)},

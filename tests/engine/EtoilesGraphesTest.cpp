@@ -166,9 +166,12 @@ TEST(EtoilesGraphes, CoordonneesFinies) {
 // meet at a crossing point, or whose lines cross behind one (they part from
 // there, and their lines meet on the far side of the link), give the middle
 // of the two crossing points as the tip: the trait runs straight between
-// them.
+// them. A star tip that would run into another (on either side of a link
+// taken out, where the rays reach across) is drawn smaller: its tip lies
+// between the middle of the crossing points and where the rays meet, at
+// least halfway out.
 TEST(EtoilesGraphes, LesRayonsSeCoupentALaPointe) {
-    int derriereEnTout = 0;
+    int derriereEnTout = 0, plusPetitesEnTout = 0;
     for (const Graphe& g : Graphes())
         for (Methode m : kMethodes)
             for (double ac : {kPi / 8, kPi / 5, kPi / 3}) {
@@ -220,6 +223,18 @@ TEST(EtoilesGraphes, LesRayonsSeCoupentALaPointe) {
                         continue;
                     }
                     ++rayons;
+                    const Point2D x{p0.x + ta * u.x, p0.y + ta * u.y}, mi = etoiles_test::Milieu(p0, p1);
+                    if (Distance(pm, x) > 1e-9 * echelle) {
+                        // Drawn smaller: on the way from the middle out to x.
+                        ++plusPetitesEnTout;
+                        const double lx = Distance(mi, x);
+                        ASSERT_GT(lx, 0) << "row " << r;
+                        const double e = ((pm.x - mi.x) * (x.x - mi.x) + (pm.y - mi.y) * (x.y - mi.y)) / (lx * lx);
+                        EXPECT_LT(std::fabs(Cote(pm, mi, x)) / echelle, 1e-9) << "row " << r;
+                        EXPECT_GE(e, 0.5 - 1e-9) << "row " << r;
+                        EXPECT_LT(e, 1) << "row " << r;
+                        continue;
+                    }
                     EXPECT_LT(std::fabs(Cote(pm, p0, versA)) / echelle, 1e-9) << "row " << r;
                     EXPECT_LT(std::fabs(Cote(pm, p1, versB)) / echelle, 1e-9) << "row " << r;
                 }
@@ -227,6 +242,7 @@ TEST(EtoilesGraphes, LesRayonsSeCoupentALaPointe) {
                 derriereEnTout += derriere;
             }
     EXPECT_GT(derriereEnTout, 0);
+    EXPECT_GT(plusPetitesEnTout, 0);
 }
 
 // On the straight traits every band edge, at its start, its end and its

@@ -176,7 +176,10 @@ TEST(EtoilesMedianes, PointesAuxCentresDesCerclesCirconscrits) {
 }
 
 // On a square grid, rays at right angles to the links run exactly along and
-// across the screen's axes; they still meet at the centre of each square.
+// across the screen's axes; they still meet at the centre of each square
+// (where the bands of opposite corners would run into each other with no
+// crossing: the tips are drawn smaller, on the diagonal towards that centre,
+// at least halfway out).
 TEST(EtoilesMedianes, RayonsVerticauxSurLaGrille) {
     std::mt19937 rng(1);
     const planes::Graph g = planes::Grid(5, 6, 40, rng);
@@ -195,7 +198,12 @@ TEST(EtoilesMedianes, RayonsVerticauxSurLaGrille) {
             ++carres;
             const Point2D pj = Sommet(e.doc, static_cast<int>(t(r, Trait::kPointArrivee)));
             const Point2D pk = Sommet(e.doc, static_cast<int>(t(r, Trait::kPointDepart)));
-            EXPECT_NEAR(Distance(Pt(t, r, 9), Milieu(pj, pk)), 0, 1e-9) << "row " << r;
+            const Point2D centre = Milieu(pj, pk), mi = Milieu(Pt(t, r, 1), Pt(t, r, 5)), pm = Pt(t, r, 9);
+            const double l = Distance(mi, centre);
+            const double e = ((pm.x - mi.x) * (centre.x - mi.x) + (pm.y - mi.y) * (centre.y - mi.y)) / (l * l);
+            EXPECT_NEAR(std::fabs(Cote(pm, mi, centre)), 0, 1e-9) << "row " << r;
+            EXPECT_GE(e, 0.5 - 1e-9) << "row " << r;
+            EXPECT_LE(e, 1 + 1e-9) << "row " << r;
         }
         EXPECT_EQ(carres, 4 * 4 * 5);
         // The straight corners along the border have parallel rays: only
