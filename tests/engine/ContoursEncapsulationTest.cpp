@@ -778,7 +778,7 @@ TEST(EncapsulationGraphes, MitredMiddleEndsInsideThePass) {
     // the end tangent at half the band's width; at any other trait they are
     // square to the median. A limit of a full turn counts as 0 degrees, so
     // every trait is mitred. The one exception: where the two inner edges of
-    // the middle cross before they get there (a turn tighter than the band),
+    // a square-ended middle cross before they get there (a turn tighter than the band),
     // they end where they cross, within half the band of that place, on the
     // inner side of the turn, instead of running on past each other into a spur.
     struct Limite {
@@ -823,27 +823,27 @@ TEST(EncapsulationGraphes, MitredMiddleEndsInsideThePass) {
                         const double b = std::atan2(a.p3.y - coin.y, a.p3.x - coin.x);
                         const bool mesurable =
                             Distance(coin, a.p3) > 1e-9 && std::fabs(std::sin(b - t)) > std::sin(2 * kPi / 180);
-                        // Where the ends go, one on each parallel.
-                        std::vector<Point2D> places;
-                        for (double s : {1.0, -1.0}) {
-                            if (mitre && mesurable) {
-                                const double d = s * h / std::sin(b - t);
-                                places.push_back({a.p3.x + d * std::cos(b), a.p3.y + d * std::sin(b)});
-                            } else if (!mitre) {
-                                places.push_back({a.p3.x - s * h * std::sin(t), a.p3.y + s * h * std::cos(t)});
-                            }
-                        }
+                        // The square ends, one on each parallel.
+                        const Point2D carresIci[] = {{a.p3.x - h * std::sin(t), a.p3.y + h * std::cos(t)},
+                                                     {a.p3.x + h * std::sin(t), a.p3.y - h * std::cos(t)}};
                         int coupesIci = 0;
                         for (Point2D f : bouts) {
                             ++fins;
-                            bool enPlace = std::fabs(DistanceALaDroite(f, a.p2, a.p3) - h) < 1e-6;
-                            if (mitre && mesurable) enPlace = enPlace && DistanceALaDroite(f, coin, a.p3) < 1e-6;
-                            if (!mitre) enPlace = enPlace && std::fabs(Distance(f, a.p3) - h) < 1e-6;
-                            if (enPlace || places.empty()) continue;
-                            // An inner edge cut where it crosses the other.
+                            if (mitre) {
+                                EXPECT_NEAR(DistanceALaDroite(f, a.p2, a.p3), h, 1e-6) << p.trait;
+                                if (mesurable) {
+                                    EXPECT_NEAR(DistanceALaDroite(f, coin, a.p3), 0, 1e-6) << p.trait;
+                                }
+                                continue;
+                            }
+                            if (std::fabs(DistanceALaDroite(f, a.p2, a.p3) - h) < 1e-6 &&
+                                std::fabs(Distance(f, a.p3) - h) < 1e-6)
+                                continue;
+                            // An inner edge cut where it crosses the other
+                            // (square ends only).
                             ++coupesIci;
                             double loin = 1e300;
-                            for (Point2D q : places) loin = std::min(loin, Distance(f, q));
+                            for (Point2D q : carresIci) loin = std::min(loin, Distance(f, q));
                             EXPECT_LE(loin, h + 1e-6) << p.trait;
                             EXPECT_GT(cote(f) * cote(a.p0), 0) << p.trait;  // inside the turn
                         }
