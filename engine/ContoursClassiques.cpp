@@ -58,6 +58,18 @@ double DirectionBoutCarre(Extremite e, int bord, double phi, double alpha) {
     return bord == 1 ? phi + (DemiPi - alpha) : phi + (TroisDemiPi - alpha);
 }
 
+// The straight drawers draw an edge as its control polygon: where a short
+// edge's controls run past each other (a wall end next to a tight turn) the
+// polygon's first leg and its last cross, and the polygon draws a small loop
+// there. It runs instead from its first leg to its last at that crossing.
+void DenouerPolygone(Bord& b) {
+    double s = 0, t = 0;
+    if (!outils_contours::CroisementDeSegments(b.debut, b.controle1, b.controle2, b.fin, s, t)) return;
+    const Point2D x{b.debut.x + (b.controle1.x - b.debut.x) * s, b.debut.y + (b.controle1.y - b.debut.y) * s};
+    b.controle1 = x;
+    b.controle2 = x;
+}
+
 // Values kept in the band-end cells pass through the number-text form, which
 // writes -0 and non-finite values as 0.
 using outils_contours::Canonique;
@@ -343,6 +355,7 @@ ParametresTraits ParametresDuRun(const DocumentModel& doc) {
     p.trait.regles = {doc.AngleCroisement, doc.DeltaCroisement != 0.0, doc.DeltaCroisementP != 0.0,
                       fw::SameText(doc.ListeParametresCourbeStringWindow[1], "Interpolation")};
     p.trait.coin.angleTangente = doc.AngleTangenteCoin;
+    p.droit = fw::SameText(doc.TypeEntrelacs, "zellige");
     return p;
 }
 
@@ -408,6 +421,8 @@ void ConstructionTrait::Morceaux(int s0, int s1, BordsBande* bandes, Cubic* medi
             BordsBande& fins = fins_[static_cast<size_t>(bande)];
             BordsBande bords = CalculBordsBande(trait_, a, b, premier, dernier, w, premier ? nullptr : &fins);
             if (p_.entortillement) EchangeMoitiesBords(bords);
+            else if (p_.droit)
+                for (Bord* e : {&bords.bord1A, &bords.bord1B, &bords.bord2A, &bords.bord2B}) DenouerPolygone(*e);
             ligne[bande] = bords;
             fins.bord1A.fin = Canonique(bords.bord1A.fin);
             fins.bord1B.fin = Canonique(bords.bord1B.fin);

@@ -25,6 +25,7 @@ struct ParametresTraits {
     int divisions, sousMorceaux, bandes;
     double largeurTotale, angleLimiteCoin;
     EtatTrait trait;  // the rules and the corner tangent shared by every trait
+    bool droit = false;  // drawn by the straight drawers ("zellige"): edges as control polygons
 };
 
 // The parameters of a run from the document's own settings and switches

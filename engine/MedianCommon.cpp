@@ -1,7 +1,9 @@
 #include "engine/MedianCommon.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 
 #include "document/DocumentModel.h"
@@ -100,6 +102,14 @@ void AnglesTangents(const DocumentModel& doc, int q, double& t4, double& t5, dou
     t6 = TestAngle(angleDe(c.acrossLeaving) * kPi / 180);
 }
 
+Genre GenreDeControle(const DocumentModel& doc, char code, Genre genre) {
+    if (!fw::SameText(doc.TypeEntrelacs, "plume")) return genre;
+    switch (code) {
+        case '1': case 'R': case 'S': return doc.DeltaCroisement != 0 ? Genre::MurT : genre;
+        default: return genre;
+    }
+}
+
 Point2D PointDeControle(const DocumentModel& doc, const Coin& c, Genre genre, bool arrivee, Point2D depart,
                         double t4, double tVoisin) {
     const double l = arrivee ? c.l1 : c.l2;
@@ -190,6 +200,290 @@ void Halver(DocumentModel& doc, int t, double coupe) {
     Ecrire(table, t, 13, seconde.p1);
     Ecrire(table, t, 7, seconde.p2);
     Ecrire(table, t, 5, seconde.p3);
+}
+
+namespace {
+
+// The line of a trait from a crossing point: the cubic `premiere` from that
+// point to the middle, then `seconde` from the middle to the other end,
+// drawn back past the crossing point by `recul` along its tangent there.
+void LigneDepuis(LigneDepuisUnBout& ligne, const Cubic& premiere, const Cubic& seconde, double recul) {
+    for (int p = 0; p <= kPointsDeMoitie; ++p)
+        ligne[static_cast<size_t>(p) + 1] =
+            outils_contours::PointSurCubique(premiere, static_cast<double>(p) / kPointsDeMoitie);
+    for (int p = 1; p <= kPointsDeMoitie; ++p)
+        ligne[static_cast<size_t>(kPointsDeMoitie + p) + 1] =
+            outils_contours::PointSurCubique(seconde, static_cast<double>(p) / kPointsDeMoitie);
+    // The tangent at the crossing point (where C1 lies on P0, along the
+    // next control).
+    const Cubic& c = premiere;
+    Point2D d{0, 0};
+    for (Point2D k : {c.p1, c.p2, c.p3}) {
+        d = {k.x - c.p0.x, k.y - c.p0.y};
+        if (d.x * d.x + d.y * d.y > 1e-18) break;
+    }
+    const double l = std::sqrt(d.x * d.x + d.y * d.y);
+    ligne[0] = l > 0 ? Point2D{c.p0.x - d.x / l * recul, c.p0.y - d.y / l * recul} : c.p0;
+}
+
+Cubic Renversee(const Cubic& c) { return Cubic{c.p3, c.p2, c.p1, c.p0}; }
+
+// Squared distances: from a point to a segment, between two segments.
+double Distance2PointSegment(Point2D p, Point2D a, Point2D b) {
+    const double dx = b.x - a.x, dy = b.y - a.y, l = dx * dx + dy * dy;
+    const double u = l > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / l, 0.0, 1.0) : 0.0;
+    const double ex = p.x - (a.x + u * dx), ey = p.y - (a.y + u * dy);
+    return ex * ex + ey * ey;
+}
+double Distance2Segments(Point2D a, Point2D b, Point2D c, Point2D d) {
+    auto orient = [](Point2D o, Point2D p, Point2D q) { return (p.x - o.x) * (q.y - o.y) - (p.y - o.y) * (q.x - o.x); };
+    const double d1 = orient(a, b, c), d2 = orient(a, b, d), d3 = orient(c, d, a), d4 = orient(c, d, b);
+    if (((d1 > 0) != (d2 > 0)) && ((d3 > 0) != (d4 > 0))) return 0;
+    return std::min(std::min(Distance2PointSegment(a, c, d), Distance2PointSegment(b, c, d)),
+                    std::min(Distance2PointSegment(c, a, b), Distance2PointSegment(d, a, b)));
+}
+
+// The control polygon of a cubic cut in two at parameter u: P0, the two
+// controls of the first half, the cut, the two controls of the second half,
+// P3.
+using Polygone = std::array<Point2D, 7>;
+Polygone PolygoneCoupe(const Cubic& c, double u) {
+    Cubic a, b;
+    outils_contours::CouperCubique(c, u, a, b);
+    return {a.p0, a.p1, a.p2, a.p3, b.p1, b.p2, b.p3};
+}
+// How far apart two polygons lie: the farthest a corner of either lies from
+// the other.
+double EcartDesPolygones(const Polygone& x, const Polygone& y) {
+    auto dePlusLoin = [](const Polygone& de, const Polygone& a) {
+        double m = 0;
+        for (Point2D q : de) {
+            double d = 1e300;
+            for (size_t k = 1; k < a.size(); ++k) d = std::min(d, Distance2PointSegment(q, a[k - 1], a[k]));
+            m = std::max(m, d);
+        }
+        return m;
+    };
+    return std::sqrt(std::max(dePlusLoin(x, y), dePlusLoin(y, x)));
+}
+
+// Whether a link of this code is crossed at the crossing point, the two
+// strands passing there over and under each other (no crossing shift).
+bool CroiseAuPoint(const DocumentModel& doc, char code) {
+    switch (code) {
+        case '1': case 'R': case 'S': return doc.DeltaCroisement == 0;
+        case '2': return doc.DeltaCroisementP == 0;
+        default: return false;
+    }
+}
+
+// Where a halved trait's cubic `c` is cut (see LignesDesTraits), with the
+// lines of its neighbours before (`avant`) and after (`apres`), the first
+// of each round the same face.
+double CoupeHorsDesCroisements(const DocumentModel& doc, const Cubic& c, char codeA, char codeB,
+                               const std::array<const LigneDuTrait*, 2>& avant,
+                               const std::array<const LigneDuTrait*, 2>& apres) {
+    const PlacementsDemiTraits places = RegleDessusDessous(codeA, codeB);
+    if (places.a == places.b) return 0.5;
+    const double demi = doc.LargeurBande / 2, marge = doc.LargeurContours;
+    // The lines of the neighbours that start at the crossing point s.
+    struct Bandes {
+        std::array<const LigneDepuisUnBout*, 2> lignes{};
+        int nombre = 0;
+        int memeFace = 0;  // 1 when the first is the half of the trait round the same face
+    };
+    auto bandes = [&](const std::array<const LigneDuTrait*, 2>& voisins, bool saFin, Point2D s) {
+        Bandes b;
+        for (size_t v = 0; v < voisins.size(); ++v) {
+            if (!voisins[v]) continue;
+            const LigneDepuisUnBout& ligne = saFin ? voisins[v]->depuisP1 : voisins[v]->depuisP0;
+            const double dx = ligne[1].x - s.x, dy = ligne[1].y - s.y;
+            if (!(dx * dx + dy * dy < 1e-12)) continue;
+            if (v == 0) b.memeFace = 1;
+            b.lignes[static_cast<size_t>(b.nombre++)] = &ligne;
+        }
+        return b;
+    };
+    const Bandes debut = CroiseAuPoint(doc, codeA) ? bandes(avant, true, c.p0) : Bandes();
+    const Bandes fin = CroiseAuPoint(doc, codeB) ? bandes(apres, false, c.p3) : Bandes();
+    if (!debut.nombre && !fin.nombre) return 0.5;
+    // The band's cross-section at u (full width): square to the median line,
+    // or along the nib for the pen nib, whose edges are the median line
+    // moved across the nib.
+    struct Travers {
+        Point2D a, b;
+    };
+    const bool plume = fw::SameText(doc.TypeEntrelacs, "plume");
+    const Point2D nib = PointADistance({0, 0}, demi, doc.AnglePLume + kDemiPi);
+    auto travers = [&](double u) {
+        const Point2D m = outils_contours::PointSurCubique(c, u);
+        Point2D n = nib;
+        if (!plume) {
+            const Point2D d = outils_contours::TangenteSurCubique(c, u);
+            const double l = std::sqrt(d.x * d.x + d.y * d.y);
+            n = l > 0 ? Point2D{-d.y / l * demi, d.x / l * demi} : Point2D{0, 0};
+        }
+        return Travers{{m.x - n.x, m.y - n.y}, {m.x + n.x, m.y + n.y}};
+    };
+    // How deep a cross-section reaches into the bands of the first
+    // `nombre` halves of an end. (Pieces of a half whose box lies farther off
+    // than the reach are passed over.)
+    const double portee = demi + marge;
+    // The pen nib's band is its median line swept along the nib: the
+    // cross-section meets it where the median line crosses the nib's line
+    // through the middle of the cross-section less than two half-widths off.
+    const double porteeNib = 2 * demi + marge;
+    const Point2D axe{nib.x / demi, nib.y / demi};
+    auto profondeurNib = [&](const Bandes& bandes, int nombre, const Travers& t) {
+        const Point2D m{(t.a.x + t.b.x) / 2, (t.a.y + t.b.y) / 2};
+        double plusPres = porteeNib;
+        for (int k = 0; k < nombre; ++k) {
+            const LigneDepuisUnBout& ligne = *bandes.lignes[static_cast<size_t>(k)];
+            for (size_t p = 1; p < ligne.size(); ++p) {
+                // Across the nib (s) and along it (l), from m.
+                auto travers = [&](Point2D q) { return (q.x - m.x) * axe.y - (q.y - m.y) * axe.x; };
+                auto le_long = [&](Point2D q) { return (q.x - m.x) * axe.x + (q.y - m.y) * axe.y; };
+                // (A line along the nib's, to rounding, lies on it.)
+                double s0 = travers(ligne[p - 1]), s1 = travers(ligne[p]);
+                if (std::fabs(s0) < 1e-6) s0 = 0;
+                if (std::fabs(s1) < 1e-6) s1 = 0;
+                if ((s0 > 0 && s1 > 0) || (s0 < 0 && s1 < 0)) continue;
+                const double l0 = le_long(ligne[p - 1]), l1 = le_long(ligne[p]);
+                const double l = s0 == s1 ? (std::fabs(l0) < std::fabs(l1) ? l0 : l1) : l0 + (l1 - l0) * s0 / (s0 - s1);
+                plusPres = std::min(plusPres, std::fabs(l));
+            }
+        }
+        return plusPres < porteeNib ? porteeNib - plusPres : -demi;
+    };
+    auto profondeur = [&](const Bandes& bandes, int nombre, const Travers& t) {
+        if (!nombre) return -demi;
+        if (plume) return profondeurNib(bandes, nombre, t);
+        const Point2D a = t.a, b = t.b;
+        const double x0 = std::min(a.x, b.x) - portee, x1 = std::max(a.x, b.x) + portee;
+        const double y0 = std::min(a.y, b.y) - portee, y1 = std::max(a.y, b.y) + portee;
+        double plusPres = portee * portee;
+        for (int k = 0; k < nombre; ++k) {
+            const LigneDepuisUnBout& ligne = *bandes.lignes[static_cast<size_t>(k)];
+            for (size_t p = 1; p < ligne.size(); ++p) {
+                const Point2D q0 = ligne[p - 1], q1 = ligne[p];
+                if (std::max(q0.x, q1.x) < x0 || std::min(q0.x, q1.x) > x1 || std::max(q0.y, q1.y) < y0 ||
+                    std::min(q0.y, q1.y) > y1)
+                    continue;
+                plusPres = std::min(plusPres, Distance2Segments(a, b, q0, q1));
+            }
+        }
+        return portee - std::sqrt(plusPres);
+    };
+    // At the middle the halves of the traits round the same face (the first
+    // of each end, when there) are looked at first: those across the links
+    // reach into this face only near the crossing points.
+    const Travers milieu = travers(0.5);
+    if (profondeur(debut, debut.memeFace, milieu) <= 0 && profondeur(fin, fin.memeFace, milieu) <= 0) return 0.5;
+    constexpr int kPas = 64;
+    std::array<double, kPas + 1> depuisDebut{}, depuisFin{};
+    for (size_t p = 0; p <= kPas; ++p) {
+        const Travers t = travers(static_cast<double>(p) / kPas);
+        depuisDebut[p] = profondeur(debut, debut.nombre, t);
+        depuisFin[p] = profondeur(fin, fin.nombre, t);
+    }
+    // Once clear of the bands of an end, the trait counts as clear of them
+    // further on.
+    for (size_t p = 1; p <= kPas; ++p) depuisDebut[p] = std::min(depuisDebut[p], depuisDebut[p - 1]);
+    for (size_t p = kPas; p-- > 0;) depuisFin[p] = std::min(depuisFin[p], depuisFin[p + 1]);
+    // The straight drawers draw each half's control polygon, which follows
+    // the cut: there the cut moves only as far as the polygon of the trait
+    // stays within a quarter band of the polygon of the middle cut.
+    const bool droit = fw::SameText(doc.TypeEntrelacs, "zellige") ||
+                       fw::SameText(doc.ListeParametresCourbeStringWindow[1], "Zellige");
+    const Polygone milieuDuTrait = droit ? PolygoneCoupe(c, 0.5) : Polygone{};
+    auto permis = [&](int p) {
+        return !droit || p == kPas / 2 ||
+               EcartDesPolygones(milieuDuTrait, PolygoneCoupe(c, static_cast<double>(p) / kPas)) <= demi / 2;
+    };
+    auto profondeurDe = [&](int p) {
+        return std::max(depuisDebut[static_cast<size_t>(p)], depuisFin[static_cast<size_t>(p)]);
+    };
+    // The least deep of the cuts that leave each half a tenth of the
+    // parameter at least (the outline of a half follows its median line
+    // less closely the more of the trait's turn it takes), the nearest to
+    // the middle of equals.
+    constexpr int kMarge = (kPas + 9) / 10;
+    int meilleur = kPas / 2;
+    double moindre = profondeurDe(meilleur);
+    for (int e = 1; e <= kPas / 2 - kMarge && moindre > 0; ++e)
+        for (int p : {kPas / 2 - e, kPas / 2 + e})
+            if (profondeurDe(p) < moindre && permis(p)) {
+                moindre = profondeurDe(p);
+                meilleur = p;
+            }
+    return static_cast<double>(meilleur) / kPas;
+}
+
+}  // namespace
+
+void LignesDesTraits::Preparer(const DocumentModel& doc, int lignes) {
+    const CornerTable& coins = doc.ArrayStringPointsDessin;
+    const int n = coins.Count(), points = doc.ListBoxPointsGraphe.ListCount();
+    lignes_.resize(static_cast<size_t>(std::max(lignes, 0)) + 1);
+    ligneDuCoin_.assign(static_cast<size_t>(n) + 1, 0);
+    // The corners of a point are consecutive rows (by corner point).
+    premierCoin_.assign(static_cast<size_t>(points) + 2, 0);
+    for (int q = n; q >= 1; --q) {
+        const int p = coins.Row(q).corner;
+        if (p >= 1 && p <= points) premierCoin_[static_cast<size_t>(p)] = q;
+    }
+}
+
+void LignesDesTraits::Enregistrer(const DocumentModel& doc, int r, bool pointe) {
+    LigneDuTrait& ligne = lignes_[static_cast<size_t>(r)];
+    ligne.pointe = pointe;
+    const double recul = doc.LargeurBande;
+    Cubic a, b;  // the halves from P0 and from P1 to the middle
+    if (pointe) {
+        const DoubleArray2D& table = doc.ArrayStringBandelettes;
+        auto lire = [&](int col) { return Lire(table, r, col); };
+        a = {lire(1), lire(3), lire(11), lire(9)};
+        b = {lire(5), lire(7), lire(13), lire(9)};
+    } else {
+        ligne.entiere = CubiqueOndulee(doc, r);
+        Cubic seconde;
+        outils_contours::CouperCubique(ligne.entiere, 0.5, a, seconde);
+        b = Renversee(seconde);
+    }
+    LigneDepuis(ligne.depuisP0, a, Renversee(b), recul);
+    LigneDepuis(ligne.depuisP1, b, Renversee(a), recul);
+}
+
+const LigneDuTrait* LignesDesTraits::LigneDuCoin(const DocumentModel& doc, int p, int depuis, int vers) const {
+    const CornerTable& coins = doc.ArrayStringPointsDessin;
+    const int n = coins.Count();
+    if (p < 1 || static_cast<size_t>(p) >= premierCoin_.size()) return nullptr;
+    for (int q = premierCoin_[static_cast<size_t>(p)]; q >= 1 && q <= n && coins.Row(q).corner == p; ++q) {
+        const Corner& c = coins.Row(q);
+        if (depuis ? c.arriving == depuis : c.leaving == vers) {
+            const int ligne = ligneDuCoin_[static_cast<size_t>(q)];
+            return ligne ? &lignes_[static_cast<size_t>(ligne)] : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+double LignesDesTraits::Coupe(const DocumentModel& doc, int q, int r, char codeA, char codeB) const {
+    const LigneDuTrait& ligne = lignes_[static_cast<size_t>(r)];
+    if (ligne.pointe) return 0.5;
+    const Corner& coin = doc.ArrayStringPointsDessin.Row(q);
+    // Before: at j leaving to i (this face), at i leaving to j (across the
+    // link); after: at k arriving from i, at i arriving from k.
+    const std::array<const LigneDuTrait*, 2> avant = {LigneDuCoin(doc, coin.arriving, 0, coin.corner),
+                                                      LigneDuCoin(doc, coin.corner, 0, coin.arriving)};
+    const std::array<const LigneDuTrait*, 2> apres = {LigneDuCoin(doc, coin.leaving, coin.corner, 0),
+                                                      LigneDuCoin(doc, coin.corner, coin.leaving, 0)};
+    return CoupeHorsDesCroisements(doc, ligne.entiere, codeA, codeB, avant, apres);
+}
+
+void LignesDesTraits::Halver(DocumentModel& doc, int q, int r, char codeA, char codeB) const {
+    if (lignes_[static_cast<size_t>(r)].pointe) return;
+    median_detail::Halver(doc, r, Coupe(doc, q, r, codeA, codeB));
 }
 
 void NumeroterEtEmettre(DocumentModel& doc, bool droitPermis) {

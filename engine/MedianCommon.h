@@ -1,7 +1,11 @@
 // What the median methods share: the crossing points, the control lengths and
-// the halving of a trait (classic and encapsulation), and the emission of the
-// median pieces (all of them).
+// the halving of a trait (classic and encapsulation), where a halved trait is
+// cut between its over and under halves (classic, encapsulation,
+// interpolation), and the emission of the median pieces (all of them).
 #pragma once
+
+#include <array>
+#include <vector>
 
 #include "engine/PieceDrawers.h"
 #include "geometry/ModuleDessin.h"
@@ -41,6 +45,19 @@ void LongueursPetitAngle(const DocumentModel& doc, Coin& c);
 
 // d1, d2, directions and control lengths; writes column 16 of trait row t.
 Coin PreparerCoin(DocumentModel& doc, int t, double angleDegres, Point2D pj, Point2D pi, Point2D pk);
+
+// The kind of control point of a link end of code `code` (upper case) whose
+// family gives `genre`. The pen nib ("plume") draws its band as the median
+// moved across the nib, with no join: where the median kinks, its band folds
+// over itself and the end the two pieces share shows with no outline. A
+// crossing "1", "R" or "S" shifted by DeltaCroisement pairs the strands as a
+// transverse wall does (the strand comes back round the same point), and the
+// crossing's control would kink the strand at the point both traits share;
+// for the pen nib it takes the wall's control, and the strand rings the point
+// smoothly. (A crossing "2" shifted sideways runs on along the link as a
+// longitudinal wall does; a smooth strand there would run along the link,
+// over the ring of the next face, and it keeps the crossing's control.)
+Genre GenreDeControle(const DocumentModel& doc, char code, Genre genre);
 
 // The control point C1 (arrivee) or C4 of one end: kind, automatic angle and
 // the three tangent angles of the corner and its two crossing neighbours.
@@ -83,6 +100,79 @@ ModuleExportIllustrator::Cubic CubiqueOndulee(const DocumentModel& doc, int t);
 // Cuts that cubic of trait row t into half A (from P0) and half B (from P1),
 // at its parameter's middle or at the parameter `coupe`.
 void Halver(DocumentModel& doc, int t, double coupe = 0.5);
+
+// ---- Where a halved trait changes level
+
+// The points of a trait's median line from one of its crossing points,
+// taken once for the traits that cross it there: first the point a band
+// width back from the crossing point along the line's tangent there (its
+// band as it reaches the crossing), then the crossing point, kPointsDeMoitie
+// points on to the middle (its middle point through a tip, or the middle of
+// the parameter of its cubic) and kPointsDeMoitie more on to its other end.
+// (Its band reaches as far as its line, whichever level each part of it
+// takes: a band that crosses the trait and then runs on beside it keeps
+// overlapping it past its own middle.)
+constexpr int kPointsDeMoitie = 4;
+using LigneDepuisUnBout = std::array<Point2D, 2 * kPointsDeMoitie + 2>;
+
+// A trait's median line before its halving: for a trait that is halved the
+// cubic P0, C1, C4, P1 as waving leaves it; and its line from P0 and from P1.
+struct LigneDuTrait {
+    bool pointe = false;
+    ModuleExportIllustrator::Cubic entiere;
+    LigneDepuisUnBout depuisP0, depuisP1;
+};
+
+// The lines of the traits of one run of a median method before their
+// halving, by trait row, and the row of each corner's trait; from them, where
+// each halved trait is cut between its two halves.
+//
+// At each crossing point the other strand crosses the trait, made there of
+// two traits: at P0 the second halves of the trait before round the same face
+// and of the trait of the corner point across the link, at P1 the first
+// halves of the trait after round the face and of the trait across that link.
+// When the trait passes over at one end and under at the other, its cut
+// between over and under must lie clear of those bands, or a piece of it
+// drawn over lies on a band it passes under (or the reverse), the outlines of
+// both showing across it. The cut is the parameter's middle unless the band's
+// cross-section there (full width, along the nib for the pen nib, whose
+// edges are the median line moved across the nib) comes within half the band
+// and an outline width of the band of one of those traits, each trait's
+// whole line taken, drawn on a band width back past the crossing point along
+// its tangent (the band as it reaches the crossing); then it goes, on steps
+// of 1/64 and leaving each half a tenth of the parameter at least, where the
+// deeper of the two ends reaches least, the nearest to the middle of equals
+// (once clear of the bands of an end, the trait counts as clear of them
+// further on). The straight drawers draw the control polygons of the halves,
+// which change with the cut: for them the cut goes only where the trait's
+// polygon stays within a quarter band of that of the middle cut.
+class LignesDesTraits {
+public:
+    // Room for trait rows 1 to `lignes` and for the corners and points of the
+    // document's graph, no corner with a trait yet. (The room is kept from
+    // one run to the next.)
+    void Preparer(const DocumentModel& doc, int lignes);
+    // Corner row q's trait is trait row r.
+    void Associer(int q, int r) { ligneDuCoin_[static_cast<size_t>(q)] = r; }
+    // Records the line of trait row r as the table holds it: the halves of
+    // its tip (columns 1, 3, 11, 9 and 5, 7, 13, 9) when `pointe`, else its
+    // cubic (columns 1, 3, 7, 5, waved). Rows are recorded independently.
+    void Enregistrer(const DocumentModel& doc, int r, bool pointe);
+    // The parameter where the cubic of the halved trait row r, of corner row
+    // q and link codes codeA and codeB (upper case), is cut.
+    double Coupe(const DocumentModel& doc, int q, int r, char codeA, char codeB) const;
+    // Halves trait row r there (a trait recorded through its tip is left as
+    // it is).
+    void Halver(DocumentModel& doc, int q, int r, char codeA, char codeB) const;
+
+private:
+    // The line of the trait of the corner at point p arriving from `depuis`
+    // (or, with depuis 0, leaving to `vers`); none without a trait.
+    const LigneDuTrait* LigneDuCoin(const DocumentModel& doc, int p, int depuis, int vers) const;
+
+    std::vector<LigneDuTrait> lignes_;
+    std::vector<int> ligneDuCoin_, premierCoin_;
+};
 
 // Strand numbering when needed, then the median pieces of every trait row
 // when neither outlines nor fills are displayed; with `droitPermis` the median

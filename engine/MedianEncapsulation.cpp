@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "document/DocumentModel.h"
 #include "engine/CurveRoutines.h"
@@ -151,12 +152,24 @@ void B_2_CalculTraitsMedianEncapsulationArray(DocumentModel& doc) {
     const int n = coins.Count();
     table.ReserveRows(n + 1);
     auto point = [&](int p) { return Point2D{graphe.X(p - 1), graphe.Y(p - 1)}; };
+    // The line of each trait before its halving; the halved traits are cut
+    // once every line is known, clear of the traits that cross them.
+    static thread_local LignesDesTraits lignesDuFil;
+    LignesDesTraits& lignes = lignesDuFil;
+    lignes.Preparer(doc, n);
+    struct ACouper {
+        int q, t;
+        char a, b;
+    };
+    std::vector<ACouper> enDeux;
+    enDeux.reserve(static_cast<size_t>(n));
 
     for (int r = 1; r <= n; ++r) {
         const Corner& coin = coins.Row(r);
         const int j = coin.arriving, i = coin.corner, k = coin.leaving;
         const char c1 = graphe.LinkCode(j, i), c2 = graphe.LinkCode(i, k);
         const int t = table.AppendRow();
+        lignes.Associer(r, t);
         table(t, Trait::kCodeArrivee) = static_cast<unsigned char>(c1);
         table(t, Trait::kCodeDepart) = static_cast<unsigned char>(c2);
         table(t, Trait::kPointArrivee) = j;
@@ -175,8 +188,10 @@ void B_2_CalculTraitsMedianEncapsulationArray(DocumentModel& doc) {
         const Coin c = PreparerCoin(doc, t, coin.angle, pj, pi, pk);
         double t4 = 0, t5 = 0, t6 = 0;
         if (doc.ListeParametresCourbeBooleanWindow[1]) AnglesTangents(doc, r, t4, t5, t6);
-        const Point2D k1 = PointDeControle(doc, c, GenreControle(a), true, p0, t4, t5);
-        const Point2D k4 = PointDeControle(doc, c, GenreControle(b), false, p1, t4, t6);
+        const Genre genreA = GenreDeControle(doc, a, GenreControle(a));
+        const Genre genreB = GenreDeControle(doc, b, GenreControle(b));
+        const Point2D k1 = PointDeControle(doc, c, genreA, true, p0, t4, t5);
+        const Point2D k4 = PointDeControle(doc, c, genreB, false, p1, t4, t6);
         table(t, 3) = k1.x;
         table(t, 4) = k1.y;
         table(t, 7) = k4.x;
@@ -201,13 +216,16 @@ void B_2_CalculTraitsMedianEncapsulationArray(DocumentModel& doc) {
                 PointeClassique(doc, t, c, (((c.d1 + c.d2) / 2) / 2) * doc.CoeffLongueurPointeCoin,
                                 (c.d1 * 0.3) * doc.CoeffPointes);
             }
-            FondreLaPointe(doc, t, c, GenreControle(a), GenreControle(b), p0, p1, t4, t5, t6);
+            FondreLaPointe(doc, t, c, genreA, genreB, p0, p1, t4, t5, t6);
             DeplierLaMoitie(table, t, 1, 3, 11);
             DeplierLaMoitie(table, t, 5, 7, 13);
+            lignes.Enregistrer(doc, t, true);
         } else {
-            Halver(doc, t);
+            lignes.Enregistrer(doc, t, false);
+            enDeux.push_back({r, t, a, b});
         }
         doc.BackgroundTask();
     }
+    for (const ACouper& m : enDeux) lignes.Halver(doc, m.q, m.t, m.a, m.b);
     NumeroterEtEmettre(doc, false);
 }

@@ -594,6 +594,13 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
     }
 
     table.ReserveRows(n + 1);
+    // The line of each trait before its halving; the halved traits are cut
+    // once every line is known, clear of the traits that cross them.
+    static thread_local median_detail::LignesDesTraits lignesDuFil;
+    median_detail::LignesDesTraits& lignes = lignesDuFil;
+    lignes.Preparer(doc, n);
+    std::vector<std::pair<int, int>> enDeux;  // corner row, trait row
+    enDeux.reserve(static_cast<size_t>(n));
     for (int q = 1; q <= n; ++q) {
         const Corner& coin = coins.Row(q);
         const CoinCalcule& c = calcules[static_cast<size_t>(q)];
@@ -603,6 +610,7 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
             continue;
         }
         const int r = table.AppendRow();
+        lignes.Associer(q, r);
         table(r, Trait::kCodeArrivee) = static_cast<unsigned char>(doc.ListBoxPointsGraphe.LinkCode(j, i));
         table(r, Trait::kCodeDepart) = static_cast<unsigned char>(doc.ListBoxPointsGraphe.LinkCode(i, k));
         table(r, Trait::kPointArrivee) = j;
@@ -653,9 +661,14 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
         } else {
             Ecrire(table, r, 3, ControleAuDela(avant, p0, p1));
             Ecrire(table, r, 7, ControleAuDela(apres, p1, p0));
-            median_detail::Halver(doc, r);
+            enDeux.push_back({q, r});
         }
+        lignes.Enregistrer(doc, r, c.ParLaPointe());
         doc.BackgroundTask();
+    }
+    for (auto [q, r] : enDeux) {
+        const CoinCalcule& c = calcules[static_cast<size_t>(q)];
+        lignes.Halver(doc, q, r, c.codeA, c.codeB);
     }
     median_detail::NumeroterEtEmettre(doc, false);
 }

@@ -28,11 +28,12 @@ planes::Graph GrilleDecalee(int lignes, int colonnes, double pas, int p, double 
     return g;
 }
 
-// A regular polygon of n sides, radius 300, each point joined to the centre.
-planes::Graph Rosace(int n) {
+// A regular polygon of n sides, radius 300 (or `rayon`), each point joined
+// to the centre.
+planes::Graph Rosace(int n, double rayon = 300) {
     planes::Graph g;
     for (int k = 0; k < n; ++k)
-        g.points.emplace_back(420 + 300 * std::cos(2 * kPi * k / n), 420 + 300 * std::sin(2 * kPi * k / n));
+        g.points.emplace_back(420 + rayon * std::cos(2 * kPi * k / n), 420 + rayon * std::sin(2 * kPi * k / n));
     g.points.emplace_back(420, 420);
     for (int k = 1; k <= n; ++k) {
         g.links.emplace_back(k, k % n + 1);
@@ -345,14 +346,19 @@ int RecouvrementsDeMemeNiveau(const std::vector<Moitie>& moities, double marge, 
 
 // Where a strand curves hard between two crossings, the middle of the trait
 // that cuts it into its half drawn over and its half drawn under lay inside
-// the band it crosses: a piece of the band underneath was drawn on top.
+// the band it crosses: a piece of the band underneath was drawn on top. In
+// the narrow faces of a rosette of short sides the two traits that cross at
+// the middle of a side run on side by side past their middles, so that the
+// band crossing at one end still lies beside the trait beyond its own
+// middle.
 TEST(ContoursDesGraphesDessines, NoHalfLiesOnAnotherHalfOfItsLevel) {
     const struct {
         const char* nom;
         planes::Graph g;
     } cas[] = {{"5 x 5 grid with diagonals", GrilleDiagonales()},
                {"3 x 5 grid, top middle point 3 px up", GrilleDecalee(3, 5, 90, 3, 0, -3)},
-               {"rosette of 12", Rosace(12)}};
+               {"rosette of 12", Rosace(12)},
+               {"rosette of 12, sides of 90", Rosace(12, 45 / std::sin(kPi / 12))}};
     for (const auto& c : cas)
         for (const auto& m : kMethodes)
             for (const Reglages& r :

@@ -196,6 +196,28 @@ struct Eloignement {
     double distance = 1e300;
     double mitre = 1;
 };
+// How far a point lies from a polyline along the line through it in the
+// direction `axe` (a unit vector): the distance to the nearest place where the
+// polyline crosses that line (1e300 where it does not). The pen nib's band is
+// its median line swept along the nib: a point lies inside it less than a
+// half-width from its median line this way.
+inline double EloignementLeLong(Point2D q, const std::vector<Point2D>& p, Point2D axe) {
+    double plusPres = 1e300;
+    auto travers = [&](Point2D r) { return (r.x - q.x) * axe.y - (r.y - q.y) * axe.x; };
+    auto leLong = [&](Point2D r) { return (r.x - q.x) * axe.x + (r.y - q.y) * axe.y; };
+    for (size_t k = 1; k < p.size(); ++k) {
+        // (A polyline along the line itself, to rounding, lies on it.)
+        double s0 = travers(p[k - 1]), s1 = travers(p[k]);
+        if (std::fabs(s0) < 1e-6) s0 = 0;
+        if (std::fabs(s1) < 1e-6) s1 = 0;
+        if ((s0 > 0 && s1 > 0) || (s0 < 0 && s1 < 0)) continue;
+        const double l0 = leLong(p[k - 1]), l1 = leLong(p[k]);
+        const double l = s0 == s1 ? std::min(std::fabs(l0), std::fabs(l1)) : std::fabs(l0 + (l1 - l0) * s0 / (s0 - s1));
+        plusPres = std::min(plusPres, l);
+    }
+    return plusPres;
+}
+
 inline Eloignement EloignementPolyligne(Point2D q, const std::vector<Point2D>& p) {
     Eloignement e;
     for (size_t k = 1; k < p.size(); ++k) {
@@ -228,6 +250,10 @@ struct TraitDessine {
     const std::pair<int, int>& Lien(Demi d) const { return d == Demi::A ? lienA : lienB; }
     std::vector<Point2D> mediane;            // P0 .. Pm .. P1
     std::vector<Point2D> medianeA, medianeB;  // each from its link end to Pm
+    // The unit directions in which each half's median line would run on back
+    // past its link end: its tangent there, reversed (0, 0 when unknown).
+    Point2D arriereA, arriereB;
+    const Point2D& Arriere(Demi d) const { return d == Demi::A ? arriereA : arriereB; }
     Placement placeA = Placement::Aucun, placeB = Placement::Aucun;
     std::vector<const contours_test::PieceContour*> pieces;  // by band, then sub-piece
     Placement Place(Demi d) const { return d == Demi::A ? placeA : placeB; }
@@ -253,6 +279,7 @@ struct Dessin {
     int bandes = 1;
     double largeur = 0;  // LargeurBande
     double limiteVoronoi = 0;  // AngleLimiteVoronoi, degrees
+    double anglePlume = 0;     // AnglePLume, radians
     double LargeurDeBande(int bande) const { return (largeur / bandes) * (bandes - bande); }
     // Voronoï bends the strand at the crossings of a corner no wider than
     // its limit: the ends of the two halves that meet there need not match.
@@ -275,6 +302,7 @@ inline void Assembler(Dessin& d, const DocumentModel& doc) {
     d.sousMorceaux = 1 << std::clamp<int>(doc.NbDivisions, 0, 8);
     d.bandes = std::max<int>(doc.NombreBandesDegrade, 1);
     d.largeur = doc.LargeurBande;
+    d.anglePlume = doc.AnglePLume;
     d.limiteVoronoi = doc.AngleLimiteVoronoi * 180 / M_PI;
     const GraphTable& g = doc.ListBoxPointsGraphe;
     for (int p = 0; p < g.ListCount(); ++p)
@@ -313,6 +341,17 @@ inline void Assembler(Dessin& d, const DocumentModel& doc) {
             RegleDessusDessous(CodeDuMorceau(ms.front()->m[20]), CodeDuMorceau(ms.front()->m[21]));
         t.placeA = place.a;
         t.placeB = place.b;
+        // The tangent at a link end: towards the first control point that is
+        // not the end itself (the straight drawers draw that first leg too).
+        auto arriere = [](const ModuleExportIllustrator::Cubic& c) {
+            for (Point2D q : {c.p1, c.p2, c.p3}) {
+                const double l = Distance(c.p0, q);
+                if (l > 1e-9) return Point2D{(c.p0.x - q.x) / l, (c.p0.y - q.y) / l};
+            }
+            return Point2D{0, 0};
+        };
+        t.arriereA = arriere(ms.front()->A());
+        t.arriereB = arriere(ms.front()->B());
         for (const auto* p : ms) {
             for (auto [demi, cubique] : {std::pair{&t.medianeA, p->A()}, std::pair{&t.medianeB, p->B()}}) {
                 std::vector<Point2D> s = Trace(Bord{cubique.p0, cubique.p1, cubique.p2, cubique.p3}, d.methode->droit);
@@ -374,21 +413,24 @@ struct Tolerances {
 
 // The median line of a trait drawn on past its two ends along their tangents,
 // by `l`: a band's edges start beside its crossing point, on the crossing's
-// line when it is shifted.
+// line when it is shifted. (Without a known tangent, along the line's last
+// leg at that end: a sampled curve's leg turns off its tangent by a few
+// degrees, which puts the line drawn on a few pixels off where the band runs.)
 inline std::vector<Point2D> MedianeProlongee(const TraitDessine& t, double l) {
     std::vector<Point2D> p = t.mediane;
     if (p.size() < 2) return p;
-    auto prolonger = [l](Point2D bout, Point2D avant) {
+    auto prolonger = [l](Point2D bout, Point2D avant, Point2D arriere) {
+        if (arriere.x != 0 || arriere.y != 0) return Point2D{bout.x + arriere.x * l, bout.y + arriere.y * l};
         const double d = Distance(bout, avant);
         if (d <= 0) return bout;
         return Point2D{bout.x + (bout.x - avant.x) / d * l, bout.y + (bout.y - avant.y) / d * l};
     };
     size_t k = 1;
     while (k + 1 < p.size() && Distance(p[0], p[k]) < 1e-9) ++k;
-    const Point2D debut = prolonger(p[0], p[k]);
+    const Point2D debut = prolonger(p[0], p[k], t.arriereA);
     k = p.size() - 2;
     while (k > 0 && Distance(p.back(), p[k]) < 1e-9) --k;
-    const Point2D fin = prolonger(p.back(), p[k]);
+    const Point2D fin = prolonger(p.back(), p[k], t.arriereB);
     p.insert(p.begin(), debut);
     p.push_back(fin);
     return p;
@@ -639,6 +681,7 @@ inline std::vector<Defaut> VerifierDessous(const Dessin& d, const Tolerances& to
     auto prolongee = [&](const Bout& b) {
         TraitDessine seul;
         seul.mediane = b.Mediane();
+        seul.arriereA = b.t->Arriere(b.demi);
         std::vector<Point2D> p = MedianeProlongee(seul, w);
         p.pop_back();
         return p;
@@ -676,15 +719,24 @@ inline std::vector<Defaut> VerifierDessous(const Dessin& d, const Tolerances& to
                                        fw::Str(s.x) + ", " + fw::Str(s.y) + "): " + texte});
             };
             // The other strand's halves at the crossing (not those of this
-            // trait: a trait that turns at a dead end meets itself there).
+            // trait: a trait that turns at a dead end meets itself there;
+            // nor, where the crossing is shifted, the half that this one
+            // runs on into at its own point, changing level there: its
+            // own strand).
+            int aSonPoint = 0;
+            for (const Bout* o : ici) aSonPoint += Distance(o->s, h->s) < 1e-6 * std::max(w, 1.0);
             std::vector<std::vector<Point2D>> autres, tous;
             for (const Bout* o : h->Place() == Placement::Dessus ? dessous : dessus) {
                 tous.push_back(prolongee(*o));
-                if (o->t != h->t) autres.push_back(tous.back());
+                const bool suite = aSonPoint == 2 && Distance(o->s, h->s) < 1e-6 * std::max(w, 1.0);
+                if (o->t != h->t && !suite) autres.push_back(tous.back());
             }
+            // (The pen nib's band is its median line swept along the nib.)
+            const Point2D nib{std::cos(d.anglePlume + M_PI / 2), -std::sin(d.anglePlume + M_PI / 2)};
             auto dans = [&](const std::vector<std::vector<Point2D>>& bandes, Point2D q, double marge) {
                 for (const auto& o : bandes)
-                    if (EloignementPolyligne(q, o).distance < marge) return true;
+                    if ((d.methode->plume ? EloignementLeLong(q, o, nib) : EloignementPolyligne(q, o).distance) < marge)
+                        return true;
                 return false;
             };
             const contours_test::PieceContour* dernier = nullptr;

@@ -211,10 +211,7 @@ const DefautConnu kDefautsConnus[] = {
     {"dead", "Encapsulation", V::Chevauchement},
     {"dead", "Interpolation", V::Dessous},
     {"dent205", "plume", V::Dessous},
-    {"diag", "arrondi", V::Dessous},
-    {"diag", "celtique", V::Dessous},
     {"diag", "plume", V::Dessous},
-    {"diag", "Encapsulation", V::Dessous},
     {"diag", "Interpolation", V::Dessous},
     {"rand", "arrondi", V::Largeur}, {"rand", "arrondi", V::Dessous}, {"rand", "arrondi", V::Chevauchement},
     {"rand", "celtique", V::Largeur}, {"rand", "celtique", V::Dessous}, {"rand", "celtique", V::Chevauchement},
@@ -236,77 +233,46 @@ const DefautConnu kDefautsConnus[] = {
     {"sharp", "Encapsulation", V::Dessous},
     {"sharp", "Interpolation", V::Largeur},
     {"shift1", "zellige", V::Largeur},
-    {"shift1", "plume", V::Dessous}, {"shift1", "plume", V::Jonction},
     {"shift1", "Interpolation", V::Largeur}, {"shift1", "Interpolation", V::Dessous},
     {"shiftP", "arrondi", V::Largeur}, {"shiftP", "arrondi", V::Dessous},
     {"shiftP", "celtique", V::Largeur}, {"shiftP", "celtique", V::Dessous},
-    {"shiftP", "plume", V::Dessous}, {"shiftP", "plume", V::Jonction},
+    {"shiftP", "plume", V::Jonction},
     {"shiftP", "Encapsulation", V::Dessous},
-    {"shiftP", "Interpolation", V::Dessous},
     {"shiftP", "Interpolation", V::Mediane},
-    {"walls", "plume", V::Dessous},
     {"walls", "Encapsulation", V::Recoupement},
-    {"free-hand 1", "plume", V::Dessous},
-    {"free-hand 1", "Encapsulation", V::Dessous},
     {"free-hand 1", "Interpolation", V::Largeur}, {"free-hand 1", "Interpolation", V::Dessous},
     {"free-hand 1", "Alhambra", V::Largeur}, {"free-hand 1", "Alhambra", V::Cadre},
     {"free-hand 1", "Alhambra", V::Dessous},
     {"free-hand 1", "Voronoï", V::Cadre},
     {"free-hand 2", "plume", V::Dessous},
-    {"free-hand 2", "Encapsulation", V::Dessous},
     {"free-hand 2", "Interpolation", V::Largeur},
-    {"free-hand 2", "Interpolation", V::Dessous},
     {"free-hand 2", "Alhambra", V::Largeur},
     {"free-hand 2", "Alhambra", V::Recoupement},
     {"free-hand 2", "Voronoï", V::Recoupement}, {"free-hand 2", "Voronoï", V::Dessous},
     {"grid 5x6 with dead ends", "zellige", V::Chevauchement},
     {"grid 5x6 with dead ends", "Interpolation", V::Dessous},
-    {"grid 5x5 with walls", "zellige", V::Recoupement},
-    {"grid 5x5 with walls", "plume", V::Dessous},
     {"grid 5x5 with walls", "Interpolation", V::Largeur},
-    {"grid 5x5 shifted 0.15", "plume", V::Dessous}, {"grid 5x5 shifted 0.15", "plume", V::Jonction},
-    {"grid 5x5 shifted 0.15", "Interpolation", V::Largeur}, {"grid 5x5 shifted 0.15", "Interpolation", V::Dessous},
+    {"grid 5x5 shifted 0.15", "Interpolation", V::Largeur},
     {"grid 5x5 of 2 shifted 0.15", "arrondi", V::Dessous},
     {"grid 5x5 of 2 shifted 0.15", "celtique", V::Dessous},
-    {"grid 5x5 of 2 shifted 0.15", "plume", V::Dessous}, {"grid 5x5 of 2 shifted 0.15", "plume", V::Jonction},
+    {"grid 5x5 of 2 shifted 0.15", "plume", V::Jonction},
     {"grid 5x5 of 2 shifted 0.15", "Encapsulation", V::Dessous},
-    {"grid 5x5 of 2 shifted 0.15", "Interpolation", V::Dessous},
     {"grid 5x5 of 2 shifted 0.15", "Interpolation", V::Mediane},
     {"rosette 8", "plume", V::Dessous},
-    {"rosette 8", "Encapsulation", V::Dessous},
     {"rosette 8", "Interpolation", V::Dessous},
     {"rosette 8", "Voronoï", V::Dessous},
     {"rosette 8 with a ring", "plume", V::Dessous},
-    {"rosette 8 with a ring", "Encapsulation", V::Dessous},
     {"rosette 8 with a ring", "Interpolation", V::Dessous},
     {"rosette 8 with a ring", "Voronoï", V::Dessous},
-    {"rosette 12", "arrondi", V::Dessous},
-    {"rosette 12", "celtique", V::Dessous},
-    {"rosette 12", "zellige", V::Dessous},
     {"rosette 12", "plume", V::Dessous},
-    {"rosette 12", "Encapsulation", V::Dessous},
-    {"rosette 12", "Interpolation", V::Dessous},
     {"rosette 12", "Voronoï", V::Dessous},
-    {"rosette 12 with a ring", "arrondi", V::Dessous},
-    {"rosette 12 with a ring", "celtique", V::Dessous},
-    {"rosette 12 with a ring", "zellige", V::Dessous},
     {"rosette 12 with a ring", "plume", V::Dessous},
-    {"rosette 12 with a ring", "Encapsulation", V::Dessous},
-    {"rosette 12 with a ring", "Interpolation", V::Dessous},
     {"rosette 12 with a ring", "Voronoï", V::Dessous},
-    {"rosette 16", "arrondi", V::Dessous},
-    {"rosette 16", "celtique", V::Dessous},
     {"rosette 16", "zellige", V::Dessous},
     {"rosette 16", "plume", V::Dessous},
-    {"rosette 16", "Encapsulation", V::Dessous},
-    {"rosette 16", "Interpolation", V::Dessous},
     {"rosette 16", "Voronoï", V::Dessous},
-    {"rosette 16 with a ring", "arrondi", V::Dessous},
-    {"rosette 16 with a ring", "celtique", V::Dessous},
     {"rosette 16 with a ring", "zellige", V::Dessous},
     {"rosette 16 with a ring", "plume", V::Dessous},
-    {"rosette 16 with a ring", "Encapsulation", V::Dessous},
-    {"rosette 16 with a ring", "Interpolation", V::Dessous},
     {"rosette 16 with a ring", "Voronoï", V::Dessous},
     {"rosette 24", "arrondi", V::Dessous},
     {"rosette 24", "celtique", V::Dessous},
@@ -443,6 +409,18 @@ TEST(DessinsPropres, EachCheckFindsTheFaultItIsMadeFor) {
              const Point2D u = Vers({p.m[17], p.m[18]}, {p.m[23], p.m[24]});  // along half B
              for (int k : {17, 25}) p.m[k] += u.x * w, p.m[k + 1] += u.y * w;
          }},
+        {"half A changing level beside its crossing: the ends of its edges drawn back there", "Encapsulation",
+         V::Dessous,
+         [](auto& p, auto&, double) {
+             for (int debut : {1, 9})
+                 for (int c : {0, 1}) p.m[debut + 6 + c] = p.m[debut + c] + (p.m[debut + 6 + c] - p.m[debut + c]) / 10;
+         }},
+        {"half A of the pen nib changing level at its crossing point: the ends of its edges drawn back there",
+         "plume", V::Dessous,
+         [](auto& p, auto&, double) {
+             const Point2D s{(p.m[1] + p.m[9]) / 2, (p.m[2] + p.m[10]) / 2};
+             for (int debut : {1, 9}) p.m[debut + 6] = s.x, p.m[debut + 7] = s.y;
+         }},
         {"edge 1A starting a tenth of a width off", "celtique", V::Jonction,
          [&](auto& p, auto&, double w) {
              const Point2D n = dehors(p);
@@ -493,6 +471,46 @@ TEST(DessinsPropres, EachCheckFindsTheFaultItIsMadeFor) {
         bool surLeTrait = false;
         for (const Defaut& f : defauts) surLeTrait = surLeTrait || f.trait == ligne || c.verification == V::Cadre;
         EXPECT_TRUE(surLeTrait) << Liste(defauts);
+    }
+}
+
+// A band runs on past its link end along the tangent of its median line, not
+// along the first leg of the line as sampled, which turns off the tangent
+// where the curve bends hard (a few pixels off a band's width away).
+TEST(DessinsPropres, AMedianLineRunsOnPastItsEndsAlongItsTangents) {
+    struct Cas {
+        const char* quoi;
+        ModuleExportIllustrator::Cubic a, b;  // halves A and B, from their link ends
+    };
+    const Cas cas[] = {
+        {"both halves bending hard at their ends", {{0, 0}, {40, 0}, {60, 40}, {60, 80}},
+         {{120, 0}, {80, 0}, {60, 40}, {60, 80}}},
+        {"a first control on the end point", {{0, 0}, {0, 0}, {30, 60}, {60, 80}},
+         {{120, 0}, {90, 10}, {70, 60}, {60, 80}}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        Dessin d;
+        d.methode = &MethodeNommee("arrondi");
+        MorceauMedian m{};
+        contours_classiques::PoserMorceauMedian(m, c.a, c.b, fw::Color(), '1', '1');
+        d.releve.medianes.push_back({1, 1, m});
+        EngineDoc e;
+        e.doc.ArrayStringBandelettes.Redim(1, Trait::kDerniereColonne);
+        Assembler(d, e.doc);
+        const TraitDessine& t = d.traits[1];
+        const std::vector<Point2D> p = MedianeProlongee(t, 30);
+        ASSERT_EQ(p.size(), t.mediane.size() + 2);
+        auto surLaTangente = [](Point2D prolonge, const ModuleExportIllustrator::Cubic& h) {
+            Point2D vers = h.p1;
+            if (Distance(vers, h.p0) < 1e-9) vers = h.p2;
+            const double l = Distance(h.p0, vers);
+            const Point2D attendu{h.p0.x + (h.p0.x - vers.x) / l * 30, h.p0.y + (h.p0.y - vers.y) / l * 30};
+            EXPECT_NEAR(prolonge.x, attendu.x, 1e-9);
+            EXPECT_NEAR(prolonge.y, attendu.y, 1e-9);
+        };
+        surLaTangente(p.front(), c.a);
+        surLaTangente(p.back(), c.b);
     }
 }
 

@@ -357,11 +357,20 @@ TEST(InterpolationPasse, WavingTurnsTheControlsOfTraitsThatAreNotPointed) {
             continue;
         }
         ++ondules;
-        // The unhalved controls: C1 = 2 (P0 + C1) / 2 - P0, C4 likewise.
+        // The unhalved controls, wherever the cubic was cut: at the cut u,
+        // C2 -> Pm -> C3 run in the ratio u : 1 - u, and the first controls
+        // of the halves lie u of the way from P0 to C1 and 1 - u of the way
+        // from P1 to C4.
+        auto coupe = [](const DoubleArray2D& t, int r) {
+            const Pt c2 = At(t, r, 11), pm = At(t, r, 9), c3 = At(t, r, 13);
+            return median_test::Dist(c2, pm) / median_test::Dist(c2, c3);
+        };
         for (auto [debut, controle] : {std::pair{1, 3}, std::pair{5, 7}}) {
+            const double ua = debut == 1 ? coupe(a, r) : 1 - coupe(a, r);
+            const double ub = debut == 1 ? coupe(b, r) : 1 - coupe(b, r);
             const Pt p{a(r, debut), a(r, debut + 1)};
-            const Pt c{2 * a(r, controle) - p.x, 2 * a(r, controle + 1) - p.y};
-            const Pt w{2 * b(r, controle) - p.x, 2 * b(r, controle + 1) - p.y};
+            const Pt c{p.x + (a(r, controle) - p.x) / ua, p.y + (a(r, controle + 1) - p.y) / ua};
+            const Pt w{p.x + (b(r, controle) - p.x) / ub, p.y + (b(r, controle + 1) - p.y) / ub};
             // Turned anticlockwise on the screen about the crossing point.
             const Pt attendu{p.x + (c.x - p.x) * std::cos(angle) + (c.y - p.y) * std::sin(angle),
                              p.y - (c.x - p.x) * std::sin(angle) + (c.y - p.y) * std::cos(angle)};
