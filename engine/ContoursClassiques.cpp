@@ -59,13 +59,30 @@ double DirectionBoutCarre(Extremite e, int bord, double phi, double alpha) {
 }
 
 // The straight drawers draw an edge as its control polygon: where a short
-// edge's controls run past each other (a wall end next to a tight turn) the
-// polygon's first leg and its last cross, and the polygon draws a small loop
-// there. It runs instead from its first leg to its last at that crossing.
-void DenouerPolygone(Bord& b) {
+// edge's controls run past each other (a wall end next to a tight turn, the
+// inner side of a tip whose halves are short) the polygon's first leg and its
+// last cross, drawing a small loop, or its middle leg runs back against the
+// last, drawing a spike. It runs instead from its first leg to its last where
+// their lines meet (for a spike, when they meet within a quarter band w of one
+// of its corners: only the stray leg goes).
+void DenouerPolygone(Bord& b, double w) {
+    const Point2D p0 = b.debut, p1 = b.controle1, p2 = b.controle2, p3 = b.fin;
     double s = 0, t = 0;
-    if (!outils_contours::CroisementDeSegments(b.debut, b.controle1, b.controle2, b.fin, s, t)) return;
-    const Point2D x{b.debut.x + (b.controle1.x - b.debut.x) * s, b.debut.y + (b.controle1.y - b.debut.y) * s};
+    if (!outils_contours::CroisementDeSegments(p0, p1, p2, p3, s, t)) {
+        auto produit = [](Point2D a, Point2D b, Point2D c, Point2D d) {
+            return (b.x - a.x) * (d.x - c.x) + (b.y - a.y) * (d.y - c.y);
+        };
+        auto distance = [](Point2D a, Point2D b) { return std::hypot(b.x - a.x, b.y - a.y); };
+        // A leg turning back on the next one: more than a right angle.
+        if (!(produit(p0, p1, p1, p2) < 0 || produit(p1, p2, p2, p3) < 0)) return;
+        const double rx = p1.x - p0.x, ry = p1.y - p0.y, qx = p3.x - p2.x, qy = p3.y - p2.y;
+        const double det = rx * qy - ry * qx;
+        if (!(det * det > 1e-6 * (rx * rx + ry * ry) * (qx * qx + qy * qy))) return;
+        s = ((p2.x - p0.x) * qy - (p2.y - p0.y) * qx) / det;
+        const Point2D x{p0.x + rx * s, p0.y + ry * s};
+        if (!(s > 0 && std::min(distance(x, p1), distance(x, p2)) < w / 4)) return;
+    }
+    const Point2D x{p0.x + (p1.x - p0.x) * s, p0.y + (p1.y - p0.y) * s};
     b.controle1 = x;
     b.controle2 = x;
 }
@@ -422,7 +439,7 @@ void ConstructionTrait::Morceaux(int s0, int s1, BordsBande* bandes, Cubic* medi
             BordsBande bords = CalculBordsBande(trait_, a, b, premier, dernier, w, premier ? nullptr : &fins);
             if (p_.entortillement) EchangeMoitiesBords(bords);
             else if (p_.droit)
-                for (Bord* e : {&bords.bord1A, &bords.bord1B, &bords.bord2A, &bords.bord2B}) DenouerPolygone(*e);
+                for (Bord* e : {&bords.bord1A, &bords.bord1B, &bords.bord2A, &bords.bord2B}) DenouerPolygone(*e, w);
             ligne[bande] = bords;
             fins.bord1A.fin = Canonique(bords.bord1A.fin);
             fins.bord1B.fin = Canonique(bords.bord1B.fin);

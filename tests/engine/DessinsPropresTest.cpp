@@ -232,7 +232,6 @@ const DefautConnu kDefautsConnus[] = {
     {"sharp", "plume", V::Dessous},
     {"sharp", "Encapsulation", V::Dessous},
     {"sharp", "Interpolation", V::Largeur},
-    {"shift1", "zellige", V::Largeur},
     {"shift1", "Interpolation", V::Largeur}, {"shift1", "Interpolation", V::Dessous},
     {"shiftP", "arrondi", V::Largeur}, {"shiftP", "arrondi", V::Dessous},
     {"shiftP", "celtique", V::Largeur}, {"shiftP", "celtique", V::Dessous},
