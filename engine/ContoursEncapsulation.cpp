@@ -245,6 +245,8 @@ void Parcours(DocumentModel& doc, Methode methode, const ObservateurContours& ob
 
     std::vector<Cubic> demiA, demiB;
     std::vector<BordsBande> fins(static_cast<size_t>(bandes));
+    std::vector<BordsBande> lignesBords;  // by sub-piece, then band
+    std::vector<contours_classiques::Bord*> a1, b1, a2, b2;
     MorceauContour contour{};
     MorceauMedian median{};
 
@@ -296,17 +298,58 @@ void Parcours(DocumentModel& doc, Methode methode, const ObservateurContours& ob
         const fw::Color trace = torsion ? c.median : c.contour;
         const double largeurTrace = torsion ? doc.LargeurTraitMedian : etat.largeurContours;
 
+        // The bands of every sub-piece first: the inner edges of the middle
+        // are cut where they cross before they are drawn.
+        lignesBords.resize(static_cast<size_t>(sousMorceaux) * static_cast<size_t>(bandes));
+        auto bordsDe = [&](int s, int bande) -> BordsBande& {
+            return lignesBords[static_cast<size_t>(s - 1) * static_cast<size_t>(bandes) + static_cast<size_t>(bande)];
+        };
         for (int s = 1; s <= sousMorceaux; ++s) {
             const Cubic& a = demiA[static_cast<size_t>(s) - 1];
             const Cubic& b = demiB[static_cast<size_t>(s) - 1];
             const bool premier = s == 1, dernier = s == sousMorceaux;
-            Cubic medianeA = a, medianeB = b;
             for (int bande = 0; bande < bandes; ++bande) {
                 const double w = (largeurTotale / bandes) * (bandes - bande);
                 BordsBande& carry = fins[static_cast<size_t>(bande)];
-                BordsBande bords = plume ? BordsPlume(a, b, w, anglePlume)
-                                         : BordsEncapsulation(trait, a, b, premier, dernier, w, premier ? nullptr : &carry);
+                BordsBande& bords = bordsDe(s, bande);
+                bords = plume ? BordsPlume(a, b, w, anglePlume)
+                              : BordsEncapsulation(trait, a, b, premier, dernier, w, premier ? nullptr : &carry);
                 if (entortillement) contours_classiques::EchangeMoitiesBords(bords);
+                carry.bord1A.fin = Canonique(bords.bord1A.fin);
+                carry.bord1B.fin = Canonique(bords.bord1B.fin);
+                carry.bord2A.fin = Canonique(bords.bord2A.fin);
+                carry.bord2B.fin = Canonique(bords.bord2B.fin);
+            }
+        }
+        // Round a turn tighter than half the band (a short half from a wall
+        // into the turn) the edges of its inner side cross before the square
+        // ends of the middle point and would run on past each other into a
+        // spur: they end where they cross (as the classic outlines do). Not
+        // at mitred middles, whose ends are placed on the line from the
+        // corner point; not the pen nib's edges, moved copies of the median
+        // line; not twisted edges, which cross by design.
+        const bool mitre = static_cast<double>(trait.limiteCoinDegres) < trait.angleCoin;
+        if (!plume && !entortillement && !mitre) {
+            for (auto* v : {&a1, &b1, &a2, &b2}) v->resize(static_cast<size_t>(sousMorceaux));
+            for (int bande = 0; bande < bandes; ++bande) {
+                for (int s = 1; s <= sousMorceaux; ++s) {
+                    BordsBande& q = bordsDe(s, bande);
+                    const size_t k = static_cast<size_t>(s) - 1;
+                    a1[k] = &q.bord1A;
+                    b1[k] = &q.bord1B;
+                    a2[k] = &q.bord2A;
+                    b2[k] = &q.bord2B;
+                }
+                const double w = (largeurTotale / bandes) * (bandes - bande);
+                contours_classiques::CoupeInterieureAuMilieu(a1.data(), b1.data(), sousMorceaux, w);
+                contours_classiques::CoupeInterieureAuMilieu(a2.data(), b2.data(), sousMorceaux, w);
+            }
+        }
+
+        for (int s = 1; s <= sousMorceaux; ++s) {
+            Cubic medianeA = demiA[static_cast<size_t>(s) - 1], medianeB = demiB[static_cast<size_t>(s) - 1];
+            for (int bande = 0; bande < bandes; ++bande) {
+                const BordsBande& bords = bordsDe(s, bande);
                 // The twisted median line runs from one edge of the narrowest
                 // band at the link side to the other edge at the middle side.
                 if (torsion && bande == bandes - 1) {
@@ -322,11 +365,6 @@ void Parcours(DocumentModel& doc, Methode methode, const ObservateurContours& ob
                 doc.LargeurContours = largeurTrace;
                 RecordExportRows(doc, r, codeA, codeB, [&] { B_4_CalculTraitsContours1Array(doc, contour); });
                 if (observateur.contour) observateur.contour(r, s, bande, contour);
-
-                carry.bord1A.fin = Canonique(bords.bord1A.fin);
-                carry.bord1B.fin = Canonique(bords.bord1B.fin);
-                carry.bord2A.fin = Canonique(bords.bord2A.fin);
-                carry.bord2B.fin = Canonique(bords.bord2B.fin);
                 doc.BackgroundTask();
             }
 

@@ -777,14 +777,17 @@ TEST(EncapsulationGraphes, MitredMiddleEndsInsideThePass) {
     // point through the middle point, where it crosses the two parallels to
     // the end tangent at half the band's width; at any other trait they are
     // square to the median. A limit of a full turn counts as 0 degrees, so
-    // every trait is mitred.
+    // every trait is mitred. The one exception: where the two inner edges of
+    // a square-ended middle cross before they get there (a turn tighter than the band),
+    // they end where they cross, within half the band of that place, on the
+    // inner side of the turn, instead of running on past each other into a spur.
     struct Limite {
         double radians;
         int degres;
     };
     const Limite limites[] = {{3.159045946109736, 181}, {2 * kPi, 0}};
     const Reglages reglages[] = {{0, 1, 10}, {2, 3, 12}};
-    int mitres = 0, carres = 0;
+    int mitres = 0, carres = 0, coupes = 0, fins = 0;
     for (const char* mediane : {"Encapsulation", "Interpolation"})
         for (const methodes_test::Cas& c : methodes_test::Graphes())
             for (const Limite& l : limites)
@@ -809,13 +812,10 @@ TEST(EncapsulationGraphes, MitredMiddleEndsInsideThePass) {
                         const int i = static_cast<int>(table(p.trait, Trait::kPointCoin));
                         const Point2D coin{g.X(i - 1), g.Y(i - 1)};
                         const double h = (r.largeur / r.bandes) * (r.bandes - p.bande) / 2;
-                        const Point2D fins[] = {p.bord1A().fin, p.bord2A().fin};
-                        // On the two parallels to the end tangent, one on each side.
+                        const Point2D bouts[] = {p.bord1A().fin, p.bord2A().fin};
                         auto cote = [&](Point2D q) {
                             return (a.p3.x - a.p2.x) * (q.y - a.p2.y) - (a.p3.y - a.p2.y) * (q.x - a.p2.x);
                         };
-                        for (Point2D f : fins) EXPECT_NEAR(DistanceALaDroite(f, a.p2, a.p3), h, 1e-6) << p.trait;
-                        EXPECT_LT(cote(fins[0]) * cote(fins[1]), 0) << p.trait;
                         const bool mitre = l.degres < table(p.trait, Trait::kAngle);
                         // The mitre is along the median (no crossing with the
                         // parallels) when the median runs along that line.
@@ -823,17 +823,44 @@ TEST(EncapsulationGraphes, MitredMiddleEndsInsideThePass) {
                         const double b = std::atan2(a.p3.y - coin.y, a.p3.x - coin.x);
                         const bool mesurable =
                             Distance(coin, a.p3) > 1e-9 && std::fabs(std::sin(b - t)) > std::sin(2 * kPi / 180);
+                        // The square ends, one on each parallel.
+                        const Point2D carresIci[] = {{a.p3.x - h * std::sin(t), a.p3.y + h * std::cos(t)},
+                                                     {a.p3.x + h * std::sin(t), a.p3.y - h * std::cos(t)}};
+                        int coupesIci = 0;
+                        for (Point2D f : bouts) {
+                            ++fins;
+                            if (mitre) {
+                                EXPECT_NEAR(DistanceALaDroite(f, a.p2, a.p3), h, 1e-6) << p.trait;
+                                if (mesurable) {
+                                    EXPECT_NEAR(DistanceALaDroite(f, coin, a.p3), 0, 1e-6) << p.trait;
+                                }
+                                continue;
+                            }
+                            if (std::fabs(DistanceALaDroite(f, a.p2, a.p3) - h) < 1e-6 &&
+                                std::fabs(Distance(f, a.p3) - h) < 1e-6)
+                                continue;
+                            // An inner edge cut where it crosses the other
+                            // (square ends only).
+                            ++coupesIci;
+                            double loin = 1e300;
+                            for (Point2D q : carresIci) loin = std::min(loin, Distance(f, q));
+                            EXPECT_LE(loin, h + 1e-6) << p.trait;
+                            EXPECT_GT(cote(f) * cote(a.p0), 0) << p.trait;  // inside the turn
+                        }
+                        EXPECT_LE(coupesIci, 1) << p.trait << ": only the inner edges cross";
+                        coupes += coupesIci;
+                        EXPECT_LT(cote(bouts[0]) * cote(bouts[1]), 0) << p.trait;
+                        if (coupesIci) continue;
                         if (mitre && mesurable) {
-                            for (Point2D f : fins) EXPECT_NEAR(DistanceALaDroite(f, coin, a.p3), 0, 1e-6) << p.trait;
-                            if (std::fabs(Distance(fins[0], a.p3) - h) > 0.05) ++mitres;
+                            if (std::fabs(Distance(bouts[0], a.p3) - h) > 0.05) ++mitres;
                         } else if (!mitre) {
-                            for (Point2D f : fins) EXPECT_NEAR(Distance(f, a.p3), h, 1e-6) << p.trait;
                             if (std::fabs(std::sin(b - t)) < 0.99) ++carres;  // a mitre would differ here
                         }
                     }
                 }
     EXPECT_GT(mitres, 100);
     EXPECT_GT(carres, 100);
+    EXPECT_LT(coupes, fins / 20);  // the Part's ends everywhere else
 }
 
 TEST(EncapsulationGraphes, OutlinedStrandsAlternateOverAndUnder) {

@@ -238,7 +238,6 @@ const DefautConnu kDefautsConnus[] = {
     {"shiftP", "plume", V::Jonction},
     {"shiftP", "Encapsulation", V::Dessous},
     {"shiftP", "Interpolation", V::Mediane},
-    {"walls", "Encapsulation", V::Recoupement},
     {"free-hand 1", "Interpolation", V::Largeur}, {"free-hand 1", "Interpolation", V::Dessous},
     {"free-hand 1", "Alhambra", V::Largeur}, {"free-hand 1", "Alhambra", V::Cadre},
     {"free-hand 1", "Alhambra", V::Dessous},
