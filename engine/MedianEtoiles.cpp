@@ -212,9 +212,11 @@ int PointsDOnglet(const Chemin& c, bool droits, double w, std::array<Point2D, 5>
 // draw the two bands into each other with no crossing; so would two star tips
 // that meet (the straight corners on either side of a link taken out, whose
 // rays all end at that link's middle). Such a trait is drawn smaller about
-// its crossing points, step by step, until its band keeps clear, down to half
-// its size; its rays keep their direction. Where that cannot clear it, it
-// keeps the rays' own drawing.
+// its crossing points, step by step, until its band keeps clear, down to a
+// fifth of its size (in a flat triangle of a free-hand graph the tip of the
+// wide corner reaches almost to the crossing on the opposite link: it clears
+// only drawn nearly straight); its rays keep their direction. Where that
+// cannot clear it, it keeps the rays' own drawing.
 class Degagement {
 public:
     // By row: `petits` the traits of straight halves, `pointes` those of
@@ -250,7 +252,7 @@ public:
         for (size_t r = 0; r < n; ++r) groupe_[r] = r;
         std::vector<char> retrecir(n);
         bool change = false;
-        for (int passe = 0; passe < 16; ++passe) {
+        for (int passe = 0; passe < 24; ++passe) {
             Ranger();
             std::fill(retrecir.begin(), retrecir.end(), 0);
             bool marque = false;
@@ -294,7 +296,7 @@ public:
     }
 
 private:
-    static constexpr double kPlusPetit = 0.5;
+    static constexpr double kPlusPetit = 0.2;
 
     struct TraitLibre {
         Chemin depart, chemin;

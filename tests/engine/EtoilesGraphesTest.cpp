@@ -169,7 +169,7 @@ TEST(EtoilesGraphes, CoordonneesFinies) {
 // them. A star tip that would run into another (on either side of a link
 // taken out, where the rays reach across) is drawn smaller: its tip lies
 // between the middle of the crossing points and where the rays meet, at
-// least halfway out.
+// least a fifth of the way out.
 TEST(EtoilesGraphes, LesRayonsSeCoupentALaPointe) {
     int derriereEnTout = 0, plusPetitesEnTout = 0;
     for (const Graphe& g : Graphes())
@@ -231,7 +231,7 @@ TEST(EtoilesGraphes, LesRayonsSeCoupentALaPointe) {
                         ASSERT_GT(lx, 0) << "row " << r;
                         const double e = ((pm.x - mi.x) * (x.x - mi.x) + (pm.y - mi.y) * (x.y - mi.y)) / (lx * lx);
                         EXPECT_LT(std::fabs(Cote(pm, mi, x)) / echelle, 1e-9) << "row " << r;
-                        EXPECT_GE(e, 0.5 - 1e-9) << "row " << r;
+                        EXPECT_GE(e, 0.2 - 1e-9) << "row " << r;
                         EXPECT_LT(e, 1) << "row " << r;
                         continue;
                     }
