@@ -163,6 +163,18 @@ void AjustementControlesBords(const Cubic& a, const Cubic& b, double w, BordsBan
 // both then end; the edges after it shrink to the crossing point.
 void CoupeInterieureAuMilieu(Bord* const* bordsA, Bord* const* bordsB, int n, double w);
 
+// With the interpolation median lines: round a tip whose median line turns
+// tighter than half the band, the edges of one side (as for
+// CoupeInterieureAuMilieu, with medA/medB the sub-pieces of the two median
+// halves they go with) end nearer than 0.9 w/2 to the median line. They then
+// follow the true offsets of their halves, w/2 off (each sub-piece's edge the
+// cubic nearest to its offset), up to where the two offsets first meet half
+// a band from both halves; the edges after it shrink to that point. Edges
+// whose end keeps its distance, or whose offsets meet nowhere clear of the
+// median line, stay.
+void SuivreLeDecalageAuMilieu(Bord* const* bordsA, Bord* const* bordsB, const Cubic* medA, const Cubic* medB, int n,
+                              double w);
+
 // The per-trait state that the band computation reads.
 struct EtatTrait {
     double angleLienAmont = 0;  // direction j -> i
