@@ -435,6 +435,73 @@ void SuivreLeDecalageAuMilieu(Bord* const* bordsA, Bord* const* bordsB, const Cu
         }
 }
 
+void ContournerLaPointe(Bord& bord, const Cubic& med, const Cubic* propre, const Cubic* autre, int n, double w) {
+    if (n < 1 || !(w > 0)) return;
+    const double h = w / 2;
+    const int pas = std::max(4, 64 / n);
+    std::vector<Point2D> lignes[2];
+    for (int c = 0; c < 2; ++c)
+        for (int e = 0; e < n; ++e)
+            for (int k = e == 0 ? 0 : 1; k <= pas; ++k)
+                lignes[c].push_back(
+                    outils_contours::PointSurCubique((c == 0 ? propre : autre)[e], static_cast<double>(k) / pas));
+    const std::vector<Point2D> aucune;
+    // How near the edge comes to its own half, and how far it strays from
+    // the whole median line.
+    struct Ecarts {
+        double pres = 1e300, loin = 0;
+    };
+    auto ecarts = [&](const Bord& b) {
+        Ecarts r;
+        constexpr int kEchantillons = 24;
+        const Cubic c{b.debut, b.controle1, b.controle2, b.fin};
+        for (int k = 0; k <= kEchantillons; ++k) {
+            const Point2D q = outils_contours::PointSurCubique(c, static_cast<double>(k) / kEchantillons);
+            r.pres = std::min(r.pres, DistanceAuxLignes(q, lignes[0], aucune));
+            r.loin = std::max(r.loin, DistanceAuxLignes(q, lignes[0], lignes[1]));
+        }
+        return r;
+    };
+    const Ecarts avant = ecarts(bord);
+    if (avant.pres >= 0.9 * h) return;
+    const Point2D pm = med.p3, fin = bord.fin;
+    if (std::hypot(fin.x - pm.x, fin.y - pm.y) < 0.98 * h) return;
+    // The edge reaches its end across the line from the middle point (round
+    // the middle point); the length of its last leg is the one that keeps it
+    // farthest from its own half without straying past the band.
+    Point2D de = DirectionUnitaire({-(fin.y - pm.y), fin.x - pm.x});
+    const Point2D vers{fin.x - bord.controle2.x, fin.y - bord.controle2.y};
+    if (de.x * vers.x + de.y * vers.y < 0) de = {-de.x, -de.y};
+    const double corde = std::hypot(fin.x - bord.debut.x, fin.y - bord.debut.y);
+    Bord meilleur = bord;
+    double pres = avant.pres;
+    const double limite = std::max(avant.loin, 1.15 * h);
+    auto essayer = [&](double premier, double dernier) {
+        Bord essai = bord;
+        essai.controle1 = {bord.debut.x + (bord.controle1.x - bord.debut.x) * premier,
+                           bord.debut.y + (bord.controle1.y - bord.debut.y) * premier};
+        essai.controle2 = {fin.x - dernier * de.x, fin.y - dernier * de.y};
+        double s = 0, t = 0;
+        if (outils_contours::CroisementDeSegments(essai.debut, essai.controle1, essai.controle2, essai.fin, s, t))
+            return;
+        const Ecarts e = ecarts(essai);
+        if (e.loin <= limite && e.pres > pres) {
+            pres = e.pres;
+            meilleur = essai;
+        }
+    };
+    // (Lengths from the chord down to a thousandth of it: a long edge turns
+    // round a small nose on a short last leg.)
+    constexpr int kEssais = 40;
+    for (int k = 0; k < kEssais; ++k) essayer(1, corde * std::pow(2.0, -k / 4.0));
+    // Where that is not enough, its first leg too is lengthened or shortened
+    // (by a factor of 2 at most).
+    if (pres < 0.75 * h)
+        for (int m = -4; m <= 4; ++m)
+            for (int k = 0; k < kEssais; ++k) essayer(std::pow(2.0, m / 4.0), corde * std::pow(2.0, -k / 4.0));
+    bord = meilleur;
+}
+
 BordsBande CalculBordsBande(const EtatTrait& trait, const Cubic& a, const Cubic& b, bool premier, bool dernier,
                             double w, const BordsBande* precedente) {
     BordsBande bande;
@@ -613,6 +680,23 @@ void ConstructionTrait::Morceaux(int s0, int s1, BordsBande* bandes, Cubic* medi
                     const Cubic* mb = demiB_.data() + (s0 - 1);
                     SuivreLeDecalageAuMilieu(a1.data(), b1.data(), ma, mb, static_cast<int>(n), w);
                     SuivreLeDecalageAuMilieu(a2.data(), b2.data(), ma, mb, static_cast<int>(n), w);
+                    // A shared end nearer than w/2 to the middle point (the
+                    // nose of a tip that turns tighter than half the band)
+                    // goes out to w/2 from it.
+                    const Point2D pm = demiA_[static_cast<size_t>(s) - 1].p3;
+                    for (auto [ea, eb] : {std::pair{a1[n - 1], b1[n - 1]}, std::pair{a2[n - 1], b2[n - 1]}}) {
+                        const double l = std::hypot(ea->fin.x - pm.x, ea->fin.y - pm.y);
+                        if (!(l > 1e-9 && l < w / 2) || ea->fin.x != eb->fin.x || ea->fin.y != eb->fin.y) continue;
+                        const Point2D nez{pm.x + (ea->fin.x - pm.x) * w / 2 / l, pm.y + (ea->fin.y - pm.y) * w / 2 / l};
+                        for (Bord* e : {ea, eb}) {
+                            e->controle2 = {e->controle2.x + nez.x - e->fin.x, e->controle2.y + nez.y - e->fin.y};
+                            e->fin = nez;
+                        }
+                    }
+                    for (Bord* e : {a1[n - 1], a2[n - 1]})
+                        ContournerLaPointe(*e, demiA_[static_cast<size_t>(s) - 1], ma, mb, static_cast<int>(n), w);
+                    for (Bord* e : {b1[n - 1], b2[n - 1]})
+                        ContournerLaPointe(*e, demiB_[static_cast<size_t>(s) - 1], mb, ma, static_cast<int>(n), w);
                 }
             }
         }

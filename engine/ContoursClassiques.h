@@ -175,6 +175,16 @@ void CoupeInterieureAuMilieu(Bord* const* bordsA, Bord* const* bordsB, int n, do
 void SuivreLeDecalageAuMilieu(Bord* const* bordsA, Bord* const* bordsB, const Cubic* medA, const Cubic* medB, int n,
                               double w);
 
+// With the interpolation median lines: an edge of the last sub-piece (median
+// sub-piece `med`; `propre` and `autre` the sub-pieces of the run of its own
+// half and of the other) that comes nearer than 0.9 w/2 to its own half
+// while its end keeps w/2 from the middle point (the outer side of a tip
+// that turns tighter than half the band: the edge cuts in before its nose)
+// reaches its end across the line from the middle point, round it, with the
+// last leg that keeps it farthest from its own half without straying past
+// the band; kept where no such leg draws it farther off.
+void ContournerLaPointe(Bord& bord, const Cubic& med, const Cubic* propre, const Cubic* autre, int n, double w);
+
 // The per-trait state that the band computation reads.
 struct EtatTrait {
     double angleLienAmont = 0;  // direction j -> i
