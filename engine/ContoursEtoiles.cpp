@@ -173,7 +173,18 @@ Point2D PointeDeBord(const Cubic& a, const Cubic& b, double w, int bord) {
 }
 
 void AjustementControles(const Cubic& a, const Cubic& b, double w, BordsBande& bande) {
-    auto ajuster = [w](Point2D m1, Point2D m2, double cote, const Cubic& c, Bord& bord) {
+    // An edge that turns at the one point x: both its controls there; where
+    // x is one of its ends the edge is straight, its controls at the quarter
+    // points (no leg of no length).
+    auto tourner = [](Bord& bord, Point2D x) {
+        if (Confondus(x, bord.debut) || Confondus(x, bord.fin)) {
+            bord.controle1 = Quart(bord.debut, bord.fin);
+            bord.controle2 = Quart(bord.fin, bord.debut);
+        } else {
+            bord.controle1 = bord.controle2 = x;
+        }
+    };
+    auto ajuster = [w, &tourner](Point2D m1, Point2D m2, double cote, const Cubic& c, Bord& bord) {
         // A middle leg without length gives no line to slide onto: the half
         // turns at that one point, and each edge turns with it where its
         // first and last legs meet (its mitre), not through two points
@@ -181,7 +192,7 @@ void AjustementControles(const Cubic& a, const Cubic& b, double w, BordsBande& b
         if (Confondus(m1, m2)) {
             if (Confondus(bord.debut, bord.controle1) || Confondus(bord.fin, bord.controle2)) return;
             const ModuleDessin::IntersectionResult r = Croisement(bord.debut, bord.controle1, bord.fin, bord.controle2);
-            if (!r.paralleles && Distance({r.x, r.y}, m1) <= w) bord.controle1 = bord.controle2 = {r.x, r.y};
+            if (!r.paralleles && Distance({r.x, r.y}, m1) <= w) tourner(bord, {r.x, r.y});
             return;
         }
         const double t = Direction(m1, m2) + cote;
@@ -204,7 +215,7 @@ void AjustementControles(const Cubic& a, const Cubic& b, double w, BordsBande& b
         if (deSonCote && recul < 0) {
             const ModuleDessin::IntersectionResult r =
                 Croisement(avant.debut, avant.controle1, avant.fin, avant.controle2);
-            if (!r.paralleles) bord.controle1 = bord.controle2 = {r.x, r.y};
+            if (!r.paralleles) tourner(bord, {r.x, r.y});
         }
     };
     ajuster(a.p1, a.p2, DemiPi, a, bande.bord1A);

@@ -17,7 +17,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "document/DocumentModel.h"
@@ -343,10 +342,10 @@ private:
         }
     }
 
-    // The boxes of the paths and their mitre points, and the wide corners'
-    // traits by the cells of side w that their boxes, a width larger, touch.
+    // The boxes of the paths and their mitre points, and the traits that may
+    // be drawn smaller by the cells of a grid (of side w, or larger on a
+    // sparse drawing) that their boxes, a width larger, touch.
     void Ranger() {
-        cellules_.clear();
         for (size_t r = 0; r < traits_.size(); ++r) {
             TraitLibre& t = traits_[r];
             t.nombreOnglets = PointsDOnglet(t.chemin, t.petit, w_, t.onglets);
@@ -364,34 +363,67 @@ private:
             for (Point2D p : t.chemin) etendre(p);
             for (int k = 0; k < t.nombreOnglets; ++k) etendre(t.onglets[static_cast<size_t>(k)]);
         }
-        for (size_t r : larges_) PourLesCellules(traits_[r], w_, [&](uint64_t cle) { cellules_[cle].push_back(r); });
+        nx_ = ny_ = 0;
+        double gx0 = 1e300, gy0 = 1e300, gx1 = -1e300, gy1 = -1e300;
+        for (size_t r : larges_) {
+            const TraitLibre& t = traits_[r];
+            if (!Fini(t)) continue;
+            gx0 = std::min(gx0, t.x0 - w_), gy0 = std::min(gy0, t.y0 - w_);
+            gx1 = std::max(gx1, t.x1 + w_), gy1 = std::max(gy1, t.y1 + w_);
+        }
+        if (!(gx0 <= gx1 && gy0 <= gy1)) return;
+        // No more cells than a few per trait.
+        taille_ = w_;
+        const double plafond = 4.0 * static_cast<double>(traits_.size()) + 4096;
+        while ((std::floor((gx1 - gx0) / taille_) + 1) * (std::floor((gy1 - gy0) / taille_) + 1) > plafond) taille_ *= 2;
+        gx0_ = gx0, gy0_ = gy0;
+        nx_ = static_cast<size_t>(std::floor((gx1 - gx0) / taille_)) + 1;
+        ny_ = static_cast<size_t>(std::floor((gy1 - gy0) / taille_)) + 1;
+        // Each cell's traits, one after the other in one array.
+        debut_.assign(nx_ * ny_ + 1, 0);
+        for (size_t r : larges_) PourLesCellules(traits_[r], w_, [&](size_t c) { ++debut_[c + 1]; });
+        for (size_t c = 1; c < debut_.size(); ++c) debut_[c] += debut_[c - 1];
+        inscrits_.resize(debut_.back());
+        place_.assign(debut_.begin(), debut_.end() - 1);
+        for (size_t r : larges_) PourLesCellules(traits_[r], w_, [&](size_t c) { inscrits_[place_[c]++] = r; });
     }
 
+    static bool Fini(const TraitLibre& t) {
+        return std::isfinite(t.x0) && std::isfinite(t.y0) && std::isfinite(t.x1) && std::isfinite(t.y1);
+    }
+
+    // The cells of the grid that the box of t, `marge` larger, touches.
     template <typename F>
-    bool PourLesCellules(const TraitLibre& t, double marge, F&& f) const {
-        if (!std::isfinite(t.x0) || !std::isfinite(t.y0) || !std::isfinite(t.x1) || !std::isfinite(t.y1)) return false;
-        const double cx0 = std::floor((t.x0 - marge) / w_), cx1 = std::floor((t.x1 + marge) / w_);
-        const double cy0 = std::floor((t.y0 - marge) / w_), cy1 = std::floor((t.y1 + marge) / w_);
-        // A trait spread over a great many cells is left as it is.
-        if ((cx1 - cx0 + 1) * (cy1 - cy0 + 1) > 4096) return false;
-        for (double x = cx0; x <= cx1; ++x)
-            for (double y = cy0; y <= cy1; ++y)
-                f((static_cast<uint64_t>(static_cast<uint32_t>(static_cast<int32_t>(x))) << 32) |
-                  static_cast<uint32_t>(static_cast<int32_t>(y)));
-        return true;
+    void PourLesCellules(const TraitLibre& t, double marge, F&& f) const {
+        if (nx_ == 0 || !Fini(t)) return;
+        // A trait spread over a great many widths is left as it is.
+        if ((std::floor((t.x1 - t.x0 + 2 * marge) / w_) + 1) * (std::floor((t.y1 - t.y0 + 2 * marge) / w_) + 1) > 4096)
+            return;
+        const double cx0 = std::floor((t.x0 - marge - gx0_) / taille_), cx1 = std::floor((t.x1 + marge - gx0_) / taille_);
+        const double cy0 = std::floor((t.y0 - marge - gy0_) / taille_), cy1 = std::floor((t.y1 + marge - gy0_) / taille_);
+        const double mx = static_cast<double>(nx_ - 1), my = static_cast<double>(ny_ - 1);
+        if (cx1 < 0 || cy1 < 0 || cx0 > mx || cy0 > my) return;
+        const auto x0 = static_cast<size_t>(std::max(cx0, 0.0)), x1 = static_cast<size_t>(std::min(cx1, mx));
+        const auto y0 = static_cast<size_t>(std::max(cy0, 0.0)), y1 = static_cast<size_t>(std::min(cy1, my));
+        for (size_t y = y0; y <= y1; ++y)
+            for (size_t x = x0; x <= x1; ++x) f(y * nx_ + x);
     }
 
-    // Each wide corner's trait r and each other trait u near it.
+    // Each trait r that may be drawn smaller and each other trait u near it.
     template <typename F>
     void Paires(F&& f) {
-        if (cellules_.empty()) return;
+        if (nx_ == 0) return;
+        vu_.assign(traits_.size(), traits_.size());
+        inscrit_.assign(traits_.size(), 0);
+        for (size_t r : larges_) inscrit_[r] = 1;
         for (size_t u = 0; u < traits_.size(); ++u) {
             vus_.clear();
-            PourLesCellules(traits_[u], 0, [&](uint64_t cle) {
-                const auto it = cellules_.find(cle);
-                if (it == cellules_.end()) return;
-                for (size_t r : it->second)
-                    if (r != u && std::find(vus_.begin(), vus_.end(), r) == vus_.end()) vus_.push_back(r);
+            PourLesCellules(traits_[u], 0, [&](size_t c) {
+                for (size_t k = debut_[c]; k < debut_[c + 1]; ++k) {
+                    const size_t r = inscrits_[k];
+                    // Two traits that may both be drawn smaller: once.
+                    if (r != u && vu_[r] != u && !(inscrit_[u] && r > u)) vu_[r] = u, vus_.push_back(r);
+                }
             });
             for (size_t r : vus_) f(r, u);
         }
@@ -444,7 +476,13 @@ private:
     DoubleArray2D& table_;
     double w_;
     std::vector<TraitLibre> traits_;
-    std::unordered_map<uint64_t, std::vector<size_t>> cellules_;
+    // The grid: its corner, the side of its cells, its size, and by cell
+    // (from debut_[c] to debut_[c + 1] in inscrits_) the traits there.
+    double gx0_ = 0, gy0_ = 0, taille_ = 1;
+    size_t nx_ = 0, ny_ = 0;
+    std::vector<size_t> debut_, inscrits_, place_;
+    std::vector<size_t> vu_;  // by trait, the last u it was met for
+    std::vector<char> inscrit_;  // by trait, one of larges_
     std::vector<size_t> larges_;  // the wide corners' traits
     std::vector<size_t> vus_;
     std::vector<size_t> groupe_;  // the traits made smaller together

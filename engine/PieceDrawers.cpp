@@ -162,6 +162,7 @@ void FormesContour(const MorceauContour& m, bool droit, fw::Color contour, doubl
         figure->BorderColor = fw::Color(255, 128, 0);
         figure->Border = 0;  // the figure's border is not shown: the edge curves draw the outline
         figure->FillColor = remplissage;
+        figure->OpenSidesAreJoints = true;  // the band's next pieces lie against its two ends
         figure->Segments.reserve(static_cast<size_t>(n1 + n2));
         figure->Segments.insert(figure->Segments.end(), bord1, bord1 + n1);
         figure->Segments.insert(figure->Segments.end(), bord2, bord2 + n2);

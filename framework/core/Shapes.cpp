@@ -1,6 +1,8 @@
 #include "framework/core/Shapes.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace fw {
 
@@ -27,6 +29,128 @@ CurveShape CurveShape::Cubic(double x0, double y0, double x1, double y1, double 
     c.X2 = x3;
     c.Y2 = y3;
     return c;
+}
+
+namespace {
+
+// The unit heading of a curve at its end (towards its end point) or at its
+// start (away from its start point): from the nearest of its other points
+// that lies at least `least` from that end (a control leg shorter than that,
+// a small twist at the very end, does not give the edge's way), else from the
+// nearest that differs from it; none (0, 0) for a curve that is a single point.
+void Heading(const CurveShape& c, bool atEnd, double least, double& dx, double& dy) {
+    double x[4], y[4];
+    int n = 0;
+    x[n] = c.X;
+    y[n++] = c.Y;
+    for (int k = 0; k < c.Order && k < 2; ++k) {
+        x[n] = c.ControlX[k];
+        y[n++] = c.ControlY[k];
+    }
+    x[n] = c.X2;
+    y[n++] = c.Y2;
+    double nearX = 0, nearY = 0, nearLength = 0;
+    for (int k = 1; k < n; ++k) {
+        dx = atEnd ? x[n - 1] - x[n - 1 - k] : x[k] - x[0];
+        dy = atEnd ? y[n - 1] - y[n - 1 - k] : y[k] - y[0];
+        const double ll = dx * dx + dy * dy;
+        if (!(ll > 0 && ll < std::numeric_limits<double>::infinity())) continue;
+        const double l = std::sqrt(ll);
+        if (l >= least) {
+            dx /= l;
+            dy /= l;
+            return;
+        }
+        if (nearLength == 0) {
+            nearX = dx / l;
+            nearY = dy / l;
+            nearLength = l;
+        }
+    }
+    dx = nearX;
+    dy = nearY;
+}
+
+}  // namespace
+
+JointReach ReachAcrossJoint(const CurveShape& arriving, const CurveShape& leaving, double depth, double area) {
+    JointReach r;
+    const double sx = leaving.X - arriving.X2, sy = leaving.Y - arriving.Y2;
+    const double ll = sx * sx + sy * sy;
+    if (!(ll > 0) || !(ll < std::numeric_limits<double>::infinity()) || !(depth > 0) || !(area != 0) ||
+        !std::isfinite(area))
+        return r;
+    const double length = std::sqrt(ll);
+    // u across the side, out of the piece: the piece lies to the left of
+    // P -> Q for a positive area.
+    const double side = area > 0 ? 1.0 : -1.0;
+    const double ux = side * sy / length, uy = -side * sx / length;
+    const double d = std::min(depth, length / 2);
+    // The move of an end whose segment heads (hx, hy) out of the piece there:
+    // on along that heading, where the next piece's edge carries on, so that
+    // the side moves d out (at most 2d along the heading: a side that runs
+    // nearly along the edges, as where a thin band is cut along its length,
+    // moves less far rather than sideways out of the band); none where the
+    // edge runs along the side or a little back into the piece (edges that
+    // cross there, as a pen nib's do where the band turns across the nib),
+    // since a move of that end would leave the band; straight out by d where
+    // the edge turns right back (a hook at an inner corner, where the
+    // neighbour's edge hooks the other way).
+    auto move = [&](double hx, double hy, double& mx, double& my) {
+        const double out = hx * ux + hy * uy;
+        const double along = out > 1e-9 ? std::min(d / out, 2 * d) : 0.0;
+        const double straight = out <= -0.5 ? d : 0.0;
+        mx = along * hx + straight * ux;
+        my = along * hy + straight * uy;
+    };
+    double inX, inY, outX, outY;
+    Heading(arriving, true, 2 * d, inX, inY);
+    Heading(leaving, false, 2 * d, outX, outY);
+    move(inX, inY, r.px, r.py);
+    double mx, my;
+    move(-outX, -outY, mx, my);
+    r.qx = mx;
+    r.qy = my;
+    return r;
+}
+
+double ControlPolygonArea(const std::vector<CurveShape>& segments) {
+    double twice = 0;
+    bool first = true;
+    double x0 = 0, y0 = 0, px = 0, py = 0;
+    auto add = [&](double x, double y) {
+        if (first) {
+            x0 = px = x;
+            y0 = py = y;
+            first = false;
+            return;
+        }
+        twice += px * y - x * py;
+        px = x;
+        py = y;
+    };
+    for (const CurveShape& c : segments) {
+        add(c.X, c.Y);
+        for (int k = 0; k < c.Order && k < 2; ++k) add(c.ControlX[k], c.ControlY[k]);
+        add(c.X2, c.Y2);
+    }
+    if (!first) twice += px * y0 - x0 * py;
+    return twice;
+}
+
+CurveShape WithEndsMoved(const CurveShape& c, double sx, double sy, double ex, double ey) {
+    CurveShape m = c;
+    m.X += sx;
+    m.Y += sy;
+    m.X2 += ex;
+    m.Y2 += ey;
+    if (c.Order == 2) {
+        m.ControlX[0] += sx;
+        m.ControlY[0] += sy;
+        m.ControlX[1] += ex;
+        m.ControlY[1] += ey;
+    }
+    return m;
 }
 
 void Box2D::Add(double x, double y) {

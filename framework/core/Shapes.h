@@ -44,10 +44,22 @@ struct CurveShape final : Object2D {
 };
 
 // A closed figure made of curve shapes joined end to start in order; filled
-// with FillColor and bordered with BorderColor/BorderWidth.
+// with FillColor and bordered with BorderColor/BorderWidth. Where a segment
+// does not start at the end of the one before it, a straight side joins them;
+// so does the closing side, from the end of the last to the start of the
+// first: these are the figure's open sides.
 struct FigureShape final : Object2D {
     ShapeKind Kind() const override { return ShapeKind::Figure; }
     std::vector<CurveShape> Segments;
+    // The figure is one piece of a larger filled area (a piece of a band):
+    // other pieces lie against its open sides. Two smooth edges that meet
+    // each let a little of what lies beneath show through, a faint line along
+    // the joint; so, painted smooth and without a border, the fill of such a
+    // piece reaches half a pixel across its open sides into the next piece
+    // (see ReachAcrossJoint), and a pixel further for each piece of another
+    // colour that it is laid on (a band's gradient rings). Its segments hold
+    // its outline as it is drawn.
+    bool OpenSidesAreJoints = false;
     void Append(const CurveShape& c) { Segments.push_back(c); }
     int Count() const { return static_cast<int>(Segments.size()); }
 };
@@ -65,6 +77,35 @@ struct Group2D final : Object2D {
     int Count() const { return static_cast<int>(Items.size()); }
     Object2D* Item(int i) const { return i >= 0 && i < Count() ? Items[i].get() : nullptr; }
 };
+
+// How the fill of a piece reaches across one of its open sides, the side
+// from the end P of segment `arriving` to the start Q of segment `leaving`,
+// so that it overlaps the next piece by `depth` (at most half the side's
+// length): each of P and Q moves on along its segment's heading far enough
+// for the side to move `depth` out of the piece, but at most twice `depth`
+// along the heading; an end whose heading runs along the side or a little
+// back into the piece stays, one whose heading turns right back (at least 60
+// degrees past the side) moves straight out by `depth`. The heading is taken
+// from the first of the segment's
+// points that lies twice `depth` or more from that end (a shorter control
+// leg is a twist too small to show). The outside of the side is
+// told by `area`, the signed area of the piece's control polygon
+// (ControlPolygonArea): the piece lies to the left of its outline, in the
+// sense of the coordinates, when it is positive. No move for a side without
+// length or a piece without area.
+struct JointReach {
+    double px = 0, py = 0;  // the move of P
+    double qx = 0, qy = 0;  // the move of Q
+};
+JointReach ReachAcrossJoint(const CurveShape& arriving, const CurveShape& leaving, double depth, double area);
+// Twice the signed area of the polygon of the segments' points (start,
+// control points, end, one segment after the other, closed).
+double ControlPolygonArea(const std::vector<CurveShape>& segments);
+// The curve with its start part moved by (sx, sy) and its end part by
+// (ex, ey): the start and the end, with a cubic's first control point
+// following the start and its second the end, so that the curve keeps its
+// headings there (a quadratic's control point stays).
+CurveShape WithEndsMoved(const CurveShape& c, double sx, double sy, double ex, double ey);
 
 // The bounding box of a shape as drawn (transforms of enclosing groups
 // applied by the caller), control points included. Empty groups give an

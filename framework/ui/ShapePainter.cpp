@@ -70,8 +70,10 @@ uint64_t HashPlaced(const Object2D& s, double ox, double oy, double scale) {
     if (s.Kind() == ShapeKind::Curve) {
         HashCurve(h, static_cast<const CurveShape&>(s));
     } else {
-        const auto& segments = static_cast<const FigureShape&>(s).Segments;
+        const auto& figure = static_cast<const FigureShape&>(s);
+        const auto& segments = figure.Segments;
         h.Add2(Hash::Bits(s.FillColor), std::bit_cast<uint64_t>(s.Fill));
+        h.Add(static_cast<uint64_t>(figure.OpenSidesAreJoints));
         h.Add(static_cast<uint64_t>(segments.size()));
         for (const CurveShape& seg : segments) HashCurve(h, seg);
     }
@@ -166,6 +168,7 @@ void CutIntoRuns(const Group2D& g, double ox, double oy, double scale, int depth
 // no pen or brush again: the same state, without building it anew.
 struct PainterState {
     QPainterPath path;  // reused from shape to shape
+    bool antialias = true;
     bool penSet = false, penNone = false;
     QRgb penColour = 0;
     double penWidth = 0;
@@ -205,7 +208,60 @@ struct PainterState {
     }
 };
 
-void PaintOne(QPainter& painter, PainterState& state, const PlacedShape& placed) {
+// The outline of a figure whose open sides are joints, each open side moved
+// `reach` out of the figure by moving the ends of the segments beside it.
+void AppendJoinedFigure(QPainterPath& path, const std::vector<CurveShape>& segments, const Mapper& m, double reach) {
+    const size_t n = segments.size();
+    const double area = ControlPolygonArea(segments);
+    // The moves of the side after segment k (from its end to the start of
+    // the next one, the last one's closing side included).
+    auto side = [&](size_t k) {
+        const CurveShape& a = segments[k];
+        const CurveShape& b = segments[(k + 1) % n];
+        return a.X2 == b.X && a.Y2 == b.Y ? JointReach() : ReachAcrossJoint(a, b, reach, area);
+    };
+    const JointReach closing = side(n - 1);
+    JointReach before = closing;
+    for (size_t k = 0; k < n; ++k) {
+        const JointReach after = k + 1 < n ? side(k) : closing;
+        const CurveShape seg = WithEndsMoved(segments[k], before.qx, before.qy, after.px, after.py);
+        const QPointF start = m(seg.X, seg.Y);
+        if (k == 0)
+            path.moveTo(start);
+        else if (start != path.currentPosition())
+            path.lineTo(start);
+        AppendCurve(path, seg, m);
+        before = after;
+    }
+}
+
+// A band in gradient rings is filled as pieces laid one on the other, each
+// narrower than the one beneath, painted one after the other. Where such
+// stacks meet, each ring's smooth edge across the joint would let the rings
+// beneath it show through: so a piece reaches across its joints a pixel
+// further than each piece of another colour it lies on, and its edge there
+// falls where the next ring, reaching further still, covers it. The pieces it
+// lies on are those painted just before it (at most kRingWindow back) whose
+// box holds its own; pieces of the colour of theirs, laid on one another,
+// show no line and need no more.
+constexpr size_t kRingWindow = 32;
+constexpr int kMostRings = 15;
+
+int RingsBeneath(const PlacedShape* shapes, size_t i) {
+    const auto& f = static_cast<const FigureShape&>(*shapes[i].shape);
+    int rings = 0;
+    for (size_t k = 1; k <= kRingWindow && k <= i && rings < kMostRings; ++k) {
+        const PlacedShape& before = shapes[i - k];
+        if (before.shape->Kind() != ShapeKind::Figure) break;
+        const auto& g = static_cast<const FigureShape&>(*before.shape);
+        if (!g.OpenSidesAreJoints) break;
+        if (!(g.FillColor == f.FillColor) && before.box.adjusted(-1, -1, 1, 1).contains(shapes[i].box)) ++rings;
+    }
+    return rings;
+}
+
+void PaintOne(QPainter& painter, PainterState& state, const PlacedShape* shapes, size_t index) {
+    const PlacedShape& placed = shapes[index];
     const Object2D& s = *placed.shape;
     Mapper m{placed.ox, placed.oy, placed.scale};
     QPainterPath& path = state.path;
@@ -222,11 +278,19 @@ void PaintOne(QPainter& painter, PainterState& state, const PlacedShape& placed)
     }
     const auto& f = static_cast<const FigureShape&>(s);
     path.setFillRule(Qt::WindingFill);
-    path.moveTo(m(f.Segments.front().X, f.Segments.front().Y));
-    for (const CurveShape& seg : f.Segments) {
-        QPointF start = m(seg.X, seg.Y);
-        if (start != path.currentPosition()) path.lineTo(start);
-        AppendCurve(path, seg, m);
+    // A piece of a larger area painted smooth reaches half a pixel across its
+    // open sides, so that no line shows where it meets the next piece (a
+    // pixel more for each ring it lies on).
+    if (f.OpenSidesAreJoints && state.antialias && f.Fill > 0 && !HasBorder(f, placed.scale)) {
+        const double reach = 0.5 + RingsBeneath(shapes, index);
+        AppendJoinedFigure(path, f.Segments, m, reach / std::fabs(placed.scale));
+    } else {
+        path.moveTo(m(f.Segments.front().X, f.Segments.front().Y));
+        for (const CurveShape& seg : f.Segments) {
+            QPointF start = m(seg.X, seg.Y);
+            if (start != path.currentPosition()) path.lineTo(start);
+            AppendCurve(path, seg, m);
+        }
     }
     path.closeSubpath();
     if (f.Fill > 0)
@@ -324,8 +388,10 @@ void PaintShapes(QImage& image, const PlacedShape* shapes, size_t count, bool an
         image.width(), image.height(), count, [&](size_t i) { return shapes[i].box; }, threads, clip);
     PaintBands(image, plan, threads, [&](QPainter& painter) {
         painter.setRenderHint(QPainter::Antialiasing, antialias);
-        return [&painter, shapes, state = PainterState()](int i) mutable {
-            PaintOne(painter, state, shapes[static_cast<size_t>(i)]);
+        PainterState state;
+        state.antialias = antialias;
+        return [&painter, shapes, state = std::move(state)](int i) mutable {
+            PaintOne(painter, state, shapes, static_cast<size_t>(i));
         };
     }, clip);
 }

@@ -677,14 +677,29 @@ inline std::vector<std::vector<BoutDeDemi>> BoutsParLien(const Dessin& d) {
 inline std::vector<Defaut> VerifierDessous(const Dessin& d, const Tolerances& tol = {}) {
     using Bout = BoutDeDemi;
     const double w = d.largeur;
-    // A half's median line drawn on back past its crossing.
-    auto prolongee = [&](const Bout& b) {
+    // A half's median line drawn on back past its crossing (by l).
+    auto prolongee = [&](const Bout& b, double l) {
         TraitDessine seul;
         seul.mediane = b.Mediane();
         seul.arriereA = b.t->Arriere(b.demi);
-        std::vector<Point2D> p = MedianeProlongee(seul, w);
+        std::vector<Point2D> p = MedianeProlongee(seul, l);
         p.pop_back();
         return p;
+    };
+    // How far the band of half b reaches back past its crossing, where the
+    // other half `suite` of its strand goes on from the same point: a band
+    // width when the strand runs on straight. Where it bends there by more
+    // than a couple of degrees (a Voronoï chord), b's band is cut near the
+    // crossing and `suite`'s band takes over: cut on the line that halves the
+    // bend, it reaches past the crossing by w/2 tan(bend/2) at its outer
+    // edge. Drawn on by a whole width it would stand for a band that is not
+    // drawn, running off the strand's bend into the half that crosses it.
+    auto portee = [&](const Bout& b, const Bout* suite) {
+        if (!suite || Distance(suite->s, b.s) > 1e-6 * std::max(w, 1.0)) return w;
+        const Point2D u = b.t->Arriere(b.demi), v = suite->t->Arriere(suite->demi);
+        if ((u.x == 0 && u.y == 0) || (v.x == 0 && v.y == 0)) return w;
+        const double coude = std::acos(std::clamp(-(u.x * v.x + u.y * v.y), -1.0, 1.0));
+        return coude < 2 * M_PI / 180 ? w : std::min(w, w / 2 * std::tan(coude / 2));
     };
     std::vector<Defaut> defauts;
     std::vector<bool> signale(d.traits.size(), false);
@@ -726,10 +741,12 @@ inline std::vector<Defaut> VerifierDessous(const Dessin& d, const Tolerances& to
             int aSonPoint = 0;
             for (const Bout* o : ici) aSonPoint += Distance(o->s, h->s) < 1e-6 * std::max(w, 1.0);
             std::vector<std::vector<Point2D>> autres, tous;
-            for (const Bout* o : h->Place() == Placement::Dessus ? dessous : dessus) {
-                tous.push_back(prolongee(*o));
+            const std::vector<const Bout*>& autreBrin = h->Place() == Placement::Dessus ? dessous : dessus;
+            for (const Bout* o : autreBrin) {
+                tous.push_back(prolongee(*o, w));
                 const bool suite = aSonPoint == 2 && Distance(o->s, h->s) < 1e-6 * std::max(w, 1.0);
-                if (o->t != h->t && !suite) autres.push_back(tous.back());
+                const Bout* sonAutre = autreBrin.size() == 2 ? autreBrin[autreBrin[0] == o ? 1 : 0] : nullptr;
+                if (o->t != h->t && !suite) autres.push_back(prolongee(*o, portee(*o, sonAutre)));
             }
             // (The pen nib's band is its median line swept along the nib.)
             const Point2D nib{std::cos(d.anglePlume + M_PI / 2), -std::sin(d.anglePlume + M_PI / 2)};

@@ -243,8 +243,7 @@ const DefautConnu kDefautsConnus[] = {
     {"free-hand 1", "Voronoï", V::Cadre},
     {"free-hand 2", "plume", V::Dessous},
     {"free-hand 2", "Alhambra", V::Largeur},
-    {"free-hand 2", "Alhambra", V::Recoupement},
-    {"free-hand 2", "Voronoï", V::Recoupement}, {"free-hand 2", "Voronoï", V::Dessous},
+    {"free-hand 2", "Voronoï", V::Dessous},
     {"grid 5x6 with dead ends", "zellige", V::Chevauchement},
     {"grid 5x6 with dead ends", "Interpolation", V::Dessous},
     {"grid 5x5 with walls", "Interpolation", V::Largeur},
@@ -256,34 +255,26 @@ const DefautConnu kDefautsConnus[] = {
     {"grid 5x5 of 2 shifted 0.15", "Interpolation", V::Mediane},
     {"rosette 8", "plume", V::Dessous},
     {"rosette 8", "Interpolation", V::Dessous},
-    {"rosette 8", "Voronoï", V::Dessous},
     {"rosette 8 with a ring", "plume", V::Dessous},
     {"rosette 8 with a ring", "Interpolation", V::Dessous},
-    {"rosette 8 with a ring", "Voronoï", V::Dessous},
     {"rosette 12", "plume", V::Dessous},
-    {"rosette 12", "Voronoï", V::Dessous},
     {"rosette 12 with a ring", "plume", V::Dessous},
-    {"rosette 12 with a ring", "Voronoï", V::Dessous},
     {"rosette 16", "zellige", V::Dessous},
     {"rosette 16", "plume", V::Dessous},
-    {"rosette 16", "Voronoï", V::Dessous},
     {"rosette 16 with a ring", "zellige", V::Dessous},
     {"rosette 16 with a ring", "plume", V::Dessous},
-    {"rosette 16 with a ring", "Voronoï", V::Dessous},
     {"rosette 24", "arrondi", V::Dessous},
     {"rosette 24", "celtique", V::Dessous},
     {"rosette 24", "zellige", V::Dessous},
     {"rosette 24", "plume", V::Dessous},
     {"rosette 24", "Encapsulation", V::Dessous},
     {"rosette 24", "Interpolation", V::Dessous},
-    {"rosette 24", "Voronoï", V::Dessous},
     {"rosette 24 with a ring", "arrondi", V::Dessous},
     {"rosette 24 with a ring", "celtique", V::Dessous},
     {"rosette 24 with a ring", "zellige", V::Dessous},
     {"rosette 24 with a ring", "plume", V::Dessous},
     {"rosette 24 with a ring", "Encapsulation", V::Dessous},
     {"rosette 24 with a ring", "Interpolation", V::Dessous},
-    {"rosette 24 with a ring", "Voronoï", V::Dessous},
 };
 
 bool Connu(const std::string& famille, const char* methode, Verification v) {
@@ -351,6 +342,9 @@ struct Abime {
     // Spoils the pieces of a trait both of whose halves are drawn, whose
     // corner is the square grid's 90 degrees (a straight band); w the band's width.
     std::function<void(contours_test::PieceContour&, contours_test::PieceMediane&, double w)> abimer;
+    // 0: on the 3 x 5 grid; n: on the rosette of n sides, at a corner round
+    // its centre (in Voronoï a chord, whose strands bend at its crossings).
+    int rosette = 0;
 };
 
 // The unit vector from a to b.
@@ -427,6 +421,13 @@ TEST(DessinsPropres, EachCheckFindsTheFaultItIsMadeFor) {
              const Point2D n = dehors(p);
              DeplacerControles(p.m, 1, {n.x * 2 * w, n.y * 2 * w});
          }},
+        {"half A changing level beside a crossing where both strands bend: the ends of its edges drawn back there",
+         "Voronoï", V::Dessous,
+         [](auto& p, auto&, double) {
+             for (int debut : {1, 9})
+                 for (int c : {0, 1}) p.m[debut + 6 + c] = p.m[debut + c] + (p.m[debut + 6 + c] - p.m[debut + c]) / 10;
+         },
+         8},
         {"a median line waving in half A", "plume", V::Mediane,
          [](auto&, auto& m, double) {
              const Point2D a{m.m[1], m.m[2]}, b{m.m[7], m.m[8]};
@@ -439,16 +440,21 @@ TEST(DessinsPropres, EachCheckFindsTheFaultItIsMadeFor) {
         SCOPED_TRACE(c.quoi);
         EngineDoc e;
         Ouvrir(e, Donnee("dent176"), c.methode);
-        DocumentFile::RemplacerPoints(e.doc, {});
-        const planes::Graph g = Grille(3, 5);
-        e.Points(g.points);
-        for (auto [a, b] : g.links) WriteLink(e.doc, a, b, '1');
+        if (c.rosette) {
+            Rosette(e.doc, c.rosette, false);
+        } else {
+            DocumentFile::RemplacerPoints(e.doc, {});
+            const planes::Graph g = Grille(3, 5);
+            e.Points(g.points);
+            for (auto [a, b] : g.links) WriteLink(e.doc, a, b, '1');
+        }
         Dessin d = Construire(e.doc, MethodeNommee(c.methode));
         ASSERT_TRUE(Verifier(d, c.verification).empty());
-        // The first trait round an inner point of the grid.
+        // The first trait round an inner point of the grid (or round the rosette's centre).
+        const double angle = c.rosette ? 360.0 / c.rosette : 90;
         const TraitDessine* t = nullptr;
         for (const TraitDessine& u : d.traits)
-            if (!t && std::fabs(u.angle - 90) < 1e-6 && u.placeA == Placement::Dessus &&
+            if (!t && std::fabs(u.angle - angle) < 1e-6 && u.placeA == Placement::Dessus &&
                 u.placeB == Placement::Dessous && !u.pieces.empty())
                 t = &u;
         ASSERT_TRUE(t);

@@ -315,6 +315,7 @@ TEST(OutlinePieceDrawers, CurvedDrawerDrawsEdgesAndFillAndExportsInTraitDirectio
         const fw::FigureShape& f = Figure(*c.fond, 0);
         EXPECT_EQ(f.BorderColor, fw::Color(255, 128, 0));
         EXPECT_EQ(f.FillColor, fw::Color(10, 20, 30));
+        EXPECT_TRUE(f.OpenSidesAreJoints) << "the band's next pieces lie against its ends";
         ASSERT_EQ(f.Count(), 2);
         EXPECT_EQ(Points(f.Segments[0]), c.bord1);
         EXPECT_EQ(Points(f.Segments[1]), c.bord2);
@@ -360,6 +361,7 @@ TEST(OutlinePieceDrawers, StraightTwinDrawsSixSegmentsAndTheCurvedRows) {
         ASSERT_EQ(f.Count(), 6);
         for (int k = 0; k < 6; ++k) EXPECT_EQ(Points(f.Segments[k]), Points(Courbe(s, 6 * half + k)));
         EXPECT_EQ(f.FillColor, fw::Color(10, 20, 30));
+        EXPECT_TRUE(f.OpenSidesAreJoints);
     }
     ASSERT_EQ(straight.doc.ArrayTraitsContourFond.Ubound1(), 2);
     for (int r = 1; r <= 2; ++r)
