@@ -91,18 +91,22 @@ void DenouerPolygone(Bord& b, double w) {
 // the half turns hard (the loop round a grid corner whose crossings are
 // shifted out, a tight turn of a free-hand graph) that curve strays from the
 // parallel in its middle, outwards on the outer side of the turn and inwards
-// on the inner side. Where it strays by more than a twentieth of the band, its
-// two control legs are lengthened or shortened, each along its own direction
-// (its ends and end directions stay), until its middle point lies at w/2 from
-// the median's middle point; the fit is kept only where it brings the edge's
-// inner part (a third to two thirds of the way) nearer to w/2 from the median.
+// on the inner side. Where its middle point lies more than a twentieth of the
+// band off the point at w/2 from the median's middle point, its two control
+// legs are lengthened or shortened, each along its own direction (its ends
+// and end directions stay), until it lies there; the fit is kept only where
+// it brings the edge's inner part (a third to two thirds of the way) nearer
+// to w/2 from the median.
 void RamenerAuParallele(Bord& e, const Cubic& m, double w) {
     using outils_contours::PointSurCubique;
     using outils_contours::TangenteSurCubique;
     constexpr int kPas = 24;
     std::array<Point2D, kPas + 1> ligne;
-    for (int k = 0; k <= kPas; ++k) ligne[static_cast<size_t>(k)] = PointSurCubique(m, double(k) / kPas);
+    bool echantillonnee = false;
     auto ecart = [&](const Bord& b) {
+        if (!echantillonnee)
+            for (int k = 0; k <= kPas; ++k) ligne[static_cast<size_t>(k)] = PointSurCubique(m, double(k) / kPas);
+        echantillonnee = true;
         double pire = 0;
         for (double u : {1.0 / 3, 0.5, 2.0 / 3}) {
             const Point2D q = PointSurCubique(Cubic{b.debut, b.controle1, b.controle2, b.fin}, u);
@@ -117,8 +121,6 @@ void RamenerAuParallele(Bord& e, const Cubic& m, double w) {
         }
         return pire;
     };
-    const double avant = ecart(e);
-    if (!(avant > w / 20)) return;
     const Point2D q = PointSurCubique(m, 0.5);
     const Point2D t = TangenteSurCubique(m, 0.5);
     const double lt = std::hypot(t.x, t.y);
@@ -127,6 +129,9 @@ void RamenerAuParallele(Bord& e, const Cubic& m, double w) {
     const Point2D em = PointSurCubique(Cubic{e.debut, e.controle1, e.controle2, e.fin}, 0.5);
     const double cote = (em.x - q.x) * n.x + (em.y - q.y) * n.y >= 0 ? w / 2 : -w / 2;
     const Point2D cible{q.x + n.x * cote, q.y + n.y * cote};
+    if (!(std::hypot(em.x - cible.x, em.y - cible.y) > w / 20)) return;
+    const double avant = ecart(e);
+    if (!(avant > w / 20)) return;
     Point2D u{e.controle1.x - e.debut.x, e.controle1.y - e.debut.y};
     Point2D v{e.controle2.x - e.fin.x, e.controle2.y - e.fin.y};
     const double la = std::hypot(u.x, u.y), lb = std::hypot(v.x, v.y);
