@@ -222,9 +222,9 @@ const DefautConnu kDefautsConnus[] = {
     {"rand", "Encapsulation", V::Chevauchement},
     {"rand", "Interpolation", V::Dessous},
     {"rand", "Interpolation", V::Chevauchement},
-    {"rand", "Alhambra", V::Largeur}, {"rand", "Alhambra", V::Cadre},
-    {"rand", "Alhambra", V::Dessous}, {"rand", "Alhambra", V::Chevauchement},
-    {"rand", "Voronoï", V::Largeur}, {"rand", "Voronoï", V::Cadre},
+    {"rand", "Alhambra", V::Cadre},
+    {"rand", "Alhambra", V::Dessous},
+    {"rand", "Voronoï", V::Cadre},
     {"rand", "Voronoï", V::Dessous}, {"rand", "Voronoï", V::Chevauchement},
     {"sharp", "arrondi", V::Dessous},
     {"sharp", "celtique", V::Dessous},
@@ -237,12 +237,10 @@ const DefautConnu kDefautsConnus[] = {
     {"shiftP", "Encapsulation", V::Dessous},
     {"shiftP", "Interpolation", V::Mediane},
     {"free-hand 1", "Interpolation", V::Dessous},
-    {"free-hand 1", "Alhambra", V::Largeur}, {"free-hand 1", "Alhambra", V::Cadre},
+    {"free-hand 1", "Alhambra", V::Cadre},
     {"free-hand 1", "Alhambra", V::Dessous},
     {"free-hand 1", "Voronoï", V::Cadre},
     {"free-hand 2", "plume", V::Dessous},
-    {"free-hand 2", "Alhambra", V::Largeur},
-    {"free-hand 2", "Voronoï", V::Dessous},
     {"grid 5x6 with dead ends", "zellige", V::Chevauchement},
     {"grid 5x6 with dead ends", "Interpolation", V::Dessous},
     {"grid 5x5 with walls", "Interpolation", V::Largeur},
@@ -554,3 +552,4 @@ TEST(DessinsPropres, EveryKnownFaultNamesACaseOfTheTable) {
 }
 
 }  // namespace
+
