@@ -87,6 +87,70 @@ void DenouerPolygone(Bord& b, double w) {
     b.controle2 = x;
 }
 
+// An edge is its half's control polygon moved out by w/2 leg by leg: where
+// the half turns hard (the loop round a grid corner whose crossings are
+// shifted out, a tight turn of a free-hand graph) that curve strays from the
+// parallel in its middle, outwards on the outer side of the turn and inwards
+// on the inner side. Where its middle point lies more than a twentieth of the
+// band off the point at w/2 from the median's middle point, its two control
+// legs are lengthened or shortened, each along its own direction (its ends
+// and end directions stay), until it lies there; the fit is kept only where
+// it brings the edge's inner part (a third to two thirds of the way) nearer
+// to w/2 from the median.
+void RamenerAuParallele(Bord& e, const Cubic& m, double w) {
+    using outils_contours::PointSurCubique;
+    using outils_contours::TangenteSurCubique;
+    constexpr int kPas = 24;
+    std::array<Point2D, kPas + 1> ligne;
+    bool echantillonnee = false;
+    auto ecart = [&](const Bord& b) {
+        if (!echantillonnee)
+            for (int k = 0; k <= kPas; ++k) ligne[static_cast<size_t>(k)] = PointSurCubique(m, double(k) / kPas);
+        echantillonnee = true;
+        double pire = 0;
+        for (double u : {1.0 / 3, 0.5, 2.0 / 3}) {
+            const Point2D q = PointSurCubique(Cubic{b.debut, b.controle1, b.controle2, b.fin}, u);
+            double d = 1e300;
+            for (int k = 0; k < kPas; ++k) {
+                const Point2D p0 = ligne[static_cast<size_t>(k)], p1 = ligne[static_cast<size_t>(k) + 1];
+                const double dx = p1.x - p0.x, dy = p1.y - p0.y, l2 = dx * dx + dy * dy;
+                const double s = l2 > 0 ? std::clamp(((q.x - p0.x) * dx + (q.y - p0.y) * dy) / l2, 0.0, 1.0) : 0;
+                d = std::min(d, std::hypot(q.x - p0.x - s * dx, q.y - p0.y - s * dy));
+            }
+            pire = std::max(pire, std::fabs(d - w / 2));
+        }
+        return pire;
+    };
+    const Point2D q = PointSurCubique(m, 0.5);
+    const Point2D t = TangenteSurCubique(m, 0.5);
+    const double lt = std::hypot(t.x, t.y);
+    if (!(lt > 1e-9)) return;
+    const Point2D n{-t.y / lt, t.x / lt};
+    const Point2D em = PointSurCubique(Cubic{e.debut, e.controle1, e.controle2, e.fin}, 0.5);
+    const double cote = (em.x - q.x) * n.x + (em.y - q.y) * n.y >= 0 ? w / 2 : -w / 2;
+    const Point2D cible{q.x + n.x * cote, q.y + n.y * cote};
+    if (!(std::hypot(em.x - cible.x, em.y - cible.y) > w / 20)) return;
+    const double avant = ecart(e);
+    if (!(avant > w / 20)) return;
+    Point2D u{e.controle1.x - e.debut.x, e.controle1.y - e.debut.y};
+    Point2D v{e.controle2.x - e.fin.x, e.controle2.y - e.fin.y};
+    const double la = std::hypot(u.x, u.y), lb = std::hypot(v.x, v.y);
+    if (!(la > 1e-9 && lb > 1e-9)) return;
+    u = {u.x / la, u.y / la};
+    v = {v.x / lb, v.y / lb};
+    const double det = u.x * v.y - u.y * v.x;
+    if (!(std::fabs(det) > 0.1)) return;
+    // B(1/2) = (4 debut + 4 fin + 3 a u + 3 b v) / 8.
+    const Point2D r{(8 * cible.x - 4 * e.debut.x - 4 * e.fin.x) / 3, (8 * cible.y - 4 * e.debut.y - 4 * e.fin.y) / 3};
+    const double a = (r.x * v.y - r.y * v.x) / det;
+    const double b = (u.x * r.y - u.y * r.x) / det;
+    if (!(a > 0 && b > 0 && a < 3 * la && b < 3 * lb)) return;
+    Bord essai = e;
+    essai.controle1 = {e.debut.x + a * u.x, e.debut.y + a * u.y};
+    essai.controle2 = {e.fin.x + b * v.x, e.fin.y + b * v.y};
+    if (ecart(essai) < avant - w / 50) e = essai;
+}
+
 // Values kept in the band-end cells pass through the number-text form, which
 // writes -0 and non-finite values as 0.
 using outils_contours::Canonique;
@@ -646,6 +710,10 @@ void ConstructionTrait::Morceaux(int s0, int s1, BordsBande* bandes, Cubic* medi
             const double w = (p_.largeurTotale / p_.bandes) * (p_.bandes - bande);
             BordsBande& fins = fins_[static_cast<size_t>(bande)];
             BordsBande bords = CalculBordsBande(trait_, a, b, premier, dernier, w, premier ? nullptr : &fins);
+            if (!p_.droit && !p_.entortillement && !trait_.regles.selonLaMediane) {
+                for (Bord* e : {&bords.bord1A, &bords.bord2A}) RamenerAuParallele(*e, a, w);
+                for (Bord* e : {&bords.bord1B, &bords.bord2B}) RamenerAuParallele(*e, b, w);
+            }
             if (p_.entortillement) EchangeMoitiesBords(bords);
             else if (p_.droit)
                 for (Bord* e : {&bords.bord1A, &bords.bord1B, &bords.bord2A, &bords.bord2B}) DenouerPolygone(*e, w);
