@@ -809,7 +809,7 @@ inline std::vector<Defaut> VerifierJonction(const Dessin& d, const Tolerances& t
     using Bout = BoutDeDemi;
     const double w = d.largeur;
     // Whether the edges of both halves start at the same two points, band by band.
-    auto joints = [&](const Bout& a, const Bout& b) {
+    auto joints = [&](const Bout& a, const Bout& b, bool seuls) {
         const double l = (d.Coude(*a.t) || d.Coude(*b.t) ? tol.coude : tol.jonction) * w;
         for (const auto* p : a.t->pieces) {
             if (p->sousMorceau != 1) continue;
@@ -822,15 +822,26 @@ inline std::vector<Defaut> VerifierJonction(const Dessin& d, const Tolerances& t
             if (!((Distance(e1, f1) < l && Distance(e2, f2) < l) || (Distance(e1, f2) < l && Distance(e2, f1) < l)))
                 return false;
             // One band runs on from the other across their common end: a
-            // band that turns back there shows its end with no outline.
+            // band that turns back there shows its end with no outline. (A
+            // pen nib's half that leaves along the common end, the nib, is
+            // the pen's hairline: the end is its outline, and it runs on,
+            // where the two are the only halves ending there: one strand
+            // turning at a shifted crossing point, not two strands crossing.)
             if (p->bande == 0 && Distance(e1, e2) > l) {
+                bool leLong = false;
                 auto cote = [&](const Bout& h) {
                     for (Point2D q : h.Mediane())
-                        if (Distance(q, h.s) > 0.05 * w)
-                            return (e2.x - e1.x) * (q.y - e1.y) - (e2.y - e1.y) * (q.x - e1.x);
+                        if (Distance(q, h.s) > 0.05 * w) {
+                            const double c = (e2.x - e1.x) * (q.y - e1.y) - (e2.y - e1.y) * (q.x - e1.x);
+                            const double sinus = ((e2.x - e1.x) * (q.y - h.s.y) - (e2.y - e1.y) * (q.x - h.s.x)) /
+                                                 (Distance(e1, e2) * Distance(q, h.s));
+                            leLong = leLong || (seuls && d.methode->plume && std::fabs(sinus) < std::sin(2 * M_PI / 180));
+                            return c;
+                        }
                     return 0.0;
                 };
-                if ((cote(a) > 0) == (cote(b) > 0)) return false;
+                const bool memeCote = (cote(a) > 0) == (cote(b) > 0);
+                if (memeCote && !leLong) return false;
             }
         }
         return true;
@@ -841,7 +852,7 @@ inline std::vector<Defaut> VerifierJonction(const Dessin& d, const Tolerances& t
         for (const Bout& a : point) {
             if (signale[static_cast<size_t>(a.t->ligne)]) continue;
             bool jointe = false;
-            for (const Bout& b : point) jointe = jointe || (&b != &a && joints(a, b));
+            for (const Bout& b : point) jointe = jointe || (&b != &a && joints(a, b, point.size() == 2));
             if (jointe) continue;
             signale[static_cast<size_t>(a.t->ligne)] = true;
             defauts.push_back({Verification::Jonction, a.t->ligne, a.s, 1,

@@ -231,26 +231,22 @@ const DefautConnu kDefautsConnus[] = {
     {"sharp", "zellige", V::Dessous},
     {"sharp", "plume", V::Dessous},
     {"sharp", "Encapsulation", V::Dessous},
-    {"sharp", "Interpolation", V::Largeur},
-    {"shift1", "Interpolation", V::Largeur}, {"shift1", "Interpolation", V::Dessous},
-    {"shiftP", "arrondi", V::Largeur}, {"shiftP", "arrondi", V::Dessous},
-    {"shiftP", "celtique", V::Largeur}, {"shiftP", "celtique", V::Dessous},
-    {"shiftP", "plume", V::Jonction},
+    {"shift1", "Interpolation", V::Largeur},
+    {"shiftP", "arrondi", V::Dessous},
+    {"shiftP", "celtique", V::Dessous},
     {"shiftP", "Encapsulation", V::Dessous},
     {"shiftP", "Interpolation", V::Mediane},
-    {"free-hand 1", "Interpolation", V::Largeur}, {"free-hand 1", "Interpolation", V::Dessous},
+    {"free-hand 1", "Interpolation", V::Dessous},
     {"free-hand 1", "Alhambra", V::Cadre},
     {"free-hand 1", "Alhambra", V::Dessous},
     {"free-hand 1", "Voronoï", V::Cadre},
     {"free-hand 2", "plume", V::Dessous},
-    {"free-hand 2", "Interpolation", V::Largeur},
     {"grid 5x6 with dead ends", "zellige", V::Chevauchement},
     {"grid 5x6 with dead ends", "Interpolation", V::Dessous},
     {"grid 5x5 with walls", "Interpolation", V::Largeur},
     {"grid 5x5 shifted 0.15", "Interpolation", V::Largeur},
     {"grid 5x5 of 2 shifted 0.15", "arrondi", V::Dessous},
     {"grid 5x5 of 2 shifted 0.15", "celtique", V::Dessous},
-    {"grid 5x5 of 2 shifted 0.15", "plume", V::Jonction},
     {"grid 5x5 of 2 shifted 0.15", "Encapsulation", V::Dessous},
     {"grid 5x5 of 2 shifted 0.15", "Interpolation", V::Mediane},
     {"rosette 8", "plume", V::Dessous},
@@ -345,7 +341,16 @@ struct Abime {
     // 0: on the 3 x 5 grid; n: on the rosette of n sides, at a corner round
     // its centre (in Voronoï a chord, whose strands bend at its crossings).
     int rosette = 0;
+    // Not 0: on the 3 x 5 grid of links "2" with DeltaCroisementP this, at
+    // a trait whose half A runs along the pen's 45 degree nib (a hairline).
+    double decalageP = 0;
 };
+
+bool LeLongDuNib(const std::vector<Point2D>& p) {
+    if (p.size() < 2) return false;
+    const double dx = p.back().x - p.front().x, dy = p.back().y - p.front().y;
+    return std::fabs(dx - dy) < 0.05 * std::hypot(dx, dy);
+}
 
 // The unit vector from a to b.
 Point2D Vers(Point2D a, Point2D b) {
@@ -416,6 +421,19 @@ TEST(DessinsPropres, EachCheckFindsTheFaultItIsMadeFor) {
              const Point2D n = dehors(p);
              p.m[1] += n.x * w / 10, p.m[2] += n.y * w / 10;
          }},
+        {"at a shifted crossing point of a grid of links '2', the pen nib's hairline half A turned a right angle "
+         "onto the side of the band it runs on from",
+         "plume", V::Jonction,
+         [](auto&, auto& m, double) {
+             // Each shifted point joins a band across the nib to a hairline
+             // along it; half A's controls and middle point turned a quarter
+             // turn round its link end: two bands across the nib, one side.
+             for (int c = 3; c <= 7; c += 2) {
+                 const double dx = m.m[c] - m.m[1], dy = m.m[c + 1] - m.m[2];
+                 m.m[c] = m.m[1] + dy, m.m[c + 1] = m.m[2] - dx;
+             }
+         },
+         0, 0.3},
         {"edge 1A bulging two widths out, into the next band", "arrondi", V::Chevauchement,
          [&](auto& p, auto&, double w) {
              const Point2D n = dehors(p);
@@ -446,7 +464,8 @@ TEST(DessinsPropres, EachCheckFindsTheFaultItIsMadeFor) {
             DocumentFile::RemplacerPoints(e.doc, {});
             const planes::Graph g = Grille(3, 5);
             e.Points(g.points);
-            for (auto [a, b] : g.links) WriteLink(e.doc, a, b, '1');
+            for (auto [a, b] : g.links) WriteLink(e.doc, a, b, c.decalageP != 0 ? '2' : '1');
+            e.doc.DeltaCroisementP = c.decalageP;
         }
         Dessin d = Construire(e.doc, MethodeNommee(c.methode));
         ASSERT_TRUE(Verifier(d, c.verification).empty());
@@ -454,8 +473,10 @@ TEST(DessinsPropres, EachCheckFindsTheFaultItIsMadeFor) {
         const double angle = c.rosette ? 360.0 / c.rosette : 90;
         const TraitDessine* t = nullptr;
         for (const TraitDessine& u : d.traits)
-            if (!t && std::fabs(u.angle - angle) < 1e-6 && u.placeA == Placement::Dessus &&
-                u.placeB == Placement::Dessous && !u.pieces.empty())
+            if (!t && std::fabs(u.angle - angle) < 1e-6 && !u.pieces.empty() &&
+                (c.decalageP != 0 ? u.placeA != Placement::Aucun && u.placeB != Placement::Aucun &&
+                                        LeLongDuNib(u.medianeA)
+                                  : u.placeA == Placement::Dessus && u.placeB == Placement::Dessous))
                 t = &u;
         ASSERT_TRUE(t);
         const int ligne = t->ligne;
