@@ -223,7 +223,8 @@ int PointsDOnglet(const Chemin& c, bool droits, double w, std::array<Point2D, 5>
 // several, where a dead end reaches in, or beside the next dead end) would
 // draw the two bands into each other with no crossing; so would two star tips
 // that meet (the straight corners on either side of a link taken out, whose
-// rays all end at that link's middle). Such a trait is drawn smaller about
+// rays all end at that link's middle), or a star tip that reaches a Voronoï
+// chord of its face. Such a trait is drawn smaller about
 // its crossing points, step by step, until its band keeps clear, down to a
 // fifth of its size (in a flat triangle of a free-hand graph the tip of the
 // wide corner reaches almost to the crossing on the opposite link: it clears
@@ -447,11 +448,12 @@ private:
     // would run into each other: their paths nearer than the width, or a
     // mitre point within half the width of the other's path (less a tenth
     // of the width, which the edges' own construction takes). Of two traits
-    // with straight halves, only two star tips.
+    // with straight halves, one at least a star tip (a Voronoï chord, which
+    // keeps its place, can have a star tip run into it: the tip gives way).
     bool SeGenent(size_t r, size_t u) const {
         const TraitLibre& a = traits_[r];
         const TraitLibre& b = traits_[u];
-        if (a.petit && b.petit && !(a.pointe && b.pointe)) return false;
+        if (a.petit && b.petit && !a.pointe && !b.pointe) return false;
         for (uint64_t la : a.liens)
             for (uint64_t lb : b.liens)
                 if (la == lb) return false;
