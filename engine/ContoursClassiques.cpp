@@ -357,6 +357,215 @@ void CoupeInterieureAuMilieu(Bord* const* bordsA, Bord* const* bordsB, int n, do
         }
 }
 
+namespace {
+
+// A half's median line and its offset by d to one side, sampled sub-piece by
+// sub-piece (each point with its sub-piece and parameter).
+struct PointDecale {
+    Point2D p;
+    int morceau;
+    double u;
+};
+
+Point2D DirectionUnitaire(Point2D t) {
+    const double l = std::hypot(t.x, t.y);
+    return l > 0 ? Point2D{t.x / l, t.y / l} : Point2D{0, 0};
+}
+
+// The direction of travel of c at u, taken a little further on where the
+// curve stands still (a control point on its end).
+Point2D DirectionSurCubique(const Cubic& c, double u) {
+    Point2D t = outils_contours::TangenteSurCubique(c, u);
+    if (std::hypot(t.x, t.y) < 1e-9) t = outils_contours::TangenteSurCubique(c, u < 0.5 ? u + 1e-3 : u - 1e-3);
+    return DirectionUnitaire(t);
+}
+
+double DistanceAuxLignes(Point2D q, const std::vector<Point2D>& a, const std::vector<Point2D>& b) {
+    double d = 1e300;
+    for (const std::vector<Point2D>* l : {&a, &b})
+        for (size_t i = 1; i < l->size(); ++i) {
+            const Point2D p = (*l)[i - 1], r = (*l)[i];
+            const double dx = r.x - p.x, dy = r.y - p.y, ll = dx * dx + dy * dy;
+            const double u = ll > 0 ? std::clamp(((q.x - p.x) * dx + (q.y - p.y) * dy) / ll, 0.0, 1.0) : 0.0;
+            d = std::min(d, std::hypot(q.x - (p.x + u * dx), q.y - (p.y + u * dy)));
+        }
+    return d;
+}
+
+// The cubic from s to e leaving s in direction ds and reaching e in
+// direction de that lies nearest (least squares, chord-length parameters)
+// to the points q.
+Bord CubiqueParLesPoints(Point2D s, Point2D ds, Point2D e, Point2D de, const std::vector<Point2D>& q) {
+    const double corde = std::hypot(e.x - s.x, e.y - s.y);
+    double la = corde / 3, lb = corde / 3;
+    std::vector<double> t(q.size(), 0.0);
+    double total = 0;
+    for (size_t i = 1; i < q.size(); ++i) total += std::hypot(q[i].x - q[i - 1].x, q[i].y - q[i - 1].y);
+    if (total > 0 && q.size() > 2) {
+        double cumul = 0;
+        double a11 = 0, a12 = 0, a22 = 0, r1 = 0, r2 = 0;
+        const double dsde = ds.x * de.x + ds.y * de.y;
+        for (size_t i = 1; i + 1 < q.size(); ++i) {
+            cumul += std::hypot(q[i].x - q[i - 1].x, q[i].y - q[i - 1].y);
+            const double u = cumul / total, v = 1 - u;
+            const double b0 = v * v * v, b1 = 3 * v * v * u, b2 = 3 * v * u * u, b3 = u * u * u;
+            const Point2D r0{q[i].x - (b0 + b1) * s.x - (b2 + b3) * e.x, q[i].y - (b0 + b1) * s.y - (b2 + b3) * e.y};
+            a11 += b1 * b1;
+            a12 -= b1 * b2 * dsde;
+            a22 += b2 * b2;
+            r1 += b1 * (r0.x * ds.x + r0.y * ds.y);
+            r2 -= b2 * (r0.x * de.x + r0.y * de.y);
+        }
+        const double det = a11 * a22 - a12 * a12;
+        if (std::fabs(det) > 1e-12) {
+            const double x = (r1 * a22 - r2 * a12) / det, y = (a11 * r2 - a12 * r1) / det;
+            if (x > 0 && y > 0 && x < 2 * corde && y < 2 * corde) {
+                la = x;
+                lb = y;
+            }
+        }
+    }
+    return {s, {s.x + la * ds.x, s.y + la * ds.y}, {e.x - lb * de.x, e.y - lb * de.y}, e};
+}
+
+}  // namespace
+
+void SuivreLeDecalageAuMilieu(Bord* const* bordsA, Bord* const* bordsB, const Cubic* medA, const Cubic* medB, int n,
+                              double w) {
+    if (n < 1 || !(w > 0)) return;
+    const double h = w / 2;
+    const int pas = std::max(4, 64 / n);
+    std::vector<Point2D> lignes[2];
+    for (int c = 0; c < 2; ++c) {
+        const Cubic* med = c == 0 ? medA : medB;
+        for (int e = 0; e < n; ++e)
+            for (int k = e == 0 ? 0 : 1; k <= pas; ++k)
+                lignes[c].push_back(outils_contours::PointSurCubique(med[e], static_cast<double>(k) / pas));
+    }
+    const Point2D fin = bordsA[n - 1]->fin;
+    if (DistanceAuxLignes(fin, lignes[0], lignes[1]) >= 0.9 * h) return;
+    // The side of the edges: that of their start at the link end.
+    auto signe = [](const Cubic& m, Point2D debut) {
+        const Point2D t = DirectionSurCubique(m, 0);
+        return t.x * (debut.y - m.p0.y) - t.y * (debut.x - m.p0.x) >= 0 ? 1.0 : -1.0;
+    };
+    const double sa = signe(medA[0], bordsA[0]->debut), sb = signe(medB[0], bordsB[0]->debut);
+    auto decale = [h](const Cubic& m, double u, double sg) {
+        const Point2D p = outils_contours::PointSurCubique(m, u), t = DirectionSurCubique(m, u);
+        return Point2D{p.x - sg * h * t.y, p.y + sg * h * t.x};
+    };
+    std::vector<PointDecale> oa, ob;
+    for (int e = 0; e < n; ++e)
+        for (int k = e == 0 ? 0 : 1; k <= pas; ++k) {
+            const double u = static_cast<double>(k) / pas;
+            oa.push_back({decale(medA[e], u, sa), e, u});
+            ob.push_back({decale(medB[e], u, sb), e, u});
+        }
+    // The first meeting of the two offsets along half A from its link end
+    // that lies half the band from both median halves.
+    for (size_t i = 1; i < oa.size(); ++i)
+        for (size_t j = 1; j < ob.size(); ++j) {
+            double s = 0, t = 0;
+            if (!outils_contours::CroisementDeSegments(oa[i - 1].p, oa[i].p, ob[j - 1].p, ob[j].p, s, t)) continue;
+            const Point2D x{oa[i - 1].p.x + (oa[i].p.x - oa[i - 1].p.x) * s,
+                            oa[i - 1].p.y + (oa[i].p.y - oa[i - 1].p.y) * s};
+            if (DistanceAuxLignes(x, lignes[0], lignes[1]) < 0.98 * h) continue;
+            auto parametre = [](const PointDecale& avant, const PointDecale& apres, double f) {
+                const double u0 = avant.morceau == apres.morceau ? avant.u : 0.0;
+                return u0 + (apres.u - u0) * f;
+            };
+            // Each half's edges follow its offset up to that meeting point.
+            auto suivre = [&](Bord* const* bords, const Cubic* med, double sg, int fin, double ufin) {
+                for (int e = 0; e < n; ++e) {
+                    if (e > fin) {
+                        *bords[e] = {x, x, x, x};
+                        continue;
+                    }
+                    const double u1 = e == fin ? ufin : 1.0;
+                    const Point2D debut = e == 0 ? bords[0]->debut : bords[e - 1]->fin;
+                    const Point2D bout = e == fin ? x : decale(med[e], 1.0, sg);
+                    std::vector<Point2D> q;
+                    constexpr int kPoints = 12;
+                    for (int k = 0; k <= kPoints; ++k) q.push_back(decale(med[e], u1 * k / kPoints, sg));
+                    q.front() = debut;
+                    q.back() = bout;
+                    *bords[e] = CubiqueParLesPoints(debut, DirectionSurCubique(med[e], 0), bout,
+                                                    DirectionSurCubique(med[e], u1), q);
+                }
+            };
+            suivre(bordsA, medA, sa, oa[i].morceau, parametre(oa[i - 1], oa[i], s));
+            suivre(bordsB, medB, sb, ob[j].morceau, parametre(ob[j - 1], ob[j], t));
+            return;
+        }
+}
+
+void ContournerLaPointe(Bord& bord, const Cubic& med, const Cubic* propre, const Cubic* autre, int n, double w) {
+    if (n < 1 || !(w > 0)) return;
+    const double h = w / 2;
+    const int pas = std::max(4, 64 / n);
+    std::vector<Point2D> lignes[2];
+    for (int c = 0; c < 2; ++c)
+        for (int e = 0; e < n; ++e)
+            for (int k = e == 0 ? 0 : 1; k <= pas; ++k)
+                lignes[c].push_back(
+                    outils_contours::PointSurCubique((c == 0 ? propre : autre)[e], static_cast<double>(k) / pas));
+    const std::vector<Point2D> aucune;
+    // How near the edge comes to its own half, and how far it strays from
+    // the whole median line.
+    struct Ecarts {
+        double pres = 1e300, loin = 0;
+    };
+    auto ecarts = [&](const Bord& b) {
+        Ecarts r;
+        constexpr int kEchantillons = 24;
+        const Cubic c{b.debut, b.controle1, b.controle2, b.fin};
+        for (int k = 0; k <= kEchantillons; ++k) {
+            const Point2D q = outils_contours::PointSurCubique(c, static_cast<double>(k) / kEchantillons);
+            r.pres = std::min(r.pres, DistanceAuxLignes(q, lignes[0], aucune));
+            r.loin = std::max(r.loin, DistanceAuxLignes(q, lignes[0], lignes[1]));
+        }
+        return r;
+    };
+    const Ecarts avant = ecarts(bord);
+    if (avant.pres >= 0.9 * h) return;
+    const Point2D pm = med.p3, fin = bord.fin;
+    if (std::hypot(fin.x - pm.x, fin.y - pm.y) < 0.98 * h) return;
+    // The edge reaches its end across the line from the middle point (round
+    // the middle point); the length of its last leg is the one that keeps it
+    // farthest from its own half without straying past the band.
+    Point2D de = DirectionUnitaire({-(fin.y - pm.y), fin.x - pm.x});
+    const Point2D vers{fin.x - bord.controle2.x, fin.y - bord.controle2.y};
+    if (de.x * vers.x + de.y * vers.y < 0) de = {-de.x, -de.y};
+    const double corde = std::hypot(fin.x - bord.debut.x, fin.y - bord.debut.y);
+    Bord meilleur = bord;
+    double pres = avant.pres;
+    const double limite = std::max(avant.loin, 1.15 * h);
+    auto essayer = [&](double premier, double dernier) {
+        Bord essai = bord;
+        essai.controle1 = {bord.debut.x + (bord.controle1.x - bord.debut.x) * premier,
+                           bord.debut.y + (bord.controle1.y - bord.debut.y) * premier};
+        essai.controle2 = {fin.x - dernier * de.x, fin.y - dernier * de.y};
+        double s = 0, t = 0;
+        if (outils_contours::CroisementDeSegments(essai.debut, essai.controle1, essai.controle2, essai.fin, s, t))
+            return;
+        const Ecarts e = ecarts(essai);
+        if (e.loin <= limite && e.pres > pres) {
+            pres = e.pres;
+            meilleur = essai;
+        }
+    };
+    // (Lengths from the chord down to a thousandth of it: a long edge turns
+    // round a small nose on a short last leg.)
+    constexpr int kEssais = 40;
+    for (int k = 0; k < kEssais; ++k) essayer(1, corde * std::pow(2.0, -k / 4.0));
+    // Where that is not enough, its first leg too is lengthened or shortened
+    // (by a factor of 2 at most).
+    if (pres < 0.75 * h)
+        for (int m = -4; m <= 4; ++m)
+            for (int k = 0; k < kEssais; ++k) essayer(std::pow(2.0, m / 4.0), corde * std::pow(2.0, -k / 4.0));
+    bord = meilleur;
+}
+
 BordsBande CalculBordsBande(const EtatTrait& trait, const Cubic& a, const Cubic& b, bool premier, bool dernier,
                             double w, const BordsBande* precedente) {
     BordsBande bande;
@@ -534,6 +743,29 @@ void ConstructionTrait::Morceaux(int s0, int s1, BordsBande* bandes, Cubic* medi
                 const double w = (p_.largeurTotale / p_.bandes) * (p_.bandes - bande);
                 CoupeInterieureAuMilieu(a1.data(), b1.data(), static_cast<int>(n), w);
                 CoupeInterieureAuMilieu(a2.data(), b2.data(), static_cast<int>(n), w);
+                if (trait_.regles.selonLaMediane) {
+                    const Cubic* ma = demiA_.data() + (s0 - 1);
+                    const Cubic* mb = demiB_.data() + (s0 - 1);
+                    SuivreLeDecalageAuMilieu(a1.data(), b1.data(), ma, mb, static_cast<int>(n), w);
+                    SuivreLeDecalageAuMilieu(a2.data(), b2.data(), ma, mb, static_cast<int>(n), w);
+                    // A shared end nearer than w/2 to the middle point (the
+                    // nose of a tip that turns tighter than half the band)
+                    // goes out to w/2 from it.
+                    const Point2D pm = demiA_[static_cast<size_t>(s) - 1].p3;
+                    for (auto [ea, eb] : {std::pair{a1[n - 1], b1[n - 1]}, std::pair{a2[n - 1], b2[n - 1]}}) {
+                        const double l = std::hypot(ea->fin.x - pm.x, ea->fin.y - pm.y);
+                        if (!(l > 1e-9 && l < w / 2) || ea->fin.x != eb->fin.x || ea->fin.y != eb->fin.y) continue;
+                        const Point2D nez{pm.x + (ea->fin.x - pm.x) * w / 2 / l, pm.y + (ea->fin.y - pm.y) * w / 2 / l};
+                        for (Bord* e : {ea, eb}) {
+                            e->controle2 = {e->controle2.x + nez.x - e->fin.x, e->controle2.y + nez.y - e->fin.y};
+                            e->fin = nez;
+                        }
+                    }
+                    for (Bord* e : {a1[n - 1], a2[n - 1]})
+                        ContournerLaPointe(*e, demiA_[static_cast<size_t>(s) - 1], ma, mb, static_cast<int>(n), w);
+                    for (Bord* e : {b1[n - 1], b2[n - 1]})
+                        ContournerLaPointe(*e, demiB_[static_cast<size_t>(s) - 1], mb, ma, static_cast<int>(n), w);
+                }
             }
         }
         // The twisted median line runs from one edge of the narrowest band

@@ -163,6 +163,28 @@ void AjustementControlesBords(const Cubic& a, const Cubic& b, double w, BordsBan
 // both then end; the edges after it shrink to the crossing point.
 void CoupeInterieureAuMilieu(Bord* const* bordsA, Bord* const* bordsB, int n, double w);
 
+// With the interpolation median lines: round a tip whose median line turns
+// tighter than half the band, the edges of one side (as for
+// CoupeInterieureAuMilieu, with medA/medB the sub-pieces of the two median
+// halves they go with) end nearer than 0.9 w/2 to the median line. They then
+// follow the true offsets of their halves, w/2 off (each sub-piece's edge the
+// cubic nearest to its offset), up to where the two offsets first meet half
+// a band from both halves; the edges after it shrink to that point. Edges
+// whose end keeps its distance, or whose offsets meet nowhere clear of the
+// median line, stay.
+void SuivreLeDecalageAuMilieu(Bord* const* bordsA, Bord* const* bordsB, const Cubic* medA, const Cubic* medB, int n,
+                              double w);
+
+// With the interpolation median lines: an edge of the last sub-piece (median
+// sub-piece `med`; `propre` and `autre` the sub-pieces of the run of its own
+// half and of the other) that comes nearer than 0.9 w/2 to its own half
+// while its end keeps w/2 from the middle point (the outer side of a tip
+// that turns tighter than half the band: the edge cuts in before its nose)
+// reaches its end across the line from the middle point, round it, with the
+// last leg that keeps it farthest from its own half without straying past
+// the band; kept where no such leg draws it farther off.
+void ContournerLaPointe(Bord& bord, const Cubic& med, const Cubic* propre, const Cubic* autre, int n, double w);
+
 // The per-trait state that the band computation reads.
 struct EtatTrait {
     double angleLienAmont = 0;  // direction j -> i

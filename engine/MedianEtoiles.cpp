@@ -17,6 +17,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "document/DocumentModel.h"
@@ -77,8 +79,11 @@ Point2D PointDeCroisement(const DocumentModel& doc, char code, Point2D loin, Poi
 // part there, and their lines meet on the far side of the link, away from the
 // corner), give the middle of the two crossing points: the trait runs
 // straight from one to the other and passes from over to under halfway, not
-// at the crossing.
-std::optional<Point2D> PointeDesRayons(Point2D p0, Point2D c1, Point2D p1, Point2D c4) {
+// at the crossing. So do rays that meet a few pixels short of a crossing
+// point (less than a quarter of the band width w), where that half is too
+// short to hold the inner corner of the band turning at the tip: its edges
+// would turn beyond the crossing, into the next trait's band.
+std::optional<Point2D> PointeDesRayons(Point2D p0, Point2D c1, Point2D p1, Point2D c4, double w) {
     const ModuleDessin::IntersectionResult x = Croisement(p0, c1, c4, p1);
     if (x.paralleles) return std::nullopt;
     const Point2D pm{x.x, x.y};
@@ -87,6 +92,14 @@ std::optional<Point2D> PointeDesRayons(Point2D p0, Point2D c1, Point2D p1, Point
                (pm.x - s.x) * (vers.x - s.x) + (pm.y - s.y) * (vers.y - s.y) > 0;
     };
     if (!devant(p0, c1) || !devant(p1, c4)) return Milieu(p0, p1);
+    const double l0 = Distance(pm, p0), l1 = Distance(pm, p1), court = std::min(l0, l1);
+    if (w > 0 && court < w / 4) {
+        // The angle at the tip between the two halves, and how far from the
+        // tip along each half the band's inner edges meet.
+        const double c = ((p0.x - pm.x) * (p1.x - pm.x) + (p0.y - pm.y) * (p1.y - pm.y)) / (l0 * l1);
+        const double demi = std::acos(std::clamp(c, -1.0, 1.0)) / 2;
+        if (court * std::tan(demi) < w / 2) return Milieu(p0, p1);
+    }
     return pm;
 }
 
@@ -212,9 +225,11 @@ int PointsDOnglet(const Chemin& c, bool droits, double w, std::array<Point2D, 5>
 // draw the two bands into each other with no crossing; so would two star tips
 // that meet (the straight corners on either side of a link taken out, whose
 // rays all end at that link's middle). Such a trait is drawn smaller about
-// its crossing points, step by step, until its band keeps clear, down to half
-// its size; its rays keep their direction. Where that cannot clear it, it
-// keeps the rays' own drawing.
+// its crossing points, step by step, until its band keeps clear, down to a
+// fifth of its size (in a flat triangle of a free-hand graph the tip of the
+// wide corner reaches almost to the crossing on the opposite link: it clears
+// only drawn nearly straight); its rays keep their direction. Where that
+// cannot clear it, it keeps the rays' own drawing.
 class Degagement {
 public:
     // By row: `petits` the traits of straight halves, `pointes` those of
@@ -250,7 +265,7 @@ public:
         for (size_t r = 0; r < n; ++r) groupe_[r] = r;
         std::vector<char> retrecir(n);
         bool change = false;
-        for (int passe = 0; passe < 16; ++passe) {
+        for (int passe = 0; passe < 24; ++passe) {
             Ranger();
             std::fill(retrecir.begin(), retrecir.end(), 0);
             bool marque = false;
@@ -294,7 +309,7 @@ public:
     }
 
 private:
-    static constexpr double kPlusPetit = 0.5;
+    static constexpr double kPlusPetit = 0.2;
 
     struct TraitLibre {
         Chemin depart, chemin;
@@ -488,6 +503,160 @@ private:
     std::vector<size_t> groupe_;  // the traits made smaller together
 };
 
+// ---- Where a straight trait changes level ----------------------------------
+
+// A straight trait (a chord, or rays that meet on the line between its
+// crossing points) passes from over to under at its tip, the middle of the
+// chord. Where the other strand crosses it at a shallow angle, the half that
+// ends there has not left that strand's band yet: its band changes level
+// while the two still overlap. The tip may slide along the chord (the line
+// drawn stays the same): it goes to the point nearest the middle where the
+// band's edges, across the chord, are clear of the other strands at both
+// crossings; where no such point exists it stays in the middle.
+class NiveauxDesCordes {
+public:
+    NiveauxDesCordes(DoubleArray2D& table, double w) : table_(table), w_(w) {}
+
+    void Placer() {
+        if (!(w_ > 0)) return;
+        const int n = table_.Ubound1();
+        // The halves by link: where each starts, and its path to the tip.
+        bouts_.clear();
+        for (int r = 1; r <= n; ++r) {
+            const int j = static_cast<int>(table_(r, Trait::kPointArrivee));
+            const int i = static_cast<int>(table_(r, Trait::kPointCoin));
+            const int k = static_cast<int>(table_(r, Trait::kPointDepart));
+            const PlacementsDemiTraits place = RegleDessusDessous(static_cast<char>(table_(r, Trait::kCodeArrivee)),
+                                                                  static_cast<char>(table_(r, Trait::kCodeDepart)));
+            bouts_[Lien(j, i)].push_back({r, true, place.a});
+            bouts_[Lien(i, k)].push_back({r, false, place.b});
+        }
+        for (int r = 1; r <= n; ++r) PlacerLaPointe(r);
+    }
+
+private:
+    struct Bout {
+        int ligne;
+        bool demiA;
+        Placement place;
+    };
+
+    static uint64_t Lien(int a, int b) {
+        const auto p = static_cast<uint32_t>(std::min(a, b)), q = static_cast<uint32_t>(std::max(a, b));
+        return (static_cast<uint64_t>(p) << 32) | q;
+    }
+
+    Point2D Pt(int r, int c) const { return {table_(r, c), table_(r, c + 1)}; }
+
+    // Half b from its crossing to the tip: P0, C1, C2, tip or P1, C4, C3, tip.
+    std::array<Point2D, 4> Demi(const Bout& b) const {
+        if (b.demiA) return {Pt(b.ligne, 1), Pt(b.ligne, 3), Pt(b.ligne, 11), Pt(b.ligne, 9)};
+        return {Pt(b.ligne, 5), Pt(b.ligne, 7), Pt(b.ligne, 13), Pt(b.ligne, 9)};
+    }
+
+    // The direction in which half b leaves its crossing (0, 0 when it has no length).
+    Point2D Depart(const Bout& b) const {
+        const std::array<Point2D, 4> d = Demi(b);
+        for (size_t k = 1; k < 4; ++k) {
+            const double l = Distance(d[0], d[k]);
+            if (l > 1e-9) return {(d[k].x - d[0].x) / l, (d[k].y - d[0].y) / l};
+        }
+        return {0, 0};
+    }
+
+    // The other strand at the crossing s of trait r's half on that link: its
+    // halves starting at s on the other level, each drawn back past s as far
+    // as its band reaches there (a width on a straight strand, less where it
+    // bends at s).
+    std::vector<std::array<Point2D, 5>> Autres(int r, bool demiA, uint64_t lien, Point2D s, Placement place) const {
+        std::vector<std::array<Point2D, 5>> autres;
+        const auto it = bouts_.find(lien);
+        if (it == bouts_.end()) return autres;
+        std::vector<const Bout*> brin;
+        for (const Bout& b : it->second) {
+            if (b.ligne == r && b.demiA == demiA) continue;
+            if (b.place == place || b.place == Placement::Aucun) continue;
+            if (Distance(Demi(b)[0], s) > 1e-6 * std::max(w_, 1.0)) continue;
+            brin.push_back(&b);
+        }
+        double portee = w_;
+        if (brin.size() == 2) {
+            const Point2D u = Depart(*brin[0]), v = Depart(*brin[1]);
+            if ((u.x != 0 || u.y != 0) && (v.x != 0 || v.y != 0)) {
+                const double coude = std::acos(std::clamp(-(u.x * v.x + u.y * v.y), -1.0, 1.0));
+                if (coude >= 2 * Pi / 180) portee = std::min(w_, w_ / 2 * std::tan(coude / 2));
+            }
+        }
+        for (const Bout* b : brin) {
+            const std::array<Point2D, 4> d = Demi(*b);
+            const Point2D u = Depart(*b);
+            autres.push_back({Point2D{d[0].x - portee * u.x, d[0].y - portee * u.y}, d[0], d[1], d[2], d[3]});
+        }
+        return autres;
+    }
+
+    // Whether the band's edges across the chord at q (normal nrm) lie clear
+    // of the other strand's halves.
+    bool Degage(Point2D q, Point2D nrm, const std::vector<std::array<Point2D, 5>>& autres) const {
+        const double marge = w_ / 2 * 1.05;
+        for (double cote : {1.0, -1.0}) {
+            const Point2D e{q.x + cote * w_ / 2 * nrm.x, q.y + cote * w_ / 2 * nrm.y};
+            for (const auto& o : autres)
+                for (size_t k = 1; k < o.size(); ++k)
+                    if (contours_etoiles::DistanceAuSegment(e, o[k - 1], o[k]) < marge) return false;
+        }
+        return true;
+    }
+
+    void PlacerLaPointe(int r) {
+        const Point2D p0 = Pt(r, 1), p1 = Pt(r, 5), pm = Pt(r, 9);
+        const double l = Distance(p0, p1);
+        if (!(l > 1e-9)) return;
+        const Point2D u{(p1.x - p0.x) / l, (p1.y - p0.y) / l}, nrm{-u.y, u.x};
+        // Only a tip on the chord, with straight halves.
+        const double t = (pm.x - p0.x) * u.x + (pm.y - p0.y) * u.y;
+        if (std::fabs((pm.x - p0.x) * nrm.x + (pm.y - p0.y) * nrm.y) > 1e-9 * std::max(l, 1.0) || t <= 0 || t >= l)
+            return;
+        for (auto [c, q] : {std::pair{3, Quart(p0, pm)}, std::pair{11, Quart(pm, p0)}, std::pair{13, Quart(pm, p1)},
+                            std::pair{7, Quart(p1, pm)}})
+            if (Distance(Pt(r, c), q) > 1e-9 * std::max(l, 1.0)) return;
+        const int j = static_cast<int>(table_(r, Trait::kPointArrivee));
+        const int i = static_cast<int>(table_(r, Trait::kPointCoin));
+        const int k = static_cast<int>(table_(r, Trait::kPointDepart));
+        const PlacementsDemiTraits place = RegleDessusDessous(static_cast<char>(table_(r, Trait::kCodeArrivee)),
+                                                              static_cast<char>(table_(r, Trait::kCodeDepart)));
+        const auto autresA = Autres(r, true, Lien(j, i), p0, place.a);
+        const auto autresB = Autres(r, false, Lien(i, k), p1, place.b);
+        if (autresA.empty() && autresB.empty()) return;
+        auto libre = [&](double x) {
+            const Point2D q{p0.x + x * u.x, p0.y + x * u.y};
+            return Degage(q, nrm, autresA) && Degage(q, nrm, autresB);
+        };
+        if (libre(t)) return;
+        // The free place nearest the tip along the chord, within its middle
+        // three quarters (each half keeps some length).
+        constexpr int kPas = 64;
+        std::optional<double> mieux;
+        for (int a = 1; a < kPas; ++a) {
+            const double x = l * (0.125 + 0.75 * a / kPas);
+            if (libre(x) && (!mieux || std::fabs(x - t) < std::fabs(*mieux - t))) mieux = x;
+        }
+        if (!mieux) return;
+        const Point2D q{p0.x + *mieux * u.x, p0.y + *mieux * u.y};
+        Ecrire(table_, r, 9, q);
+        Ecrire(table_, r, 3, Quart(p0, q));
+        Ecrire(table_, r, 11, Quart(q, p0));
+        Ecrire(table_, r, 13, Quart(q, p1));
+        Ecrire(table_, r, 7, Quart(p1, q));
+    }
+
+    static Point2D Quart(Point2D a, Point2D b) { return {(3 * a.x + b.x) / 4, (3 * a.y + b.y) / 4}; }
+
+    DoubleArray2D& table_;
+    double w_;
+    std::unordered_map<uint64_t, std::vector<Bout>> bouts_;
+};
+
 void CalculTraitsEtoiles(DocumentModel& doc, Methode methode) {
     // No row of an earlier run is kept: every corner is computed anew.
     NettoyageBandelettes(doc);
@@ -589,7 +758,7 @@ void CalculTraitsEtoiles(DocumentModel& doc, Methode methode) {
             if (corde) {
                 pm = Milieu(p0, p1);
             } else {
-                const std::optional<Point2D> x = PointeDesRayons(p0, c1, p1, c4);
+                const std::optional<Point2D> x = PointeDesRayons(p0, c1, p1, c4, doc.LargeurBande);
                 if (x) {
                     pm = *x;
                 } else {
@@ -612,6 +781,7 @@ void CalculTraitsEtoiles(DocumentModel& doc, Methode methode) {
     }
 
     Degagement(table, petits, pointes, doc.LargeurBande).Degager();
+    NiveauxDesCordes(table, doc.LargeurBande).Placer();
     for (int r = 1; r <= table.Ubound1(); ++r)
         if (const std::optional<Point2D>& pi = cellules[static_cast<size_t>(r)])
             AjouterCellule(doc.ListePolygonesEntrelacs, {table(r, 1), table(r, 2)}, {table(r, 9), table(r, 10)},

@@ -10,10 +10,13 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "ContoursTestSupport.h"
 #include "MethodesTestSupport.h"
+#include "engine/OutilsContours.h"
 
 namespace {
 
@@ -236,3 +239,102 @@ TEST(ContoursInterpolation, NoEdgeRunsAwayFromItsMedianLine) {
 }
 
 }  // namespace
+
+namespace {
+
+using contours_classiques::Bord;
+using contours_classiques::ContournerLaPointe;
+using contours_classiques::CoupeInterieureAuMilieu;
+using contours_classiques::SuivreLeDecalageAuMilieu;
+
+// The distance from q to the cubic, sampled finely.
+double DistanceACubique(Point2D q, const Cubic& c) {
+    double d = 1e300;
+    constexpr int kPas = 400;
+    for (int k = 0; k <= kPas; ++k) {
+        const Point2D p = outils_contours::PointSurCubique(c, static_cast<double>(k) / kPas);
+        d = std::min(d, std::hypot(q.x - p.x, q.y - p.y));
+    }
+    return d;
+}
+
+// The nearest that an edge comes to the cubic.
+double PlusPres(const Bord& b, const Cubic& c) {
+    double d = 1e300;
+    constexpr int kPas = 60;
+    for (int k = 0; k <= kPas; ++k)
+        d = std::min(d, DistanceACubique(outils_contours::PointSurCubique(
+                                             Cubic{b.debut, b.controle1, b.controle2, b.fin},
+                                             static_cast<double>(k) / kPas),
+                                         c));
+    return d;
+}
+
+}  // namespace
+
+// A tip whose two halves close in at a narrow angle (a V of about 30 degrees
+// at the middle point (0, 0)), band 30 wide: the edges made as the band
+// construction makes them (the halves' controls moved with the ends) come
+// within a few pixels of the median line on both sides of the tip; the
+// inner ones then follow the true offsets to where those meet, and the outer
+// ones keep half a band round the nose.
+TEST(ContoursInterpolation, RoundATightTipTheEdgesKeepHalfABandFromTheMedianLine) {
+    const double w = 30, h = w / 2;
+    const Cubic a{{300, 90}, {200, 60}, {40, 14}, {0, 0}};
+    const Cubic b{{300, -90}, {200, -60}, {40, -14}, {0, 0}};
+    auto normale = [](const Cubic& c, double u, double sg) {
+        const Point2D t = outils_contours::TangenteSurCubique(c, u);
+        const double l = std::hypot(t.x, t.y);
+        return Point2D{-sg * t.y / l, sg * t.x / l};
+    };
+    auto deplace = [](Point2D p, Point2D n, double d) { return Point2D{p.x + n.x * d, p.y + n.y * d}; };
+    // Side +1 of half A (travelling to the tip) and side -1 of half B face
+    // the axis: the inner edges; the others are the outer ones.
+    auto bords = [&](double sa, double sb, bool interieur) {
+        Bord ea, eb;
+        ea.debut = deplace(a.p0, normale(a, 0, sa), h);
+        ea.controle1 = deplace(a.p1, normale(a, 0, sa), h);
+        eb.debut = deplace(b.p0, normale(b, 0, sb), h);
+        eb.controle1 = deplace(b.p1, normale(b, 0, sb), h);
+        const Point2D fin = interieur ? Point2D{h, 0} : Point2D{-h, 0};
+        ea.fin = eb.fin = fin;
+        ea.controle2 = {a.p2.x + fin.x, a.p2.y + fin.y};
+        eb.controle2 = {b.p2.x + fin.x, b.p2.y + fin.y};
+        return std::pair{ea, eb};
+    };
+    {
+        auto [ea, eb] = bords(1, -1, true);
+        if (ea.debut.y > a.p0.y) std::tie(ea, eb) = bords(-1, 1, true);
+        ASSERT_LT(ea.debut.y, a.p0.y) << "the inner side of half A lies towards the axis";
+        Bord* pa[] = {&ea};
+        Bord* pb[] = {&eb};
+        CoupeInterieureAuMilieu(pa, pb, 1, w);
+        EXPECT_LT(std::min(PlusPres(ea, a), PlusPres(eb, b)), 0.8 * h) << "the fixture shows the pinch";
+        const Point2D debutA = ea.debut, debutB = eb.debut;
+        SuivreLeDecalageAuMilieu(pa, pb, &a, &b, 1, w);
+        for (const Bord* e : {&ea, &eb}) {
+            SCOPED_TRACE(e == &ea ? "inner edge of half A" : "inner edge of half B");
+            EXPECT_GE(PlusPres(*e, a), 0.95 * h);
+            EXPECT_GE(PlusPres(*e, b), 0.95 * h);
+        }
+        EXPECT_NEAR(ea.fin.x, eb.fin.x, 1e-9);
+        EXPECT_NEAR(ea.fin.y, eb.fin.y, 1e-9);
+        EXPECT_NEAR(ea.fin.y, 0, 0.5) << "they meet on the axis";
+        EXPECT_EQ(ea.debut.x, debutA.x);
+        EXPECT_EQ(eb.debut.y, debutB.y);
+    }
+    {
+        auto [ea, eb] = bords(-1, 1, false);
+        if (ea.debut.y < a.p0.y) std::tie(ea, eb) = bords(1, -1, false);
+        EXPECT_LT(PlusPres(ea, a), 0.75 * h) << "the fixture shows the outer edge cutting in";
+        const Point2D fin = ea.fin;
+        ContournerLaPointe(ea, a, &a, &b, 1, w);
+        ContournerLaPointe(eb, b, &b, &a, 1, w);
+        for (const Bord* e : {&ea, &eb}) {
+            SCOPED_TRACE(e == &ea ? "outer edge of half A" : "outer edge of half B");
+            EXPECT_GE(PlusPres(*e, e == &ea ? a : b), 0.75 * h);
+            EXPECT_EQ(e->fin.x, fin.x);
+            EXPECT_EQ(e->fin.y, fin.y);
+        }
+    }
+}

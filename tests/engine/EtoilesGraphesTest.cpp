@@ -166,12 +166,27 @@ TEST(EtoilesGraphes, CoordonneesFinies) {
 // meet at a crossing point, or whose lines cross behind one (they part from
 // there, and their lines meet on the far side of the link), give the middle
 // of the two crossing points as the tip: the trait runs straight between
-// them. A star tip that would run into another (on either side of a link
-// taken out, where the rays reach across) is drawn smaller: its tip lies
+// them, and so do rays that meet less than a quarter of the band width short
+// of a crossing point, where that half cannot hold the inner corner of the
+// band turning at the tip (such a straight tip may slide along the chord, to
+// where its band changes level clear of the strands crossing it). A star tip
+// that would run into another (on either side of a link taken out, where the
+// rays reach across) is drawn smaller: its tip lies
 // between the middle of the crossing points and where the rays meet, at
-// least halfway out.
+// least a fifth of the way out.
 TEST(EtoilesGraphes, LesRayonsSeCoupentALaPointe) {
-    int derriereEnTout = 0, plusPetitesEnTout = 0;
+    int derriereEnTout = 0, plusPetitesEnTout = 0, presDUnCroisementEnTout = 0, glisseesEnTout = 0;
+    // A straight trait's tip: the middle of its crossing points, or slid
+    // along the chord (within its middle three quarters) to where its band
+    // changes level clear of the strands crossing it.
+    auto surLaCorde = [&glisseesEnTout](Point2D pm, Point2D p0, Point2D p1, double pres) {
+        const Point2D mi = etoiles_test::Milieu(p0, p1);
+        if (Distance(pm, mi) < pres) return true;
+        ++glisseesEnTout;
+        const double l = Distance(p0, p1);
+        const double t = ((pm.x - p0.x) * (p1.x - p0.x) + (pm.y - p0.y) * (p1.y - p0.y)) / (l * l);
+        return std::fabs(Cote(pm, p0, p1)) / std::max(l, 1.0) < 1e-9 && t > 0.125 - 1e-9 && t < 0.875 + 1e-9;
+    };
     for (const Graphe& g : Graphes())
         for (Methode m : kMethodes)
             for (double ac : {kPi / 8, kPi / 5, kPi / 3}) {
@@ -195,7 +210,7 @@ TEST(EtoilesGraphes, LesRayonsSeCoupentALaPointe) {
                                   pk = sommet(Trait::kPointDepart, r);
                     const Point2D p0 = Pt(t, r, 1), p1 = Pt(t, r, 5), pm = Pt(t, r, 9);
                     if (m == Methode::Voronoi && std::fabs(a) <= std::fabs(e.doc.AngleLimiteVoronoi)) {
-                        EXPECT_LT(Distance(pm, etoiles_test::Milieu(p0, p1)), 1e-9) << "row " << r;
+                        EXPECT_TRUE(surLaCorde(pm, p0, p1, 1e-9)) << "row " << r;
                         continue;
                     }
                     // The arriving ray: along the link j -> i turned by the
@@ -218,12 +233,25 @@ TEST(EtoilesGraphes, LesRayonsSeCoupentALaPointe) {
                         const bool auBord = ta > -pres && tb > -pres;
                         derriere += !auBord;
                         if (!auBord || (Distance(pm, p0) > pres && Distance(pm, p1) > pres)) {
-                            EXPECT_LT(Distance(pm, etoiles_test::Milieu(p0, p1)), 1e-9 * echelle) << "row " << r;
+                            EXPECT_TRUE(surLaCorde(pm, p0, p1, 1e-9 * echelle)) << "row " << r;
                         }
                         continue;
                     }
                     ++rayons;
                     const Point2D x{p0.x + ta * u.x, p0.y + ta * u.y}, mi = etoiles_test::Milieu(p0, p1);
+                    {
+                        // Rays that meet a few pixels short of a crossing
+                        // point, too near it for the band's inner corner:
+                        // the trait runs straight between its crossings.
+                        const double w = e.doc.LargeurBande, l0 = Distance(x, p0), l1 = Distance(x, p1);
+                        const double court = std::min(l0, l1);
+                        const double c = ((p0.x - x.x) * (p1.x - x.x) + (p0.y - x.y) * (p1.y - x.y)) / (l0 * l1);
+                        if (court < w / 4 && court * std::tan(std::acos(std::clamp(c, -1.0, 1.0)) / 2) < w / 2) {
+                            ++presDUnCroisementEnTout;
+                            EXPECT_TRUE(surLaCorde(pm, p0, p1, 1e-9 * echelle)) << "row " << r;
+                            continue;
+                        }
+                    }
                     if (Distance(pm, x) > 1e-9 * echelle) {
                         // Drawn smaller: on the way from the middle out to x.
                         ++plusPetitesEnTout;
@@ -231,7 +259,7 @@ TEST(EtoilesGraphes, LesRayonsSeCoupentALaPointe) {
                         ASSERT_GT(lx, 0) << "row " << r;
                         const double e = ((pm.x - mi.x) * (x.x - mi.x) + (pm.y - mi.y) * (x.y - mi.y)) / (lx * lx);
                         EXPECT_LT(std::fabs(Cote(pm, mi, x)) / echelle, 1e-9) << "row " << r;
-                        EXPECT_GE(e, 0.5 - 1e-9) << "row " << r;
+                        EXPECT_GE(e, 0.2 - 1e-9) << "row " << r;
                         EXPECT_LT(e, 1) << "row " << r;
                         continue;
                     }
@@ -243,6 +271,8 @@ TEST(EtoilesGraphes, LesRayonsSeCoupentALaPointe) {
             }
     EXPECT_GT(derriereEnTout, 0);
     EXPECT_GT(plusPetitesEnTout, 0);
+    EXPECT_GT(presDUnCroisementEnTout, 0);
+    EXPECT_GT(glisseesEnTout, 0);
 }
 
 // On the straight traits every band edge, at its start, its end and its

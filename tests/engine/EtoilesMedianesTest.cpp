@@ -179,7 +179,7 @@ TEST(EtoilesMedianes, PointesAuxCentresDesCerclesCirconscrits) {
 // across the screen's axes; they still meet at the centre of each square
 // (where the bands of opposite corners would run into each other with no
 // crossing: the tips are drawn smaller, on the diagonal towards that centre,
-// at least halfway out).
+// at least a fifth of the way out).
 TEST(EtoilesMedianes, RayonsVerticauxSurLaGrille) {
     std::mt19937 rng(1);
     const planes::Graph g = planes::Grid(5, 6, 40, rng);
@@ -202,7 +202,7 @@ TEST(EtoilesMedianes, RayonsVerticauxSurLaGrille) {
             const double l = Distance(mi, centre);
             const double e = ((pm.x - mi.x) * (centre.x - mi.x) + (pm.y - mi.y) * (centre.y - mi.y)) / (l * l);
             EXPECT_NEAR(std::fabs(Cote(pm, mi, centre)), 0, 1e-9) << "row " << r;
-            EXPECT_GE(e, 0.5 - 1e-9) << "row " << r;
+            EXPECT_GE(e, 0.2 - 1e-9) << "row " << r;
             EXPECT_LE(e, 1 + 1e-9) << "row " << r;
         }
         EXPECT_EQ(carres, 4 * 4 * 5);
