@@ -91,7 +91,7 @@ void DenouerPolygone(Bord& b, double w) {
 // the half turns hard (the loop round a grid corner whose crossings are
 // shifted out, a tight turn of a free-hand graph) that curve strays from the
 // parallel in its middle, outwards on the outer side of the turn and inwards
-// on the inner side. Where its middle point lies more than a twentieth of the
+// on the inner side. Where its middle point lies more than a twelfth of the
 // band off the point at w/2 from the median's middle point, its two control
 // legs are lengthened or shortened, each along its own direction (its ends
 // and end directions stay), until it lies there; the fit is kept only where
@@ -129,9 +129,9 @@ void RamenerAuParallele(Bord& e, const Cubic& m, double w) {
     const Point2D em = PointSurCubique(Cubic{e.debut, e.controle1, e.controle2, e.fin}, 0.5);
     const double cote = (em.x - q.x) * n.x + (em.y - q.y) * n.y >= 0 ? w / 2 : -w / 2;
     const Point2D cible{q.x + n.x * cote, q.y + n.y * cote};
-    if (!(std::hypot(em.x - cible.x, em.y - cible.y) > w / 20)) return;
+    if (!(std::hypot(em.x - cible.x, em.y - cible.y) > w / 12)) return;
     const double avant = ecart(e);
-    if (!(avant > w / 20)) return;
+    if (!(avant > w / 12)) return;
     Point2D u{e.controle1.x - e.debut.x, e.controle1.y - e.debut.y};
     Point2D v{e.controle2.x - e.fin.x, e.controle2.y - e.fin.y};
     const double la = std::hypot(u.x, u.y), lb = std::hypot(v.x, v.y);
