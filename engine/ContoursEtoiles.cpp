@@ -54,6 +54,37 @@ double DistanceAuSegment(Point2D q, Point2D a, Point2D b) {
     return std::sqrt(ex * ex + ey * ey);
 }
 
+std::pair<double, double> PresDuSegment(Point2D o, Point2D u, Point2D s0, Point2D s1, double rayon) {
+    double bas = 1e300, haut = -1e300;
+    for (Point2D c : {s0, s1}) {
+        const double px = c.x - o.x, py = c.y - o.y, m = px * u.x + py * u.y;
+        const double disc = m * m - (px * px + py * py) + rayon * rayon;
+        if (disc < 0) continue;
+        bas = std::min(bas, m - std::sqrt(disc));
+        haut = std::max(haut, m + std::sqrt(disc));
+    }
+    const double l1 = Distance(s0, s1);
+    if (l1 > kConfondus) {
+        const Point2D e{(s1.x - s0.x) / l1, (s1.y - s0.y) / l1};
+        // Across the segment (within r) and along it (between its ends), linear in t.
+        double tb = -1e300, th = 1e300;
+        auto borner = [&](double c0, double c1, double mini, double maxi) {
+            if (std::fabs(c1) < 1e-12) {
+                if (c0 < mini || c0 > maxi) th = -1e300;
+                return;
+            }
+            double t1 = (mini - c0) / c1, t2 = (maxi - c0) / c1;
+            if (t1 > t2) std::swap(t1, t2);
+            tb = std::max(tb, t1);
+            th = std::min(th, t2);
+        };
+        borner((o.x - s0.x) * e.y - (o.y - s0.y) * e.x, u.x * e.y - u.y * e.x, -rayon, rayon);
+        borner((o.x - s0.x) * e.x + (o.y - s0.y) * e.y, u.x * e.x + u.y * e.y, 0, l1);
+        if (tb <= th) bas = std::min(bas, tb), haut = std::max(haut, th);
+    }
+    return {bas, haut};
+}
+
 Point2D PointADistance(Point2D p, double d, double a) { return outils_contours::PointADistance(p, d, a); }
 
 ModuleDessin::IntersectionResult Croisement(Point2D a, Point2D b, Point2D c, Point2D d) {
@@ -778,33 +809,7 @@ private:
                     for (const Bandes* croisees : {&croiseesA, &croiseesB})
                         for (int k = 0; k < croisees->n; ++k) {
                             const auto [s0, s1] = croisees->segments[static_cast<size_t>(k)];
-                            double bas = 1e300, haut = -1e300;
-                            for (Point2D c : {s0, s1}) {
-                                const double px = c.x - o.x, py = c.y - o.y, m = px * u.x + py * u.y;
-                                const double disc = m * m - (px * px + py * py) + rayon * rayon;
-                                if (disc < 0) continue;
-                                bas = std::min(bas, m - std::sqrt(disc));
-                                haut = std::max(haut, m + std::sqrt(disc));
-                            }
-                            const double l1 = Distance(s0, s1);
-                            if (l1 > kConfondus) {
-                                const Point2D e{(s1.x - s0.x) / l1, (s1.y - s0.y) / l1};
-                                // Across the segment (within r) and along it (between its ends), linear in t.
-                                double tb = -1e300, th = 1e300;
-                                auto borner = [&](double c0, double c1, double mini, double maxi) {
-                                    if (std::fabs(c1) < 1e-12) {
-                                        if (c0 < mini || c0 > maxi) th = -1e300;
-                                        return;
-                                    }
-                                    double t1 = (mini - c0) / c1, t2 = (maxi - c0) / c1;
-                                    if (t1 > t2) std::swap(t1, t2);
-                                    tb = std::max(tb, t1);
-                                    th = std::min(th, t2);
-                                };
-                                borner((o.x - s0.x) * e.y - (o.y - s0.y) * e.x, u.x * e.y - u.y * e.x, -rayon, rayon);
-                                borner((o.x - s0.x) * e.x + (o.y - s0.y) * e.y, u.x * e.x + u.y * e.y, 0, l1);
-                                if (tb <= th) bas = std::min(bas, tb), haut = std::max(haut, th);
-                            }
+                            auto [bas, haut] = PresDuSegment(o, u, s0, s1, rayon);
                             bas = std::max(bas, 0.0), haut = std::min(haut, d);
                             if (bas <= haut) interdire(x0 + bas, x0 + haut);
                         }

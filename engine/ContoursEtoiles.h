@@ -24,6 +24,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <optional>
+#include <utility>
 
 #include "engine/ContoursClassiques.h"
 #include "geometry/ModuleDessin.h"
@@ -44,6 +45,11 @@ Point2D PointADistance(Point2D p, double d, double a);
 
 // The distance from q to the segment a-b.
 double DistanceAuSegment(Point2D q, Point2D a, Point2D b);
+
+// Where the point o + t u (u of unit length) lies within `rayon` of the
+// segment s0-s1: the stretch of t from `first` to `second`, empty when
+// first > second (the segment's strip and the discs at its ends).
+std::pair<double, double> PresDuSegment(Point2D o, Point2D u, Point2D s0, Point2D s1, double rayon);
 
 // Two points closer than rounding over the drawing's extent: a half, a leg or
 // a tip of that length has no direction of its own (computed at another

@@ -17,7 +17,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -224,7 +223,8 @@ int PointsDOnglet(const Chemin& c, bool droits, double w, std::array<Point2D, 5>
 // several, where a dead end reaches in, or beside the next dead end) would
 // draw the two bands into each other with no crossing; so would two star tips
 // that meet (the straight corners on either side of a link taken out, whose
-// rays all end at that link's middle). Such a trait is drawn smaller about
+// rays all end at that link's middle), or a star tip that reaches a Voronoï
+// chord of its face. Such a trait is drawn smaller about
 // its crossing points, step by step, until its band keeps clear, down to a
 // fifth of its size (in a flat triangle of a free-hand graph the tip of the
 // wide corner reaches almost to the crossing on the opposite link: it clears
@@ -448,11 +448,12 @@ private:
     // would run into each other: their paths nearer than the width, or a
     // mitre point within half the width of the other's path (less a tenth
     // of the width, which the edges' own construction takes). Of two traits
-    // with straight halves, only two star tips.
+    // with straight halves, one at least a star tip (a Voronoï chord, which
+    // keeps its place, can have a star tip run into it: the tip gives way).
     bool SeGenent(size_t r, size_t u) const {
         const TraitLibre& a = traits_[r];
         const TraitLibre& b = traits_[u];
-        if (a.petit && b.petit && !(a.pointe && b.pointe)) return false;
+        if (a.petit && b.petit && !a.pointe && !b.pointe) return false;
         for (uint64_t la : a.liens)
             for (uint64_t lb : b.liens)
                 if (la == lb) return false;
@@ -512,7 +513,8 @@ private:
 // while the two still overlap. The tip may slide along the chord (the line
 // drawn stays the same): it goes to the point nearest the middle where the
 // band's edges, across the chord, are clear of the other strands at both
-// crossings; where no such point exists it stays in the middle.
+// crossings; where no such point exists it stays in the middle. The halves
+// are found by link in one sorted array: linear but for the sort.
 class NiveauxDesCordes {
 public:
     NiveauxDesCordes(DoubleArray2D& table, double w) : table_(table), w_(w) {}
@@ -522,23 +524,34 @@ public:
         const int n = table_.Ubound1();
         // The halves by link: where each starts, and its path to the tip.
         bouts_.clear();
+        bouts_.reserve(static_cast<size_t>(std::max(n, 0)) * 2);
         for (int r = 1; r <= n; ++r) {
             const int j = static_cast<int>(table_(r, Trait::kPointArrivee));
             const int i = static_cast<int>(table_(r, Trait::kPointCoin));
             const int k = static_cast<int>(table_(r, Trait::kPointDepart));
             const PlacementsDemiTraits place = RegleDessusDessous(static_cast<char>(table_(r, Trait::kCodeArrivee)),
                                                                   static_cast<char>(table_(r, Trait::kCodeDepart)));
-            bouts_[Lien(j, i)].push_back({r, true, place.a});
-            bouts_[Lien(i, k)].push_back({r, false, place.b});
+            bouts_.push_back({Lien(j, i), r, true, place.a});
+            bouts_.push_back({Lien(i, k), r, false, place.b});
         }
+        std::sort(bouts_.begin(), bouts_.end(), [](const Bout& a, const Bout& b) { return a.lien < b.lien; });
         for (int r = 1; r <= n; ++r) PlacerLaPointe(r);
     }
 
 private:
     struct Bout {
+        uint64_t lien;
         int ligne;
         bool demiA;
         Placement place;
+    };
+    // The other strand's halves at a crossing, each drawn back past it.
+    // (A straight half as the one segment from its point drawn back to its
+    // tip; another as its control polygon.)
+    struct Autres {
+        std::array<std::array<Point2D, 5>, 4> demis;
+        std::array<size_t, 4> points{};
+        size_t n = 0;
     };
 
     static uint64_t Lien(int a, int b) {
@@ -568,44 +581,45 @@ private:
     // halves starting at s on the other level, each drawn back past s as far
     // as its band reaches there (a width on a straight strand, less where it
     // bends at s).
-    std::vector<std::array<Point2D, 5>> Autres(int r, bool demiA, uint64_t lien, Point2D s, Placement place) const {
-        std::vector<std::array<Point2D, 5>> autres;
-        const auto it = bouts_.find(lien);
-        if (it == bouts_.end()) return autres;
-        std::vector<const Bout*> brin;
-        for (const Bout& b : it->second) {
+    Autres AutresDemis(int r, bool demiA, uint64_t lien, Point2D s, Placement place) const {
+        Autres autres;
+        const auto [debut, fin] = std::equal_range(bouts_.begin(), bouts_.end(), Bout{lien, 0, false, Placement::Aucun},
+                                                   [](const Bout& a, const Bout& b) { return a.lien < b.lien; });
+        std::array<const Bout*, 4> brin{};
+        size_t nb = 0;
+        for (auto it = debut; it != fin && nb < brin.size(); ++it) {
+            const Bout& b = *it;
             if (b.ligne == r && b.demiA == demiA) continue;
             if (b.place == place || b.place == Placement::Aucun) continue;
             if (Distance(Demi(b)[0], s) > 1e-6 * std::max(w_, 1.0)) continue;
-            brin.push_back(&b);
+            brin[nb++] = &b;
         }
         double portee = w_;
-        if (brin.size() == 2) {
+        if (nb == 2) {
             const Point2D u = Depart(*brin[0]), v = Depart(*brin[1]);
             if ((u.x != 0 || u.y != 0) && (v.x != 0 || v.y != 0)) {
                 const double coude = std::acos(std::clamp(-(u.x * v.x + u.y * v.y), -1.0, 1.0));
                 if (coude >= 2 * Pi / 180) portee = std::min(w_, w_ / 2 * std::tan(coude / 2));
             }
         }
-        for (const Bout* b : brin) {
-            const std::array<Point2D, 4> d = Demi(*b);
-            const Point2D u = Depart(*b);
-            autres.push_back({Point2D{d[0].x - portee * u.x, d[0].y - portee * u.y}, d[0], d[1], d[2], d[3]});
+        for (size_t k = 0; k < nb; ++k) {
+            const std::array<Point2D, 4> d = Demi(*brin[k]);
+            const Point2D u = Depart(*brin[k]);
+            const Point2D arriere{d[0].x - portee * u.x, d[0].y - portee * u.y};
+            const double dx = d[3].x - d[0].x, dy = d[3].y - d[0].y, l2 = dx * dx + dy * dy;
+            auto horsDe = [&](Point2D z) { return std::fabs(dx * (z.y - d[0].y) - dy * (z.x - d[0].x)); };
+            const bool droite = l2 > 1e-18 && horsDe(d[1]) < 1e-9 * l2 && horsDe(d[2]) < 1e-9 * l2 &&
+                                (d[1].x - d[0].x) * dx + (d[1].y - d[0].y) * dy >= 0 &&
+                                (d[2].x - d[0].x) * dx + (d[2].y - d[0].y) * dy >= 0;
+            if (droite) {
+                autres.demis[autres.n] = {arriere, d[3], d[3], d[3], d[3]};
+                autres.points[autres.n++] = 2;
+            } else {
+                autres.demis[autres.n] = {arriere, d[0], d[1], d[2], d[3]};
+                autres.points[autres.n++] = 5;
+            }
         }
         return autres;
-    }
-
-    // Whether the band's edges across the chord at q (normal nrm) lie clear
-    // of the other strand's halves.
-    bool Degage(Point2D q, Point2D nrm, const std::vector<std::array<Point2D, 5>>& autres) const {
-        const double marge = w_ / 2 * 1.05;
-        for (double cote : {1.0, -1.0}) {
-            const Point2D e{q.x + cote * w_ / 2 * nrm.x, q.y + cote * w_ / 2 * nrm.y};
-            for (const auto& o : autres)
-                for (size_t k = 1; k < o.size(); ++k)
-                    if (contours_etoiles::DistanceAuSegment(e, o[k - 1], o[k]) < marge) return false;
-        }
-        return true;
     }
 
     void PlacerLaPointe(int r) {
@@ -625,22 +639,57 @@ private:
         const int k = static_cast<int>(table_(r, Trait::kPointDepart));
         const PlacementsDemiTraits place = RegleDessusDessous(static_cast<char>(table_(r, Trait::kCodeArrivee)),
                                                               static_cast<char>(table_(r, Trait::kCodeDepart)));
-        const auto autresA = Autres(r, true, Lien(j, i), p0, place.a);
-        const auto autresB = Autres(r, false, Lien(i, k), p1, place.b);
-        if (autresA.empty() && autresB.empty()) return;
+        const Autres autresA = AutresDemis(r, true, Lien(j, i), p0, place.a);
+        const Autres autresB = AutresDemis(r, false, Lien(i, k), p1, place.b);
+        if (autresA.n == 0 && autresB.n == 0) return;
+        const double marge = w_ / 2 * 1.05;
+        // Most tips are clear where they are: the ends of the edges there far
+        // enough from the lines of the other strands' halves, where those run
+        // straight from their crossing (nearer than to the halves themselves).
+        {
+            bool clair = true;
+            for (double cote : {w_ / 2, -w_ / 2}) {
+                const Point2D e{pm.x + cote * nrm.x, pm.y + cote * nrm.y};
+                for (const Autres* autres : {&autresA, &autresB})
+                    for (size_t a = 0; a < autres->n && clair; ++a) {
+                        const auto& d = autres->demis[a];
+                        const double dx = d[1].x - d[0].x, dy = d[1].y - d[0].y, dl = std::hypot(dx, dy);
+                        clair = autres->points[a] == 2 && dl > 1e-9 &&
+                                std::fabs(dx * (e.y - d[0].y) - dy * (e.x - d[0].x)) >= marge * dl;
+                    }
+            }
+            if (clair) return;
+        }
+        // The stretches of the chord where an end of the band's edges, across
+        // it, lies within the band of a half of the other strands.
+        std::array<std::pair<double, double>, 2 * 2 * 4 * 4> interdits;
+        size_t nombre = 0;
+        for (double cote : {w_ / 2, -w_ / 2}) {
+            const Point2D o{p0.x + cote * nrm.x, p0.y + cote * nrm.y};
+            for (const Autres* autres : {&autresA, &autresB})
+                for (size_t a = 0; a < autres->n; ++a)
+                    for (size_t k = 1; k < autres->points[a]; ++k) {
+                        const auto& d = autres->demis[a];
+                        const std::pair<double, double> x = contours_etoiles::PresDuSegment(o, u, d[k - 1], d[k], marge);
+                        if (x.first <= x.second) interdits[nombre++] = x;
+                    }
+        }
         auto libre = [&](double x) {
-            const Point2D q{p0.x + x * u.x, p0.y + x * u.y};
-            return Degage(q, nrm, autresA) && Degage(q, nrm, autresB);
+            for (size_t k = 0; k < nombre; ++k)
+                if (x > interdits[k].first && x < interdits[k].second) return false;
+            return true;
         };
         if (libre(t)) return;
-        // The free place nearest the tip along the chord, within its middle
-        // three quarters (each half keeps some length).
-        constexpr int kPas = 64;
+        // The free place nearest the tip within the chord's middle three
+        // quarters (each half keeps some length): at the end of a stretch.
+        const double bas = l / 8, haut = 7 * l / 8;
         std::optional<double> mieux;
-        for (int a = 1; a < kPas; ++a) {
-            const double x = l * (0.125 + 0.75 * a / kPas);
-            if (libre(x) && (!mieux || std::fabs(x - t) < std::fabs(*mieux - t))) mieux = x;
-        }
+        auto essayer = [&](double x) {
+            if (x < bas || x > haut || !libre(x)) return;
+            if (!mieux || std::fabs(x - t) < std::fabs(*mieux - t)) mieux = x;
+        };
+        essayer(bas), essayer(haut);
+        for (size_t k = 0; k < nombre; ++k) essayer(interdits[k].first), essayer(interdits[k].second);
         if (!mieux) return;
         const Point2D q{p0.x + *mieux * u.x, p0.y + *mieux * u.y};
         Ecrire(table_, r, 9, q);
@@ -654,7 +703,7 @@ private:
 
     DoubleArray2D& table_;
     double w_;
-    std::unordered_map<uint64_t, std::vector<Bout>> bouts_;
+    std::vector<Bout> bouts_;  // by link
 };
 
 void CalculTraitsEtoiles(DocumentModel& doc, Methode methode) {

@@ -225,7 +225,7 @@ const DefautConnu kDefautsConnus[] = {
     {"rand", "Alhambra", V::Cadre},
     {"rand", "Alhambra", V::Dessous},
     {"rand", "Voronoï", V::Cadre},
-    {"rand", "Voronoï", V::Dessous}, {"rand", "Voronoï", V::Chevauchement},
+    {"rand", "Voronoï", V::Dessous},
     {"sharp", "arrondi", V::Dessous},
     {"sharp", "celtique", V::Dessous},
     {"sharp", "zellige", V::Dessous},
