@@ -284,7 +284,7 @@ TEST(DamagedDocuments, SpecialAndUnreadableFilesAreRefusedWithTheReason) {
         EXPECT_EQ(o.graph, kWhole) << picture;
     }
     // A file the user may not read, read as an ordinary user.
-    if (::geteuid() == 0 && fwtest::OrdinaryUser() == 0) GTEST_SKIP() << "no ordinary user to read as";
+    VM_UTILISATEUR_ORDINAIRE_REQUIS();
     app.Write("locked.vmn", Source().Whole());
     std::filesystem::permissions(p / "locked.vmn", std::filesystem::perms::none);
     const Outcome o = OpenBounded(fw::FolderItem(p / "locked.vmn"), true);

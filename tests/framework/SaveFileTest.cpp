@@ -29,6 +29,7 @@
 #include <unistd.h>
 
 #include "TempFolder.h"
+#include "tests/support/OutilsExternes.h"
 
 namespace {
 
@@ -245,6 +246,8 @@ TEST(SaveFile, WhatStandsAtThePlaceAndAroundItBeforeAndAfterAWrite) {
     if (::geteuid() == 0 && !std::getenv(kAsUser)) {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         if (RunAsUser(std::string(info->test_suite_name()) + "." + info->name())) return;
+        // Without them the permission cases of the table cannot be met as root.
+        if (outils_test::SousCI()) ADD_FAILURE() << "no user \"nobody\" or no setpriv under CI";
         std::printf("[ note ] no user \"nobody\" or no setpriv: the table runs as root\n");
     }
     RunTable();

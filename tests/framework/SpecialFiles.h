@@ -22,6 +22,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "tests/support/OutilsExternes.h"
+
 namespace fwtest {
 
 // Makes a FIFO at `path`; false when the system refuses.
@@ -57,6 +59,17 @@ inline uid_t OrdinaryUser() {
     const passwd* pw = ::getpwnam("nobody");
     return pw ? pw->pw_uid : 0;
 }
+
+// At the top of a test that must read as an ordinary user: where it runs as
+// root and there is none to become, it skips on a developer's machine and
+// fails under CI, so that CI never passes with the check left out.
+#define VM_UTILISATEUR_ORDINAIRE_REQUIS()                                                         \
+    do {                                                                                          \
+        if (::geteuid() == 0 && fwtest::OrdinaryUser() == 0) {                                    \
+            if (outils_test::SousCI()) FAIL() << "no ordinary user (\"nobody\") to read as under CI"; \
+            GTEST_SKIP() << "no ordinary user to read as";                                        \
+        }                                                                                         \
+    } while (false)
 
 // How a bounded run ended.
 struct BoundedRun {

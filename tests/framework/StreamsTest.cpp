@@ -284,7 +284,7 @@ TEST(ReadWholeFile, AFileWithoutReadPermissionIsSaidToBeSo) {
     fwtest::TempFolder tmp;
     tmp.Write("locked", "secret");
     std::filesystem::permissions(tmp.Path() / "locked", std::filesystem::perms::none);
-    if (::geteuid() == 0 && fwtest::OrdinaryUser() == 0) GTEST_SKIP() << "no ordinary user to read as";
+    VM_UTILISATEUR_ORDINAIRE_REQUIS();
     const fwtest::BoundedRun run = fwtest::RunBounded(
         [&](std::string&) {
             std::string content;
