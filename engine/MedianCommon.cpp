@@ -332,14 +332,20 @@ double CoupeHorsDesCroisements(const DocumentModel& doc, const Cubic& c, char co
     // The pen nib's band is its median line swept along the nib: the
     // cross-section meets it where the median line crosses the nib's line
     // through the middle of the cross-section less than two half-widths off.
+    // Where both halves of the crossing strand are there, their lines are
+    // the band, with no drawing back past the crossing point: the pen's two
+    // pieces meet on the nib's segment through that point and the band
+    // beyond it is the other half's own, which curves on (a straight line
+    // drawn back along the tangent stood for a band that is not drawn).
     const double porteeNib = 2 * demi + marge;
     const Point2D axe{nib.x / demi, nib.y / demi};
     auto profondeurNib = [&](const Bandes& bandes, int nombre, const Travers& t) {
         const Point2D m{(t.a.x + t.b.x) / 2, (t.a.y + t.b.y) / 2};
         double plusPres = porteeNib;
+        const size_t premier = nombre == 2 ? 2 : 1;  // (ligne[0]: the point drawn back)
         for (int k = 0; k < nombre; ++k) {
             const LigneDepuisUnBout& ligne = *bandes.lignes[static_cast<size_t>(k)];
-            for (size_t p = 1; p < ligne.size(); ++p) {
+            for (size_t p = premier; p < ligne.size(); ++p) {
                 // Across the nib (s) and along it (l), from m.
                 auto travers = [&](Point2D q) { return (q.x - m.x) * axe.y - (q.y - m.y) * axe.x; };
                 auto le_long = [&](Point2D q) { return (q.x - m.x) * axe.x + (q.y - m.y) * axe.y; };

@@ -139,7 +139,10 @@ struct LigneDuTrait {
 // edges are the median line moved across the nib) comes within half the band
 // and an outline width of the band of one of those traits, each trait's
 // whole line taken, drawn on a band width back past the crossing point along
-// its tangent (the band as it reaches the crossing); then it goes, on steps
+// its tangent (the band as it reaches the crossing; for the pen nib only
+// where the crossing strand's other half is not there: the pen's pieces meet
+// on the nib's segment through the crossing point, and past it the band is
+// that half's own); then it goes, on steps
 // of 1/64 and leaving each half a tenth of the parameter at least, where the
 // deeper of the two ends reaches least, the nearest to the middle of equals
 // (once clear of the bands of an end, the trait counts as clear of them

@@ -240,7 +240,6 @@ const DefautConnu kDefautsConnus[] = {
     {"free-hand 1", "Alhambra", V::Cadre},
     {"free-hand 1", "Alhambra", V::Dessous},
     {"free-hand 1", "Voronoï", V::Cadre},
-    {"free-hand 2", "plume", V::Dessous},
     {"grid 5x6 with dead ends", "zellige", V::Chevauchement},
     {"grid 5x6 with dead ends", "Interpolation", V::Dessous},
     {"grid 5x5 with walls", "Interpolation", V::Largeur},
@@ -415,6 +414,20 @@ TEST(DessinsPropres, EachCheckFindsTheFaultItIsMadeFor) {
          [](auto& p, auto&, double) {
              const Point2D s{(p.m[1] + p.m[9]) / 2, (p.m[2] + p.m[10]) / 2};
              for (int debut : {1, 9}) p.m[debut + 6] = s.x, p.m[debut + 7] = s.y;
+         }},
+        {"half B of the pen nib changing level on the crossing strand's line, three fifths of a width into the "
+         "grid from its crossing point",
+         "plume", V::Dessous,
+         [](auto& p, auto&, double w) {
+             // On the grid the strands run straight, one across the nib and
+             // the other along it (a hairline): from half B's crossing point
+             // square to half B lies the line of the crossing strand's half
+             // that leaves into the grid, farther than the other half's
+             // band reaches along the nib.
+             const Point2D s{(p.m[17] + p.m[25]) / 2, (p.m[18] + p.m[26]) / 2};
+             const Point2D t = Vers({p.m[17], p.m[18]}, {p.m[19], p.m[20]});
+             const Point2D q{s.x - t.y * w * 0.6, s.y + t.x * w * 0.6};
+             for (int debut : {17, 25}) p.m[debut + 6] = q.x, p.m[debut + 7] = q.y;
          }},
         {"edge 1A starting a tenth of a width off", "celtique", V::Jonction,
          [&](auto& p, auto&, double w) {
