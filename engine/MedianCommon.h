@@ -149,6 +149,21 @@ struct LigneDuTrait {
 // further on). The straight drawers draw the control polygons of the halves,
 // which change with the cut: for them the cut goes only where the trait's
 // polygon stays within a quarter band of that of the middle cut.
+//
+// The pen nib's cut is the nib's segment, which runs along the trait where
+// the trait runs near the nib's direction, towards the band crossing it at
+// one end or both: on a short trait no cut of it may be clear of both. Its
+// two edges then end apart, each at the point nearest to that cut (within an
+// eighth of the parameter) where its end lies clear of the bands of both
+// ends, when both edges have one; the trait is halved halfway between the
+// two, and its halves meet on the segment joining the two edge ends.
+// Where a halved trait changes level: the parameter `milieu` of its cubic it
+// is halved at, and those where its edges 1 and 2 end (the pen nib's edges
+// may end apart, see LignesDesTraits).
+struct CoupeDuTrait {
+    double milieu = 0.5, bord1 = 0.5, bord2 = 0.5;
+};
+
 class LignesDesTraits {
 public:
     // Room for trait rows 1 to `lignes` and for the corners and points of the
@@ -163,9 +178,10 @@ public:
     void Enregistrer(const DocumentModel& doc, int r, bool pointe);
     // The parameter where the cubic of the halved trait row r, of corner row
     // q and link codes codeA and codeB (upper case), is cut.
-    double Coupe(const DocumentModel& doc, int q, int r, char codeA, char codeB) const;
+    CoupeDuTrait Coupe(const DocumentModel& doc, int q, int r, char codeA, char codeB) const;
     // Halves trait row r there (a trait recorded through its tip is left as
-    // it is).
+    // it is); a pen nib trait whose edges end apart gets the three parameters
+    // in columns 23 to 25.
     void Halver(DocumentModel& doc, int q, int r, char codeA, char codeB) const;
 
 private:
