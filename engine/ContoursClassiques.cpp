@@ -264,10 +264,21 @@ void FinsDeBord(const Cubic& a, const Cubic& b, double w, bool dernier, const Co
 }
 
 void AjustementControlesBords(const Cubic& a, const Cubic& b, double w, BordsBande& bande) {
-    auto ajuster = [w](Point2D m1, Point2D m2, double cote, Bord& bord) {
-        const double t = AngleTrigonometrique(m1.x, m1.y, m2.x, m2.y) + cote;
-        const Point2D g1 = ModuleDessin::RotationXY(m1.x, m1.y, m1.x + w / 2, m1.y, t);
-        const Point2D g2 = ModuleDessin::RotationXY(m2.x, m2.y, m2.x + w / 2, m2.y, t);
+    // (Each middle leg's direction is taken once for both of its edges, and
+    // the cosine and sine of each guide line's angle once for both of its
+    // points: RotationXY as it stands, with them.)
+    auto tourner = [](double cx, double cy, double x, double y, double c, double s) {
+        const double dx = x - cx;
+        const double dy = y - cy;
+        const double xr = cx + dx * c + dy * s;
+        const double yr = cy - dx * s + dy * c;
+        return Point2D{outils_contours::Canonique(xr), outils_contours::Canonique(yr)};
+    };
+    auto ajuster = [w, &tourner](Point2D m1, Point2D m2, double direction, double cote, Bord& bord) {
+        const double t = direction + cote;
+        const double cosinus = std::cos(t), sinus = std::sin(t);
+        const Point2D g1 = tourner(m1.x, m1.y, m1.x + w / 2, m1.y, cosinus, sinus);
+        const Point2D g2 = tourner(m2.x, m2.y, m2.x + w / 2, m2.y, cosinus, sinus);
         auto glisser = [&](Point2D fixe, Point2D& controle) {
             const ModuleDessin::IntersectionResult r =
                 ModuleDessin::IntersectionXY(fixe.x, fixe.y, controle.x, controle.y, g1.x, g1.y, g2.x, g2.y);
@@ -277,10 +288,12 @@ void AjustementControlesBords(const Cubic& a, const Cubic& b, double w, BordsBan
         glisser(bord.fin, bord.controle2);
     };
     // Both middle legs run in the strand's direction of travel.
-    ajuster(a.p1, a.p2, DemiPi, bande.bord1A);
-    ajuster(b.p2, b.p1, DemiPi, bande.bord1B);
-    ajuster(a.p1, a.p2, -DemiPi, bande.bord2A);
-    ajuster(b.p2, b.p1, -DemiPi, bande.bord2B);
+    const double da = AngleTrigonometrique(a.p1.x, a.p1.y, a.p2.x, a.p2.y);
+    const double db = AngleTrigonometrique(b.p2.x, b.p2.y, b.p1.x, b.p1.y);
+    ajuster(a.p1, a.p2, da, DemiPi, bande.bord1A);
+    ajuster(b.p2, b.p1, db, DemiPi, bande.bord1B);
+    ajuster(a.p1, a.p2, da, -DemiPi, bande.bord2A);
+    ajuster(b.p2, b.p1, db, -DemiPi, bande.bord2B);
 }
 
 namespace {
