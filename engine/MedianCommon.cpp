@@ -189,10 +189,11 @@ Cubic CubiqueOndulee(const DocumentModel& doc, int t) {
     return Cubic{p0, c1, c4, p1};
 }
 
-void Halver(DocumentModel& doc, int t, double coupe) {
+namespace {
+
+// Writes the halves A (from P0) and B (from P1) of trait row t's cubic.
+void EcrireMoities(DocumentModel& doc, int t, const Cubic& premiere, const Cubic& seconde) {
     DoubleArray2D& table = doc.ArrayStringBandelettes;
-    Cubic premiere, seconde;
-    outils_contours::CouperCubique(CubiqueOndulee(doc, t), coupe, premiere, seconde);
     Ecrire(table, t, 1, premiere.p0);
     Ecrire(table, t, 3, premiere.p1);
     Ecrire(table, t, 11, premiere.p2);
@@ -200,6 +201,14 @@ void Halver(DocumentModel& doc, int t, double coupe) {
     Ecrire(table, t, 13, seconde.p1);
     Ecrire(table, t, 7, seconde.p2);
     Ecrire(table, t, 5, seconde.p3);
+}
+
+}  // namespace
+
+void Halver(DocumentModel& doc, int t, double coupe) {
+    Cubic premiere, seconde;
+    outils_contours::CouperCubique(CubiqueOndulee(doc, t), coupe, premiere, seconde);
+    EcrireMoities(doc, t, premiere, seconde);
 }
 
 namespace {
@@ -280,8 +289,8 @@ bool CroiseAuPoint(const DocumentModel& doc, char code) {
 // Where a halved trait's cubic `c` is cut (see LignesDesTraits), with the
 // lines of its neighbours before (`avant`) and after (`apres`), the first
 // of each round the same face.
-double CoupeHorsDesCroisements(const DocumentModel& doc, const Cubic& c, char codeA, char codeB,
-                               const std::array<const LigneDuTrait*, 2>& avant,
+double CoupeHorsDesCroisements(const DocumentModel& doc, const ReglagesDeCoupe& reglages, const Cubic& c, char codeA,
+                               char codeB, const std::array<const LigneDuTrait*, 2>& avant,
                                const std::array<const LigneDuTrait*, 2>& apres) {
     const PlacementsDemiTraits places = RegleDessusDessous(codeA, codeB);
     if (places.a == places.b) return 0.5;
@@ -313,8 +322,8 @@ double CoupeHorsDesCroisements(const DocumentModel& doc, const Cubic& c, char co
     struct Travers {
         Point2D a, b;
     };
-    const bool plume = fw::SameText(doc.TypeEntrelacs, "plume");
-    const Point2D nib = PointADistance({0, 0}, demi, doc.AnglePLume + kDemiPi);
+    const bool plume = reglages.plume;
+    const Point2D nib = reglages.nib;
     auto travers = [&](double u) {
         const Point2D m = outils_contours::PointSurCubique(c, u);
         Point2D n = nib;
@@ -393,8 +402,7 @@ double CoupeHorsDesCroisements(const DocumentModel& doc, const Cubic& c, char co
     // The straight drawers draw each half's control polygon, which follows
     // the cut: there the cut moves only as far as the polygon of the trait
     // stays within a quarter band of the polygon of the middle cut.
-    const bool droit = fw::SameText(doc.TypeEntrelacs, "zellige") ||
-                       fw::SameText(doc.ListeParametresCourbeStringWindow[1], "Zellige");
+    const bool droit = reglages.droit;
     const Polygone milieuDuTrait = droit ? PolygoneCoupe(c, 0.5) : Polygone{};
     auto permis = [&](int p) {
         return !droit || p == kPas / 2 ||
@@ -428,6 +436,10 @@ void LignesDesTraits::Preparer(const DocumentModel& doc, int lignes) {
     ligneDuCoin_.assign(static_cast<size_t>(n) + 1, 0);
     // The corners of a point are consecutive rows (by corner point).
     premierCoin_.assign(static_cast<size_t>(points) + 2, 0);
+    reglages_.plume = fw::SameText(doc.TypeEntrelacs, "plume");
+    reglages_.droit = fw::SameText(doc.TypeEntrelacs, "zellige") ||
+                      fw::SameText(doc.ListeParametresCourbeStringWindow[1], "Zellige");
+    reglages_.nib = PointADistance({0, 0}, doc.LargeurBande / 2, doc.AnglePLume + kDemiPi);
     for (int q = n; q >= 1; --q) {
         const int p = coins.Row(q).corner;
         if (p >= 1 && p <= points) premierCoin_[static_cast<size_t>(p)] = q;
@@ -446,9 +458,9 @@ void LignesDesTraits::Enregistrer(const DocumentModel& doc, int r, bool pointe) 
         b = {lire(5), lire(7), lire(13), lire(9)};
     } else {
         ligne.entiere = CubiqueOndulee(doc, r);
-        Cubic seconde;
-        outils_contours::CouperCubique(ligne.entiere, 0.5, a, seconde);
-        b = Renversee(seconde);
+        outils_contours::CouperCubique(ligne.entiere, 0.5, ligne.premiere, ligne.seconde);
+        a = ligne.premiere;
+        b = Renversee(ligne.seconde);
     }
     LigneDepuis(ligne.depuisP0, a, Renversee(b), recul);
     LigneDepuis(ligne.depuisP1, b, Renversee(a), recul);
@@ -478,12 +490,20 @@ double LignesDesTraits::Coupe(const DocumentModel& doc, int q, int r, char codeA
                                                       LigneDuCoin(doc, coin.corner, 0, coin.arriving)};
     const std::array<const LigneDuTrait*, 2> apres = {LigneDuCoin(doc, coin.leaving, coin.corner, 0),
                                                       LigneDuCoin(doc, coin.corner, coin.leaving, 0)};
-    return CoupeHorsDesCroisements(doc, ligne.entiere, codeA, codeB, avant, apres);
+    return CoupeHorsDesCroisements(doc, reglages_, ligne.entiere, codeA, codeB, avant, apres);
 }
 
 void LignesDesTraits::Halver(DocumentModel& doc, int q, int r, char codeA, char codeB) const {
-    if (lignes_[static_cast<size_t>(r)].pointe) return;
-    median_detail::Halver(doc, r, Coupe(doc, q, r, codeA, codeB));
+    const LigneDuTrait& ligne = lignes_[static_cast<size_t>(r)];
+    if (ligne.pointe) return;
+    const double coupe = Coupe(doc, q, r, codeA, codeB);
+    if (coupe == 0.5) {
+        EcrireMoities(doc, r, ligne.premiere, ligne.seconde);
+        return;
+    }
+    Cubic premiere, seconde;
+    outils_contours::CouperCubique(ligne.entiere, coupe, premiere, seconde);
+    EcrireMoities(doc, r, premiere, seconde);
 }
 
 void NumeroterEtEmettre(DocumentModel& doc, bool droitPermis) {
