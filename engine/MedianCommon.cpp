@@ -103,9 +103,9 @@ void AnglesTangents(const DocumentModel& doc, int q, double& t4, double& t5, dou
 }
 
 Genre GenreDeControle(const DocumentModel& doc, char code, Genre genre) {
-    if (!fw::SameText(doc.TypeEntrelacs, "plume")) return genre;
     switch (code) {
-        case '1': case 'R': case 'S': return doc.DeltaCroisement != 0 ? Genre::MurT : genre;
+        case '1': case 'R': case 'S':
+            return doc.DeltaCroisement != 0 && fw::SameText(doc.TypeEntrelacs, "plume") ? Genre::MurT : genre;
         default: return genre;
     }
 }
@@ -216,13 +216,30 @@ namespace {
 // The line of a trait from a crossing point: the cubic `premiere` from that
 // point to the middle, then `seconde` from the middle to the other end,
 // drawn back past the crossing point by `recul` along its tangent there.
+// (The Bernstein weights of the points, PointSurCubique's at p / kPointsDeMoitie,
+// taken once.)
+struct Poids {
+    double b0, b1, b2, b3;
+};
+constexpr std::array<Poids, kPointsDeMoitie + 1> PoidsDesPoints() {
+    std::array<Poids, kPointsDeMoitie + 1> poids{};
+    for (int p = 0; p <= kPointsDeMoitie; ++p) {
+        const double u = static_cast<double>(p) / kPointsDeMoitie, v = 1 - u;
+        poids[static_cast<size_t>(p)] = {v * v * v, 3 * v * v * u, 3 * v * u * u, u * u * u};
+    }
+    return poids;
+}
+constexpr std::array<Poids, kPointsDeMoitie + 1> kPoids = PoidsDesPoints();
+Point2D PointPese(const Cubic& c, const Poids& w) {
+    return {w.b0 * c.p0.x + w.b1 * c.p1.x + w.b2 * c.p2.x + w.b3 * c.p3.x,
+            w.b0 * c.p0.y + w.b1 * c.p1.y + w.b2 * c.p2.y + w.b3 * c.p3.y};
+}
+
 void LigneDepuis(LigneDepuisUnBout& ligne, const Cubic& premiere, const Cubic& seconde, double recul) {
     for (int p = 0; p <= kPointsDeMoitie; ++p)
-        ligne[static_cast<size_t>(p) + 1] =
-            outils_contours::PointSurCubique(premiere, static_cast<double>(p) / kPointsDeMoitie);
+        ligne[static_cast<size_t>(p) + 1] = PointPese(premiere, kPoids[static_cast<size_t>(p)]);
     for (int p = 1; p <= kPointsDeMoitie; ++p)
-        ligne[static_cast<size_t>(kPointsDeMoitie + p) + 1] =
-            outils_contours::PointSurCubique(seconde, static_cast<double>(p) / kPointsDeMoitie);
+        ligne[static_cast<size_t>(kPointsDeMoitie + p) + 1] = PointPese(seconde, kPoids[static_cast<size_t>(p)]);
     // The tangent at the crossing point (where C1 lies on P0, along the
     // next control).
     const Cubic& c = premiere;
@@ -250,6 +267,17 @@ double Distance2Segments(Point2D a, Point2D b, Point2D c, Point2D d) {
     if (((d1 > 0) != (d2 > 0)) && ((d3 > 0) != (d4 > 0))) return 0;
     return std::min(std::min(Distance2PointSegment(a, c, d), Distance2PointSegment(b, c, d)),
                     std::min(Distance2PointSegment(c, a, b), Distance2PointSegment(d, a, b)));
+}
+
+// Whether the segment cd surely lies farther than r from the segment ab, so
+// that Distance2Segments, rounding and all, gives more than r squared: the
+// distance from the middle of cd to ab less half its length is never more
+// than theirs, and `marge` (on r) stands well above rounding.
+bool SurementPlusLoin(Point2D a, Point2D b, Point2D c, Point2D d, double r, double marge) {
+    const Point2D m{(c.x + d.x) / 2, (c.y + d.y) / 2};
+    const double demiLongueur = std::sqrt((d.x - c.x) * (d.x - c.x) + (d.y - c.y) * (d.y - c.y)) / 2;
+    const double l = r * (1 + 1e-9) + marge + demiLongueur;
+    return Distance2PointSegment(m, a, b) > l * l * (1 + 1e-9);
 }
 
 // The control polygon of a cubic cut in two at parameter u: P0, the two
@@ -370,7 +398,10 @@ double CoupeHorsDesCroisements(const DocumentModel& doc, const ReglagesDeCoupe& 
         const Point2D a = t.a, b = t.b;
         const double x0 = std::min(a.x, b.x) - portee, x1 = std::max(a.x, b.x) + portee;
         const double y0 = std::min(a.y, b.y) - portee, y1 = std::max(a.y, b.y) + portee;
-        double plusPres = portee * portee;
+        double plusPres = portee * portee, rayon = portee;
+        // (Every segment tried lies within the box, a few band widths
+        // across.)
+        const double marge = 1e-9 * (1 + std::fabs(a.x) + std::fabs(a.y) + 4 * portee);
         for (int k = 0; k < nombre; ++k) {
             const LigneDepuisUnBout& ligne = *bandes.lignes[static_cast<size_t>(k)];
             for (size_t p = 1; p < ligne.size(); ++p) {
@@ -378,7 +409,12 @@ double CoupeHorsDesCroisements(const DocumentModel& doc, const ReglagesDeCoupe& 
                 if (std::max(q0.x, q1.x) < x0 || std::min(q0.x, q1.x) > x1 || std::max(q0.y, q1.y) < y0 ||
                     std::min(q0.y, q1.y) > y1)
                     continue;
-                plusPres = std::min(plusPres, Distance2Segments(a, b, q0, q1));
+                if (SurementPlusLoin(a, b, q0, q1, rayon, marge)) continue;
+                const double d2 = Distance2Segments(a, b, q0, q1);
+                if (d2 < plusPres) {
+                    plusPres = d2;
+                    rayon = std::sqrt(d2);
+                }
             }
         }
         return portee - std::sqrt(plusPres);
