@@ -103,9 +103,9 @@ void AnglesTangents(const DocumentModel& doc, int q, double& t4, double& t5, dou
 }
 
 Genre GenreDeControle(const DocumentModel& doc, char code, Genre genre) {
-    if (!fw::SameText(doc.TypeEntrelacs, "plume")) return genre;
     switch (code) {
-        case '1': case 'R': case 'S': return doc.DeltaCroisement != 0 ? Genre::MurT : genre;
+        case '1': case 'R': case 'S':
+            return doc.DeltaCroisement != 0 && fw::SameText(doc.TypeEntrelacs, "plume") ? Genre::MurT : genre;
         default: return genre;
     }
 }
@@ -189,10 +189,11 @@ Cubic CubiqueOndulee(const DocumentModel& doc, int t) {
     return Cubic{p0, c1, c4, p1};
 }
 
-void Halver(DocumentModel& doc, int t, double coupe) {
+namespace {
+
+// Writes the halves A (from P0) and B (from P1) of trait row t's cubic.
+void EcrireMoities(DocumentModel& doc, int t, const Cubic& premiere, const Cubic& seconde) {
     DoubleArray2D& table = doc.ArrayStringBandelettes;
-    Cubic premiere, seconde;
-    outils_contours::CouperCubique(CubiqueOndulee(doc, t), coupe, premiere, seconde);
     Ecrire(table, t, 1, premiere.p0);
     Ecrire(table, t, 3, premiere.p1);
     Ecrire(table, t, 11, premiere.p2);
@@ -202,18 +203,43 @@ void Halver(DocumentModel& doc, int t, double coupe) {
     Ecrire(table, t, 5, seconde.p3);
 }
 
+}  // namespace
+
+void Halver(DocumentModel& doc, int t, double coupe) {
+    Cubic premiere, seconde;
+    outils_contours::CouperCubique(CubiqueOndulee(doc, t), coupe, premiere, seconde);
+    EcrireMoities(doc, t, premiere, seconde);
+}
+
 namespace {
 
 // The line of a trait from a crossing point: the cubic `premiere` from that
 // point to the middle, then `seconde` from the middle to the other end,
 // drawn back past the crossing point by `recul` along its tangent there.
+// (The Bernstein weights of the points, PointSurCubique's at p / kPointsDeMoitie,
+// taken once.)
+struct Poids {
+    double b0, b1, b2, b3;
+};
+constexpr std::array<Poids, kPointsDeMoitie + 1> PoidsDesPoints() {
+    std::array<Poids, kPointsDeMoitie + 1> poids{};
+    for (int p = 0; p <= kPointsDeMoitie; ++p) {
+        const double u = static_cast<double>(p) / kPointsDeMoitie, v = 1 - u;
+        poids[static_cast<size_t>(p)] = {v * v * v, 3 * v * v * u, 3 * v * u * u, u * u * u};
+    }
+    return poids;
+}
+constexpr std::array<Poids, kPointsDeMoitie + 1> kPoids = PoidsDesPoints();
+Point2D PointPese(const Cubic& c, const Poids& w) {
+    return {w.b0 * c.p0.x + w.b1 * c.p1.x + w.b2 * c.p2.x + w.b3 * c.p3.x,
+            w.b0 * c.p0.y + w.b1 * c.p1.y + w.b2 * c.p2.y + w.b3 * c.p3.y};
+}
+
 void LigneDepuis(LigneDepuisUnBout& ligne, const Cubic& premiere, const Cubic& seconde, double recul) {
     for (int p = 0; p <= kPointsDeMoitie; ++p)
-        ligne[static_cast<size_t>(p) + 1] =
-            outils_contours::PointSurCubique(premiere, static_cast<double>(p) / kPointsDeMoitie);
+        ligne[static_cast<size_t>(p) + 1] = PointPese(premiere, kPoids[static_cast<size_t>(p)]);
     for (int p = 1; p <= kPointsDeMoitie; ++p)
-        ligne[static_cast<size_t>(kPointsDeMoitie + p) + 1] =
-            outils_contours::PointSurCubique(seconde, static_cast<double>(p) / kPointsDeMoitie);
+        ligne[static_cast<size_t>(kPointsDeMoitie + p) + 1] = PointPese(seconde, kPoids[static_cast<size_t>(p)]);
     // The tangent at the crossing point (where C1 lies on P0, along the
     // next control).
     const Cubic& c = premiere;
@@ -241,6 +267,17 @@ double Distance2Segments(Point2D a, Point2D b, Point2D c, Point2D d) {
     if (((d1 > 0) != (d2 > 0)) && ((d3 > 0) != (d4 > 0))) return 0;
     return std::min(std::min(Distance2PointSegment(a, c, d), Distance2PointSegment(b, c, d)),
                     std::min(Distance2PointSegment(c, a, b), Distance2PointSegment(d, a, b)));
+}
+
+// Whether the segment cd surely lies farther than r from the segment ab, so
+// that Distance2Segments, rounding and all, gives more than r squared: the
+// distance from the middle of cd to ab less half its length is never more
+// than theirs, and `marge` (on r) stands well above rounding.
+bool SurementPlusLoin(Point2D a, Point2D b, Point2D c, Point2D d, double r, double marge) {
+    const Point2D m{(c.x + d.x) / 2, (c.y + d.y) / 2};
+    const double demiLongueur = std::sqrt((d.x - c.x) * (d.x - c.x) + (d.y - c.y) * (d.y - c.y)) / 2;
+    const double l = r * (1 + 1e-9) + marge + demiLongueur;
+    return Distance2PointSegment(m, a, b) > l * l * (1 + 1e-9);
 }
 
 // The control polygon of a cubic cut in two at parameter u: P0, the two
@@ -280,8 +317,8 @@ bool CroiseAuPoint(const DocumentModel& doc, char code) {
 // Where a halved trait's cubic `c` is cut (see LignesDesTraits), with the
 // lines of its neighbours before (`avant`) and after (`apres`), the first
 // of each round the same face.
-CoupeDuTrait CoupeHorsDesCroisements(const DocumentModel& doc, const Cubic& c, char codeA, char codeB,
-                                     const std::array<const LigneDuTrait*, 2>& avant,
+CoupeDuTrait CoupeHorsDesCroisements(const DocumentModel& doc, const ReglagesDeCoupe& reglages, const Cubic& c,
+                                     char codeA, char codeB, const std::array<const LigneDuTrait*, 2>& avant,
                                      const std::array<const LigneDuTrait*, 2>& apres) {
     const PlacementsDemiTraits places = RegleDessusDessous(codeA, codeB);
     if (places.a == places.b) return {};
@@ -313,8 +350,8 @@ CoupeDuTrait CoupeHorsDesCroisements(const DocumentModel& doc, const Cubic& c, c
     struct Travers {
         Point2D a, b;
     };
-    const bool plume = fw::SameText(doc.TypeEntrelacs, "plume");
-    const Point2D nib = PointADistance({0, 0}, demi, doc.AnglePLume + kDemiPi);
+    const bool plume = reglages.plume;
+    const Point2D nib = reglages.nib;
     auto travers = [&](double u) {
         const Point2D m = outils_contours::PointSurCubique(c, u);
         Point2D n = nib;
@@ -371,7 +408,10 @@ CoupeDuTrait CoupeHorsDesCroisements(const DocumentModel& doc, const Cubic& c, c
         const Point2D a = t.a, b = t.b;
         const double x0 = std::min(a.x, b.x) - portee, x1 = std::max(a.x, b.x) + portee;
         const double y0 = std::min(a.y, b.y) - portee, y1 = std::max(a.y, b.y) + portee;
-        double plusPres = portee * portee;
+        double plusPres = portee * portee, rayon = portee;
+        // (Every segment tried lies within the box, a few band widths
+        // across.)
+        const double marge = 1e-9 * (1 + std::fabs(a.x) + std::fabs(a.y) + 4 * portee);
         for (int k = 0; k < nombre; ++k) {
             const LigneDepuisUnBout& ligne = *bandes.lignes[static_cast<size_t>(k)];
             for (size_t p = 1; p < ligne.size(); ++p) {
@@ -379,7 +419,12 @@ CoupeDuTrait CoupeHorsDesCroisements(const DocumentModel& doc, const Cubic& c, c
                 if (std::max(q0.x, q1.x) < x0 || std::min(q0.x, q1.x) > x1 || std::max(q0.y, q1.y) < y0 ||
                     std::min(q0.y, q1.y) > y1)
                     continue;
-                plusPres = std::min(plusPres, Distance2Segments(a, b, q0, q1));
+                if (SurementPlusLoin(a, b, q0, q1, rayon, marge)) continue;
+                const double d2 = Distance2Segments(a, b, q0, q1);
+                if (d2 < plusPres) {
+                    plusPres = d2;
+                    rayon = std::sqrt(d2);
+                }
             }
         }
         return portee - std::sqrt(plusPres);
@@ -403,8 +448,7 @@ CoupeDuTrait CoupeHorsDesCroisements(const DocumentModel& doc, const Cubic& c, c
     // The straight drawers draw each half's control polygon, which follows
     // the cut: there the cut moves only as far as the polygon of the trait
     // stays within a quarter band of the polygon of the middle cut.
-    const bool droit = fw::SameText(doc.TypeEntrelacs, "zellige") ||
-                       fw::SameText(doc.ListeParametresCourbeStringWindow[1], "Zellige");
+    const bool droit = reglages.droit;
     const Polygone milieuDuTrait = droit ? PolygoneCoupe(c, 0.5) : Polygone{};
     auto permis = [&](int p) {
         return !droit || p == kPas / 2 ||
@@ -466,6 +510,10 @@ void LignesDesTraits::Preparer(const DocumentModel& doc, int lignes) {
     ligneDuCoin_.assign(static_cast<size_t>(n) + 1, 0);
     // The corners of a point are consecutive rows (by corner point).
     premierCoin_.assign(static_cast<size_t>(points) + 2, 0);
+    reglages_.plume = fw::SameText(doc.TypeEntrelacs, "plume");
+    reglages_.droit = fw::SameText(doc.TypeEntrelacs, "zellige") ||
+                      fw::SameText(doc.ListeParametresCourbeStringWindow[1], "Zellige");
+    reglages_.nib = PointADistance({0, 0}, doc.LargeurBande / 2, doc.AnglePLume + kDemiPi);
     for (int q = n; q >= 1; --q) {
         const int p = coins.Row(q).corner;
         if (p >= 1 && p <= points) premierCoin_[static_cast<size_t>(p)] = q;
@@ -484,9 +532,9 @@ void LignesDesTraits::Enregistrer(const DocumentModel& doc, int r, bool pointe) 
         b = {lire(5), lire(7), lire(13), lire(9)};
     } else {
         ligne.entiere = CubiqueOndulee(doc, r);
-        Cubic seconde;
-        outils_contours::CouperCubique(ligne.entiere, 0.5, a, seconde);
-        b = Renversee(seconde);
+        outils_contours::CouperCubique(ligne.entiere, 0.5, ligne.premiere, ligne.seconde);
+        a = ligne.premiere;
+        b = Renversee(ligne.seconde);
     }
     LigneDepuis(ligne.depuisP0, a, Renversee(b), recul);
     LigneDepuis(ligne.depuisP1, b, Renversee(a), recul);
@@ -516,13 +564,20 @@ CoupeDuTrait LignesDesTraits::Coupe(const DocumentModel& doc, int q, int r, char
                                                       LigneDuCoin(doc, coin.corner, 0, coin.arriving)};
     const std::array<const LigneDuTrait*, 2> apres = {LigneDuCoin(doc, coin.leaving, coin.corner, 0),
                                                       LigneDuCoin(doc, coin.corner, coin.leaving, 0)};
-    return CoupeHorsDesCroisements(doc, ligne.entiere, codeA, codeB, avant, apres);
+    return CoupeHorsDesCroisements(doc, reglages_, ligne.entiere, codeA, codeB, avant, apres);
 }
 
 void LignesDesTraits::Halver(DocumentModel& doc, int q, int r, char codeA, char codeB) const {
-    if (lignes_[static_cast<size_t>(r)].pointe) return;
+    const LigneDuTrait& ligne = lignes_[static_cast<size_t>(r)];
+    if (ligne.pointe) return;
     const CoupeDuTrait coupe = Coupe(doc, q, r, codeA, codeB);
-    median_detail::Halver(doc, r, coupe.milieu);
+    if (coupe.milieu == 0.5) {
+        EcrireMoities(doc, r, ligne.premiere, ligne.seconde);
+    } else {
+        Cubic premiere, seconde;
+        outils_contours::CouperCubique(ligne.entiere, coupe.milieu, premiere, seconde);
+        EcrireMoities(doc, r, premiere, seconde);
+    }
     if (coupe.bord1 != coupe.milieu || coupe.bord2 != coupe.milieu) {
         DoubleArray2D& table = doc.ArrayStringBandelettes;
         table(r, Trait::kCoupeBord1) = coupe.bord1;

@@ -120,7 +120,16 @@ using LigneDepuisUnBout = std::array<Point2D, 2 * kPointsDeMoitie + 2>;
 struct LigneDuTrait {
     bool pointe = false;
     ModuleExportIllustrator::Cubic entiere;
+    // (Its halves at the middle of the parameter, the usual cut.)
+    ModuleExportIllustrator::Cubic premiere, seconde;
     LigneDepuisUnBout depuisP0, depuisP1;
+};
+
+// What the cut search reads of the document's settings, taken once a run.
+struct ReglagesDeCoupe {
+    bool plume = false;  // the pen nib: its band is the median line swept along the nib
+    bool droit = false;  // straight drawers: the control polygons of the halves are drawn
+    ModuleDessin::Point2D nib{0, 0};  // half the band along the nib's cross direction
 };
 
 // The lines of the traits of one run of a median method before their
@@ -180,8 +189,9 @@ public:
     // q and link codes codeA and codeB (upper case), is cut.
     CoupeDuTrait Coupe(const DocumentModel& doc, int q, int r, char codeA, char codeB) const;
     // Halves trait row r there (a trait recorded through its tip is left as
-    // it is); a pen nib trait whose edges end apart gets the three parameters
-    // in columns 23 to 25.
+    // it is). The row's P0, C1, C4 and P1 and the waving are as Enregistrer
+    // found them: its recorded cubic is the one cut. A pen nib trait whose
+    // edges end apart gets the three parameters in columns 23 to 25.
     void Halver(DocumentModel& doc, int q, int r, char codeA, char codeB) const;
 
 private:
@@ -191,6 +201,7 @@ private:
 
     std::vector<LigneDuTrait> lignes_;
     std::vector<int> ligneDuCoin_, premierCoin_;
+    ReglagesDeCoupe reglages_;
 };
 
 // Strand numbering when needed, then the median pieces of every trait row
