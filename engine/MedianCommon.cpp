@@ -460,8 +460,9 @@ CoupeDuTrait CoupeHorsDesCroisements(const DocumentModel& doc, const ReglagesDeC
     // The least deep of the cuts that leave each half a tenth of the
     // parameter at least (the outline of a half follows its median line
     // less closely the more of the trait's turn it takes), the nearest to
-    // the middle of equals.
-    constexpr int kMarge = (kPas + 9) / 10;
+    // the middle of equals. (The pen nib's edges are its median line moved,
+    // however much of the turn a half takes: there each half keeps a step.)
+    const int kMarge = plume ? 1 : (kPas + 9) / 10;
     int meilleur = kPas / 2;
     double moindre = profondeurDe(meilleur);
     for (int e = 1; e <= kPas / 2 - kMarge && moindre > 0; ++e)
@@ -476,7 +477,7 @@ CoupeDuTrait CoupeHorsDesCroisements(const DocumentModel& doc, const ReglagesDeC
     // No cross-section of the pen nib is clear: its band crosses the trait
     // along the nib, which runs towards the band that crosses it at one end
     // or both. Each edge then ends where it is clear of both ends' bands, the
-    // nearest to that cut within an eighth of the parameter, if both can,
+    // nearest to that cut within a quarter of the parameter, if both can,
     // and the two halves meet on the segment between those two ends.
     auto bordLibre = [&](double decalage) {
         std::array<double, kPas + 1> d{}, f{};
@@ -487,7 +488,7 @@ CoupeDuTrait CoupeHorsDesCroisements(const DocumentModel& doc, const ReglagesDeC
         }
         for (size_t p = 1; p <= kPas; ++p) d[p] = std::min(d[p], d[p - 1]);
         for (size_t p = kPas; p-- > 0;) f[p] = std::min(f[p], f[p + 1]);
-        for (int e = 0; e <= kPas / 8; ++e)
+        for (int e = 0; e <= kPas / 4; ++e)
             for (int p : {meilleur - e, meilleur + e})
                 if (p >= kMarge && p <= kPas - kMarge && std::max(d[static_cast<size_t>(p)], f[static_cast<size_t>(p)]) <= 0)
                     return p;

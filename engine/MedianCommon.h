@@ -162,10 +162,12 @@ struct ReglagesDeCoupe {
 // The pen nib's cut is the nib's segment, which runs along the trait where
 // the trait runs near the nib's direction, towards the band crossing it at
 // one end or both: on a short trait no cut of it may be clear of both. Its
-// two edges then end apart, each at the point nearest to that cut (within an
-// eighth of the parameter) where its end lies clear of the bands of both
+// two edges then end apart, each at the point nearest to that cut (within a
+// quarter of the parameter) where its end lies clear of the bands of both
 // ends, when both edges have one; the trait is halved halfway between the
-// two, and its halves meet on the segment joining the two edge ends.
+// two, and its halves meet on the segment joining the two edge ends. (The
+// pen's edges are its median line moved: for it the cut need only leave
+// each half a step of the search.)
 // Where a halved trait changes level: the parameter `milieu` of its cubic it
 // is halved at, and those where its edges 1 and 2 end (the pen nib's edges
 // may end apart, see LignesDesTraits).

@@ -210,7 +210,6 @@ using V = Verification;
 const DefautConnu kDefautsConnus[] = {
     {"dead", "Encapsulation", V::Chevauchement},
     {"dead", "Interpolation", V::Dessous},
-    {"diag", "plume", V::Dessous},
     {"diag", "Interpolation", V::Dessous},
     {"rand", "arrondi", V::Largeur}, {"rand", "arrondi", V::Dessous}, {"rand", "arrondi", V::Chevauchement},
     {"rand", "celtique", V::Largeur}, {"rand", "celtique", V::Dessous}, {"rand", "celtique", V::Chevauchement},
@@ -250,9 +249,7 @@ const DefautConnu kDefautsConnus[] = {
     {"rosette 8", "Interpolation", V::Dessous},
     {"rosette 8 with a ring", "Interpolation", V::Dessous},
     {"rosette 16", "zellige", V::Dessous},
-    {"rosette 16", "plume", V::Dessous},
     {"rosette 16 with a ring", "zellige", V::Dessous},
-    {"rosette 16 with a ring", "plume", V::Dessous},
     {"rosette 24", "arrondi", V::Dessous},
     {"rosette 24", "celtique", V::Dessous},
     {"rosette 24", "zellige", V::Dessous},
