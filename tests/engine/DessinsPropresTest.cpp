@@ -232,9 +232,6 @@ const DefautConnu kDefautsConnus[] = {
     {"sharp", "plume", V::Dessous},
     {"sharp", "Encapsulation", V::Dessous},
     {"shift1", "Interpolation", V::Largeur},
-    {"shiftP", "arrondi", V::Dessous},
-    {"shiftP", "celtique", V::Dessous},
-    {"shiftP", "Encapsulation", V::Dessous},
     {"shiftP", "Interpolation", V::Mediane},
     {"free-hand 1", "Interpolation", V::Dessous},
     {"free-hand 1", "Alhambra", V::Cadre},
@@ -245,9 +242,6 @@ const DefautConnu kDefautsConnus[] = {
     {"grid 5x6 with dead ends", "Interpolation", V::Dessous},
     {"grid 5x5 with walls", "Interpolation", V::Largeur},
     {"grid 5x5 shifted 0.15", "Interpolation", V::Largeur},
-    {"grid 5x5 of 2 shifted 0.15", "arrondi", V::Dessous},
-    {"grid 5x5 of 2 shifted 0.15", "celtique", V::Dessous},
-    {"grid 5x5 of 2 shifted 0.15", "Encapsulation", V::Dessous},
     {"grid 5x5 of 2 shifted 0.15", "Interpolation", V::Mediane},
     {"rosette 8", "plume", V::Dessous},
     {"rosette 8", "Interpolation", V::Dessous},
@@ -344,6 +338,9 @@ struct Abime {
     // Not 0: on the 3 x 5 grid of links "2" with DeltaCroisementP this, at
     // a trait whose half A runs along the pen's 45 degree nib (a hairline).
     double decalageP = 0;
+    // Not 0: at a trait whose corner is of this angle (degrees) instead, its
+    // half A under and its half B over.
+    double angle = 0;
 };
 
 bool LeLongDuNib(const std::vector<Point2D>& p) {
@@ -434,6 +431,14 @@ TEST(DessinsPropres, EachCheckFindsTheFaultItIsMadeFor) {
              }
          },
          0, 0.3},
+        {"on the border of a grid of links '2' shifted sideways, where the strand changes level at the kink of "
+         "its shifted point: edge 1A of the half underneath starting half a width out",
+         "arrondi", V::Dessous,
+         [&](auto& p, auto&, double w) {
+             const Point2D n = dehors(p);
+             p.m[1] += n.x * w / 2, p.m[2] += n.y * w / 2;
+         },
+         0, 0.3, 180},
         {"edge 1A bulging two widths out, into the next band", "arrondi", V::Chevauchement,
          [&](auto& p, auto&, double w) {
              const Point2D n = dehors(p);
@@ -470,12 +475,13 @@ TEST(DessinsPropres, EachCheckFindsTheFaultItIsMadeFor) {
         Dessin d = Construire(e.doc, MethodeNommee(c.methode));
         ASSERT_TRUE(Verifier(d, c.verification).empty());
         // The first trait round an inner point of the grid (or round the rosette's centre).
-        const double angle = c.rosette ? 360.0 / c.rosette : 90;
+        const double angle = c.angle != 0 ? c.angle : c.rosette ? 360.0 / c.rosette : 90;
         const TraitDessine* t = nullptr;
         for (const TraitDessine& u : d.traits)
             if (!t && std::fabs(u.angle - angle) < 1e-6 && !u.pieces.empty() &&
-                (c.decalageP != 0 ? u.placeA != Placement::Aucun && u.placeB != Placement::Aucun &&
+                (c.decalageP != 0 && c.angle == 0 ? u.placeA != Placement::Aucun && u.placeB != Placement::Aucun &&
                                         LeLongDuNib(u.medianeA)
+                 : c.angle != 0 ? u.placeA == Placement::Dessous && u.placeB == Placement::Dessus
                                   : u.placeA == Placement::Dessus && u.placeB == Placement::Dessous))
                 t = &u;
         ASSERT_TRUE(t);
