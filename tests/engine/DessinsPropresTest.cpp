@@ -321,6 +321,40 @@ INSTANTIATE_TEST_SUITE_P(Familles, DessinsPropres, ::testing::Range<size_t>(0, F
                              return nom;
                          });
 
+// Where no cut of a trait between its over and under halves lies clear of
+// the bands crossing it at both ends, the cut goes where it reaches least
+// into them: on rand the level change of trait 2 (a 36 degree corner between
+// two crowded crossings) ends its edges outside both crossing bands only
+// between the steps of the search. The straight drawers draw the halves'
+// control polygons, which change with the cut: on the rosettes of 16 they
+// took the middle cut's, whose edges end across the bands crossing the
+// traits at the spokes, unless the polygon were let change by half a band.
+TEST(DessinsPropres, TheLevelChangeEndsItsEdgesOutsideTheCrossingBands) {
+    const struct {
+        const char* famille;
+        const char* methode;
+        int trait;  // 0: every trait
+    } cas[] = {
+        {"rand", "arrondi", 2},  {"rand", "celtique", 2}, {"rand", "zellige", 2}, {"rand", "Encapsulation", 2},
+        {"rosette 16", "zellige", 0}, {"rosette 16 with a ring", "zellige", 0},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::string(c.famille) + ", " + c.methode);
+        const Famille* famille = nullptr;
+        for (const Famille& f : Familles())
+            if (f.nom == c.famille) famille = &f;
+        ASSERT_TRUE(famille);
+        EngineDoc e;
+        famille->ouvrir(e, MethodeNommee(c.methode));
+        const Dessin d = Construire(e.doc, MethodeNommee(c.methode));
+        std::vector<Defaut> dedans;
+        for (const Defaut& f : VerifierDessous(d))
+            if ((c.trait == 0 || f.trait == c.trait) && f.texte.find("ends inside the other band") != std::string::npos)
+                dedans.push_back(f);
+        EXPECT_TRUE(dedans.empty()) << Liste(dedans);
+    }
+}
+
 // ---- The checks find the faults they are made for ----------------------------------------
 
 // A clean drawing with one piece spoiled the way a construction goes wrong:
