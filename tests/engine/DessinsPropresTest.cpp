@@ -235,7 +235,6 @@ const DefautConnu kDefautsConnus[] = {
     {"shiftP", "Encapsulation", V::Dessous},
     {"shiftP", "Interpolation", V::Mediane},
     {"free-hand 1", "Interpolation", V::Dessous},
-    {"free-hand 1", "Alhambra", V::Dessous},
     {"free-hand 2", "plume", V::Dessous},
     {"grid 5x6 with dead ends", "zellige", V::Chevauchement},
     {"grid 5x6 with dead ends", "Interpolation", V::Dessous},
