@@ -379,10 +379,6 @@ void RentrerSousLeDessus(Bord& bord, Point2D s, const BandeDessus& dessus, doubl
     if (entree) bord.controle1 = {m.x + *entree * u.x, m.y + *entree * u.y};
 }
 
-namespace {
-
-}  // namespace
-
 BordsBande CalculBordsBande(const TraitEtoile& t, const Cubic& a, const Cubic& b, bool premier, bool dernier,
                             double w, const BordsBande* precedente) {
     BordsBande bande;

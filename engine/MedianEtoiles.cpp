@@ -8,8 +8,10 @@
 // around i. A corner wider than `AngleLimiteCoin` gets a tip on its bisector
 // instead, reached through the two ray ends; where its band would run into
 // another trait of the face (a dead end's loop in a merged face), it is drawn
-// smaller about its crossing points. The star methods know two crossings
-// only: the walls and the oriented codes are drawn as code "1".
+// smaller about its crossing points. A star tip of a nearly flat corner
+// between long links is drawn no higher than a band takes (PointeBornee).
+// The star methods know two crossings only: the walls and the oriented codes
+// are drawn as code "1".
 #include <algorithm>
 #include <array>
 #include <cmath>
