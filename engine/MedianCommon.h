@@ -155,19 +155,22 @@ struct ReglagesDeCoupe {
 // of 1/64 and leaving each half a tenth of the parameter at least, where the
 // deeper of the two ends reaches least, the nearest to the middle of equals
 // (once clear of the bands of an end, the trait counts as clear of them
-// further on). The straight drawers draw the control polygons of the halves,
-// which change with the cut: for them the cut goes only where the trait's
-// polygon stays within a quarter band of that of the middle cut.
+// further on), and from there, on steps of 1/1024 within a step either side,
+// where that reach is least. The straight drawers draw the control polygons
+// of the halves, which change with the cut: for them the cut goes only where
+// the trait's polygon stays within half a band of that of the middle cut
+// (further, the polygons of the traits round a narrow face swing into the
+// bands of the next traits).
 //
 // The pen nib's cut is the nib's segment, which runs along the trait where
 // the trait runs near the nib's direction, towards the band crossing it at
 // one end or both: on a short trait no cut of it may be clear of both. Its
-// two edges then end apart, each at the point nearest to that cut (within a
-// quarter of the parameter) where its end lies clear of the bands of both
-// ends, when both edges have one; the trait is halved halfway between the
-// two, and its halves meet on the segment joining the two edge ends. (The
-// pen's edges are its median line moved: for it the cut need only leave
-// each half a step of the search.)
+// two edges then end apart, each at the point nearest to the least-deep cut
+// of the search steps (within a quarter of the parameter) where its end lies
+// clear of the bands of both ends, when both edges have one; the trait is
+// halved halfway between the two, and its halves meet on the segment joining
+// the two edge ends. (The pen's edges are its median line moved: for it the
+// cut need only leave each half a step of the search.)
 // Where a halved trait changes level: the parameter `milieu` of its cubic it
 // is halved at, and those where its edges 1 and 2 end (the pen nib's edges
 // may end apart, see LignesDesTraits).
