@@ -289,6 +289,14 @@ Point2D Unitaire(Point2D a, Point2D b) {
     return l > 0 ? Point2D{(b.x - a.x) / l, (b.y - a.y) / l} : Point2D{0, 0};
 }
 
+// The control c of the point p moved along its direction to l from p where
+// it lies nearer (where it lies on p, it stays).
+Point2D AuMoins(Point2D p, Point2D c, double l) {
+    const double d = Distance(p, c);
+    if (!(d > 0) || d >= l) return c;
+    return {p.x + (c.x - p.x) * l / d, p.y + (c.y - p.y) * l / d};
+}
+
 // One half of a dead end's loop, from the crossing point x to the tip pm: the
 // cubic that leaves x along the chain (the interpolation rule's direction on
 // the chain of the point before it, `avant`, x and the point the loop lends
@@ -653,11 +661,30 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
                 c1 = ModuleDessin::RotationXY(p0.x, p0.y, c1.x, c1.y, doc.AngleOndulation);
                 c4 = ModuleDessin::RotationXY(p1.x, p1.y, c4.x, c4.y, doc.AngleOndulation);
             }
+            Point2D c2 = Controle(p1, pm, p0), c3 = Controle(p0, pm, p1);
+            // A pointed trait whose strand goes on round its point across a
+            // crossing: there the chain folds round the point and the rule
+            // leaves the controls of that half short, the line turning
+            // tighter than the band right after the crossing and again at
+            // the tip. They reach a third of the way from the crossing to
+            // the tip at least.
+            if (c.pointu && !c.detour) {
+                if (avant.autour) {
+                    const double l = Distance(p0, pm) / 3;
+                    c1 = AuMoins(p0, c1, l);
+                    c2 = AuMoins(pm, c2, l);
+                }
+                if (apres.autour) {
+                    const double l = Distance(p1, pm) / 3;
+                    c4 = AuMoins(p1, c4, l);
+                    c3 = AuMoins(pm, c3, l);
+                }
+            }
             Ecrire(table, r, 9, pm);
             Ecrire(table, r, 3, c1);
             Ecrire(table, r, 7, c4);
-            Ecrire(table, r, 11, Controle(p1, pm, p0));
-            Ecrire(table, r, 13, Controle(p0, pm, p1));
+            Ecrire(table, r, 11, c2);
+            Ecrire(table, r, 13, c3);
         } else {
             Ecrire(table, r, 3, ControleAuDela(avant, p0, p1));
             Ecrire(table, r, 7, ControleAuDela(apres, p1, p0));

@@ -710,9 +710,12 @@ inline std::vector<Defaut> VerifierDessous(const Dessin& d, const Tolerances& to
         for (const Bout* b : ici) (b->Place() == Placement::Dessus ? dessus : dessous).push_back(b);
         if (dessus.empty() || dessous.empty()) continue;
         const Point2D s = point.front().s;
-        // The band on top through s, when both its halves are there.
+        // The band on top through s, when both its halves are there. (At a
+        // shifted crossing the two halves on top start at two points apart:
+        // each is the half of another strand, which changes level there, and
+        // joined they make a line that neither band follows.)
         std::vector<Point2D> dessusLigne;
-        if (dessus.size() == 2) {
+        if (dessus.size() == 2 && Distance(dessus[0]->s, dessus[1]->s) < 1e-6 * std::max(w, 1.0)) {
             dessusLigne = dessus[0]->Mediane();
             std::reverse(dessusLigne.begin(), dessusLigne.end());
             const std::vector<Point2D>& second = dessus[1]->Mediane();

@@ -231,7 +231,6 @@ const DefautConnu kDefautsConnus[] = {
     {"sharp", "zellige", V::Dessous},
     {"sharp", "plume", V::Dessous},
     {"sharp", "Encapsulation", V::Dessous},
-    {"shift1", "Interpolation", V::Largeur},
     {"shiftP", "arrondi", V::Dessous},
     {"shiftP", "celtique", V::Dessous},
     {"shiftP", "Encapsulation", V::Dessous},
@@ -243,8 +242,6 @@ const DefautConnu kDefautsConnus[] = {
     {"free-hand 2", "plume", V::Dessous},
     {"grid 5x6 with dead ends", "zellige", V::Chevauchement},
     {"grid 5x6 with dead ends", "Interpolation", V::Dessous},
-    {"grid 5x5 with walls", "Interpolation", V::Largeur},
-    {"grid 5x5 shifted 0.15", "Interpolation", V::Largeur},
     {"grid 5x5 of 2 shifted 0.15", "arrondi", V::Dessous},
     {"grid 5x5 of 2 shifted 0.15", "celtique", V::Dessous},
     {"grid 5x5 of 2 shifted 0.15", "Encapsulation", V::Dessous},
@@ -403,6 +400,12 @@ TEST(DessinsPropres, EachCheckFindsTheFaultItIsMadeFor) {
          [&](auto& p, auto&, double w) {
              const Point2D u = Vers({p.m[17], p.m[18]}, {p.m[23], p.m[24]});  // along half B
              for (int k : {17, 25}) p.m[k] += u.x * w, p.m[k + 1] += u.y * w;
+         }},
+        {"edge 1B of the band underneath swinging back across the band on top to its far side", "arrondi",
+         V::Dessous,
+         [&](auto& p, auto&, double w) {
+             const Point2D u = Vers({p.m[17], p.m[18]}, {p.m[23], p.m[24]});  // along half B
+             DeplacerControles(p.m, 17, {-u.x * 2 * w, -u.y * 2 * w});
          }},
         {"half A changing level beside its crossing: the ends of its edges drawn back there", "Encapsulation",
          V::Dessous,

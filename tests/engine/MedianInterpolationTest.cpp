@@ -764,6 +764,39 @@ TEST(InterpolationAnneaux, EveryRingOfAShiftedGridKeepsItsHole) {
     }
 }
 
+// Round a corner point of a grid the strand of a ring (a crossing shift), or
+// the strand sent round the point by a wall on one of its links, runs through
+// the corner's tip. Its band keeps its width there: no edge comes nearer its
+// median line than the drawing check lets pass (the rule's controls at the
+// crossing and at the tip, short where the chain folds round the point,
+// turned the line tighter than the band right after the crossing, and its
+// inner edges ran over it).
+TEST(InterpolationAnneaux, RoundACornerPointTheBandKeepsItsWidth) {
+    struct Cas {
+        const char* nom;
+        double delta;
+        char mur;  // the code of the link from the top right corner point down
+    } cas[] = {{"crossing shift 0.15", 0.15, '1'},
+               {"crossing shift 0.3", 0.3, '1'},
+               {"crossing shift 0.45", 0.45, '1'},
+               {"transverse wall", 0, '3'}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        std::mt19937 rng(1);
+        const planes::Graph g = planes::Grid(4, 4, 90, rng, 1.0, 80, 80);
+        EngineDoc e;
+        ASSERT_TRUE(dessins_propres::Ouvrir(e, std::string(VM_DONNEES_ENGINE) + "/dent176.vmn", "Interpolation"));
+        DocumentFile::RemplacerPoints(e.doc, {});
+        e.Points(g.points);
+        for (auto [a, b] : g.links) WriteLink(e.doc, a, b, std::min(a, b) == 4 && std::max(a, b) == 8 ? c.mur : '1');
+        e.doc.DeltaCroisement = c.delta;
+        const dessins_propres::Dessin d =
+            dessins_propres::Construire(e.doc, dessins_propres::MethodeNommee("Interpolation"));
+        ASSERT_FALSE(d.releve.contours.empty());
+        for (const dessins_propres::Defaut& f : dessins_propres::VerifierLargeur(d)) ADD_FAILURE() << f.texte;
+    }
+}
+
 // A transverse wall sends the strand round the point at its near end: the
 // strand that comes along the border past a border point turns round it
 // through the wall. It keeps half a band width from the point (the band
