@@ -239,7 +239,6 @@ const DefautConnu kDefautsConnus[] = {
     {"free-hand 1", "Alhambra", V::Cadre},
     {"free-hand 1", "Alhambra", V::Dessous},
     {"free-hand 1", "Voronoï", V::Cadre},
-    {"free-hand 2", "plume", V::Dessous},
     {"grid 5x6 with dead ends", "zellige", V::Chevauchement},
     {"grid 5x6 with dead ends", "Interpolation", V::Dessous},
     {"grid 5x5 of 2 shifted 0.15", "arrondi", V::Dessous},
@@ -247,9 +246,7 @@ const DefautConnu kDefautsConnus[] = {
     {"grid 5x5 of 2 shifted 0.15", "Encapsulation", V::Dessous},
     {"grid 5x5 of 2 shifted 0.15", "Interpolation", V::Mediane},
     {"rosette 8", "plume", V::Dessous},
-    {"rosette 8", "Interpolation", V::Dessous},
     {"rosette 8 with a ring", "plume", V::Dessous},
-    {"rosette 8 with a ring", "Interpolation", V::Dessous},
     {"rosette 12", "plume", V::Dessous},
     {"rosette 12 with a ring", "plume", V::Dessous},
     {"rosette 16", "zellige", V::Dessous},
@@ -444,6 +441,14 @@ TEST(DessinsPropres, EachCheckFindsTheFaultItIsMadeFor) {
          }},
         {"half A changing level beside a crossing where both strands bend: the ends of its edges drawn back there",
          "Voronoï", V::Dessous,
+         [](auto& p, auto&, double) {
+             for (int debut : {1, 9})
+                 for (int c : {0, 1}) p.m[debut + 6 + c] = p.m[debut + c] + (p.m[debut + 6 + c] - p.m[debut + c]) / 10;
+         },
+         8},
+        {"half A changing level beside a crossing round the rosette's centre, where the strand it crosses curves "
+         "away: the ends of its edges drawn back there",
+         "arrondi", V::Dessous,
          [](auto& p, auto&, double) {
              for (int debut : {1, 9})
                  for (int c : {0, 1}) p.m[debut + 6 + c] = p.m[debut + c] + (p.m[debut + 6 + c] - p.m[debut + c]) / 10;
