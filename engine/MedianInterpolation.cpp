@@ -13,6 +13,7 @@
 #include "engine/CurveRoutines.h"
 #include "engine/MedianCommon.h"
 #include "engine/MedianLines.h"
+#include "engine/OutilsContours.h"
 #include "graph/GraphModel.h"
 
 namespace interpolation {
@@ -198,7 +199,8 @@ struct CoinCalcule {
     // A trait whose strand turns round its point (through a wall or a
     // shifted crossing, or on either side of a point of degree 2) and whose
     // band would cover that point: it passes through the tip, turning
-    // smoothly there.
+    // smoothly there. (Also a pointed corner a quarter turn or more from
+    // flat whose line would turn back through the rule's tip.)
     bool detour = false;
     // The trait runs through its tip.
     bool ParLaPointe() const { return pointu || impasse || detour; }
@@ -487,8 +489,7 @@ bool CouvreSonPoint(const Chaines& chaines, int q, const CoinCalcule& c, double 
 // Whether the control polygon of a trait (P0, C1, C2, Pm, C3, C4, P1: half A
 // then half B back from Pm) turns one way only, so that the trait does not
 // turn back anywhere.
-bool UnSeulSens(std::initializer_list<Point2D> points) {
-    const std::vector<Point2D> p(points);
+bool UnSeulSens(const std::vector<Point2D>& p) {
     int sens = 0;
     for (size_t k = 1; k + 1 < p.size(); ++k) {
         const double c = (p[k].x - p[k - 1].x) * (p[k + 1].y - p[k].y) - (p[k].y - p[k - 1].y) * (p[k + 1].x - p[k].x);
@@ -499,6 +500,19 @@ bool UnSeulSens(std::initializer_list<Point2D> points) {
         sens = s;
     }
     return true;
+}
+
+// Whether the line of a trait itself, drawn from those points, turns one way
+// only (it can where its control polygon does not).
+bool LigneDUnSeulSens(Point2D p0, Point2D c1, Point2D c2, Point2D pm, Point2D c3, Point2D c4, Point2D p1) {
+    constexpr int kPas = 16;
+    std::vector<Point2D> l;
+    l.reserve(2 * kPas + 1);
+    for (const ModuleExportIllustrator::Cubic& h : {ModuleExportIllustrator::Cubic{p0, c1, c2, pm},
+                                                    ModuleExportIllustrator::Cubic{pm, c3, c4, p1}})
+        for (int k = l.empty() ? 0 : 1; k <= kPas; ++k)
+            l.push_back(outils_contours::PointSurCubique(h, static_cast<double>(k) / kPas));
+    return UnSeulSens(l);
 }
 
 // The point that a trait turning round its point lends across the crossing
@@ -600,6 +614,51 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
         c.pretA = prets[static_cast<size_t>(q)].first;
         c.pretB = prets[static_cast<size_t>(q)].second;
     }
+    // A corner a quarter turn or more from flat keeps the rule's tip: its
+    // strand swings round the point. Where its line turns back there all the
+    // same (the chain runs straight along a link into a tip that lies a
+    // little beyond that line: crossings shifted sideways off a border's
+    // links), it goes round its point as a trait round its point does,
+    // crossing its links at no less than an angle from them, and its tip
+    // comes in along the bisector: the least of the eighths of the crossing
+    // angle, and with it the fewest tenths of the tip's length (leaving three
+    // at least), with which its line turns one way only. Where none does, it
+    // keeps the rule.
+    struct Detour {
+        int q;
+        Point2D pointe, pretA, pretB;
+    };
+    std::vector<Detour> larges;
+    for (int q = 1; q <= n; ++q) {
+        const CoinCalcule& c = calcules[static_cast<size_t>(q)];
+        if (!c.trace || !c.pointu || c.impasse || c.detour || std::fabs(c.angle - Pi) < DemiPi) continue;
+        const Point2D p0 = P0(c), p1 = P1(c);
+        const AuDela avant = chaines.Point(q, true, p0), apres = chaines.Point(q, false, p1);
+        auto dUnSeulSens = [&](Point2D pm, Point2D pa, Point2D pb) {
+            return LigneDUnSeulSens(p0, ControleAuDela(avant, p0, pa), Controle(p1, pm, p0), pm, Controle(p0, pm, p1),
+                                    ControleAuDela(apres, p1, pb), p1);
+        };
+        if (dUnSeulSens(c.pointe, c.pointe, c.pointe)) continue;
+        bool trouve = false;
+        for (int huitiemes = 1; huitiemes <= 8 && !trouve; ++huitiemes)
+            for (int dixiemes = 10; dixiemes >= 3 && !trouve; --dixiemes) {
+                const double angle = doc.AngleCroisement * huitiemes / 8, part = dixiemes / 10.0;
+                const Point2D pm{c.pi.x + (c.pointe.x - c.pi.x) * part, c.pi.y + (c.pointe.y - c.pi.y) * part};
+                const Point2D pa = PretSelonLAngle(avant, pm, c.pj, c.pi, angle);
+                const Point2D pb = PretSelonLAngle(apres, pm, c.pi, c.pk, angle);
+                if (dUnSeulSens(pm, pa, pb)) {
+                    larges.push_back({q, pm, pa, pb});
+                    trouve = true;
+                }
+            }
+    }
+    for (const Detour& d : larges) {
+        CoinCalcule& c = calcules[static_cast<size_t>(d.q)];
+        c.detour = true;
+        c.pointe = d.pointe;
+        c.pretA = d.pretA;
+        c.pretB = d.pretB;
+    }
 
     table.ReserveRows(n + 1);
     // The line of each trait before its halving; the halved traits are cut
@@ -657,7 +716,7 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
             // A trait round its point in place of a cubic across the corner
             // waves as that cubic would, so that it keeps the tangents of
             // its waving neighbours.
-            if (c.detour && doc.ListeParametresCourbeBooleanWindow[5]) {
+            if (c.detour && !c.pointu && doc.ListeParametresCourbeBooleanWindow[5]) {
                 c1 = ModuleDessin::RotationXY(p0.x, p0.y, c1.x, c1.y, doc.AngleOndulation);
                 c4 = ModuleDessin::RotationXY(p1.x, p1.y, c4.x, c4.y, doc.AngleOndulation);
             }

@@ -873,6 +873,46 @@ TEST(InterpolationPasse, ACornerJustPastFlatDoesNotTurnBack) {
     }
 }
 
+// On a grid of links "2" shifted sideways the strands run along the border
+// off its links, straight into the tip of each of the grid's corners (270
+// degrees), which lies just beyond their lines: there the trait turned back
+// twice, an S on either side of its tip. It turns one way only now (its
+// median line turns back by no more than a few degrees), and goes on round
+// the corner beyond its point; the plain grid's corners keep the rule's tip
+// (ACornerJustPastFlatDoesNotTurnBack).
+TEST(InterpolationPasse, AGridCornerOfShiftedCrossingsDoesNotTurnBack) {
+    for (double deltaP : {0.15, 0.3, 0.45}) {
+        SCOPED_TRACE(deltaP);
+        std::vector<std::pair<double, double>> points;
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c) points.emplace_back(c * 90.0, r * 90.0);
+        std::vector<Lien> liens;
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c) {
+                const int p = r * 3 + c + 1;
+                if (c < 2) liens.push_back({p, p + 1, '2'});
+                if (r < 2) liens.push_back({p, p + 3, '2'});
+            }
+        Interpolation s(points, liens, [&](DocumentModel& d) {
+            Largeur30(d);
+            d.DeltaCroisementP = deltaP;
+        });
+        methodes_test::ExpectTraitsFinis(s.t);
+        for (auto [j, i, k] : {std::tuple{4, 1, 2}, std::tuple{2, 3, 6}, std::tuple{6, 9, 8}, std::tuple{8, 7, 4}}) {
+            const int r = RowOf(s.e.doc, j, i, k);
+            ASSERT_GT(r, 0);
+            ASSERT_DOUBLE_EQ(s.t(r, Trait::kAngle), 270);
+            EXPECT_LT(RetourDeLaMediane(MedianeDuTrait(s.t, r)), 3) << "corner at point " << i;
+            // Its middle lies beyond the corner point, on the bisector.
+            const Pt point{points[static_cast<size_t>(i - 1)].first, points[static_cast<size_t>(i - 1)].second};
+            const Pt pm = At(s.t, r, 9), centre{90, 90};
+            const double dehors = (pm.x - point.x) * (point.x - centre.x) + (pm.y - point.y) * (point.y - centre.y);
+            EXPECT_GT(dehors, 0) << "corner at point " << i;
+            EXPECT_NEAR(std::fabs(pm.x - point.x), std::fabs(pm.y - point.y), 1e-9) << "corner at point " << i;
+        }
+    }
+}
+
 // On a full grid without shifts the border points keep the flat outer trait
 // of the interpolation rule: its crossing points are the link midpoints, its
 // controls follow the crossing points beyond (the midpoints of the links
