@@ -187,6 +187,23 @@ struct Interpolation {
     }
 };
 
+// A 3 x 3 grid 90 apart (points row by row from (0, 0)), the link from point
+// p to the next point right or down of code `code(p, right)`.
+struct Grille3x3 {
+    std::vector<std::pair<double, double>> points;
+    std::vector<Lien> liens;
+    explicit Grille3x3(const std::function<char(int, bool)>& code) {
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c) points.emplace_back(c * 90.0, r * 90.0);
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c) {
+                const int p = r * 3 + c + 1;
+                if (c < 2) liens.push_back({p, p + 1, code(p, true)});
+                if (r < 2) liens.push_back({p, p + 3, code(p, false)});
+            }
+    }
+};
+
 TEST(InterpolationPasse, AGraphWithoutLinksLeavesNoTrait) {
     Interpolation s({{0, 0}, {50, 0}}, {});
     EXPECT_EQ(s.t.Ubound1(), 0);
@@ -808,17 +825,8 @@ TEST(InterpolationMurs, AStrandTurningRoundAPointThroughAWallKeepsOffIt) {
         SCOPED_TRACE(std::string("code ") + code);
         // A 3 x 3 grid, 90 apart; the upper half of the left border (points 1
         // and 4) is the wall; point 4 at (0, 90) is the border point.
-        std::vector<std::pair<double, double>> points;
-        for (int r = 0; r < 3; ++r)
-            for (int c = 0; c < 3; ++c) points.emplace_back(c * 90.0, r * 90.0);
-        std::vector<Lien> liens;
-        for (int r = 0; r < 3; ++r)
-            for (int c = 0; c < 3; ++c) {
-                const int p = r * 3 + c + 1;
-                if (c < 2) liens.push_back({p, p + 1, '1'});
-                if (r < 2) liens.push_back({p, p + 3, p == 1 ? code : '1'});
-            }
-        Interpolation s(points, liens, Largeur30);
+        const Grille3x3 g([&](int p, bool droite) { return !droite && p == 1 ? code : '1'; });
+        Interpolation s(g.points, g.liens, Largeur30);
         // The outer corner 7 -> 4 -> 1 (180 degrees, left of the border).
         const int r = RowOf(s.e.doc, 7, 4, 1);
         ASSERT_GT(r, 0);
@@ -883,17 +891,9 @@ TEST(InterpolationPasse, ACornerJustPastFlatDoesNotTurnBack) {
 TEST(InterpolationPasse, AGridCornerOfShiftedCrossingsDoesNotTurnBack) {
     for (double deltaP : {0.15, 0.3, 0.45}) {
         SCOPED_TRACE(deltaP);
-        std::vector<std::pair<double, double>> points;
-        for (int r = 0; r < 3; ++r)
-            for (int c = 0; c < 3; ++c) points.emplace_back(c * 90.0, r * 90.0);
-        std::vector<Lien> liens;
-        for (int r = 0; r < 3; ++r)
-            for (int c = 0; c < 3; ++c) {
-                const int p = r * 3 + c + 1;
-                if (c < 2) liens.push_back({p, p + 1, '2'});
-                if (r < 2) liens.push_back({p, p + 3, '2'});
-            }
-        Interpolation s(points, liens, [&](DocumentModel& d) {
+        const Grille3x3 g([](int, bool) { return '2'; });
+        const auto& points = g.points;
+        Interpolation s(g.points, g.liens, [&](DocumentModel& d) {
             Largeur30(d);
             d.DeltaCroisementP = deltaP;
         });
