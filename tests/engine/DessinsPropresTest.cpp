@@ -227,16 +227,9 @@ const DefautConnu kDefautsConnus[] = {
     {"sharp", "zellige", V::Dessous},
     {"sharp", "plume", V::Dessous},
     {"sharp", "Encapsulation", V::Dessous},
-    {"shift1", "Interpolation", V::Largeur},
-    {"shiftP", "Interpolation", V::Mediane},
     {"free-hand 1", "Interpolation", V::Dessous},
     {"grid 5x6 with dead ends", "zellige", V::Chevauchement},
     {"grid 5x6 with dead ends", "Interpolation", V::Dessous},
-    {"grid 5x5 with walls", "Interpolation", V::Largeur},
-    {"grid 5x5 shifted 0.15", "Interpolation", V::Largeur},
-    {"grid 5x5 of 2 shifted 0.15", "Interpolation", V::Mediane},
-    {"rosette 8", "Interpolation", V::Dessous},
-    {"rosette 8 with a ring", "Interpolation", V::Dessous},
     {"rosette 16", "zellige", V::Dessous},
     {"rosette 16 with a ring", "zellige", V::Dessous},
     {"rosette 24", "arrondi", V::Dessous},
@@ -421,6 +414,12 @@ TEST(DessinsPropres, EachCheckFindsTheFaultItIsMadeFor) {
              const Point2D u = Vers({p.m[17], p.m[18]}, {p.m[23], p.m[24]});  // along half B
              for (int k : {17, 25}) p.m[k] += u.x * w, p.m[k + 1] += u.y * w;
          }},
+        {"edge 1B of the band underneath swinging back across the band on top to its far side", "arrondi",
+         V::Dessous,
+         [&](auto& p, auto&, double w) {
+             const Point2D u = Vers({p.m[17], p.m[18]}, {p.m[23], p.m[24]});  // along half B
+             DeplacerControles(p.m, 17, {-u.x * 2 * w, -u.y * 2 * w});
+         }},
         {"half A changing level beside its crossing: the ends of its edges drawn back there", "Encapsulation",
          V::Dessous,
          [](auto& p, auto&, double) {
@@ -480,6 +479,14 @@ TEST(DessinsPropres, EachCheckFindsTheFaultItIsMadeFor) {
          }},
         {"half A changing level beside a crossing where both strands bend: the ends of its edges drawn back there",
          "Voronoï", V::Dessous,
+         [](auto& p, auto&, double) {
+             for (int debut : {1, 9})
+                 for (int c : {0, 1}) p.m[debut + 6 + c] = p.m[debut + c] + (p.m[debut + 6 + c] - p.m[debut + c]) / 10;
+         },
+         8},
+        {"half A changing level beside a crossing round the rosette's centre, where the strand it crosses curves "
+         "away: the ends of its edges drawn back there",
+         "arrondi", V::Dessous,
          [](auto& p, auto&, double) {
              for (int debut : {1, 9})
                  for (int c : {0, 1}) p.m[debut + 6 + c] = p.m[debut + c] + (p.m[debut + 6 + c] - p.m[debut + c]) / 10;
