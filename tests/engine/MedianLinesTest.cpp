@@ -500,3 +500,79 @@ TEST(EncapsulationMedian, StrandsMatchTheClassicMethod) {
         EXPECT_EQ(e.doc.BandelettesDessusGroup2D->Count(), e.doc.ArrayStringBandelettes.Ubound1());
     }
 }
+
+namespace {
+
+// The median line of trait row r sampled along its two halves, from P0 to P1.
+std::vector<Pt> LigneDuTrait(const DoubleArray2D& t, int r) {
+    auto sur = [](Pt a, Pt b, Pt c, Pt d, double u) {
+        const double v = 1 - u;
+        return Pt{v * v * v * a.x + 3 * v * v * u * b.x + 3 * v * u * u * c.x + u * u * u * d.x,
+                  v * v * v * a.y + 3 * v * v * u * b.y + 3 * v * u * u * c.y + u * u * u * d.y};
+    };
+    std::vector<Pt> p;
+    for (int k = 0; k <= 64; ++k) p.push_back(sur(At(t, r, 1), At(t, r, 3), At(t, r, 11), At(t, r, 9), k / 64.0));
+    for (int k = 1; k <= 64; ++k) p.push_back(sur(At(t, r, 9), At(t, r, 13), At(t, r, 7), At(t, r, 5), k / 64.0));
+    return p;
+}
+
+// Whether the segments ab and cd cross.
+bool Croisent(Pt a, Pt b, Pt c, Pt d) {
+    auto cote = [](Pt p, Pt q, Pt r) { return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x); };
+    return cote(a, b, c) * cote(a, b, d) < 0 && cote(c, d, a) * cote(c, d, b) < 0;
+}
+
+// The trait row of the corner at point i inside the triangle (its angle below 180).
+int CoinInterieur(const DocumentModel& doc, int i) {
+    const DoubleArray2D& t = doc.ArrayStringBandelettes;
+    for (int r = 1; r <= t.Ubound1(); ++r)
+        if (t(r, Trait::kPointCoin) == i && t(r, Trait::kAngle) < 180) return r;
+    return 0;
+}
+
+}  // namespace
+
+TEST(ClassicMedian, TraitsOfANarrowTriangleDoNotCrossAgain) {
+    // A triangle with a narrow corner at point 1, its two long sides 345
+    // (a rosette's face): the traits round its two wide corners leave the
+    // crossing of the short side together; they part there and must not meet
+    // again on their way to the long sides' crossings (where their controls,
+    // long as the long sides and tilted by the crossing angle, reached across
+    // the face, they crossed each other twice more).
+    struct Cas {
+        double angle;  // degrees at point 1
+        const char* methode;
+    } cas[] = {{10, "arrondi"}, {15, "arrondi"}, {24, "arrondi"}, {60, "arrondi"},
+               {10, "Encapsulation"}, {15, "Encapsulation"}, {24, "Encapsulation"}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.methode) + " " + std::to_string(c.angle));
+        EngineDoc e;
+        MedianOnly(e.doc);
+        e.doc.ListeParametresCourbeStringWindow[1] = c.methode;
+        e.doc.TypeEntrelacs = c.methode;
+        e.doc.AngleCroisement = kPi / 4;
+        const double a = c.angle * kPi / 180;
+        e.Points({{0, 0}, {345, 0}, {345 * std::cos(a), -345 * std::sin(a)}});
+        e.Links({{1, 2, '1'}, {2, 3, '1'}, {3, 1, '1'}});
+        A_0_CalculsNouveauGraphe(e.doc);
+        if (std::string(c.methode) == "Encapsulation") {
+            B_1_ReconnaissancePolygonesGrapheNewArray(e.doc);
+            B_1_CalculDuGrapheDualArray(e.doc);
+            B_2_CalculTraitsMedianEncapsulationArray(e.doc);
+        } else {
+            B_2_CalculTraitsMediansArray1(e.doc);
+        }
+        const DoubleArray2D& t = e.doc.ArrayStringBandelettes;
+        const int r2 = CoinInterieur(e.doc, 2), r3 = CoinInterieur(e.doc, 3);
+        ASSERT_NE(r2, 0);
+        ASSERT_NE(r3, 0);
+        const std::vector<Pt> l2 = LigneDuTrait(t, r2), l3 = LigneDuTrait(t, r3);
+        const Pt milieu{(345 + 345 * std::cos(a)) / 2, -345 * std::sin(a) / 2};
+        int croisements = 0;
+        for (size_t i = 1; i < l2.size(); ++i)
+            for (size_t k = 1; k < l3.size(); ++k)
+                if (Dist(l2[i], milieu) > 1 && Dist(l3[k], milieu) > 1 && Croisent(l2[i - 1], l2[i], l3[k - 1], l3[k]))
+                    ++croisements;
+        EXPECT_EQ(croisements, 0);
+    }
+}
