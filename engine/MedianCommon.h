@@ -174,6 +174,27 @@ private:
     std::vector<int> ligneDuCoin_, premierCoin_;
 };
 
+// ---- Tips that keep clear of the other traits
+
+// A tip (the trait of a corner wider than AngleLimiteCoin, a dead end's
+// loop) reaches out from its corner point into its face. In a face merged
+// from several (a link taken out), the tips on either side of the gap, or a
+// dead end's tip and the trait that turns round the next point, face each
+// other, and their bands run into each other with no crossing there: both
+// outlines show across both bands. Each tip of trait row r (`pointes[r]`)
+// whose line comes within a band width, less a twelfth, of the line of a
+// trait with no link in common, or the mitre of whose band at one of its
+// turns comes within half a band, less a twelfth, of that line, is drawn
+// smaller about its crossing points (its tip drawn in towards their middle,
+// its controls shortened along their own directions, so that it leaves both
+// crossings as before), a tenth at a time, down to half its size. A tip
+// that does not clear so, and the tips drawn smaller with it, keep their
+// first drawing. The lines are taken as drawn: the control polygons with
+// `droit` (the straight drawers), else the cubics. Found through a grid of
+// cells a band width wide: the work grows with the number of traits.
+// Returns whether some tip was drawn smaller.
+bool DegagerLesPointes(DocumentModel& doc, const std::vector<char>& pointes, bool droit);
+
 // Strand numbering when needed, then the median pieces of every trait row
 // when neither outlines nor fills are displayed; with `droitPermis` the median
 // method "Zellige" picks the straight drawer.

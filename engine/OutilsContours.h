@@ -72,4 +72,19 @@ inline bool CroisementDeSegments(Point2D a, Point2D b, Point2D c, Point2D d, dou
     return s > 0 && s < 1 && t > 0 && t < 1;
 }
 
+// Where the outer edges of a band of width w meet at the turn a -> v -> b
+// (y growing downwards, as on the screen), into `onglet`; a turn of about a
+// degree or less, or a full turn back, has none (false).
+inline bool PointDOnglet(Point2D a, Point2D v, Point2D b, double w, Point2D& onglet) {
+    const double ax = v.x - a.x, ay = v.y - a.y, bx = b.x - v.x, by = b.y - v.y;
+    const double l1 = std::sqrt(ax * ax + ay * ay), l2 = std::sqrt(bx * bx + by * by);
+    const Point2D d1{ax / l1, ay / l1}, d2{bx / l2, by / l2};
+    const double croix = d1.x * d2.y - d1.y * d2.x, cosinus = d1.x * d2.x + d1.y * d2.y;
+    if (!(std::fabs(croix) >= 0.02 || cosinus <= 0) || !(1 + cosinus >= 1e-6)) return false;
+    // On the outer side of the turn.
+    const double f = (croix > 0 ? 1 : -1) * w / 2 / (1 + cosinus);
+    onglet = Point2D{v.x + f * (d1.y + d2.y), v.y - f * (d1.x + d2.x)};
+    return true;
+}
+
 }  // namespace outils_contours

@@ -208,7 +208,6 @@ using V = Verification;
 // Each case the construction still draws wrong, with the check it fails.
 // Mend, then take the case out: a listed case that passes fails the test.
 const DefautConnu kDefautsConnus[] = {
-    {"dead", "Encapsulation", V::Chevauchement},
     {"dead", "Interpolation", V::Dessous},
     {"dent205", "plume", V::Dessous},
     {"diag", "plume", V::Dessous},
@@ -241,7 +240,6 @@ const DefautConnu kDefautsConnus[] = {
     {"free-hand 1", "Alhambra", V::Dessous},
     {"free-hand 1", "Voronoï", V::Cadre},
     {"free-hand 2", "plume", V::Dessous},
-    {"grid 5x6 with dead ends", "zellige", V::Chevauchement},
     {"grid 5x6 with dead ends", "Interpolation", V::Dessous},
     {"grid 5x5 with walls", "Interpolation", V::Largeur},
     {"grid 5x5 shifted 0.15", "Interpolation", V::Largeur},
