@@ -99,8 +99,6 @@ void B_2_CalculTraitsMediansArray1(DocumentModel& doc) {
     LignesDesTraits& lignes = lignesDuFil;
     lignes.Preparer(doc, table.Ubound1());
     for (const Tache& t : taches) lignes.Associer(t.q, t.r);
-    // The rows of the traits through a tip.
-    std::vector<char> pointes(static_cast<size_t>(table.Ubound1()) + 1, 0);
 
     // Each trait is computed from its corner and the document's settings
     // into its own row, so that the traits are computed side by side; the
@@ -132,7 +130,6 @@ void B_2_CalculTraitsMediansArray1(DocumentModel& doc) {
         table(r, 7) = c4.x;
         table(r, 8) = c4.y;
         const bool pointe = c.angle > doc.AngleLimiteCoin;
-        pointes[static_cast<size_t>(r)] = pointe;
         if (pointe) {
             PointeClassique(doc, r, c, longueurPointe, longueurTangente);
             FondreLaPointe(doc, r, c, genreA, genreB, p0, p1, t4, t5, t6);
@@ -174,7 +171,7 @@ void B_2_CalculTraitsMediansArray1(DocumentModel& doc) {
     }
     doc.LongueurPointe = derniereLongueurPointe;
     doc.LongueurTangenteCoin = derniereLongueurTangente;
-    // Tips that run into another trait of their face are drawn smaller.
-    DegagerLesPointes(doc, pointes, fw::SameText(doc.ListeParametresCourbeStringWindow[1], "Zellige"));
+    // Traits that run into another of their face are drawn smaller.
+    DegagerLesTraits(doc, fw::SameText(doc.ListeParametresCourbeStringWindow[1], "Zellige"));
     NumeroterEtEmettre(doc, true);
 }

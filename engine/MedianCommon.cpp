@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "document/DocumentModel.h"
+#include "engine/GrilleDeBoites.h"
 #include "engine/MedianLines.h"
 #include "engine/OutilsContours.h"
 #include "engine/PieceDrawers.h"
@@ -514,7 +515,7 @@ void NumeroterEtEmettreAvec(DocumentModel& doc, void (*dessiner)(DocumentModel&,
     }
 }
 
-// ---- Tips that keep clear of the other traits
+// ---- Traits that keep clear of each other
 
 namespace {
 
@@ -525,9 +526,9 @@ constexpr int kColonnesDuChemin[7] = {1, 3, 11, 9, 13, 7, 5};
 // Each half of a cubic trait as drawn, at this many steps.
 constexpr int kPasParMoitie = 8;
 
-class DegagementDesPointes {
+class Degagement {
 public:
-    DegagementDesPointes(DoubleArray2D& table, const std::vector<char>& pointes, double w, bool droit)
+    Degagement(DoubleArray2D& table, double w, bool droit)
         : table_(table), w_(w), droit_(droit) {
         const int n = table.Ubound1();
         traits_.resize(static_cast<size_t>(std::max(n, 0)));
@@ -535,59 +536,66 @@ public:
             Voisin& t = traits_[static_cast<size_t>(r - 1)];
             for (size_t k = 0; k < 7; ++k) t.depart[k] = Lire(table, r, kColonnesDuChemin[k]);
             t.chemin = t.depart;
-            t.pointe = static_cast<size_t>(r) < pointes.size() && pointes[static_cast<size_t>(r)] != 0;
             const int j = static_cast<int>(table(r, Trait::kPointArrivee));
             const int i = static_cast<int>(table(r, Trait::kPointCoin));
             const int k = static_cast<int>(table(r, Trait::kPointDepart));
             t.liens[0] = Lien(j, i);
             t.liens[1] = Lien(i, k);
             Tracer(t);
-            if (t.pointe && Fini(t)) pointes_.push_back(static_cast<size_t>(r - 1));
+            if (Fini(t)) cedants_.push_back(static_cast<size_t>(r - 1));
         }
     }
 
     bool Degager() {
-        if (!(w_ > 0) || pointes_.empty()) return false;
+        if (!(w_ > 0) || cedants_.empty()) return false;
         const size_t n = traits_.size();
-        groupe_.resize(n);
-        for (size_t r = 0; r < n; ++r) groupe_[r] = r;
+        groupes_.Preparer(n);
         std::vector<char> retrecir(n);
+        // The first pass looks at every trait that may give way; the next
+        // ones at those drawn smaller (the others have not changed).
+        std::vector<size_t> actifs = cedants_;
         bool change = false;
-        for (int passe = 0; passe < 6; ++passe) {
-            Ranger();
+        for (int passe = 0; passe < 6 && !actifs.empty(); ++passe) {
+            grille_.Ranger(traits_, actifs, w_);
             std::fill(retrecir.begin(), retrecir.end(), 0);
             bool marque = false;
-            Paires([&](size_t r, size_t u) {
-                if (!SeGenent(r, u)) return;
-                Unir(r, u);
-                for (size_t x : {r, u})
-                    if (PeutRetrecir(x)) retrecir[x] = 1, marque = true;
+            grille_.Paires(traits_, [&](size_t r, size_t u) {
+                if (!SeGenent(traits_[r], traits_[u])) return;
+                groupes_.Unir(r, u);
+                if (PeutRetrecir(r) && Cede(traits_[r], traits_[u])) retrecir[r] = 1, marque = true;
+                if (PeutRetrecir(u) && Cede(traits_[u], traits_[r])) retrecir[u] = 1, marque = true;
             });
             if (!marque) break;
             for (size_t r = 0; r < n; ++r)
                 if (retrecir[r]) Retrecir(traits_[r], std::max(kPlusPetit, traits_[r].echelle - 0.1));
             change = true;
+            actifs.clear();
+            for (size_t r : cedants_)
+                if (traits_[r].echelle < 1) actifs.push_back(r);
         }
         if (!change) return false;
-        // Tips that still run into a trait, and those drawn smaller with
-        // them, go back to their first drawing.
+        // Traits drawn smaller that still run into another, and those drawn
+        // smaller with them, go back to their first drawing.
         std::vector<size_t> genes;
         for (int tour = 0; tour < 8; ++tour) {
-            Ranger();
+            actifs.clear();
+            for (size_t r : cedants_)
+                if (traits_[r].echelle < 1) actifs.push_back(r);
+            grille_.Ranger(traits_, actifs, w_);
             genes.clear();
-            Paires([&](size_t r, size_t u) {
-                if (SeGenent(r, u)) Unir(r, u), genes.push_back(r);
+            grille_.Paires(traits_, [&](size_t r, size_t u) {
+                if (SeGenent(traits_[r], traits_[u])) groupes_.Unir(r, u), genes.push_back(r);
             });
             if (genes.empty()) break;
             std::vector<char> echec(n, 0);
-            for (size_t r : genes) echec[Groupe(r)] = 1;
+            for (size_t r : genes) echec[groupes_.Groupe(r)] = 1;
             bool rendu = false;
-            for (size_t r : pointes_)
-                if (echec[Groupe(r)] && traits_[r].echelle < 1) Retrecir(traits_[r], 1), rendu = true;
+            for (size_t r : actifs)
+                if (echec[groupes_.Groupe(r)]) Retrecir(traits_[r], 1), rendu = true;
             if (!rendu) break;
         }
         bool ecrit = false;
-        for (size_t r : pointes_)
+        for (size_t r : cedants_)
             if (traits_[r].echelle < 1) {
                 ecrit = true;
                 for (size_t k = 0; k < 7; ++k)
@@ -606,12 +614,12 @@ private:
 
     struct Voisin {
         Chemin depart, chemin;
-        bool pointe = false;
         double echelle = 1;
         uint64_t liens[2] = {0, 0};
         std::array<Point2D, kPoints> trace{};
         int nombrePoints = 0;
         std::array<Point2D, kPoints> onglets{};
+        std::array<int, kPoints> sommetDeLOnglet{};
         int nombreOnglets = 0;
         double x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // the box of the line and its mitre points
     };
@@ -623,7 +631,7 @@ private:
     static bool Fini(const Voisin& t) {
         return std::isfinite(t.x0) && std::isfinite(t.y0) && std::isfinite(t.x1) && std::isfinite(t.y1);
     }
-    bool PeutRetrecir(size_t r) const { return traits_[r].pointe && traits_[r].echelle > kPlusPetit + 1e-9; }
+    bool PeutRetrecir(size_t r) const { return traits_[r].echelle > kPlusPetit + 1e-9; }
 
     // The line as drawn (points closer than rounding taken once), its mitre
     // points and its box.
@@ -650,8 +658,10 @@ private:
         for (int k = 1; k + 1 < t.nombrePoints; ++k) {
             Point2D o;
             if (outils_contours::PointDOnglet(t.trace[static_cast<size_t>(k - 1)], t.trace[static_cast<size_t>(k)],
-                                              t.trace[static_cast<size_t>(k + 1)], w_, o))
+                                              t.trace[static_cast<size_t>(k + 1)], w_, o)) {
+                t.sommetDeLOnglet[static_cast<size_t>(t.nombreOnglets)] = k;
                 t.onglets[static_cast<size_t>(t.nombreOnglets++)] = o;
+            }
         }
         t.x0 = t.y0 = 1e300, t.x1 = t.y1 = -1e300;
         auto etendre = [&t](Point2D p) {
@@ -662,78 +672,11 @@ private:
         if (t.nombrePoints == 0) t.x0 = std::nan("");
     }
 
-    // A tip at scale e about its crossing points.
+    // A trait at scale e about its crossing points.
     void Retrecir(Voisin& t, double e) const {
         t.echelle = e;
-        const Chemin& d = t.depart;
-        const Point2D p0 = d[0], p1 = d[6];
-        auto vers = [e](Point2D de, Point2D a) { return Point2D{de.x + e * (a.x - de.x), de.y + e * (a.y - de.y)}; };
-        const Point2D pm = vers({(p0.x + p1.x) / 2, (p0.y + p1.y) / 2}, d[3]);
-        Chemin& c = t.chemin;
-        c[1] = vers(p0, d[1]);
-        c[2] = {pm.x + e * (d[2].x - d[3].x), pm.y + e * (d[2].y - d[3].y)};
-        c[3] = pm;
-        c[4] = {pm.x + e * (d[4].x - d[3].x), pm.y + e * (d[4].y - d[3].y)};
-        c[5] = vers(p1, d[5]);
+        t.chemin = outils_contours::CheminReduit(t.depart, e);
         Tracer(t);
-    }
-
-    // The grid (cells of side w, or larger on a sparse drawing) and, by
-    // cell, the tips whose boxes, a width larger, touch it.
-    void Ranger() {
-        nx_ = ny_ = 0;
-        double gx0 = 1e300, gy0 = 1e300, gx1 = -1e300, gy1 = -1e300;
-        for (size_t r : pointes_) {
-            const Voisin& t = traits_[r];
-            gx0 = std::min(gx0, t.x0 - w_), gy0 = std::min(gy0, t.y0 - w_);
-            gx1 = std::max(gx1, t.x1 + w_), gy1 = std::max(gy1, t.y1 + w_);
-        }
-        if (!(gx0 <= gx1 && gy0 <= gy1)) return;
-        taille_ = w_;
-        const double plafond = 4.0 * static_cast<double>(traits_.size()) + 4096;
-        while ((std::floor((gx1 - gx0) / taille_) + 1) * (std::floor((gy1 - gy0) / taille_) + 1) > plafond) taille_ *= 2;
-        gx0_ = gx0, gy0_ = gy0;
-        nx_ = static_cast<size_t>(std::floor((gx1 - gx0) / taille_)) + 1;
-        ny_ = static_cast<size_t>(std::floor((gy1 - gy0) / taille_)) + 1;
-        debut_.assign(nx_ * ny_ + 1, 0);
-        for (size_t r : pointes_) PourLesCellules(traits_[r], w_, [&](size_t c) { ++debut_[c + 1]; });
-        for (size_t c = 1; c < debut_.size(); ++c) debut_[c] += debut_[c - 1];
-        inscrits_.resize(debut_.back());
-        place_.assign(debut_.begin(), debut_.end() - 1);
-        for (size_t r : pointes_) PourLesCellules(traits_[r], w_, [&](size_t c) { inscrits_[place_[c]++] = r; });
-    }
-
-    template <typename F>
-    void PourLesCellules(const Voisin& t, double marge, F&& f) const {
-        if (nx_ == 0 || !Fini(t)) return;
-        // A trait spread over a great many widths is left as it is.
-        if ((std::floor((t.x1 - t.x0 + 2 * marge) / w_) + 1) * (std::floor((t.y1 - t.y0 + 2 * marge) / w_) + 1) > 4096)
-            return;
-        const double cx0 = std::floor((t.x0 - marge - gx0_) / taille_), cx1 = std::floor((t.x1 + marge - gx0_) / taille_);
-        const double cy0 = std::floor((t.y0 - marge - gy0_) / taille_), cy1 = std::floor((t.y1 + marge - gy0_) / taille_);
-        const double mx = static_cast<double>(nx_ - 1), my = static_cast<double>(ny_ - 1);
-        if (cx1 < 0 || cy1 < 0 || cx0 > mx || cy0 > my) return;
-        const auto x0 = static_cast<size_t>(std::max(cx0, 0.0)), x1 = static_cast<size_t>(std::min(cx1, mx));
-        const auto y0 = static_cast<size_t>(std::max(cy0, 0.0)), y1 = static_cast<size_t>(std::min(cy1, my));
-        for (size_t y = y0; y <= y1; ++y)
-            for (size_t x = x0; x <= x1; ++x) f(y * nx_ + x);
-    }
-
-    // Each tip r and each other trait u near it (two tips: once).
-    template <typename F>
-    void Paires(F&& f) {
-        if (nx_ == 0) return;
-        vu_.assign(traits_.size(), traits_.size());
-        for (size_t u = 0; u < traits_.size(); ++u) {
-            vus_.clear();
-            PourLesCellules(traits_[u], 0, [&](size_t c) {
-                for (size_t k = debut_[c]; k < debut_[c + 1]; ++k) {
-                    const size_t r = inscrits_[k];
-                    if (r != u && vu_[r] != u && !(traits_[u].pointe && r > u)) vu_[r] = u, vus_.push_back(r);
-                }
-            });
-            for (size_t r : vus_) f(r, u);
-        }
     }
 
     static double DistanceALaLigne(Point2D q, const Voisin& t) {
@@ -745,9 +688,7 @@ private:
     }
 
     // Two traits with no link in common whose bands run into each other.
-    bool SeGenent(size_t r, size_t u) const {
-        const Voisin& a = traits_[r];
-        const Voisin& b = traits_[u];
+    bool SeGenent(const Voisin& a, const Voisin& b) const {
         for (uint64_t la : a.liens)
             for (uint64_t lb : b.liens)
                 if (la == lb) return false;
@@ -772,28 +713,48 @@ private:
         return false;
     }
 
-    size_t Groupe(size_t r) {
-        while (groupe_[r] != r) r = groupe_[r] = groupe_[groupe_[r]];
-        return r;
+    // Whether drawing a smaller draws it away from b: a runs into b with a
+    // part of its line more than a quarter band from its crossing points
+    // (where it runs into b at a crossing point, which keeps its place, it
+    // cannot give way).
+    bool Cede(const Voisin& a, const Voisin& b) const {
+        const Point2D p0 = a.chemin[0], p1 = a.chemin[6];
+        auto libre = [&](Point2D q) { return Distance(q, p0) > w_ / 4 && Distance(q, p1) > w_ / 4; };
+        for (int k = 0; k < a.nombrePoints; ++k) {
+            const Point2D q = a.trace[static_cast<size_t>(k)];
+            if (libre(q) && DistanceALaLigne(q, b) < kLignes * w_) return true;
+        }
+        // A point of b near a leg of a, away from a's crossing points.
+        for (int l = 0; l < b.nombrePoints; ++l) {
+            const Point2D q = b.trace[static_cast<size_t>(l)];
+            for (int k = 1; k < a.nombrePoints; ++k) {
+                const Point2D a0 = a.trace[static_cast<size_t>(k - 1)], a1 = a.trace[static_cast<size_t>(k)];
+                const double dx = a1.x - a0.x, dy = a1.y - a0.y, l2 = dx * dx + dy * dy;
+                const double u = l2 > 0 ? std::clamp(((q.x - a0.x) * dx + (q.y - a0.y) * dy) / l2, 0.0, 1.0) : 0.0;
+                const Point2D pied{a0.x + u * dx, a0.y + u * dy};
+                if (Distance(q, pied) < kLignes * w_ && libre(pied)) return true;
+            }
+        }
+        for (int k = 0; k < a.nombreOnglets; ++k)
+            if (libre(a.trace[static_cast<size_t>(a.sommetDeLOnglet[static_cast<size_t>(k)])]) &&
+                DistanceALaLigne(a.onglets[static_cast<size_t>(k)], b) < kOnglets * w_)
+                return true;
+        return false;
     }
-    void Unir(size_t a, size_t b) { groupe_[Groupe(a)] = Groupe(b); }
 
     DoubleArray2D& table_;
     double w_;
     bool droit_;
     std::vector<Voisin> traits_;
-    std::vector<size_t> pointes_;  // the tips' rows (less one)
-    double gx0_ = 0, gy0_ = 0, taille_ = 1;
-    size_t nx_ = 0, ny_ = 0;
-    std::vector<size_t> debut_, inscrits_, place_;
-    std::vector<size_t> vu_, vus_;
-    std::vector<size_t> groupe_;  // the traits found running into each other together
+    std::vector<size_t> cedants_;  // the rows (less one) of the traits drawn, which may give way
+    outils_contours::GrilleDeBoites grille_;
+    outils_contours::Groupes groupes_;  // the traits found running into each other together
 };
 
 }  // namespace
 
-bool DegagerLesPointes(DocumentModel& doc, const std::vector<char>& pointes, bool droit) {
-    return DegagementDesPointes(doc.ArrayStringBandelettes, pointes, doc.LargeurBande, droit).Degager();
+bool DegagerLesTraits(DocumentModel& doc, bool droit) {
+    return Degagement(doc.ArrayStringBandelettes, doc.LargeurBande, droit).Degager();
 }
 
 }  // namespace median_detail

@@ -163,7 +163,6 @@ void B_2_CalculTraitsMedianEncapsulationArray(DocumentModel& doc) {
     };
     std::vector<ACouper> enDeux;
     enDeux.reserve(static_cast<size_t>(n));
-    std::vector<char> pointes(static_cast<size_t>(n) + 1, 0);
 
     for (int r = 1; r <= n; ++r) {
         const Corner& coin = coins.Row(r);
@@ -221,7 +220,6 @@ void B_2_CalculTraitsMedianEncapsulationArray(DocumentModel& doc) {
             DeplierLaMoitie(table, t, 1, 3, 11);
             DeplierLaMoitie(table, t, 5, 7, 13);
             lignes.Enregistrer(doc, t, true);
-            pointes[static_cast<size_t>(t)] = 1;
         } else {
             lignes.Enregistrer(doc, t, false);
             enDeux.push_back({r, t, a, b});
@@ -229,7 +227,7 @@ void B_2_CalculTraitsMedianEncapsulationArray(DocumentModel& doc) {
         doc.BackgroundTask();
     }
     for (const ACouper& m : enDeux) lignes.Halver(doc, m.q, m.t, m.a, m.b);
-    // Tips that run into another trait of their face are drawn smaller.
-    DegagerLesPointes(doc, pointes, false);
+    // Traits that run into another of their face are drawn smaller.
+    DegagerLesTraits(doc, false);
     NumeroterEtEmettre(doc, false);
 }

@@ -1,6 +1,7 @@
 // Small plane helpers shared by the outline constructions.
 #pragma once
 
+#include <array>
 #include <cmath>
 
 #include "geometry/ModuleDessin.h"
@@ -85,6 +86,24 @@ inline bool PointDOnglet(Point2D a, Point2D v, Point2D b, double w, Point2D& ong
     const double f = (croix > 0 ? 1 : -1) * w / 2 / (1 + cosinus);
     onglet = Point2D{v.x + f * (d1.y + d2.y), v.y - f * (d1.x + d2.x)};
     return true;
+}
+
+// A trait's path P0, C1, C2, Pm, C3, C4, P1 drawn smaller at scale e about
+// its ends: Pm drawn in towards the middle of P0 and P1, the controls
+// shortened along their own directions (C1 and C4 towards P0 and P1, C2 and
+// C3 towards Pm), so that it leaves its ends and its middle point in the
+// same directions.
+inline std::array<Point2D, 7> CheminReduit(const std::array<Point2D, 7>& d, double e) {
+    const Point2D p0 = d[0], p1 = d[6];
+    auto vers = [e](Point2D de, Point2D a) { return Point2D{de.x + e * (a.x - de.x), de.y + e * (a.y - de.y)}; };
+    const Point2D pm = vers({(p0.x + p1.x) / 2, (p0.y + p1.y) / 2}, d[3]);
+    return {p0,
+            vers(p0, d[1]),
+            {pm.x + e * (d[2].x - d[3].x), pm.y + e * (d[2].y - d[3].y)},
+            pm,
+            {pm.x + e * (d[4].x - d[3].x), pm.y + e * (d[4].y - d[3].y)},
+            vers(p1, d[5]),
+            p1};
 }
 
 }  // namespace outils_contours
