@@ -14,8 +14,8 @@ namespace outils_contours {
 class GrilleDeBoites {
 public:
     // The grid over the boxes of `inscrits` (indices into `boites`), each a
-    // width `w` larger: cells of side w, or twice, four times... as large
-    // on a sparse drawing, no more than a few per box. By cell, the
+    // width `w` larger: cells as large as such a box on average, or twice,
+    // four times... as large on a sparse drawing, no more than a few per box. By cell, the
     // inscribed boxes that touch it. (Boxes that are not finite are left
     // out.)
     template <typename Boite>
@@ -30,7 +30,13 @@ public:
             gx1 = std::max(gx1, b.x1 + w), gy1 = std::max(gy1, b.y1 + w);
         }
         if (!(gx0 <= gx1 && gy0 <= gy1) || !(w > 0)) return;
-        taille_ = w;
+        // Cells about as large as the boxes (a width larger), so that each
+        // box touches a few.
+        double somme = 0;
+        size_t nombre = 0;
+        for (size_t r : inscrits)
+            if (Finie(boites[r])) somme += std::max(boites[r].x1 - boites[r].x0, boites[r].y1 - boites[r].y0), ++nombre;
+        taille_ = std::max(w, nombre > 0 ? somme / static_cast<double>(nombre) + 2 * w : w);
         const double plafond = 4.0 * static_cast<double>(boites.size()) + 4096;
         while ((std::floor((gx1 - gx0) / taille_) + 1) * (std::floor((gy1 - gy0) / taille_) + 1) > plafond) taille_ *= 2;
         gx0_ = gx0, gy0_ = gy0;
@@ -47,23 +53,42 @@ public:
         for (size_t r : inscrits) inscrit_[r] = 1;
     }
 
+    // What one walk over the boxes keeps: by box, the last u it was met
+    // for, and the boxes met for the present one.
+    struct Visite {
+        std::vector<size_t> vu, vus;
+    };
+
+    // Starts a walk over the n boxes.
+    static void Commencer(Visite& v, size_t n) {
+        v.vu.assign(n, n);
+        v.vus.clear();
+    }
+
+    // f(r) for each inscribed box r other than u that shares a cell with box
+    // u (two inscribed boxes: only for the higher index as u), once in a
+    // walk.
+    template <typename Boite, typename F>
+    void VoisinsDe(const std::vector<Boite>& boites, size_t u, Visite& v, F&& f) const {
+        if (nx_ == 0) return;
+        v.vus.clear();
+        PourLesCellules(boites[u], 0, [&](size_t c) {
+            for (size_t k = debut_[c]; k < debut_[c + 1]; ++k) {
+                const size_t r = inscrits_[k];
+                if (r != u && v.vu[r] != u && !(inscrit_[u] && r > u)) v.vu[r] = u, v.vus.push_back(r);
+            }
+        });
+        for (size_t r : v.vus) f(r);
+    }
+
     // f(r, u) for each box u and each inscribed box r other than u that
     // shares a cell with it, once per pair (two inscribed boxes: once, the
     // higher index as u).
     template <typename Boite, typename F>
     void Paires(const std::vector<Boite>& boites, F&& f) {
         if (nx_ == 0) return;
-        vu_.assign(boites.size(), boites.size());
-        for (size_t u = 0; u < boites.size(); ++u) {
-            vus_.clear();
-            PourLesCellules(boites[u], 0, [&](size_t c) {
-                for (size_t k = debut_[c]; k < debut_[c + 1]; ++k) {
-                    const size_t r = inscrits_[k];
-                    if (r != u && vu_[r] != u && !(inscrit_[u] && r > u)) vu_[r] = u, vus_.push_back(r);
-                }
-            });
-            for (size_t r : vus_) f(r, u);
-        }
+        Commencer(visite_, boites.size());
+        for (size_t u = 0; u < boites.size(); ++u) VoisinsDe(boites, u, visite_, [&](size_t r) { f(r, u); });
     }
 
 private:
@@ -94,8 +119,7 @@ private:
     // By cell c, from debut_[c] to debut_[c + 1] in inscrits_, its boxes.
     std::vector<size_t> debut_, inscrits_, place_;
     std::vector<char> inscrit_;  // by box, inscribed
-    std::vector<size_t> vu_;     // by box, the last u it was met for
-    std::vector<size_t> vus_;
+    Visite visite_;
 };
 
 // Boxes found together, in sets that merge (union by path halving).
