@@ -801,11 +801,7 @@ private:
             for (int y = 0; y < nb; ++y) {
                 const size_t l = static_cast<size_t>(jb[static_cast<size_t>(y)]);
                 const Point2D b0 = b.trace[l - 1], b1 = b.trace[l];
-                if (std::max(a0.x, a1.x) + loin < std::min(b0.x, b1.x) ||
-                    std::max(b0.x, b1.x) + loin < std::min(a0.x, a1.x) ||
-                    std::max(a0.y, a1.y) + loin < std::min(b0.y, b1.y) ||
-                    std::max(b0.y, b1.y) + loin < std::min(a0.y, a1.y))
-                    continue;
+                if (outils_contours::BoitesEloignees(a0, a1, b0, b1, loin)) continue;
                 if (Distance2Segments(a0, a1, b0, b1) < loin * loin) return true;
             }
         }

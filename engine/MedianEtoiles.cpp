@@ -389,11 +389,7 @@ private:
             for (size_t l = 1; l < static_cast<size_t>(b.nombreSommets); ++l) {
                 const Point2D b0 = b.sommets[l - 1], b1 = b.sommets[l];
                 // Segments whose boxes lie that far apart are.
-                if (std::max(a0.x, a1.x) + loin < std::min(b0.x, b1.x) ||
-                    std::max(b0.x, b1.x) + loin < std::min(a0.x, a1.x) ||
-                    std::max(a0.y, a1.y) + loin < std::min(b0.y, b1.y) ||
-                    std::max(b0.y, b1.y) + loin < std::min(a0.y, a1.y))
-                    continue;
+                if (outils_contours::BoitesEloignees(a0, a1, b0, b1, loin)) continue;
                 if (DistanceEntreSegments(a0, a1, b0, b1) < loin) return true;
             }
         }

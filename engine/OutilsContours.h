@@ -1,6 +1,7 @@
 // Small plane helpers shared by the outline constructions.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -104,6 +105,13 @@ inline std::array<Point2D, 7> CheminReduit(const std::array<Point2D, 7>& d, doub
             {pm.x + e * (d[4].x - d[3].x), pm.y + e * (d[4].y - d[3].y)},
             vers(p1, d[5]),
             p1};
+}
+
+// Whether the boxes of the segments ab and cd lie more than d apart along
+// one of the axes (then so do the segments).
+inline bool BoitesEloignees(Point2D a, Point2D b, Point2D c, Point2D e, double d) {
+    return std::max(a.x, b.x) + d < std::min(c.x, e.x) || std::max(c.x, e.x) + d < std::min(a.x, b.x) ||
+           std::max(a.y, b.y) + d < std::min(c.y, e.y) || std::max(c.y, e.y) + d < std::min(a.y, b.y);
 }
 
 }  // namespace outils_contours
