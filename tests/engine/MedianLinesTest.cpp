@@ -600,3 +600,66 @@ TEST(ClassicMedian, DeadEndsSideBySideKeepClearOfEachOther) {
         EXPECT_GE(ecart, 30 * 11.0 / 12 - 1e-6);
     }
 }
+
+// A thin triangle 24-12-17 of a free-hand graph (points 1, 2, 3 here), its
+// wide corner at 2 (125 degrees); across its long side 1-3 the strand of
+// the corner (1, 3, 4) crosses it. The trait of the wide corner bulges
+// across to that crossing, its band running into that strand's: it is drawn
+// smaller about its crossing points, leaving them along the same directions
+// as without the strand beside (the link 3-4 taken out), its bulge smaller,
+// its line a band width (less a twelfth) from the other's; the other trait,
+// which runs into it at its own crossing point, keeps its place.
+TEST(ClassicMedian, TheWideCornerOfAThinFaceGivesWayToTheStrandAcrossIt) {
+    for (const char* methode : {"arrondi", "Zellige"}) {
+        SCOPED_TRACE(methode);
+        const bool droit = std::string(methode) == "Zellige";
+        auto dessiner = [&](EngineDoc& e, bool avecLeBrin) {
+            MedianOnly(e.doc);
+            e.doc.ListeParametresCourbeStringWindow[1] = methode;
+            planes::Graph g;
+            g.points = {{380, 466}, {448, 371}, {409, 259}, {272, 214}};
+            g.links = {{1, 2}, {2, 3}, {3, 1}};
+            if (avecLeBrin) g.links.push_back({3, 4});
+            planes::Load(e, g);
+            e.doc.LargeurBande = 24;
+            B_2_CalculTraitsMediansArray1(e.doc);
+        };
+        EngineDoc e, seul;
+        dessiner(e, true);
+        dessiner(seul, false);
+        const DoubleArray2D &t = e.doc.ArrayStringBandelettes, &s = seul.doc.ArrayStringBandelettes;
+        const int r = RowOf(e.doc, 1, 2, 3), rs = RowOf(seul.doc, 1, 2, 3), autre = RowOf(e.doc, 1, 3, 4);
+        ASSERT_NE(r, 0);
+        ASSERT_NE(rs, 0);
+        ASSERT_NE(autre, 0);
+        ASSERT_NEAR(t(r, Trait::kAngle), 125.2, 0.1);
+        const Pt p0 = At(t, r, 1), p1 = At(t, r, 5);
+        EXPECT_NEAR(Dist(p0, At(s, rs, 1)), 0, 1e-9);
+        EXPECT_NEAR(Dist(p1, At(s, rs, 5)), 0, 1e-9);
+        EXPECT_NEAR(Dir(p0, At(t, r, 3)), Dir(p0, At(s, rs, 3)), 1e-9);
+        EXPECT_NEAR(Dir(p1, At(t, r, 7)), Dir(p1, At(s, rs, 7)), 1e-9);
+        // How far the line strays from the chord P0 P1.
+        auto bombe = [&](const DoubleArray2D& u, int q) {
+            double m = 0;
+            for (Pt p : LigneDessinee(u, q, droit)) {
+                const double cx = p1.x - p0.x, cy = p1.y - p0.y;
+                m = std::max(m, std::fabs(cx * (p.y - p0.y) - cy * (p.x - p0.x)) / std::hypot(cx, cy));
+            }
+            return m;
+        };
+        EXPECT_LT(bombe(t, r), bombe(s, rs) - 1);
+        EXPECT_GE(EcartDesLignes(LigneDessinee(t, r, droit), LigneDessinee(t, autre, droit)), 24 * 11.0 / 12 - 1e-6);
+        // The other trait is the classic cubic of its corner, as drawn alone.
+        EngineDoc lui;
+        MedianOnly(lui.doc);
+        lui.doc.ListeParametresCourbeStringWindow[1] = methode;
+        lui.Points({{380, 466}, {448, 371}, {409, 259}, {272, 214}});
+        lui.Links({{1, 3, '1'}, {3, 4, '1'}});
+        A_0_CalculsNouveauGraphe(lui.doc);
+        lui.doc.LargeurBande = 24;
+        B_2_CalculTraitsMediansArray1(lui.doc);
+        const int rl = RowOf(lui.doc, 1, 3, 4);
+        ASSERT_NE(rl, 0);
+        for (int c : {1, 3, 5, 7}) EXPECT_NEAR(Dist(At(t, autre, c), At(lui.doc.ArrayStringBandelettes, rl, c)), 0, 1e-9);
+    }
+}
