@@ -103,9 +103,9 @@ void AnglesTangents(const DocumentModel& doc, int q, double& t4, double& t5, dou
 }
 
 Genre GenreDeControle(const DocumentModel& doc, char code, Genre genre) {
-    if (!fw::SameText(doc.TypeEntrelacs, "plume")) return genre;
     switch (code) {
-        case '1': case 'R': case 'S': return doc.DeltaCroisement != 0 ? Genre::MurT : genre;
+        case '1': case 'R': case 'S':
+            return doc.DeltaCroisement != 0 && fw::SameText(doc.TypeEntrelacs, "plume") ? Genre::MurT : genre;
         default: return genre;
     }
 }
@@ -189,10 +189,11 @@ Cubic CubiqueOndulee(const DocumentModel& doc, int t) {
     return Cubic{p0, c1, c4, p1};
 }
 
-void Halver(DocumentModel& doc, int t, double coupe) {
+namespace {
+
+// Writes the halves A (from P0) and B (from P1) of trait row t's cubic.
+void EcrireMoities(DocumentModel& doc, int t, const Cubic& premiere, const Cubic& seconde) {
     DoubleArray2D& table = doc.ArrayStringBandelettes;
-    Cubic premiere, seconde;
-    outils_contours::CouperCubique(CubiqueOndulee(doc, t), coupe, premiere, seconde);
     Ecrire(table, t, 1, premiere.p0);
     Ecrire(table, t, 3, premiere.p1);
     Ecrire(table, t, 11, premiere.p2);
@@ -202,18 +203,43 @@ void Halver(DocumentModel& doc, int t, double coupe) {
     Ecrire(table, t, 5, seconde.p3);
 }
 
+}  // namespace
+
+void Halver(DocumentModel& doc, int t, double coupe) {
+    Cubic premiere, seconde;
+    outils_contours::CouperCubique(CubiqueOndulee(doc, t), coupe, premiere, seconde);
+    EcrireMoities(doc, t, premiere, seconde);
+}
+
 namespace {
 
 // The line of a trait from a crossing point: the cubic `premiere` from that
 // point to the middle, then `seconde` from the middle to the other end,
 // drawn back past the crossing point by `recul` along its tangent there.
+// (The Bernstein weights of the points, PointSurCubique's at p / kPointsDeMoitie,
+// taken once.)
+struct Poids {
+    double b0, b1, b2, b3;
+};
+constexpr std::array<Poids, kPointsDeMoitie + 1> PoidsDesPoints() {
+    std::array<Poids, kPointsDeMoitie + 1> poids{};
+    for (int p = 0; p <= kPointsDeMoitie; ++p) {
+        const double u = static_cast<double>(p) / kPointsDeMoitie, v = 1 - u;
+        poids[static_cast<size_t>(p)] = {v * v * v, 3 * v * v * u, 3 * v * u * u, u * u * u};
+    }
+    return poids;
+}
+constexpr std::array<Poids, kPointsDeMoitie + 1> kPoids = PoidsDesPoints();
+Point2D PointPese(const Cubic& c, const Poids& w) {
+    return {w.b0 * c.p0.x + w.b1 * c.p1.x + w.b2 * c.p2.x + w.b3 * c.p3.x,
+            w.b0 * c.p0.y + w.b1 * c.p1.y + w.b2 * c.p2.y + w.b3 * c.p3.y};
+}
+
 void LigneDepuis(LigneDepuisUnBout& ligne, const Cubic& premiere, const Cubic& seconde, double recul) {
     for (int p = 0; p <= kPointsDeMoitie; ++p)
-        ligne[static_cast<size_t>(p) + 1] =
-            outils_contours::PointSurCubique(premiere, static_cast<double>(p) / kPointsDeMoitie);
+        ligne[static_cast<size_t>(p) + 1] = PointPese(premiere, kPoids[static_cast<size_t>(p)]);
     for (int p = 1; p <= kPointsDeMoitie; ++p)
-        ligne[static_cast<size_t>(kPointsDeMoitie + p) + 1] =
-            outils_contours::PointSurCubique(seconde, static_cast<double>(p) / kPointsDeMoitie);
+        ligne[static_cast<size_t>(kPointsDeMoitie + p) + 1] = PointPese(seconde, kPoids[static_cast<size_t>(p)]);
     // The tangent at the crossing point (where C1 lies on P0, along the
     // next control).
     const Cubic& c = premiere;
@@ -241,6 +267,17 @@ double Distance2Segments(Point2D a, Point2D b, Point2D c, Point2D d) {
     if (((d1 > 0) != (d2 > 0)) && ((d3 > 0) != (d4 > 0))) return 0;
     return std::min(std::min(Distance2PointSegment(a, c, d), Distance2PointSegment(b, c, d)),
                     std::min(Distance2PointSegment(c, a, b), Distance2PointSegment(d, a, b)));
+}
+
+// Whether the segment cd surely lies farther than r from the segment ab, so
+// that Distance2Segments, rounding and all, gives more than r squared: the
+// distance from the middle of cd to ab less half its length is never more
+// than theirs, and `marge` (on r) stands well above rounding.
+bool SurementPlusLoin(Point2D a, Point2D b, Point2D c, Point2D d, double r, double marge) {
+    const Point2D m{(c.x + d.x) / 2, (c.y + d.y) / 2};
+    const double demiLongueur = std::sqrt((d.x - c.x) * (d.x - c.x) + (d.y - c.y) * (d.y - c.y)) / 2;
+    const double l = r * (1 + 1e-9) + marge + demiLongueur;
+    return Distance2PointSegment(m, a, b) > l * l * (1 + 1e-9);
 }
 
 // The control polygon of a cubic cut in two at parameter u: P0, the two
@@ -280,11 +317,11 @@ bool CroiseAuPoint(const DocumentModel& doc, char code) {
 // Where a halved trait's cubic `c` is cut (see LignesDesTraits), with the
 // lines of its neighbours before (`avant`) and after (`apres`), the first
 // of each round the same face.
-double CoupeHorsDesCroisements(const DocumentModel& doc, const Cubic& c, char codeA, char codeB,
-                               const std::array<const LigneDuTrait*, 2>& avant,
-                               const std::array<const LigneDuTrait*, 2>& apres) {
+CoupeDuTrait CoupeHorsDesCroisements(const DocumentModel& doc, const ReglagesDeCoupe& reglages, const Cubic& c,
+                                     char codeA, char codeB, const std::array<const LigneDuTrait*, 2>& avant,
+                                     const std::array<const LigneDuTrait*, 2>& apres) {
     const PlacementsDemiTraits places = RegleDessusDessous(codeA, codeB);
-    if (places.a == places.b) return 0.5;
+    if (places.a == places.b) return {};
     const double demi = doc.LargeurBande / 2, marge = doc.LargeurContours;
     // The lines of the neighbours that start at the crossing point s.
     struct Bandes {
@@ -306,15 +343,15 @@ double CoupeHorsDesCroisements(const DocumentModel& doc, const Cubic& c, char co
     };
     const Bandes debut = CroiseAuPoint(doc, codeA) ? bandes(avant, true, c.p0) : Bandes();
     const Bandes fin = CroiseAuPoint(doc, codeB) ? bandes(apres, false, c.p3) : Bandes();
-    if (!debut.nombre && !fin.nombre) return 0.5;
+    if (!debut.nombre && !fin.nombre) return {};
     // The band's cross-section at u (full width): square to the median line,
     // or along the nib for the pen nib, whose edges are the median line
     // moved across the nib.
     struct Travers {
         Point2D a, b;
     };
-    const bool plume = fw::SameText(doc.TypeEntrelacs, "plume");
-    const Point2D nib = PointADistance({0, 0}, demi, doc.AnglePLume + kDemiPi);
+    const bool plume = reglages.plume;
+    const Point2D nib = reglages.nib;
     auto travers = [&](double u) {
         const Point2D m = outils_contours::PointSurCubique(c, u);
         Point2D n = nib;
@@ -332,14 +369,24 @@ double CoupeHorsDesCroisements(const DocumentModel& doc, const Cubic& c, char co
     // The pen nib's band is its median line swept along the nib: the
     // cross-section meets it where the median line crosses the nib's line
     // through the middle of the cross-section less than two half-widths off.
+    // Where both halves of the crossing strand are there, their lines are
+    // the band, with no drawing back past the crossing point: the pen's two
+    // pieces meet on the nib's segment through that point and the band
+    // beyond it is the other half's own, which curves on (a straight line
+    // drawn back along the tangent stood for a band that is not drawn).
     const double porteeNib = 2 * demi + marge;
     const Point2D axe{nib.x / demi, nib.y / demi};
-    auto profondeurNib = [&](const Bandes& bandes, int nombre, const Travers& t) {
+    // (With `decalage` the end of one edge, that far along the nib from the
+    // middle of the cross-section: a band reaches it less than a half-width
+    // off.)
+    auto profondeurNib = [&](const Bandes& bandes, int nombre, const Travers& t, double decalage = 0) {
         const Point2D m{(t.a.x + t.b.x) / 2, (t.a.y + t.b.y) / 2};
-        double plusPres = porteeNib;
+        const double jusqua = decalage == 0 ? porteeNib : demi + marge;
+        double plusPres = jusqua;
+        const size_t premier = nombre == 2 ? 2 : 1;  // (ligne[0]: the point drawn back)
         for (int k = 0; k < nombre; ++k) {
             const LigneDepuisUnBout& ligne = *bandes.lignes[static_cast<size_t>(k)];
-            for (size_t p = 1; p < ligne.size(); ++p) {
+            for (size_t p = premier; p < ligne.size(); ++p) {
                 // Across the nib (s) and along it (l), from m.
                 auto travers = [&](Point2D q) { return (q.x - m.x) * axe.y - (q.y - m.y) * axe.x; };
                 auto le_long = [&](Point2D q) { return (q.x - m.x) * axe.x + (q.y - m.y) * axe.y; };
@@ -350,10 +397,10 @@ double CoupeHorsDesCroisements(const DocumentModel& doc, const Cubic& c, char co
                 if ((s0 > 0 && s1 > 0) || (s0 < 0 && s1 < 0)) continue;
                 const double l0 = le_long(ligne[p - 1]), l1 = le_long(ligne[p]);
                 const double l = s0 == s1 ? (std::fabs(l0) < std::fabs(l1) ? l0 : l1) : l0 + (l1 - l0) * s0 / (s0 - s1);
-                plusPres = std::min(plusPres, std::fabs(l));
+                plusPres = std::min(plusPres, std::fabs(l - decalage));
             }
         }
-        return plusPres < porteeNib ? porteeNib - plusPres : -demi;
+        return plusPres < jusqua ? jusqua - plusPres : -demi;
     };
     auto profondeur = [&](const Bandes& bandes, int nombre, const Travers& t) {
         if (!nombre) return -demi;
@@ -361,7 +408,10 @@ double CoupeHorsDesCroisements(const DocumentModel& doc, const Cubic& c, char co
         const Point2D a = t.a, b = t.b;
         const double x0 = std::min(a.x, b.x) - portee, x1 = std::max(a.x, b.x) + portee;
         const double y0 = std::min(a.y, b.y) - portee, y1 = std::max(a.y, b.y) + portee;
-        double plusPres = portee * portee;
+        double plusPres = portee * portee, rayon = portee;
+        // (Every segment tried lies within the box, a few band widths
+        // across.)
+        const double marge = 1e-9 * (1 + std::fabs(a.x) + std::fabs(a.y) + 4 * portee);
         for (int k = 0; k < nombre; ++k) {
             const LigneDepuisUnBout& ligne = *bandes.lignes[static_cast<size_t>(k)];
             for (size_t p = 1; p < ligne.size(); ++p) {
@@ -369,7 +419,12 @@ double CoupeHorsDesCroisements(const DocumentModel& doc, const Cubic& c, char co
                 if (std::max(q0.x, q1.x) < x0 || std::min(q0.x, q1.x) > x1 || std::max(q0.y, q1.y) < y0 ||
                     std::min(q0.y, q1.y) > y1)
                     continue;
-                plusPres = std::min(plusPres, Distance2Segments(a, b, q0, q1));
+                if (SurementPlusLoin(a, b, q0, q1, rayon, marge)) continue;
+                const double d2 = Distance2Segments(a, b, q0, q1);
+                if (d2 < plusPres) {
+                    plusPres = d2;
+                    rayon = std::sqrt(d2);
+                }
             }
         }
         return portee - std::sqrt(plusPres);
@@ -378,7 +433,7 @@ double CoupeHorsDesCroisements(const DocumentModel& doc, const Cubic& c, char co
     // of each end, when there) are looked at first: those across the links
     // reach into this face only near the crossing points.
     const Travers milieu = travers(0.5);
-    if (profondeur(debut, debut.memeFace, milieu) <= 0 && profondeur(fin, fin.memeFace, milieu) <= 0) return 0.5;
+    if (profondeur(debut, debut.memeFace, milieu) <= 0 && profondeur(fin, fin.memeFace, milieu) <= 0) return {};
     constexpr int kPas = 64;
     std::array<double, kPas + 1> depuisDebut{}, depuisFin{};
     for (size_t p = 0; p <= kPas; ++p) {
@@ -392,13 +447,12 @@ double CoupeHorsDesCroisements(const DocumentModel& doc, const Cubic& c, char co
     for (size_t p = kPas; p-- > 0;) depuisFin[p] = std::min(depuisFin[p], depuisFin[p + 1]);
     // The straight drawers draw each half's control polygon, which follows
     // the cut: there the cut moves only as far as the polygon of the trait
-    // stays within a quarter band of the polygon of the middle cut.
-    const bool droit = fw::SameText(doc.TypeEntrelacs, "zellige") ||
-                       fw::SameText(doc.ListeParametresCourbeStringWindow[1], "Zellige");
+    // stays within half a band of the polygon of the middle cut.
+    const bool droit = reglages.droit;
     const Polygone milieuDuTrait = droit ? PolygoneCoupe(c, 0.5) : Polygone{};
     auto permis = [&](int p) {
         return !droit || p == kPas / 2 ||
-               EcartDesPolygones(milieuDuTrait, PolygoneCoupe(c, static_cast<double>(p) / kPas)) <= demi / 2;
+               EcartDesPolygones(milieuDuTrait, PolygoneCoupe(c, static_cast<double>(p) / kPas)) <= demi;
     };
     auto profondeurDe = [&](int p) {
         return std::max(depuisDebut[static_cast<size_t>(p)], depuisFin[static_cast<size_t>(p)]);
@@ -406,8 +460,9 @@ double CoupeHorsDesCroisements(const DocumentModel& doc, const Cubic& c, char co
     // The least deep of the cuts that leave each half a tenth of the
     // parameter at least (the outline of a half follows its median line
     // less closely the more of the trait's turn it takes), the nearest to
-    // the middle of equals.
-    constexpr int kMarge = (kPas + 9) / 10;
+    // the middle of equals. (The pen nib's edges are its median line moved,
+    // however much of the turn a half takes: there each half keeps a step.)
+    const int kMarge = plume ? 1 : (kPas + 9) / 10;
     int meilleur = kPas / 2;
     double moindre = profondeurDe(meilleur);
     for (int e = 1; e <= kPas / 2 - kMarge && moindre > 0; ++e)
@@ -416,7 +471,57 @@ double CoupeHorsDesCroisements(const DocumentModel& doc, const Cubic& c, char co
                 moindre = profondeurDe(p);
                 meilleur = p;
             }
-    return static_cast<double>(meilleur) / kPas;
+    // With no clear cut, the least deep lies between steps, where the reach
+    // into the bands of one end falls to that into the bands of the other:
+    // it is looked for on finer steps either side of the best step (each
+    // end's reach still counted as it is once clear of its bands).
+    double entrePas = static_cast<double>(meilleur) / kPas;
+    if (moindre > 0) {
+        constexpr int kFins = 16;
+        const int bas = std::max(meilleur - 1, kMarge), haut = std::min(meilleur + 1, kPas - kMarge);
+        for (int p = bas; p < haut; ++p) {
+            if (!permis(p) || !permis(p + 1)) continue;
+            for (int f = 1; f < kFins; ++f) {
+                const double u = (p + static_cast<double>(f) / kFins) / kPas;
+                const Travers t = travers(u);
+                const double a = std::min(profondeur(debut, debut.nombre, t), depuisDebut[static_cast<size_t>(p)]);
+                const double b = std::min(profondeur(fin, fin.nombre, t), depuisFin[static_cast<size_t>(p) + 1]);
+                if (std::max(a, b) < moindre) {
+                    moindre = std::max(a, b);
+                    entrePas = u;
+                }
+            }
+        }
+    }
+    CoupeDuTrait coupe;
+    coupe.milieu = coupe.bord1 = coupe.bord2 = entrePas;
+    if (moindre <= 0 || !plume) return coupe;
+    // No cross-section of the pen nib is clear: its band crosses the trait
+    // along the nib, which runs towards the band that crosses it at one end
+    // or both. Each edge then ends where it is clear of both ends' bands, the
+    // nearest to the best step within a quarter of the parameter, if both
+    // can, and the two halves meet on the segment between those two ends.
+    auto bordLibre = [&](double decalage) {
+        std::array<double, kPas + 1> d{}, f{};
+        for (size_t p = 0; p <= kPas; ++p) {
+            const Travers t = travers(static_cast<double>(p) / kPas);
+            d[p] = debut.nombre ? profondeurNib(debut, debut.nombre, t, decalage) : -demi;
+            f[p] = fin.nombre ? profondeurNib(fin, fin.nombre, t, decalage) : -demi;
+        }
+        for (size_t p = 1; p <= kPas; ++p) d[p] = std::min(d[p], d[p - 1]);
+        for (size_t p = kPas; p-- > 0;) f[p] = std::min(f[p], f[p + 1]);
+        for (int e = 0; e <= kPas / 4; ++e)
+            for (int p : {meilleur - e, meilleur + e})
+                if (p >= kMarge && p <= kPas - kMarge && std::max(d[static_cast<size_t>(p)], f[static_cast<size_t>(p)]) <= 0)
+                    return p;
+        return -1;
+    };
+    const int bord1 = bordLibre(demi), bord2 = bordLibre(-demi);
+    if (bord1 < 0 || bord2 < 0) return coupe;
+    coupe.bord1 = static_cast<double>(bord1) / kPas;
+    coupe.bord2 = static_cast<double>(bord2) / kPas;
+    coupe.milieu = (coupe.bord1 + coupe.bord2) / 2;
+    return coupe;
 }
 
 }  // namespace
@@ -428,6 +533,10 @@ void LignesDesTraits::Preparer(const DocumentModel& doc, int lignes) {
     ligneDuCoin_.assign(static_cast<size_t>(n) + 1, 0);
     // The corners of a point are consecutive rows (by corner point).
     premierCoin_.assign(static_cast<size_t>(points) + 2, 0);
+    reglages_.plume = fw::SameText(doc.TypeEntrelacs, "plume");
+    reglages_.droit = fw::SameText(doc.TypeEntrelacs, "zellige") ||
+                      fw::SameText(doc.ListeParametresCourbeStringWindow[1], "Zellige");
+    reglages_.nib = PointADistance({0, 0}, doc.LargeurBande / 2, doc.AnglePLume + kDemiPi);
     for (int q = n; q >= 1; --q) {
         const int p = coins.Row(q).corner;
         if (p >= 1 && p <= points) premierCoin_[static_cast<size_t>(p)] = q;
@@ -446,9 +555,9 @@ void LignesDesTraits::Enregistrer(const DocumentModel& doc, int r, bool pointe) 
         b = {lire(5), lire(7), lire(13), lire(9)};
     } else {
         ligne.entiere = CubiqueOndulee(doc, r);
-        Cubic seconde;
-        outils_contours::CouperCubique(ligne.entiere, 0.5, a, seconde);
-        b = Renversee(seconde);
+        outils_contours::CouperCubique(ligne.entiere, 0.5, ligne.premiere, ligne.seconde);
+        a = ligne.premiere;
+        b = Renversee(ligne.seconde);
     }
     LigneDepuis(ligne.depuisP0, a, Renversee(b), recul);
     LigneDepuis(ligne.depuisP1, b, Renversee(a), recul);
@@ -468,9 +577,9 @@ const LigneDuTrait* LignesDesTraits::LigneDuCoin(const DocumentModel& doc, int p
     return nullptr;
 }
 
-double LignesDesTraits::Coupe(const DocumentModel& doc, int q, int r, char codeA, char codeB) const {
+CoupeDuTrait LignesDesTraits::Coupe(const DocumentModel& doc, int q, int r, char codeA, char codeB) const {
     const LigneDuTrait& ligne = lignes_[static_cast<size_t>(r)];
-    if (ligne.pointe) return 0.5;
+    if (ligne.pointe) return {};
     const Corner& coin = doc.ArrayStringPointsDessin.Row(q);
     // Before: at j leaving to i (this face), at i leaving to j (across the
     // link); after: at k arriving from i, at i arriving from k.
@@ -478,12 +587,26 @@ double LignesDesTraits::Coupe(const DocumentModel& doc, int q, int r, char codeA
                                                       LigneDuCoin(doc, coin.corner, 0, coin.arriving)};
     const std::array<const LigneDuTrait*, 2> apres = {LigneDuCoin(doc, coin.leaving, coin.corner, 0),
                                                       LigneDuCoin(doc, coin.corner, coin.leaving, 0)};
-    return CoupeHorsDesCroisements(doc, ligne.entiere, codeA, codeB, avant, apres);
+    return CoupeHorsDesCroisements(doc, reglages_, ligne.entiere, codeA, codeB, avant, apres);
 }
 
 void LignesDesTraits::Halver(DocumentModel& doc, int q, int r, char codeA, char codeB) const {
-    if (lignes_[static_cast<size_t>(r)].pointe) return;
-    median_detail::Halver(doc, r, Coupe(doc, q, r, codeA, codeB));
+    const LigneDuTrait& ligne = lignes_[static_cast<size_t>(r)];
+    if (ligne.pointe) return;
+    const CoupeDuTrait coupe = Coupe(doc, q, r, codeA, codeB);
+    if (coupe.milieu == 0.5) {
+        EcrireMoities(doc, r, ligne.premiere, ligne.seconde);
+    } else {
+        Cubic premiere, seconde;
+        outils_contours::CouperCubique(ligne.entiere, coupe.milieu, premiere, seconde);
+        EcrireMoities(doc, r, premiere, seconde);
+    }
+    if (coupe.bord1 != coupe.milieu || coupe.bord2 != coupe.milieu) {
+        DoubleArray2D& table = doc.ArrayStringBandelettes;
+        table(r, Trait::kCoupeBord1) = coupe.bord1;
+        table(r, Trait::kCoupeBord2) = coupe.bord2;
+        table(r, Trait::kCoupeMilieu) = coupe.milieu;
+    }
 }
 
 void NumeroterEtEmettre(DocumentModel& doc, bool droitPermis) {

@@ -665,6 +665,16 @@ inline std::vector<std::vector<BoutDeDemi>> BoutsParLien(const Dessin& d) {
     return out;
 }
 
+// The mitre of a strand that runs along one half into the crossing point
+// and on into the other, kinked there: 1 / cos(turn / 2), the turn taken
+// between the two halves' tangents reversed at the point, `avant` and
+// `apres` (1 where one is not known).
+inline double MitreDuCoude(Point2D avant, Point2D apres) {
+    if ((avant.x == 0 && avant.y == 0) || (apres.x == 0 && apres.y == 0)) return 1;
+    const double virage = std::acos(std::clamp(-(avant.x * apres.x + avant.y * apres.y), -1.0, 1.0));
+    return 1 / std::cos(std::min(virage, M_PI * 0.9) / 2);
+}
+
 // At every crossing (the link ends of code "1" or "2" where halves of both
 // levels meet):
 //   - each half leaves the other strand's band before it ends: the ends of
@@ -687,19 +697,27 @@ inline std::vector<Defaut> VerifierDessous(const Dessin& d, const Tolerances& to
         return p;
     };
     // How far the band of half b reaches back past its crossing, where the
-    // other half `suite` of its strand goes on from the same point: a band
-    // width when the strand runs on straight. Where it bends there by more
+    // other half `suite` of its strand goes on from the same point: not at
+    // all when the strand runs on in line, `suite`'s own band being there
+    // (and looked at as well); drawn on straight, it would stand for a band
+    // that is not drawn wherever `suite` curves away. Where it bends there by more
     // than a couple of degrees (a Voronoï chord), b's band is cut near the
     // crossing and `suite`'s band takes over: cut on the line that halves the
     // bend, it reaches past the crossing by w/2 tan(bend/2) at its outer
     // edge. Drawn on by a whole width it would stand for a band that is not
     // drawn, running off the strand's bend into the half that crosses it.
+    // The pen nib's two halves meet on the nib's segment through the crossing
+    // and its band is the median line swept along the nib: past the crossing
+    // the band is `suite`'s own, however it curves on, and b's reaches no
+    // further (drawn on along its tangent it would stand for a band that is
+    // not drawn where the strand curves away).
     auto portee = [&](const Bout& b, const Bout* suite) {
         if (!suite || Distance(suite->s, b.s) > 1e-6 * std::max(w, 1.0)) return w;
+        if (d.methode->plume) return 0.0;
         const Point2D u = b.t->Arriere(b.demi), v = suite->t->Arriere(suite->demi);
         if ((u.x == 0 && u.y == 0) || (v.x == 0 && v.y == 0)) return w;
         const double coude = std::acos(std::clamp(-(u.x * v.x + u.y * v.y), -1.0, 1.0));
-        return coude < 2 * M_PI / 180 ? w : std::min(w, w / 2 * std::tan(coude / 2));
+        return coude < 2 * M_PI / 180 ? 0.0 : std::min(w, w / 2 * std::tan(coude / 2));
     };
     std::vector<Defaut> defauts;
     std::vector<bool> signale(d.traits.size(), false);
@@ -710,9 +728,12 @@ inline std::vector<Defaut> VerifierDessous(const Dessin& d, const Tolerances& to
         for (const Bout* b : ici) (b->Place() == Placement::Dessus ? dessus : dessous).push_back(b);
         if (dessus.empty() || dessous.empty()) continue;
         const Point2D s = point.front().s;
-        // The band on top through s, when both its halves are there.
+        // The band on top through s, when both its halves are there. (At a
+        // shifted crossing the two halves on top start at two points apart:
+        // each is the half of another strand, which changes level there, and
+        // joined they make a line that neither band follows.)
         std::vector<Point2D> dessusLigne;
-        if (dessus.size() == 2) {
+        if (dessus.size() == 2 && Distance(dessus[0]->s, dessus[1]->s) < 1e-6 * std::max(w, 1.0)) {
             dessusLigne = dessus[0]->Mediane();
             std::reverse(dessusLigne.begin(), dessusLigne.end());
             const std::vector<Point2D>& second = dessus[1]->Mediane();
@@ -741,10 +762,18 @@ inline std::vector<Defaut> VerifierDessous(const Dessin& d, const Tolerances& to
             int aSonPoint = 0;
             for (const Bout* o : ici) aSonPoint += Distance(o->s, h->s) < 1e-6 * std::max(w, 1.0);
             std::vector<std::vector<Point2D>> autres, tous;
+            // How much further than half a width the band on top reaches
+            // from each line of `tous`: where the strand itself changes level
+            // at its point, kinked (a crossing "2" shifted sideways), the half
+            // before the kink is cut on the line halving it and reaches the
+            // kink's mitre there, as the half after it does. (The pen nib's
+            // band has no mitre: it is the median line swept along the nib.)
+            std::vector<double> mitres;
             const std::vector<const Bout*>& autreBrin = h->Place() == Placement::Dessus ? dessous : dessus;
             for (const Bout* o : autreBrin) {
                 tous.push_back(prolongee(*o, w));
                 const bool suite = aSonPoint == 2 && Distance(o->s, h->s) < 1e-6 * std::max(w, 1.0);
+                mitres.push_back(suite && !d.methode->plume ? MitreDuCoude(o->t->Arriere(o->demi), t.Arriere(h->demi)) : 1.0);
                 const Bout* sonAutre = autreBrin.size() == 2 ? autreBrin[autreBrin[0] == o ? 1 : 0] : nullptr;
                 if (o->t != h->t && !suite) autres.push_back(prolongee(*o, portee(*o, sonAutre)));
             }
@@ -779,7 +808,12 @@ inline std::vector<Defaut> VerifierDessous(const Dessin& d, const Tolerances& to
             for (const auto* p : t.pieces) {
                 for (int bord : {1, 2}) {
                     const std::vector<Point2D> pts = Trace(BordDe(*p, h->demi, bord), d.methode->droit);
-                    if (p->sousMorceau == 1 && !dans(tous, pts.front(), limite)) {
+                    bool sousLeDessus = false;
+                    for (size_t k = 0; k < tous.size() && !sousLeDessus; ++k)
+                        sousLeDessus = (d.methode->plume ? EloignementLeLong(pts.front(), tous[k], nib)
+                                                         : EloignementPolyligne(pts.front(), tous[k]).distance) <
+                                       limite * mitres[k];
+                    if (p->sousMorceau == 1 && !sousLeDessus) {
                         signaler(pts.front(), "edge " + std::to_string(bord) + " starts outside the band on top");
                         break;
                     }

@@ -210,8 +210,6 @@ using V = Verification;
 const DefautConnu kDefautsConnus[] = {
     {"dead", "Encapsulation", V::Chevauchement},
     {"dead", "Interpolation", V::Dessous},
-    {"dent205", "plume", V::Dessous},
-    {"diag", "plume", V::Dessous},
     {"diag", "Interpolation", V::Dessous},
     {"rand", "arrondi", V::Largeur}, {"rand", "arrondi", V::Dessous}, {"rand", "arrondi", V::Chevauchement},
     {"rand", "celtique", V::Largeur}, {"rand", "celtique", V::Dessous}, {"rand", "celtique", V::Chevauchement},
@@ -227,31 +225,11 @@ const DefautConnu kDefautsConnus[] = {
     {"sharp", "zellige", V::Dessous},
     {"sharp", "plume", V::Dessous},
     {"sharp", "Encapsulation", V::Dessous},
-    {"shift1", "Interpolation", V::Largeur},
-    {"shiftP", "arrondi", V::Dessous},
-    {"shiftP", "celtique", V::Dessous},
-    {"shiftP", "Encapsulation", V::Dessous},
-    {"shiftP", "Interpolation", V::Mediane},
     {"free-hand 1", "Interpolation", V::Dessous},
-    {"free-hand 2", "plume", V::Dessous},
     {"grid 5x6 with dead ends", "zellige", V::Chevauchement},
     {"grid 5x6 with dead ends", "Interpolation", V::Dessous},
-    {"grid 5x5 with walls", "Interpolation", V::Largeur},
-    {"grid 5x5 shifted 0.15", "Interpolation", V::Largeur},
-    {"grid 5x5 of 2 shifted 0.15", "arrondi", V::Dessous},
-    {"grid 5x5 of 2 shifted 0.15", "celtique", V::Dessous},
-    {"grid 5x5 of 2 shifted 0.15", "Encapsulation", V::Dessous},
-    {"grid 5x5 of 2 shifted 0.15", "Interpolation", V::Mediane},
-    {"rosette 8", "plume", V::Dessous},
-    {"rosette 8", "Interpolation", V::Dessous},
-    {"rosette 8 with a ring", "plume", V::Dessous},
-    {"rosette 8 with a ring", "Interpolation", V::Dessous},
-    {"rosette 12", "plume", V::Dessous},
-    {"rosette 12 with a ring", "plume", V::Dessous},
     {"rosette 16", "zellige", V::Dessous},
-    {"rosette 16", "plume", V::Dessous},
     {"rosette 16 with a ring", "zellige", V::Dessous},
-    {"rosette 16 with a ring", "plume", V::Dessous},
     {"rosette 24", "arrondi", V::Dessous},
     {"rosette 24", "celtique", V::Dessous},
     {"rosette 24", "zellige", V::Dessous},
@@ -320,6 +298,40 @@ INSTANTIATE_TEST_SUITE_P(Familles, DessinsPropres, ::testing::Range<size_t>(0, F
                              return nom;
                          });
 
+// Where no cut of a trait between its over and under halves lies clear of
+// the bands crossing it at both ends, the cut goes where it reaches least
+// into them: on rand the level change of trait 2 (a 36 degree corner between
+// two crowded crossings) ends its edges outside both crossing bands only
+// between the steps of the search. The straight drawers draw the halves'
+// control polygons, which change with the cut: on the rosettes of 16 they
+// took the middle cut's, whose edges end across the bands crossing the
+// traits at the spokes, unless the polygon were let change by half a band.
+TEST(DessinsPropres, TheLevelChangeEndsItsEdgesOutsideTheCrossingBands) {
+    const struct {
+        const char* famille;
+        const char* methode;
+        int trait;  // 0: every trait
+    } cas[] = {
+        {"rand", "arrondi", 2},  {"rand", "celtique", 2}, {"rand", "zellige", 2}, {"rand", "Encapsulation", 2},
+        {"rosette 16", "zellige", 0}, {"rosette 16 with a ring", "zellige", 0},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::string(c.famille) + ", " + c.methode);
+        const Famille* famille = nullptr;
+        for (const Famille& f : Familles())
+            if (f.nom == c.famille) famille = &f;
+        ASSERT_TRUE(famille);
+        EngineDoc e;
+        famille->ouvrir(e, MethodeNommee(c.methode));
+        const Dessin d = Construire(e.doc, MethodeNommee(c.methode));
+        std::vector<Defaut> dedans;
+        for (const Defaut& f : VerifierDessous(d))
+            if ((c.trait == 0 || f.trait == c.trait) && f.texte.find("ends inside the other band") != std::string::npos)
+                dedans.push_back(f);
+        EXPECT_TRUE(dedans.empty()) << Liste(dedans);
+    }
+}
+
 // ---- The checks find the faults they are made for ----------------------------------------
 
 // A clean drawing with one piece spoiled the way a construction goes wrong:
@@ -337,6 +349,9 @@ struct Abime {
     // Not 0: on the 3 x 5 grid of links "2" with DeltaCroisementP this, at
     // a trait whose half A runs along the pen's 45 degree nib (a hairline).
     double decalageP = 0;
+    // Not 0: at a trait whose corner is of this angle (degrees) instead, its
+    // half A under and its half B over.
+    double angle = 0;
 };
 
 bool LeLongDuNib(const std::vector<Point2D>& p) {
@@ -397,6 +412,12 @@ TEST(DessinsPropres, EachCheckFindsTheFaultItIsMadeFor) {
              const Point2D u = Vers({p.m[17], p.m[18]}, {p.m[23], p.m[24]});  // along half B
              for (int k : {17, 25}) p.m[k] += u.x * w, p.m[k + 1] += u.y * w;
          }},
+        {"edge 1B of the band underneath swinging back across the band on top to its far side", "arrondi",
+         V::Dessous,
+         [&](auto& p, auto&, double w) {
+             const Point2D u = Vers({p.m[17], p.m[18]}, {p.m[23], p.m[24]});  // along half B
+             DeplacerControles(p.m, 17, {-u.x * 2 * w, -u.y * 2 * w});
+         }},
         {"half A changing level beside its crossing: the ends of its edges drawn back there", "Encapsulation",
          V::Dessous,
          [](auto& p, auto&, double) {
@@ -408,6 +429,20 @@ TEST(DessinsPropres, EachCheckFindsTheFaultItIsMadeFor) {
          [](auto& p, auto&, double) {
              const Point2D s{(p.m[1] + p.m[9]) / 2, (p.m[2] + p.m[10]) / 2};
              for (int debut : {1, 9}) p.m[debut + 6] = s.x, p.m[debut + 7] = s.y;
+         }},
+        {"half B of the pen nib changing level on the crossing strand's line, three fifths of a width into the "
+         "grid from its crossing point",
+         "plume", V::Dessous,
+         [](auto& p, auto&, double w) {
+             // On the grid the strands run straight, one across the nib and
+             // the other along it (a hairline): from half B's crossing point
+             // square to half B lies the line of the crossing strand's half
+             // that leaves into the grid, farther than the other half's
+             // band reaches along the nib.
+             const Point2D s{(p.m[17] + p.m[25]) / 2, (p.m[18] + p.m[26]) / 2};
+             const Point2D t = Vers({p.m[17], p.m[18]}, {p.m[19], p.m[20]});
+             const Point2D q{s.x - t.y * w * 0.6, s.y + t.x * w * 0.6};
+             for (int debut : {17, 25}) p.m[debut + 6] = q.x, p.m[debut + 7] = q.y;
          }},
         {"edge 1A starting a tenth of a width off", "celtique", V::Jonction,
          [&](auto& p, auto&, double w) {
@@ -427,6 +462,14 @@ TEST(DessinsPropres, EachCheckFindsTheFaultItIsMadeFor) {
              }
          },
          0, 0.3},
+        {"on the border of a grid of links '2' shifted sideways, where the strand changes level at the kink of "
+         "its shifted point: edge 1A of the half underneath starting half a width out",
+         "arrondi", V::Dessous,
+         [&](auto& p, auto&, double w) {
+             const Point2D n = dehors(p);
+             p.m[1] += n.x * w / 2, p.m[2] += n.y * w / 2;
+         },
+         0, 0.3, 180},
         {"edge 1A bulging two widths out, into the next band", "arrondi", V::Chevauchement,
          [&](auto& p, auto&, double w) {
              const Point2D n = dehors(p);
@@ -434,6 +477,14 @@ TEST(DessinsPropres, EachCheckFindsTheFaultItIsMadeFor) {
          }},
         {"half A changing level beside a crossing where both strands bend: the ends of its edges drawn back there",
          "Voronoï", V::Dessous,
+         [](auto& p, auto&, double) {
+             for (int debut : {1, 9})
+                 for (int c : {0, 1}) p.m[debut + 6 + c] = p.m[debut + c] + (p.m[debut + 6 + c] - p.m[debut + c]) / 10;
+         },
+         8},
+        {"half A changing level beside a crossing round the rosette's centre, where the strand it crosses curves "
+         "away: the ends of its edges drawn back there",
+         "arrondi", V::Dessous,
          [](auto& p, auto&, double) {
              for (int debut : {1, 9})
                  for (int c : {0, 1}) p.m[debut + 6 + c] = p.m[debut + c] + (p.m[debut + 6 + c] - p.m[debut + c]) / 10;
@@ -463,12 +514,13 @@ TEST(DessinsPropres, EachCheckFindsTheFaultItIsMadeFor) {
         Dessin d = Construire(e.doc, MethodeNommee(c.methode));
         ASSERT_TRUE(Verifier(d, c.verification).empty());
         // The first trait round an inner point of the grid (or round the rosette's centre).
-        const double angle = c.rosette ? 360.0 / c.rosette : 90;
+        const double angle = c.angle != 0 ? c.angle : c.rosette ? 360.0 / c.rosette : 90;
         const TraitDessine* t = nullptr;
         for (const TraitDessine& u : d.traits)
             if (!t && std::fabs(u.angle - angle) < 1e-6 && !u.pieces.empty() &&
-                (c.decalageP != 0 ? u.placeA != Placement::Aucun && u.placeB != Placement::Aucun &&
+                (c.decalageP != 0 && c.angle == 0 ? u.placeA != Placement::Aucun && u.placeB != Placement::Aucun &&
                                         LeLongDuNib(u.medianeA)
+                 : c.angle != 0 ? u.placeA == Placement::Dessous && u.placeB == Placement::Dessus
                                   : u.placeA == Placement::Dessus && u.placeB == Placement::Dessous))
                 t = &u;
         ASSERT_TRUE(t);
