@@ -10,6 +10,9 @@
 // another trait of the face (a dead end's loop in a merged face), it is drawn
 // smaller about its crossing points. A star tip of a nearly flat corner
 // between long links is drawn no higher than a band takes (PointeBornee).
+// A straight trait changes level where its band is clear of the strands it
+// crosses: along its chord, or, at a crossing too flat for that, with its
+// tip moved off the chord into the corner (NiveauxDesCordes).
 // The star methods know two crossings only: the walls and the oriented codes
 // are drawn as code "1".
 #include <algorithm>
@@ -542,8 +545,11 @@ private:
 // while the two still overlap. The tip may slide along the chord (the line
 // drawn stays the same): it goes to the point nearest the middle where the
 // band's edges, across the chord, are clear of the other strands at both
-// crossings; where no such point exists it stays in the middle. The halves
-// are found by link in one sorted array: linear but for the sort.
+// crossings. Where no such point exists and the chord crosses a strand
+// flatter than 30 degrees (a narrow corner of a thin triangle), the tip
+// leaves the chord into its corner (HorsDeLaCorde); else it stays in the
+// middle. The halves are found by link in one sorted array: linear but for
+// the sort.
 class NiveauxDesCordes {
 public:
     NiveauxDesCordes(DoubleArray2D& table, const GraphTable& graphe, double w) : table_(table), graphe_(graphe), w_(w) {}
@@ -799,8 +805,10 @@ private:
                             return false;
             return true;
         };
+        // Up the corner no higher than the chord is long, in at most 64 steps.
         const int pas = 32;
-        for (double h = w_ / 8; h < hauteur; h += w_ / 8) {
+        const double haut = std::min(hauteur, l), monte = std::max(w_ / 8, haut / 64);
+        for (double h = monte; h < haut; h += monte) {
             std::optional<Point2D> mieux;
             double ecart = 1e300;
             for (int k = pas / 8; k <= pas - pas / 8; ++k) {
