@@ -10,6 +10,9 @@
 // another trait of the face (a dead end's loop in a merged face), it is drawn
 // smaller about its crossing points. A star tip of a nearly flat corner
 // between long links is drawn no higher than a band takes (PointeBornee).
+// A straight trait changes level where its band is clear of the strands it
+// crosses: along its chord, or, at a crossing too flat for that, with its
+// tip moved off the chord into the corner (NiveauxDesCordes).
 // The star methods know two crossings only: the walls and the oriented codes
 // are drawn as code "1".
 #include <algorithm>
@@ -450,11 +453,14 @@ private:
 // while the two still overlap. The tip may slide along the chord (the line
 // drawn stays the same): it goes to the point nearest the middle where the
 // band's edges, across the chord, are clear of the other strands at both
-// crossings; where no such point exists it stays in the middle. The halves
-// are found by link in one sorted array: linear but for the sort.
+// crossings. Where no such point exists and the chord crosses a strand
+// flatter than 30 degrees (a narrow corner of a thin triangle), the tip
+// leaves the chord into its corner (HorsDeLaCorde); else it stays in the
+// middle. The halves are found by link in one sorted array: linear but for
+// the sort.
 class NiveauxDesCordes {
 public:
-    NiveauxDesCordes(DoubleArray2D& table, double w) : table_(table), w_(w) {}
+    NiveauxDesCordes(DoubleArray2D& table, const GraphTable& graphe, double w) : table_(table), graphe_(graphe), w_(w) {}
 
     void Placer() {
         if (!(w_ > 0)) return;
@@ -627,8 +633,17 @@ private:
         };
         essayer(bas), essayer(haut);
         for (size_t k = 0; k < nombre; ++k) essayer(interdits[k].first), essayer(interdits[k].second);
-        if (!mieux) return;
-        const Point2D q{p0.x + *mieux * u.x, p0.y + *mieux * u.y};
+        if (mieux) {
+            Pointe(r, {p0.x + *mieux * u.x, p0.y + *mieux * u.y});
+            return;
+        }
+        if (PlusPlat(p0, p1, autresA, autresB) >= kCroisementPlat) return;
+        if (const std::optional<Point2D> q = HorsDeLaCorde(r, autresA, autresB, marge)) Pointe(r, *q);
+    }
+
+    // The tip q with straight halves, their controls at the quarter points.
+    void Pointe(int r, Point2D q) {
+        const Point2D p0 = Pt(r, 1), p1 = Pt(r, 5);
         Ecrire(table_, r, 9, q);
         Ecrire(table_, r, 3, Quart(p0, q));
         Ecrire(table_, r, 11, Quart(q, p0));
@@ -636,9 +651,92 @@ private:
         Ecrire(table_, r, 7, Quart(p1, q));
     }
 
+    // The flattest angle at which the chord p0 -> p1 crosses a half of the
+    // other strands at its ends (between their lines, at most a right angle).
+    static double PlusPlat(Point2D p0, Point2D p1, const Autres& autresA, const Autres& autresB) {
+        double plat = DemiPi;
+        for (int bout = 0; bout < 2; ++bout) {
+            const Autres& autres = bout == 0 ? autresA : autresB;
+            const Point2D de = bout == 0 ? p0 : p1, vers = bout == 0 ? p1 : p0;
+            const double corde = std::atan2(vers.y - de.y, vers.x - de.x);
+            for (size_t a = 0; a < autres.n; ++a) {
+                // The half's first leg: from its point drawn back past the
+                // crossing on through the crossing.
+                const auto& d = autres.demis[a];
+                const Point2D s = d[0], z = d[1];
+                if (Distance(s, z) < 1e-9) continue;
+                const double e = std::fabs(std::remainder(std::atan2(z.y - s.y, z.x - s.x) - corde, Pi));
+                plat = std::min(plat, e);
+            }
+        }
+        return plat;
+    }
+
+    // Crossings flatter than this leave the bands lying on each other for
+    // about (w/2) / tan(15 degrees), nearly two band widths, either side.
+    static constexpr double kCroisementPlat = Pi / 6;
+
+    // No place on the chord is clear: a narrow corner's chord that leaves a
+    // crossing some twenty degrees off the strand it crosses there lies on
+    // that strand's band for longer than the trait itself (the two strands
+    // cross so flat that their bands overlap over three band widths). The
+    // tip then leaves the chord towards the corner point, each half turned
+    // away from the strand it crosses and towards its own corner, as the
+    // rays are: the strands cross steeper. It goes to the place nearest the
+    // chord, then nearest the chord's middle, where the ends of the band's
+    // edges at the tip lie clear of the strands crossed at both ends, the
+    // tip within the corner (between the chord and the corner point, on the
+    // corner's side of both links); with no such place the tip stays where
+    // it is.
+    std::optional<Point2D> HorsDeLaCorde(int r, const Autres& autresA, const Autres& autresB, double marge) const {
+        const Point2D p0 = Pt(r, 1), p1 = Pt(r, 5);
+        const int coin = static_cast<int>(table_(r, Trait::kPointCoin));
+        if (coin < 1 || coin > graphe_.ListCount()) return std::nullopt;
+        const Point2D pi{graphe_.X(coin - 1), graphe_.Y(coin - 1)};
+        const double l = Distance(p0, p1);
+        const Point2D u{(p1.x - p0.x) / l, (p1.y - p0.y) / l};
+        Point2D nrm{-u.y, u.x};
+        double hauteur = (pi.x - p0.x) * nrm.x + (pi.y - p0.y) * nrm.y;
+        if (hauteur < 0) nrm = {-nrm.x, -nrm.y}, hauteur = -hauteur;
+        if (!(hauteur > w_ / 2)) return std::nullopt;
+        // On the side of the line a -> b where `cote` lies.
+        auto dedans = [](Point2D a, Point2D b, Point2D cote, Point2D z) {
+            const double dx = b.x - a.x, dy = b.y - a.y;
+            const double sz = dx * (z.y - a.y) - dy * (z.x - a.x), sc = dx * (cote.y - a.y) - dy * (cote.x - a.x);
+            return sc > 0 ? sz > 0 : sz < 0;
+        };
+        auto clair = [&](Point2D e) {
+            for (const Autres* autres : {&autresA, &autresB})
+                for (size_t a = 0; a < autres->n; ++a)
+                    for (size_t k = 1; k < autres->points[a]; ++k)
+                        if (contours_etoiles::DistanceAuSegment(e, autres->demis[a][k - 1], autres->demis[a][k]) < marge)
+                            return false;
+            return true;
+        };
+        // Up the corner no higher than the chord is long, in at most 64 steps.
+        const int pas = 32;
+        const double haut = std::min(hauteur, l), monte = std::max(w_ / 8, haut / 64);
+        for (double h = monte; h < haut; h += monte) {
+            std::optional<Point2D> mieux;
+            double ecart = 1e300;
+            for (int k = pas / 8; k <= pas - pas / 8; ++k) {
+                const double s = l * k / pas;
+                const Point2D q{p0.x + s * u.x + h * nrm.x, p0.y + s * u.y + h * nrm.y};
+                if (!dedans(p0, pi, p1, q) || !dedans(p1, pi, p0, q)) continue;
+                const std::array<Point2D, 2> fins = contours_etoiles::FinsALaPointe(p0, q, p1, w_);
+                bool bon = true;
+                for (Point2D e : fins) bon = bon && clair(e);
+                if (bon && std::fabs(s - l / 2) < ecart) mieux = q, ecart = std::fabs(s - l / 2);
+            }
+            if (mieux) return mieux;
+        }
+        return std::nullopt;
+    }
+
     static Point2D Quart(Point2D a, Point2D b) { return {(3 * a.x + b.x) / 4, (3 * a.y + b.y) / 4}; }
 
     DoubleArray2D& table_;
+    const GraphTable& graphe_;
     double w_;
     std::vector<Bout> bouts_;  // by link
 };
@@ -767,7 +865,7 @@ void CalculTraitsEtoiles(DocumentModel& doc, Methode methode) {
     }
 
     Degagement(table, petits, pointes, doc.LargeurBande).Degager();
-    NiveauxDesCordes(table, doc.LargeurBande).Placer();
+    NiveauxDesCordes(table, graphe, doc.LargeurBande).Placer();
     for (int r = 1; r <= table.Ubound1(); ++r)
         if (const std::optional<Point2D>& pi = cellules[static_cast<size_t>(r)])
             AjouterCellule(doc.ListePolygonesEntrelacs, {table(r, 1), table(r, 2)}, {table(r, 9), table(r, 10)},

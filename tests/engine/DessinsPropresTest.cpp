@@ -217,8 +217,6 @@ const DefautConnu kDefautsConnus[] = {
     {"rand", "Encapsulation", V::Largeur}, {"rand", "Encapsulation", V::Dessous},
     {"rand", "Interpolation", V::Dessous},
     {"rand", "Interpolation", V::Chevauchement},
-    {"rand", "Alhambra", V::Dessous},
-    {"rand", "Voronoï", V::Dessous},
     {"sharp", "arrondi", V::Dessous},
     {"sharp", "celtique", V::Dessous},
     {"sharp", "zellige", V::Dessous},
