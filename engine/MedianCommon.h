@@ -224,6 +224,32 @@ private:
     ReglagesDeCoupe reglages_;
 };
 
+// ---- Traits that keep clear of each other
+
+// The traits of a face meet only at the crossing points of its links. A tip
+// (the trait of a corner wider than AngleLimiteCoin, a dead end's loop)
+// reaches out from its corner point into its face; in a face merged from
+// several (a link taken out) the tips on either side of the gap, or a dead
+// end's tip and the trait that turns round the next point, face each other.
+// In a thin face of a free-hand graph the trait of its wide corner bulges
+// across to the crossing on the far link. Their bands run into each other
+// with no crossing there: both outlines show across both bands. Each trait
+// whose line comes within a band width, less a twelfth, of the line of a
+// trait with no link in common, or the mitre of whose band at one of its
+// turns comes within half a band, less a twelfth, of that line, is drawn
+// smaller about its crossing points (its middle point drawn in towards the
+// middle of the two, its controls shortened along their own directions, so
+// that it leaves both crossings as before), a tenth at a time, down to half
+// its size, as long as the part of it that runs into the other lies more
+// than a quarter band from its crossing points (drawn smaller, it moves away
+// from the other; where it runs into it at a crossing point, which keeps its
+// place, it cannot give way). A trait that does not clear so, and those
+// drawn smaller with it, keep their first drawing. The lines are taken as
+// drawn: the control polygons with `droit` (the straight drawers), else the
+// cubics. Found through a grid of cells a band width wide: the work grows
+// with the number of traits. Returns whether some trait was drawn smaller.
+bool DegagerLesTraits(DocumentModel& doc, bool droit);
+
 // Strand numbering when needed, then the median pieces of every trait row
 // when neither outlines nor fills are displayed; with `droitPermis` the median
 // method "Zellige" picks the straight drawer.
