@@ -379,8 +379,13 @@ struct AuDela {
     // there at no less than `angle` from its line (`lien`, the link's
     // direction, the trait's side on its left as seen on the screen).
     bool autour = false;
+    // The strand runs on there from a trait hemmed in between flat traits
+    // into one of them (see Chaines::Serre): it crosses the link there at
+    // no less than `angle` too.
+    bool serre = false;
     Point2D lien;
     double angle = 0;
+    bool AuMoinsLAngle() const { return autour || serre; }
 };
 
 // The interpolation rule at the crossing point p of a trait running on to b,
@@ -391,7 +396,7 @@ struct AuDela {
 // its own the same way.
 Point2D ControleAuDela(const AuDela& a, Point2D p, Point2D b) {
     const Point2D c = a.trait ? Controle(a.point, p, b) : ControleEnBoutDeBrin(a.point, p, b);
-    if (!a.autour) return c;
+    if (!a.AuMoinsLAngle()) return c;
     const double l = Distance(p, c);
     if (l <= 0) return c;
     const Point2D d{(c.x - p.x) / l, (c.y - p.y) / l};
@@ -403,10 +408,15 @@ Point2D ControleAuDela(const AuDela& a, Point2D p, Point2D b) {
             p.y + l * (sens * std::cos(angle) * a.lien.y + std::sin(angle) * normale.y)};
 }
 
+bool FermeSurSonPoint(const DocumentModel& doc, int q);
+
 class Chaines {
 public:
     Chaines(const DocumentModel& doc, const std::vector<CoinCalcule>& calcules)
-        : doc_(doc), coins_(doc.ArrayStringPointsDessin), calcules_(calcules) {}
+        : doc_(doc), coins_(doc.ArrayStringPointsDessin), calcules_(calcules),
+          serre_(static_cast<size_t>(coins_.Count()) + 1, false) {
+        for (int q = 1; q <= coins_.Count(); ++q) serre_[static_cast<size_t>(q)] = Serre(q);
+    }
 
     const CoinCalcule* Calcule(int q) const {
         return q >= 1 && q <= coins_.Count() ? &calcules_[static_cast<size_t>(q)] : nullptr;
@@ -432,6 +442,10 @@ public:
             const int v = avant ? coin.acrossArriving : coin.acrossLeaving;
             if (coins_.Row(v).corner == coin.corner) {
                 r.autour = true;
+            } else if (serre_[static_cast<size_t>(q)] || serre_[static_cast<size_t>(v)]) {
+                r.serre = true;
+            }
+            if (r.AuMoinsLAngle()) {
                 r.lien = avant ? Unitaire(c.pj, c.pi) : Unitaire(c.pi, c.pk);
                 r.angle = doc_.AngleCroisement;
             }
@@ -446,9 +460,35 @@ public:
     }
 
 private:
+    // A corner of a straight run: a plain trait whose corner is flat, at a
+    // point with more than two links, its strand going on to other points.
+    bool Plat(int q) const {
+        const CoinCalcule& c = calcules_[static_cast<size_t>(q)];
+        return c.trace && !c.ParLaPointe() && std::fabs(c.angle - Pi) <= kPlat && !FermeSurSonPoint(doc_, q);
+    }
+    // A plain trait hemmed in between flat traits: across both its crossings
+    // its strand runs on into a trait of a straight run (a border, the side
+    // of a face whose link was taken out), at a point of more than two links.
+    // The chain there runs nearly along the links, so the trait would cross
+    // both of them almost along their lines, its band lying inside both
+    // crossing bands up to its middle, where it changes level. (At a point of
+    // two links, a grid's corner, the strand round the outside of the point
+    // crosses there instead, turning away.)
+    bool Serre(int q) const {
+        const Corner& coin = coins_.Row(q);
+        const CoinCalcule& c = calcules_[static_cast<size_t>(q)];
+        if (!c.trace || c.ParLaPointe() || std::fabs(c.angle - Pi) <= kPlat || FermeSurSonPoint(doc_, q)) return false;
+        for (int v : {coin.acrossArriving, coin.acrossLeaving})
+            if (v < 1 || v > coins_.Count() || coins_.Row(v).corner == coin.corner || !Plat(v)) return false;
+        return true;
+    }
+    // How far from flat a corner of a straight run may be.
+    static constexpr double kPlat = Pi / 180;
+
     const DocumentModel& doc_;
     const CornerTable& coins_;
     const std::vector<CoinCalcule>& calcules_;
+    std::vector<bool> serre_;
 };
 
 // A crossing point of the corner, the link's middle for a code of no link

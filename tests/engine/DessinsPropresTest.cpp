@@ -209,7 +209,6 @@ using V = Verification;
 // Mend, then take the case out: a listed case that passes fails the test.
 const DefautConnu kDefautsConnus[] = {
     {"dead", "Encapsulation", V::Chevauchement},
-    {"dead", "Interpolation", V::Dessous},
     {"dent205", "plume", V::Dessous},
     {"diag", "plume", V::Dessous},
     {"diag", "Interpolation", V::Dessous},
@@ -231,7 +230,6 @@ const DefautConnu kDefautsConnus[] = {
     {"sharp", "Encapsulation", V::Dessous},
     {"free-hand 1", "Interpolation", V::Dessous},
     {"grid 5x6 with dead ends", "zellige", V::Chevauchement},
-    {"grid 5x6 with dead ends", "Interpolation", V::Dessous},
     {"rosette 8", "plume", V::Dessous},
     {"rosette 8 with a ring", "plume", V::Dessous},
     {"rosette 12", "plume", V::Dessous},

@@ -940,6 +940,72 @@ TEST(InterpolationPasse, TheFlatTraitOfAGridsBorderPointFollowsTheRule) {
     EXPECT_NEAR(t(r, 10), 100 - 3 * 45 * f / 4, 1e-9);
 }
 
+// A plain trait whose strand runs on across both its crossings into flat
+// traits (here at the left border point (100, 280) of a grid of 5 rows and 3
+// columns: the border below it and, with the link (190, 190)-(190, 280)
+// taken out, the straight run along its east link) crossed both links
+// nearly along their lines, at the 18.4 degrees of the rule; its band stayed
+// inside both crossing bands up to its middle, where it changes level. It
+// crosses them at no less than the crossing angle now, and the flat trait
+// beyond turns with it (no kink). Where the rule crosses steeper, or at a
+// point of two links (the grid's corner, where the strand round the outside
+// of the point crosses), or with the link kept, the rule stays.
+TEST(InterpolationPasse, ATraitHemmedInByFlatTraitsCrossesAtTheCrossingAngle) {
+    const double regle = std::atan(1.0 / 3) * 180 / kPi;
+    struct Cas {
+        const char* nom;
+        bool sansLeLien;
+        double angleCroisement;  // degrees
+        int j, i, k;
+        double angleP0, angleP1;  // degrees from the link at P0 and at P1
+    };
+    const Cas cas[] = {
+        {"hemmed in, crossing angle 45", true, 45, 8, 7, 10, 45, 45},
+        {"hemmed in, crossing angle 30", true, 30, 8, 7, 10, 30, 30},
+        {"hemmed in, the rule steeper than 10", true, 10, 8, 7, 10, regle, regle},
+        {"the link kept: the rule", false, 45, 8, 7, 10, 45, regle},
+        {"the grid's corner: the rule", true, 45, 10, 13, 14, regle, regle},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        std::mt19937 rng(1);
+        planes::Graph g = planes::Grid(5, 3, 90, rng);
+        if (c.sansLeLien) g.links.erase(std::find(g.links.begin(), g.links.end(), std::pair{5, 8}));
+        EngineDoc e;
+        median_test::MedianOnly(e.doc);
+        e.doc.ListeParametresCourbeStringWindow[1] = "Interpolation";
+        e.doc.LargeurBande = 30;
+        e.doc.AngleCroisement = c.angleCroisement * kPi / 180;
+        planes::Load(e, g, '1');
+        B_2_CalculTraitsMediansInterpolationArray(e.doc);
+        const DoubleArray2D& t = e.doc.ArrayStringBandelettes;
+        methodes_test::ExpectTraitsFinis(t);
+        const int r = RowOf(e.doc, c.j, c.i, c.k);
+        ASSERT_GT(r, 0);
+        auto point = [&](int n) { return Pt{g.points[static_cast<size_t>(n - 1)].first, g.points[static_cast<size_t>(n - 1)].second}; };
+        // The angle between the leg from a crossing point to its control and
+        // the link's line.
+        auto angle = [](Pt p, Pt ctl, Pt a, Pt b) {
+            const double u = std::atan2(ctl.y - p.y, ctl.x - p.x), v = std::atan2(b.y - a.y, b.x - a.x);
+            return std::fabs(std::remainder(u - v, kPi)) * 180 / kPi;
+        };
+        EXPECT_NEAR(angle(At(t, r, 1), At(t, r, 3), point(c.j), point(c.i)), c.angleP0, 1e-6);
+        EXPECT_NEAR(angle(At(t, r, 5), At(t, r, 7), point(c.i), point(c.k)), c.angleP1, 1e-6);
+        // The flat border trait below, 13 -> 10 -> 7, leaves the same crossing
+        // point (100, 325) the opposite way.
+        if (c.i == 7) {
+            const int b = RowOf(e.doc, 13, 10, 7);
+            ASSERT_GT(b, 0);
+            const Pt p1 = At(t, b, 5), ici = At(t, r, 5);
+            ASSERT_NEAR(Dist(p1, ici), 0, 1e-9);
+            const Pt u = At(t, b, 7), v = At(t, r, 7);
+            const double cosinus = ((u.x - p1.x) * (v.x - ici.x) + (u.y - p1.y) * (v.y - ici.y)) /
+                                   (Dist(u, p1) * Dist(v, ici));
+            EXPECT_NEAR(cosinus, -1, 1e-9);
+        }
+    }
+}
+
 // ---- Whole graphs ----------------------------------------------------------------------
 
 struct Reglage {
