@@ -211,7 +211,6 @@ const DefautConnu kDefautsConnus[] = {
     {"dead", "Encapsulation", V::Chevauchement},
     {"dent205", "plume", V::Dessous},
     {"diag", "plume", V::Dessous},
-    {"diag", "Interpolation", V::Dessous},
     {"rand", "arrondi", V::Largeur}, {"rand", "arrondi", V::Dessous}, {"rand", "arrondi", V::Chevauchement},
     {"rand", "celtique", V::Largeur}, {"rand", "celtique", V::Dessous}, {"rand", "celtique", V::Chevauchement},
     {"rand", "zellige", V::Largeur}, {"rand", "zellige", V::Dessous},
@@ -249,7 +248,6 @@ const DefautConnu kDefautsConnus[] = {
     {"rosette 24 with a ring", "zellige", V::Dessous},
     {"rosette 24 with a ring", "plume", V::Dessous},
     {"rosette 24 with a ring", "Encapsulation", V::Dessous},
-    {"rosette 24 with a ring", "Interpolation", V::Dessous},
 };
 
 bool Connu(const std::string& famille, const char* methode, Verification v) {

@@ -1006,6 +1006,74 @@ TEST(InterpolationPasse, ATraitHemmedInByFlatTraitsCrossesAtTheCrossingAngle) {
     }
 }
 
+// In a row of two squares with diagonals to the middle of the bottom (1-5 and
+// 3-5), the chain bends hard at the crossing point of the middle link 2-5:
+// from the middle of the link 1-2 it runs to the middle of the diagonal 3-5,
+// so the rule crossed the link at 63.4 degrees, and the other strand the same
+// the other way: the two met at 53 degrees, and with squares of 110 and bands
+// of 30 each band still lay on the other at the middles of the 55 long
+// traits of the triangles, where they change level. Both cross no steeper
+// than the crossing angle (or its complement, when steeper) now, and the four
+// traits that meet there keep one tangent. With squares of 330 the bands
+// clear each other well before the middles, and without the diagonals the
+// grid's 45 degrees stay for any setting: the rule stays.
+TEST(InterpolationPasse, StrandsCrossALinkNoSteeperThanTheCrossingAngle) {
+    const double regle = std::atan(2.0) * 180 / kPi;
+    struct Cas {
+        const char* nom;
+        bool diagonales;
+        double pas;
+        double angleCroisement, attendu;  // degrees
+    };
+    const Cas cas[] = {
+        {"diagonals, crossing angle 45", true, 110, 45, 45},
+        {"diagonals, crossing angle 30: its complement", true, 110, 30, 60},
+        {"diagonals, crossing angle 60", true, 110, 60, 60},
+        {"diagonals, crossing angle 70: the rule", true, 110, 70, regle},
+        {"diagonals, squares of 330: the rule", true, 330, 45, regle},
+        {"no diagonals, crossing angle 30: the rule", false, 110, 30, 45},
+        {"no diagonals, crossing angle 60: the rule", false, 110, 60, 45},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        std::mt19937 rng(1);
+        planes::Graph g = planes::Grid(2, 3, c.pas, rng);
+        if (c.diagonales) {
+            g.links.emplace_back(1, 5);
+            g.links.emplace_back(3, 5);
+        }
+        EngineDoc e;
+        median_test::MedianOnly(e.doc);
+        e.doc.ListeParametresCourbeStringWindow[1] = "Interpolation";
+        e.doc.LargeurBande = 30;
+        e.doc.AngleCroisement = c.angleCroisement * kPi / 180;
+        planes::Load(e, g, '1');
+        B_2_CalculTraitsMediansInterpolationArray(e.doc);
+        const DoubleArray2D& t = e.doc.ArrayStringBandelettes;
+        methodes_test::ExpectTraitsFinis(t);
+        const Pt croisement{100 + c.pas, 100 + c.pas / 2};
+        std::vector<Pt> directions;
+        for (int r = 1; r <= t.Ubound1(); ++r)
+            for (int bout : {1, 5})
+                if (Dist(At(t, r, bout), croisement) < 1e-9) {
+                    const Pt p = At(t, r, bout), ctl = At(t, r, bout + 2);
+                    const double l = Dist(p, ctl);
+                    ASSERT_GT(l, 0);
+                    directions.push_back({(ctl.x - p.x) / l, (ctl.y - p.y) / l});
+                }
+        ASSERT_EQ(directions.size(), 4u);
+        for (const Pt& d : directions) {
+            // From the vertical link.
+            EXPECT_NEAR(std::acos(std::fabs(d.y)) * 180 / kPi, c.attendu, 1e-6);
+            // Each direction has the opposite one among the others: two
+            // strands, each without a kink.
+            const bool oppose = std::any_of(directions.begin(), directions.end(),
+                                            [&](const Pt& o) { return std::hypot(o.x + d.x, o.y + d.y) < 1e-9; });
+            EXPECT_TRUE(oppose);
+        }
+    }
+}
+
 // ---- Whole graphs ----------------------------------------------------------------------
 
 struct Reglage {
