@@ -97,59 +97,89 @@ void DenouerPolygone(Bord& b, double w) {
 // and end directions stay), until it lies there; the fit is kept only where
 // it brings the edge's inner part (a third to two thirds of the way) nearer
 // to w/2 from the median.
-void RamenerAuParallele(Bord& e, const Cubic& m, double w) {
-    using outils_contours::PointSurCubique;
-    using outils_contours::TangenteSurCubique;
-    constexpr int kPas = 24;
-    std::array<Point2D, kPas + 1> ligne;
-    bool echantillonnee = false;
-    auto ecart = [&](const Bord& b) {
-        if (!echantillonnee)
-            for (int k = 0; k <= kPas; ++k) ligne[static_cast<size_t>(k)] = PointSurCubique(m, double(k) / kPas);
-        echantillonnee = true;
+class Parallele {
+public:
+    Parallele(const Cubic& m, double w) : m_(m), w_(w) {
+        q_ = outils_contours::PointSurCubique(m, 0.5);
+        const Point2D t = outils_contours::TangenteSurCubique(m, 0.5);
+        const double lt = std::hypot(t.x, t.y);
+        valide_ = lt > 1e-9;
+        if (valide_) n_ = {-t.y / lt, t.x / lt};
+    }
+
+    void Ramener(Bord& e) {
+        if (!valide_) return;
+        const double w = w_;
+        const Point2D q = q_, n = n_;
+        const Point2D em = outils_contours::PointSurCubique(Cubic{e.debut, e.controle1, e.controle2, e.fin}, 0.5);
+        const double cote = (em.x - q.x) * n.x + (em.y - q.y) * n.y >= 0 ? w / 2 : -w / 2;
+        const Point2D cible{q.x + n.x * cote, q.y + n.y * cote};
+        if (!PlusLoinQue(em.x - cible.x, em.y - cible.y, w / 12)) return;
+        const double avant = Ecart(e);
+        if (!(avant > w / 12)) return;
+        Point2D u{e.controle1.x - e.debut.x, e.controle1.y - e.debut.y};
+        Point2D v{e.controle2.x - e.fin.x, e.controle2.y - e.fin.y};
+        const double la = std::hypot(u.x, u.y), lb = std::hypot(v.x, v.y);
+        if (!(la > 1e-9 && lb > 1e-9)) return;
+        u = {u.x / la, u.y / la};
+        v = {v.x / lb, v.y / lb};
+        const double det = u.x * v.y - u.y * v.x;
+        if (!(std::fabs(det) > 0.1)) return;
+        // B(1/2) = (4 debut + 4 fin + 3 a u + 3 b v) / 8.
+        const Point2D r{(8 * cible.x - 4 * e.debut.x - 4 * e.fin.x) / 3, (8 * cible.y - 4 * e.debut.y - 4 * e.fin.y) / 3};
+        const double a = (r.x * v.y - r.y * v.x) / det;
+        const double b = (u.x * r.y - u.y * r.x) / det;
+        if (!(a > 0 && b > 0 && a < 3 * la && b < 3 * lb)) return;
+        Bord essai = e;
+        essai.controle1 = {e.debut.x + a * u.x, e.debut.y + a * u.y};
+        essai.controle2 = {e.fin.x + b * v.x, e.fin.y + b * v.y};
+        if (Ecart(essai) < avant - w / 50) e = essai;
+    }
+
+private:
+    static constexpr int kPas = 24;
+
+    // Whether hypot(x, y) > l, hypot taken only where the squares leave it
+    // in doubt.
+    static bool PlusLoinQue(double x, double y, double l) {
+        const double d2 = x * x + y * y, l2 = l * l;
+        if (d2 < l2 * (1 - 1e-9)) return false;
+        if (d2 > l2 * (1 + 1e-9)) return true;
+        return std::hypot(x, y) > l;
+    }
+
+    // How far the inner part of b strays from w/2 off the median line.
+    double Ecart(const Bord& b) {
+        using outils_contours::PointSurCubique;
+        if (!echantillonnee_)
+            for (int k = 0; k <= kPas; ++k) ligne_[static_cast<size_t>(k)] = PointSurCubique(m_, double(k) / kPas);
+        echantillonnee_ = true;
         double pire = 0;
         for (double u : {1.0 / 3, 0.5, 2.0 / 3}) {
             const Point2D q = PointSurCubique(Cubic{b.debut, b.controle1, b.controle2, b.fin}, u);
             double d = 1e300;
             for (int k = 0; k < kPas; ++k) {
-                const Point2D p0 = ligne[static_cast<size_t>(k)], p1 = ligne[static_cast<size_t>(k) + 1];
+                const Point2D p0 = ligne_[static_cast<size_t>(k)], p1 = ligne_[static_cast<size_t>(k) + 1];
                 const double dx = p1.x - p0.x, dy = p1.y - p0.y, l2 = dx * dx + dy * dy;
                 const double s = l2 > 0 ? std::clamp(((q.x - p0.x) * dx + (q.y - p0.y) * dy) / l2, 0.0, 1.0) : 0;
-                d = std::min(d, std::hypot(q.x - p0.x - s * dx, q.y - p0.y - s * dy));
+                const double ex = q.x - p0.x - s * dx, ey = q.y - p0.y - s * dy;
+                // (A segment surely no nearer than the nearest yet leaves
+                // the least as it is.)
+                if (ex * ex + ey * ey > d * d * (1 + 1e-9)) continue;
+                d = std::min(d, std::hypot(ex, ey));
             }
-            pire = std::max(pire, std::fabs(d - w / 2));
+            pire = std::max(pire, std::fabs(d - w_ / 2));
         }
         return pire;
-    };
-    const Point2D q = PointSurCubique(m, 0.5);
-    const Point2D t = TangenteSurCubique(m, 0.5);
-    const double lt = std::hypot(t.x, t.y);
-    if (!(lt > 1e-9)) return;
-    const Point2D n{-t.y / lt, t.x / lt};
-    const Point2D em = PointSurCubique(Cubic{e.debut, e.controle1, e.controle2, e.fin}, 0.5);
-    const double cote = (em.x - q.x) * n.x + (em.y - q.y) * n.y >= 0 ? w / 2 : -w / 2;
-    const Point2D cible{q.x + n.x * cote, q.y + n.y * cote};
-    if (!(std::hypot(em.x - cible.x, em.y - cible.y) > w / 12)) return;
-    const double avant = ecart(e);
-    if (!(avant > w / 12)) return;
-    Point2D u{e.controle1.x - e.debut.x, e.controle1.y - e.debut.y};
-    Point2D v{e.controle2.x - e.fin.x, e.controle2.y - e.fin.y};
-    const double la = std::hypot(u.x, u.y), lb = std::hypot(v.x, v.y);
-    if (!(la > 1e-9 && lb > 1e-9)) return;
-    u = {u.x / la, u.y / la};
-    v = {v.x / lb, v.y / lb};
-    const double det = u.x * v.y - u.y * v.x;
-    if (!(std::fabs(det) > 0.1)) return;
-    // B(1/2) = (4 debut + 4 fin + 3 a u + 3 b v) / 8.
-    const Point2D r{(8 * cible.x - 4 * e.debut.x - 4 * e.fin.x) / 3, (8 * cible.y - 4 * e.debut.y - 4 * e.fin.y) / 3};
-    const double a = (r.x * v.y - r.y * v.x) / det;
-    const double b = (u.x * r.y - u.y * r.x) / det;
-    if (!(a > 0 && b > 0 && a < 3 * la && b < 3 * lb)) return;
-    Bord essai = e;
-    essai.controle1 = {e.debut.x + a * u.x, e.debut.y + a * u.y};
-    essai.controle2 = {e.fin.x + b * v.x, e.fin.y + b * v.y};
-    if (ecart(essai) < avant - w / 50) e = essai;
-}
+    }
+
+    Cubic m_;
+    double w_;
+    Point2D q_{}, n_{};
+    bool valide_ = false;
+    std::array<Point2D, kPas + 1> ligne_;
+    bool echantillonnee_ = false;
+};
 
 // Values kept in the band-end cells pass through the number-text form, which
 // writes -0 and non-finite values as 0.
@@ -234,10 +264,21 @@ void FinsDeBord(const Cubic& a, const Cubic& b, double w, bool dernier, const Co
 }
 
 void AjustementControlesBords(const Cubic& a, const Cubic& b, double w, BordsBande& bande) {
-    auto ajuster = [w](Point2D m1, Point2D m2, double cote, Bord& bord) {
-        const double t = AngleTrigonometrique(m1.x, m1.y, m2.x, m2.y) + cote;
-        const Point2D g1 = ModuleDessin::RotationXY(m1.x, m1.y, m1.x + w / 2, m1.y, t);
-        const Point2D g2 = ModuleDessin::RotationXY(m2.x, m2.y, m2.x + w / 2, m2.y, t);
+    // (Each middle leg's direction is taken once for both of its edges, and
+    // the cosine and sine of each guide line's angle once for both of its
+    // points: RotationXY as it stands, with them.)
+    auto tourner = [](double cx, double cy, double x, double y, double c, double s) {
+        const double dx = x - cx;
+        const double dy = y - cy;
+        const double xr = cx + dx * c + dy * s;
+        const double yr = cy - dx * s + dy * c;
+        return Point2D{outils_contours::Canonique(xr), outils_contours::Canonique(yr)};
+    };
+    auto ajuster = [w, &tourner](Point2D m1, Point2D m2, double direction, double cote, Bord& bord) {
+        const double t = direction + cote;
+        const double cosinus = std::cos(t), sinus = std::sin(t);
+        const Point2D g1 = tourner(m1.x, m1.y, m1.x + w / 2, m1.y, cosinus, sinus);
+        const Point2D g2 = tourner(m2.x, m2.y, m2.x + w / 2, m2.y, cosinus, sinus);
         auto glisser = [&](Point2D fixe, Point2D& controle) {
             const ModuleDessin::IntersectionResult r =
                 ModuleDessin::IntersectionXY(fixe.x, fixe.y, controle.x, controle.y, g1.x, g1.y, g2.x, g2.y);
@@ -247,14 +288,67 @@ void AjustementControlesBords(const Cubic& a, const Cubic& b, double w, BordsBan
         glisser(bord.fin, bord.controle2);
     };
     // Both middle legs run in the strand's direction of travel.
-    ajuster(a.p1, a.p2, DemiPi, bande.bord1A);
-    ajuster(b.p2, b.p1, DemiPi, bande.bord1B);
-    ajuster(a.p1, a.p2, -DemiPi, bande.bord2A);
-    ajuster(b.p2, b.p1, -DemiPi, bande.bord2B);
+    const double da = AngleTrigonometrique(a.p1.x, a.p1.y, a.p2.x, a.p2.y);
+    const double db = AngleTrigonometrique(b.p2.x, b.p2.y, b.p1.x, b.p1.y);
+    ajuster(a.p1, a.p2, da, DemiPi, bande.bord1A);
+    ajuster(b.p2, b.p1, db, DemiPi, bande.bord1B);
+    ajuster(a.p1, a.p2, da, -DemiPi, bande.bord2A);
+    ajuster(b.p2, b.p1, db, -DemiPi, bande.bord2B);
 }
+
+namespace {
+
+// Whether the edges bordsA[premier .. n - 1] and bordsB[premier .. n - 1],
+// which end at one point, can cross only there: the control points of each
+// side lie in a cone from that point (half-angle under 87 degrees) on
+// either side of one line through it, the line between the directions in
+// which the two last edges leave it. Each cubic lies in the hull of its
+// control points, and the points taken along it within rounding of it, so
+// that their lines can then meet only within far less than 1e-6 of the end
+// point (coordinates up to 1e5), where no cut is made.
+bool Separes(Bord* const* bordsA, Bord* const* bordsB, int premier, int n) {
+    const Point2D fin = bordsA[n - 1]->fin;
+    if (bordsB[n - 1]->fin.x != fin.x || bordsB[n - 1]->fin.y != fin.y) return false;
+    constexpr double kBorne = 1e5;
+    auto direction = [&](const Bord& b, Point2D& u) {
+        for (Point2D q : {b.controle2, b.controle1, b.debut}) {
+            const double dx = q.x - fin.x, dy = q.y - fin.y, l = std::sqrt(dx * dx + dy * dy);
+            if (l > 1e-6) {
+                u = {dx / l, dy / l};
+                return true;
+            }
+        }
+        return false;
+    };
+    Point2D ua{}, ub{};
+    if (!direction(*bordsA[n - 1], ua) || !direction(*bordsB[n - 1], ub)) return false;
+    const Point2D normale{ua.x - ub.x, ua.y - ub.y};
+    const double n2 = normale.x * normale.x + normale.y * normale.y;
+    if (!(n2 > 1e-6)) return false;
+    // cos 87 degrees, squared.
+    constexpr double kCos2 = 0.0523359562429438 * 0.0523359562429438;
+    auto dansLeCone = [&](Bord* const* bords, double signe) {
+        for (int e = premier; e < n; ++e) {
+            const Bord& b = *bords[e];
+            for (Point2D q : {b.debut, b.controle1, b.controle2, b.fin}) {
+                if (!(std::fabs(q.x) < kBorne && std::fabs(q.y) < kBorne)) return false;
+                const double dx = q.x - fin.x, dy = q.y - fin.y;
+                const double p = signe * (dx * normale.x + dy * normale.y);
+                if (dx == 0 && dy == 0) continue;
+                if (!(p > 0 && p * p > kCos2 * n2 * (dx * dx + dy * dy))) return false;
+            }
+        }
+        return true;
+    };
+    return dansLeCone(bordsA, 1) && dansLeCone(bordsB, -1);
+}
+
+}  // namespace
 
 void CoupeInterieureAuMilieu(Bord* const* bordsA, Bord* const* bordsB, int n, double w) {
     if (n < 1) return;
+    // (Edges that cannot cross short of the end are left at once.)
+    if (Separes(bordsA, bordsB, 0, n)) return;
     constexpr int kPas = 4;
     // The two edges as lines of points, each point with its edge and
     // parameter.
@@ -279,7 +373,7 @@ void CoupeInterieureAuMilieu(Bord* const* bordsA, Bord* const* bordsB, int n, do
     };
     int premier = n;
     while (premier > 0 && proche(*bordsA[premier - 1]) && proche(*bordsB[premier - 1])) --premier;
-    if (premier == n) return;
+    if (premier == n || (premier > 0 && Separes(bordsA, bordsB, premier, n))) return;
     thread_local std::vector<Echantillon> la, lb;
     auto ligne = [&](Bord* const* bords, std::vector<Echantillon>& l) {
         l.clear();
@@ -294,15 +388,39 @@ void CoupeInterieureAuMilieu(Bord* const* bordsA, Bord* const* bordsB, int n, do
     };
     ligne(bordsA, la);
     ligne(bordsB, lb);
+    // The box of each segment of the lines of points (segment k from point
+    // k - 1 to point k), and the segments that come within half the band of
+    // the end: a crossing on any other lies farther off (with a margin well
+    // above rounding), so that only pairs of those are tried.
+    struct Boite {
+        double x0, x1, y0, y1;
+    };
+    thread_local std::vector<Boite> ba, bb;
+    thread_local std::vector<size_t> pa, pb;
+    const double portee = w / 2 + 1e-6 * (1 + std::fabs(fin.x) + std::fabs(fin.y) + w);
+    auto segments = [&](const std::vector<Echantillon>& l, std::vector<Boite>& boites, std::vector<size_t>& pres) {
+        boites.resize(l.size());
+        pres.clear();
+        for (size_t k = l.size() - 1; k >= 1; --k) {
+            const Point2D p0 = l[k - 1].p, p1 = l[k].p;
+            const Boite b{std::min(p0.x, p1.x), std::max(p0.x, p1.x), std::min(p0.y, p1.y), std::max(p0.y, p1.y)};
+            boites[k] = b;
+            const double dx = std::max({0.0, b.x0 - fin.x, fin.x - b.x1});
+            const double dy = std::max({0.0, b.y0 - fin.y, fin.y - b.y1});
+            if (!(dx * dx + dy * dy > portee * portee)) pres.push_back(k);
+        }
+    };
+    segments(la, ba, pa);
+    segments(lb, bb, pb);
     // The last crossing along edge A before its end, within half the band
     // of that end (farther off, as at the crossing of a dead end's loop with
     // itself, the edges cross for good reason).
-    for (size_t i = la.size() - 1; i >= 1; --i)
-        for (size_t j = lb.size() - 1; j >= 1; --j) {
+    for (size_t i : pa)
+        for (size_t j : pb) {
+            const Boite& xa = ba[i];
+            const Boite& xb = bb[j];
+            if (xa.x1 < xb.x0 || xb.x1 < xa.x0 || xa.y1 < xb.y0 || xb.y1 < xa.y0) continue;
             const Point2D a0 = la[i - 1].p, a1 = la[i].p, b0 = lb[j - 1].p, b1 = lb[j].p;
-            if (std::max(a0.x, a1.x) < std::min(b0.x, b1.x) || std::max(b0.x, b1.x) < std::min(a0.x, a1.x) ||
-                std::max(a0.y, a1.y) < std::min(b0.y, b1.y) || std::max(b0.y, b1.y) < std::min(a0.y, a1.y))
-                continue;
             double s = 0, t = 0;
             if (!outils_contours::CroisementDeSegments(a0, a1, b0, b1, s, t)) continue;
             const Point2D x{la[i - 1].p.x + (la[i].p.x - la[i - 1].p.x) * s,
@@ -711,8 +829,9 @@ void ConstructionTrait::Morceaux(int s0, int s1, BordsBande* bandes, Cubic* medi
             BordsBande& fins = fins_[static_cast<size_t>(bande)];
             BordsBande bords = CalculBordsBande(trait_, a, b, premier, dernier, w, premier ? nullptr : &fins);
             if (!p_.droit && !p_.entortillement && !trait_.regles.selonLaMediane) {
-                for (Bord* e : {&bords.bord1A, &bords.bord2A}) RamenerAuParallele(*e, a, w);
-                for (Bord* e : {&bords.bord1B, &bords.bord2B}) RamenerAuParallele(*e, b, w);
+                Parallele parA(a, w), parB(b, w);
+                for (Bord* e : {&bords.bord1A, &bords.bord2A}) parA.Ramener(*e);
+                for (Bord* e : {&bords.bord1B, &bords.bord2B}) parB.Ramener(*e);
             }
             if (p_.entortillement) EchangeMoitiesBords(bords);
             else if (p_.droit)

@@ -14,6 +14,7 @@
 #include "engine/MedianLines.h"
 #include "engine/OutilsContours.h"
 #include "framework/core/Parallel.h"
+#include "framework/core/Text.h"
 
 using namespace median_detail;
 
@@ -170,5 +171,7 @@ void B_2_CalculTraitsMediansArray1(DocumentModel& doc) {
     }
     doc.LongueurPointe = derniereLongueurPointe;
     doc.LongueurTangenteCoin = derniereLongueurTangente;
+    // Traits that run into another of their face are drawn smaller.
+    DegagerLesTraits(doc, fw::SameText(doc.ListeParametresCourbeStringWindow[1], "Zellige"));
     NumeroterEtEmettre(doc, true);
 }

@@ -3,13 +3,17 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "document/DocumentModel.h"
+#include "engine/GrilleDeBoites.h"
 #include "engine/MedianLines.h"
 #include "engine/OutilsContours.h"
 #include "engine/PieceDrawers.h"
+#include "framework/core/Parallel.h"
 #include "framework/core/Text.h"
 
 namespace median_detail {
@@ -103,9 +107,9 @@ void AnglesTangents(const DocumentModel& doc, int q, double& t4, double& t5, dou
 }
 
 Genre GenreDeControle(const DocumentModel& doc, char code, Genre genre) {
-    if (!fw::SameText(doc.TypeEntrelacs, "plume")) return genre;
     switch (code) {
-        case '1': case 'R': case 'S': return doc.DeltaCroisement != 0 ? Genre::MurT : genre;
+        case '1': case 'R': case 'S':
+            return doc.DeltaCroisement != 0 && fw::SameText(doc.TypeEntrelacs, "plume") ? Genre::MurT : genre;
         default: return genre;
     }
 }
@@ -189,10 +193,11 @@ Cubic CubiqueOndulee(const DocumentModel& doc, int t) {
     return Cubic{p0, c1, c4, p1};
 }
 
-void Halver(DocumentModel& doc, int t, double coupe) {
+namespace {
+
+// Writes the halves A (from P0) and B (from P1) of trait row t's cubic.
+void EcrireMoities(DocumentModel& doc, int t, const Cubic& premiere, const Cubic& seconde) {
     DoubleArray2D& table = doc.ArrayStringBandelettes;
-    Cubic premiere, seconde;
-    outils_contours::CouperCubique(CubiqueOndulee(doc, t), coupe, premiere, seconde);
     Ecrire(table, t, 1, premiere.p0);
     Ecrire(table, t, 3, premiere.p1);
     Ecrire(table, t, 11, premiere.p2);
@@ -202,18 +207,43 @@ void Halver(DocumentModel& doc, int t, double coupe) {
     Ecrire(table, t, 5, seconde.p3);
 }
 
+}  // namespace
+
+void Halver(DocumentModel& doc, int t, double coupe) {
+    Cubic premiere, seconde;
+    outils_contours::CouperCubique(CubiqueOndulee(doc, t), coupe, premiere, seconde);
+    EcrireMoities(doc, t, premiere, seconde);
+}
+
 namespace {
 
 // The line of a trait from a crossing point: the cubic `premiere` from that
 // point to the middle, then `seconde` from the middle to the other end,
 // drawn back past the crossing point by `recul` along its tangent there.
+// (The Bernstein weights of the points, PointSurCubique's at p / kPointsDeMoitie,
+// taken once.)
+struct Poids {
+    double b0, b1, b2, b3;
+};
+constexpr std::array<Poids, kPointsDeMoitie + 1> PoidsDesPoints() {
+    std::array<Poids, kPointsDeMoitie + 1> poids{};
+    for (int p = 0; p <= kPointsDeMoitie; ++p) {
+        const double u = static_cast<double>(p) / kPointsDeMoitie, v = 1 - u;
+        poids[static_cast<size_t>(p)] = {v * v * v, 3 * v * v * u, 3 * v * u * u, u * u * u};
+    }
+    return poids;
+}
+constexpr std::array<Poids, kPointsDeMoitie + 1> kPoids = PoidsDesPoints();
+Point2D PointPese(const Cubic& c, const Poids& w) {
+    return {w.b0 * c.p0.x + w.b1 * c.p1.x + w.b2 * c.p2.x + w.b3 * c.p3.x,
+            w.b0 * c.p0.y + w.b1 * c.p1.y + w.b2 * c.p2.y + w.b3 * c.p3.y};
+}
+
 void LigneDepuis(LigneDepuisUnBout& ligne, const Cubic& premiere, const Cubic& seconde, double recul) {
     for (int p = 0; p <= kPointsDeMoitie; ++p)
-        ligne[static_cast<size_t>(p) + 1] =
-            outils_contours::PointSurCubique(premiere, static_cast<double>(p) / kPointsDeMoitie);
+        ligne[static_cast<size_t>(p) + 1] = PointPese(premiere, kPoids[static_cast<size_t>(p)]);
     for (int p = 1; p <= kPointsDeMoitie; ++p)
-        ligne[static_cast<size_t>(kPointsDeMoitie + p) + 1] =
-            outils_contours::PointSurCubique(seconde, static_cast<double>(p) / kPointsDeMoitie);
+        ligne[static_cast<size_t>(kPointsDeMoitie + p) + 1] = PointPese(seconde, kPoids[static_cast<size_t>(p)]);
     // The tangent at the crossing point (where C1 lies on P0, along the
     // next control).
     const Cubic& c = premiere;
@@ -241,6 +271,17 @@ double Distance2Segments(Point2D a, Point2D b, Point2D c, Point2D d) {
     if (((d1 > 0) != (d2 > 0)) && ((d3 > 0) != (d4 > 0))) return 0;
     return std::min(std::min(Distance2PointSegment(a, c, d), Distance2PointSegment(b, c, d)),
                     std::min(Distance2PointSegment(c, a, b), Distance2PointSegment(d, a, b)));
+}
+
+// Whether the segment cd surely lies farther than r from the segment ab, so
+// that Distance2Segments, rounding and all, gives more than r squared: the
+// distance from the middle of cd to ab less half its length is never more
+// than theirs, and `marge` (on r) stands well above rounding.
+bool SurementPlusLoin(Point2D a, Point2D b, Point2D c, Point2D d, double r, double marge) {
+    const Point2D m{(c.x + d.x) / 2, (c.y + d.y) / 2};
+    const double demiLongueur = std::sqrt((d.x - c.x) * (d.x - c.x) + (d.y - c.y) * (d.y - c.y)) / 2;
+    const double l = r * (1 + 1e-9) + marge + demiLongueur;
+    return Distance2PointSegment(m, a, b) > l * l * (1 + 1e-9);
 }
 
 // The control polygon of a cubic cut in two at parameter u: P0, the two
@@ -280,11 +321,11 @@ bool CroiseAuPoint(const DocumentModel& doc, char code) {
 // Where a halved trait's cubic `c` is cut (see LignesDesTraits), with the
 // lines of its neighbours before (`avant`) and after (`apres`), the first
 // of each round the same face.
-double CoupeHorsDesCroisements(const DocumentModel& doc, const Cubic& c, char codeA, char codeB,
-                               const std::array<const LigneDuTrait*, 2>& avant,
-                               const std::array<const LigneDuTrait*, 2>& apres) {
+CoupeDuTrait CoupeHorsDesCroisements(const DocumentModel& doc, const ReglagesDeCoupe& reglages, const Cubic& c,
+                                     char codeA, char codeB, const std::array<const LigneDuTrait*, 2>& avant,
+                                     const std::array<const LigneDuTrait*, 2>& apres) {
     const PlacementsDemiTraits places = RegleDessusDessous(codeA, codeB);
-    if (places.a == places.b) return 0.5;
+    if (places.a == places.b) return {};
     const double demi = doc.LargeurBande / 2, marge = doc.LargeurContours;
     // The lines of the neighbours that start at the crossing point s.
     struct Bandes {
@@ -306,15 +347,15 @@ double CoupeHorsDesCroisements(const DocumentModel& doc, const Cubic& c, char co
     };
     const Bandes debut = CroiseAuPoint(doc, codeA) ? bandes(avant, true, c.p0) : Bandes();
     const Bandes fin = CroiseAuPoint(doc, codeB) ? bandes(apres, false, c.p3) : Bandes();
-    if (!debut.nombre && !fin.nombre) return 0.5;
+    if (!debut.nombre && !fin.nombre) return {};
     // The band's cross-section at u (full width): square to the median line,
     // or along the nib for the pen nib, whose edges are the median line
     // moved across the nib.
     struct Travers {
         Point2D a, b;
     };
-    const bool plume = fw::SameText(doc.TypeEntrelacs, "plume");
-    const Point2D nib = PointADistance({0, 0}, demi, doc.AnglePLume + kDemiPi);
+    const bool plume = reglages.plume;
+    const Point2D nib = reglages.nib;
     auto travers = [&](double u) {
         const Point2D m = outils_contours::PointSurCubique(c, u);
         Point2D n = nib;
@@ -332,14 +373,24 @@ double CoupeHorsDesCroisements(const DocumentModel& doc, const Cubic& c, char co
     // The pen nib's band is its median line swept along the nib: the
     // cross-section meets it where the median line crosses the nib's line
     // through the middle of the cross-section less than two half-widths off.
+    // Where both halves of the crossing strand are there, their lines are
+    // the band, with no drawing back past the crossing point: the pen's two
+    // pieces meet on the nib's segment through that point and the band
+    // beyond it is the other half's own, which curves on (a straight line
+    // drawn back along the tangent stood for a band that is not drawn).
     const double porteeNib = 2 * demi + marge;
     const Point2D axe{nib.x / demi, nib.y / demi};
-    auto profondeurNib = [&](const Bandes& bandes, int nombre, const Travers& t) {
+    // (With `decalage` the end of one edge, that far along the nib from the
+    // middle of the cross-section: a band reaches it less than a half-width
+    // off.)
+    auto profondeurNib = [&](const Bandes& bandes, int nombre, const Travers& t, double decalage = 0) {
         const Point2D m{(t.a.x + t.b.x) / 2, (t.a.y + t.b.y) / 2};
-        double plusPres = porteeNib;
+        const double jusqua = decalage == 0 ? porteeNib : demi + marge;
+        double plusPres = jusqua;
+        const size_t premier = nombre == 2 ? 2 : 1;  // (ligne[0]: the point drawn back)
         for (int k = 0; k < nombre; ++k) {
             const LigneDepuisUnBout& ligne = *bandes.lignes[static_cast<size_t>(k)];
-            for (size_t p = 1; p < ligne.size(); ++p) {
+            for (size_t p = premier; p < ligne.size(); ++p) {
                 // Across the nib (s) and along it (l), from m.
                 auto travers = [&](Point2D q) { return (q.x - m.x) * axe.y - (q.y - m.y) * axe.x; };
                 auto le_long = [&](Point2D q) { return (q.x - m.x) * axe.x + (q.y - m.y) * axe.y; };
@@ -350,10 +401,10 @@ double CoupeHorsDesCroisements(const DocumentModel& doc, const Cubic& c, char co
                 if ((s0 > 0 && s1 > 0) || (s0 < 0 && s1 < 0)) continue;
                 const double l0 = le_long(ligne[p - 1]), l1 = le_long(ligne[p]);
                 const double l = s0 == s1 ? (std::fabs(l0) < std::fabs(l1) ? l0 : l1) : l0 + (l1 - l0) * s0 / (s0 - s1);
-                plusPres = std::min(plusPres, std::fabs(l));
+                plusPres = std::min(plusPres, std::fabs(l - decalage));
             }
         }
-        return plusPres < porteeNib ? porteeNib - plusPres : -demi;
+        return plusPres < jusqua ? jusqua - plusPres : -demi;
     };
     auto profondeur = [&](const Bandes& bandes, int nombre, const Travers& t) {
         if (!nombre) return -demi;
@@ -361,7 +412,10 @@ double CoupeHorsDesCroisements(const DocumentModel& doc, const Cubic& c, char co
         const Point2D a = t.a, b = t.b;
         const double x0 = std::min(a.x, b.x) - portee, x1 = std::max(a.x, b.x) + portee;
         const double y0 = std::min(a.y, b.y) - portee, y1 = std::max(a.y, b.y) + portee;
-        double plusPres = portee * portee;
+        double plusPres = portee * portee, rayon = portee;
+        // (Every segment tried lies within the box, a few band widths
+        // across.)
+        const double marge = 1e-9 * (1 + std::fabs(a.x) + std::fabs(a.y) + 4 * portee);
         for (int k = 0; k < nombre; ++k) {
             const LigneDepuisUnBout& ligne = *bandes.lignes[static_cast<size_t>(k)];
             for (size_t p = 1; p < ligne.size(); ++p) {
@@ -369,7 +423,12 @@ double CoupeHorsDesCroisements(const DocumentModel& doc, const Cubic& c, char co
                 if (std::max(q0.x, q1.x) < x0 || std::min(q0.x, q1.x) > x1 || std::max(q0.y, q1.y) < y0 ||
                     std::min(q0.y, q1.y) > y1)
                     continue;
-                plusPres = std::min(plusPres, Distance2Segments(a, b, q0, q1));
+                if (SurementPlusLoin(a, b, q0, q1, rayon, marge)) continue;
+                const double d2 = Distance2Segments(a, b, q0, q1);
+                if (d2 < plusPres) {
+                    plusPres = d2;
+                    rayon = std::sqrt(d2);
+                }
             }
         }
         return portee - std::sqrt(plusPres);
@@ -378,7 +437,7 @@ double CoupeHorsDesCroisements(const DocumentModel& doc, const Cubic& c, char co
     // of each end, when there) are looked at first: those across the links
     // reach into this face only near the crossing points.
     const Travers milieu = travers(0.5);
-    if (profondeur(debut, debut.memeFace, milieu) <= 0 && profondeur(fin, fin.memeFace, milieu) <= 0) return 0.5;
+    if (profondeur(debut, debut.memeFace, milieu) <= 0 && profondeur(fin, fin.memeFace, milieu) <= 0) return {};
     constexpr int kPas = 64;
     std::array<double, kPas + 1> depuisDebut{}, depuisFin{};
     for (size_t p = 0; p <= kPas; ++p) {
@@ -393,8 +452,7 @@ double CoupeHorsDesCroisements(const DocumentModel& doc, const Cubic& c, char co
     // The straight drawers draw each half's control polygon, which follows
     // the cut: there the cut moves only as far as the polygon of the trait
     // stays within half a band of the polygon of the middle cut.
-    const bool droit = fw::SameText(doc.TypeEntrelacs, "zellige") ||
-                       fw::SameText(doc.ListeParametresCourbeStringWindow[1], "Zellige");
+    const bool droit = reglages.droit;
     const Polygone milieuDuTrait = droit ? PolygoneCoupe(c, 0.5) : Polygone{};
     auto permis = [&](int p) {
         return !droit || p == kPas / 2 ||
@@ -406,8 +464,9 @@ double CoupeHorsDesCroisements(const DocumentModel& doc, const Cubic& c, char co
     // The least deep of the cuts that leave each half a tenth of the
     // parameter at least (the outline of a half follows its median line
     // less closely the more of the trait's turn it takes), the nearest to
-    // the middle of equals.
-    constexpr int kMarge = (kPas + 9) / 10;
+    // the middle of equals. (The pen nib's edges are its median line moved,
+    // however much of the turn a half takes: there each half keeps a step.)
+    const int kMarge = plume ? 1 : (kPas + 9) / 10;
     int meilleur = kPas / 2;
     double moindre = profondeurDe(meilleur);
     for (int e = 1; e <= kPas / 2 - kMarge && moindre > 0; ++e)
@@ -420,7 +479,7 @@ double CoupeHorsDesCroisements(const DocumentModel& doc, const Cubic& c, char co
     // into the bands of one end falls to that into the bands of the other:
     // it is looked for on finer steps either side of the best step (each
     // end's reach still counted as it is once clear of its bands).
-    double coupe = static_cast<double>(meilleur) / kPas;
+    double entrePas = static_cast<double>(meilleur) / kPas;
     if (moindre > 0) {
         constexpr int kFins = 16;
         const int bas = std::max(meilleur - 1, kMarge), haut = std::min(meilleur + 1, kPas - kMarge);
@@ -433,11 +492,39 @@ double CoupeHorsDesCroisements(const DocumentModel& doc, const Cubic& c, char co
                 const double b = std::min(profondeur(fin, fin.nombre, t), depuisFin[static_cast<size_t>(p) + 1]);
                 if (std::max(a, b) < moindre) {
                     moindre = std::max(a, b);
-                    coupe = u;
+                    entrePas = u;
                 }
             }
         }
     }
+    CoupeDuTrait coupe;
+    coupe.milieu = coupe.bord1 = coupe.bord2 = entrePas;
+    if (moindre <= 0 || !plume) return coupe;
+    // No cross-section of the pen nib is clear: its band crosses the trait
+    // along the nib, which runs towards the band that crosses it at one end
+    // or both. Each edge then ends where it is clear of both ends' bands, the
+    // nearest to the best step within a quarter of the parameter, if both
+    // can, and the two halves meet on the segment between those two ends.
+    auto bordLibre = [&](double decalage) {
+        std::array<double, kPas + 1> d{}, f{};
+        for (size_t p = 0; p <= kPas; ++p) {
+            const Travers t = travers(static_cast<double>(p) / kPas);
+            d[p] = debut.nombre ? profondeurNib(debut, debut.nombre, t, decalage) : -demi;
+            f[p] = fin.nombre ? profondeurNib(fin, fin.nombre, t, decalage) : -demi;
+        }
+        for (size_t p = 1; p <= kPas; ++p) d[p] = std::min(d[p], d[p - 1]);
+        for (size_t p = kPas; p-- > 0;) f[p] = std::min(f[p], f[p + 1]);
+        for (int e = 0; e <= kPas / 4; ++e)
+            for (int p : {meilleur - e, meilleur + e})
+                if (p >= kMarge && p <= kPas - kMarge && std::max(d[static_cast<size_t>(p)], f[static_cast<size_t>(p)]) <= 0)
+                    return p;
+        return -1;
+    };
+    const int bord1 = bordLibre(demi), bord2 = bordLibre(-demi);
+    if (bord1 < 0 || bord2 < 0) return coupe;
+    coupe.bord1 = static_cast<double>(bord1) / kPas;
+    coupe.bord2 = static_cast<double>(bord2) / kPas;
+    coupe.milieu = (coupe.bord1 + coupe.bord2) / 2;
     return coupe;
 }
 
@@ -450,6 +537,10 @@ void LignesDesTraits::Preparer(const DocumentModel& doc, int lignes) {
     ligneDuCoin_.assign(static_cast<size_t>(n) + 1, 0);
     // The corners of a point are consecutive rows (by corner point).
     premierCoin_.assign(static_cast<size_t>(points) + 2, 0);
+    reglages_.plume = fw::SameText(doc.TypeEntrelacs, "plume");
+    reglages_.droit = fw::SameText(doc.TypeEntrelacs, "zellige") ||
+                      fw::SameText(doc.ListeParametresCourbeStringWindow[1], "Zellige");
+    reglages_.nib = PointADistance({0, 0}, doc.LargeurBande / 2, doc.AnglePLume + kDemiPi);
     for (int q = n; q >= 1; --q) {
         const int p = coins.Row(q).corner;
         if (p >= 1 && p <= points) premierCoin_[static_cast<size_t>(p)] = q;
@@ -468,9 +559,9 @@ void LignesDesTraits::Enregistrer(const DocumentModel& doc, int r, bool pointe) 
         b = {lire(5), lire(7), lire(13), lire(9)};
     } else {
         ligne.entiere = CubiqueOndulee(doc, r);
-        Cubic seconde;
-        outils_contours::CouperCubique(ligne.entiere, 0.5, a, seconde);
-        b = Renversee(seconde);
+        outils_contours::CouperCubique(ligne.entiere, 0.5, ligne.premiere, ligne.seconde);
+        a = ligne.premiere;
+        b = Renversee(ligne.seconde);
     }
     LigneDepuis(ligne.depuisP0, a, Renversee(b), recul);
     LigneDepuis(ligne.depuisP1, b, Renversee(a), recul);
@@ -490,9 +581,9 @@ const LigneDuTrait* LignesDesTraits::LigneDuCoin(const DocumentModel& doc, int p
     return nullptr;
 }
 
-double LignesDesTraits::Coupe(const DocumentModel& doc, int q, int r, char codeA, char codeB) const {
+CoupeDuTrait LignesDesTraits::Coupe(const DocumentModel& doc, int q, int r, char codeA, char codeB) const {
     const LigneDuTrait& ligne = lignes_[static_cast<size_t>(r)];
-    if (ligne.pointe) return 0.5;
+    if (ligne.pointe) return {};
     const Corner& coin = doc.ArrayStringPointsDessin.Row(q);
     // Before: at j leaving to i (this face), at i leaving to j (across the
     // link); after: at k arriving from i, at i arriving from k.
@@ -500,12 +591,26 @@ double LignesDesTraits::Coupe(const DocumentModel& doc, int q, int r, char codeA
                                                       LigneDuCoin(doc, coin.corner, 0, coin.arriving)};
     const std::array<const LigneDuTrait*, 2> apres = {LigneDuCoin(doc, coin.leaving, coin.corner, 0),
                                                       LigneDuCoin(doc, coin.corner, coin.leaving, 0)};
-    return CoupeHorsDesCroisements(doc, ligne.entiere, codeA, codeB, avant, apres);
+    return CoupeHorsDesCroisements(doc, reglages_, ligne.entiere, codeA, codeB, avant, apres);
 }
 
 void LignesDesTraits::Halver(DocumentModel& doc, int q, int r, char codeA, char codeB) const {
-    if (lignes_[static_cast<size_t>(r)].pointe) return;
-    median_detail::Halver(doc, r, Coupe(doc, q, r, codeA, codeB));
+    const LigneDuTrait& ligne = lignes_[static_cast<size_t>(r)];
+    if (ligne.pointe) return;
+    const CoupeDuTrait coupe = Coupe(doc, q, r, codeA, codeB);
+    if (coupe.milieu == 0.5) {
+        EcrireMoities(doc, r, ligne.premiere, ligne.seconde);
+    } else {
+        Cubic premiere, seconde;
+        outils_contours::CouperCubique(ligne.entiere, coupe.milieu, premiere, seconde);
+        EcrireMoities(doc, r, premiere, seconde);
+    }
+    if (coupe.bord1 != coupe.milieu || coupe.bord2 != coupe.milieu) {
+        DoubleArray2D& table = doc.ArrayStringBandelettes;
+        table(r, Trait::kCoupeBord1) = coupe.bord1;
+        table(r, Trait::kCoupeBord2) = coupe.bord2;
+        table(r, Trait::kCoupeMilieu) = coupe.milieu;
+    }
 }
 
 void NumeroterEtEmettre(DocumentModel& doc, bool droitPermis) {
@@ -532,6 +637,357 @@ void NumeroterEtEmettreAvec(DocumentModel& doc, void (*dessiner)(DocumentModel&,
         RecordExportRows(doc, r, CodeDuMorceau(m[20]), CodeDuMorceau(m[21]), [&] { dessiner(doc, m); });
         doc.BackgroundTask();
     }
+}
+
+// ---- Traits that keep clear of each other
+
+namespace {
+
+// A trait's path through P0, C1, C2, Pm, C3, C4, P1 (columns 1, 3, 11, 9, 13,
+// 7, 5 of its row).
+using Chemin = std::array<Point2D, 7>;
+constexpr int kColonnesDuChemin[7] = {1, 3, 11, 9, 13, 7, 5};
+// Each half of a cubic trait as drawn, at this many steps.
+constexpr int kPasParMoitie = 6;
+
+// A trait's path, its line as drawn (at most this many points), its mitre
+// points and the box of both.
+constexpr size_t kPoints = 2 * kPasParMoitie + 1;
+struct Voisin {
+    Chemin depart, chemin;
+    double echelle = 1;
+    uint64_t liens[2] = {0, 0};
+    std::array<Point2D, kPoints> trace{};
+    int nombrePoints = 0;
+    std::array<Point2D, kPoints> onglets{};
+    std::array<int, kPoints> sommetDeLOnglet{};  // the point of the line where each lies
+    int nombreOnglets = 0;
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    // How far each half's line strays from its chord (P0 Pm, Pm P1) at
+    // most, and the mitre points from the line.
+    double ecartA = 0, ecartB = 0, portee = 0;
+};
+// What the search through the grid reads of each trait, kept together: the
+// box of its line and mitre points, its links.
+struct BoiteDuTrait {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    uint64_t liens[2] = {0, 0};
+};
+
+class Degagement {
+public:
+    // `traits` is room kept from one run to the next.
+    Degagement(DoubleArray2D& table, double w, bool droit, std::vector<Voisin>& traits)
+        : table_(table), w_(w), droit_(droit), traits_(traits) {
+        const int n = table.Ubound1();
+        traits_.resize(static_cast<size_t>(std::max(n, 0)));
+        boites_.resize(traits_.size());
+        // The paths and their lines, side by side.
+        constexpr int kParTache = 512;
+        fw::ParallelFor((n + kParTache - 1) / kParTache, 0, [&](int part) {
+            const int a = part * kParTache + 1, b = std::min(n, a + kParTache - 1);
+            for (int r = a; r <= b; ++r) {
+                Voisin& t = traits_[static_cast<size_t>(r - 1)];
+                for (size_t k = 0; k < 7; ++k) t.depart[k] = Lire(table, r, kColonnesDuChemin[k]);
+                t.chemin = t.depart;
+                t.echelle = 1;
+                const int j = static_cast<int>(table(r, Trait::kPointArrivee));
+                const int i = static_cast<int>(table(r, Trait::kPointCoin));
+                const int k = static_cast<int>(table(r, Trait::kPointDepart));
+                t.liens[0] = Lien(j, i);
+                t.liens[1] = Lien(i, k);
+                Tracer(static_cast<size_t>(r - 1));
+            }
+        });
+        for (size_t r = 0; r < traits_.size(); ++r)
+            if (Fini(traits_[r])) cedants_.push_back(r);
+    }
+
+    bool Degager() {
+        if (!(w_ > 0) || cedants_.empty()) return false;
+        const size_t n = traits_.size();
+        groupes_.Preparer(n);
+        std::vector<char> retrecir(n);
+        // The first pass looks at every trait; the next ones at those drawn
+        // smaller (the others have not changed).
+        std::vector<size_t> actifs = cedants_;
+        bool change = false;
+        for (int passe = 0; passe < 6 && !actifs.empty(); ++passe) {
+            std::fill(retrecir.begin(), retrecir.end(), 0);
+            bool marque = false;
+            for (auto [r, u] : Collisions(actifs)) {
+                groupes_.Unir(r, u);
+                if (PeutRetrecir(r) && Cede(traits_[r], traits_[u])) retrecir[r] = 1, marque = true;
+                if (PeutRetrecir(u) && Cede(traits_[u], traits_[r])) retrecir[u] = 1, marque = true;
+            }
+            if (!marque) break;
+            for (size_t r = 0; r < n; ++r)
+                if (retrecir[r]) Retrecir(r, std::max(kPlusPetit, traits_[r].echelle - 0.1));
+            change = true;
+            actifs = Reduits();
+        }
+        if (!change) return false;
+        // Traits drawn smaller that still run into another, and those drawn
+        // smaller with them, go back to their first drawing.
+        for (int tour = 0; tour < 8; ++tour) {
+            actifs = Reduits();
+            const std::vector<std::pair<size_t, size_t>> genes = Collisions(actifs);
+            if (genes.empty()) break;
+            std::vector<char> echec(n, 0);
+            for (auto [r, u] : genes) groupes_.Unir(r, u);
+            for (auto [r, u] : genes) echec[groupes_.Groupe(r)] = 1;
+            bool rendu = false;
+            for (size_t r : actifs)
+                if (echec[groupes_.Groupe(r)]) Retrecir(r, 1), rendu = true;
+            if (!rendu) break;
+        }
+        bool ecrit = false;
+        for (size_t r : cedants_)
+            if (traits_[r].echelle < 1) {
+                ecrit = true;
+                for (size_t k = 0; k < 7; ++k)
+                    Ecrire(table_, static_cast<int>(r) + 1, kColonnesDuChemin[k], traits_[r].chemin[k]);
+            }
+        return ecrit;
+    }
+
+private:
+    static constexpr double kPlusPetit = 0.5;
+    // Two lines nearer than this many band widths, a mitre point nearer
+    // than this to a line: their bands run into each other (the edges' own
+    // construction takes a little of the width).
+    static constexpr double kLignes = 11.0 / 12, kOnglets = 5.0 / 12;
+    static constexpr double kCosinusSansOnglet = 0.9396926207859084;  // cos 20 degrees
+
+    static uint64_t Lien(int a, int b) {
+        const auto p = static_cast<uint32_t>(std::min(a, b)), q = static_cast<uint32_t>(std::max(a, b));
+        return (static_cast<uint64_t>(p) << 32) | q;
+    }
+    static bool Fini(const Voisin& t) {
+        return std::isfinite(t.x0) && std::isfinite(t.y0) && std::isfinite(t.x1) && std::isfinite(t.y1);
+    }
+    bool PeutRetrecir(size_t r) const { return traits_[r].echelle > kPlusPetit + 1e-9; }
+
+    // The traits drawn smaller.
+    std::vector<size_t> Reduits() const {
+        std::vector<size_t> r;
+        for (size_t t : cedants_)
+            if (traits_[t].echelle < 1) r.push_back(t);
+        return r;
+    }
+
+    // The pairs (r, u) of a trait r of `actifs` and another trait u that run
+    // into each other, in the order of u, side by side.
+    std::vector<std::pair<size_t, size_t>> Collisions(const std::vector<size_t>& actifs) {
+        std::vector<std::pair<size_t, size_t>> paires;
+        if (actifs.empty()) return paires;
+        grille_.Ranger(boites_, actifs, w_);
+        const int n = static_cast<int>(traits_.size());
+        constexpr int kParTache = 256;
+        const int parts = (n + kParTache - 1) / kParTache;
+        std::vector<std::vector<std::pair<size_t, size_t>>> parPart(static_cast<size_t>(parts));
+        const int fils = fw::ThreadCount(0);
+        if (visites_.size() < static_cast<size_t>(fils)) visites_.resize(static_cast<size_t>(fils));
+        for (auto& v : visites_) outils_contours::GrilleDeBoites::Commencer(v, boites_.size());
+        fw::ParallelForParticipants(parts, fils, [&](int part, int qui) {
+            outils_contours::GrilleDeBoites::Visite& v = visites_[static_cast<size_t>(qui)];
+            const size_t a = static_cast<size_t>(part) * kParTache, b = std::min(traits_.size(), a + kParTache);
+            for (size_t u = a; u < b; ++u)
+                grille_.VoisinsDe(boites_, u, v, [&](size_t r) {
+                    if (Proches(boites_[r], boites_[u]) && SeGenent(traits_[r], traits_[u]))
+                        parPart[static_cast<size_t>(part)].push_back({r, u});
+                });
+        });
+        for (const auto& p : parPart) paires.insert(paires.end(), p.begin(), p.end());
+        return paires;
+    }
+
+    // Two traits with no link in common whose boxes lie within the distance
+    // of two lines whose bands run into each other.
+    bool Proches(const BoiteDuTrait& a, const BoiteDuTrait& b) const {
+        const double loin = kLignes * w_;
+        if (a.x1 + loin < b.x0 || b.x1 + loin < a.x0 || a.y1 + loin < b.y0 || b.y1 + loin < a.y0) return false;
+        for (uint64_t la : a.liens)
+            for (uint64_t lb : b.liens)
+                if (la == lb) return false;
+        return true;
+    }
+
+    // The line as drawn (points closer than rounding taken once), its mitre
+    // points and its box.
+    void Tracer(size_t r) {
+        Voisin& t = traits_[r];
+        const Chemin& c = t.chemin;
+        t.nombrePoints = 0;
+        auto ajouter = [&t](Point2D p) {
+            if (t.nombrePoints > 0) {
+                const Point2D q = t.trace[static_cast<size_t>(t.nombrePoints - 1)];
+                if (std::fabs(p.x - q.x) + std::fabs(p.y - q.y) < 1e-7) return;
+            }
+            t.trace[static_cast<size_t>(t.nombrePoints++)] = p;
+        };
+        if (droit_) {
+            for (Point2D p : c) ajouter(p);
+        } else {
+            const Cubic a{c[0], c[1], c[2], c[3]}, b{c[3], c[4], c[5], c[6]};
+            for (int k = 0; k <= kPasParMoitie; ++k)
+                ajouter(outils_contours::PointSurCubique(a, static_cast<double>(k) / kPasParMoitie));
+            for (int k = 1; k <= kPasParMoitie; ++k)
+                ajouter(outils_contours::PointSurCubique(b, static_cast<double>(k) / kPasParMoitie));
+        }
+        // The mitre points of the turns of 20 degrees and more (below, the
+        // mitre lies within a sixtieth of a band of the edges of either leg,
+        // which the distance between the lines already measures).
+        t.nombreOnglets = 0;
+        for (int k = 1; k + 1 < t.nombrePoints; ++k) {
+            const Point2D a = t.trace[static_cast<size_t>(k - 1)], v = t.trace[static_cast<size_t>(k)];
+            const Point2D b = t.trace[static_cast<size_t>(k + 1)];
+            const double ux = v.x - a.x, uy = v.y - a.y, vx = b.x - v.x, vy = b.y - v.y;
+            if (ux * vx + uy * vy > kCosinusSansOnglet * std::sqrt((ux * ux + uy * uy) * (vx * vx + vy * vy))) continue;
+            Point2D o;
+            if (outils_contours::PointDOnglet(a, v, b, w_, o)) {
+                t.sommetDeLOnglet[static_cast<size_t>(t.nombreOnglets)] = k;
+                t.onglets[static_cast<size_t>(t.nombreOnglets++)] = o;
+            }
+        }
+        // A half lies within the hull of its controls.
+        auto ecart = [](Point2D a, Point2D b, Point2D k1, Point2D k2) {
+            return std::sqrt(std::max(Distance2PointSegment(k1, a, b), Distance2PointSegment(k2, a, b)));
+        };
+        t.ecartA = ecart(c[0], c[3], c[1], c[2]);
+        t.ecartB = ecart(c[3], c[6], c[4], c[5]);
+        t.portee = 0;
+        for (int k = 0; k < t.nombreOnglets; ++k)
+            t.portee = std::max(t.portee, Distance(t.onglets[static_cast<size_t>(k)],
+                                                   t.trace[static_cast<size_t>(t.sommetDeLOnglet[static_cast<size_t>(k)])]));
+        t.x0 = t.y0 = 1e300, t.x1 = t.y1 = -1e300;
+        auto etendre = [&t](Point2D p) {
+            t.x0 = std::min(t.x0, p.x), t.y0 = std::min(t.y0, p.y), t.x1 = std::max(t.x1, p.x), t.y1 = std::max(t.y1, p.y);
+        };
+        for (int k = 0; k < t.nombrePoints; ++k) etendre(t.trace[static_cast<size_t>(k)]);
+        for (int k = 0; k < t.nombreOnglets; ++k) etendre(t.onglets[static_cast<size_t>(k)]);
+        if (t.nombrePoints == 0) t.x0 = std::nan("");
+        boites_[r] = {t.x0, t.y0, t.x1, t.y1, {t.liens[0], t.liens[1]}};
+    }
+
+    // Trait r at scale e about its crossing points.
+    void Retrecir(size_t r, double e) {
+        traits_[r].echelle = e;
+        traits_[r].chemin = outils_contours::CheminReduit(traits_[r].depart, e);
+        Tracer(r);
+    }
+
+    static double DistanceALaLigne(Point2D q, const Voisin& t) {
+        double m = 1e300;
+        for (int k = 1; k < t.nombrePoints; ++k)
+            m = std::min(m, Distance2PointSegment(q, t.trace[static_cast<size_t>(k - 1)], t.trace[static_cast<size_t>(k)]));
+        if (t.nombrePoints == 1) m = std::pow(Distance(q, t.trace[0]), 2.0);
+        return std::sqrt(m);
+    }
+
+    // Two traits with no link in common whose bands run into each other.
+    bool SeGenent(const Voisin& a, const Voisin& b) const {
+        for (uint64_t la : a.liens)
+            for (uint64_t lb : b.liens)
+                if (la == lb) return false;
+        const double loin = kLignes * w_;
+        if (a.x1 + loin < b.x0 || b.x1 + loin < a.x0 || a.y1 + loin < b.y0 || b.y1 + loin < a.y0) return false;
+        // The least the two lines can lie apart, from their halves' chords.
+        double auMoins = 1e300;
+        for (int h = 0; h < 2; ++h)
+            for (int g = 0; g < 2; ++g)
+                auMoins = std::min(auMoins, std::sqrt(Distance2Segments(a.chemin[static_cast<size_t>(3 * h)],
+                                                                        a.chemin[static_cast<size_t>(3 * h + 3)],
+                                                                        b.chemin[static_cast<size_t>(3 * g)],
+                                                                        b.chemin[static_cast<size_t>(3 * g + 3)])) -
+                                                (h == 0 ? a.ecartA : a.ecartB) - (g == 0 ? b.ecartA : b.ecartB));
+        if (auMoins >= loin && auMoins - a.portee >= kOnglets * w_ && auMoins - b.portee >= kOnglets * w_) return false;
+        // The legs of each that come within that distance of the other's box
+        // (the box holds the mitre points too).
+        auto pres = [loin](const Voisin& t, const Voisin& de, std::array<int, kPoints>& jambes) {
+            int n = 0;
+            for (int k = 1; k < t.nombrePoints; ++k) {
+                const Point2D p = t.trace[static_cast<size_t>(k - 1)], q = t.trace[static_cast<size_t>(k)];
+                if (std::max(p.x, q.x) + loin < de.x0 || de.x1 + loin < std::min(p.x, q.x) ||
+                    std::max(p.y, q.y) + loin < de.y0 || de.y1 + loin < std::min(p.y, q.y))
+                    continue;
+                jambes[static_cast<size_t>(n++)] = k;
+            }
+            return n;
+        };
+        std::array<int, kPoints> ja{}, jb{};
+        const int na = pres(a, b, ja), nb = pres(b, a, jb);
+        if (na == 0 || nb == 0) return false;
+        for (int x = 0; x < na; ++x) {
+            const size_t k = static_cast<size_t>(ja[static_cast<size_t>(x)]);
+            const Point2D a0 = a.trace[k - 1], a1 = a.trace[k];
+            for (int y = 0; y < nb; ++y) {
+                const size_t l = static_cast<size_t>(jb[static_cast<size_t>(y)]);
+                const Point2D b0 = b.trace[l - 1], b1 = b.trace[l];
+                if (outils_contours::BoitesEloignees(a0, a1, b0, b1, loin)) continue;
+                if (Distance2Segments(a0, a1, b0, b1) < loin * loin) return true;
+            }
+        }
+        // A mitre point near one of the other's legs near it.
+        const double marge = kOnglets * w_;
+        auto onglet = [marge](const Voisin& t, const Voisin& de, const std::array<int, kPoints>& jambes, int n) {
+            for (int k = 0; k < t.nombreOnglets; ++k) {
+                const Point2D o = t.onglets[static_cast<size_t>(k)];
+                for (int y = 0; y < n; ++y) {
+                    const size_t l = static_cast<size_t>(jambes[static_cast<size_t>(y)]);
+                    if (Distance2PointSegment(o, de.trace[l - 1], de.trace[l]) < marge * marge) return true;
+                }
+            }
+            return false;
+        };
+        return onglet(a, b, jb, nb) || onglet(b, a, ja, na);
+    }
+
+    // Whether drawing a smaller draws it away from b: a runs into b with a
+    // part of its line more than a quarter band from its crossing points
+    // (where it runs into b at a crossing point, which keeps its place, it
+    // cannot give way).
+    bool Cede(const Voisin& a, const Voisin& b) const {
+        const Point2D p0 = a.chemin[0], p1 = a.chemin[6];
+        auto libre = [&](Point2D q) { return Distance(q, p0) > w_ / 4 && Distance(q, p1) > w_ / 4; };
+        for (int k = 0; k < a.nombrePoints; ++k) {
+            const Point2D q = a.trace[static_cast<size_t>(k)];
+            if (libre(q) && DistanceALaLigne(q, b) < kLignes * w_) return true;
+        }
+        // A point of b near a leg of a, away from a's crossing points.
+        for (int l = 0; l < b.nombrePoints; ++l) {
+            const Point2D q = b.trace[static_cast<size_t>(l)];
+            for (int k = 1; k < a.nombrePoints; ++k) {
+                const Point2D a0 = a.trace[static_cast<size_t>(k - 1)], a1 = a.trace[static_cast<size_t>(k)];
+                const double dx = a1.x - a0.x, dy = a1.y - a0.y, l2 = dx * dx + dy * dy;
+                const double u = l2 > 0 ? std::clamp(((q.x - a0.x) * dx + (q.y - a0.y) * dy) / l2, 0.0, 1.0) : 0.0;
+                const Point2D pied{a0.x + u * dx, a0.y + u * dy};
+                if (Distance(q, pied) < kLignes * w_ && libre(pied)) return true;
+            }
+        }
+        for (int k = 0; k < a.nombreOnglets; ++k)
+            if (libre(a.trace[static_cast<size_t>(a.sommetDeLOnglet[static_cast<size_t>(k)])]) &&
+                DistanceALaLigne(a.onglets[static_cast<size_t>(k)], b) < kOnglets * w_)
+                return true;
+        return false;
+    }
+
+    DoubleArray2D& table_;
+    double w_;
+    bool droit_;
+    std::vector<Voisin>& traits_;
+    std::vector<BoiteDuTrait> boites_;  // by trait
+    std::vector<outils_contours::GrilleDeBoites::Visite> visites_;  // by thread
+    std::vector<size_t> cedants_;  // the rows (less one) of the traits drawn, which may give way
+    outils_contours::GrilleDeBoites grille_;
+    outils_contours::Groupes groupes_;  // the traits found running into each other together
+};
+
+}  // namespace
+
+bool DegagerLesTraits(DocumentModel& doc, bool droit) {
+    static thread_local std::vector<Voisin> traits;
+    return Degagement(doc.ArrayStringBandelettes, doc.LargeurBande, droit, traits).Degager();
 }
 
 }  // namespace median_detail

@@ -120,7 +120,16 @@ using LigneDepuisUnBout = std::array<Point2D, 2 * kPointsDeMoitie + 2>;
 struct LigneDuTrait {
     bool pointe = false;
     ModuleExportIllustrator::Cubic entiere;
+    // (Its halves at the middle of the parameter, the usual cut.)
+    ModuleExportIllustrator::Cubic premiere, seconde;
     LigneDepuisUnBout depuisP0, depuisP1;
+};
+
+// What the cut search reads of the document's settings, taken once a run.
+struct ReglagesDeCoupe {
+    bool plume = false;  // the pen nib: its band is the median line swept along the nib
+    bool droit = false;  // straight drawers: the control polygons of the halves are drawn
+    ModuleDessin::Point2D nib{0, 0};  // half the band along the nib's cross direction
 };
 
 // The lines of the traits of one run of a median method before their
@@ -139,7 +148,10 @@ struct LigneDuTrait {
 // edges are the median line moved across the nib) comes within half the band
 // and an outline width of the band of one of those traits, each trait's
 // whole line taken, drawn on a band width back past the crossing point along
-// its tangent (the band as it reaches the crossing); then it goes, on steps
+// its tangent (the band as it reaches the crossing; for the pen nib only
+// where the crossing strand's other half is not there: the pen's pieces meet
+// on the nib's segment through the crossing point, and past it the band is
+// that half's own); then it goes, on steps
 // of 1/64 and leaving each half a tenth of the parameter at least, where the
 // deeper of the two ends reaches least, the nearest to the middle of equals
 // (once clear of the bands of an end, the trait counts as clear of them
@@ -149,6 +161,23 @@ struct LigneDuTrait {
 // the trait's polygon stays within half a band of that of the middle cut
 // (further, the polygons of the traits round a narrow face swing into the
 // bands of the next traits).
+//
+// The pen nib's cut is the nib's segment, which runs along the trait where
+// the trait runs near the nib's direction, towards the band crossing it at
+// one end or both: on a short trait no cut of it may be clear of both. Its
+// two edges then end apart, each at the point nearest to the least-deep cut
+// of the search steps (within a quarter of the parameter) where its end lies
+// clear of the bands of both ends, when both edges have one; the trait is
+// halved halfway between the two, and its halves meet on the segment joining
+// the two edge ends. (The pen's edges are its median line moved: for it the
+// cut need only leave each half a step of the search.)
+// Where a halved trait changes level: the parameter `milieu` of its cubic it
+// is halved at, and those where its edges 1 and 2 end (the pen nib's edges
+// may end apart, see LignesDesTraits).
+struct CoupeDuTrait {
+    double milieu = 0.5, bord1 = 0.5, bord2 = 0.5;
+};
+
 class LignesDesTraits {
 public:
     // Room for trait rows 1 to `lignes` and for the corners and points of the
@@ -163,9 +192,11 @@ public:
     void Enregistrer(const DocumentModel& doc, int r, bool pointe);
     // The parameter where the cubic of the halved trait row r, of corner row
     // q and link codes codeA and codeB (upper case), is cut.
-    double Coupe(const DocumentModel& doc, int q, int r, char codeA, char codeB) const;
+    CoupeDuTrait Coupe(const DocumentModel& doc, int q, int r, char codeA, char codeB) const;
     // Halves trait row r there (a trait recorded through its tip is left as
-    // it is).
+    // it is). The row's P0, C1, C4 and P1 and the waving are as Enregistrer
+    // found them: its recorded cubic is the one cut. A pen nib trait whose
+    // edges end apart gets the three parameters in columns 23 to 25.
     void Halver(DocumentModel& doc, int q, int r, char codeA, char codeB) const;
 
 private:
@@ -175,7 +206,34 @@ private:
 
     std::vector<LigneDuTrait> lignes_;
     std::vector<int> ligneDuCoin_, premierCoin_;
+    ReglagesDeCoupe reglages_;
 };
+
+// ---- Traits that keep clear of each other
+
+// The traits of a face meet only at the crossing points of its links. A tip
+// (the trait of a corner wider than AngleLimiteCoin, a dead end's loop)
+// reaches out from its corner point into its face; in a face merged from
+// several (a link taken out) the tips on either side of the gap, or a dead
+// end's tip and the trait that turns round the next point, face each other.
+// In a thin face of a free-hand graph the trait of its wide corner bulges
+// across to the crossing on the far link. Their bands run into each other
+// with no crossing there: both outlines show across both bands. Each trait
+// whose line comes within a band width, less a twelfth, of the line of a
+// trait with no link in common, or the mitre of whose band at one of its
+// turns comes within half a band, less a twelfth, of that line, is drawn
+// smaller about its crossing points (its middle point drawn in towards the
+// middle of the two, its controls shortened along their own directions, so
+// that it leaves both crossings as before), a tenth at a time, down to half
+// its size, as long as the part of it that runs into the other lies more
+// than a quarter band from its crossing points (drawn smaller, it moves away
+// from the other; where it runs into it at a crossing point, which keeps its
+// place, it cannot give way). A trait that does not clear so, and those
+// drawn smaller with it, keep their first drawing. The lines are taken as
+// drawn: the control polygons with `droit` (the straight drawers), else the
+// cubics. Found through a grid of cells a band width wide: the work grows
+// with the number of traits. Returns whether some trait was drawn smaller.
+bool DegagerLesTraits(DocumentModel& doc, bool droit);
 
 // Strand numbering when needed, then the median pieces of every trait row
 // when neither outlines nor fills are displayed; with `droitPermis` the median

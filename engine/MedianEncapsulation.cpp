@@ -227,5 +227,7 @@ void B_2_CalculTraitsMedianEncapsulationArray(DocumentModel& doc) {
         doc.BackgroundTask();
     }
     for (const ACouper& m : enDeux) lignes.Halver(doc, m.q, m.t, m.a, m.b);
+    // Traits that run into another of their face are drawn smaller.
+    DegagerLesTraits(doc, false);
     NumeroterEtEmettre(doc, false);
 }

@@ -258,7 +258,16 @@ std::string FoldCase(std::string_view text) {
 }
 
 bool SameText(std::string_view a, std::string_view b) {
-    size_t i = 0, j = 0;
+    // The plain ASCII start of both texts (most of the texts compared, the
+    // names of settings) byte by byte, the rest character by character.
+    size_t i = 0;
+    while (i < a.size() && i < b.size()) {
+        const unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+        if ((x | y) >= 0x80) break;
+        if (Fold(x) != Fold(y)) return false;
+        ++i;
+    }
+    size_t j = i;
     while (i < a.size() && j < b.size()) {
         if (Fold(Decode(a, i)) != Fold(Decode(b, j))) return false;
     }

@@ -706,8 +706,14 @@ inline std::vector<Defaut> VerifierDessous(const Dessin& d, const Tolerances& to
     // bend, it reaches past the crossing by w/2 tan(bend/2) at its outer
     // edge. Drawn on by a whole width it would stand for a band that is not
     // drawn, running off the strand's bend into the half that crosses it.
+    // The pen nib's two halves meet on the nib's segment through the crossing
+    // and its band is the median line swept along the nib: past the crossing
+    // the band is `suite`'s own, however it curves on, and b's reaches no
+    // further (drawn on along its tangent it would stand for a band that is
+    // not drawn where the strand curves away).
     auto portee = [&](const Bout& b, const Bout* suite) {
         if (!suite || Distance(suite->s, b.s) > 1e-6 * std::max(w, 1.0)) return w;
+        if (d.methode->plume) return 0.0;
         const Point2D u = b.t->Arriere(b.demi), v = suite->t->Arriere(suite->demi);
         if ((u.x == 0 && u.y == 0) || (v.x == 0 && v.y == 0)) return w;
         const double coude = std::acos(std::clamp(-(u.x * v.x + u.y * v.y), -1.0, 1.0));

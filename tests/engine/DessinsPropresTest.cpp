@@ -208,35 +208,21 @@ using V = Verification;
 // Each case the construction still draws wrong, with the check it fails.
 // Mend, then take the case out: a listed case that passes fails the test.
 const DefautConnu kDefautsConnus[] = {
-    {"dead", "Encapsulation", V::Chevauchement},
-    {"dent205", "plume", V::Dessous},
-    {"diag", "plume", V::Dessous},
-    {"rand", "arrondi", V::Largeur}, {"rand", "arrondi", V::Dessous}, {"rand", "arrondi", V::Chevauchement},
-    {"rand", "celtique", V::Largeur}, {"rand", "celtique", V::Dessous}, {"rand", "celtique", V::Chevauchement},
+    {"rand", "arrondi", V::Largeur}, {"rand", "arrondi", V::Dessous},
+    {"rand", "celtique", V::Largeur}, {"rand", "celtique", V::Dessous},
     {"rand", "zellige", V::Largeur}, {"rand", "zellige", V::Dessous},
-    {"rand", "zellige", V::Chevauchement},
-    {"rand", "plume", V::Dessous}, {"rand", "plume", V::Chevauchement},
+    {"rand", "plume", V::Dessous},
     {"rand", "Encapsulation", V::Largeur}, {"rand", "Encapsulation", V::Dessous},
-    {"rand", "Encapsulation", V::Chevauchement},
     {"rand", "Interpolation", V::Dessous},
     {"rand", "Interpolation", V::Chevauchement},
-    {"rand", "Alhambra", V::Dessous},
-    {"rand", "Voronoï", V::Dessous},
     {"sharp", "arrondi", V::Dessous},
     {"sharp", "celtique", V::Dessous},
     {"sharp", "zellige", V::Dessous},
     {"sharp", "plume", V::Dessous},
     {"sharp", "Encapsulation", V::Dessous},
     {"free-hand 1", "Interpolation", V::Dessous},
-    {"grid 5x6 with dead ends", "zellige", V::Chevauchement},
-    {"rosette 8", "plume", V::Dessous},
-    {"rosette 8 with a ring", "plume", V::Dessous},
-    {"rosette 12", "plume", V::Dessous},
-    {"rosette 12 with a ring", "plume", V::Dessous},
     {"rosette 16", "zellige", V::Dessous},
-    {"rosette 16", "plume", V::Dessous},
     {"rosette 16 with a ring", "zellige", V::Dessous},
-    {"rosette 16 with a ring", "plume", V::Dessous},
     {"rosette 24", "arrondi", V::Dessous},
     {"rosette 24", "celtique", V::Dessous},
     {"rosette 24", "zellige", V::Dessous},
@@ -435,6 +421,20 @@ TEST(DessinsPropres, EachCheckFindsTheFaultItIsMadeFor) {
          [](auto& p, auto&, double) {
              const Point2D s{(p.m[1] + p.m[9]) / 2, (p.m[2] + p.m[10]) / 2};
              for (int debut : {1, 9}) p.m[debut + 6] = s.x, p.m[debut + 7] = s.y;
+         }},
+        {"half B of the pen nib changing level on the crossing strand's line, three fifths of a width into the "
+         "grid from its crossing point",
+         "plume", V::Dessous,
+         [](auto& p, auto&, double w) {
+             // On the grid the strands run straight, one across the nib and
+             // the other along it (a hairline): from half B's crossing point
+             // square to half B lies the line of the crossing strand's half
+             // that leaves into the grid, farther than the other half's
+             // band reaches along the nib.
+             const Point2D s{(p.m[17] + p.m[25]) / 2, (p.m[18] + p.m[26]) / 2};
+             const Point2D t = Vers({p.m[17], p.m[18]}, {p.m[19], p.m[20]});
+             const Point2D q{s.x - t.y * w * 0.6, s.y + t.x * w * 0.6};
+             for (int debut : {17, 25}) p.m[debut + 6] = q.x, p.m[debut + 7] = q.y;
          }},
         {"edge 1A starting a tenth of a width off", "celtique", V::Jonction,
          [&](auto& p, auto&, double w) {
