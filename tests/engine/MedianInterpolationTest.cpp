@@ -940,6 +940,19 @@ TEST(InterpolationPasse, TheFlatTraitOfAGridsBorderPointFollowsTheRule) {
     EXPECT_NEAR(t(r, 10), 100 - 3 * 45 * f / 4, 1e-9);
 }
 
+// The interpolation median lines of graph g (links "1", bands 30) with the
+// crossing angle given in degrees.
+std::unique_ptr<EngineDoc> SurLeGraphe(const planes::Graph& g, double angleCroisement) {
+    auto e = std::make_unique<EngineDoc>();
+    median_test::MedianOnly(e->doc);
+    e->doc.ListeParametresCourbeStringWindow[1] = "Interpolation";
+    e->doc.LargeurBande = 30;
+    e->doc.AngleCroisement = angleCroisement * kPi / 180;
+    planes::Load(*e, g, '1');
+    B_2_CalculTraitsMediansInterpolationArray(e->doc);
+    return e;
+}
+
 // A plain trait whose strand runs on across both its crossings into flat
 // traits (here at the left border point (100, 280) of a grid of 5 rows and 3
 // columns: the border below it and, with the link (190, 190)-(190, 280)
@@ -971,13 +984,8 @@ TEST(InterpolationPasse, ATraitHemmedInByFlatTraitsCrossesAtTheCrossingAngle) {
         std::mt19937 rng(1);
         planes::Graph g = planes::Grid(5, 3, 90, rng);
         if (c.sansLeLien) g.links.erase(std::find(g.links.begin(), g.links.end(), std::pair{5, 8}));
-        EngineDoc e;
-        median_test::MedianOnly(e.doc);
-        e.doc.ListeParametresCourbeStringWindow[1] = "Interpolation";
-        e.doc.LargeurBande = 30;
-        e.doc.AngleCroisement = c.angleCroisement * kPi / 180;
-        planes::Load(e, g, '1');
-        B_2_CalculTraitsMediansInterpolationArray(e.doc);
+        const auto moteur = SurLeGraphe(g, c.angleCroisement);
+        EngineDoc& e = *moteur;
         const DoubleArray2D& t = e.doc.ArrayStringBandelettes;
         methodes_test::ExpectTraitsFinis(t);
         const int r = RowOf(e.doc, c.j, c.i, c.k);
@@ -1042,13 +1050,8 @@ TEST(InterpolationPasse, StrandsCrossALinkNoSteeperThanTheCrossingAngle) {
             g.links.emplace_back(1, 5);
             g.links.emplace_back(3, 5);
         }
-        EngineDoc e;
-        median_test::MedianOnly(e.doc);
-        e.doc.ListeParametresCourbeStringWindow[1] = "Interpolation";
-        e.doc.LargeurBande = 30;
-        e.doc.AngleCroisement = c.angleCroisement * kPi / 180;
-        planes::Load(e, g, '1');
-        B_2_CalculTraitsMediansInterpolationArray(e.doc);
+        const auto moteur = SurLeGraphe(g, c.angleCroisement);
+        EngineDoc& e = *moteur;
         const DoubleArray2D& t = e.doc.ArrayStringBandelettes;
         methodes_test::ExpectTraitsFinis(t);
         const Pt croisement{100 + c.pas, 100 + c.pas / 2};
