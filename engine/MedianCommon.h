@@ -40,7 +40,9 @@ struct Coin {
 
 // The control lengths of a corner not wider than AngleLimiteCoin, into l1
 // and l2: the distance between the middles of its two links, shared in
-// proportion to the links' lengths, times 0.9 and CoeffCotesPetitAngle.
+// proportion to the links' lengths, times 0.9 and CoeffCotesPetitAngle. (A
+// corner whose line the crossing angle bends one way then the other, one end
+// far off the chord, shares it by how far each end leaves the chord.)
 void LongueursPetitAngle(const DocumentModel& doc, Coin& c);
 
 // d1, d2, directions and control lengths; writes column 16 of trait row t.
