@@ -116,7 +116,8 @@ void B_2_CalculTraitsMediansArray1(DocumentModel& doc) {
         table(r, 5) = p1.x;
         table(r, 6) = p1.y;
 
-        const Coin c = PreparerCoin(doc, r, coin.angle, pj, pi, pk);
+        Coin c = PreparerCoin(doc, r, coin.angle, pj, pi, pk);
+        c.triangle = j != k && graphe.LinkCode(j, k) != '0';
         longueurPointe = (((c.d1 + c.d2) / 2) / 2) * doc.CoeffLongueurPointeCoin;
         longueurTangente = (c.d1 * 0.3) * doc.CoeffPointes;
         double t4 = 0, t5 = 0, t6 = 0;

@@ -165,7 +165,21 @@ Point2D PointDeControle(const DocumentModel& doc, const Coin& c, Genre genre, bo
     }
     // Crossings (and codes of no family, which leave like a crossing).
     const double ecart = doc.ListeParametresCourbeBooleanWindow[1] ? (t4 + tVoisin) / 2 : doc.AngleCroisement;
-    return PointADistance(depart, l, arrivee ? c.aIn + ecart : (c.aOut + kPi) - ecart);
+    return ControleDansSaMoitie(c, depart, PointADistance(depart, l, arrivee ? c.aIn + ecart : (c.aOut + kPi) - ecart));
+}
+
+Point2D ControleDansSaMoitie(const Coin& c, Point2D depart, Point2D controle) {
+    if (!c.triangle || !(c.angle > 0 && c.angle < kPi)) return controle;
+    const double ux = c.pk.x - c.pj.x, uy = c.pk.y - c.pj.y;
+    const double longueur = std::hypot(ux, uy);
+    if (!(longueur > 0)) return controle;
+    // Heights above the line pj-pk, on the corner point's side.
+    const double sens = ((c.pi.x - c.pj.x) * uy - (c.pi.y - c.pj.y) * ux) > 0 ? 1.0 : -1.0;
+    auto hauteur = [&](Point2D q) { return sens * ((q.x - c.pj.x) * uy - (q.y - c.pj.y) * ux) / longueur; };
+    const double h0 = hauteur(depart), h = hauteur(controle);
+    if (!(h0 > 0) || h >= h0 / 2) return controle;
+    const double f = (h0 / 2) / (h0 - h);
+    return {depart.x + (controle.x - depart.x) * f, depart.y + (controle.y - depart.y) * f};
 }
 
 void PointeClassique(DocumentModel& doc, int t, const Coin& c, double longueurPointe, double longueurTangente) {

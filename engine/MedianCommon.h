@@ -36,6 +36,7 @@ struct Coin {
     double angle = 0;       // radians
     double aIn = 0, aOut = 0;
     double l1 = 0, l2 = 0;  // control lengths at P0 and at P1
+    bool triangle = false;  // pj and pk are linked: the face is the triangle pj, pi, pk
 };
 
 // The control lengths of a corner not wider than AngleLimiteCoin, into l1
@@ -65,6 +66,20 @@ Genre GenreDeControle(const DocumentModel& doc, char code, Genre genre);
 // the three tangent angles of the corner and its two crossing neighbours.
 Point2D PointDeControle(const DocumentModel& doc, const Coin& c, Genre genre, bool arrivee, Point2D depart,
                         double t4, double tVoisin);
+
+// A crossing's control point `controle` of the corner c's trait leaving its
+// crossing point `depart`, drawn back towards `depart` (same direction) so
+// that it comes no nearer to the line joining the corner's two neighbours
+// pj-pk than half the crossing point's own distance from it, when that line
+// is the third side of a triangular face (c.triangle). In a face much
+// narrower than it is long (a 15-degree face of a rosette), a control length
+// taken from the link's length, set at the crossing angle off the link,
+// reaches across the face, past the other side's crossing point: the trait
+// then folds across the one that leaves that side's crossing towards it,
+// and two strands that have just crossed cross again. Kept within its half,
+// each stays on its side. (In a triangle of no narrow corner the control,
+// tilted by the crossing angle, keeps well clear of that half: unchanged.)
+Point2D ControleDansSaMoitie(const Coin& c, Point2D depart, Point2D controle);
 
 // The tangent angles T4, T5, T6 of corner row q (0 for a missing neighbour).
 void AnglesTangents(const DocumentModel& doc, int q, double& t4, double& t5, double& t6);

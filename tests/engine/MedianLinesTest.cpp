@@ -595,6 +595,20 @@ double EcartDesLignes(const std::vector<Pt>& a, const std::vector<Pt>& b) {
     return d;
 }
 
+// Whether the segments ab and cd cross.
+bool Croisent(Pt a, Pt b, Pt c, Pt d) {
+    auto cote = [](Pt p, Pt q, Pt r) { return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x); };
+    return cote(a, b, c) * cote(a, b, d) < 0 && cote(c, d, a) * cote(c, d, b) < 0;
+}
+
+// The trait row of the corner at point i inside the triangle (its angle below 180).
+int CoinInterieur(const DocumentModel& doc, int i) {
+    const DoubleArray2D& t = doc.ArrayStringBandelettes;
+    for (int r = 1; r <= t.Ubound1(); ++r)
+        if (t(r, Trait::kPointCoin) == i && t(r, Trait::kAngle) < 180) return r;
+    return 0;
+}
+
 }  // namespace
 
 // Two dead ends side by side: points 3 and 4 hang `ecart` apart below the
@@ -725,5 +739,50 @@ TEST(ClassicMedian, TheWideCornerOfAThinFaceGivesWayToTheStrandAcrossIt) {
         const int rl = RowOf(lui.doc, 1, 3, 4);
         ASSERT_NE(rl, 0);
         for (int c : {1, 3, 5, 7}) EXPECT_NEAR(Dist(At(t, autre, c), At(lui.doc.ArrayStringBandelettes, rl, c)), 0, 1e-9);
+    }
+}
+
+TEST(ClassicMedian, TraitsOfANarrowTriangleDoNotCrossAgain) {
+    // A triangle with a narrow corner at point 1, its two long sides 345
+    // (a rosette's face): the traits round its two wide corners leave the
+    // crossing of the short side together; they part there and must not meet
+    // again on their way to the long sides' crossings (where their controls,
+    // long as the long sides and tilted by the crossing angle, reached across
+    // the face, they crossed each other twice more).
+    struct Cas {
+        double angle;  // degrees at point 1
+        const char* methode;
+    } cas[] = {{10, "arrondi"}, {15, "arrondi"}, {24, "arrondi"}, {60, "arrondi"},
+               {10, "Encapsulation"}, {15, "Encapsulation"}, {24, "Encapsulation"}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.methode) + " " + std::to_string(c.angle));
+        EngineDoc e;
+        MedianOnly(e.doc);
+        e.doc.ListeParametresCourbeStringWindow[1] = c.methode;
+        e.doc.TypeEntrelacs = c.methode;
+        e.doc.AngleCroisement = kPi / 4;
+        const double a = c.angle * kPi / 180;
+        e.Points({{0, 0}, {345, 0}, {345 * std::cos(a), -345 * std::sin(a)}});
+        e.Links({{1, 2, '1'}, {2, 3, '1'}, {3, 1, '1'}});
+        A_0_CalculsNouveauGraphe(e.doc);
+        if (std::string(c.methode) == "Encapsulation") {
+            B_1_ReconnaissancePolygonesGrapheNewArray(e.doc);
+            B_1_CalculDuGrapheDualArray(e.doc);
+            B_2_CalculTraitsMedianEncapsulationArray(e.doc);
+        } else {
+            B_2_CalculTraitsMediansArray1(e.doc);
+        }
+        const DoubleArray2D& t = e.doc.ArrayStringBandelettes;
+        const int r2 = CoinInterieur(e.doc, 2), r3 = CoinInterieur(e.doc, 3);
+        ASSERT_NE(r2, 0);
+        ASSERT_NE(r3, 0);
+        const std::vector<Pt> l2 = LigneDessinee(t, r2, false), l3 = LigneDessinee(t, r3, false);
+        const Pt milieu{(345 + 345 * std::cos(a)) / 2, -345 * std::sin(a) / 2};
+        int croisements = 0;
+        for (size_t i = 1; i < l2.size(); ++i)
+            for (size_t k = 1; k < l3.size(); ++k)
+                if (Dist(l2[i], milieu) > 1 && Dist(l3[k], milieu) > 1 && Croisent(l2[i - 1], l2[i], l3[k - 1], l3[k]))
+                    ++croisements;
+        EXPECT_EQ(croisements, 0);
     }
 }
