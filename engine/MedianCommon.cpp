@@ -230,16 +230,13 @@ constexpr std::array<Poids, kPointsDeMoitie + 1> PoidsDesPoints() {
     return poids;
 }
 constexpr std::array<Poids, kPointsDeMoitie + 1> kPoids = PoidsDesPoints();
-Point2D PointPese(const Cubic& c, const Poids& w) {
-    return {w.b0 * c.p0.x + w.b1 * c.p1.x + w.b2 * c.p2.x + w.b3 * c.p3.x,
-            w.b0 * c.p0.y + w.b1 * c.p1.y + w.b2 * c.p2.y + w.b3 * c.p3.y};
-}
-
 void LigneDepuis(LigneDepuisUnBout& ligne, const Cubic& premiere, const Cubic& seconde, double recul) {
-    for (int p = 0; p <= kPointsDeMoitie; ++p)
-        ligne[static_cast<size_t>(p) + 1] = PointPese(premiere, kPoids[static_cast<size_t>(p)]);
-    for (int p = 1; p <= kPointsDeMoitie; ++p)
-        ligne[static_cast<size_t>(kPointsDeMoitie + p) + 1] = PointPese(seconde, kPoids[static_cast<size_t>(p)]);
+    auto pese = [](const Cubic& c, const Poids& w) {
+        return Point2D{w.b0 * c.p0.x + w.b1 * c.p1.x + w.b2 * c.p2.x + w.b3 * c.p3.x,
+                       w.b0 * c.p0.y + w.b1 * c.p1.y + w.b2 * c.p2.y + w.b3 * c.p3.y};
+    };
+    for (size_t p = 0; p <= kPointsDeMoitie; ++p) ligne[p + 1] = pese(premiere, kPoids[p]);
+    for (size_t p = 1; p <= kPointsDeMoitie; ++p) ligne[kPointsDeMoitie + p + 1] = pese(seconde, kPoids[p]);
     // The tangent at the crossing point (where C1 lies on P0, along the
     // next control).
     const Cubic& c = premiere;
