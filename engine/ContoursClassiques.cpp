@@ -305,11 +305,13 @@ namespace {
 // which the two last edges leave it. Each cubic lies in the hull of its
 // control points, and the points taken along it within rounding of it, so
 // that their lines can then meet only within far less than 1e-6 of the end
-// point (coordinates up to 1e5), where no cut is made.
+// point (coordinates up to 2e5), where no cut is made.
 bool Separes(Bord* const* bordsA, Bord* const* bordsB, int premier, int n) {
     const Point2D fin = bordsA[n - 1]->fin;
-    if (bordsB[n - 1]->fin.x != fin.x || bordsB[n - 1]->fin.y != fin.y) return false;
     constexpr double kBorne = 1e5;
+    if (bordsB[n - 1]->fin.x != fin.x || bordsB[n - 1]->fin.y != fin.y ||
+        !(std::fabs(fin.x) < kBorne && std::fabs(fin.y) < kBorne))
+        return false;
     auto direction = [&](const Bord& b, Point2D& u) {
         for (Point2D q : {b.controle2, b.controle1, b.debut}) {
             const double dx = q.x - fin.x, dy = q.y - fin.y, l = std::sqrt(dx * dx + dy * dy);
@@ -327,16 +329,20 @@ bool Separes(Bord* const* bordsA, Bord* const* bordsB, int premier, int n) {
     if (!(n2 > 1e-6)) return false;
     // cos 87 degrees, squared.
     constexpr double kCos2 = 0.0523359562429438 * 0.0523359562429438;
+    const double seuil = kCos2 * n2;
+    // (A point within kBorne of the end lies within twice kBorne of the
+    // origin; the last edge's end is the end itself.)
     auto dansLeCone = [&](Bord* const* bords, double signe) {
+        auto dedans = [&](Point2D q) {
+            const double dx = q.x - fin.x, dy = q.y - fin.y, d2 = dx * dx + dy * dy;
+            if (d2 == 0) return true;
+            const double p = signe * (dx * normale.x + dy * normale.y);
+            return d2 < kBorne * kBorne && p > 0 && p * p > seuil * d2;
+        };
         for (int e = premier; e < n; ++e) {
             const Bord& b = *bords[e];
-            for (Point2D q : {b.debut, b.controle1, b.controle2, b.fin}) {
-                if (!(std::fabs(q.x) < kBorne && std::fabs(q.y) < kBorne)) return false;
-                const double dx = q.x - fin.x, dy = q.y - fin.y;
-                const double p = signe * (dx * normale.x + dy * normale.y);
-                if (dx == 0 && dy == 0) continue;
-                if (!(p > 0 && p * p > kCos2 * n2 * (dx * dx + dy * dy))) return false;
-            }
+            if (!(dedans(b.debut) && dedans(b.controle1) && dedans(b.controle2) && (e == n - 1 || dedans(b.fin))))
+                return false;
         }
         return true;
     };
