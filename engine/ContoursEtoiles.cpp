@@ -308,7 +308,76 @@ void Fins(const TraitEtoile& t, const Cubic& a, const Cubic& b, double w, bool d
     }
 }
 
+// Where the line o + t u runs within half d of a band w wide on top: the
+// stretch of t from `first` to `second`, empty when first > second.
+std::pair<double, double> DansLaDemiBande(const DemiBandeDessus& d, double w, Point2D o, Point2D u) {
+    auto croix = [](Point2D a, Point2D b) { return a.x * b.y - a.y * b.x; };
+    double bas = -1e300, haut = 1e300;
+    // a + t b <= 0
+    auto borner = [&](double a, double b) {
+        if (std::fabs(b) < 1e-15) {
+            if (a > 1e-12) bas = 1, haut = 0;
+            return;
+        }
+        const double t = -a / b;
+        if (b > 0)
+            haut = std::min(haut, t);
+        else
+            bas = std::max(bas, t);
+    };
+    const Point2D r{o.x - d.s.x, o.y - d.s.y};
+    const double travers = croix(d.v, r), dTravers = croix(d.v, u);
+    borner(travers - w / 2, dTravers);
+    borner(-travers - w / 2, -dTravers);
+    const double sens = croix(d.c, d.v) >= 0 ? 1 : -1;
+    borner(-sens * croix(d.c, r), -sens * croix(d.c, u));
+    borner(d.v.x * r.x + d.v.y * r.y - d.longueur, d.v.x * u.x + d.v.y * u.y);
+    return {bas, haut};
+}
+
 }  // namespace
+
+void RentrerSousLeDessus(Bord& bord, Point2D s, const BandeDessus& dessus, double w) {
+    const Point2D m = bord.debut;
+    const double l = Distance(s, m);
+    if (!(l > kConfondus) || !(dessus.w > 0)) return;
+    const double prec = 1e-9 * std::max(1.0, dessus.w);
+    // Inside the band on top already.
+    for (const DemiBandeDessus& d : dessus.demis) {
+        const auto [bas, haut] = DansLaDemiBande(d, dessus.w, m, {1, 0});
+        if (bas <= prec && haut >= -prec) return;
+    }
+    // How far the cut line runs from s within the band on top, towards m;
+    // at least w/2.
+    const Point2D d{(m.x - s.x) / l, (m.y - s.y) / l};
+    double sortie = w / 2;
+    for (const DemiBandeDessus& demi : dessus.demis) {
+        const auto [bas, haut] = DansLaDemiBande(demi, dessus.w, s, d);
+        if (bas <= prec && haut >= 0) sortie = std::max(sortie, haut);
+    }
+    if (sortie >= l) return;
+    bord.debut = {s.x + sortie * d.x, s.y + sortie * d.y};
+    // A straight edge turns onto its own line where that line enters the
+    // band on top, or, where it does not before its first control, square
+    // to the crossing; any other keeps its first control.
+    const double lf = Distance(m, bord.fin);
+    if (!(lf > kConfondus)) return;
+    const Point2D u{(bord.fin.x - m.x) / lf, (bord.fin.y - m.y) / lf};
+    for (Point2D c : {bord.controle1, bord.controle2})
+        if (std::fabs(u.x * (c.y - m.y) - u.y * (c.x - m.x)) > 1e-9 * std::max(1.0, lf)) return;
+    const double jusqua = (bord.controle1.x - m.x) * u.x + (bord.controle1.y - m.y) * u.y;
+    std::optional<double> entree;
+    for (const DemiBandeDessus& demi : dessus.demis) {
+        const auto [bas, haut] = DansLaDemiBande(demi, dessus.w, m, u);
+        const double de = std::max(bas, 0.0);
+        if (de <= haut && de <= jusqua && (!entree || de < *entree)) entree = de;
+    }
+    if (!entree) {
+        const double pied = (s.x - m.x) * u.x + (s.y - m.y) * u.y;
+        if (pied > 0 && pied <= jusqua) entree = pied;
+    }
+    if (entree) bord.controle1 = {m.x + *entree * u.x, m.y + *entree * u.y};
+}
 
 BordsBande CalculBordsBande(const TraitEtoile& t, const Cubic& a, const Cubic& b, bool premier, bool dernier,
                             double w, const BordsBande* precedente) {
@@ -329,6 +398,12 @@ BordsBande CalculBordsBande(const TraitEtoile& t, const Cubic& a, const Cubic& b
         Fins(t, a, b, w, dernier, bord, bande);
     }
     AjustementControles(a, b, w, bande);
+    if (depuisLesLiens) {
+        if (t.dessusA && t.formeA == FormeBout::SelonUneDroite)
+            for (Bord* e : {&bande.bord1A, &bande.bord2A}) RentrerSousLeDessus(*e, a.p0, *t.dessusA, w);
+        if (t.dessusB && t.formeB == FormeBout::SelonUneDroite)
+            for (Bord* e : {&bande.bord1B, &bande.bord2B}) RentrerSousLeDessus(*e, b.p0, *t.dessusB, w);
+    }
     return bande;
 }
 
@@ -352,6 +427,8 @@ struct Bout {
     double longueur = 0;    // how far the trait runs on from s: to the far crossing, along it
     FormeBout forme = FormeBout::Carre;
     double droite = 0;      // the line of a SelonUneDroite end
+    // Passing under at a crossing of two strands: the band on top.
+    std::optional<BandeDessus> dessus;
     Placement niveau = Placement::Aucun;
     // The strand's travel at s, as DebutDeBord takes it: into the trait at
     // the first end, out of it at the second.
@@ -560,6 +637,8 @@ public:
             for (int m = 0; m < 2; ++m)
                 if (const std::optional<double> d = Dessous(r, m)) coupes_.push_back({r, m, *d});
         Appliquer();
+        for (int r = 1; r <= lignes; ++r)
+            for (int m = 0; m < 2; ++m) traits_[static_cast<size_t>(r)].bouts[static_cast<size_t>(m)].dessus = Dessus(r, m);
     }
 
     const BoutsDuTrait& operator[](int r) const { return traits_[static_cast<size_t>(r)]; }
@@ -681,6 +760,34 @@ private:
         for (const Suite h : {Suite{r, m}, *suite})
             if (std::fabs(std::sin(Du(h.r, h.m).vers - axe)) < std::sin(2 * ModuleDessin::UnDegre)) return std::nullopt;
         return axe;
+    }
+
+    // For half m of row r, passing under at a crossing of two strands with
+    // its end cut on a line through the crossing: the band on top there, its
+    // two halves each from its own end on to where it changes level.
+    std::optional<BandeDessus> Dessus(int r, int m) const {
+        const Bout& ici = Du(r, m);
+        if (ici.forme != FormeBout::SelonUneDroite || ici.niveau != Placement::Dessous) return std::nullopt;
+        SuiteDuBrin genre = SuiteDuBrin::Aucune;
+        if (!SuiteDe(r, m, &genre) || genre != SuiteDuBrin::AutreBoutAutreCote) return std::nullopt;
+        const auto& [d1, d2] = Croisees(r, m);
+        if (!d1 || !d2) return std::nullopt;
+        const double w = doc_.LargeurBande;
+        BandeDessus dessus;
+        dessus.w = w;
+        size_t n = 0;
+        for (const Suite o : {*d1, *d2}) {
+            const Bout& b = Du(o.r, o.m);
+            if (!traits_[static_cast<size_t>(o.r)].dessine || b.niveau != Placement::Dessus || !Confondus(b.s, ici.s))
+                return std::nullopt;
+            // Its band's end: the line through s and its edges' starts.
+            const Extremite e = o.m == 0 ? Extremite::Premiere : Extremite::Seconde;
+            const Point2D debut = DebutDeBord(b.forme, e, 1, b.s, b.lien, b.Marche(o.m), w, b.droite);
+            const Point2D c = Confondus(debut, b.s) ? Point2D{-b.unitaire.y, b.unitaire.x}
+                                                    : Point2D{debut.x - b.s.x, debut.y - b.s.y};
+            dessus.demis[n++] = {b.s, b.unitaire, c, std::max(JusquAuPartage(o.r, o.m), w)};
+        }
+        return dessus;
     }
 
     // The length of half m of row r, from its crossing to where the trait
@@ -934,6 +1041,8 @@ void CalculContoursEtoiles(DocumentModel& doc, Methode methode, const Observateu
         t.formeB = bt.bouts[1].forme;
         t.droiteA = bt.bouts[0].droite;
         t.droiteB = bt.bouts[1].droite;
+        t.dessusA = bt.bouts[0].dessus;
+        t.dessusB = bt.bouts[1].dessus;
 
         const int boucle = couleurs.Boucle(Colonne(table, r, Trait::kBande));
         const CouleursTrait c = couleurs.Couleurs(boucle);

@@ -21,6 +21,7 @@
 // screen (y grows downwards), direction a being the vector (cos a, -sin a).
 #pragma once
 
+#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <optional>
@@ -112,6 +113,31 @@ std::optional<double> DirectionDepuis(Point2D de, std::initializer_list<Point2D>
 // the point square to half A's last leg.
 Point2D PointeDeBord(const Cubic& a, const Cubic& b, double w, int bord);
 
+// The band on top at a crossing, about its two halves: each w wide along
+// its first leg from the crossing s (unit vector v), for `longueur` along
+// it, on the side of its own end (the line through s in direction c) where
+// it runs.
+struct DemiBandeDessus {
+    Point2D s, v, c;
+    double longueur = 0;
+};
+struct BandeDessus {
+    std::array<DemiBandeDessus, 2> demis;
+    double w = 0;
+};
+
+// The start of an edge of a band w wide underneath, cut on a line through
+// its crossing s, that lies outside the band on top (the outer corner of a
+// strand bending under another): drawn back along the cut line to where it
+// leaves the band on top, but no nearer s than w/2 (where the strand on top
+// folds back at the crossing and covers less of the line, the corner is
+// bevelled there). A straight edge then runs to where its own line enters
+// the band on top, or, where it does not before its first control, to the
+// point of its line square to s, and on along its line (its first control
+// there). Both traits of the strand underneath share the cut line and so
+// the new start.
+void RentrerSousLeDessus(Bord& bord, Point2D s, const BandeDessus& dessus, double w);
+
 // What the band edges of one trait need, taken at the head of the trait.
 struct TraitEtoile {
     Methode methode = Methode::Hankin;
@@ -128,6 +154,9 @@ struct TraitEtoile {
     // follow `corde`, the direction of the trait's chord P0 -> P1).
     bool largeAuCoin = true;
     double corde = 0;
+    // At a crossing where the trait passes under another strand, that
+    // strand's band (RentrerSousLeDessus).
+    std::optional<BandeDessus> dessusA, dessusB;
 };
 
 // The four edges of one band of sub-piece (a, b): starts at the crossings on

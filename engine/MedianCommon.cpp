@@ -434,12 +434,12 @@ double CoupeHorsDesCroisements(const DocumentModel& doc, const ReglagesDeCoupe& 
     for (size_t p = kPas; p-- > 0;) depuisFin[p] = std::min(depuisFin[p], depuisFin[p + 1]);
     // The straight drawers draw each half's control polygon, which follows
     // the cut: there the cut moves only as far as the polygon of the trait
-    // stays within a quarter band of the polygon of the middle cut.
+    // stays within half a band of the polygon of the middle cut.
     const bool droit = reglages.droit;
     const Polygone milieuDuTrait = droit ? PolygoneCoupe(c, 0.5) : Polygone{};
     auto permis = [&](int p) {
         return !droit || p == kPas / 2 ||
-               EcartDesPolygones(milieuDuTrait, PolygoneCoupe(c, static_cast<double>(p) / kPas)) <= demi / 2;
+               EcartDesPolygones(milieuDuTrait, PolygoneCoupe(c, static_cast<double>(p) / kPas)) <= demi;
     };
     auto profondeurDe = [&](int p) {
         return std::max(depuisDebut[static_cast<size_t>(p)], depuisFin[static_cast<size_t>(p)]);
@@ -457,7 +457,29 @@ double CoupeHorsDesCroisements(const DocumentModel& doc, const ReglagesDeCoupe& 
                 moindre = profondeurDe(p);
                 meilleur = p;
             }
-    return static_cast<double>(meilleur) / kPas;
+    // With no clear cut, the least deep lies between steps, where the reach
+    // into the bands of one end falls to that into the bands of the other:
+    // it is looked for on finer steps either side of the best step (each
+    // end's reach still counted as it is once clear of its bands).
+    double coupe = static_cast<double>(meilleur) / kPas;
+    if (moindre > 0) {
+        constexpr int kFins = 16;
+        const int bas = std::max(meilleur - 1, kMarge), haut = std::min(meilleur + 1, kPas - kMarge);
+        for (int p = bas; p < haut; ++p) {
+            if (!permis(p) || !permis(p + 1)) continue;
+            for (int f = 1; f < kFins; ++f) {
+                const double u = (p + static_cast<double>(f) / kFins) / kPas;
+                const Travers t = travers(u);
+                const double a = std::min(profondeur(debut, debut.nombre, t), depuisDebut[static_cast<size_t>(p)]);
+                const double b = std::min(profondeur(fin, fin.nombre, t), depuisFin[static_cast<size_t>(p) + 1]);
+                if (std::max(a, b) < moindre) {
+                    moindre = std::max(a, b);
+                    coupe = u;
+                }
+            }
+        }
+    }
+    return coupe;
 }
 
 }  // namespace

@@ -152,9 +152,12 @@ struct ReglagesDeCoupe {
 // of 1/64 and leaving each half a tenth of the parameter at least, where the
 // deeper of the two ends reaches least, the nearest to the middle of equals
 // (once clear of the bands of an end, the trait counts as clear of them
-// further on). The straight drawers draw the control polygons of the halves,
-// which change with the cut: for them the cut goes only where the trait's
-// polygon stays within a quarter band of that of the middle cut.
+// further on), and from there, on steps of 1/1024 within a step either side,
+// where that reach is least. The straight drawers draw the control polygons
+// of the halves, which change with the cut: for them the cut goes only where
+// the trait's polygon stays within half a band of that of the middle cut
+// (further, the polygons of the traits round a narrow face swing into the
+// bands of the next traits).
 class LignesDesTraits {
 public:
     // Room for trait rows 1 to `lignes` and for the corners and points of the

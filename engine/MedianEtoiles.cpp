@@ -8,8 +8,10 @@
 // around i. A corner wider than `AngleLimiteCoin` gets a tip on its bisector
 // instead, reached through the two ray ends; where its band would run into
 // another trait of the face (a dead end's loop in a merged face), it is drawn
-// smaller about its crossing points. The star methods know two crossings
-// only: the walls and the oriented codes are drawn as code "1".
+// smaller about its crossing points. A star tip of a nearly flat corner
+// between long links is drawn no higher than a band takes (PointeBornee).
+// The star methods know two crossings only: the walls and the oriented codes
+// are drawn as code "1".
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -100,6 +102,33 @@ std::optional<Point2D> PointeDesRayons(Point2D p0, Point2D c1, Point2D p1, Point
         if (court * std::tan(demi) < w / 2) return Milieu(p0, p1);
     }
     return pm;
+}
+
+// The star tip pm of a corner of `angle` degrees between its crossing points
+// p0 and p1, held to a height above the line p0 p1 that a band of width w
+// takes without standing out of the knot. Near a flat corner the rays meet
+// the further from the links the longer these are (half their length away
+// at a crossing angle of 45 degrees): between long links on the border of a
+// free-hand graph the tip stands five band widths out, a spike beyond every
+// other strand. Such a tip is drawn lower, on the line from the middle of
+// p0 p1 to where the rays meet (its halves straight), as high above that
+// line as rays at the crossing angle rise over three band widths, or as the
+// tip of a corner past the limit lies from its point, whichever is more.
+// The bound grows as the corner leaves flat; a quarter turn away there is
+// none. (A flat corner's tip on a square grid stands half a step high at
+// 45 degrees: it is held only where the bands are narrower than a sixth of
+// the step.)
+Point2D PointeBornee(Point2D p0, Point2D p1, Point2D pm, double angle, double croisement, double w,
+                     double longueurPointe) {
+    const double plat = 1 - std::fabs(angle - 180) / 90;
+    const double l = Distance(p0, p1);
+    if (!(w > 0) || !(plat > 0) || !(l > 1e-9) || !(croisement > 0 && croisement < DemiPi)) return pm;
+    const double hauteur = std::fabs((p1.x - p0.x) * (pm.y - p0.y) - (p1.y - p0.y) * (pm.x - p0.x)) / l;
+    const double borne = std::max(3 * w * std::tan(croisement), longueurPointe) / plat;
+    if (!(hauteur > borne)) return pm;
+    const Point2D m = Milieu(p0, p1);
+    const double e = borne / hauteur;
+    return {m.x + e * (pm.x - m.x), m.y + e * (pm.y - m.y)};
 }
 
 // A ray from the crossing point p that ends at c beyond the tip's tangent
@@ -809,7 +838,7 @@ void CalculTraitsEtoiles(DocumentModel& doc, Methode methode) {
             } else {
                 const std::optional<Point2D> x = PointeDesRayons(p0, c1, p1, c4, doc.LargeurBande);
                 if (x) {
-                    pm = *x;
+                    pm = PointeBornee(p0, p1, *x, coin.angle, doc.AngleCroisement, doc.LargeurBande, doc.LongueurPointe);
                 } else {
                     // Rays within one degree of parallel: the tip is the
                     // arriving ray's end.

@@ -665,6 +665,16 @@ inline std::vector<std::vector<BoutDeDemi>> BoutsParLien(const Dessin& d) {
     return out;
 }
 
+// The mitre of a strand that runs along one half into the crossing point
+// and on into the other, kinked there: 1 / cos(turn / 2), the turn taken
+// between the two halves' tangents reversed at the point, `avant` and
+// `apres` (1 where one is not known).
+inline double MitreDuCoude(Point2D avant, Point2D apres) {
+    if ((avant.x == 0 && avant.y == 0) || (apres.x == 0 && apres.y == 0)) return 1;
+    const double virage = std::acos(std::clamp(-(avant.x * apres.x + avant.y * apres.y), -1.0, 1.0));
+    return 1 / std::cos(std::min(virage, M_PI * 0.9) / 2);
+}
+
 // At every crossing (the link ends of code "1" or "2" where halves of both
 // levels meet):
 //   - each half leaves the other strand's band before it ends: the ends of
@@ -741,10 +751,18 @@ inline std::vector<Defaut> VerifierDessous(const Dessin& d, const Tolerances& to
             int aSonPoint = 0;
             for (const Bout* o : ici) aSonPoint += Distance(o->s, h->s) < 1e-6 * std::max(w, 1.0);
             std::vector<std::vector<Point2D>> autres, tous;
+            // How much further than half a width the band on top reaches
+            // from each line of `tous`: where the strand itself changes level
+            // at its point, kinked (a crossing "2" shifted sideways), the half
+            // before the kink is cut on the line halving it and reaches the
+            // kink's mitre there, as the half after it does. (The pen nib's
+            // band has no mitre: it is the median line swept along the nib.)
+            std::vector<double> mitres;
             const std::vector<const Bout*>& autreBrin = h->Place() == Placement::Dessus ? dessous : dessus;
             for (const Bout* o : autreBrin) {
                 tous.push_back(prolongee(*o, w));
                 const bool suite = aSonPoint == 2 && Distance(o->s, h->s) < 1e-6 * std::max(w, 1.0);
+                mitres.push_back(suite && !d.methode->plume ? MitreDuCoude(o->t->Arriere(o->demi), t.Arriere(h->demi)) : 1.0);
                 const Bout* sonAutre = autreBrin.size() == 2 ? autreBrin[autreBrin[0] == o ? 1 : 0] : nullptr;
                 if (o->t != h->t && !suite) autres.push_back(prolongee(*o, portee(*o, sonAutre)));
             }
@@ -779,7 +797,12 @@ inline std::vector<Defaut> VerifierDessous(const Dessin& d, const Tolerances& to
             for (const auto* p : t.pieces) {
                 for (int bord : {1, 2}) {
                     const std::vector<Point2D> pts = Trace(BordDe(*p, h->demi, bord), d.methode->droit);
-                    if (p->sousMorceau == 1 && !dans(tous, pts.front(), limite)) {
+                    bool sousLeDessus = false;
+                    for (size_t k = 0; k < tous.size() && !sousLeDessus; ++k)
+                        sousLeDessus = (d.methode->plume ? EloignementLeLong(pts.front(), tous[k], nib)
+                                                         : EloignementPolyligne(pts.front(), tous[k]).distance) <
+                                       limite * mitres[k];
+                    if (p->sousMorceau == 1 && !sousLeDessus) {
                         signaler(pts.front(), "edge " + std::to_string(bord) + " starts outside the band on top");
                         break;
                     }

@@ -279,8 +279,13 @@ TEST(EtoilesGraphes, LesRayonsSeCoupentALaPointe) {
 // controls, lies at half its band's width beside the median line: edge 1 on
 // the left of the strand's travel, edge 2 on its right. (Where a trait passes
 // from over to under away from its middle point, the half that runs past the
-// middle point lies there beside the other half's line.)
+// middle point lies there beside the other half's line.) The start of an
+// edge of a half underneath may be drawn back towards its crossing, along
+// the line on which the half is cut, to within the band on top: it lies on
+// that line between w/2 from the crossing and where the line meets the
+// edge's own, and the edge turns onto its own line at its first control.
 TEST(EtoilesGraphes, BordsADemiLargeur) {
+    int rentres = 0;
     for (const Graphe& g : Graphes())
         for (Methode m : kMethodes)
             for (const Reglages& r : Essais())
@@ -298,12 +303,27 @@ TEST(EtoilesGraphes, BordsADemiLargeur) {
                         // of parallel, the tip is square to half A: half B's
                         // edges then lie up to w / 2 (1 - cos 1 degree) nearer.
                         const double presqueParallele = w / 2 * (1 - std::cos(kPi / 180));
+                        const PlacementsDemiTraits niveaux =
+                            RegleDessusDessous(CodeDuMorceau(p.m[36]), CodeDuMorceau(p.m[37]));
                         auto verifier = [&](const Bord& b, Point2D de, Point2D vers, double signe, const char* nom) {
                             const bool demiB = std::string_view(nom).back() == 'B';
                             const double tol = demiB ? presqueParallele : 1e-7;
                             // Or beside the other half's line.
                             const Point2D loin = demiB ? p0 : p1;
-                            for (Point2D q : {b.debut, b.controle1, b.controle2, b.fin}) {
+                            const Point2D s = demiB ? p1 : p0;
+                            const bool dessous = (demiB ? niveaux.b : niveaux.a) == Placement::Dessous;
+                            const bool rentre = p.sousMorceau == 1 && dessous &&
+                                                std::fabs(std::fabs(Cote(b.debut, de, vers)) - w / 2) > tol + 1e-7;
+                            if (rentre) {
+                                // Drawn back along its cut line: at least w/2
+                                // from the crossing, inside the edge's line.
+                                EXPECT_GT(Distance(s, b.debut), w / 2 - 1e-7) << nom << " of trait " << p.trait;
+                                EXPECT_LT(std::fabs(Cote(b.debut, de, vers)), w / 2) << nom << " of trait " << p.trait;
+                                ++rentres;
+                            }
+                            const Point2D points[4] = {b.debut, b.controle1, b.controle2, b.fin};
+                            for (int k = rentre ? 1 : 0; k < 4; ++k) {
+                                const Point2D q = points[k];
                                 const double c = Cote(q, de, vers);
                                 const double autre = demiB ? Cote(q, loin, pm) : Cote(q, pm, loin);
                                 const double ecart = std::fabs(autre - signe * w / 2) < std::fabs(c - signe * w / 2) ? autre : c;
@@ -320,6 +340,7 @@ TEST(EtoilesGraphes, BordsADemiLargeur) {
                     }
                     EXPECT_GT(vus, 0);
                 }
+    EXPECT_GT(rentres, 0);
 }
 
 bool Egaux(Point2D a, Point2D b) { return Distance(a, b) < 1e-7 * std::max(1.0, std::hypot(a.x, a.y)); }

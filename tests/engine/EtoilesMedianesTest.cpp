@@ -409,6 +409,74 @@ TEST(EtoilesMedianes, RaysQuiNeSeCoupentPas) {
     }
 }
 
+// Two long rectangles side by side: the top middle point, moved `enDedans`
+// towards the bottom row, makes a corner of the outer face of about 180
+// degrees between two links 2 L long. Its rays meet about L above the
+// border; a tip that would stand more than three band widths times the
+// tangent of the crossing angle (or the tip length of a wide corner, when
+// longer) above the line between its crossing points is drawn lower, on the
+// way from their middle to where the rays meet; the bound grows as the
+// corner leaves flat. A tip under the bound stays where the rays meet.
+TEST(EtoilesMedianes, UnCoinPresquePlatNeDressePasSaPointeHorsDuNoeud) {
+    struct Cas {
+        const char* nom;
+        double L, largeur, croisement, enDedans, coeffPointe;
+        double hauteur;  // the tip's height above the line P0 P1; 0: where the rays meet
+    };
+    const double plat178 = 1 - 2 * std::atan(5.0 / 300) / (kPi / 2);
+    const Cas cas[] = {
+        // The tip length (150 + 150) / 4 x the tip factor is longer than three widths.
+        {"flat, thin band", 150, 10, 45 * kDeg, 0, 1, 75},
+        {"flat, long tip length", 150, 10, 45 * kDeg, 0, 1.6, 120},
+        {"178 degrees", 150, 10, 45 * kDeg, 5, 1, std::hypot(300.0, 5.0) / 4 / plat178},
+        // Three widths are.
+        {"flat, band of 30, steeper rays", 150, 30, 60 * kDeg, 0, 1, 90 * std::sqrt(3.0)},
+        {"flat, wide band: under the bound", 150, 60, 45 * kDeg, 0, 1, 0},
+        {"square cells, band of a sixth of the step", 45, 15, 45 * kDeg, 0, 1, 0},
+        {"square cells, thin band", 45, 10, 45 * kDeg, 0, 1, 30},
+    };
+    for (const Cas& c : cas)
+        for (Methode m : {Methode::Hankin, Methode::Voronoi}) {
+            SCOPED_TRACE(std::string(c.nom) + " " + etoiles_test::Nom(m));
+            EngineDoc e;
+            Etoiles(e.doc, m);
+            e.doc.LargeurBande = c.largeur;
+            e.doc.AngleCroisement = c.croisement;
+            e.doc.CoeffLongueurPointeCoin = c.coeffPointe;
+            const double x0 = 100, y0 = 200, l = 2 * c.L, h = 100;
+            e.Points({{x0, y0}, {x0 + l, y0 + c.enDedans}, {x0 + 2 * l, y0}, {x0, y0 + h}, {x0 + l, y0 + h},
+                      {x0 + 2 * l, y0 + h}});
+            for (auto [a, b] : {std::pair{1, 2}, {2, 3}, {4, 5}, {5, 6}, {1, 4}, {2, 5}, {3, 6}}) WriteLink(e.doc, a, b, '1');
+            A_0_CalculsNouveauGraphe(e.doc);
+            MedianesEtoiles(e.doc, m);
+            const int r = median_test::RowOf(e.doc, 1, 2, 3) ? median_test::RowOf(e.doc, 1, 2, 3)
+                                                             : median_test::RowOf(e.doc, 3, 2, 1);
+            ASSERT_GT(r, 0);
+            const DoubleArray2D& t = e.doc.ArrayStringBandelettes;
+            const Point2D pj = Sommet(e.doc, static_cast<int>(t(r, Trait::kPointArrivee))), pi = Sommet(e.doc, 2),
+                          pk = Sommet(e.doc, static_cast<int>(t(r, Trait::kPointDepart)));
+            const Point2D p0 = Pt(t, r, 1), p1 = Pt(t, r, 5), pm = Pt(t, r, 9), mi = Milieu(p0, p1);
+            // Where the rays meet, above the border.
+            const Point2D versA = contours_etoiles::PointADistance(p0, 1, Cap(pj, pi) + c.croisement);
+            const Point2D versB = contours_etoiles::PointADistance(p1, 1, Cap(pk, pi) - c.croisement);
+            const Point2D u{versA.x - p0.x, versA.y - p0.y}, v{versB.x - p1.x, versB.y - p1.y};
+            const double det = u.x * v.y - u.y * v.x;
+            const double ta = ((p1.x - p0.x) * v.y - (p1.y - p0.y) * v.x) / det;
+            const Point2D x{p0.x + ta * u.x, p0.y + ta * u.y};
+            ASSERT_LT(x.y, y0 - c.L * std::tan(c.croisement) * 0.9);
+            if (c.hauteur == 0) {
+                EXPECT_NEAR(Distance(pm, x), 0, 1e-9);
+            } else {
+                EXPECT_NEAR(HorsDeLaDroite(pm, p0, p1), c.hauteur, 1e-9);
+                EXPECT_NEAR(HorsDeLaDroite(pm, mi, x), 0, 1e-9);
+                EXPECT_LT(pm.y, y0);
+            }
+            // Straight halves, their controls at the quarter points.
+            EXPECT_NEAR(Distance(Pt(t, r, 3), {(3 * p0.x + pm.x) / 4, (3 * p0.y + pm.y) / 4}), 0, 1e-9);
+            EXPECT_NEAR(Distance(Pt(t, r, 7), {(3 * p1.x + pm.x) / 4, (3 * p1.y + pm.y) / 4}), 0, 1e-9);
+        }
+}
+
 // No corner: no trait, no cell; the median layers are renewed and stay empty
 // while only the median lines are shown, and are left alone otherwise.
 TEST(EtoilesMedianes, SansCoinEtSansDessin) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <string>
@@ -365,6 +366,83 @@ TEST(EtoilesRaccords, UnTraitChangeDeNiveauHorsDesBandesQuIlCroise) {
     }
 }
 
+
+// At a crossing of two strands a strand underneath that bends there is cut
+// on the line halving the bend; where the strand on top bends too, the outer
+// corner of that cut, w/2 / cos(bend/2) out, stood up to two pixels beyond
+// the band on top, outlined (random plane graphs of 40 points have such
+// crossings: star tips drawn smaller bend the strands at their crossings).
+// Every start of its edges lies within the band of one of the two halves on
+// top (half a width from its line, on its own side of its end), or no
+// further than w/2 from the crossing (where the band on top folds back at
+// the crossing and does not reach that far).
+TEST(EtoilesRaccords, LeBoutDuDessousResteSousLaBandeDuDessus) {
+    std::vector<Graphe> graphes = Graphes();
+    for (unsigned graine : {5u, 11u, 17u}) {
+        std::mt19937 rng(graine);
+        graphes.push_back({"random 40", planes::RandomPlane(40, rng, 0.1, 3), '1', 0});
+    }
+    int coupes = 0;
+    for (const Graphe& g : graphes) {
+        if (std::string(g.nom) == "grid of 2 shifted across") continue;  // no two strands share a point
+        for (Methode m : kMethodes) {
+            SCOPED_TRACE(std::string(g.nom) + " " + etoiles_test::Nom(m));
+            Execution x(g, m);
+            const double w = 30;
+            for (const std::vector<Bout>& point : BoutsParCroisement(x)) {
+                std::vector<const Bout*> dessus, dessous;
+                for (const Bout& b : point) {
+                    if (b.niveau == Placement::Dessus) dessus.push_back(&b);
+                    if (b.niveau == Placement::Dessous) dessous.push_back(&b);
+                }
+                if (dessus.size() != 2 || dessous.size() != 2) continue;
+                // Within the band of half o: its line leaves s along its
+                // first leg; its end runs through its edges' starts.
+                auto sous = [&](const Bout& o, Point2D q) {
+                    const Cubic c = o.moitie == 0 ? Cubic{Pt(x.Table(), o.p->trait, 1), Pt(x.Table(), o.p->trait, 3),
+                                                          Pt(x.Table(), o.p->trait, 11), Pt(x.Table(), o.p->trait, 9)}
+                                                  : Cubic{Pt(x.Table(), o.p->trait, 5), Pt(x.Table(), o.p->trait, 7),
+                                                          Pt(x.Table(), o.p->trait, 13), Pt(x.Table(), o.p->trait, 9)};
+                    Point2D vers = c.p1;
+                    for (Point2D z : {c.p1, c.p2, c.p3})
+                        if (Distance(z, c.p0) > 1e-6) {
+                            vers = z;
+                            break;
+                        }
+                    const double l = Distance(vers, o.s);
+                    if (!(l > 1e-6)) return false;
+                    const Point2D v{(vers.x - o.s.x) / l, (vers.y - o.s.y) / l};
+                    const double travers = std::fabs(v.x * (q.y - o.s.y) - v.y * (q.x - o.s.x));
+                    const Point2D e1 = o.e1(), e2 = o.e2();
+                    auto cote = [&](Point2D z) { return (e2.x - e1.x) * (z.y - e1.y) - (e2.y - e1.y) * (z.x - e1.x); };
+                    const double lb = Distance(e1, e2);
+                    const bool deSonCote = cote(q) * cote({o.s.x + v.x, o.s.y + v.y}) >= 0 || std::fabs(cote(q)) < 1e-6 * lb;
+                    return travers <= w / 2 + 1e-6 && deSonCote;
+                };
+                // The strand underneath bends here: its halves' first legs
+                // more than two degrees out of line.
+                auto depart = [&](const Bout& b) {
+                    const DoubleArray2D& t = x.Table();
+                    const Point2D p0 = Pt(t, b.p->trait, b.moitie == 0 ? 1 : 5);
+                    for (int c : b.moitie == 0 ? std::array<int, 3>{3, 11, 9} : std::array<int, 3>{7, 13, 9}) {
+                        const Point2D q = Pt(t, b.p->trait, c);
+                        if (Distance(q, p0) > 1e-6) return std::atan2(q.y - p0.y, q.x - p0.x);
+                    }
+                    return 0.0;
+                };
+                if (std::fabs(std::sin(depart(*dessous[0]) - depart(*dessous[1]))) < std::sin(2 * kPi / 180)) continue;
+                for (const Bout* h : dessous) {
+                    ++coupes;
+                    for (Point2D q : {h->e1(), h->e2()})
+                        EXPECT_TRUE(sous(*dessus[0], q) || sous(*dessus[1], q) || Distance(q, h->s) <= w / 2 + 1e-6)
+                            << "trait " << h->p->trait << (h->moitie == 0 ? " half A" : " half B") << " at (" << h->s.x
+                            << ", " << h->s.y << "): edge start (" << q.x << ", " << q.y << ")";
+                }
+            }
+        }
+    }
+    EXPECT_GT(coupes, 20) << coupes;
+}
 
 // The path of a trait row as the star drawer draws it.
 std::vector<Point2D> Chemin(const DoubleArray2D& t, int r) {
