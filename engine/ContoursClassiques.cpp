@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
@@ -1077,15 +1078,17 @@ uint64_t CleDuRun(const DocumentModel& doc, const ParametresTraits& p, double la
 uint64_t CleDuTrait(const DoubleArray2D& table, const GraphTable& graphe, int r, CouleursDesBoucles& couleurs,
                     int bandes) {
     fw::Hash64 m;
-    for (int c = 1; c <= 14; ++c) {
-        m.Add(Colonne(table, r, c));
-        m.Add(Colonne(table, r, c + Trait::kDecalageEdition));
-    }
-    for (int c : {Trait::kCodeArrivee, Trait::kAngle, Trait::kCodeDepart}) m.Add(Colonne(table, r, c));
+    // (The row's cells read in place, two values at a time.)
+    const int derniere = table.Ubound2();
+    const double* ligne = &table(r, 0);
+    auto cellule = [&](int c) { return c <= derniere ? ligne[c] : 0.0; };
+    auto bits = [](double v) { return std::bit_cast<uint64_t>(v); };
+    for (int c = 1; c <= 14; ++c) m.Add2(bits(cellule(c)), bits(cellule(c + Trait::kDecalageEdition)));
+    m.Add2(bits(cellule(Trait::kCodeArrivee)), bits(cellule(Trait::kAngle)));
+    m.Add(cellule(Trait::kCodeDepart));
     for (int c : {Trait::kPointArrivee, Trait::kPointCoin, Trait::kPointDepart}) {
-        const int point = fw::ToInt32(Colonne(table, r, c));
-        m.Add(graphe.X(point - 1));
-        m.Add(graphe.Y(point - 1));
+        const int point = fw::ToInt32(cellule(c));
+        m.Add2(bits(graphe.X(point - 1)), bits(graphe.Y(point - 1)));
     }
     const int boucle = couleurs.Boucle(Colonne(table, r, Trait::kBande));
     const CouleursTrait c = couleurs.Couleurs(boucle);
