@@ -244,6 +244,7 @@ void Parcours(DocumentModel& doc, Methode methode, const ObservateurContours& ob
     const bool colonnesCompletes = table.Ubound2() >= Trait::kBande;
 
     std::vector<Cubic> demiA, demiB;
+    std::vector<Cubic> bord1A, bord1B, bord2A, bord2B;  // the median under each edge, ending apart
     std::vector<BordsBande> fins(static_cast<size_t>(bandes));
     std::vector<BordsBande> lignesBords;  // by sub-piece, then band
     std::vector<contours_classiques::Bord*> a1, b1, a2, b2;
@@ -291,6 +292,22 @@ void Parcours(DocumentModel& doc, Methode methode, const ObservateurContours& ob
         const Point2D p1 = PointDuTrait(table, r, 5);
         ModuleExportIllustrator::DiviserCourbeBezierNXY(Cubic{p0, c1, c2, pm}, divisions, demiA);
         ModuleExportIllustrator::DiviserCourbeBezierNXY(Cubic{p1, c4, c3, pm}, divisions, demiB);
+        // A pen nib trait whose edges end apart (columns 23 to 25): each edge
+        // follows the trait's cubic, halved at `milieu`, up to its own end.
+        const bool aPart = plume && table.Ubound2() >= Trait::kCoupeMilieu && table(r, Trait::kCoupeBord1) > 0;
+        if (aPart) {
+            const double u = table(r, Trait::kCoupeMilieu);
+            const Cubic entiere{p0, {p0.x + (c1.x - p0.x) / u, p0.y + (c1.y - p0.y) / u},
+                                {p1.x + (c4.x - p1.x) / (1 - u), p1.y + (c4.y - p1.y) / (1 - u)}, p1};
+            auto jusqua = [&](int colonne, std::vector<Cubic>& a, std::vector<Cubic>& b) {
+                Cubic x, y;
+                outils_contours::CouperCubique(entiere, table(r, colonne), x, y);
+                ModuleExportIllustrator::DiviserCourbeBezierNXY(x, divisions, a);
+                ModuleExportIllustrator::DiviserCourbeBezierNXY(Cubic{y.p3, y.p2, y.p1, y.p0}, divisions, b);
+            };
+            jusqua(Trait::kCoupeBord1, bord1A, bord1B);
+            jusqua(Trait::kCoupeBord2, bord2A, bord2B);
+        }
 
         const int boucle = couleurs.Boucle(table(r, Trait::kBande));
         const CouleursTrait c = couleurs.Couleurs(boucle);
@@ -312,8 +329,10 @@ void Parcours(DocumentModel& doc, Methode methode, const ObservateurContours& ob
                 const double w = (largeurTotale / bandes) * (bandes - bande);
                 BordsBande& carry = fins[static_cast<size_t>(bande)];
                 BordsBande& bords = bordsDe(s, bande);
-                bords = plume ? BordsPlume(a, b, w, anglePlume)
-                              : BordsEncapsulation(trait, a, b, premier, dernier, w, premier ? nullptr : &carry);
+                const size_t k = static_cast<size_t>(s) - 1;
+                bords = !plume ? BordsEncapsulation(trait, a, b, premier, dernier, w, premier ? nullptr : &carry)
+                        : aPart ? BordsPlume(bord1A[k], bord1B[k], bord2A[k], bord2B[k], w, anglePlume)
+                                : BordsPlume(a, b, w, anglePlume);
                 if (entortillement) contours_classiques::EchangeMoitiesBords(bords);
                 carry.bord1A.fin = Canonique(bords.bord1A.fin);
                 carry.bord1B.fin = Canonique(bords.bord1B.fin);

@@ -121,9 +121,14 @@ BordsBande BordsEncapsulation(const TraitEncapsulation& trait, const Cubic& a, c
 
 // ---- Pen-nib band edges -------------------------------------------------------
 
-// The four edges of one band of width w: each the median sub-cubic of its
-// piece moved by w/2 in direction anglePlume + pi/2 (edge 1) or
-// anglePlume - pi/2 (edge 2).
+// The four edges of one band of width w: each the median sub-cubic under it
+// moved by w/2 in direction anglePlume + pi/2 (edges 1A and 1B, from the
+// sub-cubics a1 of piece A and b1 of piece B) or anglePlume - pi/2 (edges 2A
+// and 2B, from a2 and b2). The sub-cubics under both edges of a piece are
+// the same but where the pen's edges end apart at the trait's level change.
+BordsBande BordsPlume(const Cubic& a1, const Cubic& b1, const Cubic& a2, const Cubic& b2, double w,
+                      double anglePlume);
+// The same with the sub-cubics a of piece A and b of piece B under both edges.
 BordsBande BordsPlume(const Cubic& a, const Cubic& b, double w, double anglePlume);
 
 // ---- The two passes -----------------------------------------------------------

@@ -7,18 +7,23 @@
 
 namespace contours_encapsulation {
 
-BordsBande BordsPlume(const Cubic& a, const Cubic& b, double w, double anglePlume) {
+BordsBande BordsPlume(const Cubic& a1, const Cubic& b1, const Cubic& a2, const Cubic& b2, double w,
+                      double anglePlume) {
     using ModuleDessin::DemiPi;
     auto deplacer = [w](const Cubic& c, double angle) {
         auto point = [&](Point2D m) { return ModuleDessin::RotationXY(m.x, m.y, m.x + w / 2.0, m.y, angle); };
         return Bord{point(c.p0), point(c.p1), point(c.p2), point(c.p3)};
     };
     BordsBande bande;
-    bande.bord1A = deplacer(a, anglePlume + DemiPi);
-    bande.bord1B = deplacer(b, anglePlume + DemiPi);
-    bande.bord2A = deplacer(a, anglePlume - DemiPi);
-    bande.bord2B = deplacer(b, anglePlume - DemiPi);
+    bande.bord1A = deplacer(a1, anglePlume + DemiPi);
+    bande.bord1B = deplacer(b1, anglePlume + DemiPi);
+    bande.bord2A = deplacer(a2, anglePlume - DemiPi);
+    bande.bord2B = deplacer(b2, anglePlume - DemiPi);
     return bande;
+}
+
+BordsBande BordsPlume(const Cubic& a, const Cubic& b, double w, double anglePlume) {
+    return BordsPlume(a, b, a, b, w, anglePlume);
 }
 
 }  // namespace contours_encapsulation

@@ -314,11 +314,11 @@ bool CroiseAuPoint(const DocumentModel& doc, char code) {
 // Where a halved trait's cubic `c` is cut (see LignesDesTraits), with the
 // lines of its neighbours before (`avant`) and after (`apres`), the first
 // of each round the same face.
-double CoupeHorsDesCroisements(const DocumentModel& doc, const ReglagesDeCoupe& reglages, const Cubic& c, char codeA,
-                               char codeB, const std::array<const LigneDuTrait*, 2>& avant,
-                               const std::array<const LigneDuTrait*, 2>& apres) {
+CoupeDuTrait CoupeHorsDesCroisements(const DocumentModel& doc, const ReglagesDeCoupe& reglages, const Cubic& c,
+                                     char codeA, char codeB, const std::array<const LigneDuTrait*, 2>& avant,
+                                     const std::array<const LigneDuTrait*, 2>& apres) {
     const PlacementsDemiTraits places = RegleDessusDessous(codeA, codeB);
-    if (places.a == places.b) return 0.5;
+    if (places.a == places.b) return {};
     const double demi = doc.LargeurBande / 2, marge = doc.LargeurContours;
     // The lines of the neighbours that start at the crossing point s.
     struct Bandes {
@@ -340,7 +340,7 @@ double CoupeHorsDesCroisements(const DocumentModel& doc, const ReglagesDeCoupe& 
     };
     const Bandes debut = CroiseAuPoint(doc, codeA) ? bandes(avant, true, c.p0) : Bandes();
     const Bandes fin = CroiseAuPoint(doc, codeB) ? bandes(apres, false, c.p3) : Bandes();
-    if (!debut.nombre && !fin.nombre) return 0.5;
+    if (!debut.nombre && !fin.nombre) return {};
     // The band's cross-section at u (full width): square to the median line,
     // or along the nib for the pen nib, whose edges are the median line
     // moved across the nib.
@@ -366,14 +366,24 @@ double CoupeHorsDesCroisements(const DocumentModel& doc, const ReglagesDeCoupe& 
     // The pen nib's band is its median line swept along the nib: the
     // cross-section meets it where the median line crosses the nib's line
     // through the middle of the cross-section less than two half-widths off.
+    // Where both halves of the crossing strand are there, their lines are
+    // the band, with no drawing back past the crossing point: the pen's two
+    // pieces meet on the nib's segment through that point and the band
+    // beyond it is the other half's own, which curves on (a straight line
+    // drawn back along the tangent stood for a band that is not drawn).
     const double porteeNib = 2 * demi + marge;
     const Point2D axe{nib.x / demi, nib.y / demi};
-    auto profondeurNib = [&](const Bandes& bandes, int nombre, const Travers& t) {
+    // (With `decalage` the end of one edge, that far along the nib from the
+    // middle of the cross-section: a band reaches it less than a half-width
+    // off.)
+    auto profondeurNib = [&](const Bandes& bandes, int nombre, const Travers& t, double decalage = 0) {
         const Point2D m{(t.a.x + t.b.x) / 2, (t.a.y + t.b.y) / 2};
-        double plusPres = porteeNib;
+        const double jusqua = decalage == 0 ? porteeNib : demi + marge;
+        double plusPres = jusqua;
+        const size_t premier = nombre == 2 ? 2 : 1;  // (ligne[0]: the point drawn back)
         for (int k = 0; k < nombre; ++k) {
             const LigneDepuisUnBout& ligne = *bandes.lignes[static_cast<size_t>(k)];
-            for (size_t p = 1; p < ligne.size(); ++p) {
+            for (size_t p = premier; p < ligne.size(); ++p) {
                 // Across the nib (s) and along it (l), from m.
                 auto travers = [&](Point2D q) { return (q.x - m.x) * axe.y - (q.y - m.y) * axe.x; };
                 auto le_long = [&](Point2D q) { return (q.x - m.x) * axe.x + (q.y - m.y) * axe.y; };
@@ -384,10 +394,10 @@ double CoupeHorsDesCroisements(const DocumentModel& doc, const ReglagesDeCoupe& 
                 if ((s0 > 0 && s1 > 0) || (s0 < 0 && s1 < 0)) continue;
                 const double l0 = le_long(ligne[p - 1]), l1 = le_long(ligne[p]);
                 const double l = s0 == s1 ? (std::fabs(l0) < std::fabs(l1) ? l0 : l1) : l0 + (l1 - l0) * s0 / (s0 - s1);
-                plusPres = std::min(plusPres, std::fabs(l));
+                plusPres = std::min(plusPres, std::fabs(l - decalage));
             }
         }
-        return plusPres < porteeNib ? porteeNib - plusPres : -demi;
+        return plusPres < jusqua ? jusqua - plusPres : -demi;
     };
     auto profondeur = [&](const Bandes& bandes, int nombre, const Travers& t) {
         if (!nombre) return -demi;
@@ -420,7 +430,7 @@ double CoupeHorsDesCroisements(const DocumentModel& doc, const ReglagesDeCoupe& 
     // of each end, when there) are looked at first: those across the links
     // reach into this face only near the crossing points.
     const Travers milieu = travers(0.5);
-    if (profondeur(debut, debut.memeFace, milieu) <= 0 && profondeur(fin, fin.memeFace, milieu) <= 0) return 0.5;
+    if (profondeur(debut, debut.memeFace, milieu) <= 0 && profondeur(fin, fin.memeFace, milieu) <= 0) return {};
     constexpr int kPas = 64;
     std::array<double, kPas + 1> depuisDebut{}, depuisFin{};
     for (size_t p = 0; p <= kPas; ++p) {
@@ -447,8 +457,9 @@ double CoupeHorsDesCroisements(const DocumentModel& doc, const ReglagesDeCoupe& 
     // The least deep of the cuts that leave each half a tenth of the
     // parameter at least (the outline of a half follows its median line
     // less closely the more of the trait's turn it takes), the nearest to
-    // the middle of equals.
-    constexpr int kMarge = (kPas + 9) / 10;
+    // the middle of equals. (The pen nib's edges are its median line moved,
+    // however much of the turn a half takes: there each half keeps a step.)
+    const int kMarge = plume ? 1 : (kPas + 9) / 10;
     int meilleur = kPas / 2;
     double moindre = profondeurDe(meilleur);
     for (int e = 1; e <= kPas / 2 - kMarge && moindre > 0; ++e)
@@ -461,7 +472,7 @@ double CoupeHorsDesCroisements(const DocumentModel& doc, const ReglagesDeCoupe& 
     // into the bands of one end falls to that into the bands of the other:
     // it is looked for on finer steps either side of the best step (each
     // end's reach still counted as it is once clear of its bands).
-    double coupe = static_cast<double>(meilleur) / kPas;
+    double entrePas = static_cast<double>(meilleur) / kPas;
     if (moindre > 0) {
         constexpr int kFins = 16;
         const int bas = std::max(meilleur - 1, kMarge), haut = std::min(meilleur + 1, kPas - kMarge);
@@ -474,11 +485,39 @@ double CoupeHorsDesCroisements(const DocumentModel& doc, const ReglagesDeCoupe& 
                 const double b = std::min(profondeur(fin, fin.nombre, t), depuisFin[static_cast<size_t>(p) + 1]);
                 if (std::max(a, b) < moindre) {
                     moindre = std::max(a, b);
-                    coupe = u;
+                    entrePas = u;
                 }
             }
         }
     }
+    CoupeDuTrait coupe;
+    coupe.milieu = coupe.bord1 = coupe.bord2 = entrePas;
+    if (moindre <= 0 || !plume) return coupe;
+    // No cross-section of the pen nib is clear: its band crosses the trait
+    // along the nib, which runs towards the band that crosses it at one end
+    // or both. Each edge then ends where it is clear of both ends' bands, the
+    // nearest to the best step within a quarter of the parameter, if both
+    // can, and the two halves meet on the segment between those two ends.
+    auto bordLibre = [&](double decalage) {
+        std::array<double, kPas + 1> d{}, f{};
+        for (size_t p = 0; p <= kPas; ++p) {
+            const Travers t = travers(static_cast<double>(p) / kPas);
+            d[p] = debut.nombre ? profondeurNib(debut, debut.nombre, t, decalage) : -demi;
+            f[p] = fin.nombre ? profondeurNib(fin, fin.nombre, t, decalage) : -demi;
+        }
+        for (size_t p = 1; p <= kPas; ++p) d[p] = std::min(d[p], d[p - 1]);
+        for (size_t p = kPas; p-- > 0;) f[p] = std::min(f[p], f[p + 1]);
+        for (int e = 0; e <= kPas / 4; ++e)
+            for (int p : {meilleur - e, meilleur + e})
+                if (p >= kMarge && p <= kPas - kMarge && std::max(d[static_cast<size_t>(p)], f[static_cast<size_t>(p)]) <= 0)
+                    return p;
+        return -1;
+    };
+    const int bord1 = bordLibre(demi), bord2 = bordLibre(-demi);
+    if (bord1 < 0 || bord2 < 0) return coupe;
+    coupe.bord1 = static_cast<double>(bord1) / kPas;
+    coupe.bord2 = static_cast<double>(bord2) / kPas;
+    coupe.milieu = (coupe.bord1 + coupe.bord2) / 2;
     return coupe;
 }
 
@@ -535,9 +574,9 @@ const LigneDuTrait* LignesDesTraits::LigneDuCoin(const DocumentModel& doc, int p
     return nullptr;
 }
 
-double LignesDesTraits::Coupe(const DocumentModel& doc, int q, int r, char codeA, char codeB) const {
+CoupeDuTrait LignesDesTraits::Coupe(const DocumentModel& doc, int q, int r, char codeA, char codeB) const {
     const LigneDuTrait& ligne = lignes_[static_cast<size_t>(r)];
-    if (ligne.pointe) return 0.5;
+    if (ligne.pointe) return {};
     const Corner& coin = doc.ArrayStringPointsDessin.Row(q);
     // Before: at j leaving to i (this face), at i leaving to j (across the
     // link); after: at k arriving from i, at i arriving from k.
@@ -551,14 +590,20 @@ double LignesDesTraits::Coupe(const DocumentModel& doc, int q, int r, char codeA
 void LignesDesTraits::Halver(DocumentModel& doc, int q, int r, char codeA, char codeB) const {
     const LigneDuTrait& ligne = lignes_[static_cast<size_t>(r)];
     if (ligne.pointe) return;
-    const double coupe = Coupe(doc, q, r, codeA, codeB);
-    if (coupe == 0.5) {
+    const CoupeDuTrait coupe = Coupe(doc, q, r, codeA, codeB);
+    if (coupe.milieu == 0.5) {
         EcrireMoities(doc, r, ligne.premiere, ligne.seconde);
-        return;
+    } else {
+        Cubic premiere, seconde;
+        outils_contours::CouperCubique(ligne.entiere, coupe.milieu, premiere, seconde);
+        EcrireMoities(doc, r, premiere, seconde);
     }
-    Cubic premiere, seconde;
-    outils_contours::CouperCubique(ligne.entiere, coupe, premiere, seconde);
-    EcrireMoities(doc, r, premiere, seconde);
+    if (coupe.bord1 != coupe.milieu || coupe.bord2 != coupe.milieu) {
+        DoubleArray2D& table = doc.ArrayStringBandelettes;
+        table(r, Trait::kCoupeBord1) = coupe.bord1;
+        table(r, Trait::kCoupeBord2) = coupe.bord2;
+        table(r, Trait::kCoupeMilieu) = coupe.milieu;
+    }
 }
 
 void NumeroterEtEmettre(DocumentModel& doc, bool droitPermis) {

@@ -148,7 +148,10 @@ struct ReglagesDeCoupe {
 // edges are the median line moved across the nib) comes within half the band
 // and an outline width of the band of one of those traits, each trait's
 // whole line taken, drawn on a band width back past the crossing point along
-// its tangent (the band as it reaches the crossing); then it goes, on steps
+// its tangent (the band as it reaches the crossing; for the pen nib only
+// where the crossing strand's other half is not there: the pen's pieces meet
+// on the nib's segment through the crossing point, and past it the band is
+// that half's own); then it goes, on steps
 // of 1/64 and leaving each half a tenth of the parameter at least, where the
 // deeper of the two ends reaches least, the nearest to the middle of equals
 // (once clear of the bands of an end, the trait counts as clear of them
@@ -158,6 +161,23 @@ struct ReglagesDeCoupe {
 // the trait's polygon stays within half a band of that of the middle cut
 // (further, the polygons of the traits round a narrow face swing into the
 // bands of the next traits).
+//
+// The pen nib's cut is the nib's segment, which runs along the trait where
+// the trait runs near the nib's direction, towards the band crossing it at
+// one end or both: on a short trait no cut of it may be clear of both. Its
+// two edges then end apart, each at the point nearest to the least-deep cut
+// of the search steps (within a quarter of the parameter) where its end lies
+// clear of the bands of both ends, when both edges have one; the trait is
+// halved halfway between the two, and its halves meet on the segment joining
+// the two edge ends. (The pen's edges are its median line moved: for it the
+// cut need only leave each half a step of the search.)
+// Where a halved trait changes level: the parameter `milieu` of its cubic it
+// is halved at, and those where its edges 1 and 2 end (the pen nib's edges
+// may end apart, see LignesDesTraits).
+struct CoupeDuTrait {
+    double milieu = 0.5, bord1 = 0.5, bord2 = 0.5;
+};
+
 class LignesDesTraits {
 public:
     // Room for trait rows 1 to `lignes` and for the corners and points of the
@@ -172,10 +192,11 @@ public:
     void Enregistrer(const DocumentModel& doc, int r, bool pointe);
     // The parameter where the cubic of the halved trait row r, of corner row
     // q and link codes codeA and codeB (upper case), is cut.
-    double Coupe(const DocumentModel& doc, int q, int r, char codeA, char codeB) const;
+    CoupeDuTrait Coupe(const DocumentModel& doc, int q, int r, char codeA, char codeB) const;
     // Halves trait row r there (a trait recorded through its tip is left as
     // it is). The row's P0, C1, C4 and P1 and the waving are as Enregistrer
-    // found them: its recorded cubic is the one cut.
+    // found them: its recorded cubic is the one cut. A pen nib trait whose
+    // edges end apart gets the three parameters in columns 23 to 25.
     void Halver(DocumentModel& doc, int q, int r, char codeA, char codeB) const;
 
 private:

@@ -13,6 +13,7 @@
 #include "engine/CurveRoutines.h"
 #include "engine/MedianCommon.h"
 #include "engine/MedianLines.h"
+#include "engine/OutilsContours.h"
 #include "graph/GraphModel.h"
 
 namespace interpolation {
@@ -198,7 +199,8 @@ struct CoinCalcule {
     // A trait whose strand turns round its point (through a wall or a
     // shifted crossing, or on either side of a point of degree 2) and whose
     // band would cover that point: it passes through the tip, turning
-    // smoothly there.
+    // smoothly there. (Also a pointed corner a quarter turn or more from
+    // flat whose line would turn back through the rule's tip.)
     bool detour = false;
     // The trait runs through its tip.
     bool ParLaPointe() const { return pointu || impasse || detour; }
@@ -287,6 +289,14 @@ Point2D PointDeChaine(const CoinCalcule& m, bool autreP0) {
 Point2D Unitaire(Point2D a, Point2D b) {
     const double l = Distance(a, b);
     return l > 0 ? Point2D{(b.x - a.x) / l, (b.y - a.y) / l} : Point2D{0, 0};
+}
+
+// The control c of the point p moved along its direction to l from p where
+// it lies nearer (where it lies on p, it stays).
+Point2D AuMoins(Point2D p, Point2D c, double l) {
+    const double d = Distance(p, c);
+    if (!(d > 0) || d >= l) return c;
+    return {p.x + (c.x - p.x) * l / d, p.y + (c.y - p.y) * l / d};
 }
 
 // One half of a dead end's loop, from the crossing point x to the tip pm: the
@@ -479,8 +489,7 @@ bool CouvreSonPoint(const Chaines& chaines, int q, const CoinCalcule& c, double 
 // Whether the control polygon of a trait (P0, C1, C2, Pm, C3, C4, P1: half A
 // then half B back from Pm) turns one way only, so that the trait does not
 // turn back anywhere.
-bool UnSeulSens(std::initializer_list<Point2D> points) {
-    const std::vector<Point2D> p(points);
+bool UnSeulSens(const std::vector<Point2D>& p) {
     int sens = 0;
     for (size_t k = 1; k + 1 < p.size(); ++k) {
         const double c = (p[k].x - p[k - 1].x) * (p[k + 1].y - p[k].y) - (p[k].y - p[k - 1].y) * (p[k + 1].x - p[k].x);
@@ -491,6 +500,19 @@ bool UnSeulSens(std::initializer_list<Point2D> points) {
         sens = s;
     }
     return true;
+}
+
+// Whether the line of a trait itself, drawn from those points, turns one way
+// only (it can where its control polygon does not).
+bool LigneDUnSeulSens(Point2D p0, Point2D c1, Point2D c2, Point2D pm, Point2D c3, Point2D c4, Point2D p1) {
+    constexpr int kPas = 16;
+    std::vector<Point2D> l;
+    l.reserve(2 * kPas + 1);
+    for (const ModuleExportIllustrator::Cubic& h : {ModuleExportIllustrator::Cubic{p0, c1, c2, pm},
+                                                    ModuleExportIllustrator::Cubic{pm, c3, c4, p1}})
+        for (int k = l.empty() ? 0 : 1; k <= kPas; ++k)
+            l.push_back(outils_contours::PointSurCubique(h, static_cast<double>(k) / kPas));
+    return UnSeulSens(l);
 }
 
 // The point that a trait turning round its point lends across the crossing
@@ -592,6 +614,51 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
         c.pretA = prets[static_cast<size_t>(q)].first;
         c.pretB = prets[static_cast<size_t>(q)].second;
     }
+    // A corner a quarter turn or more from flat keeps the rule's tip: its
+    // strand swings round the point. Where its line turns back there all the
+    // same (the chain runs straight along a link into a tip that lies a
+    // little beyond that line: crossings shifted sideways off a border's
+    // links), it goes round its point as a trait round its point does,
+    // crossing its links at no less than an angle from them, and its tip
+    // comes in along the bisector: the least of the eighths of the crossing
+    // angle, and with it the fewest tenths of the tip's length (leaving three
+    // at least), with which its line turns one way only. Where none does, it
+    // keeps the rule.
+    struct Detour {
+        int q;
+        Point2D pointe, pretA, pretB;
+    };
+    std::vector<Detour> larges;
+    for (int q = 1; q <= n; ++q) {
+        const CoinCalcule& c = calcules[static_cast<size_t>(q)];
+        if (!c.trace || !c.pointu || c.impasse || c.detour || std::fabs(c.angle - Pi) < DemiPi) continue;
+        const Point2D p0 = P0(c), p1 = P1(c);
+        const AuDela avant = chaines.Point(q, true, p0), apres = chaines.Point(q, false, p1);
+        auto dUnSeulSens = [&](Point2D pm, Point2D pa, Point2D pb) {
+            return LigneDUnSeulSens(p0, ControleAuDela(avant, p0, pa), Controle(p1, pm, p0), pm, Controle(p0, pm, p1),
+                                    ControleAuDela(apres, p1, pb), p1);
+        };
+        if (dUnSeulSens(c.pointe, c.pointe, c.pointe)) continue;
+        bool trouve = false;
+        for (int huitiemes = 1; huitiemes <= 8 && !trouve; ++huitiemes)
+            for (int dixiemes = 10; dixiemes >= 3 && !trouve; --dixiemes) {
+                const double angle = doc.AngleCroisement * huitiemes / 8, part = dixiemes / 10.0;
+                const Point2D pm{c.pi.x + (c.pointe.x - c.pi.x) * part, c.pi.y + (c.pointe.y - c.pi.y) * part};
+                const Point2D pa = PretSelonLAngle(avant, pm, c.pj, c.pi, angle);
+                const Point2D pb = PretSelonLAngle(apres, pm, c.pi, c.pk, angle);
+                if (dUnSeulSens(pm, pa, pb)) {
+                    larges.push_back({q, pm, pa, pb});
+                    trouve = true;
+                }
+            }
+    }
+    for (const Detour& d : larges) {
+        CoinCalcule& c = calcules[static_cast<size_t>(d.q)];
+        c.detour = true;
+        c.pointe = d.pointe;
+        c.pretA = d.pretA;
+        c.pretB = d.pretB;
+    }
 
     table.ReserveRows(n + 1);
     // The line of each trait before its halving; the halved traits are cut
@@ -649,15 +716,34 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
             // A trait round its point in place of a cubic across the corner
             // waves as that cubic would, so that it keeps the tangents of
             // its waving neighbours.
-            if (c.detour && doc.ListeParametresCourbeBooleanWindow[5]) {
+            if (c.detour && !c.pointu && doc.ListeParametresCourbeBooleanWindow[5]) {
                 c1 = ModuleDessin::RotationXY(p0.x, p0.y, c1.x, c1.y, doc.AngleOndulation);
                 c4 = ModuleDessin::RotationXY(p1.x, p1.y, c4.x, c4.y, doc.AngleOndulation);
+            }
+            Point2D c2 = Controle(p1, pm, p0), c3 = Controle(p0, pm, p1);
+            // A pointed trait whose strand goes on round its point across a
+            // crossing: there the chain folds round the point and the rule
+            // leaves the controls of that half short, the line turning
+            // tighter than the band right after the crossing and again at
+            // the tip. They reach a third of the way from the crossing to
+            // the tip at least.
+            if (c.pointu && !c.detour) {
+                if (avant.autour) {
+                    const double l = Distance(p0, pm) / 3;
+                    c1 = AuMoins(p0, c1, l);
+                    c2 = AuMoins(pm, c2, l);
+                }
+                if (apres.autour) {
+                    const double l = Distance(p1, pm) / 3;
+                    c4 = AuMoins(p1, c4, l);
+                    c3 = AuMoins(pm, c3, l);
+                }
             }
             Ecrire(table, r, 9, pm);
             Ecrire(table, r, 3, c1);
             Ecrire(table, r, 7, c4);
-            Ecrire(table, r, 11, Controle(p1, pm, p0));
-            Ecrire(table, r, 13, Controle(p0, pm, p1));
+            Ecrire(table, r, 11, c2);
+            Ecrire(table, r, 13, c3);
         } else {
             Ecrire(table, r, 3, ControleAuDela(avant, p0, p1));
             Ecrire(table, r, 7, ControleAuDela(apres, p1, p0));

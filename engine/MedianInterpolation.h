@@ -32,7 +32,14 @@
 //   - where the chain turns back at a crossing, the direction there keeps
 //     off the backward side of the legs;
 //   - a pointed corner whose trait would turn back through its tip takes a
-//     tip nearer the middle of the plain corner.
+//     tip nearer the middle of the plain corner; one a quarter turn or more
+//     from flat (where the strands run straight along the links into it, off
+//     them by a sideways crossing shift) goes round its point instead,
+//     crossing its links at the least angle, with the tip the least way in,
+//     that lets it turn one way only;
+//   - a pointed trait whose strand goes on round its point across a crossing
+//     keeps its controls there and at the tip a third of the way from the
+//     crossing to the tip at least.
 //
 // The trait rows come in corner-table order (column 22 holds the corner's
 // row); the strands are cut when one colour per loop is chosen or an export

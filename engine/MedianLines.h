@@ -20,6 +20,10 @@
 //   22        the corner-table row of the trait's corner (written by the classic
 //             and encapsulation methods; a row whose column 22 does not name its
 //             own corner is found by its points instead)
+//   23, 24, 25 for the pen nib, when its two edges change level at different
+//             points of the trait (0 otherwise): the parameters of the
+//             cubic P0, C1, C4, P1 where edge 1 and edge 2 end, and the one
+//             the trait was halved at
 //   32 to 45  Bezier-edit offsets of columns 1 to 14; 46 orientation
 #pragma once
 
@@ -37,6 +41,9 @@ constexpr int kPointDepart = 19;
 constexpr int kCodeDepart = 20;
 constexpr int kBande = 21;
 constexpr int kLigneCoin = 22;
+constexpr int kCoupeBord1 = 23;
+constexpr int kCoupeBord2 = 24;
+constexpr int kCoupeMilieu = 25;
 constexpr int kRang = 28;
 constexpr int kLongueurBande = 29;
 // The Bezier edits: the offset of base column c (1 to 14) is column

@@ -12,7 +12,6 @@
 #include "export/GraphLayerGeometry.h"
 #include "export/StrandExportRows.h"
 #include "export/ModuleExportSVG.h"
-#include "framework/core/Shapes.h"
 #include "framework/core/Text.h"
 
 using namespace ModuleExportSVG;
@@ -20,9 +19,7 @@ using CalquesExport::Libelle;
 
 namespace {
 
-struct P {
-    double x = 0, y = 0;
-};
+using P = PointDeBord;
 
 // Point k (1 to 8) of an outline row, or point k (1 to 4) of a median row, on the page.
 P PointDeLigne(const DocumentModel& doc, const DoubleArray2D& t, int row, int k) {
@@ -39,48 +36,6 @@ bool Dessus(const DoubleArray2D& t, int row) { return t(row, 0) == 1; }
 int32_t Visible(bool montre) { return montre ? 1 : 0; }
 
 // ---- Fills -----------------------------------------------------------------------------
-
-// How far a fill piece of gradient ring `bande` (0 the widest) reaches across
-// its two ends, where the band's next pieces lie against it: half a pixel of
-// the page, as on the screen, so that a renderer that smooths each piece on
-// its own shows no line along the joints; a pixel more for each ring beneath,
-// so that the edge of a ring across a joint falls where the next ring covers
-// it.
-double PorteeDesJoints(int bande) { return 0.5 + std::max(bande, 0); }
-
-// The row's points with the piece's two ends (edge 1's end to edge 2's end,
-// edge 2's start to edge 1's start) moved out across its joints, as the
-// screen moves them (fw::ReachAcrossJoint): an end point with the control
-// point beside it on a curved piece, the end point alone on a straight one.
-void EtendreAuxJoints(P (&p)[9], bool droit, double portee) {
-    auto segment = [&](int a, int b, int c, int d) {
-        return droit ? fw::CurveShape::Line(p[c].x, p[c].y, p[d].x, p[d].y)
-                     : fw::CurveShape::Cubic(p[a].x, p[a].y, p[b].x, p[b].y, p[c].x, p[c].y, p[d].x, p[d].y);
-    };
-    const fw::CurveShape bord1 = segment(1, 2, 3, 4), bord2 = segment(8, 7, 6, 5);
-    const fw::CurveShape debut1 = droit ? fw::CurveShape::Line(p[1].x, p[1].y, p[2].x, p[2].y) : bord1;
-    const fw::CurveShape debut2 = droit ? fw::CurveShape::Line(p[8].x, p[8].y, p[7].x, p[7].y) : bord2;
-    // The piece's outline: edge 1, then edge 2 backwards.
-    const std::vector<fw::CurveShape> contour = {
-        fw::CurveShape::Cubic(p[1].x, p[1].y, p[2].x, p[2].y, p[3].x, p[3].y, p[4].x, p[4].y),
-        fw::CurveShape::Cubic(p[8].x, p[8].y, p[7].x, p[7].y, p[6].x, p[6].y, p[5].x, p[5].y)};
-    const double aire = fw::ControlPolygonArea(contour);
-    const fw::JointReach interieur = fw::ReachAcrossJoint(bord1, debut2, portee, aire);
-    const fw::JointReach exterieur = fw::ReachAcrossJoint(bord2, debut1, portee, aire);
-    auto deplacer = [&](int k, double dx, double dy) {
-        p[k].x += dx;
-        p[k].y += dy;
-    };
-    deplacer(4, interieur.px, interieur.py);
-    deplacer(8, interieur.qx, interieur.qy);
-    deplacer(5, exterieur.px, exterieur.py);
-    deplacer(1, exterieur.qx, exterieur.qy);
-    if (droit) return;
-    deplacer(3, interieur.px, interieur.py);
-    deplacer(7, interieur.qx, interieur.qy);
-    deplacer(6, exterieur.px, exterieur.py);
-    deplacer(2, exterieur.qx, exterieur.qy);
-}
 
 void MorceauFond(DocumentModel& doc, fw::TextOutputStream& s, int row, bool droit, int bande) {
     const DoubleArray2D& t = doc.ArrayTraitsContourFond;

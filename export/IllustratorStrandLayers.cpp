@@ -14,9 +14,7 @@ using calques_ai::Page;
 
 namespace {
 
-struct Pt {
-    double x, y;
-};
+using Pt = PointDeBord;
 
 // Point m (from 1) of row r: columns 2m - 1 and 2m, on the Illustrator page.
 Pt Point(const DoubleArray2D& t, int r, int m, const Page& page) {
@@ -44,7 +42,7 @@ void CalquesDeBandes(DocumentModel& doc, fw::TextOutputStream& s, const std::str
                                   visible ? 1 : 0);
             for (const LignesExportTraitBande& trait : bandes[i].traits) {
                 for (int r : trait.bandes[static_cast<size_t>(c)])
-                    if (!seulementDessus || Dessus(t, r)) ecrire(t, r);
+                    if (!seulementDessus || Dessus(t, r)) ecrire(t, r, c);
                 doc.BackgroundTask();
             }
             EcritureFinCalqueAI(s);
@@ -56,10 +54,12 @@ void CalquesDeBandes(DocumentModel& doc, fw::TextOutputStream& s, const std::str
 
 // A closed filled path round the half's outline: its first edge, across to
 // the second edge's far end, the second edge backwards, and back.
-void Fond(DocumentModel& doc, fw::TextOutputStream& s, const DoubleArray2D& t, int r) {
+void Fond(DocumentModel& doc, fw::TextOutputStream& s, const DoubleArray2D& t, int r, int bande) {
     const Page page(doc);
     Pt p[9];
     for (int m = 1; m <= 8; ++m) p[m] = Point(t, r, m, page);
+    // The piece reaches across its joints, as the SVG fill rows do.
+    EtendreAuxJoints(p, GeometrieCalques::CotesDroits(doc), PorteeDesJoints(bande));
     const fw::Color c = Couleur(t, r, 17);
     auto segment = [&](Pt a, Pt b, bool premier, bool dernier) {
         EcritureSegmentAI(s, a.x, a.y, b.x, b.y, 0.2, c, c, true, premier, dernier, dernier, 1, 0);
@@ -148,25 +148,25 @@ void CalquesMedians(DocumentModel& doc, fw::TextOutputStream& s, const std::stri
 void EcritureFondBandelettesDessousAINew_BandeContinue(DocumentModel& doc, fw::TextOutputStream& s) {
     CalquesDeBandes(doc, s, Libelle("Fonds dessous", "Strip below", "Strip below"),
                     doc.ListeParametresAffichageWindow[5], false,
-                    [&](const DoubleArray2D& t, int r) { Fond(doc, s, t, r); });
+                    [&](const DoubleArray2D& t, int r, int bande) { Fond(doc, s, t, r, bande); });
 }
 
 void EcritureFondBandelettesDessusAINew_BandeContinue(DocumentModel& doc, fw::TextOutputStream& s) {
     CalquesDeBandes(doc, s, Libelle("Fonds dessus", "Strip above", "Strip above"),
                     doc.ListeParametresAffichageWindow[5], true,
-                    [&](const DoubleArray2D& t, int r) { Fond(doc, s, t, r); });
+                    [&](const DoubleArray2D& t, int r, int bande) { Fond(doc, s, t, r, bande); });
 }
 
 void EcritureContourBandelettesDessousAINew_BandeContinue(DocumentModel& doc, fw::TextOutputStream& s) {
     CalquesDeBandes(doc, s, Libelle("Contour dessous", "Outline below", "Outline below"),
                     doc.ListeParametresAffichageWindow[4], false,
-                    [&](const DoubleArray2D& t, int r) { Contour(doc, s, t, r); });
+                    [&](const DoubleArray2D& t, int r, int) { Contour(doc, s, t, r); });
 }
 
 void EcritureContourBandelettesDessusAINew_BandeContinue(DocumentModel& doc, fw::TextOutputStream& s) {
     CalquesDeBandes(doc, s, Libelle("Contour dessus", "Outline above", "Outline above"),
                     doc.ListeParametresAffichageWindow[4], true,
-                    [&](const DoubleArray2D& t, int r) { Contour(doc, s, t, r); });
+                    [&](const DoubleArray2D& t, int r, int) { Contour(doc, s, t, r); });
 }
 
 void EcritureTraitMedianDessousAINew_BandeContinue(DocumentModel& doc, fw::TextOutputStream& s) {

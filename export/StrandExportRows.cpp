@@ -5,6 +5,7 @@
 
 #include "document/DocumentModel.h"
 #include "engine/MedianLines.h"
+#include "framework/core/Shapes.h"
 #include "framework/core/Text.h"
 
 namespace {
@@ -96,4 +97,36 @@ std::vector<MorceauDeChemin> CheminsDuBrin(const DoubleArray2D& t, const std::ve
         r.back().ferme = !coupe && seRejoignent(lignes.back(), lignes.front());
     }
     return r;
+}
+
+double PorteeDesJoints(int bande) { return 0.5 + std::max(bande, 0); }
+
+void EtendreAuxJoints(PointDeBord (&p)[9], bool droit, double portee) {
+    auto segment = [&](int a, int b, int c, int d) {
+        return droit ? fw::CurveShape::Line(p[c].x, p[c].y, p[d].x, p[d].y)
+                     : fw::CurveShape::Cubic(p[a].x, p[a].y, p[b].x, p[b].y, p[c].x, p[c].y, p[d].x, p[d].y);
+    };
+    const fw::CurveShape bord1 = segment(1, 2, 3, 4), bord2 = segment(8, 7, 6, 5);
+    const fw::CurveShape debut1 = droit ? fw::CurveShape::Line(p[1].x, p[1].y, p[2].x, p[2].y) : bord1;
+    const fw::CurveShape debut2 = droit ? fw::CurveShape::Line(p[8].x, p[8].y, p[7].x, p[7].y) : bord2;
+    // The piece's outline: edge 1, then edge 2 backwards.
+    const std::vector<fw::CurveShape> contour = {
+        fw::CurveShape::Cubic(p[1].x, p[1].y, p[2].x, p[2].y, p[3].x, p[3].y, p[4].x, p[4].y),
+        fw::CurveShape::Cubic(p[8].x, p[8].y, p[7].x, p[7].y, p[6].x, p[6].y, p[5].x, p[5].y)};
+    const double aire = fw::ControlPolygonArea(contour);
+    const fw::JointReach interieur = fw::ReachAcrossJoint(bord1, debut2, portee, aire);
+    const fw::JointReach exterieur = fw::ReachAcrossJoint(bord2, debut1, portee, aire);
+    auto deplacer = [&](int k, double dx, double dy) {
+        p[k].x += dx;
+        p[k].y += dy;
+    };
+    deplacer(4, interieur.px, interieur.py);
+    deplacer(8, interieur.qx, interieur.qy);
+    deplacer(5, exterieur.px, exterieur.py);
+    deplacer(1, exterieur.qx, exterieur.qy);
+    if (droit) return;
+    deplacer(3, interieur.px, interieur.py);
+    deplacer(7, interieur.qx, interieur.qy);
+    deplacer(6, exterieur.px, exterieur.py);
+    deplacer(2, exterieur.qx, exterieur.qy);
 }

@@ -48,3 +48,24 @@ struct MorceauDeChemin {
     bool ferme = false;    // ends the strand's path, which comes back to its start
 };
 std::vector<MorceauDeChemin> CheminsDuBrin(const DoubleArray2D& median, const std::vector<int>& lignes);
+
+// A point of an outline row on an export page.
+struct PointDeBord {
+    double x = 0, y = 0;
+};
+
+// How far a fill piece of gradient ring `bande` (0 the widest) reaches across
+// its two ends, where the band's next pieces lie against it, in page units:
+// half a pixel, as on the screen, so that a renderer that smooths each piece
+// on its own shows no line along the joints; a pixel more for each ring
+// beneath, so that the edge of a ring across a joint falls where the next
+// ring covers it.
+double PorteeDesJoints(int bande);
+
+// The points p[1..8] of an outline row (edge 1 p1..p4, edge 2 p5..p8) with
+// the piece's two ends (edge 1's end to edge 2's end, edge 2's start to edge
+// 1's start) moved `portee` out across its joints, as the screen moves them
+// (fw::ReachAcrossJoint): an end point with the control point beside it on a
+// curved piece, the end point alone on a straight one (`droit`). Either sense
+// of the page's y axis.
+void EtendreAuxJoints(PointDeBord (&p)[9], bool droit, double portee);

@@ -127,6 +127,10 @@ void Place(const Object2D& shape, double ox, double oy, double scale, int depth,
     placed.scale = scale;
     placed.box = QRectF(QPointF(x0 - pad, y0 - pad), QPointF(x1 + pad, y1 + pad));
     placed.hash = HashPlaced(shape, ox, oy, scale);
+    if (shape.Kind() == ShapeKind::Figure && static_cast<const FigureShape&>(shape).OpenSidesAreJoints) {
+        const Color c = shape.FillColor;
+        placed.jointFill = uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | uint32_t{c.b};
+    }
     out.push_back(placed);
 }
 
@@ -168,12 +172,21 @@ void CutIntoRuns(const Group2D& g, double ox, double oy, double scale, int depth
 // no pen or brush again: the same state, without building it anew.
 struct PainterState {
     QPainterPath path;  // reused from shape to shape
+    // The path of the last curve shape painted, and its form: 0 a line
+    // (start, line), 2 a cubic (start, cubic), -1 any other.
+    QPainterPath curve;
+    int curveForm = -1;
     bool antialias = true;
     bool penSet = false, penNone = false;
     QRgb penColour = 0;
     double penWidth = 0;
     bool brushSet = false, brushNone = false;
     QRgb brushColour = 0;
+    // The colours and opacities the last pen and brush were made of: a shape
+    // of the same ones (most shapes: the pieces of one band, its outline
+    // curves) takes the pen or brush without working out its colour again.
+    Color penFrom, brushFrom;
+    double penOpacity = -1, brushOpacity = -1;
 
     void NoPen(QPainter& painter) {
         if (penSet && penNone) return;
@@ -184,8 +197,11 @@ struct PainterState {
     // hairlines: the factory outline width is a quarter of a pixel, meant for print.
     void BorderPen(QPainter& painter, const Object2D& s, double scale) {
         const double width = std::max(1.0, s.BorderWidth * std::fabs(scale));
+        if (penSet && !penNone && penWidth == width && penFrom == s.BorderColor && penOpacity == s.Border) return;
         const QColor colour = WithOpacity(s.BorderColor, s.Border);
         const QRgb rgba = colour.rgba();
+        penFrom = s.BorderColor;
+        penOpacity = s.Border;
         if (penSet && !penNone && penColour == rgba && penWidth == width) return;
         painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         penSet = true;
@@ -198,8 +214,12 @@ struct PainterState {
         painter.setBrush(Qt::NoBrush);
         brushSet = brushNone = true;
     }
-    void Brush(QPainter& painter, const QColor& colour) {
+    void Brush(QPainter& painter, Color c, double opacity) {
+        if (brushSet && !brushNone && brushFrom == c && brushOpacity == opacity) return;
+        const QColor colour = WithOpacity(c, opacity);
         const QRgb rgba = colour.rgba();
+        brushFrom = c;
+        brushOpacity = opacity;
         if (brushSet && !brushNone && brushColour == rgba) return;
         painter.setBrush(colour);
         brushSet = true;
@@ -248,35 +268,91 @@ constexpr size_t kRingWindow = 32;
 constexpr int kMostRings = 15;
 
 int RingsBeneath(const PlacedShape* shapes, size_t i) {
-    const auto& f = static_cast<const FigureShape&>(*shapes[i].shape);
+    const PlacedShape& placed = shapes[i];
     int rings = 0;
     for (size_t k = 1; k <= kRingWindow && k <= i && rings < kMostRings; ++k) {
         const PlacedShape& before = shapes[i - k];
-        if (before.shape->Kind() != ShapeKind::Figure) break;
-        const auto& g = static_cast<const FigureShape&>(*before.shape);
-        if (!g.OpenSidesAreJoints) break;
-        if (!(g.FillColor == f.FillColor) && before.box.adjusted(-1, -1, 1, 1).contains(shapes[i].box)) ++rings;
+        if (before.jointFill == PlacedShape::kNoJoint) break;
+        if (before.jointFill != placed.jointFill && before.box.adjusted(-1, -1, 1, 1).contains(placed.box)) ++rings;
     }
     return rings;
 }
 
-void PaintOne(QPainter& painter, PainterState& state, const PlacedShape* shapes, size_t index) {
+// The path of a curve shape: its start, then the curve, as QPainterPath
+// builds it (moveTo, then lineTo, quadTo or cubicTo). A line or a cubic of the
+// same form as the curve painted before it has the points of that curve's
+// path moved to its own, which costs a fraction of building the path anew:
+// the path holds the same elements as one built anew would. Forms that
+// QPainterPath shortens (a line to its own start, a cubic all of whose points
+// are one) or refuses (coordinates beyond its range) are built anew.
+const QPainterPath& CurvePath(PainterState& state, const CurveShape& c, const Mapper& m) {
+    constexpr double kLargest = 1e100;  // well within what QPainterPath takes as it is
+    auto usable = [&](const QPointF& p) { return std::fabs(p.x()) < kLargest && std::fabs(p.y()) < kLargest; };
+    const QPointF p0 = m(c.X, c.Y), p3 = m(c.X2, c.Y2);
+    QPainterPath& path = state.curve;
+    int form = -1;
+    if (usable(p0) && usable(p3)) {
+        if (c.Order == 2) {
+            const QPointF c1 = m(c.ControlX[0], c.ControlY[0]), c2 = m(c.ControlX[1], c.ControlY[1]);
+            if (usable(c1) && usable(c2) && !(p0 == c1 && c1 == c2 && c2 == p3)) {
+                form = 2;
+                if (state.curveForm == 2) {
+                    path.setElementPositionAt(0, p0.x(), p0.y());
+                    path.setElementPositionAt(1, c1.x(), c1.y());
+                    path.setElementPositionAt(2, c2.x(), c2.y());
+                    path.setElementPositionAt(3, p3.x(), p3.y());
+                    return path;
+                }
+            }
+        } else if (c.Order == 0 && !(p3 == p0)) {
+            form = 0;
+            if (state.curveForm == 0) {
+                path.setElementPositionAt(0, p0.x(), p0.y());
+                path.setElementPositionAt(1, p3.x(), p3.y());
+                return path;
+            }
+        }
+    }
+    path.clear();
+    path.setFillRule(Qt::OddEvenFill);
+    path.moveTo(p0);
+    AppendCurve(path, c, m);
+    // Only a path built as expected is taken up by the next curve.
+    const bool expected = form == 2 ? path.elementCount() == 4 && path.elementAt(1).isCurveTo()
+                                    : form == 0 && path.elementCount() == 2 && path.elementAt(1).isLineTo();
+    state.curveForm = expected && path.elementAt(0).isMoveTo() ? form : -1;
+    return path;
+}
+
+// The two painters of a band (PaintBands), each with its state: lines (the
+// curve shapes, the borders) go through the one over the whole picture, the
+// smooth fills of figures without a border through the one that ends with
+// the band.
+struct Painters {
+    QPainter& lines;
+    QPainter& fills;
+    PainterState lineState, fillState;
+};
+
+void PaintOne(Painters& painters, const PlacedShape* shapes, size_t index) {
     const PlacedShape& placed = shapes[index];
     const Object2D& s = *placed.shape;
     Mapper m{placed.ox, placed.oy, placed.scale};
-    QPainterPath& path = state.path;
-    path.clear();
     if (s.Kind() == ShapeKind::Curve) {
         const auto& c = static_cast<const CurveShape&>(s);
-        path.setFillRule(Qt::OddEvenFill);
-        path.moveTo(m(c.X, c.Y));
-        AppendCurve(path, c, m);
-        state.BorderPen(painter, c, placed.scale);
-        state.NoBrush(painter);
-        painter.drawPath(path);
+        PainterState& state = painters.lineState;
+        const QPainterPath& path = CurvePath(state, c, m);
+        state.BorderPen(painters.lines, c, placed.scale);
+        state.NoBrush(painters.lines);
+        painters.lines.drawPath(path);
         return;
     }
     const auto& f = static_cast<const FigureShape&>(s);
+    const bool fillOnly = painters.lineState.antialias && !HasBorder(f, placed.scale);
+    QPainter& painter = fillOnly ? painters.fills : painters.lines;
+    PainterState& state = fillOnly ? painters.fillState : painters.lineState;
+    QPainterPath& path = state.path;
+    path.clear();
     path.setFillRule(Qt::WindingFill);
     // A piece of a larger area painted smooth reaches half a pixel across its
     // open sides, so that no line shows where it meets the next piece (a
@@ -294,7 +370,7 @@ void PaintOne(QPainter& painter, PainterState& state, const PlacedShape* shapes,
     }
     path.closeSubpath();
     if (f.Fill > 0)
-        state.Brush(painter, WithOpacity(f.FillColor, f.Fill));
+        state.Brush(painter, f.FillColor, f.Fill);
     else
         state.NoBrush(painter);
     if (HasBorder(f, placed.scale))
@@ -386,12 +462,13 @@ void PaintShapes(QImage& image, const PlacedShape* shapes, size_t count, bool an
                  const QRegion* clip) {
     const BandPlan plan = PlanBands(
         image.width(), image.height(), count, [&](size_t i) { return shapes[i].box; }, threads, clip);
-    PaintBands(image, plan, threads, [&](QPainter& painter) {
-        painter.setRenderHint(QPainter::Antialiasing, antialias);
-        PainterState state;
-        state.antialias = antialias;
-        return [&painter, shapes, state = std::move(state)](int i) mutable {
-            PaintOne(painter, state, shapes, static_cast<size_t>(i));
+    PaintBands(image, plan, threads, [&](QPainter& lines, QPainter& fills) {
+        lines.setRenderHint(QPainter::Antialiasing, antialias);
+        fills.setRenderHint(QPainter::Antialiasing, antialias);
+        Painters painters{lines, fills, {}, {}};
+        painters.lineState.antialias = painters.fillState.antialias = antialias;
+        return [shapes, painters = std::move(painters)](int i) mutable {
+            PaintOne(painters, shapes, static_cast<size_t>(i));
         };
     }, clip);
 }

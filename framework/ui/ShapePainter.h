@@ -30,6 +30,12 @@ struct PlacedShape {
     // A hash of everything of the shape and its transform that decides its
     // pixels, taken as it is placed (while the shape is at hand).
     uint64_t hash = 0;
+    // For a figure whose open sides are joints (FigureShape::OpenSidesAreJoints),
+    // its fill colour as 0xRRGGBB; kNoJoint for any other shape. Taken as it
+    // is placed, so that a piece's painting looks at the pieces painted before
+    // it without going back to their shapes.
+    static constexpr uint32_t kNoJoint = 0xFFFFFFFFu;
+    uint32_t jointFill = kNoJoint;
 };
 
 // The leaves of `shape` moved by (x, y), in drawing order; shapes that draw
@@ -73,11 +79,11 @@ BandPlan PlanBands(int width, int height, size_t count, Box&& box, int threads =
                    const QRegion* clip = nullptr);
 
 // Paints a plan's bands into `image` on `threads` threads (as PaintShapes),
-// each thread through its own painter over the whole buffer, clipped to the
-// band it paints (and to `clip` when given: a band outside it is not
-// painted). `makeWorker(painter)` is called once on each thread with
-// that painter and gives a callable `worker(int item)` that paints one item
-// through it.
+// each band through a painter of its own over the buffer's rows down to the
+// band's last one, clipped to the band (and to `clip` when given: a band
+// outside it is not painted). `makeWorker(painter)` is called once for each
+// band with that painter and gives a callable `worker(int item)` that paints
+// one item through it.
 template <class MakeWorker>
 void PaintBands(QImage& image, const BandPlan& plan, int threads, MakeWorker&& makeWorker,
                 const QRegion* clip = nullptr);

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -77,8 +78,17 @@ void PaintBands(QImage& image, const BandPlan& plan, int threads, MakeWorker&& m
     const QImage::Format format = image.format();
     // The bands go to the threads one at a time, as each becomes free. Every
     // thread paints through its own image header over the whole buffer; its
-    // clip keeps it to the band's rows.
-    using Worker = decltype(makeWorker(std::declval<QPainter&>()));
+    // clip keeps it to the band's rows. A worker made of two painters also
+    // has, for each band, a painter through a header over the buffer's rows
+    // down to the band's last one, clipped alike: a smooth fill painted
+    // through it has the same pixels in the band, and the renderer works out
+    // no coverage for the rows below (a figure that reaches into the next
+    // band is not rasterised there twice over). Lines are drawn through the
+    // first: the renderer cuts them at the edge of the picture, which moves
+    // their pixels.
+    constexpr bool kTwoPainters = std::is_invocable_v<MakeWorker&, QPainter&, QPainter&>;
+    using Worker = typename std::conditional_t<kTwoPainters, std::invoke_result<MakeWorker&, QPainter&, QPainter&>,
+                                               std::invoke_result<MakeWorker&, QPainter&>>::type;
     struct Painter {
         QImage view;
         QPainter painter;
@@ -89,23 +99,36 @@ void PaintBands(QImage& image, const BandPlan& plan, int threads, MakeWorker&& m
     fw::ParallelForParticipants(plan.bandCount, threads, [&](int b, int participant) {
         const int from = plan.start[static_cast<size_t>(b)], to = plan.start[static_cast<size_t>(b) + 1];
         if (from == to) return;
+        const int y0 = b * kBandRows;
+        const QRect band(0, y0, w, std::min(kBandRows, h - y0));
+        std::optional<QRegion> inside;
+        if (clip) {
+            inside = clip->intersected(band);
+            if (inside->isEmpty()) return;
+        }
+        auto clipToBand = [&](QPainter& painter) {
+            if (inside)
+                painter.setClipRegion(*inside, Qt::ReplaceClip);
+            else
+                painter.setClipRect(band, Qt::ReplaceClip);
+        };
         std::unique_ptr<Painter>& p = painters[static_cast<size_t>(participant)];
         if (!p) {
             p = std::make_unique<Painter>();
             p->view = QImage(bits, w, h, bytesPerLine, format);
             p->painter.begin(&p->view);
-            p->worker.emplace(makeWorker(p->painter));
         }
-        const int y0 = b * kBandRows;
-        const QRect band(0, y0, w, std::min(kBandRows, h - y0));
-        if (clip) {
-            const QRegion inside = clip->intersected(band);
-            if (inside.isEmpty()) return;
-            p->painter.setClipRegion(inside, Qt::ReplaceClip);
+        clipToBand(p->painter);
+        if constexpr (kTwoPainters) {
+            QImage above(bits, w, band.bottom() + 1, bytesPerLine, format);
+            QPainter fills(&above);
+            clipToBand(fills);
+            Worker worker = makeWorker(p->painter, fills);
+            for (int k = from; k < to; ++k) worker(plan.order[static_cast<size_t>(k)]);
         } else {
-            p->painter.setClipRect(band, Qt::ReplaceClip);
+            if (!p->worker) p->worker.emplace(makeWorker(p->painter));
+            for (int k = from; k < to; ++k) (*p->worker)(plan.order[static_cast<size_t>(k)]);
         }
-        for (int k = from; k < to; ++k) (*p->worker)(plan.order[static_cast<size_t>(k)]);
     });
 }
 

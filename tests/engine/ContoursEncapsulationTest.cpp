@@ -18,6 +18,7 @@
 #include "app/Globals.h"
 #include "engine/ContoursEncapsulation.h"
 #include "engine/ContoursEtoiles.h"
+#include "engine/OutilsContours.h"
 #include "engine/StageDrivers.h"
 
 namespace {
@@ -653,6 +654,55 @@ TEST(PlumePasse, EveryLinkCodeGivesTheSameEdges) {
     }
     for (const MorceauContour& m : pieces)
         for (int e = 1; e <= 32; ++e) EXPECT_EQ(m[e], pieces[0][e]) << e;
+}
+
+// Where the level change of a pen nib trait sets its edges' ends apart
+// (columns 23 to 25: edge 1 ends at parameter u1 and edge 2 at u2 of the
+// trait's cubic, halved at u), each edge is the cubic up to its own end moved
+// across the nib, and the two halves meet on the segment between those ends;
+// without them both edges end at the middle point.
+TEST(PlumePasse, EdgesEndingApartFollowTheTraitsCubicToTheirOwnEnds) {
+    const Cubic f{{30, 0}, {50, 0}, {60, 10}, {60, 30}};
+    struct Cas {
+        double u, u1, u2;  // u1 = 0: no columns
+        int divisions;
+    } cas[] = {{0.5, 0.6, 0.4, 0}, {0.5, 0.6, 0.4, 2}, {0.4, 0.3, 0.5, 1}, {0.45, 0, 0, 0}, {0.45, 0, 0, 2}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::to_string(c.u) + " " + std::to_string(c.u1) + " " + std::to_string(c.u2) + ", divisions " +
+                     std::to_string(c.divisions));
+        Cubic a, b;
+        outils_contours::CouperCubique(f, c.u, a, b);
+        TraitManuel t = TraitCoude();
+        t.p0 = a.p0, t.c1 = a.p1, t.c2 = a.p2, t.pm = a.p3, t.c3 = b.p1, t.c4 = b.p2, t.p1 = b.p3;
+        Passe p({t});
+        p.doc.AnglePLume = 0.6;
+        p.doc.NbDivisions = c.divisions;
+        p.doc.ArrayStringBandelettes(1, Trait::kCoupeBord1) = c.u1;
+        p.doc.ArrayStringBandelettes(1, Trait::kCoupeBord2) = c.u2;
+        p.doc.ArrayStringBandelettes(1, Trait::kCoupeMilieu) = c.u1 > 0 ? c.u : 0;
+        p.Plume();
+        const int pieces = 1 << c.divisions;
+        ASSERT_EQ(p.releve.contours.size(), static_cast<size_t>(pieces));
+        // Edge 1 lies 6 (half the band) across the nib from the median line, edge 2 as far the other way.
+        const Point2D d{6 * std::cos(0.6 + kPi / 2), -6 * std::sin(0.6 + kPi / 2)};
+        auto bouge = [](Point2D q, Point2D v, double k) { return Point2D{q.x + k * v.x, q.y + k * v.y}; };
+        const double u1 = c.u1 > 0 ? c.u1 : c.u, u2 = c.u1 > 0 ? c.u2 : c.u;
+        const PieceContour& premier = *p.releve.Contour(1, 1, 0);
+        const PieceContour& dernier = *p.releve.Contour(1, pieces, 0);
+        EXPECT_TRUE(Proche(premier.bord1A().debut, bouge(f.p0, d, 1)));
+        EXPECT_TRUE(Proche(premier.bord2B().debut, bouge(f.p3, d, -1)));
+        EXPECT_TRUE(Proche(dernier.bord1A().fin, bouge(outils_contours::PointSurCubique(f, u1), d, 1)));
+        EXPECT_TRUE(Proche(dernier.bord1B().fin, dernier.bord1A().fin));
+        EXPECT_TRUE(Proche(dernier.bord2A().fin, bouge(outils_contours::PointSurCubique(f, u2), d, -1)));
+        EXPECT_TRUE(Proche(dernier.bord2B().fin, dernier.bord2A().fin));
+        // Halfway along its first sub-piece, each edge lies over its own stretch of the cubic.
+        auto milieuDe = [](const Bord& e) { return outils_contours::PointSurCubique({e.debut, e.controle1, e.controle2, e.fin}, 0.5); };
+        const double pas = 0.5 / pieces;
+        EXPECT_TRUE(Proche(milieuDe(premier.bord1A()), bouge(outils_contours::PointSurCubique(f, u1 * pas), d, 1)));
+        EXPECT_TRUE(Proche(milieuDe(premier.bord2A()), bouge(outils_contours::PointSurCubique(f, u2 * pas), d, -1)));
+        EXPECT_TRUE(Proche(milieuDe(premier.bord1B()), bouge(outils_contours::PointSurCubique(f, 1 - (1 - u1) * pas), d, 1)));
+        EXPECT_TRUE(Proche(milieuDe(premier.bord2B()), bouge(outils_contours::PointSurCubique(f, 1 - (1 - u2) * pas), d, -1)));
+    }
 }
 
 // ---- Whole graphs -------------------------------------------------------------------

@@ -697,19 +697,27 @@ inline std::vector<Defaut> VerifierDessous(const Dessin& d, const Tolerances& to
         return p;
     };
     // How far the band of half b reaches back past its crossing, where the
-    // other half `suite` of its strand goes on from the same point: a band
-    // width when the strand runs on straight. Where it bends there by more
+    // other half `suite` of its strand goes on from the same point: not at
+    // all when the strand runs on in line, `suite`'s own band being there
+    // (and looked at as well); drawn on straight, it would stand for a band
+    // that is not drawn wherever `suite` curves away. Where it bends there by more
     // than a couple of degrees (a Voronoï chord), b's band is cut near the
     // crossing and `suite`'s band takes over: cut on the line that halves the
     // bend, it reaches past the crossing by w/2 tan(bend/2) at its outer
     // edge. Drawn on by a whole width it would stand for a band that is not
     // drawn, running off the strand's bend into the half that crosses it.
+    // The pen nib's two halves meet on the nib's segment through the crossing
+    // and its band is the median line swept along the nib: past the crossing
+    // the band is `suite`'s own, however it curves on, and b's reaches no
+    // further (drawn on along its tangent it would stand for a band that is
+    // not drawn where the strand curves away).
     auto portee = [&](const Bout& b, const Bout* suite) {
         if (!suite || Distance(suite->s, b.s) > 1e-6 * std::max(w, 1.0)) return w;
+        if (d.methode->plume) return 0.0;
         const Point2D u = b.t->Arriere(b.demi), v = suite->t->Arriere(suite->demi);
         if ((u.x == 0 && u.y == 0) || (v.x == 0 && v.y == 0)) return w;
         const double coude = std::acos(std::clamp(-(u.x * v.x + u.y * v.y), -1.0, 1.0));
-        return coude < 2 * M_PI / 180 ? w : std::min(w, w / 2 * std::tan(coude / 2));
+        return coude < 2 * M_PI / 180 ? 0.0 : std::min(w, w / 2 * std::tan(coude / 2));
     };
     std::vector<Defaut> defauts;
     std::vector<bool> signale(d.traits.size(), false);
@@ -720,9 +728,12 @@ inline std::vector<Defaut> VerifierDessous(const Dessin& d, const Tolerances& to
         for (const Bout* b : ici) (b->Place() == Placement::Dessus ? dessus : dessous).push_back(b);
         if (dessus.empty() || dessous.empty()) continue;
         const Point2D s = point.front().s;
-        // The band on top through s, when both its halves are there.
+        // The band on top through s, when both its halves are there. (At a
+        // shifted crossing the two halves on top start at two points apart:
+        // each is the half of another strand, which changes level there, and
+        // joined they make a line that neither band follows.)
         std::vector<Point2D> dessusLigne;
-        if (dessus.size() == 2) {
+        if (dessus.size() == 2 && Distance(dessus[0]->s, dessus[1]->s) < 1e-6 * std::max(w, 1.0)) {
             dessusLigne = dessus[0]->Mediane();
             std::reverse(dessusLigne.begin(), dessusLigne.end());
             const std::vector<Point2D>& second = dessus[1]->Mediane();

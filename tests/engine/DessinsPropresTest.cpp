@@ -210,8 +210,6 @@ using V = Verification;
 const DefautConnu kDefautsConnus[] = {
     {"dead", "Encapsulation", V::Chevauchement},
     {"dead", "Interpolation", V::Dessous},
-    {"dent205", "plume", V::Dessous},
-    {"diag", "plume", V::Dessous},
     {"diag", "Interpolation", V::Dessous},
     {"rand", "arrondi", V::Largeur}, {"rand", "arrondi", V::Dessous}, {"rand", "arrondi", V::Chevauchement},
     {"rand", "celtique", V::Largeur}, {"rand", "celtique", V::Dessous}, {"rand", "celtique", V::Chevauchement},
@@ -229,25 +227,11 @@ const DefautConnu kDefautsConnus[] = {
     {"sharp", "zellige", V::Dessous},
     {"sharp", "plume", V::Dessous},
     {"sharp", "Encapsulation", V::Dessous},
-    {"shift1", "Interpolation", V::Largeur},
-    {"shiftP", "Interpolation", V::Mediane},
     {"free-hand 1", "Interpolation", V::Dessous},
-    {"free-hand 2", "plume", V::Dessous},
     {"grid 5x6 with dead ends", "zellige", V::Chevauchement},
     {"grid 5x6 with dead ends", "Interpolation", V::Dessous},
-    {"grid 5x5 with walls", "Interpolation", V::Largeur},
-    {"grid 5x5 shifted 0.15", "Interpolation", V::Largeur},
-    {"grid 5x5 of 2 shifted 0.15", "Interpolation", V::Mediane},
-    {"rosette 8", "plume", V::Dessous},
-    {"rosette 8", "Interpolation", V::Dessous},
-    {"rosette 8 with a ring", "plume", V::Dessous},
-    {"rosette 8 with a ring", "Interpolation", V::Dessous},
-    {"rosette 12", "plume", V::Dessous},
-    {"rosette 12 with a ring", "plume", V::Dessous},
     {"rosette 16", "zellige", V::Dessous},
-    {"rosette 16", "plume", V::Dessous},
     {"rosette 16 with a ring", "zellige", V::Dessous},
-    {"rosette 16 with a ring", "plume", V::Dessous},
     {"rosette 24", "arrondi", V::Dessous},
     {"rosette 24", "celtique", V::Dessous},
     {"rosette 24", "zellige", V::Dessous},
@@ -430,6 +414,12 @@ TEST(DessinsPropres, EachCheckFindsTheFaultItIsMadeFor) {
              const Point2D u = Vers({p.m[17], p.m[18]}, {p.m[23], p.m[24]});  // along half B
              for (int k : {17, 25}) p.m[k] += u.x * w, p.m[k + 1] += u.y * w;
          }},
+        {"edge 1B of the band underneath swinging back across the band on top to its far side", "arrondi",
+         V::Dessous,
+         [&](auto& p, auto&, double w) {
+             const Point2D u = Vers({p.m[17], p.m[18]}, {p.m[23], p.m[24]});  // along half B
+             DeplacerControles(p.m, 17, {-u.x * 2 * w, -u.y * 2 * w});
+         }},
         {"half A changing level beside its crossing: the ends of its edges drawn back there", "Encapsulation",
          V::Dessous,
          [](auto& p, auto&, double) {
@@ -441,6 +431,20 @@ TEST(DessinsPropres, EachCheckFindsTheFaultItIsMadeFor) {
          [](auto& p, auto&, double) {
              const Point2D s{(p.m[1] + p.m[9]) / 2, (p.m[2] + p.m[10]) / 2};
              for (int debut : {1, 9}) p.m[debut + 6] = s.x, p.m[debut + 7] = s.y;
+         }},
+        {"half B of the pen nib changing level on the crossing strand's line, three fifths of a width into the "
+         "grid from its crossing point",
+         "plume", V::Dessous,
+         [](auto& p, auto&, double w) {
+             // On the grid the strands run straight, one across the nib and
+             // the other along it (a hairline): from half B's crossing point
+             // square to half B lies the line of the crossing strand's half
+             // that leaves into the grid, farther than the other half's
+             // band reaches along the nib.
+             const Point2D s{(p.m[17] + p.m[25]) / 2, (p.m[18] + p.m[26]) / 2};
+             const Point2D t = Vers({p.m[17], p.m[18]}, {p.m[19], p.m[20]});
+             const Point2D q{s.x - t.y * w * 0.6, s.y + t.x * w * 0.6};
+             for (int debut : {17, 25}) p.m[debut + 6] = q.x, p.m[debut + 7] = q.y;
          }},
         {"edge 1A starting a tenth of a width off", "celtique", V::Jonction,
          [&](auto& p, auto&, double w) {
@@ -475,6 +479,14 @@ TEST(DessinsPropres, EachCheckFindsTheFaultItIsMadeFor) {
          }},
         {"half A changing level beside a crossing where both strands bend: the ends of its edges drawn back there",
          "Voronoï", V::Dessous,
+         [](auto& p, auto&, double) {
+             for (int debut : {1, 9})
+                 for (int c : {0, 1}) p.m[debut + 6 + c] = p.m[debut + c] + (p.m[debut + 6 + c] - p.m[debut + c]) / 10;
+         },
+         8},
+        {"half A changing level beside a crossing round the rosette's centre, where the strand it crosses curves "
+         "away: the ends of its edges drawn back there",
+         "arrondi", V::Dessous,
          [](auto& p, auto&, double) {
              for (int debut : {1, 9})
                  for (int c : {0, 1}) p.m[debut + 6 + c] = p.m[debut + c] + (p.m[debut + 6 + c] - p.m[debut + c]) / 10;

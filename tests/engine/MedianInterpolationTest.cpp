@@ -187,6 +187,23 @@ struct Interpolation {
     }
 };
 
+// A 3 x 3 grid 90 apart (points row by row from (0, 0)), the link from point
+// p to the next point right or down of code `code(p, right)`.
+struct Grille3x3 {
+    std::vector<std::pair<double, double>> points;
+    std::vector<Lien> liens;
+    explicit Grille3x3(const std::function<char(int, bool)>& code) {
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c) points.emplace_back(c * 90.0, r * 90.0);
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c) {
+                const int p = r * 3 + c + 1;
+                if (c < 2) liens.push_back({p, p + 1, code(p, true)});
+                if (r < 2) liens.push_back({p, p + 3, code(p, false)});
+            }
+    }
+};
+
 TEST(InterpolationPasse, AGraphWithoutLinksLeavesNoTrait) {
     Interpolation s({{0, 0}, {50, 0}}, {});
     EXPECT_EQ(s.t.Ubound1(), 0);
@@ -764,6 +781,39 @@ TEST(InterpolationAnneaux, EveryRingOfAShiftedGridKeepsItsHole) {
     }
 }
 
+// Round a corner point of a grid the strand of a ring (a crossing shift), or
+// the strand sent round the point by a wall on one of its links, runs through
+// the corner's tip. Its band keeps its width there: no edge comes nearer its
+// median line than the drawing check lets pass (the rule's controls at the
+// crossing and at the tip, short where the chain folds round the point,
+// turned the line tighter than the band right after the crossing, and its
+// inner edges ran over it).
+TEST(InterpolationAnneaux, RoundACornerPointTheBandKeepsItsWidth) {
+    struct Cas {
+        const char* nom;
+        double delta;
+        char mur;  // the code of the link from the top right corner point down
+    } cas[] = {{"crossing shift 0.15", 0.15, '1'},
+               {"crossing shift 0.3", 0.3, '1'},
+               {"crossing shift 0.45", 0.45, '1'},
+               {"transverse wall", 0, '3'}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        std::mt19937 rng(1);
+        const planes::Graph g = planes::Grid(4, 4, 90, rng, 1.0, 80, 80);
+        EngineDoc e;
+        ASSERT_TRUE(dessins_propres::Ouvrir(e, std::string(VM_DONNEES_ENGINE) + "/dent176.vmn", "Interpolation"));
+        DocumentFile::RemplacerPoints(e.doc, {});
+        e.Points(g.points);
+        for (auto [a, b] : g.links) WriteLink(e.doc, a, b, std::min(a, b) == 4 && std::max(a, b) == 8 ? c.mur : '1');
+        e.doc.DeltaCroisement = c.delta;
+        const dessins_propres::Dessin d =
+            dessins_propres::Construire(e.doc, dessins_propres::MethodeNommee("Interpolation"));
+        ASSERT_FALSE(d.releve.contours.empty());
+        for (const dessins_propres::Defaut& f : dessins_propres::VerifierLargeur(d)) ADD_FAILURE() << f.texte;
+    }
+}
+
 // A transverse wall sends the strand round the point at its near end: the
 // strand that comes along the border past a border point turns round it
 // through the wall. It keeps half a band width from the point (the band
@@ -775,17 +825,8 @@ TEST(InterpolationMurs, AStrandTurningRoundAPointThroughAWallKeepsOffIt) {
         SCOPED_TRACE(std::string("code ") + code);
         // A 3 x 3 grid, 90 apart; the upper half of the left border (points 1
         // and 4) is the wall; point 4 at (0, 90) is the border point.
-        std::vector<std::pair<double, double>> points;
-        for (int r = 0; r < 3; ++r)
-            for (int c = 0; c < 3; ++c) points.emplace_back(c * 90.0, r * 90.0);
-        std::vector<Lien> liens;
-        for (int r = 0; r < 3; ++r)
-            for (int c = 0; c < 3; ++c) {
-                const int p = r * 3 + c + 1;
-                if (c < 2) liens.push_back({p, p + 1, '1'});
-                if (r < 2) liens.push_back({p, p + 3, p == 1 ? code : '1'});
-            }
-        Interpolation s(points, liens, Largeur30);
+        const Grille3x3 g([&](int p, bool droite) { return !droite && p == 1 ? code : '1'; });
+        Interpolation s(g.points, g.liens, Largeur30);
         // The outer corner 7 -> 4 -> 1 (180 degrees, left of the border).
         const int r = RowOf(s.e.doc, 7, 4, 1);
         ASSERT_GT(r, 0);
@@ -837,6 +878,38 @@ TEST(InterpolationPasse, ACornerJustPastFlatDoesNotTurnBack) {
         ASSERT_DOUBLE_EQ(s.t(coin, Trait::kAngle), 270);
         EXPECT_NEAR(s.t(coin, 9), -22.5 * std::sqrt(0.5), 1e-9);
         EXPECT_NEAR(s.t(coin, 10), 180 + 22.5 * std::sqrt(0.5), 1e-9);
+    }
+}
+
+// On a grid of links "2" shifted sideways the strands run along the border
+// off its links, straight into the tip of each of the grid's corners (270
+// degrees), which lies just beyond their lines: there the trait turned back
+// twice, an S on either side of its tip. It turns one way only now (its
+// median line turns back by no more than a few degrees), and goes on round
+// the corner beyond its point; the plain grid's corners keep the rule's tip
+// (ACornerJustPastFlatDoesNotTurnBack).
+TEST(InterpolationPasse, AGridCornerOfShiftedCrossingsDoesNotTurnBack) {
+    for (double deltaP : {0.15, 0.3, 0.45}) {
+        SCOPED_TRACE(deltaP);
+        const Grille3x3 g([](int, bool) { return '2'; });
+        const auto& points = g.points;
+        Interpolation s(g.points, g.liens, [&](DocumentModel& d) {
+            Largeur30(d);
+            d.DeltaCroisementP = deltaP;
+        });
+        methodes_test::ExpectTraitsFinis(s.t);
+        for (auto [j, i, k] : {std::tuple{4, 1, 2}, std::tuple{2, 3, 6}, std::tuple{6, 9, 8}, std::tuple{8, 7, 4}}) {
+            const int r = RowOf(s.e.doc, j, i, k);
+            ASSERT_GT(r, 0);
+            ASSERT_DOUBLE_EQ(s.t(r, Trait::kAngle), 270);
+            EXPECT_LT(RetourDeLaMediane(MedianeDuTrait(s.t, r)), 3) << "corner at point " << i;
+            // Its middle lies beyond the corner point, on the bisector.
+            const Pt point{points[static_cast<size_t>(i - 1)].first, points[static_cast<size_t>(i - 1)].second};
+            const Pt pm = At(s.t, r, 9), centre{90, 90};
+            const double dehors = (pm.x - point.x) * (point.x - centre.x) + (pm.y - point.y) * (point.y - centre.y);
+            EXPECT_GT(dehors, 0) << "corner at point " << i;
+            EXPECT_NEAR(std::fabs(pm.x - point.x), std::fabs(pm.y - point.y), 1e-9) << "corner at point " << i;
+        }
     }
 }
 

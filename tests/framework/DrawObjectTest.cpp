@@ -354,6 +354,132 @@ TEST(DrawObject, BandsShowWhatOnePassWouldShow) {
     EXPECT_EQ(far, 0) << "pixels that differ from one-pass painting (worst difference " << worst << ")";
 }
 
+// Runs of curves and figures as a drawing holds them: several of one form and
+// one pen after another (a band's outline curves, its fill pieces), forms
+// mixed (cubics, lines, quadratics, a cubic whose points are all one, a line
+// to its own start), borders and fills of several colours and opacities,
+// figures with and without a border reaching over band edges.
+fw::Group2D RunsOfShapes(int width, int height, unsigned seed) {
+    std::mt19937 rng(seed);
+    std::uniform_real_distribution<double> ux(-10, width + 10), uy(-10, height + 10), d(-40, 40), w(0.2, 4);
+    std::uniform_int_distribution<int> byte(0, 255), form(0, 9), length(1, 6), pct(0, 100);
+    fw::Group2D scene;
+    for (int run = 0; run < 160; ++run) {
+        const fw::Color border(byte(rng), byte(rng), byte(rng)), fill(byte(rng), byte(rng), byte(rng));
+        const double width = w(rng), opacity = pct(rng) < 70 ? 100 : pct(rng);
+        const int f = form(rng), n = length(rng);
+        for (int k = 0; k < n; ++k) {
+            const double x = ux(rng), y = uy(rng);
+            std::shared_ptr<fw::Object2D> shape;
+            if (f <= 5) {
+                auto c = std::make_shared<fw::CurveShape>();
+                switch ((f + k) % 6) {
+                    case 0:
+                    case 1: *c = fw::CurveShape::Cubic(x, y, x + d(rng), y + d(rng), x + d(rng), y + d(rng), x + d(rng), y + d(rng)); break;
+                    case 2: *c = fw::CurveShape::Line(x, y, x + d(rng), y + d(rng)); break;
+                    case 3:
+                        *c = fw::CurveShape::Line(x, y, x + d(rng), y + d(rng));
+                        c->Order = 1;
+                        c->ControlX[0] = x + d(rng);
+                        c->ControlY[0] = y + d(rng);
+                        break;
+                    case 4: *c = fw::CurveShape::Cubic(x, y, x, y, x, y, x, y); break;
+                    default: *c = fw::CurveShape::Line(x, y, x, y); break;
+                }
+                shape = c;
+            } else {
+                auto g = std::make_shared<fw::FigureShape>();
+                const double x1 = x + d(rng), y1 = y + 2 * d(rng), x2 = x + d(rng), y2 = y + 2 * d(rng);
+                g->Append(fw::CurveShape::Cubic(x, y, x + d(rng), y + d(rng), x1 + d(rng), y1 + d(rng), x1, y1));
+                g->Append(fw::CurveShape::Line(x1 + 0.37, y1 - 0.21, x2, y2));  // an open side before it
+                g->Append(fw::CurveShape::Cubic(x2, y2, x2 + d(rng), y2, x + d(rng), y + d(rng), x + 0.5, y + 0.25));
+                g->Fill = opacity;
+                shape = g;
+            }
+            shape->BorderColor = border;
+            shape->FillColor = fill;
+            shape->BorderWidth = width;
+            // Figures mostly without a border, as the fill pieces of bands.
+            shape->Border = f <= 5 || f == 9 ? opacity : 0;
+            scene.Append(shape);
+        }
+    }
+    return scene;
+}
+
+// Each shape of `scene` painted straight through Qt, a fresh path for each,
+// with the calls the shape painter makes.
+void PaintShapeByShape(QImage& image, const fw::Group2D& scene) {
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    auto colour = [](fw::Color c, double opacity) {
+        return QColor(c.r, c.g, c.b, static_cast<int>(std::lround(std::clamp(opacity, 0.0, 100.0) * 2.55)));
+    };
+    auto add = [](QPainterPath& path, const fw::CurveShape& c) {
+        if (c.Order == 2)
+            path.cubicTo(QPointF(c.ControlX[0], c.ControlY[0]), QPointF(c.ControlX[1], c.ControlY[1]), QPointF(c.X2, c.Y2));
+        else if (c.Order == 1)
+            path.quadTo(QPointF(c.ControlX[0], c.ControlY[0]), QPointF(c.X2, c.Y2));
+        else
+            path.lineTo(QPointF(c.X2, c.Y2));
+    };
+    for (const auto& item : scene.Items) {
+        const fw::Object2D& s = *item;
+        const bool border = s.Border > 0 && s.BorderWidth > 0;
+        QPainterPath path;
+        if (s.Kind() == fw::ShapeKind::Curve) {
+            if (!border) continue;
+            const auto& c = static_cast<const fw::CurveShape&>(s);
+            path.setFillRule(Qt::OddEvenFill);
+            path.moveTo(c.X, c.Y);
+            add(path, c);
+            p.setBrush(Qt::NoBrush);
+        } else {
+            const auto& f = static_cast<const fw::FigureShape&>(s);
+            path.setFillRule(Qt::WindingFill);
+            path.moveTo(f.Segments.front().X, f.Segments.front().Y);
+            for (const fw::CurveShape& seg : f.Segments) {
+                if (QPointF(seg.X, seg.Y) != path.currentPosition()) path.lineTo(seg.X, seg.Y);
+                add(path, seg);
+            }
+            path.closeSubpath();
+            if (f.Fill > 0)
+                p.setBrush(colour(f.FillColor, f.Fill));
+            else
+                p.setBrush(Qt::NoBrush);
+        }
+        if (border)
+            p.setPen(QPen(colour(s.BorderColor, s.Border), std::max(1.0, s.BorderWidth), Qt::SolidLine, Qt::RoundCap,
+                          Qt::RoundJoin));
+        else
+            p.setPen(Qt::NoPen);
+        p.drawPath(path);
+    }
+}
+
+// Painted by bands, on one thread or several, runs of shapes give exactly the
+// pixels of each shape painted on its own through Qt: the bands' painters,
+// the paths and pens they keep from shape to shape and the rows they leave
+// out change nothing in the picture.
+TEST(DrawObject, BandsPaintExactlyWhatEachShapePaintedOnItsOwnShows) {
+    const int width = 263, height = 301;
+    for (unsigned seed : {3u, 4u}) {
+        const fw::Group2D scene = RunsOfShapes(width, height, seed);
+        QImage reference(width, height, QImage::Format_ARGB32_Premultiplied);
+        reference.fill(Qt::white);
+        PaintShapeByShape(reference, scene);
+        for (int threads : {1, 3, 8}) {
+            fw::Picture banded(width, height);
+            banded.Graphics().DrawObjectParallel(scene, 0, 0, threads);
+            const QImage got = banded.Image().convertToFormat(reference.format());
+            int differing = 0;
+            for (int y = 0; y < height; ++y)
+                differing += std::memcmp(got.constScanLine(y), reference.constScanLine(y), size_t(width) * 4) != 0;
+            EXPECT_EQ(differing, 0) << "rows differ; seed " << seed << ", " << threads << " threads";
+        }
+    }
+}
+
 TEST(DrawObject, ParallelPaintingOverExistingContentAndAfterOtherDrawing) {
     // The picture's own drawing before and after goes through as usual.
     fw::Picture a(120, 90), b(120, 90);
