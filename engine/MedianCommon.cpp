@@ -534,8 +534,11 @@ void LignesDesTraits::Preparer(const DocumentModel& doc, int lignes) {
     reglages_.droit = fw::SameText(doc.TypeEntrelacs, "zellige") ||
                       fw::SameText(doc.ListeParametresCourbeStringWindow[1], "Zellige");
     reglages_.nib = PointADistance({0, 0}, doc.LargeurBande / 2, doc.AnglePLume + kDemiPi);
+    sommets_.resize(static_cast<size_t>(n) + 1);
     for (int q = n; q >= 1; --q) {
-        const int p = coins.Row(q).corner;
+        const Corner& c = coins.Row(q);
+        sommets_[static_cast<size_t>(q)] = {c.corner, c.arriving, c.leaving};
+        const int p = c.corner;
         if (p >= 1 && p <= points) premierCoin_[static_cast<size_t>(p)] = q;
     }
 }
@@ -561,12 +564,12 @@ void LignesDesTraits::Enregistrer(const DocumentModel& doc, int r, bool pointe) 
 }
 
 const LigneDuTrait* LignesDesTraits::LigneDuCoin(const DocumentModel& doc, int p, int depuis, int vers) const {
-    const CornerTable& coins = doc.ArrayStringPointsDessin;
-    const int n = coins.Count();
+    const int n = doc.ArrayStringPointsDessin.Count();
     if (p < 1 || static_cast<size_t>(p) >= premierCoin_.size()) return nullptr;
-    for (int q = premierCoin_[static_cast<size_t>(p)]; q >= 1 && q <= n && coins.Row(q).corner == p; ++q) {
-        const Corner& c = coins.Row(q);
-        if (depuis ? c.arriving == depuis : c.leaving == vers) {
+    for (int q = premierCoin_[static_cast<size_t>(p)]; q >= 1 && q <= n && sommets_[static_cast<size_t>(q)].coin == p;
+         ++q) {
+        const Sommets& c = sommets_[static_cast<size_t>(q)];
+        if (depuis ? c.arrivee == depuis : c.depart == vers) {
             const int ligne = ligneDuCoin_[static_cast<size_t>(q)];
             return ligne ? &lignes_[static_cast<size_t>(ligne)] : nullptr;
         }
