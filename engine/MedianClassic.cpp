@@ -14,6 +14,7 @@
 #include "engine/MedianLines.h"
 #include "engine/OutilsContours.h"
 #include "framework/core/Parallel.h"
+#include "framework/core/Text.h"
 
 using namespace median_detail;
 
@@ -118,7 +119,8 @@ void B_2_CalculTraitsMediansArray1(DocumentModel& doc) {
         table(r, 5) = p1.x;
         table(r, 6) = p1.y;
 
-        const Coin c = PreparerCoin(doc, r, coin.angle, pj, pi, pk);
+        Coin c = PreparerCoin(doc, r, coin.angle, pj, pi, pk);
+        c.triangle = j != k && graphe.LinkCode(j, k) != '0';
         longueurPointe = (((c.d1 + c.d2) / 2) / 2) * doc.CoeffLongueurPointeCoin;
         longueurTangente = (c.d1 * 0.3) * doc.CoeffPointes;
         double t4 = 0, t5 = 0, t6 = 0;
@@ -173,5 +175,7 @@ void B_2_CalculTraitsMediansArray1(DocumentModel& doc) {
     }
     doc.LongueurPointe = derniereLongueurPointe;
     doc.LongueurTangenteCoin = derniereLongueurTangente;
+    // Traits that run into another of their face are drawn smaller.
+    DegagerLesTraits(doc, fw::SameText(doc.ListeParametresCourbeStringWindow[1], "Zellige"));
     NumeroterEtEmettre(doc, true);
 }
