@@ -208,8 +208,6 @@ using V = Verification;
 // Each case the construction still draws wrong, with the check it fails.
 // Mend, then take the case out: a listed case that passes fails the test.
 const DefautConnu kDefautsConnus[] = {
-    {"dead", "Interpolation", V::Dessous},
-    {"diag", "Interpolation", V::Dessous},
     {"rand", "arrondi", V::Largeur}, {"rand", "arrondi", V::Dessous},
     {"rand", "celtique", V::Largeur}, {"rand", "celtique", V::Dessous},
     {"rand", "zellige", V::Largeur}, {"rand", "zellige", V::Dessous},
@@ -218,7 +216,6 @@ const DefautConnu kDefautsConnus[] = {
     {"rand", "Interpolation", V::Dessous},
     {"rand", "Interpolation", V::Chevauchement},
     {"free-hand 1", "Interpolation", V::Dessous},
-    {"grid 5x6 with dead ends", "Interpolation", V::Dessous},
     {"rosette 16", "zellige", V::Dessous},
     {"rosette 16 with a ring", "zellige", V::Dessous},
     {"rosette 24", "arrondi", V::Dessous},
@@ -230,7 +227,6 @@ const DefautConnu kDefautsConnus[] = {
     {"rosette 24 with a ring", "celtique", V::Dessous},
     {"rosette 24 with a ring", "zellige", V::Dessous},
     {"rosette 24 with a ring", "Encapsulation", V::Dessous},
-    {"rosette 24 with a ring", "Interpolation", V::Dessous},
 };
 
 bool Connu(const std::string& famille, const char* methode, Verification v) {
