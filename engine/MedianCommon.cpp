@@ -286,16 +286,13 @@ constexpr std::array<Poids, kPointsDeMoitie + 1> PoidsDesPoints() {
     return poids;
 }
 constexpr std::array<Poids, kPointsDeMoitie + 1> kPoids = PoidsDesPoints();
-Point2D PointPese(const Cubic& c, const Poids& w) {
-    return {w.b0 * c.p0.x + w.b1 * c.p1.x + w.b2 * c.p2.x + w.b3 * c.p3.x,
-            w.b0 * c.p0.y + w.b1 * c.p1.y + w.b2 * c.p2.y + w.b3 * c.p3.y};
-}
-
 void LigneDepuis(LigneDepuisUnBout& ligne, const Cubic& premiere, const Cubic& seconde, double recul) {
-    for (int p = 0; p <= kPointsDeMoitie; ++p)
-        ligne[static_cast<size_t>(p) + 1] = PointPese(premiere, kPoids[static_cast<size_t>(p)]);
-    for (int p = 1; p <= kPointsDeMoitie; ++p)
-        ligne[static_cast<size_t>(kPointsDeMoitie + p) + 1] = PointPese(seconde, kPoids[static_cast<size_t>(p)]);
+    auto pese = [](const Cubic& c, const Poids& w) {
+        return Point2D{w.b0 * c.p0.x + w.b1 * c.p1.x + w.b2 * c.p2.x + w.b3 * c.p3.x,
+                       w.b0 * c.p0.y + w.b1 * c.p1.y + w.b2 * c.p2.y + w.b3 * c.p3.y};
+    };
+    for (size_t p = 0; p <= kPointsDeMoitie; ++p) ligne[p + 1] = pese(premiere, kPoids[p]);
+    for (size_t p = 1; p <= kPointsDeMoitie; ++p) ligne[kPointsDeMoitie + p + 1] = pese(seconde, kPoids[p]);
     // The tangent at the crossing point (where C1 lies on P0, along the
     // next control).
     const Cubic& c = premiere;
@@ -593,8 +590,11 @@ void LignesDesTraits::Preparer(const DocumentModel& doc, int lignes) {
     reglages_.droit = fw::SameText(doc.TypeEntrelacs, "zellige") ||
                       fw::SameText(doc.ListeParametresCourbeStringWindow[1], "Zellige");
     reglages_.nib = PointADistance({0, 0}, doc.LargeurBande / 2, doc.AnglePLume + kDemiPi);
+    sommets_.resize(static_cast<size_t>(n) + 1);
     for (int q = n; q >= 1; --q) {
-        const int p = coins.Row(q).corner;
+        const Corner& c = coins.Row(q);
+        sommets_[static_cast<size_t>(q)] = {c.corner, c.arriving, c.leaving};
+        const int p = c.corner;
         if (p >= 1 && p <= points) premierCoin_[static_cast<size_t>(p)] = q;
     }
 }
@@ -620,12 +620,12 @@ void LignesDesTraits::Enregistrer(const DocumentModel& doc, int r, bool pointe) 
 }
 
 const LigneDuTrait* LignesDesTraits::LigneDuCoin(const DocumentModel& doc, int p, int depuis, int vers) const {
-    const CornerTable& coins = doc.ArrayStringPointsDessin;
-    const int n = coins.Count();
+    const int n = doc.ArrayStringPointsDessin.Count();
     if (p < 1 || static_cast<size_t>(p) >= premierCoin_.size()) return nullptr;
-    for (int q = premierCoin_[static_cast<size_t>(p)]; q >= 1 && q <= n && coins.Row(q).corner == p; ++q) {
-        const Corner& c = coins.Row(q);
-        if (depuis ? c.arriving == depuis : c.leaving == vers) {
+    for (int q = premierCoin_[static_cast<size_t>(p)]; q >= 1 && q <= n && sommets_[static_cast<size_t>(q)].coin == p;
+         ++q) {
+        const Sommets& c = sommets_[static_cast<size_t>(q)];
+        if (depuis ? c.arrivee == depuis : c.depart == vers) {
             const int ligne = ligneDuCoin_[static_cast<size_t>(q)];
             return ligne ? &lignes_[static_cast<size_t>(ligne)] : nullptr;
         }

@@ -223,6 +223,11 @@ private:
 
     std::vector<LigneDuTrait> lignes_;
     std::vector<int> ligneDuCoin_, premierCoin_;
+    // The three points of each corner row, as the corner table holds them.
+    struct Sommets {
+        int coin, arrivee, depart;
+    };
+    std::vector<Sommets> sommets_;
     ReglagesDeCoupe reglages_;
 };
 
