@@ -151,14 +151,17 @@ void B_2_CalculTraitsMediansArray1(DocumentModel& doc) {
     };
     std::vector<Tache> taches;
     taches.reserve(static_cast<size_t>(n));
+    // (The rows follow the last one, made all at once.)
+    const int premiere = table.Ubound1() + 1;
     for (int q = 1; q <= n; ++q) {
         const Corner& coin = coins.Row(q);
         const int j = coin.arriving, i = coin.corner, k = coin.leaving;
         const char codeA = Majuscule(graphe.LinkCode(j, i));
         const char codeB = Majuscule(graphe.LinkCode(i, k));
         if (Barre(codeA, codeB, j, i, k)) continue;
-        taches.push_back({q, table.AppendRow(), codeA, codeB});
+        taches.push_back({q, premiere + static_cast<int>(taches.size()), codeA, codeB});
     }
+    table.RedimRows(premiere + static_cast<int>(taches.size()) - 1);
 
     // The line of each trait row before its halving, and the row of each
     // corner's trait. (The room is kept from run to run on the calling

@@ -61,6 +61,21 @@ Point2D PointDeCroisement(const DocumentModel& doc, Genre genre, bool arrivee, P
     return m;
 }
 
+namespace {
+
+// The angle, signed, between the chord from crossing point `de` to crossing
+// point `vers` and the direction a crossing's control leaves `de` in: the
+// triangle's angle at `de` (between the chord and the link to the corner
+// point) less the crossing angle. Positive: the line leaves on the corner's
+// side of the chord.
+double EcartALaCorde(const DocumentModel& doc, Point2D de, Point2D vers, Point2D coin) {
+    double t = std::fabs(std::atan2(coin.y - de.y, coin.x - de.x) - std::atan2(vers.y - de.y, vers.x - de.x));
+    if (t > kPi) t = kDeuxPi - t;
+    return t - doc.AngleCroisement;
+}
+
+}  // namespace
+
 void LongueursPetitAngle(const DocumentModel& doc, Coin& c) {
     const Point2D m1{(c.pi.x + c.pj.x) / 2, (c.pi.y + c.pj.y) / 2};
     const Point2D m2{(c.pk.x + c.pi.x) / 2, (c.pk.y + c.pi.y) / 2};
@@ -69,10 +84,33 @@ void LongueursPetitAngle(const DocumentModel& doc, Coin& c) {
     c.l1 = 0;
     c.l2 = 0;
     // Two links of no length: no control length either (a straight piece).
-    if (somme > 0) {
-        c.l1 = ((dd * (c.d1 / somme)) * 0.9) * doc.CoeffCotesPetitAngle;
-        c.l2 = ((dd * (c.d2 / somme)) * 0.9) * doc.CoeffCotesPetitAngle;
+    if (!(somme > 0)) return;
+    double part1 = c.d1 / somme, part2 = c.d2 / somme;
+    if (dd > 0) {
+        // In a corner whose links differ much in length, the crossing angle
+        // sends the line off the chord on the corner's side at one end (the
+        // short link's) and on the far side at the other: the trait bends one
+        // way then the other. Shared by the links' lengths, the end that
+        // turns most gets the shorter control and the line turns round
+        // within a few pixels of its crossing point, tighter than half a
+        // band, and the band folds there. Where one end leaves the chord by
+        // more than 40 degrees on one side and the other end by some degrees
+        // on the other, the length is shared instead as for arcs, by how far
+        // each end leaves the chord (1 / (1 + cos)), fully from 60 and 10
+        // degrees on; corners whose line bends one way only keep the links'
+        // share.
+        constexpr double kDegre = kPi / 180;
+        const double t1 = EcartALaCorde(doc, m1, m2, c.pi), t2 = EcartALaCorde(doc, m2, m1, c.pi);
+        if (t1 * t2 < 0) {
+            const double s = std::clamp(std::min(std::fabs(t1), std::fabs(t2)) / (10 * kDegre), 0.0, 1.0) *
+                             std::clamp((std::max(std::fabs(t1), std::fabs(t2)) - 40 * kDegre) / (20 * kDegre), 0.0, 1.0);
+            const double e1 = 1 / (1 + std::cos(t1)), e2 = 1 / (1 + std::cos(t2));
+            part1 += s * (e1 / (e1 + e2) - part1);
+            part2 += s * (e2 / (e1 + e2) - part2);
+        }
     }
+    c.l1 = ((dd * part1) * 0.9) * doc.CoeffCotesPetitAngle;
+    c.l2 = ((dd * part2) * 0.9) * doc.CoeffCotesPetitAngle;
 }
 
 Coin PreparerCoin(DocumentModel& doc, int t, double angleDegres, Point2D pj, Point2D pi, Point2D pk) {
@@ -248,16 +286,13 @@ constexpr std::array<Poids, kPointsDeMoitie + 1> PoidsDesPoints() {
     return poids;
 }
 constexpr std::array<Poids, kPointsDeMoitie + 1> kPoids = PoidsDesPoints();
-Point2D PointPese(const Cubic& c, const Poids& w) {
-    return {w.b0 * c.p0.x + w.b1 * c.p1.x + w.b2 * c.p2.x + w.b3 * c.p3.x,
-            w.b0 * c.p0.y + w.b1 * c.p1.y + w.b2 * c.p2.y + w.b3 * c.p3.y};
-}
-
 void LigneDepuis(LigneDepuisUnBout& ligne, const Cubic& premiere, const Cubic& seconde, double recul) {
-    for (int p = 0; p <= kPointsDeMoitie; ++p)
-        ligne[static_cast<size_t>(p) + 1] = PointPese(premiere, kPoids[static_cast<size_t>(p)]);
-    for (int p = 1; p <= kPointsDeMoitie; ++p)
-        ligne[static_cast<size_t>(kPointsDeMoitie + p) + 1] = PointPese(seconde, kPoids[static_cast<size_t>(p)]);
+    auto pese = [](const Cubic& c, const Poids& w) {
+        return Point2D{w.b0 * c.p0.x + w.b1 * c.p1.x + w.b2 * c.p2.x + w.b3 * c.p3.x,
+                       w.b0 * c.p0.y + w.b1 * c.p1.y + w.b2 * c.p2.y + w.b3 * c.p3.y};
+    };
+    for (size_t p = 0; p <= kPointsDeMoitie; ++p) ligne[p + 1] = pese(premiere, kPoids[p]);
+    for (size_t p = 1; p <= kPointsDeMoitie; ++p) ligne[kPointsDeMoitie + p + 1] = pese(seconde, kPoids[p]);
     // The tangent at the crossing point (where C1 lies on P0, along the
     // next control).
     const Cubic& c = premiere;
@@ -555,8 +590,11 @@ void LignesDesTraits::Preparer(const DocumentModel& doc, int lignes) {
     reglages_.droit = fw::SameText(doc.TypeEntrelacs, "zellige") ||
                       fw::SameText(doc.ListeParametresCourbeStringWindow[1], "Zellige");
     reglages_.nib = PointADistance({0, 0}, doc.LargeurBande / 2, doc.AnglePLume + kDemiPi);
+    sommets_.resize(static_cast<size_t>(n) + 1);
     for (int q = n; q >= 1; --q) {
-        const int p = coins.Row(q).corner;
+        const Corner& c = coins.Row(q);
+        sommets_[static_cast<size_t>(q)] = {c.corner, c.arriving, c.leaving};
+        const int p = c.corner;
         if (p >= 1 && p <= points) premierCoin_[static_cast<size_t>(p)] = q;
     }
 }
@@ -582,12 +620,12 @@ void LignesDesTraits::Enregistrer(const DocumentModel& doc, int r, bool pointe) 
 }
 
 const LigneDuTrait* LignesDesTraits::LigneDuCoin(const DocumentModel& doc, int p, int depuis, int vers) const {
-    const CornerTable& coins = doc.ArrayStringPointsDessin;
-    const int n = coins.Count();
+    const int n = doc.ArrayStringPointsDessin.Count();
     if (p < 1 || static_cast<size_t>(p) >= premierCoin_.size()) return nullptr;
-    for (int q = premierCoin_[static_cast<size_t>(p)]; q >= 1 && q <= n && coins.Row(q).corner == p; ++q) {
-        const Corner& c = coins.Row(q);
-        if (depuis ? c.arriving == depuis : c.leaving == vers) {
+    for (int q = premierCoin_[static_cast<size_t>(p)]; q >= 1 && q <= n && sommets_[static_cast<size_t>(q)].coin == p;
+         ++q) {
+        const Sommets& c = sommets_[static_cast<size_t>(q)];
+        if (depuis ? c.arrivee == depuis : c.depart == vers) {
             const int ligne = ligneDuCoin_[static_cast<size_t>(q)];
             return ligne ? &lignes_[static_cast<size_t>(ligne)] : nullptr;
         }

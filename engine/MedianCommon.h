@@ -41,7 +41,9 @@ struct Coin {
 
 // The control lengths of a corner not wider than AngleLimiteCoin, into l1
 // and l2: the distance between the middles of its two links, shared in
-// proportion to the links' lengths, times 0.9 and CoeffCotesPetitAngle.
+// proportion to the links' lengths, times 0.9 and CoeffCotesPetitAngle. (A
+// corner whose line the crossing angle bends one way then the other, one end
+// far off the chord, shares it by how far each end leaves the chord.)
 void LongueursPetitAngle(const DocumentModel& doc, Coin& c);
 
 // d1, d2, directions and control lengths; writes column 16 of trait row t.
@@ -221,6 +223,11 @@ private:
 
     std::vector<LigneDuTrait> lignes_;
     std::vector<int> ligneDuCoin_, premierCoin_;
+    // The three points of each corner row, as the corner table holds them.
+    struct Sommets {
+        int coin, arrivee, depart;
+    };
+    std::vector<Sommets> sommets_;
     ReglagesDeCoupe reglages_;
 };
 

@@ -6,6 +6,8 @@
 
 #include "MedianTestSupport.h"
 #include "engine/CurveRoutines.h"
+#include "engine/MedianCommon.h"
+#include "engine/OutilsContours.h"
 #include "geometry/ModuleDessin.h"
 
 using namespace median_test;
@@ -164,6 +166,68 @@ TEST(ClassicMedian, SharpCornerIsAHalvedCubic) {
     EXPECT_NEAR((p0.x + 3 * c1.x + 3 * c4.x + p1.x) / 8, pm.x, 1e-9);
     EXPECT_NEAR((p0.y + 3 * c1.y + 3 * c4.y + p1.y) / 8, pm.y, 1e-9);
     EXPECT_TRUE(Finite(t));
+}
+
+// The control lengths of corners not wider than AngleLimiteCoin. Corners
+// whose line bends one way keep the share of their links' lengths. In the
+// thin triangle of the free-hand document rand (bands 24 wide) the crossing
+// angle sends the line of each narrow corner off the chord on the corner's
+// side at its short link and on the far side at its long one: with the
+// links' share the end that turns most got the shorter control and the line
+// turned round far tighter than half a band next to its crossing point.
+TEST(ClassicMedian, NarrowCornerControlsShareTheTurnBetweenTheEnds) {
+    using median_detail::Coin;
+    using median_detail::Point2D;
+    struct Cas {
+        const char* name;
+        Point2D pj, pi, pk;
+        double degres;
+        bool partDesLiens;  // l1 : l2 = d1 : d2
+    } cas[] = {
+        {"square corner", {0, 0}, {100, 0}, {100, 100}, 90, true},
+        {"corner of a diagonal", {90, 90}, {0, 0}, {90, 0}, 45, true},
+        {"wide corner, links 60 and 100", {0, 0}, {60, 0}, {110, 86.6}, 120, true},
+        {"thin triangle, short link arriving", {448, 371}, {409, 259}, {380, 466}, 27.2, false},
+        {"thin triangle, short link leaving", {409, 259}, {380, 466}, {448, 371}, 27.6, false},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.name);
+        EngineDoc e;
+        e.doc.LargeurBande = 24;
+        e.doc.CoeffCotesPetitAngle = 0.8;
+        e.doc.AngleCroisement = kPi / 4;
+        Coin c;
+        c.pj = k.pj, c.pi = k.pi, c.pk = k.pk;
+        c.d1 = std::hypot(k.pi.x - k.pj.x, k.pi.y - k.pj.y) / 2;
+        c.d2 = std::hypot(k.pk.x - k.pi.x, k.pk.y - k.pi.y) / 2;
+        c.angle = k.degres * kPi / 180;
+        c.aIn = ModuleDessin::AngleTrigonometrique(k.pj.x, k.pj.y, k.pi.x, k.pi.y);
+        c.aOut = ModuleDessin::AngleTrigonometrique(k.pi.x, k.pi.y, k.pk.x, k.pk.y);
+        median_detail::LongueursPetitAngle(e.doc, c);
+        const Point2D p0{(k.pj.x + k.pi.x) / 2, (k.pj.y + k.pi.y) / 2};
+        const Point2D p1{(k.pk.x + k.pi.x) / 2, (k.pk.y + k.pi.y) / 2};
+        // The whole length is the chord's, whatever the share.
+        EXPECT_NEAR(c.l1 + c.l2, 0.9 * 0.8 * std::hypot(p1.x - p0.x, p1.y - p0.y), 1e-9);
+        if (k.partDesLiens) {
+            EXPECT_NEAR(c.l1 * c.d2, c.l2 * c.d1, 1e-9);
+            continue;
+        }
+        const Point2D c1 = median_detail::PointDeControle(e.doc, c, median_detail::Genre::Croisement1, true, p0, 0, 0);
+        const Point2D c4 = median_detail::PointDeControle(e.doc, c, median_detail::Genre::Croisement1, false, p1, 0, 0);
+        const ModuleExportIllustrator::Cubic q{p0, c1, c4, p1};
+        double rayon = std::numeric_limits<double>::infinity();
+        for (int n = 0; n <= 60; ++n) {
+            const double u = n / 60.0, v = 1 - u;
+            const Point2D d = outils_contours::TangenteSurCubique(q, u);
+            const Point2D dd{6 * v * (c4.x - 2 * c1.x + p0.x) + 6 * u * (p1.x - 2 * c4.x + c1.x),
+                             6 * v * (c4.y - 2 * c1.y + p0.y) + 6 * u * (p1.y - 2 * c4.y + c1.y)};
+            const double croix = std::fabs(d.x * dd.y - d.y * dd.x), l = std::hypot(d.x, d.y);
+            if (croix > 0) rayon = std::min(rayon, l * l * l / croix);
+        }
+        // Shared by how far each end turns, both ends turn as tight, 3/8 of
+        // the band or wider (the links' share: a fifth of it at the short link).
+        EXPECT_GE(rayon, 0.375 * e.doc.LargeurBande);
+    }
 }
 
 TEST(ClassicMedian, WideCornerGetsATip) {
