@@ -71,7 +71,7 @@ Genre GenreControle(char c) {
 // has its inner controls drawn in towards their ends (the tangents at the
 // crossing and at the middle point kept) in tenths, down to half, until the
 // polygons keep apart. The halves are gathered by their crossing point.
-void GarderLesPolygonesApart(DocumentModel& doc) {
+void EcarterLesPolygones(DocumentModel& doc) {
     DoubleArray2D& table = doc.ArrayStringBandelettes;
     struct Moitie {
         int r;
@@ -245,7 +245,7 @@ void B_2_CalculTraitsMediansArray1(DocumentModel& doc) {
     doc.LongueurPointe = derniereLongueurPointe;
     doc.LongueurTangenteCoin = derniereLongueurTangente;
     if (fw::SameText(doc.TypeEntrelacs, "zellige") || fw::SameText(doc.ListeParametresCourbeStringWindow[1], "Zellige"))
-        GarderLesPolygonesApart(doc);
+        EcarterLesPolygones(doc);
     // Traits that run into another of their face are drawn smaller.
     DegagerLesTraits(doc, fw::SameText(doc.ListeParametresCourbeStringWindow[1], "Zellige"));
     NumeroterEtEmettre(doc, true);
