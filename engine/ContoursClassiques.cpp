@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
@@ -305,11 +306,13 @@ namespace {
 // which the two last edges leave it. Each cubic lies in the hull of its
 // control points, and the points taken along it within rounding of it, so
 // that their lines can then meet only within far less than 1e-6 of the end
-// point (coordinates up to 1e5), where no cut is made.
+// point (coordinates up to 2e5), where no cut is made.
 bool Separes(Bord* const* bordsA, Bord* const* bordsB, int premier, int n) {
     const Point2D fin = bordsA[n - 1]->fin;
-    if (bordsB[n - 1]->fin.x != fin.x || bordsB[n - 1]->fin.y != fin.y) return false;
     constexpr double kBorne = 1e5;
+    if (bordsB[n - 1]->fin.x != fin.x || bordsB[n - 1]->fin.y != fin.y ||
+        !(std::fabs(fin.x) < kBorne && std::fabs(fin.y) < kBorne))
+        return false;
     auto direction = [&](const Bord& b, Point2D& u) {
         for (Point2D q : {b.controle2, b.controle1, b.debut}) {
             const double dx = q.x - fin.x, dy = q.y - fin.y, l = std::sqrt(dx * dx + dy * dy);
@@ -327,16 +330,20 @@ bool Separes(Bord* const* bordsA, Bord* const* bordsB, int premier, int n) {
     if (!(n2 > 1e-6)) return false;
     // cos 87 degrees, squared.
     constexpr double kCos2 = 0.0523359562429438 * 0.0523359562429438;
+    const double seuil = kCos2 * n2;
+    // (A point within kBorne of the end lies within twice kBorne of the
+    // origin; the last edge's end is the end itself.)
     auto dansLeCone = [&](Bord* const* bords, double signe) {
+        auto dedans = [&](Point2D q) {
+            const double dx = q.x - fin.x, dy = q.y - fin.y, d2 = dx * dx + dy * dy;
+            if (d2 == 0) return true;
+            const double p = signe * (dx * normale.x + dy * normale.y);
+            return d2 < kBorne * kBorne && p > 0 && p * p > seuil * d2;
+        };
         for (int e = premier; e < n; ++e) {
             const Bord& b = *bords[e];
-            for (Point2D q : {b.debut, b.controle1, b.controle2, b.fin}) {
-                if (!(std::fabs(q.x) < kBorne && std::fabs(q.y) < kBorne)) return false;
-                const double dx = q.x - fin.x, dy = q.y - fin.y;
-                const double p = signe * (dx * normale.x + dy * normale.y);
-                if (dx == 0 && dy == 0) continue;
-                if (!(p > 0 && p * p > kCos2 * n2 * (dx * dx + dy * dy))) return false;
-            }
+            if (!(dedans(b.debut) && dedans(b.controle1) && dedans(b.controle2) && (e == n - 1 || dedans(b.fin))))
+                return false;
         }
         return true;
     };
@@ -1071,15 +1078,17 @@ uint64_t CleDuRun(const DocumentModel& doc, const ParametresTraits& p, double la
 uint64_t CleDuTrait(const DoubleArray2D& table, const GraphTable& graphe, int r, CouleursDesBoucles& couleurs,
                     int bandes) {
     fw::Hash64 m;
-    for (int c = 1; c <= 14; ++c) {
-        m.Add(Colonne(table, r, c));
-        m.Add(Colonne(table, r, c + Trait::kDecalageEdition));
-    }
-    for (int c : {Trait::kCodeArrivee, Trait::kAngle, Trait::kCodeDepart}) m.Add(Colonne(table, r, c));
+    // (The row's cells read in place, two values at a time.)
+    const int derniere = table.Ubound2();
+    const double* ligne = &table(r, 0);
+    auto cellule = [&](int c) { return c <= derniere ? ligne[c] : 0.0; };
+    auto bits = [](double v) { return std::bit_cast<uint64_t>(v); };
+    for (int c = 1; c <= 14; ++c) m.Add2(bits(cellule(c)), bits(cellule(c + Trait::kDecalageEdition)));
+    m.Add2(bits(cellule(Trait::kCodeArrivee)), bits(cellule(Trait::kAngle)));
+    m.Add(cellule(Trait::kCodeDepart));
     for (int c : {Trait::kPointArrivee, Trait::kPointCoin, Trait::kPointDepart}) {
-        const int point = fw::ToInt32(Colonne(table, r, c));
-        m.Add(graphe.X(point - 1));
-        m.Add(graphe.Y(point - 1));
+        const int point = fw::ToInt32(cellule(c));
+        m.Add2(bits(graphe.X(point - 1)), bits(graphe.Y(point - 1)));
     }
     const int boucle = couleurs.Boucle(Colonne(table, r, Trait::kBande));
     const CouleursTrait c = couleurs.Couleurs(boucle);

@@ -407,6 +407,33 @@ BordsBande CalculBordsBande(const TraitEtoile& t, const Cubic& a, const Cubic& b
     return bande;
 }
 
+// The ends of both edges of a band w wide at the tip of the straight trait
+// p0 -> pm -> p1, as PointeDeBord finds them, without its angles.
+std::array<Point2D, 2> FinsALaPointe(Point2D p0, Point2D pm, Point2D p1, double w) {
+    const double la = Distance(p0, pm), lb = Distance(pm, p1);
+    if (la < kConfondus || lb < kConfondus) {
+        const Point2D de = la < kConfondus ? pm : p0, vers = la < kConfondus ? p1 : pm;
+        const double l = std::max(Distance(de, vers), kConfondus);
+        const Point2D n{(vers.y - de.y) / l * w / 2, -(vers.x - de.x) / l * w / 2};
+        return {Point2D{pm.x + n.x, pm.y + n.y}, Point2D{pm.x - n.x, pm.y - n.y}};
+    }
+    const Point2D ua{(pm.x - p0.x) / la, (pm.y - p0.y) / la}, ub{(p1.x - pm.x) / lb, (p1.y - pm.y) / lb};
+    std::array<Point2D, 2> fins;
+    for (int bord : {0, 1}) {
+        // Edge 1 on the left of the travel as seen on the screen (y down).
+        const double cote = bord == 0 ? w / 2 : -w / 2;
+        const Point2D a{pm.x + ua.y * cote, pm.y - ua.x * cote}, b{pm.x + ub.y * cote, pm.y - ub.x * cote};
+        const double det = ua.x * ub.y - ua.y * ub.x;
+        if (std::fabs(det) < std::sin(ModuleDessin::UnDegre)) {
+            fins[static_cast<size_t>(bord)] = a;
+            continue;
+        }
+        const double t = ((b.x - a.x) * ub.y - (b.y - a.y) * ub.x) / det;
+        fins[static_cast<size_t>(bord)] = {a.x + t * ua.x, a.y + t * ua.y};
+    }
+    return fins;
+}
+
 namespace {
 
 using couleurs_boucles::CouleursDesBoucles;
@@ -464,35 +491,16 @@ bool Droit(const BoutsDuTrait& b) {
            surLeSegment(b.P(5), pm, b.P(13));
 }
 
+// The tip pm lies on the chord p0 -> p1 (within rounding of its length).
+bool SurLaCorde(Point2D p0, Point2D pm, Point2D p1) {
+    const double l = Distance(p0, p1);
+    if (l < kConfondus) return true;
+    return std::fabs((p1.x - p0.x) * (pm.y - p0.y) - (p1.y - p0.y) * (pm.x - p0.x)) / l <= 1e-9 * std::max(l, 1.0);
+}
+
 // The half of a straight trait that runs from `debut` (its crossing point)
 // along the trait through `sommet` towards `autre` for the distance d: a
 // straight cubic, or with a vertex where it passes `sommet`.
-// The ends of both edges of a band w wide at the tip of the straight trait
-// p0 -> pm -> p1, as PointeDeBord finds them, without its angles.
-std::array<Point2D, 2> FinsALaPointe(Point2D p0, Point2D pm, Point2D p1, double w) {
-    const double la = Distance(p0, pm), lb = Distance(pm, p1);
-    if (la < kConfondus || lb < kConfondus) {
-        const Point2D de = la < kConfondus ? pm : p0, vers = la < kConfondus ? p1 : pm;
-        const double l = std::max(Distance(de, vers), kConfondus);
-        const Point2D n{(vers.y - de.y) / l * w / 2, -(vers.x - de.x) / l * w / 2};
-        return {Point2D{pm.x + n.x, pm.y + n.y}, Point2D{pm.x - n.x, pm.y - n.y}};
-    }
-    const Point2D ua{(pm.x - p0.x) / la, (pm.y - p0.y) / la}, ub{(p1.x - pm.x) / lb, (p1.y - pm.y) / lb};
-    std::array<Point2D, 2> fins;
-    for (int bord : {0, 1}) {
-        // Edge 1 on the left of the travel as seen on the screen (y down).
-        const double cote = bord == 0 ? w / 2 : -w / 2;
-        const Point2D a{pm.x + ua.y * cote, pm.y - ua.x * cote}, b{pm.x + ub.y * cote, pm.y - ub.x * cote};
-        const double det = ua.x * ub.y - ua.y * ub.x;
-        if (std::fabs(det) < std::sin(ModuleDessin::UnDegre)) {
-            fins[static_cast<size_t>(bord)] = a;
-            continue;
-        }
-        const double t = ((b.x - a.x) * ub.y - (b.y - a.y) * ub.x) / det;
-        fins[static_cast<size_t>(bord)] = {a.x + t * ua.x, a.y + t * ua.y};
-    }
-    return fins;
-}
 
 Cubic MoitieJusqua(Point2D debut, Point2D sommet, Point2D autre, double d) {
     auto vers = [](Point2D a, Point2D z, double l) {
@@ -1033,7 +1041,9 @@ void CalculContoursEtoiles(DocumentModel& doc, Methode methode, const Observateu
         t.lienB = bt.bouts[1].lien;
         t.coupeCoin = doc.AngleLimiteCoin < angleCoin;
         t.angleTangente = doc.AngleTangenteCoin;
-        t.largeAuCoin = !voronoi || doc.AngleLimiteVoronoi < angleCoin;
+        // A narrow corner's chord whose tip the median moved off it (where
+        // it crosses a strand too flat) is drawn as a star tip.
+        t.largeAuCoin = !voronoi || doc.AngleLimiteVoronoi < angleCoin || !SurLaCorde(p0, pm, p1);
         t.corde = Confondus(p0, p1) ? bt.cordeJK : Direction(p0, p1);
         t.marcheA = bt.bouts[0].Marche(0);
         t.marcheB = bt.bouts[1].Marche(1);

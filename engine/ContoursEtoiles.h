@@ -113,6 +113,11 @@ std::optional<double> DirectionDepuis(Point2D de, std::initializer_list<Point2D>
 // the point square to half A's last leg.
 Point2D PointeDeBord(const Cubic& a, const Cubic& b, double w, int bord);
 
+// The ends of both edges of a band w wide at the tip of the straight trait
+// p0 -> pm -> p1, as PointeDeBord finds them, without its angles: edge 1's
+// first.
+std::array<Point2D, 2> FinsALaPointe(Point2D p0, Point2D pm, Point2D p1, double w);
+
 // The band on top at a crossing, about its two halves: each w wide along
 // its first leg from the crossing s (unit vector v), for `longueur` along
 // it, on the side of its own end (the line through s in direction c) where
@@ -150,8 +155,9 @@ struct TraitEtoile {
     // the line through the middle point tilted by `AngleTangenteCoin`.
     bool coupeCoin = false;
     double angleTangente = ModuleDessin::DemiPi;
-    // Voronoi: the corner is wider than `AngleLimiteVoronoi` (else its edges
-    // follow `corde`, the direction of the trait's chord P0 -> P1).
+    // Voronoi: the corner is wider than `AngleLimiteVoronoi`, or the tip lies
+    // off the chord (else its edges follow `corde`, the direction of the
+    // trait's chord P0 -> P1).
     bool largeAuCoin = true;
     double corde = 0;
     // At a crossing where the trait passes under another strand, that

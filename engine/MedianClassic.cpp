@@ -14,6 +14,7 @@
 #include "engine/MedianLines.h"
 #include "engine/OutilsContours.h"
 #include "framework/core/Parallel.h"
+#include "framework/core/Text.h"
 
 using namespace median_detail;
 
@@ -81,14 +82,17 @@ void B_2_CalculTraitsMediansArray1(DocumentModel& doc) {
     };
     std::vector<Tache> taches;
     taches.reserve(static_cast<size_t>(n));
+    // (The rows follow the last one, made all at once.)
+    const int premiere = table.Ubound1() + 1;
     for (int q = 1; q <= n; ++q) {
         const Corner& coin = coins.Row(q);
         const int j = coin.arriving, i = coin.corner, k = coin.leaving;
         const char codeA = Majuscule(graphe.LinkCode(j, i));
         const char codeB = Majuscule(graphe.LinkCode(i, k));
         if (Barre(codeA, codeB, j, i, k)) continue;
-        taches.push_back({q, table.AppendRow(), codeA, codeB});
+        taches.push_back({q, premiere + static_cast<int>(taches.size()), codeA, codeB});
     }
+    table.RedimRows(premiere + static_cast<int>(taches.size()) - 1);
 
     // The line of each trait row before its halving, and the row of each
     // corner's trait. (The room is kept from run to run on the calling
@@ -115,7 +119,8 @@ void B_2_CalculTraitsMediansArray1(DocumentModel& doc) {
         table(r, 5) = p1.x;
         table(r, 6) = p1.y;
 
-        const Coin c = PreparerCoin(doc, r, coin.angle, pj, pi, pk);
+        Coin c = PreparerCoin(doc, r, coin.angle, pj, pi, pk);
+        c.triangle = j != k && graphe.LinkCode(j, k) != '0';
         longueurPointe = (((c.d1 + c.d2) / 2) / 2) * doc.CoeffLongueurPointeCoin;
         longueurTangente = (c.d1 * 0.3) * doc.CoeffPointes;
         double t4 = 0, t5 = 0, t6 = 0;
@@ -170,5 +175,7 @@ void B_2_CalculTraitsMediansArray1(DocumentModel& doc) {
     }
     doc.LongueurPointe = derniereLongueurPointe;
     doc.LongueurTangenteCoin = derniereLongueurTangente;
+    // Traits that run into another of their face are drawn smaller.
+    DegagerLesTraits(doc, fw::SameText(doc.ListeParametresCourbeStringWindow[1], "Zellige"));
     NumeroterEtEmettre(doc, true);
 }

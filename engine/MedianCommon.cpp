@@ -3,13 +3,17 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "document/DocumentModel.h"
+#include "engine/GrilleDeBoites.h"
 #include "engine/MedianLines.h"
 #include "engine/OutilsContours.h"
 #include "engine/PieceDrawers.h"
+#include "framework/core/Parallel.h"
 #include "framework/core/Text.h"
 
 namespace median_detail {
@@ -57,6 +61,21 @@ Point2D PointDeCroisement(const DocumentModel& doc, Genre genre, bool arrivee, P
     return m;
 }
 
+namespace {
+
+// The angle, signed, between the chord from crossing point `de` to crossing
+// point `vers` and the direction a crossing's control leaves `de` in: the
+// triangle's angle at `de` (between the chord and the link to the corner
+// point) less the crossing angle. Positive: the line leaves on the corner's
+// side of the chord.
+double EcartALaCorde(const DocumentModel& doc, Point2D de, Point2D vers, Point2D coin) {
+    double t = std::fabs(std::atan2(coin.y - de.y, coin.x - de.x) - std::atan2(vers.y - de.y, vers.x - de.x));
+    if (t > kPi) t = kDeuxPi - t;
+    return t - doc.AngleCroisement;
+}
+
+}  // namespace
+
 void LongueursPetitAngle(const DocumentModel& doc, Coin& c) {
     const Point2D m1{(c.pi.x + c.pj.x) / 2, (c.pi.y + c.pj.y) / 2};
     const Point2D m2{(c.pk.x + c.pi.x) / 2, (c.pk.y + c.pi.y) / 2};
@@ -65,10 +84,33 @@ void LongueursPetitAngle(const DocumentModel& doc, Coin& c) {
     c.l1 = 0;
     c.l2 = 0;
     // Two links of no length: no control length either (a straight piece).
-    if (somme > 0) {
-        c.l1 = ((dd * (c.d1 / somme)) * 0.9) * doc.CoeffCotesPetitAngle;
-        c.l2 = ((dd * (c.d2 / somme)) * 0.9) * doc.CoeffCotesPetitAngle;
+    if (!(somme > 0)) return;
+    double part1 = c.d1 / somme, part2 = c.d2 / somme;
+    if (dd > 0) {
+        // In a corner whose links differ much in length, the crossing angle
+        // sends the line off the chord on the corner's side at one end (the
+        // short link's) and on the far side at the other: the trait bends one
+        // way then the other. Shared by the links' lengths, the end that
+        // turns most gets the shorter control and the line turns round
+        // within a few pixels of its crossing point, tighter than half a
+        // band, and the band folds there. Where one end leaves the chord by
+        // more than 40 degrees on one side and the other end by some degrees
+        // on the other, the length is shared instead as for arcs, by how far
+        // each end leaves the chord (1 / (1 + cos)), fully from 60 and 10
+        // degrees on; corners whose line bends one way only keep the links'
+        // share.
+        constexpr double kDegre = kPi / 180;
+        const double t1 = EcartALaCorde(doc, m1, m2, c.pi), t2 = EcartALaCorde(doc, m2, m1, c.pi);
+        if (t1 * t2 < 0) {
+            const double s = std::clamp(std::min(std::fabs(t1), std::fabs(t2)) / (10 * kDegre), 0.0, 1.0) *
+                             std::clamp((std::max(std::fabs(t1), std::fabs(t2)) - 40 * kDegre) / (20 * kDegre), 0.0, 1.0);
+            const double e1 = 1 / (1 + std::cos(t1)), e2 = 1 / (1 + std::cos(t2));
+            part1 += s * (e1 / (e1 + e2) - part1);
+            part2 += s * (e2 / (e1 + e2) - part2);
+        }
     }
+    c.l1 = ((dd * part1) * 0.9) * doc.CoeffCotesPetitAngle;
+    c.l2 = ((dd * part2) * 0.9) * doc.CoeffCotesPetitAngle;
 }
 
 Coin PreparerCoin(DocumentModel& doc, int t, double angleDegres, Point2D pj, Point2D pi, Point2D pk) {
@@ -123,7 +165,21 @@ Point2D PointDeControle(const DocumentModel& doc, const Coin& c, Genre genre, bo
     }
     // Crossings (and codes of no family, which leave like a crossing).
     const double ecart = doc.ListeParametresCourbeBooleanWindow[1] ? (t4 + tVoisin) / 2 : doc.AngleCroisement;
-    return PointADistance(depart, l, arrivee ? c.aIn + ecart : (c.aOut + kPi) - ecart);
+    return ControleDansSaMoitie(c, depart, PointADistance(depart, l, arrivee ? c.aIn + ecart : (c.aOut + kPi) - ecart));
+}
+
+Point2D ControleDansSaMoitie(const Coin& c, Point2D depart, Point2D controle) {
+    if (!c.triangle || !(c.angle > 0 && c.angle < kPi)) return controle;
+    const double ux = c.pk.x - c.pj.x, uy = c.pk.y - c.pj.y;
+    const double longueur = std::hypot(ux, uy);
+    if (!(longueur > 0)) return controle;
+    // Heights above the line pj-pk, on the corner point's side.
+    const double sens = ((c.pi.x - c.pj.x) * uy - (c.pi.y - c.pj.y) * ux) > 0 ? 1.0 : -1.0;
+    auto hauteur = [&](Point2D q) { return sens * ((q.x - c.pj.x) * uy - (q.y - c.pj.y) * ux) / longueur; };
+    const double h0 = hauteur(depart), h = hauteur(controle);
+    if (!(h0 > 0) || h >= h0 / 2) return controle;
+    const double f = (h0 / 2) / (h0 - h);
+    return {depart.x + (controle.x - depart.x) * f, depart.y + (controle.y - depart.y) * f};
 }
 
 void PointeClassique(DocumentModel& doc, int t, const Coin& c, double longueurPointe, double longueurTangente) {
@@ -230,16 +286,13 @@ constexpr std::array<Poids, kPointsDeMoitie + 1> PoidsDesPoints() {
     return poids;
 }
 constexpr std::array<Poids, kPointsDeMoitie + 1> kPoids = PoidsDesPoints();
-Point2D PointPese(const Cubic& c, const Poids& w) {
-    return {w.b0 * c.p0.x + w.b1 * c.p1.x + w.b2 * c.p2.x + w.b3 * c.p3.x,
-            w.b0 * c.p0.y + w.b1 * c.p1.y + w.b2 * c.p2.y + w.b3 * c.p3.y};
-}
-
 void LigneDepuis(LigneDepuisUnBout& ligne, const Cubic& premiere, const Cubic& seconde, double recul) {
-    for (int p = 0; p <= kPointsDeMoitie; ++p)
-        ligne[static_cast<size_t>(p) + 1] = PointPese(premiere, kPoids[static_cast<size_t>(p)]);
-    for (int p = 1; p <= kPointsDeMoitie; ++p)
-        ligne[static_cast<size_t>(kPointsDeMoitie + p) + 1] = PointPese(seconde, kPoids[static_cast<size_t>(p)]);
+    auto pese = [](const Cubic& c, const Poids& w) {
+        return Point2D{w.b0 * c.p0.x + w.b1 * c.p1.x + w.b2 * c.p2.x + w.b3 * c.p3.x,
+                       w.b0 * c.p0.y + w.b1 * c.p1.y + w.b2 * c.p2.y + w.b3 * c.p3.y};
+    };
+    for (size_t p = 0; p <= kPointsDeMoitie; ++p) ligne[p + 1] = pese(premiere, kPoids[p]);
+    for (size_t p = 1; p <= kPointsDeMoitie; ++p) ligne[kPointsDeMoitie + p + 1] = pese(seconde, kPoids[p]);
     // The tangent at the crossing point (where C1 lies on P0, along the
     // next control).
     const Cubic& c = premiere;
@@ -537,8 +590,11 @@ void LignesDesTraits::Preparer(const DocumentModel& doc, int lignes) {
     reglages_.droit = fw::SameText(doc.TypeEntrelacs, "zellige") ||
                       fw::SameText(doc.ListeParametresCourbeStringWindow[1], "Zellige");
     reglages_.nib = PointADistance({0, 0}, doc.LargeurBande / 2, doc.AnglePLume + kDemiPi);
+    sommets_.resize(static_cast<size_t>(n) + 1);
     for (int q = n; q >= 1; --q) {
-        const int p = coins.Row(q).corner;
+        const Corner& c = coins.Row(q);
+        sommets_[static_cast<size_t>(q)] = {c.corner, c.arriving, c.leaving};
+        const int p = c.corner;
         if (p >= 1 && p <= points) premierCoin_[static_cast<size_t>(p)] = q;
     }
 }
@@ -564,12 +620,12 @@ void LignesDesTraits::Enregistrer(const DocumentModel& doc, int r, bool pointe) 
 }
 
 const LigneDuTrait* LignesDesTraits::LigneDuCoin(const DocumentModel& doc, int p, int depuis, int vers) const {
-    const CornerTable& coins = doc.ArrayStringPointsDessin;
-    const int n = coins.Count();
+    const int n = doc.ArrayStringPointsDessin.Count();
     if (p < 1 || static_cast<size_t>(p) >= premierCoin_.size()) return nullptr;
-    for (int q = premierCoin_[static_cast<size_t>(p)]; q >= 1 && q <= n && coins.Row(q).corner == p; ++q) {
-        const Corner& c = coins.Row(q);
-        if (depuis ? c.arriving == depuis : c.leaving == vers) {
+    for (int q = premierCoin_[static_cast<size_t>(p)]; q >= 1 && q <= n && sommets_[static_cast<size_t>(q)].coin == p;
+         ++q) {
+        const Sommets& c = sommets_[static_cast<size_t>(q)];
+        if (depuis ? c.arrivee == depuis : c.depart == vers) {
             const int ligne = ligneDuCoin_[static_cast<size_t>(q)];
             return ligne ? &lignes_[static_cast<size_t>(ligne)] : nullptr;
         }
@@ -633,6 +689,357 @@ void NumeroterEtEmettreAvec(DocumentModel& doc, void (*dessiner)(DocumentModel&,
         RecordExportRows(doc, r, CodeDuMorceau(m[20]), CodeDuMorceau(m[21]), [&] { dessiner(doc, m); });
         doc.BackgroundTask();
     }
+}
+
+// ---- Traits that keep clear of each other
+
+namespace {
+
+// A trait's path through P0, C1, C2, Pm, C3, C4, P1 (columns 1, 3, 11, 9, 13,
+// 7, 5 of its row).
+using Chemin = std::array<Point2D, 7>;
+constexpr int kColonnesDuChemin[7] = {1, 3, 11, 9, 13, 7, 5};
+// Each half of a cubic trait as drawn, at this many steps.
+constexpr int kPasParMoitie = 6;
+
+// A trait's path, its line as drawn (at most this many points), its mitre
+// points and the box of both.
+constexpr size_t kPoints = 2 * kPasParMoitie + 1;
+struct Voisin {
+    Chemin depart, chemin;
+    double echelle = 1;
+    uint64_t liens[2] = {0, 0};
+    std::array<Point2D, kPoints> trace{};
+    int nombrePoints = 0;
+    std::array<Point2D, kPoints> onglets{};
+    std::array<int, kPoints> sommetDeLOnglet{};  // the point of the line where each lies
+    int nombreOnglets = 0;
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    // How far each half's line strays from its chord (P0 Pm, Pm P1) at
+    // most, and the mitre points from the line.
+    double ecartA = 0, ecartB = 0, portee = 0;
+};
+// What the search through the grid reads of each trait, kept together: the
+// box of its line and mitre points, its links.
+struct BoiteDuTrait {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    uint64_t liens[2] = {0, 0};
+};
+
+class Degagement {
+public:
+    // `traits` is room kept from one run to the next.
+    Degagement(DoubleArray2D& table, double w, bool droit, std::vector<Voisin>& traits)
+        : table_(table), w_(w), droit_(droit), traits_(traits) {
+        const int n = table.Ubound1();
+        traits_.resize(static_cast<size_t>(std::max(n, 0)));
+        boites_.resize(traits_.size());
+        // The paths and their lines, side by side.
+        constexpr int kParTache = 512;
+        fw::ParallelFor((n + kParTache - 1) / kParTache, 0, [&](int part) {
+            const int a = part * kParTache + 1, b = std::min(n, a + kParTache - 1);
+            for (int r = a; r <= b; ++r) {
+                Voisin& t = traits_[static_cast<size_t>(r - 1)];
+                for (size_t k = 0; k < 7; ++k) t.depart[k] = Lire(table, r, kColonnesDuChemin[k]);
+                t.chemin = t.depart;
+                t.echelle = 1;
+                const int j = static_cast<int>(table(r, Trait::kPointArrivee));
+                const int i = static_cast<int>(table(r, Trait::kPointCoin));
+                const int k = static_cast<int>(table(r, Trait::kPointDepart));
+                t.liens[0] = Lien(j, i);
+                t.liens[1] = Lien(i, k);
+                Tracer(static_cast<size_t>(r - 1));
+            }
+        });
+        for (size_t r = 0; r < traits_.size(); ++r)
+            if (Fini(traits_[r])) cedants_.push_back(r);
+    }
+
+    bool Degager() {
+        if (!(w_ > 0) || cedants_.empty()) return false;
+        const size_t n = traits_.size();
+        groupes_.Preparer(n);
+        std::vector<char> retrecir(n);
+        // The first pass looks at every trait; the next ones at those drawn
+        // smaller (the others have not changed).
+        std::vector<size_t> actifs = cedants_;
+        bool change = false;
+        for (int passe = 0; passe < 6 && !actifs.empty(); ++passe) {
+            std::fill(retrecir.begin(), retrecir.end(), 0);
+            bool marque = false;
+            for (auto [r, u] : Collisions(actifs)) {
+                groupes_.Unir(r, u);
+                if (PeutRetrecir(r) && Cede(traits_[r], traits_[u])) retrecir[r] = 1, marque = true;
+                if (PeutRetrecir(u) && Cede(traits_[u], traits_[r])) retrecir[u] = 1, marque = true;
+            }
+            if (!marque) break;
+            for (size_t r = 0; r < n; ++r)
+                if (retrecir[r]) Retrecir(r, std::max(kPlusPetit, traits_[r].echelle - 0.1));
+            change = true;
+            actifs = Reduits();
+        }
+        if (!change) return false;
+        // Traits drawn smaller that still run into another, and those drawn
+        // smaller with them, go back to their first drawing.
+        for (int tour = 0; tour < 8; ++tour) {
+            actifs = Reduits();
+            const std::vector<std::pair<size_t, size_t>> genes = Collisions(actifs);
+            if (genes.empty()) break;
+            std::vector<char> echec(n, 0);
+            for (auto [r, u] : genes) groupes_.Unir(r, u);
+            for (auto [r, u] : genes) echec[groupes_.Groupe(r)] = 1;
+            bool rendu = false;
+            for (size_t r : actifs)
+                if (echec[groupes_.Groupe(r)]) Retrecir(r, 1), rendu = true;
+            if (!rendu) break;
+        }
+        bool ecrit = false;
+        for (size_t r : cedants_)
+            if (traits_[r].echelle < 1) {
+                ecrit = true;
+                for (size_t k = 0; k < 7; ++k)
+                    Ecrire(table_, static_cast<int>(r) + 1, kColonnesDuChemin[k], traits_[r].chemin[k]);
+            }
+        return ecrit;
+    }
+
+private:
+    static constexpr double kPlusPetit = 0.5;
+    // Two lines nearer than this many band widths, a mitre point nearer
+    // than this to a line: their bands run into each other (the edges' own
+    // construction takes a little of the width).
+    static constexpr double kLignes = 11.0 / 12, kOnglets = 5.0 / 12;
+    static constexpr double kCosinusSansOnglet = 0.9396926207859084;  // cos 20 degrees
+
+    static uint64_t Lien(int a, int b) {
+        const auto p = static_cast<uint32_t>(std::min(a, b)), q = static_cast<uint32_t>(std::max(a, b));
+        return (static_cast<uint64_t>(p) << 32) | q;
+    }
+    static bool Fini(const Voisin& t) {
+        return std::isfinite(t.x0) && std::isfinite(t.y0) && std::isfinite(t.x1) && std::isfinite(t.y1);
+    }
+    bool PeutRetrecir(size_t r) const { return traits_[r].echelle > kPlusPetit + 1e-9; }
+
+    // The traits drawn smaller.
+    std::vector<size_t> Reduits() const {
+        std::vector<size_t> r;
+        for (size_t t : cedants_)
+            if (traits_[t].echelle < 1) r.push_back(t);
+        return r;
+    }
+
+    // The pairs (r, u) of a trait r of `actifs` and another trait u that run
+    // into each other, in the order of u, side by side.
+    std::vector<std::pair<size_t, size_t>> Collisions(const std::vector<size_t>& actifs) {
+        std::vector<std::pair<size_t, size_t>> paires;
+        if (actifs.empty()) return paires;
+        grille_.Ranger(boites_, actifs, w_);
+        const int n = static_cast<int>(traits_.size());
+        constexpr int kParTache = 256;
+        const int parts = (n + kParTache - 1) / kParTache;
+        std::vector<std::vector<std::pair<size_t, size_t>>> parPart(static_cast<size_t>(parts));
+        const int fils = fw::ThreadCount(0);
+        if (visites_.size() < static_cast<size_t>(fils)) visites_.resize(static_cast<size_t>(fils));
+        for (auto& v : visites_) outils_contours::GrilleDeBoites::Commencer(v, boites_.size());
+        fw::ParallelForParticipants(parts, fils, [&](int part, int qui) {
+            outils_contours::GrilleDeBoites::Visite& v = visites_[static_cast<size_t>(qui)];
+            const size_t a = static_cast<size_t>(part) * kParTache, b = std::min(traits_.size(), a + kParTache);
+            for (size_t u = a; u < b; ++u)
+                grille_.VoisinsDe(boites_, u, v, [&](size_t r) {
+                    if (Proches(boites_[r], boites_[u]) && SeGenent(traits_[r], traits_[u]))
+                        parPart[static_cast<size_t>(part)].push_back({r, u});
+                });
+        });
+        for (const auto& p : parPart) paires.insert(paires.end(), p.begin(), p.end());
+        return paires;
+    }
+
+    // Two traits with no link in common whose boxes lie within the distance
+    // of two lines whose bands run into each other.
+    bool Proches(const BoiteDuTrait& a, const BoiteDuTrait& b) const {
+        const double loin = kLignes * w_;
+        if (a.x1 + loin < b.x0 || b.x1 + loin < a.x0 || a.y1 + loin < b.y0 || b.y1 + loin < a.y0) return false;
+        for (uint64_t la : a.liens)
+            for (uint64_t lb : b.liens)
+                if (la == lb) return false;
+        return true;
+    }
+
+    // The line as drawn (points closer than rounding taken once), its mitre
+    // points and its box.
+    void Tracer(size_t r) {
+        Voisin& t = traits_[r];
+        const Chemin& c = t.chemin;
+        t.nombrePoints = 0;
+        auto ajouter = [&t](Point2D p) {
+            if (t.nombrePoints > 0) {
+                const Point2D q = t.trace[static_cast<size_t>(t.nombrePoints - 1)];
+                if (std::fabs(p.x - q.x) + std::fabs(p.y - q.y) < 1e-7) return;
+            }
+            t.trace[static_cast<size_t>(t.nombrePoints++)] = p;
+        };
+        if (droit_) {
+            for (Point2D p : c) ajouter(p);
+        } else {
+            const Cubic a{c[0], c[1], c[2], c[3]}, b{c[3], c[4], c[5], c[6]};
+            for (int k = 0; k <= kPasParMoitie; ++k)
+                ajouter(outils_contours::PointSurCubique(a, static_cast<double>(k) / kPasParMoitie));
+            for (int k = 1; k <= kPasParMoitie; ++k)
+                ajouter(outils_contours::PointSurCubique(b, static_cast<double>(k) / kPasParMoitie));
+        }
+        // The mitre points of the turns of 20 degrees and more (below, the
+        // mitre lies within a sixtieth of a band of the edges of either leg,
+        // which the distance between the lines already measures).
+        t.nombreOnglets = 0;
+        for (int k = 1; k + 1 < t.nombrePoints; ++k) {
+            const Point2D a = t.trace[static_cast<size_t>(k - 1)], v = t.trace[static_cast<size_t>(k)];
+            const Point2D b = t.trace[static_cast<size_t>(k + 1)];
+            const double ux = v.x - a.x, uy = v.y - a.y, vx = b.x - v.x, vy = b.y - v.y;
+            if (ux * vx + uy * vy > kCosinusSansOnglet * std::sqrt((ux * ux + uy * uy) * (vx * vx + vy * vy))) continue;
+            Point2D o;
+            if (outils_contours::PointDOnglet(a, v, b, w_, o)) {
+                t.sommetDeLOnglet[static_cast<size_t>(t.nombreOnglets)] = k;
+                t.onglets[static_cast<size_t>(t.nombreOnglets++)] = o;
+            }
+        }
+        // A half lies within the hull of its controls.
+        auto ecart = [](Point2D a, Point2D b, Point2D k1, Point2D k2) {
+            return std::sqrt(std::max(Distance2PointSegment(k1, a, b), Distance2PointSegment(k2, a, b)));
+        };
+        t.ecartA = ecart(c[0], c[3], c[1], c[2]);
+        t.ecartB = ecart(c[3], c[6], c[4], c[5]);
+        t.portee = 0;
+        for (int k = 0; k < t.nombreOnglets; ++k)
+            t.portee = std::max(t.portee, Distance(t.onglets[static_cast<size_t>(k)],
+                                                   t.trace[static_cast<size_t>(t.sommetDeLOnglet[static_cast<size_t>(k)])]));
+        t.x0 = t.y0 = 1e300, t.x1 = t.y1 = -1e300;
+        auto etendre = [&t](Point2D p) {
+            t.x0 = std::min(t.x0, p.x), t.y0 = std::min(t.y0, p.y), t.x1 = std::max(t.x1, p.x), t.y1 = std::max(t.y1, p.y);
+        };
+        for (int k = 0; k < t.nombrePoints; ++k) etendre(t.trace[static_cast<size_t>(k)]);
+        for (int k = 0; k < t.nombreOnglets; ++k) etendre(t.onglets[static_cast<size_t>(k)]);
+        if (t.nombrePoints == 0) t.x0 = std::nan("");
+        boites_[r] = {t.x0, t.y0, t.x1, t.y1, {t.liens[0], t.liens[1]}};
+    }
+
+    // Trait r at scale e about its crossing points.
+    void Retrecir(size_t r, double e) {
+        traits_[r].echelle = e;
+        traits_[r].chemin = outils_contours::CheminReduit(traits_[r].depart, e);
+        Tracer(r);
+    }
+
+    static double DistanceALaLigne(Point2D q, const Voisin& t) {
+        double m = 1e300;
+        for (int k = 1; k < t.nombrePoints; ++k)
+            m = std::min(m, Distance2PointSegment(q, t.trace[static_cast<size_t>(k - 1)], t.trace[static_cast<size_t>(k)]));
+        if (t.nombrePoints == 1) m = std::pow(Distance(q, t.trace[0]), 2.0);
+        return std::sqrt(m);
+    }
+
+    // Two traits with no link in common whose bands run into each other.
+    bool SeGenent(const Voisin& a, const Voisin& b) const {
+        for (uint64_t la : a.liens)
+            for (uint64_t lb : b.liens)
+                if (la == lb) return false;
+        const double loin = kLignes * w_;
+        if (a.x1 + loin < b.x0 || b.x1 + loin < a.x0 || a.y1 + loin < b.y0 || b.y1 + loin < a.y0) return false;
+        // The least the two lines can lie apart, from their halves' chords.
+        double auMoins = 1e300;
+        for (int h = 0; h < 2; ++h)
+            for (int g = 0; g < 2; ++g)
+                auMoins = std::min(auMoins, std::sqrt(Distance2Segments(a.chemin[static_cast<size_t>(3 * h)],
+                                                                        a.chemin[static_cast<size_t>(3 * h + 3)],
+                                                                        b.chemin[static_cast<size_t>(3 * g)],
+                                                                        b.chemin[static_cast<size_t>(3 * g + 3)])) -
+                                                (h == 0 ? a.ecartA : a.ecartB) - (g == 0 ? b.ecartA : b.ecartB));
+        if (auMoins >= loin && auMoins - a.portee >= kOnglets * w_ && auMoins - b.portee >= kOnglets * w_) return false;
+        // The legs of each that come within that distance of the other's box
+        // (the box holds the mitre points too).
+        auto pres = [loin](const Voisin& t, const Voisin& de, std::array<int, kPoints>& jambes) {
+            int n = 0;
+            for (int k = 1; k < t.nombrePoints; ++k) {
+                const Point2D p = t.trace[static_cast<size_t>(k - 1)], q = t.trace[static_cast<size_t>(k)];
+                if (std::max(p.x, q.x) + loin < de.x0 || de.x1 + loin < std::min(p.x, q.x) ||
+                    std::max(p.y, q.y) + loin < de.y0 || de.y1 + loin < std::min(p.y, q.y))
+                    continue;
+                jambes[static_cast<size_t>(n++)] = k;
+            }
+            return n;
+        };
+        std::array<int, kPoints> ja{}, jb{};
+        const int na = pres(a, b, ja), nb = pres(b, a, jb);
+        if (na == 0 || nb == 0) return false;
+        for (int x = 0; x < na; ++x) {
+            const size_t k = static_cast<size_t>(ja[static_cast<size_t>(x)]);
+            const Point2D a0 = a.trace[k - 1], a1 = a.trace[k];
+            for (int y = 0; y < nb; ++y) {
+                const size_t l = static_cast<size_t>(jb[static_cast<size_t>(y)]);
+                const Point2D b0 = b.trace[l - 1], b1 = b.trace[l];
+                if (outils_contours::BoitesEloignees(a0, a1, b0, b1, loin)) continue;
+                if (Distance2Segments(a0, a1, b0, b1) < loin * loin) return true;
+            }
+        }
+        // A mitre point near one of the other's legs near it.
+        const double marge = kOnglets * w_;
+        auto onglet = [marge](const Voisin& t, const Voisin& de, const std::array<int, kPoints>& jambes, int n) {
+            for (int k = 0; k < t.nombreOnglets; ++k) {
+                const Point2D o = t.onglets[static_cast<size_t>(k)];
+                for (int y = 0; y < n; ++y) {
+                    const size_t l = static_cast<size_t>(jambes[static_cast<size_t>(y)]);
+                    if (Distance2PointSegment(o, de.trace[l - 1], de.trace[l]) < marge * marge) return true;
+                }
+            }
+            return false;
+        };
+        return onglet(a, b, jb, nb) || onglet(b, a, ja, na);
+    }
+
+    // Whether drawing a smaller draws it away from b: a runs into b with a
+    // part of its line more than a quarter band from its crossing points
+    // (where it runs into b at a crossing point, which keeps its place, it
+    // cannot give way).
+    bool Cede(const Voisin& a, const Voisin& b) const {
+        const Point2D p0 = a.chemin[0], p1 = a.chemin[6];
+        auto libre = [&](Point2D q) { return Distance(q, p0) > w_ / 4 && Distance(q, p1) > w_ / 4; };
+        for (int k = 0; k < a.nombrePoints; ++k) {
+            const Point2D q = a.trace[static_cast<size_t>(k)];
+            if (libre(q) && DistanceALaLigne(q, b) < kLignes * w_) return true;
+        }
+        // A point of b near a leg of a, away from a's crossing points.
+        for (int l = 0; l < b.nombrePoints; ++l) {
+            const Point2D q = b.trace[static_cast<size_t>(l)];
+            for (int k = 1; k < a.nombrePoints; ++k) {
+                const Point2D a0 = a.trace[static_cast<size_t>(k - 1)], a1 = a.trace[static_cast<size_t>(k)];
+                const double dx = a1.x - a0.x, dy = a1.y - a0.y, l2 = dx * dx + dy * dy;
+                const double u = l2 > 0 ? std::clamp(((q.x - a0.x) * dx + (q.y - a0.y) * dy) / l2, 0.0, 1.0) : 0.0;
+                const Point2D pied{a0.x + u * dx, a0.y + u * dy};
+                if (Distance(q, pied) < kLignes * w_ && libre(pied)) return true;
+            }
+        }
+        for (int k = 0; k < a.nombreOnglets; ++k)
+            if (libre(a.trace[static_cast<size_t>(a.sommetDeLOnglet[static_cast<size_t>(k)])]) &&
+                DistanceALaLigne(a.onglets[static_cast<size_t>(k)], b) < kOnglets * w_)
+                return true;
+        return false;
+    }
+
+    DoubleArray2D& table_;
+    double w_;
+    bool droit_;
+    std::vector<Voisin>& traits_;
+    std::vector<BoiteDuTrait> boites_;  // by trait
+    std::vector<outils_contours::GrilleDeBoites::Visite> visites_;  // by thread
+    std::vector<size_t> cedants_;  // the rows (less one) of the traits drawn, which may give way
+    outils_contours::GrilleDeBoites grille_;
+    outils_contours::Groupes groupes_;  // the traits found running into each other together
+};
+
+}  // namespace
+
+bool DegagerLesTraits(DocumentModel& doc, bool droit) {
+    static thread_local std::vector<Voisin> traits;
+    return Degagement(doc.ArrayStringBandelettes, doc.LargeurBande, droit, traits).Degager();
 }
 
 }  // namespace median_detail

@@ -36,11 +36,14 @@ struct Coin {
     double angle = 0;       // radians
     double aIn = 0, aOut = 0;
     double l1 = 0, l2 = 0;  // control lengths at P0 and at P1
+    bool triangle = false;  // pj and pk are linked: the face is the triangle pj, pi, pk
 };
 
 // The control lengths of a corner not wider than AngleLimiteCoin, into l1
 // and l2: the distance between the middles of its two links, shared in
-// proportion to the links' lengths, times 0.9 and CoeffCotesPetitAngle.
+// proportion to the links' lengths, times 0.9 and CoeffCotesPetitAngle. (A
+// corner whose line the crossing angle bends one way then the other, one end
+// far off the chord, shares it by how far each end leaves the chord.)
 void LongueursPetitAngle(const DocumentModel& doc, Coin& c);
 
 // d1, d2, directions and control lengths; writes column 16 of trait row t.
@@ -63,6 +66,20 @@ Genre GenreDeControle(const DocumentModel& doc, char code, Genre genre);
 // the three tangent angles of the corner and its two crossing neighbours.
 Point2D PointDeControle(const DocumentModel& doc, const Coin& c, Genre genre, bool arrivee, Point2D depart,
                         double t4, double tVoisin);
+
+// A crossing's control point `controle` of the corner c's trait leaving its
+// crossing point `depart`, drawn back towards `depart` (same direction) so
+// that it comes no nearer to the line joining the corner's two neighbours
+// pj-pk than half the crossing point's own distance from it, when that line
+// is the third side of a triangular face (c.triangle). In a face much
+// narrower than it is long (a 15-degree face of a rosette), a control length
+// taken from the link's length, set at the crossing angle off the link,
+// reaches across the face, past the other side's crossing point: the trait
+// then folds across the one that leaves that side's crossing towards it,
+// and two strands that have just crossed cross again. Kept within its half,
+// each stays on its side. (In a triangle of no narrow corner the control,
+// tilted by the crossing angle, keeps well clear of that half: unchanged.)
+Point2D ControleDansSaMoitie(const Coin& c, Point2D depart, Point2D controle);
 
 // The tangent angles T4, T5, T6 of corner row q (0 for a missing neighbour).
 void AnglesTangents(const DocumentModel& doc, int q, double& t4, double& t5, double& t6);
@@ -206,8 +223,39 @@ private:
 
     std::vector<LigneDuTrait> lignes_;
     std::vector<int> ligneDuCoin_, premierCoin_;
+    // The three points of each corner row, as the corner table holds them.
+    struct Sommets {
+        int coin, arrivee, depart;
+    };
+    std::vector<Sommets> sommets_;
     ReglagesDeCoupe reglages_;
 };
+
+// ---- Traits that keep clear of each other
+
+// The traits of a face meet only at the crossing points of its links. A tip
+// (the trait of a corner wider than AngleLimiteCoin, a dead end's loop)
+// reaches out from its corner point into its face; in a face merged from
+// several (a link taken out) the tips on either side of the gap, or a dead
+// end's tip and the trait that turns round the next point, face each other.
+// In a thin face of a free-hand graph the trait of its wide corner bulges
+// across to the crossing on the far link. Their bands run into each other
+// with no crossing there: both outlines show across both bands. Each trait
+// whose line comes within a band width, less a twelfth, of the line of a
+// trait with no link in common, or the mitre of whose band at one of its
+// turns comes within half a band, less a twelfth, of that line, is drawn
+// smaller about its crossing points (its middle point drawn in towards the
+// middle of the two, its controls shortened along their own directions, so
+// that it leaves both crossings as before), a tenth at a time, down to half
+// its size, as long as the part of it that runs into the other lies more
+// than a quarter band from its crossing points (drawn smaller, it moves away
+// from the other; where it runs into it at a crossing point, which keeps its
+// place, it cannot give way). A trait that does not clear so, and those
+// drawn smaller with it, keep their first drawing. The lines are taken as
+// drawn: the control polygons with `droit` (the straight drawers), else the
+// cubics. Found through a grid of cells a band width wide: the work grows
+// with the number of traits. Returns whether some trait was drawn smaller.
+bool DegagerLesTraits(DocumentModel& doc, bool droit);
 
 // Strand numbering when needed, then the median pieces of every trait row
 // when neither outlines nor fills are displayed; with `droitPermis` the median

@@ -185,7 +185,8 @@ void B_2_CalculTraitsMedianEncapsulationArray(DocumentModel& doc) {
         table(t, 5) = p1.x;
         table(t, 6) = p1.y;
 
-        const Coin c = PreparerCoin(doc, t, coin.angle, pj, pi, pk);
+        Coin c = PreparerCoin(doc, t, coin.angle, pj, pi, pk);
+        c.triangle = j != k && graphe.LinkCode(j, k) != '0';
         double t4 = 0, t5 = 0, t6 = 0;
         if (doc.ListeParametresCourbeBooleanWindow[1]) AnglesTangents(doc, r, t4, t5, t6);
         const Genre genreA = GenreDeControle(doc, a, GenreControle(a));
@@ -227,5 +228,7 @@ void B_2_CalculTraitsMedianEncapsulationArray(DocumentModel& doc) {
         doc.BackgroundTask();
     }
     for (const ACouper& m : enDeux) lignes.Halver(doc, m.q, m.t, m.a, m.b);
+    // Traits that run into another of their face are drawn smaller.
+    DegagerLesTraits(doc, false);
     NumeroterEtEmettre(doc, false);
 }

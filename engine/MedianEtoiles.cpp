@@ -10,6 +10,9 @@
 // another trait of the face (a dead end's loop in a merged face), it is drawn
 // smaller about its crossing points. A star tip of a nearly flat corner
 // between long links is drawn no higher than a band takes (PointeBornee).
+// A straight trait changes level where its band is clear of the strands it
+// crosses: along its chord, or, at a crossing too flat for that, with its
+// tip moved off the chord into the corner (NiveauxDesCordes).
 // The star methods know two crossings only: the walls and the oriented codes
 // are drawn as code "1".
 #include <algorithm>
@@ -28,6 +31,8 @@
 #include "engine/MedianLines.h"
 #include "engine/PieceDrawers.h"
 #include "engine/ContoursEtoiles.h"
+#include "engine/GrilleDeBoites.h"
+#include "engine/OutilsContours.h"
 #include "framework/core/Text.h"
 
 namespace {
@@ -210,19 +215,6 @@ double DistanceAuChemin(Point2D q, const Chemin& c, int n) {
     return m;
 }
 
-// Where the outer edges of a band of width w meet at the turn a -> v -> b;
-// a turn of about a degree or less, or a full turn back, has none.
-std::optional<Point2D> PointDOnglet(Point2D a, Point2D v, Point2D b, double w) {
-    const double ax = v.x - a.x, ay = v.y - a.y, bx = b.x - v.x, by = b.y - v.y;
-    const double l1 = std::sqrt(ax * ax + ay * ay), l2 = std::sqrt(bx * bx + by * by);
-    const Point2D d1{ax / l1, ay / l1}, d2{bx / l2, by / l2};
-    const double croix = d1.x * d2.y - d1.y * d2.x, cosinus = d1.x * d2.x + d1.y * d2.y;
-    if (!(std::fabs(croix) >= 0.02 || cosinus <= 0) || !(1 + cosinus >= 1e-6)) return std::nullopt;
-    // On the outer side of the turn.
-    const double f = (croix > 0 ? 1 : -1) * w / 2 / (1 + cosinus);
-    return Point2D{v.x + f * (d1.y + d2.y), v.y - f * (d1.x + d2.x)};
-}
-
 // The mitre points of a band of width w along the path: at the tip alone for
 // a star tip (straight halves), at each turn otherwise.
 int PointsDOnglet(const Chemin& c, bool droits, double w, std::array<Point2D, 5>& onglets) {
@@ -231,7 +223,8 @@ int PointsDOnglet(const Chemin& c, bool droits, double w, std::array<Point2D, 5>
     auto ajouter = [&](int a, int v, int b) {
         const Point2D pa = c[static_cast<size_t>(a)], pv = c[static_cast<size_t>(v)], pb = c[static_cast<size_t>(b)];
         if (Confondus(pa, pv) || Confondus(pv, pb)) return;
-        if (const std::optional<Point2D> o = PointDOnglet(pa, pv, pb, w)) onglets[static_cast<size_t>(n++)] = *o;
+        Point2D o;
+        if (outils_contours::PointDOnglet(pa, pv, pb, w, o)) onglets[static_cast<size_t>(n++)] = o;
     };
     if (droits) {
         ajouter(0, 3, 6);
@@ -290,8 +283,7 @@ public:
         for (size_t r = 0; r < n; ++r)
             if (!traits_[r].petit || traits_[r].pointe) larges_.push_back(r);
         if (larges_.empty()) return false;
-        groupe_.resize(n);
-        for (size_t r = 0; r < n; ++r) groupe_[r] = r;
+        groupes_.Preparer(n);
         std::vector<char> retrecir(n);
         bool change = false;
         for (int passe = 0; passe < 24; ++passe) {
@@ -300,7 +292,7 @@ public:
             bool marque = false;
             Paires([&](size_t r, size_t u) {
                 if (!SeGenent(r, u)) return;
-                Unir(r, u);
+                groupes_.Unir(r, u);
                 for (size_t x : {r, u})
                     if (PeutRetrecir(x)) retrecir[x] = 1, marque = true;
             });
@@ -318,14 +310,14 @@ public:
             Ranger();
             genes.clear();
             Paires([&](size_t r, size_t u) {
-                if (SeGenent(r, u)) Unir(r, u), genes.push_back(r);
+                if (SeGenent(r, u)) groupes_.Unir(r, u), genes.push_back(r);
             });
             if (genes.empty()) break;
             std::vector<char> echec(n, 0);
-            for (size_t r : genes) echec[Groupe(r)] = 1;
+            for (size_t r : genes) echec[groupes_.Groupe(r)] = 1;
             bool rendu = false;
             for (size_t r = 0; r < n; ++r)
-                if (echec[Groupe(r)] && traits_[r].echelle < 1) Retrecir(traits_[r], 1), rendu = true;
+                if (echec[groupes_.Groupe(r)] && traits_[r].echelle < 1) Retrecir(traits_[r], 1), rendu = true;
             if (!rendu) break;
         }
         bool ecrit = false;
@@ -368,16 +360,9 @@ private:
     // halves, their controls at the quarter points.
     static void Retrecir(TraitLibre& t, double e) {
         t.echelle = e;
-        const Chemin& d = t.depart;
-        const Point2D p0 = d[0], p1 = d[6];
-        auto vers = [e](Point2D de, Point2D a) { return Point2D{de.x + e * (a.x - de.x), de.y + e * (a.y - de.y)}; };
-        const Point2D pm = vers(Milieu(p0, p1), d[3]);
+        t.chemin = outils_contours::CheminReduit(t.depart, e);
         Chemin& c = t.chemin;
-        c[1] = vers(p0, d[1]);
-        c[2] = {pm.x + e * (d[2].x - d[3].x), pm.y + e * (d[2].y - d[3].y)};
-        c[3] = pm;
-        c[4] = {pm.x + e * (d[4].x - d[3].x), pm.y + e * (d[4].y - d[3].y)};
-        c[5] = vers(p1, d[5]);
+        const Point2D p0 = c[0], pm = c[3], p1 = c[6];
         if (t.petit) {
             c[1] = {(3 * p0.x + pm.x) / 4, (3 * p0.y + pm.y) / 4};
             c[2] = {(p0.x + 3 * pm.x) / 4, (p0.y + 3 * pm.y) / 4};
@@ -407,70 +392,13 @@ private:
             for (Point2D p : t.chemin) etendre(p);
             for (int k = 0; k < t.nombreOnglets; ++k) etendre(t.onglets[static_cast<size_t>(k)]);
         }
-        nx_ = ny_ = 0;
-        double gx0 = 1e300, gy0 = 1e300, gx1 = -1e300, gy1 = -1e300;
-        for (size_t r : larges_) {
-            const TraitLibre& t = traits_[r];
-            if (!Fini(t)) continue;
-            gx0 = std::min(gx0, t.x0 - w_), gy0 = std::min(gy0, t.y0 - w_);
-            gx1 = std::max(gx1, t.x1 + w_), gy1 = std::max(gy1, t.y1 + w_);
-        }
-        if (!(gx0 <= gx1 && gy0 <= gy1)) return;
-        // No more cells than a few per trait.
-        taille_ = w_;
-        const double plafond = 4.0 * static_cast<double>(traits_.size()) + 4096;
-        while ((std::floor((gx1 - gx0) / taille_) + 1) * (std::floor((gy1 - gy0) / taille_) + 1) > plafond) taille_ *= 2;
-        gx0_ = gx0, gy0_ = gy0;
-        nx_ = static_cast<size_t>(std::floor((gx1 - gx0) / taille_)) + 1;
-        ny_ = static_cast<size_t>(std::floor((gy1 - gy0) / taille_)) + 1;
-        // Each cell's traits, one after the other in one array.
-        debut_.assign(nx_ * ny_ + 1, 0);
-        for (size_t r : larges_) PourLesCellules(traits_[r], w_, [&](size_t c) { ++debut_[c + 1]; });
-        for (size_t c = 1; c < debut_.size(); ++c) debut_[c] += debut_[c - 1];
-        inscrits_.resize(debut_.back());
-        place_.assign(debut_.begin(), debut_.end() - 1);
-        for (size_t r : larges_) PourLesCellules(traits_[r], w_, [&](size_t c) { inscrits_[place_[c]++] = r; });
-    }
-
-    static bool Fini(const TraitLibre& t) {
-        return std::isfinite(t.x0) && std::isfinite(t.y0) && std::isfinite(t.x1) && std::isfinite(t.y1);
-    }
-
-    // The cells of the grid that the box of t, `marge` larger, touches.
-    template <typename F>
-    void PourLesCellules(const TraitLibre& t, double marge, F&& f) const {
-        if (nx_ == 0 || !Fini(t)) return;
-        // A trait spread over a great many widths is left as it is.
-        if ((std::floor((t.x1 - t.x0 + 2 * marge) / w_) + 1) * (std::floor((t.y1 - t.y0 + 2 * marge) / w_) + 1) > 4096)
-            return;
-        const double cx0 = std::floor((t.x0 - marge - gx0_) / taille_), cx1 = std::floor((t.x1 + marge - gx0_) / taille_);
-        const double cy0 = std::floor((t.y0 - marge - gy0_) / taille_), cy1 = std::floor((t.y1 + marge - gy0_) / taille_);
-        const double mx = static_cast<double>(nx_ - 1), my = static_cast<double>(ny_ - 1);
-        if (cx1 < 0 || cy1 < 0 || cx0 > mx || cy0 > my) return;
-        const auto x0 = static_cast<size_t>(std::max(cx0, 0.0)), x1 = static_cast<size_t>(std::min(cx1, mx));
-        const auto y0 = static_cast<size_t>(std::max(cy0, 0.0)), y1 = static_cast<size_t>(std::min(cy1, my));
-        for (size_t y = y0; y <= y1; ++y)
-            for (size_t x = x0; x <= x1; ++x) f(y * nx_ + x);
+        grille_.Ranger(traits_, larges_, w_);
     }
 
     // Each trait r that may be drawn smaller and each other trait u near it.
     template <typename F>
     void Paires(F&& f) {
-        if (nx_ == 0) return;
-        vu_.assign(traits_.size(), traits_.size());
-        inscrit_.assign(traits_.size(), 0);
-        for (size_t r : larges_) inscrit_[r] = 1;
-        for (size_t u = 0; u < traits_.size(); ++u) {
-            vus_.clear();
-            PourLesCellules(traits_[u], 0, [&](size_t c) {
-                for (size_t k = debut_[c]; k < debut_[c + 1]; ++k) {
-                    const size_t r = inscrits_[k];
-                    // Two traits that may both be drawn smaller: once.
-                    if (r != u && vu_[r] != u && !(inscrit_[u] && r > u)) vu_[r] = u, vus_.push_back(r);
-                }
-            });
-            for (size_t r : vus_) f(r, u);
-        }
+        grille_.Paires(traits_, f);
     }
 
     // A wide corner's trait and another with no link in common whose bands
@@ -493,11 +421,7 @@ private:
             for (size_t l = 1; l < static_cast<size_t>(b.nombreSommets); ++l) {
                 const Point2D b0 = b.sommets[l - 1], b1 = b.sommets[l];
                 // Segments whose boxes lie that far apart are.
-                if (std::max(a0.x, a1.x) + loin < std::min(b0.x, b1.x) ||
-                    std::max(b0.x, b1.x) + loin < std::min(a0.x, a1.x) ||
-                    std::max(a0.y, a1.y) + loin < std::min(b0.y, b1.y) ||
-                    std::max(b0.y, b1.y) + loin < std::min(a0.y, a1.y))
-                    continue;
+                if (outils_contours::BoitesEloignees(a0, a1, b0, b1, loin)) continue;
                 if (DistanceEntreSegments(a0, a1, b0, b1) < loin) return true;
             }
         }
@@ -512,25 +436,12 @@ private:
 
     static constexpr double kChemins = 0.92, kOnglets = 0.42;
 
-    size_t Groupe(size_t r) {
-        while (groupe_[r] != r) r = groupe_[r] = groupe_[groupe_[r]];
-        return r;
-    }
-    void Unir(size_t a, size_t b) { groupe_[Groupe(a)] = Groupe(b); }
-
     DoubleArray2D& table_;
     double w_;
     std::vector<TraitLibre> traits_;
-    // The grid: its corner, the side of its cells, its size, and by cell
-    // (from debut_[c] to debut_[c + 1] in inscrits_) the traits there.
-    double gx0_ = 0, gy0_ = 0, taille_ = 1;
-    size_t nx_ = 0, ny_ = 0;
-    std::vector<size_t> debut_, inscrits_, place_;
-    std::vector<size_t> vu_;  // by trait, the last u it was met for
-    std::vector<char> inscrit_;  // by trait, one of larges_
+    outils_contours::GrilleDeBoites grille_;  // over the traits that may be drawn smaller
     std::vector<size_t> larges_;  // the wide corners' traits
-    std::vector<size_t> vus_;
-    std::vector<size_t> groupe_;  // the traits made smaller together
+    outils_contours::Groupes groupes_;  // the traits made smaller together
 };
 
 // ---- Where a straight trait changes level ----------------------------------
@@ -542,11 +453,14 @@ private:
 // while the two still overlap. The tip may slide along the chord (the line
 // drawn stays the same): it goes to the point nearest the middle where the
 // band's edges, across the chord, are clear of the other strands at both
-// crossings; where no such point exists it stays in the middle. The halves
-// are found by link in one sorted array: linear but for the sort.
+// crossings. Where no such point exists and the chord crosses a strand
+// flatter than 30 degrees (a narrow corner of a thin triangle), the tip
+// leaves the chord into its corner (HorsDeLaCorde); else it stays in the
+// middle. The halves are found by link in one sorted array: linear but for
+// the sort.
 class NiveauxDesCordes {
 public:
-    NiveauxDesCordes(DoubleArray2D& table, double w) : table_(table), w_(w) {}
+    NiveauxDesCordes(DoubleArray2D& table, const GraphTable& graphe, double w) : table_(table), graphe_(graphe), w_(w) {}
 
     void Placer() {
         if (!(w_ > 0)) return;
@@ -719,8 +633,17 @@ private:
         };
         essayer(bas), essayer(haut);
         for (size_t k = 0; k < nombre; ++k) essayer(interdits[k].first), essayer(interdits[k].second);
-        if (!mieux) return;
-        const Point2D q{p0.x + *mieux * u.x, p0.y + *mieux * u.y};
+        if (mieux) {
+            Pointe(r, {p0.x + *mieux * u.x, p0.y + *mieux * u.y});
+            return;
+        }
+        if (PlusPlat(p0, p1, autresA, autresB) >= kCroisementPlat) return;
+        if (const std::optional<Point2D> q = HorsDeLaCorde(r, autresA, autresB, marge)) Pointe(r, *q);
+    }
+
+    // The tip q with straight halves, their controls at the quarter points.
+    void Pointe(int r, Point2D q) {
+        const Point2D p0 = Pt(r, 1), p1 = Pt(r, 5);
         Ecrire(table_, r, 9, q);
         Ecrire(table_, r, 3, Quart(p0, q));
         Ecrire(table_, r, 11, Quart(q, p0));
@@ -728,9 +651,92 @@ private:
         Ecrire(table_, r, 7, Quart(p1, q));
     }
 
+    // The flattest angle at which the chord p0 -> p1 crosses a half of the
+    // other strands at its ends (between their lines, at most a right angle).
+    static double PlusPlat(Point2D p0, Point2D p1, const Autres& autresA, const Autres& autresB) {
+        double plat = DemiPi;
+        for (int bout = 0; bout < 2; ++bout) {
+            const Autres& autres = bout == 0 ? autresA : autresB;
+            const Point2D de = bout == 0 ? p0 : p1, vers = bout == 0 ? p1 : p0;
+            const double corde = std::atan2(vers.y - de.y, vers.x - de.x);
+            for (size_t a = 0; a < autres.n; ++a) {
+                // The half's first leg: from its point drawn back past the
+                // crossing on through the crossing.
+                const auto& d = autres.demis[a];
+                const Point2D s = d[0], z = d[1];
+                if (Distance(s, z) < 1e-9) continue;
+                const double e = std::fabs(std::remainder(std::atan2(z.y - s.y, z.x - s.x) - corde, Pi));
+                plat = std::min(plat, e);
+            }
+        }
+        return plat;
+    }
+
+    // Crossings flatter than this leave the bands lying on each other for
+    // about (w/2) / tan(15 degrees), nearly two band widths, either side.
+    static constexpr double kCroisementPlat = Pi / 6;
+
+    // No place on the chord is clear: a narrow corner's chord that leaves a
+    // crossing some twenty degrees off the strand it crosses there lies on
+    // that strand's band for longer than the trait itself (the two strands
+    // cross so flat that their bands overlap over three band widths). The
+    // tip then leaves the chord towards the corner point, each half turned
+    // away from the strand it crosses and towards its own corner, as the
+    // rays are: the strands cross steeper. It goes to the place nearest the
+    // chord, then nearest the chord's middle, where the ends of the band's
+    // edges at the tip lie clear of the strands crossed at both ends, the
+    // tip within the corner (between the chord and the corner point, on the
+    // corner's side of both links); with no such place the tip stays where
+    // it is.
+    std::optional<Point2D> HorsDeLaCorde(int r, const Autres& autresA, const Autres& autresB, double marge) const {
+        const Point2D p0 = Pt(r, 1), p1 = Pt(r, 5);
+        const int coin = static_cast<int>(table_(r, Trait::kPointCoin));
+        if (coin < 1 || coin > graphe_.ListCount()) return std::nullopt;
+        const Point2D pi{graphe_.X(coin - 1), graphe_.Y(coin - 1)};
+        const double l = Distance(p0, p1);
+        const Point2D u{(p1.x - p0.x) / l, (p1.y - p0.y) / l};
+        Point2D nrm{-u.y, u.x};
+        double hauteur = (pi.x - p0.x) * nrm.x + (pi.y - p0.y) * nrm.y;
+        if (hauteur < 0) nrm = {-nrm.x, -nrm.y}, hauteur = -hauteur;
+        if (!(hauteur > w_ / 2)) return std::nullopt;
+        // On the side of the line a -> b where `cote` lies.
+        auto dedans = [](Point2D a, Point2D b, Point2D cote, Point2D z) {
+            const double dx = b.x - a.x, dy = b.y - a.y;
+            const double sz = dx * (z.y - a.y) - dy * (z.x - a.x), sc = dx * (cote.y - a.y) - dy * (cote.x - a.x);
+            return sc > 0 ? sz > 0 : sz < 0;
+        };
+        auto clair = [&](Point2D e) {
+            for (const Autres* autres : {&autresA, &autresB})
+                for (size_t a = 0; a < autres->n; ++a)
+                    for (size_t k = 1; k < autres->points[a]; ++k)
+                        if (contours_etoiles::DistanceAuSegment(e, autres->demis[a][k - 1], autres->demis[a][k]) < marge)
+                            return false;
+            return true;
+        };
+        // Up the corner no higher than the chord is long, in at most 64 steps.
+        const int pas = 32;
+        const double haut = std::min(hauteur, l), monte = std::max(w_ / 8, haut / 64);
+        for (double h = monte; h < haut; h += monte) {
+            std::optional<Point2D> mieux;
+            double ecart = 1e300;
+            for (int k = pas / 8; k <= pas - pas / 8; ++k) {
+                const double s = l * k / pas;
+                const Point2D q{p0.x + s * u.x + h * nrm.x, p0.y + s * u.y + h * nrm.y};
+                if (!dedans(p0, pi, p1, q) || !dedans(p1, pi, p0, q)) continue;
+                const std::array<Point2D, 2> fins = contours_etoiles::FinsALaPointe(p0, q, p1, w_);
+                bool bon = true;
+                for (Point2D e : fins) bon = bon && clair(e);
+                if (bon && std::fabs(s - l / 2) < ecart) mieux = q, ecart = std::fabs(s - l / 2);
+            }
+            if (mieux) return mieux;
+        }
+        return std::nullopt;
+    }
+
     static Point2D Quart(Point2D a, Point2D b) { return {(3 * a.x + b.x) / 4, (3 * a.y + b.y) / 4}; }
 
     DoubleArray2D& table_;
+    const GraphTable& graphe_;
     double w_;
     std::vector<Bout> bouts_;  // by link
 };
@@ -859,7 +865,7 @@ void CalculTraitsEtoiles(DocumentModel& doc, Methode methode) {
     }
 
     Degagement(table, petits, pointes, doc.LargeurBande).Degager();
-    NiveauxDesCordes(table, doc.LargeurBande).Placer();
+    NiveauxDesCordes(table, graphe, doc.LargeurBande).Placer();
     for (int r = 1; r <= table.Ubound1(); ++r)
         if (const std::optional<Point2D>& pi = cellules[static_cast<size_t>(r)])
             AjouterCellule(doc.ListePolygonesEntrelacs, {table(r, 1), table(r, 2)}, {table(r, 9), table(r, 10)},

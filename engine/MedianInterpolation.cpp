@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <unordered_map>
 #include <vector>
 
 #include "document/DocumentModel.h"
@@ -375,38 +376,61 @@ struct AuDela {
     bool pointe = false;
     double longueurPointe = 0;
     // The trait beyond belongs to the same point (a wall or a shifted
-    // crossing sends the strand round it): the strand must cross the link
-    // there at no less than `angle` from its line (`lien`, the link's
-    // direction, the trait's side on its left as seen on the screen).
+    // crossing sends the strand round it).
     bool autour = false;
+    // How the angle at which the strand crosses the link there is bounded:
+    // no less than `angle` from the link's line where the trait beyond
+    // belongs to the same point, or where the strand runs on from a trait
+    // hemmed in between flat traits into one of them (Chaines::Serre); no
+    // more than `angle` at any other crossing of two plain or pointed traits
+    // (Chaines::Point). `lien` is the link's direction, the trait's side on
+    // its left as seen on the screen.
+    enum class Borne { Aucune, AuMoins, AuPlus };
+    Borne borne = Borne::Aucune;
     Point2D lien;
     double angle = 0;
 };
 
 // The interpolation rule at the crossing point p of a trait running on to b,
-// with the chain point beyond it. Where the strand turns round the trait's
-// point there and would cross the link flatter than the crossing angle, the
-// direction turns to that angle (the way it ran along the link), keeping
-// the rule's length: the trait beyond, seeing the same three points, turns
-// its own the same way.
+// with the chain point beyond it. Where the strand would cross the link
+// flatter than its bound allows (or steeper, for a bound at most), the
+// direction turns to the bound's angle (the way it ran along the link),
+// keeping the rule's length: the trait beyond, seeing the same three points
+// and the same link from its side, turns its own the same way.
 Point2D ControleAuDela(const AuDela& a, Point2D p, Point2D b) {
     const Point2D c = a.trait ? Controle(a.point, p, b) : ControleEnBoutDeBrin(a.point, p, b);
-    if (!a.autour) return c;
+    if (a.borne == AuDela::Borne::Aucune) return c;
     const double l = Distance(p, c);
     if (l <= 0) return c;
     const Point2D d{(c.x - p.x) / l, (c.y - p.y) / l};
     const Point2D normale{a.lien.y, -a.lien.x};
     const double angle = std::clamp(a.angle, 0.0, DemiPi);
-    if (d.x * normale.x + d.y * normale.y >= std::sin(angle)) return c;
+    const double travers = d.x * normale.x + d.y * normale.y;
+    if (a.borne == AuDela::Borne::AuMoins ? travers >= std::sin(angle) : travers <= std::sin(angle)) return c;
     const double sens = d.x * a.lien.x + d.y * a.lien.y < 0 ? -1.0 : 1.0;
     return {p.x + l * (sens * std::cos(angle) * a.lien.x + std::sin(angle) * normale.x),
             p.y + l * (sens * std::cos(angle) * a.lien.y + std::sin(angle) * normale.y)};
 }
 
+// A crossing point of the corner, the link's middle for a code of no link
+// kind (only a file can bring one).
+Point2D P0(const CoinCalcule& c) { return c.p0Connu ? c.p0 : Point2D{(c.pi.x + c.pj.x) / 2, (c.pi.y + c.pj.y) / 2}; }
+Point2D P1(const CoinCalcule& c) { return c.p1Connu ? c.p1 : Point2D{(c.pi.x + c.pk.x) / 2, (c.pi.y + c.pk.y) / 2}; }
+
+bool FermeSurSonPoint(const DocumentModel& doc, int q);
+
 class Chaines {
 public:
     Chaines(const DocumentModel& doc, const std::vector<CoinCalcule>& calcules)
-        : doc_(doc), coins_(doc.ArrayStringPointsDessin), calcules_(calcules) {}
+        : doc_(doc), coins_(doc.ArrayStringPointsDessin), calcules_(calcules),
+          serre_(static_cast<size_t>(coins_.Count()) + 1, false) {
+        for (int q = 1; q <= coins_.Count(); ++q) {
+            serre_[static_cast<size_t>(q)] = Serre(q);
+            const Corner& c = coins_.Row(q);
+            parDepart_[Cle(c.corner, c.leaving)] = q;
+            parArrivee_[Cle(c.arriving, c.corner)] = q;
+        }
+    }
 
     const CoinCalcule* Calcule(int q) const {
         return q >= 1 && q <= coins_.Count() ? &calcules_[static_cast<size_t>(q)] : nullptr;
@@ -419,6 +443,61 @@ public:
     // tangent; at the end of a strand the crossing rules give the point.
     // Where neither names one, the chain ends at the crossing itself.
     AuDela Point(int q, bool avant, Point2D bout) const {
+        AuDela r = SelonLaRegle(q, avant, bout);
+        if (!r.trait) return r;
+        const Corner& coin = coins_.Row(q);
+        const CoinCalcule& c = calcules_[static_cast<size_t>(q)];
+        const int v = avant ? coin.acrossArriving : coin.acrossLeaving;
+        r.lien = avant ? Unitaire(c.pj, c.pi) : Unitaire(c.pi, c.pk);
+        if (r.autour || serre_[static_cast<size_t>(q)] || serre_[static_cast<size_t>(v)]) {
+            r.borne = AuDela::Borne::AuMoins;
+            r.angle = doc_.AngleCroisement;
+            return r;
+        }
+        // Where the chain bends hard at a crossing (two short traits of a
+        // crowded face, as in the triangles of a grid with diagonals), both
+        // strands there can cross nearly square to the link: the two ran on
+        // nearly along each other, their bands overlapping past where they
+        // change level. Where both would cross steeper than the crossing
+        // angle (or its complement, when that is steeper), both cross at it,
+        // meeting at the angle the setting gives two strands. A strand
+        // crossing steeply where the other does not is left as it is, and so
+        // are a dead end's loop and a trait round its point (their own
+        // bounds); a square grid's crossings are never steeper.
+        const double plafond = std::max(doc_.AngleCroisement, DemiPi - doc_.AngleCroisement);
+        const int autre = AutreCote(q, avant);
+        if (!CroisementSimple(q, avant) || autre == q || !CroisementSimple(autre, !avant)) return r;
+        const AuDela ra = SelonLaRegle(autre, !avant, {});
+        if (!PlusRaide(q, avant, r, plafond) || !PlusRaide(autre, !avant, ra, plafond)) return r;
+        // Only where the band of one strand would still lie on the other at
+        // the middle of one of the four traits there, where it changes level:
+        // two strands meeting at phi, each a band w wide, lie on each other
+        // for w / 2 cot(phi / 2) along each from the crossing.
+        const Point2D d1 = DirectionSelonLaRegle(q, avant, r), d2 = DirectionSelonLaRegle(autre, !avant, ra);
+        const double phi = std::acos(std::min(1.0, std::fabs(d1.x * d2.x + d1.y * d2.y)));
+        const double recouvrement = phi > 0 ? doc_.LargeurBande / 2 / std::tan(phi / 2) : 1e300;
+        const Corner& coinAutre = coins_.Row(autre);
+        const int va = avant ? coinAutre.acrossLeaving : coinAutre.acrossArriving;
+        const std::pair<int, bool> quatre[] = {{q, avant}, {autre, !avant}, Cote(v, q), Cote(va, autre)};
+        bool couvert = false;
+        for (auto [t, tAvant] : quatre) {
+            if (t < 1) return r;
+            couvert = couvert || recouvrement > JusquAuMilieu(t, tAvant);
+        }
+        if (!couvert) return r;
+        // Nor where one of the four traits would then turn tighter than half
+        // a band (or than the rule turns it, when that is tighter): a narrow
+        // corner's trait has no room to turn the rest of its way.
+        for (auto [t, tAvant] : quatre)
+            if (TourneTropSerre(t, tAvant, plafond)) return r;
+        AuDela borne = r;
+        borne.borne = AuDela::Borne::AuPlus;
+        borne.angle = plafond;
+        return borne;
+    }
+
+    // The chain point beyond, by the rule alone (see Point).
+    AuDela SelonLaRegle(int q, bool avant, Point2D bout) const {
         const Corner& coin = coins_.Row(q);
         const CoinCalcule& c = calcules_[static_cast<size_t>(q)];
         const CoinCalcule* voisin = Calcule(avant ? coin.acrossArriving : coin.acrossLeaving);
@@ -430,11 +509,7 @@ public:
             r.pointe = voisin->pointu;
             r.longueurPointe = voisin->longueurPointe;
             const int v = avant ? coin.acrossArriving : coin.acrossLeaving;
-            if (coins_.Row(v).corner == coin.corner) {
-                r.autour = true;
-                r.lien = avant ? Unitaire(c.pj, c.pi) : Unitaire(c.pi, c.pk);
-                r.angle = doc_.AngleCroisement;
-            }
+            r.autour = coins_.Row(v).corner == coin.corner;
             return r;
         }
         const PointDeRegle regle = PointDeChaineSelonLesRegles(doc_, q, avant);
@@ -446,15 +521,128 @@ public:
     }
 
 private:
+    // A corner of a straight run: a plain trait whose corner is flat, at a
+    // point with more than two links, its strand going on to other points.
+    bool Plat(int q) const {
+        const CoinCalcule& c = calcules_[static_cast<size_t>(q)];
+        return c.trace && !c.ParLaPointe() && std::fabs(c.angle - Pi) <= kPlat && !FermeSurSonPoint(doc_, q);
+    }
+    // A plain trait hemmed in between flat traits: across both its crossings
+    // its strand runs on into a trait of a straight run (a border, the side
+    // of a face whose link was taken out), at a point of more than two links.
+    // The chain there runs nearly along the links, so the trait would cross
+    // both of them almost along their lines, its band lying inside both
+    // crossing bands up to its middle, where it changes level. (At a point of
+    // two links, a grid's corner, the strand round the outside of the point
+    // crosses there instead, turning away.)
+    bool Serre(int q) const {
+        const Corner& coin = coins_.Row(q);
+        const CoinCalcule& c = calcules_[static_cast<size_t>(q)];
+        if (!c.trace || c.ParLaPointe() || std::fabs(c.angle - Pi) <= kPlat || FermeSurSonPoint(doc_, q)) return false;
+        if (!CroisementSansDecalage(doc_, c.codeA) || !CroisementSansDecalage(doc_, c.codeB)) return false;
+        for (int v : {coin.acrossArriving, coin.acrossLeaving})
+            if (v < 1 || v > coins_.Count() || coins_.Row(v).corner == coin.corner || !Plat(v)) return false;
+        return true;
+    }
+    static long long Cle(int a, int b) { return (static_cast<long long>(a) << 32) | static_cast<unsigned>(b); }
+    // The corner at the same point on the other side of corner q's arriving
+    // link (`avant`) or leaving link; 0 when none.
+    int AutreCote(int q, bool avant) const {
+        const Corner& c = coins_.Row(q);
+        const auto& table = avant ? parDepart_ : parArrivee_;
+        const auto it = table.find(avant ? Cle(c.corner, c.arriving) : Cle(c.leaving, c.corner));
+        return it == table.end() ? 0 : it->second;
+    }
+    // A crossing of two plain or pointed traits at two points, with no
+    // shift, neither hemmed in between flat traits.
+    bool CroisementSimple(int q, bool avant) const {
+        if (q < 1 || q > coins_.Count()) return false;
+        const Corner& coin = coins_.Row(q);
+        const CoinCalcule& c = calcules_[static_cast<size_t>(q)];
+        const int v = avant ? coin.acrossArriving : coin.acrossLeaving;
+        const CoinCalcule* voisin = Calcule(v);
+        return c.trace && voisin && voisin->trace && !c.tourne() && !voisin->tourne() &&
+               coins_.Row(v).corner != coin.corner && !serre_[static_cast<size_t>(q)] &&
+               !serre_[static_cast<size_t>(v)] && CroisementSansDecalage(doc_, avant ? c.codeA : c.codeB);
+    }
+    // Which crossing of corner v (its arriving one, or its leaving one) it
+    // shares with corner q across the link; (0, false) when neither.
+    std::pair<int, bool> Cote(int v, int q) const {
+        if (v < 1 || v > coins_.Count()) return {0, false};
+        const Corner& c = coins_.Row(v);
+        if (c.acrossArriving == q) return {v, true};
+        if (c.acrossLeaving == q) return {v, false};
+        return {0, false};
+    }
+    // Whether corner q's trait, crossing that link at `angle` from its line
+    // (the rule's control turned to it, its other end as the rule leaves it),
+    // would turn tighter than half a band where the rule does not, or
+    // tighter than the rule where it does.
+    bool TourneTropSerre(int q, bool avant, double angle) const {
+        const CoinCalcule& c = calcules_[static_cast<size_t>(q)];
+        const AuDela a = SelonLaRegle(q, avant, {});
+        const Point2D p = avant ? P0(c) : P1(c), loin = avant ? P1(c) : P0(c);
+        const Point2D b = c.pointu ? c.pointe : loin;
+        const Point2D regle = Controle(a.point, p, b);
+        AuDela borne = a;
+        borne.borne = AuDela::Borne::AuPlus;
+        borne.angle = angle;
+        borne.lien = avant ? Unitaire(c.pj, c.pi) : Unitaire(c.pi, c.pk);
+        const Point2D tourne = ControleAuDela(borne, p, b);
+        // The far control: the tip's, or the rule's at the other crossing.
+        const Point2D autre = c.pointu ? Controle(loin, c.pointe, p) : Controle(SelonLaRegle(q, !avant, {}).point, loin, p);
+        const double avantBorne = RayonMinimal(p, regle, autre, b), apres = RayonMinimal(p, tourne, autre, b);
+        return apres < std::min(avantBorne, doc_.LargeurBande / 2);
+    }
+    // How far corner q's trait runs from that crossing to its middle: to its
+    // tip when it is pointed, else half its chord.
+    double JusquAuMilieu(int q, bool avant) const {
+        const CoinCalcule& c = calcules_[static_cast<size_t>(q)];
+        if (c.pointu) return Distance(avant ? P0(c) : P1(c), c.pointe);
+        return Distance(P0(c), P1(c)) / 2;
+    }
+    // The least radius of curvature of the cubic a, b, c, d, sampled.
+    static double RayonMinimal(Point2D a, Point2D b, Point2D c, Point2D d) {
+        double r = 1e300;
+        constexpr int kPas = 16;
+        for (int i = 0; i <= kPas; ++i) {
+            const double t = static_cast<double>(i) / kPas, u = 1 - t;
+            const Point2D d1{3 * (u * u * (b.x - a.x) + 2 * u * t * (c.x - b.x) + t * t * (d.x - c.x)),
+                             3 * (u * u * (b.y - a.y) + 2 * u * t * (c.y - b.y) + t * t * (d.y - c.y))};
+            const Point2D d2{6 * (u * (c.x - 2 * b.x + a.x) + t * (d.x - 2 * c.x + b.x)),
+                             6 * (u * (c.y - 2 * b.y + a.y) + t * (d.y - 2 * c.y + b.y))};
+            const double croix = std::fabs(d1.x * d2.y - d1.y * d2.x), v = std::hypot(d1.x, d1.y);
+            if (croix > 0) r = std::min(r, v * v * v / croix);
+        }
+        return r;
+    }
+    // Whether the rule makes corner q's trait cross that link steeper than
+    // `angle` from its line.
+    bool PlusRaide(int q, bool avant, const AuDela& a, double angle) const {
+        const CoinCalcule& c = calcules_[static_cast<size_t>(q)];
+        const Point2D d = DirectionSelonLaRegle(q, avant, a);
+        const Point2D lien = avant ? Unitaire(c.pj, c.pi) : Unitaire(c.pi, c.pk);
+        return std::fabs(d.x * lien.y - d.y * lien.x) > std::sin(std::clamp(angle, 0.0, DemiPi));
+    }
+    // The direction in which the rule makes corner q's trait leave that
+    // crossing (`a`: the chain point beyond it).
+    Point2D DirectionSelonLaRegle(int q, bool avant, const AuDela& a) const {
+        const CoinCalcule& c = calcules_[static_cast<size_t>(q)];
+        // Toward the other end, or the tip of a pointed trait.
+        const Point2D p = avant ? P0(c) : P1(c), b = c.pointu ? c.pointe : avant ? P1(c) : P0(c);
+        return Unitaire(p, Controle(a.point, p, b));
+    }
+    // How far from flat a corner of a straight run may be.
+    static constexpr double kPlat = Pi / 180;
+
     const DocumentModel& doc_;
     const CornerTable& coins_;
     const std::vector<CoinCalcule>& calcules_;
+    std::vector<bool> serre_;
+    // The corners by their point and leaving point, by their arriving point
+    // and point.
+    std::unordered_map<long long, int> parDepart_, parArrivee_;
 };
-
-// A crossing point of the corner, the link's middle for a code of no link
-// kind (only a file can bring one).
-Point2D P0(const CoinCalcule& c) { return c.p0Connu ? c.p0 : Point2D{(c.pi.x + c.pj.x) / 2, (c.pi.y + c.pj.y) / 2}; }
-Point2D P1(const CoinCalcule& c) { return c.p1Connu ? c.p1 : Point2D{(c.pi.x + c.pk.x) / 2, (c.pi.y + c.pk.y) / 2}; }
 
 // True when the strand of corner q's trait turns round the corner's point:
 // the corner across one of its crossings lies at that point too (a wall or a

@@ -39,7 +39,18 @@
 //     that lets it turn one way only;
 //   - a pointed trait whose strand goes on round its point across a crossing
 //     keeps its controls there and at the tip a third of the way from the
-//     crossing to the tip at least.
+//     crossing to the tip at least;
+//   - a plain trait hemmed in between flat traits (its strand runs on across
+//     both its crossings into a border or the straight run beside a link
+//     taken out, at a point of more than two links) crosses its links at no
+//     less than `AngleCroisement`, and the flat traits with it;
+//   - where both strands of a crossing of plain or pointed traits would cross
+//     the link steeper than `AngleCroisement` (or its complement, when that
+//     is steeper), nearly along each other (the chain bends hard between the
+//     short traits of a grid with diagonals), and one band would still lie
+//     on the other at the middle of one of the four traits there, both cross
+//     at that angle, unless one of those traits would then turn tighter than
+//     half a band.
 //
 // The trait rows come in corner-table order (column 22 holds the corner's
 // row); the strands are cut when one colour per loop is chosen or an export

@@ -1,6 +1,8 @@
 // Small plane helpers shared by the outline constructions.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "geometry/ModuleDessin.h"
@@ -70,6 +72,46 @@ inline bool CroisementDeSegments(Point2D a, Point2D b, Point2D c, Point2D d, dou
     s = ((c.x - a.x) * qy - (c.y - a.y) * qx) / det;
     t = ((c.x - a.x) * ry - (c.y - a.y) * rx) / det;
     return s > 0 && s < 1 && t > 0 && t < 1;
+}
+
+// Where the outer edges of a band of width w meet at the turn a -> v -> b
+// (y growing downwards, as on the screen), into `onglet`; a turn of about a
+// degree or less, or a full turn back, has none (false).
+inline bool PointDOnglet(Point2D a, Point2D v, Point2D b, double w, Point2D& onglet) {
+    const double ax = v.x - a.x, ay = v.y - a.y, bx = b.x - v.x, by = b.y - v.y;
+    const double l1 = std::sqrt(ax * ax + ay * ay), l2 = std::sqrt(bx * bx + by * by);
+    const Point2D d1{ax / l1, ay / l1}, d2{bx / l2, by / l2};
+    const double croix = d1.x * d2.y - d1.y * d2.x, cosinus = d1.x * d2.x + d1.y * d2.y;
+    if (!(std::fabs(croix) >= 0.02 || cosinus <= 0) || !(1 + cosinus >= 1e-6)) return false;
+    // On the outer side of the turn.
+    const double f = (croix > 0 ? 1 : -1) * w / 2 / (1 + cosinus);
+    onglet = Point2D{v.x + f * (d1.y + d2.y), v.y - f * (d1.x + d2.x)};
+    return true;
+}
+
+// A trait's path P0, C1, C2, Pm, C3, C4, P1 drawn smaller at scale e about
+// its ends: Pm drawn in towards the middle of P0 and P1, the controls
+// shortened along their own directions (C1 and C4 towards P0 and P1, C2 and
+// C3 towards Pm), so that it leaves its ends and its middle point in the
+// same directions.
+inline std::array<Point2D, 7> CheminReduit(const std::array<Point2D, 7>& d, double e) {
+    const Point2D p0 = d[0], p1 = d[6];
+    auto vers = [e](Point2D de, Point2D a) { return Point2D{de.x + e * (a.x - de.x), de.y + e * (a.y - de.y)}; };
+    const Point2D pm = vers({(p0.x + p1.x) / 2, (p0.y + p1.y) / 2}, d[3]);
+    return {p0,
+            vers(p0, d[1]),
+            {pm.x + e * (d[2].x - d[3].x), pm.y + e * (d[2].y - d[3].y)},
+            pm,
+            {pm.x + e * (d[4].x - d[3].x), pm.y + e * (d[4].y - d[3].y)},
+            vers(p1, d[5]),
+            p1};
+}
+
+// Whether the boxes of the segments ab and cd lie more than d apart along
+// one of the axes (then so do the segments).
+inline bool BoitesEloignees(Point2D a, Point2D b, Point2D c, Point2D e, double d) {
+    return std::max(a.x, b.x) + d < std::min(c.x, e.x) || std::max(c.x, e.x) + d < std::min(a.x, b.x) ||
+           std::max(a.y, b.y) + d < std::min(c.y, e.y) || std::max(c.y, e.y) + d < std::min(a.y, b.y);
 }
 
 }  // namespace outils_contours

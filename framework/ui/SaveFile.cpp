@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <filesystem>
 #include <mutex>
 #include <optional>
@@ -234,6 +235,9 @@ struct SaveFile::Impl {
     WriteFailure failure = WriteFailure::None;
     bool finished = false;
     fs::path note;
+    // A scratch write's own temporary file beside the target (empty for a
+    // lasting write, which QSaveFile makes: its commit flushes to disk).
+    fs::path temporaire;
 
     void Fail(WriteFailure why) {
         if (failure == WriteFailure::None) failure = why;
@@ -276,6 +280,12 @@ struct SaveFile::Impl {
             file.reset();  // the temporary file goes with it
             FolderContentsChanged();
         }
+        if (!temporaire.empty()) {
+            if (fd >= 0) ::close(fd);
+            ::unlink(temporaire.c_str());
+            temporaire.clear();
+            FolderContentsChanged();
+        }
         fd = -1;
         buffer.clear();
         RemoveNote(note);
@@ -299,6 +309,21 @@ SaveFile::SaveFile(const FolderItem& target, Durability durability) : d(std::mak
     d->path = *path;
     d->Fail(Check(d->path, d->old));
     if (d->failure != WriteFailure::None) return;
+    if (!d->lasting) {
+        // Written beside the target, then renamed over it.
+        std::string modele = d->path.string() + "." + std::string(kTemporarySuffix, 'X');
+        errno = 0;
+        const int fd = ::mkostemp(modele.data(), O_CLOEXEC);
+        if (fd < 0) {
+            const int error = errno;
+            d->Fail(error != 0 ? FromErrno(error) : WriteFailure::Other);
+            return;
+        }
+        d->fd = fd;
+        d->temporaire = modele;
+        FolderContentsChanged();
+        return;
+    }
     d->file = std::make_unique<QSaveFile>(QFile::decodeName(QByteArray(d->path.c_str())));
     // Never write the target in place: the old file stays until the new one is whole.
     d->file->setDirectWriteFallback(false);
@@ -322,7 +347,7 @@ SaveFile::~SaveFile() {
     if (!d->finished) d->Abandon();
 }
 
-bool SaveFile::IsOpen() const { return d->file != nullptr && !d->finished; }
+bool SaveFile::IsOpen() const { return (d->file != nullptr || !d->temporaire.empty()) && !d->finished; }
 
 WriteFailure SaveFile::Failure() const { return d->failure; }
 
@@ -334,7 +359,7 @@ bool SaveFile::Write(std::string_view bytes) {
 }
 
 WriteFailure SaveFile::Commit() {
-    if (d->finished || !d->file) {
+    if (d->finished || (!d->file && d->temporaire.empty())) {
         if (d->failure == WriteFailure::None) d->Fail(WriteFailure::Other);
         d->finished = true;
         return d->failure;
@@ -353,6 +378,21 @@ WriteFailure SaveFile::Commit() {
     if (d->failure != WriteFailure::None) {
         d->Abandon();
         return d->failure;
+    }
+    if (!d->temporaire.empty()) {
+        const int fd = d->fd;
+        d->fd = -1;
+        int error = ::close(fd) != 0 ? errno : 0;
+        if (error == 0 && ::rename(d->temporaire.c_str(), d->path.c_str()) != 0) error = errno;
+        if (error != 0) {
+            d->Fail(FromErrno(error));
+            d->Abandon();
+            return d->failure;
+        }
+        d->temporaire.clear();
+        d->finished = true;
+        FolderContentsChanged();
+        return WriteFailure::None;
     }
     if (!d->file->commit()) {
         // Something changed between the checks and now; say what, if it shows.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ContoursTestSupport.h"
+#include "engine/OutilsContours.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ using contours_classiques::AbscisseCouleurBoucle;
 using contours_classiques::AjustementControlesBords;
 using contours_classiques::CalculBordsBande;
 using contours_classiques::ConstructionCoin;
+using contours_classiques::CoupeInterieureAuMilieu;
 using contours_classiques::DebutDeBordParCode;
 using contours_classiques::EchangeMoitiesBords;
 using contours_classiques::EtatTrait;
@@ -362,6 +364,88 @@ TEST(CalculBordsBande, LaterSubPiecesStartWhereTheEdgesEnded) {
     // On the first sub-piece the carried ends are not read.
     const BordsBande premier = CalculBordsBande(TraitHorizontal('1', '1'), a, b, true, false, 10, &precedente);
     EXPECT_NE(premier.bord1A.debut.x, 1.25);
+}
+
+// ---- Inner edges cut at the middle ------------------------------------------------
+
+// Edges of halves A and B ending at the middle point (0, 0), band 20 wide:
+// each runs from one side, A's mirrored to B's across the axis x = 0. A
+// cubic whose controls lie beyond the axis at height h crosses it and turns
+// back before it ends, crossing its mirror image: at h = 6 within half a
+// band of the end, at h = 30 only farther off.
+Bord Miroir(const Bord& b) {
+    auto m = [](Point2D p) { return Point2D{-p.x, p.y}; };
+    return {m(b.debut), m(b.controle1), m(b.controle2), m(b.fin)};
+}
+
+TEST(CoupeInterieureAuMilieu, EdgesCrossingNearTheEndEndThereOthersStay) {
+    constexpr double w = 20;
+    struct Cas {
+        const char* nom;
+        Bord a;
+        bool coupe;  // the edges end where they cross
+    };
+    const Cas cas[] = {
+        {"turning back across the axis within half a band", {{-20, -4}, {5, 6}, {5, 6}, {0, 0}}, true},
+        {"turning back across the axis farther off", {{-20, -4}, {5, 30}, {5, 30}, {0, 0}}, false},
+        {"reaching the end from either side", {{-20, -4}, {-10, 2}, {-4, 2}, {0, 0}}, false},
+        {"running straight into the end", {{-20, -4}, {-40.0 / 3, -8.0 / 3}, {-20.0 / 3, -4.0 / 3}, {0, 0}}, false},
+        {"touching the axis only at the end", {{-20, -4}, {0, 6}, {0, 6}, {0, 0}}, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        // The edges whole, then each cut in two sub-pieces at 0.6 (the
+        // crossing, at 0.431 along each, in the first ones).
+        for (int n : {1, 2}) {
+            SCOPED_TRACE(n);
+            std::vector<Bord> a, b;
+            if (n == 1) {
+                a = {c.a};
+            } else {
+                Cubic p, q;
+                outils_contours::CouperCubique(Cubic{c.a.debut, c.a.controle1, c.a.controle2, c.a.fin}, 0.6, p, q);
+                a = {Bord{p.p0, p.p1, p.p2, p.p3}, Bord{q.p0, q.p1, q.p2, q.p3}};
+            }
+            for (const Bord& e : a) b.push_back(Miroir(e));
+            const std::vector<Bord> a0 = a, b0 = b;
+            std::vector<Bord*> pa, pb;
+            for (size_t k = 0; k < a.size(); ++k) {
+                pa.push_back(&a[k]);
+                pb.push_back(&b[k]);
+            }
+            CoupeInterieureAuMilieu(pa.data(), pb.data(), n, w);
+            if (!c.coupe) {
+                for (size_t k = 0; k < a.size(); ++k)
+                    for (auto [e, e0] : {std::pair{a[k], a0[k]}, std::pair{b[k], b0[k]}})
+                        for (auto [p, p0] : {std::pair{e.debut, e0.debut}, std::pair{e.controle1, e0.controle1},
+                                             std::pair{e.controle2, e0.controle2}, std::pair{e.fin, e0.fin}}) {
+                            EXPECT_EQ(p.x, p0.x);
+                            EXPECT_EQ(p.y, p0.y);
+                        }
+                continue;
+            }
+            // Both now end at one crossing of the two edges, within half a
+            // band of the middle point; their starts stay.
+            const Point2D x = a.back().fin;
+            EXPECT_EQ(x.x, b.back().fin.x);
+            EXPECT_EQ(x.y, b.back().fin.y);
+            EXPECT_GT(std::hypot(x.x, x.y), 1e-3);
+            EXPECT_LE(std::hypot(x.x, x.y), w / 2);
+            auto surLaCourbe = [](const Bord& e, Point2D q) {
+                double d = 1e300;
+                for (int k = 0; k <= 20000; ++k) {
+                    const Point2D p = outils_contours::PointSurCubique(Cubic{e.debut, e.controle1, e.controle2, e.fin},
+                                                                       k / 20000.0);
+                    d = std::min(d, std::hypot(p.x - q.x, p.y - q.y));
+                }
+                return d;
+            };
+            EXPECT_LT(surLaCourbe(c.a, x), 2e-3);
+            EXPECT_LT(surLaCourbe(Miroir(c.a), x), 2e-3);
+            EXPECT_EQ(a[0].debut.x, a0[0].debut.x);
+            EXPECT_EQ(b[0].debut.x, b0[0].debut.x);
+        }
+    }
 }
 
 TEST(EchangeMoitiesBords, EdgesExchangeTheirMiddleSideHalves) {

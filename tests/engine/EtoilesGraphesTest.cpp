@@ -175,17 +175,27 @@ TEST(EtoilesGraphes, CoordonneesFinies) {
 // between the middle of the crossing points and where the rays meet, at
 // least a fifth of the way out.
 TEST(EtoilesGraphes, LesRayonsSeCoupentALaPointe) {
-    int derriereEnTout = 0, plusPetitesEnTout = 0, presDUnCroisementEnTout = 0, glisseesEnTout = 0;
+    int derriereEnTout = 0, plusPetitesEnTout = 0, presDUnCroisementEnTout = 0, glisseesEnTout = 0,
+        horsDeLaCordeEnTout = 0;
     // A straight trait's tip: the middle of its crossing points, or slid
     // along the chord (within its middle three quarters) to where its band
-    // changes level clear of the strands crossing it.
-    auto surLaCorde = [&glisseesEnTout](Point2D pm, Point2D p0, Point2D p1, double pres) {
+    // changes level clear of the strands crossing it, or, where no place on
+    // the chord is clear, moved off it into the corner (within the triangle
+    // of the crossing points and the corner point pi, above the chord's
+    // middle three quarters).
+    auto surLaCorde = [&](Point2D pm, Point2D p0, Point2D p1, Point2D pi, double pres) {
         const Point2D mi = etoiles_test::Milieu(p0, p1);
         if (Distance(pm, mi) < pres) return true;
-        ++glisseesEnTout;
         const double l = Distance(p0, p1);
         const double t = ((pm.x - p0.x) * (p1.x - p0.x) + (pm.y - p0.y) * (p1.y - p0.y)) / (l * l);
-        return std::fabs(Cote(pm, p0, p1)) / std::max(l, 1.0) < 1e-9 && t > 0.125 - 1e-9 && t < 0.875 + 1e-9;
+        const bool auMilieu = t > 0.125 - 1e-9 && t < 0.875 + 1e-9;
+        if (std::fabs(Cote(pm, p0, p1)) / std::max(l, 1.0) < 1e-9) {
+            ++glisseesEnTout;
+            return auMilieu;
+        }
+        ++horsDeLaCordeEnTout;
+        return auMilieu && Cote(pm, p0, pi) * Cote(p1, p0, pi) > 0 && Cote(pm, p1, pi) * Cote(p0, p1, pi) > 0 &&
+               Cote(pm, p0, p1) * Cote(pi, p0, p1) > 0;
     };
     for (const Graphe& g : Graphes())
         for (Methode m : kMethodes)
@@ -210,7 +220,7 @@ TEST(EtoilesGraphes, LesRayonsSeCoupentALaPointe) {
                                   pk = sommet(Trait::kPointDepart, r);
                     const Point2D p0 = Pt(t, r, 1), p1 = Pt(t, r, 5), pm = Pt(t, r, 9);
                     if (m == Methode::Voronoi && std::fabs(a) <= std::fabs(e.doc.AngleLimiteVoronoi)) {
-                        EXPECT_TRUE(surLaCorde(pm, p0, p1, 1e-9)) << "row " << r;
+                        EXPECT_TRUE(surLaCorde(pm, p0, p1, pi, 1e-9)) << "row " << r;
                         continue;
                     }
                     // The arriving ray: along the link j -> i turned by the
@@ -233,7 +243,7 @@ TEST(EtoilesGraphes, LesRayonsSeCoupentALaPointe) {
                         const bool auBord = ta > -pres && tb > -pres;
                         derriere += !auBord;
                         if (!auBord || (Distance(pm, p0) > pres && Distance(pm, p1) > pres)) {
-                            EXPECT_TRUE(surLaCorde(pm, p0, p1, 1e-9 * echelle)) << "row " << r;
+                            EXPECT_TRUE(surLaCorde(pm, p0, p1, pi, 1e-9 * echelle)) << "row " << r;
                         }
                         continue;
                     }
@@ -248,7 +258,7 @@ TEST(EtoilesGraphes, LesRayonsSeCoupentALaPointe) {
                         const double c = ((p0.x - x.x) * (p1.x - x.x) + (p0.y - x.y) * (p1.y - x.y)) / (l0 * l1);
                         if (court < w / 4 && court * std::tan(std::acos(std::clamp(c, -1.0, 1.0)) / 2) < w / 2) {
                             ++presDUnCroisementEnTout;
-                            EXPECT_TRUE(surLaCorde(pm, p0, p1, 1e-9 * echelle)) << "row " << r;
+                            EXPECT_TRUE(surLaCorde(pm, p0, p1, pi, 1e-9 * echelle)) << "row " << r;
                             continue;
                         }
                     }
@@ -273,6 +283,7 @@ TEST(EtoilesGraphes, LesRayonsSeCoupentALaPointe) {
     EXPECT_GT(plusPetitesEnTout, 0);
     EXPECT_GT(presDUnCroisementEnTout, 0);
     EXPECT_GT(glisseesEnTout, 0);
+    EXPECT_GT(horsDeLaCordeEnTout, 0);
 }
 
 // On the straight traits every band edge, at its start, its end and its

@@ -537,4 +537,77 @@ TEST(EtoilesMedianes, UnTraitParCoin) {
         }
 }
 
+// The crowded middle of a free-hand graph: two thin triangles (corners of 26
+// to 36 degrees beside one of 120) and their neighbours. The rays of the
+// narrow corners part, so their traits run straight between their crossing
+// points; such a chord leaves its crossing some twenty degrees off the
+// strand it crosses there, and the two bands lie on each other for longer
+// than the trait. Every straight trait still changes level (at its tip)
+// clear of the strands it crosses at both ends: the ends of its band's edges
+// there lie at least half a band from their halves. A narrow corner's tip
+// that had to leave its chord for that lies within its corner.
+TEST(EtoilesMedianes, UneCordeQuiCroiseAPlatQuitteLaCorde) {
+    const std::vector<std::pair<double, double>> points = {
+        {495, 182}, {448, 371}, {409, 259}, {272, 214}, {380, 466}};  // rand's points 4, 12, 17, 22, 24
+    const int liens[][2] = {{1, 4}, {4, 3}, {3, 1}, {1, 2}, {2, 3}, {3, 5}, {5, 2}};
+    for (Methode m : {Methode::Hankin, Methode::Voronoi}) {
+        SCOPED_TRACE(etoiles_test::Nom(m));
+        EngineDoc e;
+        Etoiles(e.doc, m);
+        e.doc.LargeurBande = 24;
+        e.doc.AngleCroisement = 45 * kDeg;
+        e.Points(points);
+        for (const auto& l : liens) WriteLink(e.doc, l[0], l[1], '1');
+        A_0_CalculsNouveauGraphe(e.doc);
+        MedianesEtoiles(e.doc, m);
+        const DoubleArray2D& t = e.doc.ArrayStringBandelettes;
+        const double w = e.doc.LargeurBande;
+        auto droit = [&](int r) {
+            return HorsDeLaDroite(Pt(t, r, 3), Pt(t, r, 1), Pt(t, r, 9)) < 1e-9 &&
+                   HorsDeLaDroite(Pt(t, r, 11), Pt(t, r, 1), Pt(t, r, 9)) < 1e-9 &&
+                   HorsDeLaDroite(Pt(t, r, 7), Pt(t, r, 5), Pt(t, r, 9)) < 1e-9 &&
+                   HorsDeLaDroite(Pt(t, r, 13), Pt(t, r, 5), Pt(t, r, 9)) < 1e-9;
+        };
+        auto niveau = [&](int r, int bout) {
+            const PlacementsDemiTraits p = RegleDessusDessous(static_cast<char>(t(r, Trait::kCodeArrivee)),
+                                                              static_cast<char>(t(r, Trait::kCodeDepart)));
+            return bout == 1 ? p.a : p.b;
+        };
+        int croisements = 0, horsDeLaCorde = 0;
+        for (int r = 1; r <= t.Ubound1(); ++r) {
+            if (!droit(r)) continue;
+            const Point2D p0 = Pt(t, r, 1), pm = Pt(t, r, 9), p1 = Pt(t, r, 5);
+            if (t(r, Trait::kAngle) < 40 && HorsDeLaDroite(pm, p0, p1) > 1e-6) {
+                // A narrow corner's chord left: the tip within the triangle
+                // of its crossing points and its corner point.
+                ++horsDeLaCorde;
+                const Point2D pi = Sommet(e.doc, static_cast<int>(t(r, Trait::kPointCoin)));
+                EXPECT_GT(Cote(pm, p0, pi) * Cote(p1, p0, pi), 0) << "row " << r;
+                EXPECT_GT(Cote(pm, p1, pi) * Cote(p0, p1, pi), 0) << "row " << r;
+                EXPECT_GT(Cote(pm, p0, p1) * Cote(pi, p0, p1), 0) << "row " << r;
+            }
+            const std::array<Point2D, 2> fins = contours_etoiles::FinsALaPointe(p0, pm, p1, w);
+            for (int bout : {1, 5}) {
+                const Point2D s = Pt(t, r, bout);
+                for (int q = 1; q <= t.Ubound1(); ++q)
+                    for (int autre : {1, 5}) {
+                        if (q == r || Distance(Pt(t, q, autre), s) > 1e-6) continue;
+                        const Placement n = niveau(q, autre);
+                        if (n == Placement::Aucun || n == niveau(r, bout)) continue;
+                        ++croisements;
+                        // The other strand's half, as its control polygon.
+                        const int c1 = autre == 1 ? 3 : 7, c2 = autre == 1 ? 11 : 13;
+                        const Point2D d[4] = {s, Pt(t, q, c1), Pt(t, q, c2), Pt(t, q, 9)};
+                        for (Point2D f : fins)
+                            for (int k = 1; k < 4; ++k)
+                                EXPECT_GE(contours_etoiles::DistanceAuSegment(f, d[k - 1], d[k]), w / 2 * 0.98)
+                                    << "row " << r << " crossed by row " << q << " at (" << s.x << ", " << s.y << ")";
+                    }
+            }
+        }
+        EXPECT_GT(croisements, 0);
+        EXPECT_GT(horsDeLaCorde, 0);
+    }
+}
+
 }  // namespace

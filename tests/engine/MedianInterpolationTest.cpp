@@ -940,6 +940,143 @@ TEST(InterpolationPasse, TheFlatTraitOfAGridsBorderPointFollowsTheRule) {
     EXPECT_NEAR(t(r, 10), 100 - 3 * 45 * f / 4, 1e-9);
 }
 
+// The interpolation median lines of graph g (links "1", bands 30) with the
+// crossing angle given in degrees.
+std::unique_ptr<EngineDoc> SurLeGraphe(const planes::Graph& g, double angleCroisement) {
+    auto e = std::make_unique<EngineDoc>();
+    median_test::MedianOnly(e->doc);
+    e->doc.ListeParametresCourbeStringWindow[1] = "Interpolation";
+    e->doc.LargeurBande = 30;
+    e->doc.AngleCroisement = angleCroisement * kPi / 180;
+    planes::Load(*e, g, '1');
+    B_2_CalculTraitsMediansInterpolationArray(e->doc);
+    return e;
+}
+
+// A plain trait whose strand runs on across both its crossings into flat
+// traits (here at the left border point (100, 280) of a grid of 5 rows and 3
+// columns: the border below it and, with the link (190, 190)-(190, 280)
+// taken out, the straight run along its east link) crossed both links
+// nearly along their lines, at the 18.4 degrees of the rule; its band stayed
+// inside both crossing bands up to its middle, where it changes level. It
+// crosses them at no less than the crossing angle now, and the flat trait
+// beyond turns with it (no kink). Where the rule crosses steeper, or at a
+// point of two links (the grid's corner, where the strand round the outside
+// of the point crosses), or with the link kept, the rule stays.
+TEST(InterpolationPasse, ATraitHemmedInByFlatTraitsCrossesAtTheCrossingAngle) {
+    const double regle = std::atan(1.0 / 3) * 180 / kPi;
+    struct Cas {
+        const char* nom;
+        bool sansLeLien;
+        double angleCroisement;  // degrees
+        int j, i, k;
+        double angleP0, angleP1;  // degrees from the link at P0 and at P1
+    };
+    const Cas cas[] = {
+        {"hemmed in, crossing angle 45", true, 45, 8, 7, 10, 45, 45},
+        {"hemmed in, crossing angle 30", true, 30, 8, 7, 10, 30, 30},
+        {"hemmed in, the rule steeper than 10", true, 10, 8, 7, 10, regle, regle},
+        {"the link kept: the rule", false, 45, 8, 7, 10, 45, regle},
+        {"the grid's corner: the rule", true, 45, 10, 13, 14, regle, regle},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        std::mt19937 rng(1);
+        planes::Graph g = planes::Grid(5, 3, 90, rng);
+        if (c.sansLeLien) g.links.erase(std::find(g.links.begin(), g.links.end(), std::pair{5, 8}));
+        const auto moteur = SurLeGraphe(g, c.angleCroisement);
+        EngineDoc& e = *moteur;
+        const DoubleArray2D& t = e.doc.ArrayStringBandelettes;
+        methodes_test::ExpectTraitsFinis(t);
+        const int r = RowOf(e.doc, c.j, c.i, c.k);
+        ASSERT_GT(r, 0);
+        auto point = [&](int n) { return Pt{g.points[static_cast<size_t>(n - 1)].first, g.points[static_cast<size_t>(n - 1)].second}; };
+        // The angle between the leg from a crossing point to its control and
+        // the link's line.
+        auto angle = [](Pt p, Pt ctl, Pt a, Pt b) {
+            const double u = std::atan2(ctl.y - p.y, ctl.x - p.x), v = std::atan2(b.y - a.y, b.x - a.x);
+            return std::fabs(std::remainder(u - v, kPi)) * 180 / kPi;
+        };
+        EXPECT_NEAR(angle(At(t, r, 1), At(t, r, 3), point(c.j), point(c.i)), c.angleP0, 1e-6);
+        EXPECT_NEAR(angle(At(t, r, 5), At(t, r, 7), point(c.i), point(c.k)), c.angleP1, 1e-6);
+        // The flat border trait below, 13 -> 10 -> 7, leaves the same crossing
+        // point (100, 325) the opposite way.
+        if (c.i == 7) {
+            const int b = RowOf(e.doc, 13, 10, 7);
+            ASSERT_GT(b, 0);
+            const Pt p1 = At(t, b, 5), ici = At(t, r, 5);
+            ASSERT_NEAR(Dist(p1, ici), 0, 1e-9);
+            const Pt u = At(t, b, 7), v = At(t, r, 7);
+            const double cosinus = ((u.x - p1.x) * (v.x - ici.x) + (u.y - p1.y) * (v.y - ici.y)) /
+                                   (Dist(u, p1) * Dist(v, ici));
+            EXPECT_NEAR(cosinus, -1, 1e-9);
+        }
+    }
+}
+
+// In a row of two squares with diagonals to the middle of the bottom (1-5 and
+// 3-5), the chain bends hard at the crossing point of the middle link 2-5:
+// from the middle of the link 1-2 it runs to the middle of the diagonal 3-5,
+// so the rule crossed the link at 63.4 degrees, and the other strand the same
+// the other way: the two met at 53 degrees, and with squares of 110 and bands
+// of 30 each band still lay on the other at the middles of the 55 long
+// traits of the triangles, where they change level. Both cross no steeper
+// than the crossing angle (or its complement, when steeper) now, and the four
+// traits that meet there keep one tangent. With squares of 330 the bands
+// clear each other well before the middles, and without the diagonals the
+// grid's 45 degrees stay for any setting: the rule stays.
+TEST(InterpolationPasse, StrandsCrossALinkNoSteeperThanTheCrossingAngle) {
+    const double regle = std::atan(2.0) * 180 / kPi;
+    struct Cas {
+        const char* nom;
+        bool diagonales;
+        double pas;
+        double angleCroisement, attendu;  // degrees
+    };
+    const Cas cas[] = {
+        {"diagonals, crossing angle 45", true, 110, 45, 45},
+        {"diagonals, crossing angle 30: its complement", true, 110, 30, 60},
+        {"diagonals, crossing angle 60", true, 110, 60, 60},
+        {"diagonals, crossing angle 70: the rule", true, 110, 70, regle},
+        {"diagonals, squares of 330: the rule", true, 330, 45, regle},
+        {"no diagonals, crossing angle 30: the rule", false, 110, 30, 45},
+        {"no diagonals, crossing angle 60: the rule", false, 110, 60, 45},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        std::mt19937 rng(1);
+        planes::Graph g = planes::Grid(2, 3, c.pas, rng);
+        if (c.diagonales) {
+            g.links.emplace_back(1, 5);
+            g.links.emplace_back(3, 5);
+        }
+        const auto moteur = SurLeGraphe(g, c.angleCroisement);
+        EngineDoc& e = *moteur;
+        const DoubleArray2D& t = e.doc.ArrayStringBandelettes;
+        methodes_test::ExpectTraitsFinis(t);
+        const Pt croisement{100 + c.pas, 100 + c.pas / 2};
+        std::vector<Pt> directions;
+        for (int r = 1; r <= t.Ubound1(); ++r)
+            for (int bout : {1, 5})
+                if (Dist(At(t, r, bout), croisement) < 1e-9) {
+                    const Pt p = At(t, r, bout), ctl = At(t, r, bout + 2);
+                    const double l = Dist(p, ctl);
+                    ASSERT_GT(l, 0);
+                    directions.push_back({(ctl.x - p.x) / l, (ctl.y - p.y) / l});
+                }
+        ASSERT_EQ(directions.size(), 4u);
+        for (const Pt& d : directions) {
+            // From the vertical link.
+            EXPECT_NEAR(std::acos(std::fabs(d.y)) * 180 / kPi, c.attendu, 1e-6);
+            // Each direction has the opposite one among the others: two
+            // strands, each without a kink.
+            const bool oppose = std::any_of(directions.begin(), directions.end(),
+                                            [&](const Pt& o) { return std::hypot(o.x + d.x, o.y + d.y) < 1e-9; });
+            EXPECT_TRUE(oppose);
+        }
+    }
+}
+
 // ---- Whole graphs ----------------------------------------------------------------------
 
 struct Reglage {

@@ -6,6 +6,8 @@
 
 #include "MedianTestSupport.h"
 #include "engine/CurveRoutines.h"
+#include "engine/MedianCommon.h"
+#include "engine/OutilsContours.h"
 #include "geometry/ModuleDessin.h"
 
 using namespace median_test;
@@ -164,6 +166,68 @@ TEST(ClassicMedian, SharpCornerIsAHalvedCubic) {
     EXPECT_NEAR((p0.x + 3 * c1.x + 3 * c4.x + p1.x) / 8, pm.x, 1e-9);
     EXPECT_NEAR((p0.y + 3 * c1.y + 3 * c4.y + p1.y) / 8, pm.y, 1e-9);
     EXPECT_TRUE(Finite(t));
+}
+
+// The control lengths of corners not wider than AngleLimiteCoin. Corners
+// whose line bends one way keep the share of their links' lengths. In the
+// thin triangle of the free-hand document rand (bands 24 wide) the crossing
+// angle sends the line of each narrow corner off the chord on the corner's
+// side at its short link and on the far side at its long one: with the
+// links' share the end that turns most got the shorter control and the line
+// turned round far tighter than half a band next to its crossing point.
+TEST(ClassicMedian, NarrowCornerControlsShareTheTurnBetweenTheEnds) {
+    using median_detail::Coin;
+    using median_detail::Point2D;
+    struct Cas {
+        const char* name;
+        Point2D pj, pi, pk;
+        double degres;
+        bool partDesLiens;  // l1 : l2 = d1 : d2
+    } cas[] = {
+        {"square corner", {0, 0}, {100, 0}, {100, 100}, 90, true},
+        {"corner of a diagonal", {90, 90}, {0, 0}, {90, 0}, 45, true},
+        {"wide corner, links 60 and 100", {0, 0}, {60, 0}, {110, 86.6}, 120, true},
+        {"thin triangle, short link arriving", {448, 371}, {409, 259}, {380, 466}, 27.2, false},
+        {"thin triangle, short link leaving", {409, 259}, {380, 466}, {448, 371}, 27.6, false},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.name);
+        EngineDoc e;
+        e.doc.LargeurBande = 24;
+        e.doc.CoeffCotesPetitAngle = 0.8;
+        e.doc.AngleCroisement = kPi / 4;
+        Coin c;
+        c.pj = k.pj, c.pi = k.pi, c.pk = k.pk;
+        c.d1 = std::hypot(k.pi.x - k.pj.x, k.pi.y - k.pj.y) / 2;
+        c.d2 = std::hypot(k.pk.x - k.pi.x, k.pk.y - k.pi.y) / 2;
+        c.angle = k.degres * kPi / 180;
+        c.aIn = ModuleDessin::AngleTrigonometrique(k.pj.x, k.pj.y, k.pi.x, k.pi.y);
+        c.aOut = ModuleDessin::AngleTrigonometrique(k.pi.x, k.pi.y, k.pk.x, k.pk.y);
+        median_detail::LongueursPetitAngle(e.doc, c);
+        const Point2D p0{(k.pj.x + k.pi.x) / 2, (k.pj.y + k.pi.y) / 2};
+        const Point2D p1{(k.pk.x + k.pi.x) / 2, (k.pk.y + k.pi.y) / 2};
+        // The whole length is the chord's, whatever the share.
+        EXPECT_NEAR(c.l1 + c.l2, 0.9 * 0.8 * std::hypot(p1.x - p0.x, p1.y - p0.y), 1e-9);
+        if (k.partDesLiens) {
+            EXPECT_NEAR(c.l1 * c.d2, c.l2 * c.d1, 1e-9);
+            continue;
+        }
+        const Point2D c1 = median_detail::PointDeControle(e.doc, c, median_detail::Genre::Croisement1, true, p0, 0, 0);
+        const Point2D c4 = median_detail::PointDeControle(e.doc, c, median_detail::Genre::Croisement1, false, p1, 0, 0);
+        const ModuleExportIllustrator::Cubic q{p0, c1, c4, p1};
+        double rayon = std::numeric_limits<double>::infinity();
+        for (int n = 0; n <= 60; ++n) {
+            const double u = n / 60.0, v = 1 - u;
+            const Point2D d = outils_contours::TangenteSurCubique(q, u);
+            const Point2D dd{6 * v * (c4.x - 2 * c1.x + p0.x) + 6 * u * (p1.x - 2 * c4.x + c1.x),
+                             6 * v * (c4.y - 2 * c1.y + p0.y) + 6 * u * (p1.y - 2 * c4.y + c1.y)};
+            const double croix = std::fabs(d.x * dd.y - d.y * dd.x), l = std::hypot(d.x, d.y);
+            if (croix > 0) rayon = std::min(rayon, l * l * l / croix);
+        }
+        // Shared by how far each end turns, both ends turn as tight, 3/8 of
+        // the band or wider (the links' share: a fifth of it at the short link).
+        EXPECT_GE(rayon, 0.375 * e.doc.LargeurBande);
+    }
 }
 
 TEST(ClassicMedian, WideCornerGetsATip) {
@@ -498,5 +562,227 @@ TEST(EncapsulationMedian, StrandsMatchTheClassicMethod) {
         B_2_CalculTraitsMedianEncapsulationArray(e.doc);
         EXPECT_EQ(static_cast<int>(Strands(e.doc.ArrayStringBandelettes).size()), std::gcd(m, n));
         EXPECT_EQ(e.doc.BandelettesDessusGroup2D->Count(), e.doc.ArrayStringBandelettes.Ubound1());
+    }
+}
+
+// ---- Tips that keep clear of the other traits --------------------------------------------
+
+namespace {
+
+// The line of trait row r as drawn: P0, C1, C2, Pm and Pm, C3, C4, P1, as
+// control polygons for the straight drawers, else as cubics at 16 steps.
+std::vector<Pt> LigneDessinee(const DoubleArray2D& t, int r, bool droit) {
+    const int colonnes[7] = {1, 3, 11, 9, 13, 7, 5};
+    Pt c[7];
+    for (int k = 0; k < 7; ++k) c[k] = At(t, r, colonnes[k]);
+    if (droit) return {c, c + 7};
+    std::vector<Pt> p;
+    for (int h = 0; h < 2; ++h)
+        for (int s = h; s <= 16; ++s) {
+            const Pt* q = c + 3 * h;
+            const double u = s / 16.0, v = 1 - u;
+            const double b0 = v * v * v, b1 = 3 * v * v * u, b2 = 3 * v * u * u, b3 = u * u * u;
+            p.push_back({b0 * q[0].x + b1 * q[1].x + b2 * q[2].x + b3 * q[3].x,
+                         b0 * q[0].y + b1 * q[1].y + b2 * q[2].y + b3 * q[3].y});
+        }
+    return p;
+}
+
+double EcartDesLignes(const std::vector<Pt>& a, const std::vector<Pt>& b) {
+    double d = 1e300;
+    for (Pt q : a) d = std::min(d, DistancePolyligne(q, b));
+    for (Pt q : b) d = std::min(d, DistancePolyligne(q, a));
+    return d;
+}
+
+// Whether the segments ab and cd cross.
+bool Croisent(Pt a, Pt b, Pt c, Pt d) {
+    auto cote = [](Pt p, Pt q, Pt r) { return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x); };
+    return cote(a, b, c) * cote(a, b, d) < 0 && cote(c, d, a) * cote(c, d, b) < 0;
+}
+
+// The trait row of the corner at point i inside the triangle (its angle below 180).
+int CoinInterieur(const DocumentModel& doc, int i) {
+    const DoubleArray2D& t = doc.ArrayStringBandelettes;
+    for (int r = 1; r <= t.Ubound1(); ++r)
+        if (t(r, Trait::kPointCoin) == i && t(r, Trait::kAngle) < 180) return r;
+    return 0;
+}
+
+}  // namespace
+
+// Two dead ends side by side: points 3 and 4 hang `ecart` apart below the
+// link 1-2, each on a link 100 long. Their loops face each other across the
+// gap; where their bands (30 wide) would run into each other, both tips are
+// drawn smaller about their crossing point (the middle of their link), their
+// lines leaving it as before, until their lines lie a band width apart
+// (less a twelfth); far apart, they are drawn as a lone dead end's.
+TEST(ClassicMedian, DeadEndsSideBySideKeepClearOfEachOther) {
+    struct Cas {
+        const char* methode;
+        double ecart;
+        bool plusPetites;
+    } const cas[] = {{"arrondi", 55, true},       {"arrondi", 300, false},       {"Zellige", 70, true},
+                     {"Zellige", 300, false},     {"Encapsulation", 60, true},  {"Encapsulation", 300, false}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.methode) + ", " + std::to_string(c.ecart));
+        const bool encapsulation = std::string(c.methode) == "Encapsulation";
+        const bool droit = std::string(c.methode) == "Zellige";
+        auto dessiner = [&](EngineDoc& e, double ecart) {
+            planes::Graph g;
+            g.points = {{100, 100}, {100 + ecart, 100}, {100, 200}, {100 + ecart, 200}};
+            g.links = {{1, 2}, {1, 3}, {2, 4}};
+            if (encapsulation) {
+                Encapsulation(e, g);
+            } else {
+                MedianOnly(e.doc);
+                e.doc.ListeParametresCourbeStringWindow[1] = c.methode;
+                planes::Load(e, g);
+            }
+            e.doc.LargeurBande = 30;
+            if (encapsulation)
+                B_2_CalculTraitsMedianEncapsulationArray(e.doc);
+            else
+                B_2_CalculTraitsMediansArray1(e.doc);
+        };
+        EngineDoc e, seul;
+        dessiner(e, c.ecart);
+        dessiner(seul, 1000);
+        const DoubleArray2D &t = e.doc.ArrayStringBandelettes, &s = seul.doc.ArrayStringBandelettes;
+        const int r3 = RowOf(e.doc, 1, 3, 1), r4 = RowOf(e.doc, 2, 4, 2);
+        ASSERT_NE(r3, 0);
+        ASSERT_NE(r4, 0);
+        ASSERT_EQ(RowOf(seul.doc, 1, 3, 1), r3);
+        // The lone dead end's loop, moved with its point.
+        for (int r : {r3, r4}) {
+            const double dx = r == r4 ? c.ecart - 1000 : 0;
+            const Pt p0 = At(t, r, 1), pm = At(t, r, 9), p0s = {s(r, 1) + dx, s(r, 2)}, pms = {s(r, 9) + dx, s(r, 10)};
+            EXPECT_NEAR(Dist(p0, p0s), 0, 1e-9);
+            EXPECT_NEAR(Dist(At(t, r, 5), p0), 0, 1e-9);
+            // The tip on the way from the crossing point to the lone tip.
+            const double loin = Dist(p0s, pms), e_ = Dist(p0, pm) / loin;
+            EXPECT_NEAR(Dist(pm, p0) + Dist(pm, pms), loin, 1e-6);
+            if (c.plusPetites) {
+                EXPECT_LT(e_, 1 - 1e-9);
+                EXPECT_GE(e_, 0.5 - 1e-9);
+            } else {
+                EXPECT_NEAR(e_, 1, 1e-12);
+            }
+            // Both halves leave the crossing point along the lone loop's directions.
+            for (int col : {3, 7}) {
+                const Pt k = At(t, r, col), ks = {s(r, col) + dx, s(r, col + 1)};
+                EXPECT_NEAR(Dir(p0, k), Dir(p0s, ks), 1e-9) << "column " << col;
+            }
+        }
+        const double ecart = EcartDesLignes(LigneDessinee(t, r3, droit), LigneDessinee(t, r4, droit));
+        EXPECT_GE(ecart, 30 * 11.0 / 12 - 1e-6);
+    }
+}
+
+// A thin triangle 24-12-17 of a free-hand graph (points 1, 2, 3 here), its
+// wide corner at 2 (125 degrees); across its long side 1-3 the strand of
+// the corner (1, 3, 4) crosses it. The trait of the wide corner bulges
+// across to that crossing, its band running into that strand's: it is drawn
+// smaller about its crossing points, leaving them along the same directions
+// as without the strand beside (the link 3-4 taken out), its bulge smaller,
+// its line a band width (less a twelfth) from the other's; the other trait,
+// which runs into it at its own crossing point, keeps its place.
+TEST(ClassicMedian, TheWideCornerOfAThinFaceGivesWayToTheStrandAcrossIt) {
+    for (const char* methode : {"arrondi", "Zellige"}) {
+        SCOPED_TRACE(methode);
+        const bool droit = std::string(methode) == "Zellige";
+        auto dessiner = [&](EngineDoc& e, bool avecLeBrin) {
+            MedianOnly(e.doc);
+            e.doc.ListeParametresCourbeStringWindow[1] = methode;
+            planes::Graph g;
+            g.points = {{380, 466}, {448, 371}, {409, 259}, {272, 214}};
+            g.links = {{1, 2}, {2, 3}, {3, 1}};
+            if (avecLeBrin) g.links.push_back({3, 4});
+            planes::Load(e, g);
+            e.doc.LargeurBande = 24;
+            B_2_CalculTraitsMediansArray1(e.doc);
+        };
+        EngineDoc e, seul;
+        dessiner(e, true);
+        dessiner(seul, false);
+        const DoubleArray2D &t = e.doc.ArrayStringBandelettes, &s = seul.doc.ArrayStringBandelettes;
+        const int r = RowOf(e.doc, 1, 2, 3), rs = RowOf(seul.doc, 1, 2, 3), autre = RowOf(e.doc, 1, 3, 4);
+        ASSERT_NE(r, 0);
+        ASSERT_NE(rs, 0);
+        ASSERT_NE(autre, 0);
+        ASSERT_NEAR(t(r, Trait::kAngle), 125.2, 0.1);
+        const Pt p0 = At(t, r, 1), p1 = At(t, r, 5);
+        EXPECT_NEAR(Dist(p0, At(s, rs, 1)), 0, 1e-9);
+        EXPECT_NEAR(Dist(p1, At(s, rs, 5)), 0, 1e-9);
+        EXPECT_NEAR(Dir(p0, At(t, r, 3)), Dir(p0, At(s, rs, 3)), 1e-9);
+        EXPECT_NEAR(Dir(p1, At(t, r, 7)), Dir(p1, At(s, rs, 7)), 1e-9);
+        // How far the line strays from the chord P0 P1.
+        auto bombe = [&](const DoubleArray2D& u, int q) {
+            double m = 0;
+            for (Pt p : LigneDessinee(u, q, droit)) {
+                const double cx = p1.x - p0.x, cy = p1.y - p0.y;
+                m = std::max(m, std::fabs(cx * (p.y - p0.y) - cy * (p.x - p0.x)) / std::hypot(cx, cy));
+            }
+            return m;
+        };
+        EXPECT_LT(bombe(t, r), bombe(s, rs) - 1);
+        EXPECT_GE(EcartDesLignes(LigneDessinee(t, r, droit), LigneDessinee(t, autre, droit)), 24 * 11.0 / 12 - 1e-6);
+        // The other trait is the classic cubic of its corner, as drawn alone.
+        EngineDoc lui;
+        MedianOnly(lui.doc);
+        lui.doc.ListeParametresCourbeStringWindow[1] = methode;
+        lui.Points({{380, 466}, {448, 371}, {409, 259}, {272, 214}});
+        lui.Links({{1, 3, '1'}, {3, 4, '1'}});
+        A_0_CalculsNouveauGraphe(lui.doc);
+        lui.doc.LargeurBande = 24;
+        B_2_CalculTraitsMediansArray1(lui.doc);
+        const int rl = RowOf(lui.doc, 1, 3, 4);
+        ASSERT_NE(rl, 0);
+        for (int c : {1, 3, 5, 7}) EXPECT_NEAR(Dist(At(t, autre, c), At(lui.doc.ArrayStringBandelettes, rl, c)), 0, 1e-9);
+    }
+}
+
+TEST(ClassicMedian, TraitsOfANarrowTriangleDoNotCrossAgain) {
+    // A triangle with a narrow corner at point 1, its two long sides 345
+    // (a rosette's face): the traits round its two wide corners leave the
+    // crossing of the short side together; they part there and must not meet
+    // again on their way to the long sides' crossings (where their controls,
+    // long as the long sides and tilted by the crossing angle, reached across
+    // the face, they crossed each other twice more).
+    struct Cas {
+        double angle;  // degrees at point 1
+        const char* methode;
+    } cas[] = {{10, "arrondi"}, {15, "arrondi"}, {24, "arrondi"}, {60, "arrondi"},
+               {10, "Encapsulation"}, {15, "Encapsulation"}, {24, "Encapsulation"}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.methode) + " " + std::to_string(c.angle));
+        EngineDoc e;
+        MedianOnly(e.doc);
+        e.doc.ListeParametresCourbeStringWindow[1] = c.methode;
+        e.doc.TypeEntrelacs = c.methode;
+        e.doc.AngleCroisement = kPi / 4;
+        const double a = c.angle * kPi / 180;
+        e.Points({{0, 0}, {345, 0}, {345 * std::cos(a), -345 * std::sin(a)}});
+        e.Links({{1, 2, '1'}, {2, 3, '1'}, {3, 1, '1'}});
+        A_0_CalculsNouveauGraphe(e.doc);
+        if (std::string(c.methode) == "Encapsulation") {
+            B_1_ReconnaissancePolygonesGrapheNewArray(e.doc);
+            B_1_CalculDuGrapheDualArray(e.doc);
+            B_2_CalculTraitsMedianEncapsulationArray(e.doc);
+        } else {
+            B_2_CalculTraitsMediansArray1(e.doc);
+        }
+        const DoubleArray2D& t = e.doc.ArrayStringBandelettes;
+        const int r2 = CoinInterieur(e.doc, 2), r3 = CoinInterieur(e.doc, 3);
+        ASSERT_NE(r2, 0);
+        ASSERT_NE(r3, 0);
+        const std::vector<Pt> l2 = LigneDessinee(t, r2, false), l3 = LigneDessinee(t, r3, false);
+        const Pt milieu{(345 + 345 * std::cos(a)) / 2, -345 * std::sin(a) / 2};
+        int croisements = 0;
+        for (size_t i = 1; i < l2.size(); ++i)
+            for (size_t k = 1; k < l3.size(); ++k)
+                if (Dist(l2[i], milieu) > 1 && Dist(l3[k], milieu) > 1 && Croisent(l2[i - 1], l2[i], l3[k - 1], l3[k]))
+                    ++croisements;
+        EXPECT_EQ(croisements, 0);
     }
 }

@@ -7,12 +7,14 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "framework/core/FolderItem.h"
@@ -21,12 +23,15 @@
 
 namespace export_test {
 
+// The tests' own folder, made afresh for each test process: a name taken
+// from the process number alone can be a folder left by an earlier process
+// that had the same number, with its files still in it.
 inline std::filesystem::path Dossier() {
     static const std::filesystem::path d = [] {
-        std::filesystem::path p = std::filesystem::path(testing::TempDir()) /
-                                  ("velmoran_export_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(p);
-        return p;
+        std::string modele = (std::filesystem::path(testing::TempDir()) / "velmoran_export_XXXXXX").string();
+        if (!::mkdtemp(modele.data()))
+            throw std::filesystem::filesystem_error("mkdtemp", std::error_code(errno, std::generic_category()));
+        return std::filesystem::path(modele);
     }();
     return d;
 }

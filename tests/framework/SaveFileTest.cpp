@@ -175,7 +175,7 @@ fs::path CaseFolder(const fs::path& base, Condition c, int index) {
     return dir;
 }
 
-void RunTable() {
+void RunTableAs(fw::Durability durability) {
     fwtest::TempFolder tmp;
     const bool root = ::geteuid() == 0;
     const std::vector<Case> cases = Cases();
@@ -197,7 +197,7 @@ void RunTable() {
             std::signal(SIGXFSZ, SIG_IGN);
             ::setrlimit(RLIMIT_FSIZE, &small);
         }
-        const WriteFailure got = fw::ReplaceFile(fw::FolderItem(dir / c.target), c.content);
+        const WriteFailure got = fw::ReplaceFile(fw::FolderItem(dir / c.target), c.content, durability);
         if (c.condition == Condition::SizeLimit) ::setrlimit(RLIMIT_FSIZE, &before);
         if (simulated) fw::SimulateWriteFailure(0);
         EXPECT_EQ(static_cast<int>(got), static_cast<int>(c.expected)) << c.what;
@@ -207,6 +207,15 @@ void RunTable() {
             EXPECT_EQ(Mode(dir / c.modeOf), c.mode) << c.what;
         }
         fs::remove_all(dir);
+    }
+}
+
+// Every case holds for both kinds of write: a scratch write (the undo
+// snapshots) is neither flushed nor noted, and is otherwise the same.
+void RunTable() {
+    for (fw::Durability durability : {fw::Durability::Lasting, fw::Durability::Scratch}) {
+        SCOPED_TRACE(durability == fw::Durability::Lasting ? "lasting" : "scratch");
+        RunTableAs(durability);
     }
 }
 
