@@ -50,11 +50,10 @@ TEST(JointsDesFonds, AucunFiletDansLesBandesDegradees) {
 
 namespace {
 
-// The lines that end where a band changes level (the under half's outlines
-// and median line, painted before the over half's fill) stay whole up to
-// the joint, as lines do at the other joints of the same knot: the fill of
-// the half on top does not reach back over them.
-TEST(JointsDesFonds, LesLignesRestentEntieresOuLaBandeChangeDeNiveau) {
+// Calls f(morceaux, joints, vue) for the knot of each gradient case drawn
+// on the canvas, at its own size and four times larger.
+template <class F>
+void PourChaqueVueDegradee(F&& f) {
     for (const joints::Cas& c : joints::LesCasDegrades()) {
         SCOPED_TRACE(c.nom);
         joints::Noeud n(c);
@@ -63,12 +62,21 @@ TEST(JointsDesFonds, LesLignesRestentEntieresOuLaBandeChangeDeNiveau) {
         const fw::PicturePtr grand = n.Agrandie(4);
         for (const joints::Vue& vue : {joints::Vue{n.Image(), 0, 0, 1}, joints::Vue{*grand, 0, 0, 4}}) {
             SCOPED_TRACE(vue.zoom * 100);
-            const joints::LigneCachee changements = joints::LignesCacheesAuxJoints(morceaux, joints, vue, true);
-            EXPECT_GT(changements.mesures, 300);
-            // Elsewhere the measure also meets lines that cross the joints.
-            EXPECT_LE(changements.ecart, 40) << "where the band changes level: " << changements.Texte();
+            f(n, morceaux, joints, vue);
         }
     }
+}
+
+// The lines that end where a band changes level (the under half's outlines
+// and median line, painted before the over half's fill) stay whole up to
+// the joint: the fill of the half on top does not reach back over them.
+TEST(JointsDesFonds, LesLignesRestentEntieresOuLaBandeChangeDeNiveau) {
+    PourChaqueVueDegradee([](joints::Noeud&, const joints::Morceaux& morceaux, const std::vector<joints::Joint>& joints,
+                             const joints::Vue& vue) {
+        const joints::LigneCachee changements = joints::LignesCacheesAuxJoints(morceaux, joints, vue, true);
+        EXPECT_GT(changements.mesures, 300);
+        EXPECT_LE(changements.ecart, 40) << "where the band changes level: " << changements.Texte();
+    });
 }
 
 // Near the joints of the gradient rings (the tips of stars among them,
@@ -76,19 +84,12 @@ TEST(JointsDesFonds, LesLignesRestentEntieresOuLaBandeChangeDeNiveau) {
 // pieces, over the ring it lies on, beyond the smoothing of its edge and its
 // outline.
 TEST(JointsDesFonds, AucunAnneauHorsDeSesMorceauxAuxJoints) {
-    for (const joints::Cas& c : joints::LesCasDegrades()) {
-        SCOPED_TRACE(c.nom);
-        joints::Noeud n(c);
-        const joints::Morceaux morceaux(n.doc);
-        const std::vector<joints::Joint> joints = joints::JointsDesFonds(morceaux);
-        const fw::PicturePtr grand = n.Agrandie(4);
-        for (const joints::Vue& vue : {joints::Vue{n.Image(), 0, 0, 1}, joints::Vue{*grand, 0, 0, 4}}) {
-            SCOPED_TRACE(vue.zoom * 100);
-            const joints::FondDehors dehors = joints::FondHorsDesMorceaux(morceaux, joints, vue, n.doc.CouleurFondCanvas);
-            EXPECT_GT(dehors.mesures, 100);
-            EXPECT_LE(dehors.ecart, 8) << dehors.Texte();
-        }
-    }
+    PourChaqueVueDegradee([](joints::Noeud& n, const joints::Morceaux& morceaux,
+                             const std::vector<joints::Joint>& joints, const joints::Vue& vue) {
+        const joints::FondDehors dehors = joints::FondHorsDesMorceaux(morceaux, joints, vue, n.doc.CouleurFondCanvas);
+        EXPECT_GT(dehors.mesures, 100);
+        EXPECT_LE(dehors.ecart, 8) << dehors.Texte();
+    });
 }
 
 }  // namespace
