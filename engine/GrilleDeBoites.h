@@ -51,6 +51,7 @@ public:
         for (size_t r : inscrits) PourLesCellules(boites[r], w, [&](size_t c) { inscrits_[place_[c]++] = r; });
         inscrit_.assign(boites.size(), 0);
         for (size_t r : inscrits) inscrit_[r] = 1;
+        croissants_ = std::is_sorted(inscrits.begin(), inscrits.end());
     }
 
     // What one walk over the boxes keeps: by box, the last u it was met
@@ -72,9 +73,13 @@ public:
     void VoisinsDe(const std::vector<Boite>& boites, size_t u, Visite& v, F&& f) const {
         if (nx_ == 0) return;
         v.vus.clear();
+        // Inscribed in rising order, each cell's boxes rise: for an inscribed
+        // u the walk ends at u.
+        const bool jusquA = inscrit_[u] && croissants_;
         PourLesCellules(boites[u], 0, [&](size_t c) {
             for (size_t k = debut_[c]; k < debut_[c + 1]; ++k) {
                 const size_t r = inscrits_[k];
+                if (jusquA && r >= u) break;
                 if (r != u && v.vu[r] != u && !(inscrit_[u] && r > u)) v.vu[r] = u, v.vus.push_back(r);
             }
         });
@@ -119,6 +124,7 @@ private:
     // By cell c, from debut_[c] to debut_[c + 1] in inscrits_, its boxes.
     std::vector<size_t> debut_, inscrits_, place_;
     std::vector<char> inscrit_;  // by box, inscribed
+    bool croissants_ = false;    // inscribed in rising order
     Visite visite_;
 };
 
