@@ -63,6 +63,75 @@ Genre GenreControle(char c) {
     }
 }
 
+// The straight drawers draw each half as its control polygon, which strays
+// from the curve towards its controls: where two halves leave one crossing
+// into the same face turning towards each other (a rosette's crowded ring),
+// their polygons cross a second time, with no level change there, and the
+// band underneath comes out on the far side of the one on top. Such a pair
+// has its inner controls drawn in towards their ends (the tangents at the
+// crossing and at the middle point kept) in tenths, down to half, until the
+// polygons keep apart. The halves are gathered by their crossing point.
+void EcarterLesPolygones(DocumentModel& doc) {
+    DoubleArray2D& table = doc.ArrayStringBandelettes;
+    struct Moitie {
+        int r;
+        bool a;  // half A (from P0), else half B (from P1)
+    };
+    auto colonnes = [](bool a) { return a ? std::array<int, 4>{1, 3, 11, 9} : std::array<int, 4>{5, 7, 13, 9}; };
+    auto polygone = [&](const Moitie& m) {
+        const std::array<int, 4> c = colonnes(m.a);
+        std::array<Point2D, 4> p;
+        for (size_t k = 0; k < 4; ++k) p[k] = Point2D{table(m.r, c[k]), table(m.r, c[k] + 1)};
+        return p;
+    };
+    auto seCroisent = [](const std::array<Point2D, 4>& u, const std::array<Point2D, 4>& v) {
+        double s = 0, t = 0;
+        for (size_t i = 0; i < 3; ++i)
+            for (size_t j = 0; j < 3; ++j)
+                if ((i > 0 || j > 0) && outils_contours::CroisementDeSegments(u[i], u[i + 1], v[j], v[j + 1], s, t))
+                    return true;
+        return false;
+    };
+    std::vector<std::pair<std::pair<double, double>, Moitie>> bouts;
+    bouts.reserve(2 * static_cast<size_t>(std::max(table.Ubound1(), 0)));
+    for (int r = 1; r <= table.Ubound1(); ++r)
+        for (bool a : {true, false}) {
+            const int c = a ? 1 : 5;
+            bouts.push_back({{table(r, c), table(r, c + 1)}, {r, a}});
+        }
+    std::sort(bouts.begin(), bouts.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    for (size_t i = 0; i < bouts.size();) {
+        size_t j = i + 1;
+        while (j < bouts.size() && bouts[j].first == bouts[i].first) ++j;
+        for (size_t x = i; x < j; ++x)
+            for (size_t y = x + 1; y < j; ++y) {
+                const Moitie u = bouts[x].second, v = bouts[y].second;
+                if (u.r == v.r) continue;
+                const std::array<Point2D, 4> pu = polygone(u), pv = polygone(v);
+                if (!seCroisent(pu, pv)) continue;
+                for (int dixiemes = 9; dixiemes >= 5; --dixiemes) {
+                    const double f = dixiemes / 10.0;
+                    auto reduit = [f](std::array<Point2D, 4> p) {
+                        p[1] = Point2D{p[0].x + f * (p[1].x - p[0].x), p[0].y + f * (p[1].y - p[0].y)};
+                        p[2] = Point2D{p[3].x + f * (p[2].x - p[3].x), p[3].y + f * (p[2].y - p[3].y)};
+                        return p;
+                    };
+                    const std::array<Point2D, 4> qu = reduit(pu), qv = reduit(pv);
+                    if (seCroisent(qu, qv) && dixiemes > 5) continue;
+                    for (const auto& [m, q] : {std::pair{u, qu}, std::pair{v, qv}}) {
+                        const std::array<int, 4> c = colonnes(m.a);
+                        for (size_t k : {size_t{1}, size_t{2}}) {
+                            table(m.r, c[k]) = q[k].x;
+                            table(m.r, c[k] + 1) = q[k].y;
+                        }
+                    }
+                    break;
+                }
+            }
+        i = j;
+    }
+}
+
 }  // namespace
 
 void B_2_CalculTraitsMediansArray1(DocumentModel& doc) {
@@ -175,6 +244,8 @@ void B_2_CalculTraitsMediansArray1(DocumentModel& doc) {
     }
     doc.LongueurPointe = derniereLongueurPointe;
     doc.LongueurTangenteCoin = derniereLongueurTangente;
+    if (fw::SameText(doc.TypeEntrelacs, "zellige") || fw::SameText(doc.ListeParametresCourbeStringWindow[1], "Zellige"))
+        EcarterLesPolygones(doc);
     // Traits that run into another of their face are drawn smaller.
     DegagerLesTraits(doc, fw::SameText(doc.ListeParametresCourbeStringWindow[1], "Zellige"));
     NumeroterEtEmettre(doc, true);

@@ -20,6 +20,7 @@
 #include <set>
 
 #include "DessinsPropresSupport.h"
+#include "engine/OutilsContours.h"
 #include "graph/ShapeGenerators.h"
 
 namespace {
@@ -216,8 +217,6 @@ const DefautConnu kDefautsConnus[] = {
     {"rand", "Interpolation", V::Dessous},
     {"rand", "Interpolation", V::Chevauchement},
     {"free-hand 1", "Interpolation", V::Dessous},
-    {"rosette 16", "zellige", V::Dessous},
-    {"rosette 16 with a ring", "zellige", V::Dessous},
     {"rosette 24", "arrondi", V::Dessous},
     {"rosette 24", "celtique", V::Dessous},
     {"rosette 24", "zellige", V::Dessous},
@@ -314,6 +313,42 @@ TEST(DessinsPropres, TheLevelChangeEndsItsEdgesOutsideTheCrossingBands) {
             if ((c.trait == 0 || f.trait == c.trait) && f.texte.find("ends inside the other band") != std::string::npos)
                 dedans.push_back(f);
         EXPECT_TRUE(dedans.empty()) << Liste(dedans);
+    }
+}
+
+// The straight drawers draw each half as its control polygon, which strays
+// from the curve towards its controls: two halves that leave one crossing
+// into the same face must not cross again (there is no level change there,
+// and the band underneath would come out on the far side of the one on top).
+TEST(DessinsPropres, TheStraightHalvesLeavingACrossingDoNotCrossAgain) {
+    for (const char* nom : {"rosette 16", "rosette 16 with a ring", "rosette 8", "rosette 12", "grid 5x5 shifted 0.15"}) {
+        SCOPED_TRACE(nom);
+        const Famille* famille = nullptr;
+        for (const Famille& f : Familles())
+            if (f.nom == nom) famille = &f;
+        ASSERT_TRUE(famille);
+        EngineDoc e;
+        famille->ouvrir(e, MethodeNommee("zellige"));
+        const Dessin d = Construire(e.doc, MethodeNommee("zellige"));
+        int croisees = 0, paires = 0;
+        for (const std::vector<BoutDeDemi>& point : BoutsParPoint(d))
+            for (size_t x = 0; x < point.size(); ++x)
+                for (size_t y = x + 1; y < point.size(); ++y) {
+                    if (point[x].t == point[y].t) continue;
+                    ++paires;
+                    const std::vector<Point2D>& u = point[x].Mediane();
+                    const std::vector<Point2D>& v = point[y].Mediane();
+                    bool croise = false;
+                    for (size_t i = 0; i + 1 < u.size() && !croise; ++i)
+                        for (size_t j = 0; j + 1 < v.size() && !croise; ++j) {
+                            double s = 0, t = 0;
+                            croise = (i > 0 || j > 0) &&
+                                     outils_contours::CroisementDeSegments(u[i], u[i + 1], v[j], v[j + 1], s, t);
+                        }
+                    croisees += croise;
+                }
+        EXPECT_GT(paires, 0);
+        EXPECT_EQ(croisees, 0) << "of " << paires << " pairs of halves leaving one crossing";
     }
 }
 
