@@ -154,7 +154,23 @@ void PourChaqueDemiPlace(const MorceauContour& m, F&& f) {
 void FormesContour(const MorceauContour& m, bool droit, fw::Color contour, double largeur,
                    DestinationMorceaux& destination) {
     const fw::Color remplissage = CouleurDesValeurs(m[33], m[34], m[35]);
-    PourChaqueDemiPlace(m, [&](int, Placement p, const PieceContour& piece) {
+    // The side where the two halves meet (each half's first open side): where
+    // the band changes level, which half lies beneath; whether it turns there.
+    fw::JointSide milieu[2];
+    const PlacementsDemiTraits place = RegleDessusDessous(CodeDuMorceau(m[36]), CodeDuMorceau(m[37]));
+    auto courbe = [](const Cubique& c) { return fw::CurveShape::Cubic(c.x0, c.y0, c.x1, c.y1, c.x2, c.y2, c.x3, c.y3); };
+    bool coude = false;
+    if (place.a != Placement::Aucun && place.b != Placement::Aucun &&
+        fw::SharedSide(courbe(LireCubique(m, 1)), courbe(LireCubique(m, 9)), courbe(LireCubique(m, 17)),
+                       courbe(LireCubique(m, 25)), 0.01, coude)) {
+        for (int demi = 0; demi < 2; ++demi) {
+            milieu[demi].bend = coude;
+            if (place.a != place.b)
+                milieu[demi].level = (demi == 0 ? place.a : place.b) == Placement::Dessous ? fw::JointSide::Beneath
+                                                                                             : fw::JointSide::Above;
+        }
+    }
+    PourChaqueDemiPlace(m, [&](int demi, Placement p, const PieceContour& piece) {
         fw::CurveShape bord1[3], bord2[3];
         const int n1 = Bord(piece.bord1, droit, contour, largeur, bord1);
         const int n2 = Bord(Renversee(piece.bord2), droit, contour, largeur, bord2);
@@ -163,6 +179,7 @@ void FormesContour(const MorceauContour& m, bool droit, fw::Color contour, doubl
         figure->Border = 0;  // the figure's border is not shown: the edge curves draw the outline
         figure->FillColor = remplissage;
         figure->OpenSidesAreJoints = true;  // the band's next pieces lie against its two ends
+        figure->JointSides = {milieu[demi], fw::JointSide()};
         figure->Segments.reserve(static_cast<size_t>(n1 + n2));
         figure->Segments.insert(figure->Segments.end(), bord1, bord1 + n1);
         figure->Segments.insert(figure->Segments.end(), bord2, bord2 + n2);

@@ -41,8 +41,11 @@ void CalquesDeBandes(DocumentModel& doc, fw::TextOutputStream& s, const std::str
             EcritureDebutCalqueAI(s, libelle + " " + std::to_string(i + 1) + "_" + fw::Str(static_cast<double>(c)),
                                   visible ? 1 : 0);
             for (const LignesExportTraitBande& trait : bandes[i].traits) {
-                for (int r : trait.bandes[static_cast<size_t>(c)])
-                    if (!seulementDessus || Dessus(t, r)) ecrire(t, r, c);
+                const std::vector<int>& lignes = trait.bandes[static_cast<size_t>(c)];
+                const std::vector<JointsDuMorceau> joints =
+                    JointsDesMorceaux(t, lignes, c, nombreBandes, seulementDessus);
+                for (size_t k = 0; k < lignes.size(); ++k)
+                    if (!seulementDessus || Dessus(t, lignes[k])) ecrire(t, lignes[k], c, joints[k]);
                 doc.BackgroundTask();
             }
             EcritureFinCalqueAI(s);
@@ -54,27 +57,42 @@ void CalquesDeBandes(DocumentModel& doc, fw::TextOutputStream& s, const std::str
 
 // A closed filled path round the half's outline: its first edge, across to
 // the second edge's far end, the second edge backwards, and back.
-void Fond(DocumentModel& doc, fw::TextOutputStream& s, const DoubleArray2D& t, int r, int bande) {
+void Fond(DocumentModel& doc, fw::TextOutputStream& s, const DoubleArray2D& t, int r, const JointsDuMorceau& joints) {
     const Page page(doc);
     Pt p[9];
     for (int m = 1; m <= 8; ++m) p[m] = Point(t, r, m, page);
     // The piece reaches across its joints, as the SVG fill rows do.
-    EtendreAuxJoints(p, GeometrieCalques::CotesDroits(doc), PorteeDesJoints(bande));
+    CoinsDesJoints coins;
+    EtendreAuxJoints(p, GeometrieCalques::CotesDroits(doc), joints, coins);
     const fw::Color c = Couleur(t, r, 17);
     auto segment = [&](Pt a, Pt b, bool premier, bool dernier) {
         EcritureSegmentAI(s, a.x, a.y, b.x, b.y, 0.2, c, c, true, premier, dernier, dernier, 1, 0);
     };
+    // Straight across a side, through the corners it passes.
+    auto cote = [&](Pt a, const Pt* milieu, int n, Pt b, bool dernier) {
+        for (int k = 0; k < n; ++k) {
+            segment(a, milieu[k], false, false);
+            a = milieu[k];
+        }
+        segment(a, b, false, dernier);
+    };
     if (GeometrieCalques::CotesDroits(doc)) {
-        static constexpr int kOrdre[9] = {1, 2, 3, 4, 8, 7, 6, 5, 1};
-        for (int n = 0; n < 8; ++n) segment(p[kOrdre[n]], p[kOrdre[n + 1]], n == 0, n == 7);
+        segment(p[1], p[2], true, false);
+        segment(p[2], p[3], false, false);
+        segment(p[3], p[4], false, false);
+        cote(p[4], coins.cote48, coins.n48, p[8], false);
+        segment(p[8], p[7], false, false);
+        segment(p[7], p[6], false, false);
+        segment(p[6], p[5], false, false);
+        cote(p[5], coins.cote51, coins.n51, p[1], true);
         return;
     }
     EcritureCourbeBezier2PointsControleAI(s, p[1].x, p[1].y, p[2].x, p[2].y, p[4].x, p[4].y, p[3].x, p[3].y, 0.2,
                                           c, c, true, true, false, false, 1, 0);
-    segment(p[4], p[8], false, false);
+    cote(p[4], coins.cote48, coins.n48, p[8], false);
     EcritureCourbeBezier2PointsControleAI(s, p[8].x, p[8].y, p[7].x, p[7].y, p[5].x, p[5].y, p[6].x, p[6].y, 0.2,
                                           c, c, true, false, false, false, 1, 0);
-    segment(p[5], p[1], false, true);
+    cote(p[5], coins.cote51, coins.n51, p[1], true);
 }
 
 // The two edges of the half, each an open stroked path.
@@ -148,25 +166,25 @@ void CalquesMedians(DocumentModel& doc, fw::TextOutputStream& s, const std::stri
 void EcritureFondBandelettesDessousAINew_BandeContinue(DocumentModel& doc, fw::TextOutputStream& s) {
     CalquesDeBandes(doc, s, Libelle("Fonds dessous", "Strip below", "Strip below"),
                     doc.ListeParametresAffichageWindow[5], false,
-                    [&](const DoubleArray2D& t, int r, int bande) { Fond(doc, s, t, r, bande); });
+                    [&](const DoubleArray2D& t, int r, int, const JointsDuMorceau& j) { Fond(doc, s, t, r, j); });
 }
 
 void EcritureFondBandelettesDessusAINew_BandeContinue(DocumentModel& doc, fw::TextOutputStream& s) {
     CalquesDeBandes(doc, s, Libelle("Fonds dessus", "Strip above", "Strip above"),
                     doc.ListeParametresAffichageWindow[5], true,
-                    [&](const DoubleArray2D& t, int r, int bande) { Fond(doc, s, t, r, bande); });
+                    [&](const DoubleArray2D& t, int r, int, const JointsDuMorceau& j) { Fond(doc, s, t, r, j); });
 }
 
 void EcritureContourBandelettesDessousAINew_BandeContinue(DocumentModel& doc, fw::TextOutputStream& s) {
     CalquesDeBandes(doc, s, Libelle("Contour dessous", "Outline below", "Outline below"),
                     doc.ListeParametresAffichageWindow[4], false,
-                    [&](const DoubleArray2D& t, int r, int) { Contour(doc, s, t, r); });
+                    [&](const DoubleArray2D& t, int r, int, const JointsDuMorceau&) { Contour(doc, s, t, r); });
 }
 
 void EcritureContourBandelettesDessusAINew_BandeContinue(DocumentModel& doc, fw::TextOutputStream& s) {
     CalquesDeBandes(doc, s, Libelle("Contour dessus", "Outline above", "Outline above"),
                     doc.ListeParametresAffichageWindow[4], true,
-                    [&](const DoubleArray2D& t, int r, int) { Contour(doc, s, t, r); });
+                    [&](const DoubleArray2D& t, int r, int, const JointsDuMorceau&) { Contour(doc, s, t, r); });
 }
 
 void EcritureTraitMedianDessousAINew_BandeContinue(DocumentModel& doc, fw::TextOutputStream& s) {

@@ -101,7 +101,51 @@ std::vector<MorceauDeChemin> CheminsDuBrin(const DoubleArray2D& t, const std::ve
 
 double PorteeDesJoints(int bande) { return 0.5 + std::max(bande, 0); }
 
-void EtendreAuxJoints(PointDeBord (&p)[9], bool droit, double portee) {
+namespace {
+
+// Edge 1 (p1..p4) and edge 2 (p5..p8) of an outline row, towards its end
+// side (p4, p8) or its start side (p1, p5).
+void BordsVersLeCote(const DoubleArray2D& t, int row, bool fin, fw::CurveShape& a, fw::CurveShape& b) {
+    auto x = [&](int k) { return t(row, 2 * k - 1); };
+    auto y = [&](int k) { return t(row, 2 * k); };
+    auto cubique = [&](int k0, int k1, int k2, int k3) {
+        return fw::CurveShape::Cubic(x(k0), y(k0), x(k1), y(k1), x(k2), y(k2), x(k3), y(k3));
+    };
+    a = fin ? cubique(1, 2, 3, 4) : cubique(4, 3, 2, 1);
+    b = fin ? cubique(5, 6, 7, 8) : cubique(8, 7, 6, 5);
+}
+
+}  // namespace
+
+std::vector<JointsDuMorceau> JointsDesMorceaux(const DoubleArray2D& t, const std::vector<int>& lignes, int bande,
+                                               int bandes, bool dessusSeulement) {
+    const double portee = PorteeDesJoints(bande);
+    std::vector<JointsDuMorceau> r(lignes.size(), JointsDuMorceau{portee, portee, false, false});
+    if (t.Ubound2() < 16) return r;
+    constexpr double kMemePoint = 0.01;
+    for (size_t i = 0; i + 1 < lignes.size(); ++i) {
+        const int a = lignes[i], b = lignes[i + 1];
+        for (const bool finA : {true, false})
+            for (const bool finB : {true, false}) {
+                fw::CurveShape a1, a2, b1, b2;
+                BordsVersLeCote(t, a, finA, a1, a2);
+                BordsVersLeCote(t, b, finB, b1, b2);
+                bool coude = false;
+                if (!fw::SharedSide(a1, a2, b1, b2, kMemePoint, coude)) continue;
+                const bool changeDeNiveau = (t(a, 0) == 1) != (t(b, 0) == 1);
+                auto marquer = [&](JointsDuMorceau& j, bool fin, int row) {
+                    (fin ? j.coudeFin : j.coudeDebut) = coude;
+                    if (dessusSeulement && changeDeNiveau && t(row, 0) == 1)
+                        (fin ? j.fin : j.debut) = portee - std::max(bandes, 1);
+                };
+                marquer(r[i], finA, a);
+                marquer(r[i + 1], finB, b);
+            }
+    }
+    return r;
+}
+
+void EtendreAuxJoints(PointDeBord (&p)[9], bool droit, const JointsDuMorceau& joints, CoinsDesJoints& coins) {
     auto segment = [&](int a, int b, int c, int d) {
         return droit ? fw::CurveShape::Line(p[c].x, p[c].y, p[d].x, p[d].y)
                      : fw::CurveShape::Cubic(p[a].x, p[a].y, p[b].x, p[b].y, p[c].x, p[c].y, p[d].x, p[d].y);
@@ -114,19 +158,27 @@ void EtendreAuxJoints(PointDeBord (&p)[9], bool droit, double portee) {
         fw::CurveShape::Cubic(p[1].x, p[1].y, p[2].x, p[2].y, p[3].x, p[3].y, p[4].x, p[4].y),
         fw::CurveShape::Cubic(p[8].x, p[8].y, p[7].x, p[7].y, p[6].x, p[6].y, p[5].x, p[5].y)};
     const double aire = fw::ControlPolygonArea(contour);
-    const fw::JointReach interieur = fw::ReachAcrossJoint(bord1, debut2, portee, aire);
-    const fw::JointReach exterieur = fw::ReachAcrossJoint(bord2, debut1, portee, aire);
+    const fw::JointReach fin = fw::ReachAcrossJoint(bord1, debut2, joints.fin, aire, joints.coudeFin);
+    const fw::JointReach debut = fw::ReachAcrossJoint(bord2, debut1, joints.debut, aire, joints.coudeDebut);
+    coins = CoinsDesJoints();
+    auto coin = [](PointDeBord (&liste)[2], int& n, const PointDeBord& q, double dx, double dy) {
+        liste[n++] = {q.x + dx, q.y + dy};
+    };
+    if (fin.afterP) coin(coins.cote48, coins.n48, p[4], fin.ax, fin.ay);
+    if (fin.beforeQ) coin(coins.cote48, coins.n48, p[8], fin.bx, fin.by);
+    if (debut.afterP) coin(coins.cote51, coins.n51, p[5], debut.ax, debut.ay);
+    if (debut.beforeQ) coin(coins.cote51, coins.n51, p[1], debut.bx, debut.by);
     auto deplacer = [&](int k, double dx, double dy) {
         p[k].x += dx;
         p[k].y += dy;
     };
-    deplacer(4, interieur.px, interieur.py);
-    deplacer(8, interieur.qx, interieur.qy);
-    deplacer(5, exterieur.px, exterieur.py);
-    deplacer(1, exterieur.qx, exterieur.qy);
+    deplacer(4, fin.px, fin.py);
+    deplacer(8, fin.qx, fin.qy);
+    deplacer(5, debut.px, debut.py);
+    deplacer(1, debut.qx, debut.qy);
     if (droit) return;
-    deplacer(3, interieur.px, interieur.py);
-    deplacer(7, interieur.qx, interieur.qy);
-    deplacer(6, exterieur.px, exterieur.py);
-    deplacer(2, exterieur.qx, exterieur.qy);
+    deplacer(3, fin.px, fin.py);
+    deplacer(7, fin.qx, fin.qy);
+    deplacer(6, debut.px, debut.py);
+    deplacer(2, debut.qx, debut.qy);
 }

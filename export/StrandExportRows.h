@@ -62,10 +62,41 @@ struct PointDeBord {
 // ring covers it.
 double PorteeDesJoints(int bande);
 
+// How a fill row meets the pieces against its two open sides: how far it
+// reaches across each (negative: drawn back off it), in page units, and
+// whether the band turns there (fw::JointSide::bend).
+struct JointsDuMorceau {
+    double fin = 0, debut = 0;  // the side p4 -> p8, the side p5 -> p1
+    bool coudeFin = false, coudeDebut = false;
+};
+
+// For each of a trait's fill rows of gradient ring `bande` of `bandes`
+// (`lignes`, as the strand layers list them), how it meets its neighbours in
+// a layer of the fills of both levels (`dessusSeulement` false: every piece
+// of the band is there, each reaching PorteeDesJoints(bande) across its
+// joints) or of the over ones only (true). The pieces found against a side
+// are those of the rows just before and after it in the list (the two halves
+// of a trait meet there). In a layer of over fills, where the band changes
+// level a piece is drawn back off the side so that the lines beneath stay
+// whole up to it, each ring a unit further back than the ring laid on it,
+// the narrowest half a unit: the layers of both levels, painted before,
+// show the band there.
+std::vector<JointsDuMorceau> JointsDesMorceaux(const DoubleArray2D& t, const std::vector<int>& lignes, int bande,
+                                               int bandes, bool dessusSeulement);
+
+// The corners that a fill row's outline passes on its two sides once it
+// reaches across them (fw::JointReach: the outer corner of a bend): between
+// p4 and p8, then between p5 and p1, in order.
+struct CoinsDesJoints {
+    PointDeBord cote48[2], cote51[2];
+    int n48 = 0, n51 = 0;
+};
+
 // The points p[1..8] of an outline row (edge 1 p1..p4, edge 2 p5..p8) with
 // the piece's two ends (edge 1's end to edge 2's end, edge 2's start to edge
-// 1's start) moved `portee` out across its joints, as the screen moves them
-// (fw::ReachAcrossJoint): an end point with the control point beside it on a
-// curved piece, the end point alone on a straight one (`droit`). Either sense
-// of the page's y axis.
-void EtendreAuxJoints(PointDeBord (&p)[9], bool droit, double portee);
+// 1's start) moved across its joints as `joints` tells, as the screen moves
+// them (fw::ReachAcrossJoint): an end point with the control point beside it
+// on a curved piece, the end point alone on a straight one (`droit`); the
+// corners the outline then passes in `coins`. Either sense of the page's y
+// axis.
+void EtendreAuxJoints(PointDeBord (&p)[9], bool droit, const JointsDuMorceau& joints, CoinsDesJoints& coins);

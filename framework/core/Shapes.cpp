@@ -73,20 +73,24 @@ void Heading(const CurveShape& c, bool atEnd, double least, double& dx, double& 
 
 }  // namespace
 
-JointReach ReachAcrossJoint(const CurveShape& arriving, const CurveShape& leaving, double depth, double area) {
+JointReach ReachAcrossJoint(const CurveShape& arriving, const CurveShape& leaving, double depth, double area,
+                            bool bend) {
     JointReach r;
     const double sx = leaving.X - arriving.X2, sy = leaving.Y - arriving.Y2;
     const double ll = sx * sx + sy * sy;
-    if (!(ll > 0) || !(ll < std::numeric_limits<double>::infinity()) || !(depth > 0) || !(area != 0) ||
-        !std::isfinite(area))
+    if (!(ll > 0) || !(ll < std::numeric_limits<double>::infinity()) || !(depth != 0) || !std::isfinite(depth) ||
+        !(area != 0) || !std::isfinite(area))
         return r;
     const double length = std::sqrt(ll);
     // u across the side, out of the piece: the piece lies to the left of
-    // P -> Q for a positive area.
+    // P -> Q for a positive area; t along it, from P to Q.
     const double side = area > 0 ? 1.0 : -1.0;
     const double ux = side * sy / length, uy = -side * sx / length;
-    const double d = std::min(depth, length / 2);
-    // The move of an end whose segment heads (hx, hy) out of the piece there:
+    const double tx = sx / length, ty = sy / length;
+    const bool back = depth < 0;
+    const double d = std::min(std::fabs(depth), length / 2);
+    // The move of an end whose segment heads (hx, hy) out of the piece there,
+    // the side's other end lying `toOther` (+1 or -1 times t) from it:
     // on along that heading, where the next piece's edge carries on, so that
     // the side moves d out (at most 2d along the heading: a side that runs
     // nearly along the edges, as where a thin band is cut along its length,
@@ -95,10 +99,27 @@ JointReach ReachAcrossJoint(const CurveShape& arriving, const CurveShape& leavin
     // cross there, as a pen nib's do where the band turns across the nib),
     // since a move of that end would leave the band; straight out by d where
     // the edge turns right back (a hook at an inner corner, where the
-    // neighbour's edge hooks the other way).
-    auto move = [&](double hx, double hy, double& mx, double& my) {
+    // neighbour's edge hooks the other way). Drawn back, the end moves back
+    // along its edge. At a bend, the end of the turn's outer edge (heading
+    // away from the other end) stays and gives a corner on the next piece's
+    // edge instead.
+    auto move = [&](double hx, double hy, double toOther, double& mx, double& my, bool& corner, double& cx,
+                    double& cy) {
         const double out = hx * ux + hy * uy;
         const double along = out > 1e-9 ? std::min(d / out, 2 * d) : 0.0;
+        if (back) {
+            mx = -along * hx;
+            my = -along * hy;
+            return;
+        }
+        if (bend && along > 0 && toOther * (hx * tx + hy * ty) < 0) {
+            // The mirror of the heading in the side: 2 (h.u) u - h.
+            corner = true;
+            cx = along * (2 * out * ux - hx);
+            cy = along * (2 * out * uy - hy);
+            mx = my = 0;
+            return;
+        }
         const double straight = out <= -0.5 ? d : 0.0;
         mx = along * hx + straight * ux;
         my = along * hy + straight * uy;
@@ -106,12 +127,31 @@ JointReach ReachAcrossJoint(const CurveShape& arriving, const CurveShape& leavin
     double inX, inY, outX, outY;
     Heading(arriving, true, 2 * d, inX, inY);
     Heading(leaving, false, 2 * d, outX, outY);
-    move(inX, inY, r.px, r.py);
-    double mx, my;
-    move(-outX, -outY, mx, my);
-    r.qx = mx;
-    r.qy = my;
+    move(inX, inY, 1.0, r.px, r.py, r.afterP, r.ax, r.ay);
+    move(-outX, -outY, -1.0, r.qx, r.qy, r.beforeQ, r.bx, r.by);
     return r;
+}
+
+bool SharedSide(const CurveShape& a1, const CurveShape& a2, const CurveShape& b1, const CurveShape& b2,
+                double tolerance, bool& bend) {
+    bend = false;
+    auto near = [&](const CurveShape& a, const CurveShape& b) {
+        return std::hypot(a.X2 - b.X2, a.Y2 - b.Y2) <= tolerance;
+    };
+    const bool straight = near(a1, b1) && near(a2, b2);
+    if (!straight && !(near(a1, b2) && near(a2, b1))) return false;
+    // The band carries on where each edge's heading at the side is the
+    // reverse of the heading of the next piece's edge that ends there.
+    const double least = std::hypot(a1.X2 - a2.X2, a1.Y2 - a2.Y2) / 4;
+    constexpr double kInLine = 0.99619469809174555;  // cos 5 degrees
+    auto turns = [&](const CurveShape& a, const CurveShape& b) {
+        double ax, ay, bx, by;
+        Heading(a, true, least, ax, ay);
+        Heading(b, true, least, bx, by);
+        return -(ax * bx + ay * by) < kInLine && (ax != 0 || ay != 0) && (bx != 0 || by != 0);
+    };
+    bend = turns(a1, straight ? b1 : b2) || turns(a2, straight ? b2 : b1);
+    return true;
 }
 
 double ControlPolygonArea(const std::vector<CurveShape>& segments) {

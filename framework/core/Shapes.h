@@ -6,6 +6,8 @@
 // (X + Scale * p.x, Y + Scale * p.y), and border widths are scaled too.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <type_traits>
 #include <vector>
@@ -43,6 +45,21 @@ struct CurveShape final : Object2D {
                             double y3);
 };
 
+// How the next piece of a band lies against an open side of a piece
+// (FigureShape::OpenSidesAreJoints).
+struct JointSide {
+    // Where the band changes level: this piece lies beneath the next (it is
+    // painted first and reaches on under it, the next one leaving the lines
+    // of this one uncovered) or above it (it does not reach back over the
+    // lines of the one beneath).
+    enum Level : uint8_t { Same, Beneath, Above };
+    Level level = Same;
+    // The band turns at the side, cut on the line that halves the turn: the
+    // next piece's edges are this one's mirrored in the side.
+    bool bend = false;
+    bool operator==(const JointSide&) const = default;
+};
+
 // A closed figure made of curve shapes joined end to start in order; filled
 // with FillColor and bordered with BorderColor/BorderWidth. Where a segment
 // does not start at the end of the one before it, a straight side joins them;
@@ -60,6 +77,9 @@ struct FigureShape final : Object2D {
     // colour that it is laid on (a band's gradient rings). Its segments hold
     // its outline as it is drawn.
     bool OpenSidesAreJoints = false;
+    // What lies against its first two open sides, in order round the outline
+    // (the closing side is the last); further sides are plain joints.
+    std::array<JointSide, 2> JointSides{};
     void Append(const CurveShape& c) { Segments.push_back(c); }
     int Count() const { return static_cast<int>(Segments.size()); }
 };
@@ -93,11 +113,31 @@ struct Group2D final : Object2D {
 // (ControlPolygonArea): the piece lies to the left of its outline, in the
 // sense of the coordinates, when it is positive. No move for a side without
 // length or a piece without area.
+//
+// A negative `depth` draws the side back into the piece: each end moves
+// back along its own edge (at most twice `depth`), so the piece stays within
+// its outline. At a `bend` (the next piece's edges are this one's mirrored in
+// the side) an end whose heading runs on outside the next piece (it turns
+// away from the side's other end: the outer corner of the turn) stays, and
+// the outline turns there along the next piece's edge, the mirror of its
+// heading, to a corner point as far out as the other end moves.
 struct JointReach {
     double px = 0, py = 0;  // the move of P
     double qx = 0, qy = 0;  // the move of Q
+    // A corner that the outline passes after P (at P + (ax, ay)) and before
+    // Q (at Q + (bx, by)), when `afterP` or `beforeQ`.
+    bool afterP = false, beforeQ = false;
+    double ax = 0, ay = 0, bx = 0, by = 0;
 };
-JointReach ReachAcrossJoint(const CurveShape& arriving, const CurveShape& leaving, double depth, double area);
+JointReach ReachAcrossJoint(const CurveShape& arriving, const CurveShape& leaving, double depth, double area,
+                            bool bend = false);
+// Whether the open side of one piece of a band, from the end of its edge
+// `a1` to the end of its edge `a2`, is the open side of another, from the end
+// of `b1` to the end of `b2` (either way round, within `tolerance`); and if
+// so, in `bend`, whether the band turns there (its edges' headings at the
+// side more than a few degrees out of line).
+bool SharedSide(const CurveShape& a1, const CurveShape& a2, const CurveShape& b1, const CurveShape& b2,
+                double tolerance, bool& bend);
 // Twice the signed area of the polygon of the segments' points (start,
 // control points, end, one segment after the other, closed).
 double ControlPolygonArea(const std::vector<CurveShape>& segments);

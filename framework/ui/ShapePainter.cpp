@@ -74,6 +74,8 @@ uint64_t HashPlaced(const Object2D& s, double ox, double oy, double scale) {
         const auto& segments = figure.Segments;
         h.Add2(Hash::Bits(s.FillColor), std::bit_cast<uint64_t>(s.Fill));
         h.Add(static_cast<uint64_t>(figure.OpenSidesAreJoints));
+        for (const JointSide& side : figure.JointSides)
+            h.Add2(static_cast<uint64_t>(side.level), static_cast<uint64_t>(side.bend));
         h.Add(static_cast<uint64_t>(segments.size()));
         for (const CurveShape& seg : segments) HashCurve(h, seg);
     }
@@ -229,28 +231,51 @@ struct PainterState {
 };
 
 // The outline of a figure whose open sides are joints, each open side moved
-// `reach` out of the figure by moving the ends of the segments beside it.
-void AppendJoinedFigure(QPainterPath& path, const std::vector<CurveShape>& segments, const Mapper& m, double reach) {
+// out of the figure by moving the ends of the segments beside it: open side
+// number s (in order round the outline, the closing side last) by
+// reach(s) device pixels, `scale` device pixels to a unit of the figure.
+template <class Reach>
+void AppendJoinedFigure(QPainterPath& path, const FigureShape& f, const Mapper& m, double scale, Reach&& reach) {
+    const std::vector<CurveShape>& segments = f.Segments;
     const size_t n = segments.size();
     const double area = ControlPolygonArea(segments);
+    size_t opened = 0;
+    for (size_t k = 0; k + 1 < n; ++k) opened += !(segments[k].X2 == segments[k + 1].X && segments[k].Y2 == segments[k + 1].Y);
     // The moves of the side after segment k (from its end to the start of
-    // the next one, the last one's closing side included).
-    auto side = [&](size_t k) {
+    // the next one, the last one's closing side included), open side s.
+    auto side = [&](size_t k, size_t s) {
         const CurveShape& a = segments[k];
         const CurveShape& b = segments[(k + 1) % n];
-        return a.X2 == b.X && a.Y2 == b.Y ? JointReach() : ReachAcrossJoint(a, b, reach, area);
+        if (a.X2 == b.X && a.Y2 == b.Y) return JointReach();
+        const JointSide kind = s < f.JointSides.size() ? f.JointSides[s] : JointSide();
+        return ReachAcrossJoint(a, b, reach(kind) / scale, area, kind.bend);
     };
-    const JointReach closing = side(n - 1);
+    const JointReach closing = side(n - 1, opened);
     JointReach before = closing;
+    size_t s = 0;
     for (size_t k = 0; k < n; ++k) {
-        const JointReach after = k + 1 < n ? side(k) : closing;
+        JointReach after;
+        if (k + 1 < n) {
+            after = side(k, s);
+            s += !(segments[k].X2 == segments[k + 1].X && segments[k].Y2 == segments[k + 1].Y);
+        } else {
+            after = closing;
+        }
         const CurveShape seg = WithEndsMoved(segments[k], before.qx, before.qy, after.px, after.py);
         const QPointF start = m(seg.X, seg.Y);
-        if (k == 0)
-            path.moveTo(start);
-        else if (start != path.currentPosition())
-            path.lineTo(start);
+        if (k == 0) {
+            if (before.beforeQ) {
+                path.moveTo(m(segments[k].X + before.bx, segments[k].Y + before.by));
+                path.lineTo(start);
+            } else {
+                path.moveTo(start);
+            }
+        } else {
+            if (before.beforeQ) path.lineTo(m(segments[k].X + before.bx, segments[k].Y + before.by));
+            if (start != path.currentPosition()) path.lineTo(start);
+        }
         AppendCurve(path, seg, m);
+        if (after.afterP) path.lineTo(m(segments[k].X2 + after.ax, segments[k].Y2 + after.ay));
         before = after;
     }
 }
@@ -277,6 +302,42 @@ int RingsBeneath(const PlacedShape* shapes, size_t i) {
     }
     return rings;
 }
+
+// The rings laid on a piece: the pieces painted right after it whose box its
+// own holds (the next piece that it does not hold begins another stack).
+int RingsAbove(const PlacedShape* shapes, size_t count, size_t i) {
+    const PlacedShape& placed = shapes[i];
+    const QRectF box = placed.box.adjusted(-1, -1, 1, 1);
+    int rings = 0;
+    for (size_t k = i + 1; k < count && k <= i + kRingWindow && rings < kMostRings; ++k) {
+        const PlacedShape& after = shapes[k];
+        if (after.jointFill == PlacedShape::kNoJoint || !box.contains(after.box)) break;
+        if (after.jointFill != placed.jointFill) ++rings;
+    }
+    return rings;
+}
+
+// How far the fill of a piece reaches across a side of the given kind, in
+// device pixels (RingsBeneath and RingsAbove counted when asked, once).
+// Across a plain joint, half a pixel and a pixel more for each ring beneath.
+// Where the band changes level, the piece on top is drawn back off the side
+// so that the lines of the one beneath stay whole up to it, each ring a pixel
+// further back than the ring laid on it (where its own edge falls, the ring
+// on it covers it), the topmost half a pixel; and the piece beneath reaches a
+// pixel past where that ring of the piece on top begins.
+struct Reaches {
+    const PlacedShape* shapes;
+    size_t count, index;
+    int beneath = -1, above = -1;
+    double operator()(const JointSide& side) {
+        if (side.level == JointSide::Same) {
+            if (beneath < 0) beneath = RingsBeneath(shapes, index);
+            return 0.5 + beneath;
+        }
+        if (above < 0) above = RingsAbove(shapes, count, index);
+        return side.level == JointSide::Beneath ? 1.5 + above : -(0.5 + above);
+    }
+};
 
 // The path of a curve shape: its start, then the curve, as QPainterPath
 // builds it (moveTo, then lineTo, quadTo or cubicTo). A line or a cubic of the
@@ -332,6 +393,7 @@ struct Painters {
     QPainter& lines;
     QPainter& fills;
     PainterState lineState, fillState;
+    size_t count = 0;  // the shapes painted
 };
 
 void PaintOne(Painters& painters, const PlacedShape* shapes, size_t index) {
@@ -356,10 +418,10 @@ void PaintOne(Painters& painters, const PlacedShape* shapes, size_t index) {
     path.setFillRule(Qt::WindingFill);
     // A piece of a larger area painted smooth reaches half a pixel across its
     // open sides, so that no line shows where it meets the next piece (a
-    // pixel more for each ring it lies on).
+    // pixel more for each ring it lies on; where the band changes level, as
+    // Reaches tells).
     if (f.OpenSidesAreJoints && state.antialias && f.Fill > 0 && !HasBorder(f, placed.scale)) {
-        const double reach = 0.5 + RingsBeneath(shapes, index);
-        AppendJoinedFigure(path, f.Segments, m, reach / std::fabs(placed.scale));
+        AppendJoinedFigure(path, f, m, std::fabs(placed.scale), Reaches{shapes, painters.count, index});
     } else {
         path.moveTo(m(f.Segments.front().X, f.Segments.front().Y));
         for (const CurveShape& seg : f.Segments) {
@@ -460,12 +522,19 @@ void PaintShapes(QImage& image, const std::vector<PlacedShape>& shapes, bool ant
 
 void PaintShapes(QImage& image, const PlacedShape* shapes, size_t count, bool antialias, int threads,
                  const QRegion* clip) {
-    const BandPlan plan = PlanBands(
-        image.width(), image.height(), count, [&](size_t i) { return shapes[i].box; }, threads, clip);
+    // A piece whose fill reaches across its joints paints past its box by up
+    // to twice its reach (along its edges): the bands it can touch.
+    auto box = [&](size_t i) {
+        const PlacedShape& placed = shapes[i];
+        if (placed.jointFill == PlacedShape::kNoJoint) return placed.box;
+        const double reach = 1.5 + std::max(RingsBeneath(shapes, i), RingsAbove(shapes, count, i));
+        return placed.box.adjusted(-2 * reach, -2 * reach, 2 * reach, 2 * reach);
+    };
+    const BandPlan plan = PlanBands(image.width(), image.height(), count, box, threads, clip);
     PaintBands(image, plan, threads, [&](QPainter& lines, QPainter& fills) {
         lines.setRenderHint(QPainter::Antialiasing, antialias);
         fills.setRenderHint(QPainter::Antialiasing, antialias);
-        Painters painters{lines, fills, {}, {}};
+        Painters painters{lines, fills, {}, {}, count};
         painters.lineState.antialias = painters.fillState.antialias = antialias;
         return [shapes, painters = std::move(painters)](int i) mutable {
             PaintOne(painters, shapes, static_cast<size_t>(i));

@@ -334,6 +334,63 @@ TEST(OutlinePieceDrawers, CurvedDrawerDrawsEdgesAndFillAndExportsInTraitDirectio
     EXPECT_EQ(Ligne(d.doc.ArrayTraitsContourFondDessous, 1), dessous);
 }
 
+// The side where a trait's two halves meet is marked on each half's fill
+// figure (its first open side; the closing side, at the link, is a plain
+// joint): where the band changes level, which half lies beneath, and whether
+// the band turns there.
+TEST(OutlinePieceDrawers, TheSideWhereTheHalvesMeetIsMarked) {
+    struct Cas {
+        const char* nom;
+        char codeA, codeB;
+        bool tournant;  // the halves meet at a quarter turn (a star tip), else in line
+        bool seRejoignent;
+        fw::JointSide a, b;
+    };
+    const fw::JointSide pareil{}, coude{fw::JointSide::Same, true};
+    const Cas cas[] = {
+        {"over to under", '1', '1', false, true, {fw::JointSide::Above, false}, {fw::JointSide::Beneath, false}},
+        {"under to over", '2', '2', false, true, {fw::JointSide::Beneath, false}, {fw::JointSide::Above, false}},
+        {"over all along", '1', '2', false, true, pareil, pareil},
+        {"star tip, over to under", '1', '1', true, true, {fw::JointSide::Above, true}, {fw::JointSide::Beneath, true}},
+        {"star tip, under all along", '2', '3', true, true, coude, coude},
+        // Pieces of a divided trait: the halves' pieces do not meet.
+        {"halves apart", '1', '1', false, false, pareil, pareil},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        MorceauContour m = Contour(c.codeA, c.codeB);
+        auto poser = [&](int premier, double x0, double y0, double x3, double y3) {
+            const double v[8] = {x0, y0, (2 * x0 + x3) / 3, (2 * y0 + y3) / 3, (x0 + 2 * x3) / 3, (y0 + 2 * y3) / 3, x3, y3};
+            for (int k = 0; k < 8; ++k) m[premier + k] = v[k];
+        };
+        // Half A along x from the link to the middle at x = 10, band 4 wide;
+        // half B from the trait's far end to the middle.
+        poser(1, 0, 0, 10, 0);
+        poser(9, 0, 4, c.tournant ? 6 : 10, 4);
+        const double decale = c.seRejoignent ? 0 : 2;
+        if (c.tournant) {
+            poser(17, 10, 20, 10, 0);
+            poser(25, 6, 20, 6, 4);
+        } else {
+            poser(17, 20, 0, 10 + decale, 0);
+            poser(25, 20, 4, 10 + decale, 4);
+        }
+        Doc d;
+        B_4_CalculTraitsContours1Array(d.doc, m);
+        const PlacementsDemiTraits place = RegleDessusDessous(c.codeA, c.codeB);
+        const fw::Group2D& dessus = *d.doc.BandelettesFondDessusGroup2D;
+        const fw::Group2D& dessous = *d.doc.BandelettesFondDessousGroup2D;
+        int pris[2] = {0, 0};
+        for (int demi = 0; demi < 2; ++demi) {
+            const bool estDessus = (demi == 0 ? place.a : place.b) == Placement::Dessus;
+            const fw::FigureShape& f = Figure(estDessus ? dessus : dessous, pris[estDessus]++);
+            EXPECT_TRUE(f.OpenSidesAreJoints);
+            EXPECT_EQ(f.JointSides[0], demi == 0 ? c.a : c.b) << "half " << demi;
+            EXPECT_EQ(f.JointSides[1], fw::JointSide()) << "half " << demi;
+        }
+    }
+}
+
 TEST(OutlinePieceDrawers, StraightTwinDrawsSixSegmentsAndTheCurvedRows) {
     Doc curved, straight;
     curved.doc.ModeExport = straight.doc.ModeExport = true;

@@ -81,6 +81,22 @@ void Verifier(const joints::Cas& c, Format format = Format::SVG) {
             joints::PireEcart(morceaux, joints, {*rendu, n.doc.OrigineXDocument, haut, double(zoom)}, 3);
         EXPECT_GT(pire.mesures, 1000 * zoom) << zoom;
         EXPECT_LE(pire.ecart, kEcartAdmis) << zoom * 100 << " %: " << pire.Texte();
+        if (c.degrade && svg) {
+            // In the SVG, the lines where the band changes level stay whole
+            // up to the joint, and no ring shows outside its pieces (star
+            // tips).
+            const joints::Vue vue{*rendu, n.doc.OrigineXDocument, haut, double(zoom)};
+            // (At the page's own size a line a pixel wide does not show
+            // its middle steadily enough for the measure.)
+            if (zoom > 1) {
+                const joints::LigneCachee lignes = joints::LignesCacheesAuxJoints(morceaux, joints, vue, true);
+                EXPECT_GT(lignes.mesures, 100) << zoom;
+                EXPECT_LE(lignes.ecart, 40) << zoom * 100 << " %, where the band changes level: " << lignes.Texte();
+            }
+            const joints::FondDehors dehors = joints::FondHorsDesMorceaux(morceaux, joints, vue, n.doc.CouleurFondCanvas);
+            EXPECT_GT(dehors.mesures, 100) << zoom;
+            EXPECT_LE(dehors.ecart, 8) << zoom * 100 << " %, a ring outside its pieces: " << dehors.Texte();
+        }
         // VM_JOINTS_IMAGES=<folder> keeps the renderings, for looking at them.
         if (const char* dossier = std::getenv("VM_JOINTS_IMAGES"))
             rendu->Save(fw::FolderItem::FromPath(std::string(dossier) + "/" + c.nom + (svg ? " svg " : " ai ") +
@@ -109,9 +125,9 @@ TEST(JointsDesFondsAI, AucunFiletDansLeFichierRendu) {
 TEST(JointsDesFondsAI, AucunFiletDansLesBandesDegradees) {
     VM_OUTILS_REQUIS("gs");
     Globals::LangueCompilation = "english";
-    // Alhambra's rings are left out: at its star tips an inner ring reaches
-    // past the corner of its outlines (on the screen and in the SVG alike),
-    // which shows at 288 dpi.
+    // Alhambra's rings are left out: at 288 dpi Ghostscript's smoothing of
+    // the outlines where they turn at the star tips strays beyond what the
+    // measure allows for a line (the rendering shows no fill outside them).
     for (const joints::Cas& c : joints::LesCasDegrades())
         if (std::string(c.methode) != "Alhambra") Verifier(c, Format::AI);
 }

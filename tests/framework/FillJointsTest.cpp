@@ -182,3 +182,95 @@ TEST(PiecesJointes, PeintesNettesLesMemesPixels) {
 }
 
 }  // namespace
+
+namespace {
+
+// A side drawn back into the piece (negative depth) and a side where the
+// band turns, cut on the line halving the turn.
+struct CasCoude {
+    const char* nom;
+    fw::CurveShape arrivee, depart;
+    double depth;
+    bool coude;
+    double px, py, qx, qy;  // the moves of P and Q
+    bool apresP, avantQ;    // the corners the outline passes
+    double ax, ay, bx, by;
+};
+
+TEST(ReachAcrossJoint, DrawnBackAndAtABend) {
+    const double r = std::sqrt(0.5);
+    // A band 4 wide along x that turns a quarter left (up) at x = 10: its
+    // outer edge y = 0 ends at P (10, 0), its inner edge y = 4 at Q (6, 4);
+    // the next piece's edges run up x = 10 and x = 6.
+    const fw::CurveShape exterieur = fw::CurveShape::Line(0, 0, 10, 0), interieur = fw::CurveShape::Line(6, 4, 0, 4);
+    const CasCoude cas[] = {
+        // Drawn back, each end moves back along its own edge.
+        {"square cut drawn back", fw::CurveShape::Line(0, 0, 10, 0), fw::CurveShape::Line(10, 4, 0, 4), -0.5, false,
+         -0.5, 0, -0.5, 0, false, false, 0, 0, 0, 0},
+        {"slanted cut drawn back", fw::CurveShape::Line(0, 0, 10, 0), fw::CurveShape::Line(14, 4, 0, 4), -0.5, false,
+         -2 * 0.5 * r, 0, -2 * 0.5 * r, 0, false, false, 0, 0, 0, 0},
+        {"bend drawn back", exterieur, interieur, -0.5, true, -2 * 0.5 * r, 0, -2 * 0.5 * r, 0, false, false, 0, 0, 0, 0},
+        // Taken as a plain joint, the outer edge runs on past the corner,
+        // out of the band (x > 10).
+        {"bend taken as a plain joint", exterieur, interieur, 0.5, false, 2 * 0.5 * r, 0, 2 * 0.5 * r, 0, false, false,
+         0, 0, 0, 0},
+        // At the bend the outer corner stays and the outline turns up the
+        // next piece's outer edge as far as the inner end moves on along its
+        // own edge, into the next piece.
+        {"bend", exterieur, interieur, 0.5, true, 0, 0, 2 * 0.5 * r, 0, true, false, 0, 2 * 0.5 * r, 0, 0},
+        // The same band the other way round: the outer corner is Q.
+        {"bend, outline the other way", fw::CurveShape::Line(0, 4, 6, 4), fw::CurveShape::Line(10, 0, 0, 0), 0.5, true,
+         2 * 0.5 * r, 0, 0, 0, false, true, 0, 0, 0, 2 * 0.5 * r},
+        // A bend of a square cut: both ends carry on along their edges.
+        {"square cut at a bend", fw::CurveShape::Line(0, 0, 10, 0), fw::CurveShape::Line(10, 4, 0, 4), 0.5, true,
+         0.5, 0, 0.5, 0, false, false, 0, 0, 0, 0},
+    };
+    for (const CasCoude& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const double aire = fw::ControlPolygonArea({c.arrivee, c.depart});
+        const fw::JointReach m = fw::ReachAcrossJoint(c.arrivee, c.depart, c.depth, aire, c.coude);
+        EXPECT_NEAR(m.px, c.px, 1e-12);
+        EXPECT_NEAR(m.py, c.py, 1e-12);
+        EXPECT_NEAR(m.qx, c.qx, 1e-12);
+        EXPECT_NEAR(m.qy, c.qy, 1e-12);
+        EXPECT_EQ(m.afterP, c.apresP);
+        EXPECT_EQ(m.beforeQ, c.avantQ);
+        EXPECT_NEAR(m.ax, c.ax, 1e-12);
+        EXPECT_NEAR(m.ay, c.ay, 1e-12);
+        EXPECT_NEAR(m.bx, c.bx, 1e-12);
+        EXPECT_NEAR(m.by, c.by, 1e-12);
+    }
+}
+
+struct CasPartage {
+    const char* nom;
+    fw::CurveShape b1, b2;  // the other piece's edges, towards the side
+    bool partage, coude;
+};
+
+TEST(SharedSide, TheSameSideAndWhetherTheBandTurnsThere) {
+    // Piece a: a band 4 wide along x, its side at x = 10.
+    const fw::CurveShape a1 = fw::CurveShape::Line(0, 0, 10, 0), a2 = fw::CurveShape::Line(0, 4, 10, 4);
+    const double c3 = 10 * std::cos(3 * M_PI / 180), s3 = 10 * std::sin(3 * M_PI / 180);
+    const CasPartage cas[] = {
+        {"band carrying on", fw::CurveShape::Line(20, 0, 10, 0), fw::CurveShape::Line(20, 4, 10, 4), true, false},
+        {"edges the other way round", fw::CurveShape::Line(20, 4, 10, 4), fw::CurveShape::Line(20, 0, 10, 0), true, false},
+        {"curved edges meeting in line", fw::CurveShape::Cubic(20, 8, 14, 0, 12, 0, 10, 0),
+         fw::CurveShape::Cubic(20, 12, 14, 4, 12, 4, 10, 4), true, false},
+        {"turning by 3 degrees", fw::CurveShape::Line(10 + c3, -s3, 10, 0), fw::CurveShape::Line(10 + c3, 4 - s3, 10, 4),
+         true, false},
+        {"turning a quarter", fw::CurveShape::Line(10, 10, 10, 0), fw::CurveShape::Line(14, 10, 10, 4), true, true},
+        {"one edge turning", fw::CurveShape::Line(20, 0, 10, 0), fw::CurveShape::Line(14, 10, 10, 4), true, true},
+        {"a side a little apart", fw::CurveShape::Line(20, 0, 10.1, 0), fw::CurveShape::Line(20, 4, 10.1, 4), false,
+         false},
+        {"sharing one end only", fw::CurveShape::Line(20, 0, 10, 0), fw::CurveShape::Line(20, 5, 10, 5), false, false},
+    };
+    for (const CasPartage& c : cas) {
+        SCOPED_TRACE(c.nom);
+        bool coude = true;
+        EXPECT_EQ(fw::SharedSide(a1, a2, c.b1, c.b2, 0.01, coude), c.partage);
+        EXPECT_EQ(coude, c.coude);
+    }
+}
+
+}  // namespace

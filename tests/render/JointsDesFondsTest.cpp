@@ -47,3 +47,49 @@ TEST(JointsDesFonds, AucunFiletDansLesBandesDegradees) {
 }
 
 }  // namespace
+
+namespace {
+
+// Calls f(morceaux, joints, vue) for the knot of each gradient case drawn
+// on the canvas, at its own size and four times larger.
+template <class F>
+void PourChaqueVueDegradee(F&& f) {
+    for (const joints::Cas& c : joints::LesCasDegrades()) {
+        SCOPED_TRACE(c.nom);
+        joints::Noeud n(c);
+        const joints::Morceaux morceaux(n.doc);
+        const std::vector<joints::Joint> joints = joints::JointsDesFonds(morceaux);
+        const fw::PicturePtr grand = n.Agrandie(4);
+        for (const joints::Vue& vue : {joints::Vue{n.Image(), 0, 0, 1}, joints::Vue{*grand, 0, 0, 4}}) {
+            SCOPED_TRACE(vue.zoom * 100);
+            f(n, morceaux, joints, vue);
+        }
+    }
+}
+
+// The lines that end where a band changes level (the under half's outlines
+// and median line, painted before the over half's fill) stay whole up to
+// the joint: the fill of the half on top does not reach back over them.
+TEST(JointsDesFonds, LesLignesRestentEntieresOuLaBandeChangeDeNiveau) {
+    PourChaqueVueDegradee([](joints::Noeud&, const joints::Morceaux& morceaux, const std::vector<joints::Joint>& joints,
+                             const joints::Vue& vue) {
+        const joints::LigneCachee changements = joints::LignesCacheesAuxJoints(morceaux, joints, vue, true);
+        EXPECT_GT(changements.mesures, 300);
+        EXPECT_LE(changements.ecart, 40) << "where the band changes level: " << changements.Texte();
+    });
+}
+
+// Near the joints of the gradient rings (the tips of stars among them,
+// where a band turns at the joint) no pixel shows a ring's fill outside its
+// pieces, over the ring it lies on, beyond the smoothing of its edge and its
+// outline.
+TEST(JointsDesFonds, AucunAnneauHorsDeSesMorceauxAuxJoints) {
+    PourChaqueVueDegradee([](joints::Noeud& n, const joints::Morceaux& morceaux,
+                             const std::vector<joints::Joint>& joints, const joints::Vue& vue) {
+        const joints::FondDehors dehors = joints::FondHorsDesMorceaux(morceaux, joints, vue, n.doc.CouleurFondCanvas);
+        EXPECT_GT(dehors.mesures, 100);
+        EXPECT_LE(dehors.ecart, 8) << dehors.Texte();
+    });
+}
+
+}  // namespace

@@ -38,6 +38,7 @@ struct Joint {
 // A straight piece of a stroked line, with the line's width.
 struct Trait {
     double x1, y1, x2, y2, largeur;
+    fw::Color couleur{};
     double Distance(double x, double y) const {
         const double dx = x2 - x1, dy = y2 - y1, dd = dx * dx + dy * dy;
         const double t = dd > 0 ? std::clamp(((x - x1) * dx + (y - y1) * dy) / dd, 0.0, 1.0) : 0.0;
@@ -52,6 +53,7 @@ struct Trait {
 struct Morceaux {
     struct Figure {
         bool dessus = false;
+        fw::Color fond{};
         QPainterPath chemin;
         QRectF boite;
     };
@@ -123,6 +125,7 @@ private:
             const int numero = static_cast<int>(figures.size());
             Figure fig;
             fig.dessus = dessus;
+            fig.fond = f->FillColor;
             fig.chemin.setFillRule(Qt::WindingFill);  // as the painter fills
             const auto& s = f->Segments;
             fig.chemin.moveTo(p(s.front().X, s.front().Y));
@@ -167,7 +170,7 @@ private:
                     qx = u * u * c->X + 2 * u * t * c->ControlX[0] + t * t * c->X2;
                     qy = u * u * c->Y + 2 * u * t * c->ControlY[0] + t * t * c->Y2;
                 }
-                out.push_back({x(px), y(py), x(qx), y(qy), w});
+                out.push_back({x(px), y(py), x(qx), y(qy), w, c->BorderColor});
                 px = qx;
                 py = qy;
             }
@@ -283,6 +286,171 @@ inline Pire PireEcart(const Morceaux& m, const std::vector<Joint>& joints, const
                     pire.apres = b;
                 }
             }
+        }
+    }
+    return pire;
+}
+
+// How much of the lines that end on the joints a picture hides near the
+// joint: for each outline or median line piece that ends on a joint
+// (within 0.05 canvas px), the farthest that a pixel on its middle, up to 3
+// picture pixels back from the joint, strays from the line's colour, beyond
+// the farthest a pixel on its middle 4 to 6 picture pixels back does (the
+// line's own look). A fill that reaches over the end of a line pulls the
+// pixels there to the fill's colour. Points that another band covers are
+// left out. `changements`: only the joints where the band changes level (one
+// figure under, the other over), else only the others.
+struct LigneCachee {
+    double ecart = 0;  // the worst line end's excess
+    double x = 0, y = 0;
+    int mesures = 0;  // the line ends measured
+    std::string Texte() const {
+        return "worst " + std::to_string(ecart) + " at " + std::to_string(x) + "," + std::to_string(y) + " (" +
+               std::to_string(mesures) + " line ends)";
+    }
+};
+
+inline LigneCachee LignesCacheesAuxJoints(const Morceaux& m, const std::vector<Joint>& joints, const Vue& vue,
+                                          bool changements) {
+    LigneCachee pire;
+    auto distance = [](fw::Color a, fw::Color b) {
+        return std::hypot(double(a.r) - b.r, double(a.g) - b.g, double(a.b) - b.b);
+    };
+    for (const Joint& j : joints) {
+        const bool change = m.figures[static_cast<size_t>(j.figure1)].dessus != m.figures[static_cast<size_t>(j.figure2)].dessus;
+        if (change != changements) continue;
+        const Trait cote{j.x1, j.y1, j.x2, j.y2, 0};
+        for (const std::vector<Trait>& calque : m.traits)
+            for (const Trait& t : calque)
+                for (int bout = 0; bout < 2; ++bout) {
+                    const double ex = bout ? t.x2 : t.x1, ey = bout ? t.y2 : t.y1;
+                    const double ox = bout ? t.x1 : t.x2, oy = bout ? t.y1 : t.y2;
+                    if (cote.Distance(ex, ey) > 0.05) continue;
+                    const double l = std::hypot(ox - ex, oy - ey);
+                    if (l < 1e-9) continue;
+                    const double ux = (ox - ex) / l, uy = (oy - ey) / l;
+                    auto pire_entre = [&](double de, double a) {
+                        double e = -1;
+                        for (double s = de; s <= a; s += 0.25) {
+                            const double x = ex + s / vue.zoom * ux, y = ey + s / vue.zoom * uy;
+                            if (!vue.Dedans(x, y) || m.Couvert(j, x, y, 0.5)) return -1.0;
+                            e = std::max(e, distance(vue.Pixel(x, y), t.couleur));
+                        }
+                        return e;
+                    };
+                    const double pres = pire_entre(0.25, 3), loin = pire_entre(4, 6);
+                    if (pres < 0 || loin < 0) continue;
+                    ++pire.mesures;
+                    if (pres - loin > pire.ecart) {
+                        pire.ecart = pres - loin;
+                        pire.x = ex;
+                        pire.y = ey;
+                    }
+                }
+    }
+    return pire;
+}
+
+// Whether a picture shows the fill of a piece outside the pieces of its band
+// near a joint's two ends (where the fill reaching across the joint could
+// run out of the band, as at the outer corner of a bend): the worst pixel,
+// within 6 picture pixels of a joint's end, whose point lies more than a
+// picture pixel outside both figures of the joint and more than a pixel
+// beyond every line, that is not the colour of what lies beneath there (the
+// last figure painted before the two that holds it with a pixel to spare,
+// else the canvas colour `canevas`, when `surLeCanevas`; otherwise only a
+// figure of the same level among the 8 painted just before counts, the
+// rings of the band that the joint's figures lie on, and the other points
+// are left out) but nearer to the fill of the joint's figures. Points that a figure painted after the joint's covers, or that
+// no figure before holds clear of its edge, are left out.
+struct FondDehors {
+    double ecart = 0;  // how far the worst pixel strays from what lies beneath, towards the fill
+    double x = 0, y = 0;
+    int mesures = 0;
+    std::string Texte() const {
+        return "worst " + std::to_string(ecart) + " at " + std::to_string(x) + "," + std::to_string(y) + " (" +
+               std::to_string(mesures) + " points)";
+    }
+};
+
+inline FondDehors FondHorsDesMorceaux(const Morceaux& m, const std::vector<Joint>& joints, const Vue& vue,
+                                      fw::Color canevas, bool surLeCanevas = false) {
+    FondDehors pire;
+    auto distance = [](fw::Color a, fw::Color b) {
+        return std::hypot(double(a.r) - b.r, double(a.g) - b.g, double(a.b) - b.b);
+    };
+    const double pixel = 1 / vue.zoom;
+    auto disque = [&](const QPainterPath& p, double x, double y, double r) {
+        if (p.contains(QPointF(x, y))) return true;
+        for (int k = 0; k < 16; ++k) {
+            const double a = k * 0.39269908169872414;
+            if (p.contains(QPointF(x + r * std::cos(a), y + r * std::sin(a)))) return true;
+        }
+        return false;
+    };
+    auto dedansPartout = [&](const QPainterPath& p, double x, double y, double r) {
+        if (!p.contains(QPointF(x, y))) return false;
+        for (int k = 0; k < 16; ++k) {
+            const double a = k * 0.39269908169872414;
+            if (!p.contains(QPointF(x + r * std::cos(a), y + r * std::sin(a)))) return false;
+        }
+        return true;
+    };
+    for (const Joint& j : joints) {
+        const Morceaux::Figure& a = m.figures[static_cast<size_t>(j.figure1)];
+        const Morceaux::Figure& b = m.figures[static_cast<size_t>(j.figure2)];
+        // The lines of both levels that pass near the joint.
+        std::vector<Trait> pres;
+        {
+            const double x0 = std::min(j.x1, j.x2) - 10 * pixel, x1 = std::max(j.x1, j.x2) + 10 * pixel;
+            const double y0 = std::min(j.y1, j.y2) - 10 * pixel, y1 = std::max(j.y1, j.y2) + 10 * pixel;
+            for (const std::vector<Trait>& calque : m.traits)
+                for (const Trait& t : calque)
+                    if (std::max(t.x1, t.x2) >= x0 && std::min(t.x1, t.x2) <= x1 && std::max(t.y1, t.y2) >= y0 &&
+                        std::min(t.y1, t.y2) <= y1)
+                        pres.push_back(t);
+        }
+        const size_t premiere = static_cast<size_t>(std::min(j.figure1, j.figure2));
+        for (int bout = 0; bout < 2; ++bout) {
+            const double ex = bout ? j.x2 : j.x1, ey = bout ? j.y2 : j.y1;
+            for (double dx = -6; dx <= 6; dx += 0.5)
+                for (double dy = -6; dy <= 6; dy += 0.5) {
+                    const double x = ex + dx * pixel, y = ey + dy * pixel;
+                    if (!vue.Dedans(x, y) || disque(a.chemin, x, y, pixel) || disque(b.chemin, x, y, pixel)) continue;
+                    bool prochedUnTrait = false;
+                    for (const Trait& t : pres)
+                        if (t.Distance(x, y) < std::max(t.largeur * vue.zoom, 1.0) / 2 * pixel + 1.5 * pixel) {
+                            prochedUnTrait = true;
+                            break;
+                        }
+                    if (prochedUnTrait || m.Couvert(j, x, y, pixel)) continue;
+                    // What lies beneath: the last figure before the two that holds the point.
+                    fw::Color dessous = canevas;
+                    bool net = true, trouve = false;
+                    for (size_t f = premiere; f-- > 0 && (surLeCanevas || f + 8 >= premiere);) {
+                        const Morceaux::Figure& fig = m.figures[f];
+                        if (!surLeCanevas && fig.dessus != a.dessus) continue;
+                        if (!fig.boite.adjusted(-pixel, -pixel, pixel, pixel).contains(x, y)) continue;
+                        if (dedansPartout(fig.chemin, x, y, pixel)) {
+                            dessous = fig.fond;
+                            trouve = true;
+                            break;
+                        }
+                        if (disque(fig.chemin, x, y, pixel)) {
+                            net = false;
+                            break;
+                        }
+                    }
+                    if (!net || (!trouve && !surLeCanevas)) continue;
+                    ++pire.mesures;
+                    const fw::Color vu = vue.Pixel(x, y);
+                    const double e = distance(vu, dessous);
+                    if (distance(vu, a.fond) < e && e > pire.ecart) {
+                        pire.ecart = e;
+                        pire.x = x;
+                        pire.y = y;
+                    }
+                }
         }
     }
     return pire;
