@@ -43,14 +43,22 @@ public:
         nx_ = static_cast<size_t>(std::floor((gx1 - gx0) / taille_)) + 1;
         ny_ = static_cast<size_t>(std::floor((gy1 - gy0) / taille_)) + 1;
         // Each cell's boxes, one after the other in one array.
+        // (The cells of each box found once for both passes.)
         debut_.assign(nx_ * ny_ + 1, 0);
-        for (size_t r : inscrits) PourLesCellules(boites[r], w, [&](size_t c) { ++debut_[c + 1]; });
+        plages_.resize(inscrits.size());
+        for (size_t i = 0; i < inscrits.size(); ++i) {
+            Plage& p = plages_[i];
+            p.vide = !Cellules(boites[inscrits[i]], w, p);
+            if (!p.vide) PourLaPlage(p, [&](size_t c) { ++debut_[c + 1]; });
+        }
         for (size_t c = 1; c < debut_.size(); ++c) debut_[c] += debut_[c - 1];
         inscrits_.resize(debut_.back());
         place_.assign(debut_.begin(), debut_.end() - 1);
-        for (size_t r : inscrits) PourLesCellules(boites[r], w, [&](size_t c) { inscrits_[place_[c]++] = r; });
+        for (size_t i = 0; i < inscrits.size(); ++i)
+            if (!plages_[i].vide) PourLaPlage(plages_[i], [&](size_t c) { inscrits_[place_[c]++] = inscrits[i]; });
         inscrit_.assign(boites.size(), 0);
         for (size_t r : inscrits) inscrit_[r] = 1;
+        croissants_ = std::is_sorted(inscrits.begin(), inscrits.end());
     }
 
     // What one walk over the boxes keeps: by box, the last u it was met
@@ -72,9 +80,13 @@ public:
     void VoisinsDe(const std::vector<Boite>& boites, size_t u, Visite& v, F&& f) const {
         if (nx_ == 0) return;
         v.vus.clear();
+        // Inscribed in rising order, each cell's boxes rise: for an inscribed
+        // u the walk ends at u.
+        const bool jusquA = inscrit_[u] && croissants_;
         PourLesCellules(boites[u], 0, [&](size_t c) {
             for (size_t k = debut_[c]; k < debut_[c + 1]; ++k) {
                 const size_t r = inscrits_[k];
+                if (jusquA && r >= u) break;
                 if (r != u && v.vu[r] != u && !(inscrit_[u] && r > u)) v.vu[r] = u, v.vus.push_back(r);
             }
         });
@@ -97,28 +109,49 @@ private:
         return std::isfinite(b.x0) && std::isfinite(b.y0) && std::isfinite(b.x1) && std::isfinite(b.y1);
     }
 
-    // The cells of the grid that box b, `marge` larger, touches.
-    template <typename Boite, typename F>
-    void PourLesCellules(const Boite& b, double marge, F&& f) const {
-        if (nx_ == 0 || !Finie(b)) return;
+    // The columns x0..x1 and rows y0..y1 of cells a box touches.
+    struct Plage {
+        size_t x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+        bool vide = true;
+    };
+
+    // The cells of the grid that box b, `marge` larger, touches, in p:
+    // false where it touches none.
+    template <typename Boite>
+    bool Cellules(const Boite& b, double marge, Plage& p) const {
+        if (nx_ == 0 || !Finie(b)) return false;
         // A box spread over a great many widths is left as it is.
         if ((std::floor((b.x1 - b.x0 + 2 * marge) / w_) + 1) * (std::floor((b.y1 - b.y0 + 2 * marge) / w_) + 1) > 4096)
-            return;
+            return false;
         const double cx0 = std::floor((b.x0 - marge - gx0_) / taille_), cx1 = std::floor((b.x1 + marge - gx0_) / taille_);
         const double cy0 = std::floor((b.y0 - marge - gy0_) / taille_), cy1 = std::floor((b.y1 + marge - gy0_) / taille_);
         const double mx = static_cast<double>(nx_ - 1), my = static_cast<double>(ny_ - 1);
-        if (cx1 < 0 || cy1 < 0 || cx0 > mx || cy0 > my) return;
-        const auto x0 = static_cast<size_t>(std::max(cx0, 0.0)), x1 = static_cast<size_t>(std::min(cx1, mx));
-        const auto y0 = static_cast<size_t>(std::max(cy0, 0.0)), y1 = static_cast<size_t>(std::min(cy1, my));
-        for (size_t y = y0; y <= y1; ++y)
-            for (size_t x = x0; x <= x1; ++x) f(y * nx_ + x);
+        if (cx1 < 0 || cy1 < 0 || cx0 > mx || cy0 > my) return false;
+        p.x0 = static_cast<size_t>(std::max(cx0, 0.0)), p.x1 = static_cast<size_t>(std::min(cx1, mx));
+        p.y0 = static_cast<size_t>(std::max(cy0, 0.0)), p.y1 = static_cast<size_t>(std::min(cy1, my));
+        return true;
+    }
+
+    template <typename F>
+    void PourLaPlage(const Plage& p, F&& f) const {
+        for (size_t y = p.y0; y <= p.y1; ++y)
+            for (size_t x = p.x0; x <= p.x1; ++x) f(y * nx_ + x);
+    }
+
+    // The cells of the grid that box b, `marge` larger, touches.
+    template <typename Boite, typename F>
+    void PourLesCellules(const Boite& b, double marge, F&& f) const {
+        Plage p;
+        if (Cellules(b, marge, p)) PourLaPlage(p, f);
     }
 
     double w_ = 1, gx0_ = 0, gy0_ = 0, taille_ = 1;
     size_t nx_ = 0, ny_ = 0;
     // By cell c, from debut_[c] to debut_[c + 1] in inscrits_, its boxes.
     std::vector<size_t> debut_, inscrits_, place_;
+    std::vector<Plage> plages_;  // by inscribed box, while ranging
     std::vector<char> inscrit_;  // by box, inscribed
+    bool croissants_ = false;    // inscribed in rising order
     Visite visite_;
 };
 

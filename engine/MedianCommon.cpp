@@ -961,16 +961,31 @@ private:
                 if (la == lb) return false;
         const double loin = kLignes * w_;
         if (a.x1 + loin < b.x0 || b.x1 + loin < a.x0 || a.y1 + loin < b.y0 || b.y1 + loin < a.y0) return false;
-        // The least the two lines can lie apart, from their halves' chords.
-        double auMoins = 1e300;
-        for (int h = 0; h < 2; ++h)
-            for (int g = 0; g < 2; ++g)
-                auMoins = std::min(auMoins, std::sqrt(Distance2Segments(a.chemin[static_cast<size_t>(3 * h)],
-                                                                        a.chemin[static_cast<size_t>(3 * h + 3)],
-                                                                        b.chemin[static_cast<size_t>(3 * g)],
-                                                                        b.chemin[static_cast<size_t>(3 * g + 3)])) -
-                                                (h == 0 ? a.ecartA : a.ecartB) - (g == 0 ? b.ecartA : b.ecartB));
-        if (auMoins >= loin && auMoins - a.portee >= kOnglets * w_ && auMoins - b.portee >= kOnglets * w_) return false;
+        // The least the two lines can lie apart, from their halves' chords:
+        // at that distance or more they are clear of each other.
+        auto degages = [&](double m) {
+            return m >= loin && m - a.portee >= kOnglets * w_ && m - b.portee >= kOnglets * w_;
+        };
+        // The boxes of two chords lie no farther apart than the chords (less
+        // a margin for rounding): a pair whose boxes are clear is clear, and
+        // one pair that is not makes the whole not.
+        bool clairs = true;
+        for (int h = 0; h < 2 && clairs; ++h)
+            for (int g = 0; g < 2 && clairs; ++g) {
+                const Point2D a0 = a.chemin[static_cast<size_t>(3 * h)], a1 = a.chemin[static_cast<size_t>(3 * h + 3)];
+                const Point2D b0 = b.chemin[static_cast<size_t>(3 * g)], b1 = b.chemin[static_cast<size_t>(3 * g + 3)];
+                const double ea = h == 0 ? a.ecartA : a.ecartB, eb = g == 0 ? b.ecartA : b.ecartB;
+                const double gx = std::max({0.0, std::min(b0.x, b1.x) - std::max(a0.x, a1.x),
+                                            std::min(a0.x, a1.x) - std::max(b0.x, b1.x)});
+                const double gy = std::max({0.0, std::min(b0.y, b1.y) - std::max(a0.y, a1.y),
+                                            std::min(a0.y, a1.y) - std::max(b0.y, b1.y)});
+                const double echelle = std::max({w_, std::fabs(a0.x), std::fabs(a0.y), std::fabs(a1.x), std::fabs(a1.y),
+                                                 std::fabs(b0.x), std::fabs(b0.y), std::fabs(b1.x), std::fabs(b1.y)});
+                if (degages(std::sqrt(gx * gx + gy * gy) - 1e-7 * echelle - ea - eb)) continue;
+                const double m = std::sqrt(Distance2Segments(a0, a1, b0, b1)) - ea - eb;
+                if (!std::isnan(m)) clairs = degages(m);  // (a distance not a number says nothing)
+            }
+        if (clairs) return false;
         // The legs of each that come within that distance of the other's box
         // (the box holds the mitre points too).
         auto pres = [loin](const Voisin& t, const Voisin& de, std::array<int, kPoints>& jambes) {
