@@ -480,7 +480,6 @@ public:
         return r;
     }
 
-
     // The steep-crossing bound of Point, where it holds; else r as it is.
     AuDela Raide(int q, bool avant, const AuDela& r) const {
         const Corner& coin = coins_.Row(q);
@@ -665,10 +664,10 @@ private:
     }
     // Whether the crossing that corner q shares with corner v lies on a link
     // running into a corner of theirs narrower than kCoinEtroit, where the
-    // faces are less than two bands wide.
-    // Only where the trait of the two that is not the narrow corner's would,
-    // as the rule draws it, lie on the other trait round a wide corner of
-    // its face (the one it meets at its far crossing) at their middles.
+    // faces are less than two bands wide, and the other of the two traits
+    // (round a wide corner), as the rule draws it with the steep-crossing
+    // bound, would lie on the trait round the other wide corner of its face
+    // (the one it meets at its far crossing) at their middles.
     bool DansUnCoinEtroit(int q, int v) const {
         for (int t : {q, v}) {
             const CoinCalcule* c = Calcule(t);
@@ -705,6 +704,8 @@ private:
         return {(p0.x + 3 * c1.x + 3 * c4.x + p1.x) / 8, (p0.y + 3 * c1.y + 3 * c4.y + p1.y) / 8};
     }
     static constexpr double kCoinEtroit = 20 * Pi / 180;
+    // Shallow enough for the traits round the wide corners of a 15 degree
+    // face to keep to their own sides until it is two bands of 30 wide.
     static constexpr double kAngleCoinEtroit = 22 * Pi / 180;
     // How far from flat a corner of a straight run may be.
     static constexpr double kPlat = Pi / 180;
