@@ -5,7 +5,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "document/DocumentModel.h"
@@ -590,6 +592,15 @@ void LignesDesTraits::Preparer(const DocumentModel& doc, int lignes) {
     reglages_.droit = fw::SameText(doc.TypeEntrelacs, "zellige") ||
                       fw::SameText(doc.ListeParametresCourbeStringWindow[1], "Zellige");
     reglages_.nib = PointADistance({0, 0}, doc.LargeurBande / 2, doc.AnglePLume + kDemiPi);
+    // The cuts of the run that ends are those the next one may take.
+    std::swap(anciennes_, coupes_);
+    indexDesAnciennes_.Vider(anciennes_.size(), 0);
+    for (size_t r = 1; r < anciennes_.size(); ++r) {
+        const uint64_t cle = anciennes_[r].cle;
+        if (cle && !indexDesAnciennes_.Trouver(cle)) indexDesAnciennes_.Poser(cle).valeur = static_cast<uint32_t>(r);
+    }
+    coupes_.resize(lignes_.size());
+    for (CoupeRetenue& c : coupes_) c.cle = 0;
     sommets_.resize(static_cast<size_t>(n) + 1);
     for (int q = n; q >= 1; --q) {
         const Corner& c = coins.Row(q);
@@ -643,7 +654,48 @@ CoupeDuTrait LignesDesTraits::Coupe(const DocumentModel& doc, int q, int r, char
                                                       LigneDuCoin(doc, coin.corner, 0, coin.arriving)};
     const std::array<const LigneDuTrait*, 2> apres = {LigneDuCoin(doc, coin.leaving, coin.corner, 0),
                                                       LigneDuCoin(doc, coin.corner, coin.leaving, 0)};
-    return CoupeHorsDesCroisements(doc, reglages_, ligne.entiere, codeA, codeB, avant, apres);
+    // What the cut is computed from, bit for bit.
+    std::array<double, kEntreesDeCoupe> entrees;
+    size_t n = 0;
+    auto mettre = [&](double v) { entrees[n++] = v; };
+    for (const Point2D& p : {ligne.entiere.p0, ligne.entiere.p1, ligne.entiere.p2, ligne.entiere.p3}) {
+        mettre(p.x);
+        mettre(p.y);
+    }
+    mettre(static_cast<double>(static_cast<unsigned char>(codeA)) * 256 + static_cast<unsigned char>(codeB));
+    mettre((CroiseAuPoint(doc, codeA) ? 1 : 0) + (CroiseAuPoint(doc, codeB) ? 2 : 0) + (reglages_.plume ? 4 : 0) +
+           (reglages_.droit ? 8 : 0));
+    mettre(doc.LargeurBande);
+    mettre(doc.LargeurContours);
+    mettre(reglages_.nib.x);
+    mettre(reglages_.nib.y);
+    for (size_t v = 0; v < 4; ++v) {
+        const LigneDuTrait* voisin = v < 2 ? avant[v] : apres[v - 2];
+        mettre(voisin ? 1 : 0);
+        const LigneDepuisUnBout* l = voisin ? (v < 2 ? &voisin->depuisP1 : &voisin->depuisP0) : nullptr;
+        for (size_t k = 0; k < std::tuple_size_v<LigneDepuisUnBout>; ++k) {
+            mettre(l ? (*l)[k].x : 0.0);
+            mettre(l ? (*l)[k].y : 0.0);
+        }
+    }
+    fw::Hash64 h;
+    for (size_t k = 0; k + 1 < kEntreesDeCoupe; k += 2) h.Add2(entrees[k], entrees[k + 1]);
+    if (kEntreesDeCoupe % 2) h.Add(entrees[kEntreesDeCoupe - 1]);
+    const uint64_t cle = h.h == 0 ? 1 : h.h;
+    if (const fw::TableParCle::Case* e = indexDesAnciennes_.Trouver(cle)) {
+        const CoupeRetenue& ancienne = anciennes_[e->valeur];
+        if (ancienne.cle == cle && std::memcmp(ancienne.entrees.data(), entrees.data(), sizeof entrees) == 0) {
+            CoupeRetenue& retenue = coupes_[static_cast<size_t>(r)];
+            retenue = ancienne;
+            return ancienne.coupe;
+        }
+    }
+    const CoupeDuTrait coupe = CoupeHorsDesCroisements(doc, reglages_, ligne.entiere, codeA, codeB, avant, apres);
+    CoupeRetenue& retenue = coupes_[static_cast<size_t>(r)];
+    retenue.cle = cle;
+    retenue.entrees = entrees;
+    retenue.coupe = coupe;
+    return coupe;
 }
 
 void LignesDesTraits::Halver(DocumentModel& doc, int q, int r, char codeA, char codeB) const {

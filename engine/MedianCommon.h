@@ -5,9 +5,11 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "engine/PieceDrawers.h"
+#include "framework/core/Hash.h"
 #include "geometry/ModuleDessin.h"
 
 class DocumentModel;
@@ -229,6 +231,24 @@ private:
     };
     std::vector<Sommets> sommets_;
     ReglagesDeCoupe reglages_;
+
+    // The cuts of the last run and of this one, by trait row, each with what
+    // it was computed from, bit for bit: the trait's cubic, its codes, the
+    // settings the search reads and the lines of the four neighbours at its
+    // crossing points. A trait whose inputs are those of a cut of the last
+    // run takes that cut (the hash finds it, the inputs compared in full
+    // decide); only the last run's cuts are kept. (Each row of this run is
+    // written by the one call that cuts it, the last run's only read: the
+    // rows are cut side by side.)
+    static constexpr size_t kEntreesDeCoupe = 8 + 6 + 4 * (1 + 2 * std::tuple_size_v<LigneDepuisUnBout>);
+    struct CoupeRetenue {
+        uint64_t cle = 0;  // 0: no cut recorded
+        std::array<double, kEntreesDeCoupe> entrees;
+        CoupeDuTrait coupe;
+    };
+    mutable std::vector<CoupeRetenue> coupes_;
+    std::vector<CoupeRetenue> anciennes_;
+    fw::TableParCle indexDesAnciennes_;
 };
 
 // ---- Traits that keep clear of each other
