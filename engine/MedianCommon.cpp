@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -581,6 +583,13 @@ CoupeDuTrait CoupeHorsDesCroisements(const DocumentModel& doc, const ReglagesDeC
 
 }  // namespace
 
+namespace {
+// Bumped to let go of what every thread keeps.
+std::atomic<uint64_t> generationGardee{0};
+}  // namespace
+
+void OublierLesTraitsGardes() { generationGardee.fetch_add(1, std::memory_order_relaxed); }
+
 void LignesDesTraits::Preparer(const DocumentModel& doc, int lignes) {
     const CornerTable& coins = doc.ArrayStringPointsDessin;
     const int n = coins.Count(), points = doc.ListBoxPointsGraphe.ListCount();
@@ -594,6 +603,9 @@ void LignesDesTraits::Preparer(const DocumentModel& doc, int lignes) {
     reglages_.nib = PointADistance({0, 0}, doc.LargeurBande / 2, doc.AnglePLume + kDemiPi);
     // The cuts of the run that ends are those the next one may take.
     std::swap(anciennes_, coupes_);
+    const uint64_t generation = generationGardee.load(std::memory_order_relaxed);
+    if (generation != generation_) anciennes_.clear();
+    generation_ = generation;
     indexDesAnciennes_.Vider(anciennes_.size(), 0);
     for (size_t r = 1; r < anciennes_.size(); ++r) {
         const uint64_t cle = anciennes_[r].cle;
@@ -770,6 +782,10 @@ struct Voisin {
     // How far each half's line strays from its chord (P0 Pm, Pm P1) at
     // most, and the mitre points from the line.
     double ecartA = 0, ecartB = 0, portee = 0;
+    // What the line, mitre points and box were traced from besides `chemin`
+    // (the band width and the straight drawers; none before a first trace).
+    double largeurDuTrace = 0;
+    int droitDuTrace = -1;
 };
 // What the search through the grid reads of each trait, kept together: the
 // box of its line and mitre points, its links.
@@ -793,6 +809,11 @@ public:
             for (int r = a; r <= b; ++r) {
                 Voisin& t = traits_[static_cast<size_t>(r - 1)];
                 for (size_t k = 0; k < 7; ++k) t.depart[k] = Lire(table, r, kColonnesDuChemin[k]);
+                // (The row's trace of the last run serves again when made
+                // from the same path, bit for bit, and the same settings.)
+                const bool memeTrace = t.droitDuTrace == (droit_ ? 1 : 0) &&
+                                       std::bit_cast<uint64_t>(t.largeurDuTrace) == std::bit_cast<uint64_t>(w_) &&
+                                       std::memcmp(t.chemin.data(), t.depart.data(), sizeof(Chemin)) == 0;
                 t.chemin = t.depart;
                 t.echelle = 1;
                 const int j = static_cast<int>(table(r, Trait::kPointArrivee));
@@ -800,7 +821,10 @@ public:
                 const int k = static_cast<int>(table(r, Trait::kPointDepart));
                 t.liens[0] = Lien(j, i);
                 t.liens[1] = Lien(i, k);
-                Tracer(static_cast<size_t>(r - 1));
+                if (memeTrace)
+                    Boite(static_cast<size_t>(r - 1));
+                else
+                    Tracer(static_cast<size_t>(r - 1));
             }
         });
         for (size_t r = 0; r < traits_.size(); ++r)
@@ -971,6 +995,12 @@ private:
         for (int k = 0; k < t.nombrePoints; ++k) etendre(t.trace[static_cast<size_t>(k)]);
         for (int k = 0; k < t.nombreOnglets; ++k) etendre(t.onglets[static_cast<size_t>(k)]);
         if (t.nombrePoints == 0) t.x0 = std::nan("");
+        t.largeurDuTrace = w_;
+        t.droitDuTrace = droit_ ? 1 : 0;
+        Boite(r);
+    }
+    void Boite(size_t r) {
+        const Voisin& t = traits_[r];
         boites_[r] = {t.x0, t.y0, t.x1, t.y1, {t.liens[0], t.liens[1]}};
     }
 
@@ -1106,6 +1136,11 @@ private:
 
 bool DegagerLesTraits(DocumentModel& doc, bool droit) {
     static thread_local std::vector<Voisin> traits;
+    static thread_local uint64_t generation = 0;
+    if (const uint64_t g = generationGardee.load(std::memory_order_relaxed); g != generation) {
+        traits.clear();
+        generation = g;
+    }
     return Degagement(doc.ArrayStringBandelettes, doc.LargeurBande, droit, traits).Degager();
 }
 

@@ -249,6 +249,7 @@ private:
     mutable std::vector<CoupeRetenue> coupes_;
     std::vector<CoupeRetenue> anciennes_;
     fw::TableParCle indexDesAnciennes_;
+    uint64_t generation_ = 0;  // of what is kept (see OublierLesTraitsGardes)
 };
 
 // ---- Traits that keep clear of each other
@@ -276,6 +277,11 @@ private:
 // cubics. Found through a grid of cells a band width wide: the work grows
 // with the number of traits. Returns whether some trait was drawn smaller.
 bool DegagerLesTraits(DocumentModel& doc, bool droit);
+
+// The level-change cuts and the traced lines the median methods keep from
+// one run to the next (on each thread) are let go: the next run on every
+// thread computes them all. (For measuring a run that computes everything.)
+void OublierLesTraitsGardes();
 
 // Strand numbering when needed, then the median pieces of every trait row
 // when neither outlines nor fills are displayed; with `droitPermis` the median
