@@ -17,6 +17,7 @@
 #include "engine/MedianLines.h"
 #include "engine/OutilsContours.h"
 #include "engine/PieceDrawers.h"
+#include "framework/core/Hash.h"
 #include "framework/core/Parallel.h"
 #include "framework/core/Text.h"
 
@@ -601,18 +602,6 @@ void LignesDesTraits::Preparer(const DocumentModel& doc, int lignes) {
     reglages_.droit = fw::SameText(doc.TypeEntrelacs, "zellige") ||
                       fw::SameText(doc.ListeParametresCourbeStringWindow[1], "Zellige");
     reglages_.nib = PointADistance({0, 0}, doc.LargeurBande / 2, doc.AnglePLume + kDemiPi);
-    // The cuts of the run that ends are those the next one may take.
-    std::swap(anciennes_, coupes_);
-    const uint64_t generation = generationGardee.load(std::memory_order_relaxed);
-    if (generation != generation_) anciennes_.clear();
-    generation_ = generation;
-    indexDesAnciennes_.Vider(anciennes_.size(), 0);
-    for (size_t r = 1; r < anciennes_.size(); ++r) {
-        const uint64_t cle = anciennes_[r].cle;
-        if (cle && !indexDesAnciennes_.Trouver(cle)) indexDesAnciennes_.Poser(cle).valeur = static_cast<uint32_t>(r);
-    }
-    coupes_.resize(lignes_.size());
-    for (CoupeRetenue& c : coupes_) c.cle = 0;
     sommets_.resize(static_cast<size_t>(n) + 1);
     for (int q = n; q >= 1; --q) {
         const Corner& c = coins.Row(q);
@@ -666,48 +655,7 @@ CoupeDuTrait LignesDesTraits::Coupe(const DocumentModel& doc, int q, int r, char
                                                       LigneDuCoin(doc, coin.corner, 0, coin.arriving)};
     const std::array<const LigneDuTrait*, 2> apres = {LigneDuCoin(doc, coin.leaving, coin.corner, 0),
                                                       LigneDuCoin(doc, coin.corner, coin.leaving, 0)};
-    // What the cut is computed from, bit for bit.
-    std::array<double, kEntreesDeCoupe> entrees;
-    size_t n = 0;
-    auto mettre = [&](double v) { entrees[n++] = v; };
-    for (const Point2D& p : {ligne.entiere.p0, ligne.entiere.p1, ligne.entiere.p2, ligne.entiere.p3}) {
-        mettre(p.x);
-        mettre(p.y);
-    }
-    mettre(static_cast<double>(static_cast<unsigned char>(codeA)) * 256 + static_cast<unsigned char>(codeB));
-    mettre((CroiseAuPoint(doc, codeA) ? 1 : 0) + (CroiseAuPoint(doc, codeB) ? 2 : 0) + (reglages_.plume ? 4 : 0) +
-           (reglages_.droit ? 8 : 0));
-    mettre(doc.LargeurBande);
-    mettre(doc.LargeurContours);
-    mettre(reglages_.nib.x);
-    mettre(reglages_.nib.y);
-    for (size_t v = 0; v < 4; ++v) {
-        const LigneDuTrait* voisin = v < 2 ? avant[v] : apres[v - 2];
-        mettre(voisin ? 1 : 0);
-        const LigneDepuisUnBout* l = voisin ? (v < 2 ? &voisin->depuisP1 : &voisin->depuisP0) : nullptr;
-        for (size_t k = 0; k < std::tuple_size_v<LigneDepuisUnBout>; ++k) {
-            mettre(l ? (*l)[k].x : 0.0);
-            mettre(l ? (*l)[k].y : 0.0);
-        }
-    }
-    fw::Hash64 h;
-    for (size_t k = 0; k + 1 < kEntreesDeCoupe; k += 2) h.Add2(entrees[k], entrees[k + 1]);
-    if (kEntreesDeCoupe % 2) h.Add(entrees[kEntreesDeCoupe - 1]);
-    const uint64_t cle = h.h == 0 ? 1 : h.h;
-    if (const fw::TableParCle::Case* e = indexDesAnciennes_.Trouver(cle)) {
-        const CoupeRetenue& ancienne = anciennes_[e->valeur];
-        if (ancienne.cle == cle && std::memcmp(ancienne.entrees.data(), entrees.data(), sizeof entrees) == 0) {
-            CoupeRetenue& retenue = coupes_[static_cast<size_t>(r)];
-            retenue = ancienne;
-            return ancienne.coupe;
-        }
-    }
-    const CoupeDuTrait coupe = CoupeHorsDesCroisements(doc, reglages_, ligne.entiere, codeA, codeB, avant, apres);
-    CoupeRetenue& retenue = coupes_[static_cast<size_t>(r)];
-    retenue.cle = cle;
-    retenue.entrees = entrees;
-    retenue.coupe = coupe;
-    return coupe;
+    return CoupeHorsDesCroisements(doc, reglages_, ligne.entiere, codeA, codeB, avant, apres);
 }
 
 void LignesDesTraits::Halver(DocumentModel& doc, int q, int r, char codeA, char codeB) const {
@@ -795,11 +743,32 @@ struct BoiteDuTrait {
 };
 
 class Degagement {
+    static constexpr uint32_t kAucunTrace = 0xFFFFFFFFu;
+
 public:
     // `traits` is room kept from one run to the next.
-    Degagement(DoubleArray2D& table, double w, bool droit, std::vector<Voisin>& traits)
+    // `traits` and `anciens` are room kept from one run to the next: the
+    // traits of the last run are in `traits`, and a trait whose path is bit
+    // for bit the one a trait of the last run was traced from (same band
+    // width and drawer) takes that trace.
+    Degagement(DoubleArray2D& table, double w, bool droit, std::vector<Voisin>& traits, std::vector<Voisin>& anciens,
+               fw::TableParCle& index)
         : table_(table), w_(w), droit_(droit), traits_(traits) {
         const int n = table.Ubound1();
+        std::swap(traits, anciens);
+        auto cleDuChemin = [](const Chemin& c) {
+            fw::Hash64 h;
+            for (const Point2D& p : c) h.Add2(p.x, p.y);
+            return h.h;
+        };
+        index.Vider(anciens.size(), kAucunTrace);
+        for (size_t r = 0; r < anciens.size(); ++r) {
+            const Voisin& a = anciens[r];
+            if (a.droitDuTrace != (droit_ ? 1 : 0) || std::bit_cast<uint64_t>(a.largeurDuTrace) != std::bit_cast<uint64_t>(w_))
+                continue;
+            const uint64_t cle = cleDuChemin(a.chemin);
+            if (!index.Trouver(cle)) index.Poser(cle).valeur = static_cast<uint32_t>(r);
+        }
         traits_.resize(static_cast<size_t>(std::max(n, 0)));
         boites_.resize(traits_.size());
         // The paths and their lines, side by side.
@@ -808,12 +777,19 @@ public:
             const int a = part * kParTache + 1, b = std::min(n, a + kParTache - 1);
             for (int r = a; r <= b; ++r) {
                 Voisin& t = traits_[static_cast<size_t>(r - 1)];
-                for (size_t k = 0; k < 7; ++k) t.depart[k] = Lire(table, r, kColonnesDuChemin[k]);
-                // (The row's trace of the last run serves again when made
-                // from the same path, bit for bit, and the same settings.)
-                const bool memeTrace = t.droitDuTrace == (droit_ ? 1 : 0) &&
-                                       std::bit_cast<uint64_t>(t.largeurDuTrace) == std::bit_cast<uint64_t>(w_) &&
-                                       std::memcmp(t.chemin.data(), t.depart.data(), sizeof(Chemin)) == 0;
+                Chemin depart;
+                for (size_t k = 0; k < 7; ++k) depart[k] = Lire(table, r, kColonnesDuChemin[k]);
+                // (A trace of the last run serves again when made from the
+                // same path, bit for bit, and the same settings.)
+                bool memeTrace = false;
+                if (const fw::TableParCle::Case* e = index.Trouver(cleDuChemin(depart))) {
+                    const Voisin& a = anciens[e->valeur];
+                    if (std::memcmp(a.chemin.data(), depart.data(), sizeof(Chemin)) == 0) {
+                        t = a;
+                        memeTrace = true;
+                    }
+                }
+                t.depart = depart;
                 t.chemin = t.depart;
                 t.echelle = 1;
                 const int j = static_cast<int>(table(r, Trait::kPointArrivee));
@@ -1135,13 +1111,15 @@ private:
 }  // namespace
 
 bool DegagerLesTraits(DocumentModel& doc, bool droit) {
-    static thread_local std::vector<Voisin> traits;
+    static thread_local std::vector<Voisin> traits, anciens;
+    static thread_local fw::TableParCle index;
     static thread_local uint64_t generation = 0;
     if (const uint64_t g = generationGardee.load(std::memory_order_relaxed); g != generation) {
         traits.clear();
+        anciens.clear();
         generation = g;
     }
-    return Degagement(doc.ArrayStringBandelettes, doc.LargeurBande, droit, traits).Degager();
+    return Degagement(doc.ArrayStringBandelettes, doc.LargeurBande, droit, traits, anciens, index).Degager();
 }
 
 }  // namespace median_detail

@@ -5,11 +5,9 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <vector>
 
 #include "engine/PieceDrawers.h"
-#include "framework/core/Hash.h"
 #include "geometry/ModuleDessin.h"
 
 class DocumentModel;
@@ -231,25 +229,6 @@ private:
     };
     std::vector<Sommets> sommets_;
     ReglagesDeCoupe reglages_;
-
-    // The cuts of the last run and of this one, by trait row, each with what
-    // it was computed from, bit for bit: the trait's cubic, its codes, the
-    // settings the search reads and the lines of the four neighbours at its
-    // crossing points. A trait whose inputs are those of a cut of the last
-    // run takes that cut (the hash finds it, the inputs compared in full
-    // decide); only the last run's cuts are kept. (Each row of this run is
-    // written by the one call that cuts it, the last run's only read: the
-    // rows are cut side by side.)
-    static constexpr size_t kEntreesDeCoupe = 8 + 6 + 4 * (1 + 2 * std::tuple_size_v<LigneDepuisUnBout>);
-    struct CoupeRetenue {
-        uint64_t cle = 0;  // 0: no cut recorded
-        std::array<double, kEntreesDeCoupe> entrees;
-        CoupeDuTrait coupe;
-    };
-    mutable std::vector<CoupeRetenue> coupes_;
-    std::vector<CoupeRetenue> anciennes_;
-    fw::TableParCle indexDesAnciennes_;
-    uint64_t generation_ = 0;  // of what is kept (see OublierLesTraitsGardes)
 };
 
 // ---- Traits that keep clear of each other
@@ -278,9 +257,9 @@ private:
 // with the number of traits. Returns whether some trait was drawn smaller.
 bool DegagerLesTraits(DocumentModel& doc, bool droit);
 
-// The level-change cuts and the traced lines the median methods keep from
-// one run to the next (on each thread) are let go: the next run on every
-// thread computes them all. (For measuring a run that computes everything.)
+// The traced lines the median methods keep from one run to the next (on
+// each thread, see DegagerLesTraits) are let go: the next run on every thread
+// traces them all. (For measuring a run that computes everything.)
 void OublierLesTraitsGardes();
 
 // Strand numbering when needed, then the median pieces of every trait row
