@@ -170,10 +170,11 @@ Point2D PointDeControle(const DocumentModel& doc, const Coin& c, Genre genre, bo
     }
     // Crossings (and codes of no family, which leave like a crossing).
     const double ecart = doc.ListeParametresCourbeBooleanWindow[1] ? (t4 + tVoisin) / 2 : doc.AngleCroisement;
-    return ControleDansSaMoitie(c, depart, PointADistance(depart, l, arrivee ? c.aIn + ecart : (c.aOut + kPi) - ecart));
+    return ControleDansSaMoitie(c, depart, PointADistance(depart, l, arrivee ? c.aIn + ecart : (c.aOut + kPi) - ecart),
+                                doc.LargeurBande);
 }
 
-Point2D ControleDansSaMoitie(const Coin& c, Point2D depart, Point2D controle) {
+Point2D ControleDansSaMoitie(const Coin& c, Point2D depart, Point2D controle, double largeur) {
     if (!c.triangle || !(c.angle > 0 && c.angle < kPi)) return controle;
     const double ux = c.pk.x - c.pj.x, uy = c.pk.y - c.pj.y;
     const double longueur = std::hypot(ux, uy);
@@ -182,8 +183,24 @@ Point2D ControleDansSaMoitie(const Coin& c, Point2D depart, Point2D controle) {
     const double sens = ((c.pi.x - c.pj.x) * uy - (c.pi.y - c.pj.y) * ux) > 0 ? 1.0 : -1.0;
     auto hauteur = [&](Point2D q) { return sens * ((q.x - c.pj.x) * uy - (q.y - c.pj.y) * ux) / longueur; };
     const double h0 = hauteur(depart), h = hauteur(controle);
-    if (!(h0 > 0) || h >= h0 / 2) return controle;
-    const double f = (h0 / 2) / (h0 - h);
+    if (!(h0 > 0)) return controle;
+    // Where the third side lies nearer than two bands' widths, the trait that
+    // leaves its far crossing runs along it within one width: there is no
+    // room for both bands side by side until the face widens, and this trait
+    // keeps nearer its own side (up to 9/10 of its height, from 3/2 widths).
+    // Only along a link that makes a narrow corner (under 20 degrees) with the third side.
+    constexpr double kSinCoinEtroit = 0.3420201433256687;  // sin 20 degrees
+    const double vx = depart.x - c.pi.x, vy = depart.y - c.pi.y;
+    bool etroit = false;
+    for (Point2D q : {c.pj, c.pk}) {
+        const double qx = q.x - c.pi.x, qy = q.y - c.pi.y;
+        if (std::fabs(vx * qy - vy * qx) > 1e-6 * std::hypot(vx, vy) * std::hypot(qx, qy)) continue;
+        etroit = h0 < Distance(depart, q) * kSinCoinEtroit;
+    }
+    const double manque = etroit && largeur > 0 ? std::clamp((2 * largeur - h0) / (largeur / 2), 0.0, 1.0) : 0.0;
+    const double garde = 0.5 + 0.4 * manque;
+    if (h >= h0 * garde) return controle;
+    const double f = (h0 * (1 - garde)) / (h0 - h);
     return {depart.x + (controle.x - depart.x) * f, depart.y + (controle.y - depart.y) * f};
 }
 

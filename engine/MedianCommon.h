@@ -79,7 +79,15 @@ Point2D PointDeControle(const DocumentModel& doc, const Coin& c, Genre genre, bo
 // and two strands that have just crossed cross again. Kept within its half,
 // each stays on its side. (In a triangle of no narrow corner the control,
 // tilted by the crossing angle, keeps well clear of that half: unchanged.)
-Point2D ControleDansSaMoitie(const Coin& c, Point2D depart, Point2D controle);
+// Where the crossing point's link runs into a corner narrower than 20
+// degrees and lies nearer the third side than two band widths `largeur`
+// (a 15-degree face of a rosette of 24 near its spokes' middles), the two
+// traits leaving the third side's crossing and this one cannot lie side by
+// side until the face widens: the control keeps more of its height (up to
+// 9/10 of it, from 3/2 widths), so the trait runs out along its own link,
+// crossing the strand beside that link rather than lying on its neighbour
+// across the face, and both reach the wide part of the face apart.
+Point2D ControleDansSaMoitie(const Coin& c, Point2D depart, Point2D controle, double largeur);
 
 // The tangent angles T4, T5, T6 of corner row q (0 for a missing neighbour).
 void AnglesTangents(const DocumentModel& doc, int q, double& t4, double& t5, double& t6);

@@ -217,15 +217,7 @@ const DefautConnu kDefautsConnus[] = {
     {"rand", "Interpolation", V::Dessous},
     {"rand", "Interpolation", V::Chevauchement},
     {"free-hand 1", "Interpolation", V::Dessous},
-    {"rosette 24", "arrondi", V::Dessous},
-    {"rosette 24", "celtique", V::Dessous},
-    {"rosette 24", "zellige", V::Dessous},
-    {"rosette 24", "Encapsulation", V::Dessous},
     {"rosette 24", "Interpolation", V::Dessous},
-    {"rosette 24 with a ring", "arrondi", V::Dessous},
-    {"rosette 24 with a ring", "celtique", V::Dessous},
-    {"rosette 24 with a ring", "zellige", V::Dessous},
-    {"rosette 24 with a ring", "Encapsulation", V::Dessous},
 };
 
 bool Connu(const std::string& famille, const char* methode, Verification v) {

@@ -230,6 +230,61 @@ TEST(ClassicMedian, NarrowCornerControlsShareTheTurnBetweenTheEnds) {
     }
 }
 
+// A crossing's control in a long thin triangular face (a 15-degree face of a
+// rosette of 24, corner at the rim point P, third side the next spoke): drawn
+// back to half its crossing point's height above the third side, and kept
+// nearer its own side still where that height leaves no room for two bands
+// side by side along a link that runs into a narrow corner.
+TEST(ClassicMedian, CrossingControlKeepsToItsSideOfANarrowFace) {
+    using median_detail::Coin;
+    using median_detail::Point2D;
+    const double r = 45 / std::sin(kPi / 24);
+    const Point2D centre{0, 0}, p{r, 0}, suivant{r * std::cos(kPi / 12), r * std::sin(kPi / 12)};
+    Coin c;
+    c.pj = centre, c.pi = p, c.pk = suivant;
+    c.angle = (kPi - kPi / 12) / 2;
+    c.triangle = true;
+    auto hauteur = [&](Point2D q) {  // above the spoke centre-suivant, on P's side
+        const double ux = suivant.x, uy = suivant.y, l = std::hypot(ux, uy);
+        return (ux * q.y - uy * q.x) / l * -1;
+    };
+    const Point2D surLeRayon{r / 2, 0};                                  // the spoke's middle
+    const Point2D surLeBord{(p.x + suivant.x) / 2, (p.y + suivant.y) / 2};  // the rim link's middle
+    struct Cas {
+        const char* name;
+        Point2D depart;
+        double largeur;
+        bool triangle;
+        double gardeMin, gardeMax;  // share of the starting height kept
+    } cas[] = {
+        {"spoke's middle, no room for two bands", surLeRayon, 30, true, 0.9 - 1e-9, 0.9 + 1e-9},
+        {"spoke's middle, room for two thin bands", surLeRayon, 18, true, 0.5 - 1e-9, 0.5 + 1e-9},
+        {"spoke's middle, a little short of room", surLeRayon, 25, true, 0.5 + 1e-3, 0.9 - 1e-3},
+        {"rim link's middle: its far corner is wide", surLeBord, 30, true, 0.5 - 1e-9, 0.5 + 1e-9},
+        {"not a triangle", surLeRayon, 30, false, -1e9, 1e9},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.name);
+        c.triangle = k.triangle;
+        // A control reaching right across the face, past the next spoke.
+        const double h0 = hauteur(k.depart);
+        ASSERT_GT(h0, 40);
+        const Point2D loin{k.depart.x + 2 * h0 * std::cos(kPi / 12 + kPi / 2 + 0.3),
+                           k.depart.y + 2 * h0 * std::sin(kPi / 12 + kPi / 2 + 0.3)};
+        ASSERT_LT(hauteur(loin), 0);
+        const Point2D q = median_detail::ControleDansSaMoitie(c, k.depart, loin, k.largeur);
+        if (!k.triangle) {
+            EXPECT_EQ(q.x, loin.x);
+            EXPECT_EQ(q.y, loin.y);
+            continue;
+        }
+        EXPECT_GE(hauteur(q), k.gardeMin * h0);
+        EXPECT_LE(hauteur(q), k.gardeMax * h0);
+        // Drawn back along its own direction.
+        EXPECT_NEAR((q.x - k.depart.x) * (loin.y - k.depart.y) - (q.y - k.depart.y) * (loin.x - k.depart.x), 0, 1e-6);
+    }
+}
+
 TEST(ClassicMedian, WideCornerGetsATip) {
     EngineDoc e;
     WorkedCorner(e);
