@@ -34,6 +34,7 @@
 #include "document/DocumentDefaults.h"
 #include "document/DocumentModel.h"
 #include "document/UndoHistory.h"
+#include "engine/MedianCommon.h"
 #include "engine/StageDrivers.h"
 #include "framework/core/Text.h"
 #include "framework/ui/Graphics.h"
@@ -100,6 +101,7 @@ struct Etapes {
         // The curve stage drawing every trait (it keeps them for the next
         // edit, as the redraw's own run does).
         doc.MemoireDesContours.reset();
+        median_detail::OublierLesTraitsGardes();
         curves += Timed([&] { B_0_CalculsNouvellesCourbes(doc); });
         painting += Timed([&] {
             const auto& fond = *doc.CanvasImage1.ImageFond;
@@ -141,6 +143,7 @@ void BM_Redraw(benchmark::State& state) {
         // whole picture is painted.
         doc.MemoireDuRedessin.reset();
         doc.MemoireDesContours.reset();
+        median_detail::OublierLesTraitsGardes();
         const double cpu0 = ProcessCpuMs();
         DessinDesEntrelacs(doc, "ImageBuffer", vue);
         etapes.redrawCpu += ProcessCpuMs() - cpu0;

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "document/DocumentModel.h"
@@ -13,6 +17,7 @@
 #include "engine/MedianLines.h"
 #include "engine/OutilsContours.h"
 #include "engine/PieceDrawers.h"
+#include "framework/core/Hash.h"
 #include "framework/core/Parallel.h"
 #include "framework/core/Text.h"
 
@@ -596,6 +601,13 @@ CoupeDuTrait CoupeHorsDesCroisements(const DocumentModel& doc, const ReglagesDeC
 
 }  // namespace
 
+namespace {
+// Bumped to let go of what every thread keeps.
+std::atomic<uint64_t> generationGardee{0};
+}  // namespace
+
+void OublierLesTraitsGardes() { generationGardee.fetch_add(1, std::memory_order_relaxed); }
+
 void LignesDesTraits::Preparer(const DocumentModel& doc, int lignes) {
     const CornerTable& coins = doc.ArrayStringPointsDessin;
     const int n = coins.Count(), points = doc.ListBoxPointsGraphe.ListCount();
@@ -735,6 +747,10 @@ struct Voisin {
     // How far each half's line strays from its chord (P0 Pm, Pm P1) at
     // most, and the mitre points from the line.
     double ecartA = 0, ecartB = 0, portee = 0;
+    // What the line, mitre points and box were traced from besides `chemin`
+    // (the band width and the straight drawers; none before a first trace).
+    double largeurDuTrace = 0;
+    int droitDuTrace = -1;
 };
 // What the search through the grid reads of each trait, kept together: the
 // box of its line and mitre points, its links.
@@ -744,11 +760,32 @@ struct BoiteDuTrait {
 };
 
 class Degagement {
+    static constexpr uint32_t kAucunTrace = 0xFFFFFFFFu;
+
 public:
     // `traits` is room kept from one run to the next.
-    Degagement(DoubleArray2D& table, double w, bool droit, std::vector<Voisin>& traits)
+    // `traits` and `anciens` are room kept from one run to the next: the
+    // traits of the last run are in `traits`, and a trait whose path is bit
+    // for bit the one a trait of the last run was traced from (same band
+    // width and drawer) takes that trace.
+    Degagement(DoubleArray2D& table, double w, bool droit, std::vector<Voisin>& traits, std::vector<Voisin>& anciens,
+               fw::TableParCle& index)
         : table_(table), w_(w), droit_(droit), traits_(traits) {
         const int n = table.Ubound1();
+        std::swap(traits, anciens);
+        auto cleDuChemin = [](const Chemin& c) {
+            fw::Hash64 h;
+            for (const Point2D& p : c) h.Add2(p.x, p.y);
+            return h.h;
+        };
+        index.Vider(anciens.size(), kAucunTrace);
+        for (size_t r = 0; r < anciens.size(); ++r) {
+            const Voisin& a = anciens[r];
+            if (a.droitDuTrace != (droit_ ? 1 : 0) || std::bit_cast<uint64_t>(a.largeurDuTrace) != std::bit_cast<uint64_t>(w_))
+                continue;
+            const uint64_t cle = cleDuChemin(a.chemin);
+            if (!index.Trouver(cle)) index.Poser(cle).valeur = static_cast<uint32_t>(r);
+        }
         traits_.resize(static_cast<size_t>(std::max(n, 0)));
         boites_.resize(traits_.size());
         // The paths and their lines, side by side.
@@ -757,7 +794,19 @@ public:
             const int a = part * kParTache + 1, b = std::min(n, a + kParTache - 1);
             for (int r = a; r <= b; ++r) {
                 Voisin& t = traits_[static_cast<size_t>(r - 1)];
-                for (size_t k = 0; k < 7; ++k) t.depart[k] = Lire(table, r, kColonnesDuChemin[k]);
+                Chemin depart;
+                for (size_t k = 0; k < 7; ++k) depart[k] = Lire(table, r, kColonnesDuChemin[k]);
+                // (A trace of the last run serves again when made from the
+                // same path, bit for bit, and the same settings.)
+                bool memeTrace = false;
+                if (const fw::TableParCle::Case* e = index.Trouver(cleDuChemin(depart))) {
+                    const Voisin& a = anciens[e->valeur];
+                    if (std::memcmp(a.chemin.data(), depart.data(), sizeof(Chemin)) == 0) {
+                        t = a;
+                        memeTrace = true;
+                    }
+                }
+                t.depart = depart;
                 t.chemin = t.depart;
                 t.echelle = 1;
                 const int j = static_cast<int>(table(r, Trait::kPointArrivee));
@@ -765,7 +814,10 @@ public:
                 const int k = static_cast<int>(table(r, Trait::kPointDepart));
                 t.liens[0] = Lien(j, i);
                 t.liens[1] = Lien(i, k);
-                Tracer(static_cast<size_t>(r - 1));
+                if (memeTrace)
+                    Boite(static_cast<size_t>(r - 1));
+                else
+                    Tracer(static_cast<size_t>(r - 1));
             }
         });
         for (size_t r = 0; r < traits_.size(); ++r)
@@ -936,6 +988,12 @@ private:
         for (int k = 0; k < t.nombrePoints; ++k) etendre(t.trace[static_cast<size_t>(k)]);
         for (int k = 0; k < t.nombreOnglets; ++k) etendre(t.onglets[static_cast<size_t>(k)]);
         if (t.nombrePoints == 0) t.x0 = std::nan("");
+        t.largeurDuTrace = w_;
+        t.droitDuTrace = droit_ ? 1 : 0;
+        Boite(r);
+    }
+    void Boite(size_t r) {
+        const Voisin& t = traits_[r];
         boites_[r] = {t.x0, t.y0, t.x1, t.y1, {t.liens[0], t.liens[1]}};
     }
 
@@ -1070,8 +1128,15 @@ private:
 }  // namespace
 
 bool DegagerLesTraits(DocumentModel& doc, bool droit) {
-    static thread_local std::vector<Voisin> traits;
-    return Degagement(doc.ArrayStringBandelettes, doc.LargeurBande, droit, traits).Degager();
+    static thread_local std::vector<Voisin> traits, anciens;
+    static thread_local fw::TableParCle index;
+    static thread_local uint64_t generation = 0;
+    if (const uint64_t g = generationGardee.load(std::memory_order_relaxed); g != generation) {
+        traits.clear();
+        anciens.clear();
+        generation = g;
+    }
+    return Degagement(doc.ArrayStringBandelettes, doc.LargeurBande, droit, traits, anciens, index).Degager();
 }
 
 }  // namespace median_detail

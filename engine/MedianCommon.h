@@ -265,6 +265,11 @@ private:
 // with the number of traits. Returns whether some trait was drawn smaller.
 bool DegagerLesTraits(DocumentModel& doc, bool droit);
 
+// The traced lines the median methods keep from one run to the next (on
+// each thread, see DegagerLesTraits) are let go: the next run on every thread
+// traces them all. (For measuring a run that computes everything.)
+void OublierLesTraitsGardes();
+
 // Strand numbering when needed, then the median pieces of every trait row
 // when neither outlines nor fills are displayed; with `droitPermis` the median
 // method "Zellige" picks the straight drawer.

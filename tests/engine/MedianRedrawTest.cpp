@@ -1,0 +1,93 @@
+// A redraw after edits gives exactly what a first drawing of the edited
+// document gives: the trait table bit for bit and the strand layers shape for
+// shape, whatever the median and outline stages keep from one run to the next.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "ContoursGraphesSupport.h"
+#include "framework/core/Text.h"
+
+namespace {
+
+using contours_test::Calques;
+
+// The trait table, every cell's bits.
+std::vector<uint64_t> Bits(const DoubleArray2D& t) {
+    std::vector<uint64_t> b;
+    b.push_back(static_cast<uint64_t>(t.Ubound1()));
+    b.push_back(static_cast<uint64_t>(t.Ubound2()));
+    for (int r = 0; r <= t.Ubound1(); ++r)
+        for (int c = 0; c <= t.Ubound2(); ++c) b.push_back(std::bit_cast<uint64_t>(t(r, c)));
+    return b;
+}
+
+struct Edit {
+    int point;         // moved by (dx, dy) (0: none)
+    double dx, dy;
+    double largeur;    // band width set (0: unchanged)
+};
+
+void Appliquer(DocumentModel& d, const Edit& e) {
+    GraphTable& t = d.ListBoxPointsGraphe;
+    if (e.point) {
+        t.SetCell(e.point - 1, 0, fw::Str(t.X(e.point - 1) + e.dx));
+        t.SetCell(e.point - 1, 1, fw::Str(t.Y(e.point - 1) + e.dy));
+    }
+    if (e.largeur > 0) d.LargeurBande = e.largeur;
+}
+
+void Preparer(EngineDoc& e, const planes::Graph& g, const char* methode) {
+    planes::Load(e, g, '1');
+    e.doc.TypeEntrelacs = methode;
+    e.doc.ListeParametresCourbeStringWindow[1] = methode;
+}
+
+}  // namespace
+
+// Each redraw of a grid and of a free-hand graph after a point moved, another
+// moved back and forth, the band width changed and back, gives the table and
+// the layers of the edited document drawn first on a thread that never drew
+// (nothing kept from an earlier run there).
+TEST(RedrawAfterEdits, GivesTheTablesOfAFirstDrawing) {
+    std::mt19937 rng(11);
+    const planes::Graph grille = planes::Grid(7, 8, 60, rng);
+    const planes::Graph libre = planes::RandomPlane(45, rng);
+    const std::vector<Edit> edits = {{10, 7, -4, 0}, {23, -5, 6, 0}, {23, 5, -6, 0}, {0, 0, 0, 34}, {0, 0, 0, 30},
+                                     {31, 11, 9, 0}};
+    for (const planes::Graph* g : {&grille, &libre})
+        for (const char* methode : {"arrondi", "celtique", "zellige", "plume", "Encapsulation", "Interpolation"}) {
+            EngineDoc suivi;
+            Preparer(suivi, *g, methode);
+            suivi.doc.LargeurBande = 30;
+            B_0_CalculsNouvellesCourbes(suivi.doc);
+            for (size_t k = 0; k < edits.size(); ++k) {
+                Appliquer(suivi.doc, edits[k]);
+                A_0_CalculsNouveauGraphe(suivi.doc);
+                B_0_CalculsNouvellesCourbes(suivi.doc);
+                std::vector<uint64_t> attendu;
+                std::vector<std::string> calques;
+                std::thread([&] {
+                    EngineDoc neuf;
+                    Preparer(neuf, *g, methode);
+                    neuf.doc.LargeurBande = 30;
+                    for (size_t e = 0; e <= k; ++e) Appliquer(neuf.doc, edits[e]);
+                    A_0_CalculsNouveauGraphe(neuf.doc);
+                    B_0_CalculsNouvellesCourbes(neuf.doc);
+                    attendu = Bits(neuf.doc.ArrayStringBandelettes);
+                    calques = Calques(neuf.doc);
+                }).join();
+                const char* nom = g == &grille ? "grid" : "free-hand";
+                ASSERT_GT(attendu.size(), 1000u) << nom << " " << methode;
+                ASSERT_EQ(Bits(suivi.doc.ArrayStringBandelettes), attendu) << nom << " " << methode << ", edit " << k;
+                const std::vector<std::string> obtenu = Calques(suivi.doc);
+                for (size_t c = 0; c < calques.size(); ++c)
+                    ASSERT_EQ(obtenu[c], calques[c]) << nom << " " << methode << ", edit " << k << ", layer " << c;
+            }
+        }
+}
