@@ -385,7 +385,8 @@ struct AuDela {
     // more than `angle` at any other crossing of two plain or pointed traits
     // (Chaines::Point). `lien` is the link's direction, the trait's side on
     // its left as seen on the screen.
-    enum class Borne { Aucune, AuMoins, AuPlus };
+    // (`LeLong`: no more than `angle` from the link's line on either side.)
+    enum class Borne { Aucune, AuMoins, AuPlus, LeLong };
     Borne borne = Borne::Aucune;
     Point2D lien;
     double angle = 0;
@@ -406,10 +407,16 @@ Point2D ControleAuDela(const AuDela& a, Point2D p, Point2D b) {
     const Point2D normale{a.lien.y, -a.lien.x};
     const double angle = std::clamp(a.angle, 0.0, DemiPi);
     const double travers = d.x * normale.x + d.y * normale.y;
-    if (a.borne == AuDela::Borne::AuMoins ? travers >= std::sin(angle) : travers <= std::sin(angle)) return c;
+    const double s = std::sin(angle);
+    if (a.borne == AuDela::Borne::AuMoins ? travers >= s
+        : a.borne == AuDela::Borne::AuPlus ? travers <= s
+                                           : std::fabs(travers) <= s)
+        return c;
     const double sens = d.x * a.lien.x + d.y * a.lien.y < 0 ? -1.0 : 1.0;
-    return {p.x + l * (sens * std::cos(angle) * a.lien.x + std::sin(angle) * normale.x),
-            p.y + l * (sens * std::cos(angle) * a.lien.y + std::sin(angle) * normale.y)};
+    // Along the link: on the side it leaned to.
+    const double cote = a.borne == AuDela::Borne::LeLong && travers < 0 ? -1.0 : 1.0;
+    return {p.x + l * (sens * std::cos(angle) * a.lien.x + cote * s * normale.x),
+            p.y + l * (sens * std::cos(angle) * a.lien.y + cote * s * normale.y)};
 }
 
 // A crossing point of the corner, the link's middle for a code of no link
@@ -454,6 +461,29 @@ public:
             r.angle = doc_.AngleCroisement;
             return r;
         }
+        const AuDela raide = Raide(q, avant, r);
+        if (raide.borne != AuDela::Borne::Aucune) return raide;
+        // Where the link runs into a corner narrower than kCoinEtroit and
+        // the faces beside it are less than two bands wide at the crossing,
+        // the two traits round the wide corners of each face would leave
+        // the crossing across the face and meet down its middle, lying on
+        // each other up to their middles. Both strands there leave the
+        // crossing along the link, no steeper than kAngleCoinEtroit, each
+        // trait keeping to its own side of the face until the face is wide
+        // enough for both.
+        if (CroisementSimple(q, avant) && DansUnCoinEtroit(q, v)) {
+            AuDela borne = r;
+            borne.borne = AuDela::Borne::LeLong;
+            borne.angle = kAngleCoinEtroit;
+            return borne;
+        }
+        return r;
+    }
+
+    // The steep-crossing bound of Point, where it holds; else r as it is.
+    AuDela Raide(int q, bool avant, const AuDela& r) const {
+        const Corner& coin = coins_.Row(q);
+        const int v = avant ? coin.acrossArriving : coin.acrossLeaving;
         // Where the chain bends hard at a crossing (two short traits of a
         // crowded face, as in the triangles of a grid with diagonals), both
         // strands there can cross nearly square to the link: the two ran on
@@ -632,6 +662,51 @@ private:
         const Point2D p = avant ? P0(c) : P1(c), b = c.pointu ? c.pointe : avant ? P1(c) : P0(c);
         return Unitaire(p, Controle(a.point, p, b));
     }
+    // Whether the crossing that corner q shares with corner v lies on a link
+    // running into a corner of theirs narrower than kCoinEtroit, where the
+    // faces are less than two bands wide, and the other of the two traits
+    // (round a wide corner), as the rule draws it with the steep-crossing
+    // bound, would lie on the trait round the other wide corner of its face
+    // (the one it meets at its far crossing) at their middles.
+    bool DansUnCoinEtroit(int q, int v) const {
+        for (int t : {q, v}) {
+            const CoinCalcule* c = Calcule(t);
+            if (!c || !(c->angle < kCoinEtroit)) continue;
+            const int large = t == q ? v : q;
+            const Corner& coin = coins_.Row(t);
+            const Point2D x = coin.acrossArriving == large ? P0(*c) : P1(*c);
+            if (!(2 * Distance(x, c->pi) * std::sin(c->angle / 2) < 2 * doc_.LargeurBande)) continue;
+            const Corner& cl = coins_.Row(large);
+            const bool parP0 = cl.acrossArriving == t;
+            const auto& table = parP0 ? parArrivee_ : parDepart_;
+            const auto it = table.find(parP0 ? Cle(cl.corner, cl.leaving) : Cle(cl.arriving, cl.corner));
+            if (it == table.end() || it->second == large) continue;
+            const CoinCalcule* l = Calcule(large);
+            const CoinCalcule* o = Calcule(it->second);
+            if (!l || !o || !l->trace || !o->trace || l->ParLaPointe() || o->ParLaPointe()) continue;
+            if (Distance(MilieuSelonLaRegle(large), MilieuSelonLaRegle(it->second)) < doc_.LargeurBande) return true;
+        }
+        return false;
+    }
+    // The middle of corner q's plain trait as the rule draws it, with the
+    // steep-crossing bound where it holds.
+    Point2D MilieuSelonLaRegle(int q) const {
+        const CoinCalcule& c = calcules_[static_cast<size_t>(q)];
+        const Point2D p0 = P0(c), p1 = P1(c);
+        auto auDela = [&](bool avant, Point2D bout) {
+            AuDela a = SelonLaRegle(q, avant, bout);
+            if (!a.trait) return a;
+            a.lien = avant ? Unitaire(c.pj, c.pi) : Unitaire(c.pi, c.pk);
+            return Raide(q, avant, a);
+        };
+        const Point2D c1 = ControleAuDela(auDela(true, p0), p0, p1);
+        const Point2D c4 = ControleAuDela(auDela(false, p1), p1, p0);
+        return {(p0.x + 3 * c1.x + 3 * c4.x + p1.x) / 8, (p0.y + 3 * c1.y + 3 * c4.y + p1.y) / 8};
+    }
+    static constexpr double kCoinEtroit = 20 * Pi / 180;
+    // Shallow enough for the traits round the wide corners of a 15 degree
+    // face to keep to their own sides until it is two bands of 30 wide.
+    static constexpr double kAngleCoinEtroit = 22 * Pi / 180;
     // How far from flat a corner of a straight run may be.
     static constexpr double kPlat = Pi / 180;
 

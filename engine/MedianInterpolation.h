@@ -50,7 +50,12 @@
 //     short traits of a grid with diagonals), and one band would still lie
 //     on the other at the middle of one of the four traits there, both cross
 //     at that angle, unless one of those traits would then turn tighter than
-//     half a band.
+//     half a band;
+//   - where a link runs into a corner narrower than 20 degrees and the faces
+//     are less than two bands wide at its crossing, and the traits round the
+//     two wide corners of a face would lie on each other at their middles,
+//     both strands leave that crossing along the link, within 22 degrees of
+//     it, each trait keeping to its own side of the face.
 //
 // The trait rows come in corner-table order (column 22 holds the corner's
 // row); the strands are cut when one colour per loop is chosen or an export

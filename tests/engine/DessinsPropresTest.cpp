@@ -212,7 +212,6 @@ const DefautConnu kDefautsConnus[] = {
     {"rand", "Interpolation", V::Dessous},
     {"rand", "Interpolation", V::Chevauchement},
     {"free-hand 1", "Interpolation", V::Dessous},
-    {"rosette 24", "Interpolation", V::Dessous},
 };
 
 bool Connu(const std::string& famille, const char* methode, Verification v) {

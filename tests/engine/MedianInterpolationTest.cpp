@@ -1077,6 +1077,70 @@ TEST(InterpolationPasse, StrandsCrossALinkNoSteeperThanTheCrossingAngle) {
     }
 }
 
+// A polygon of n sides of 90 joined to its centre: the spokes' middles are
+// crossings on links running into the centre's narrow corners. With 24 sides
+// and bands of 30 the faces there are 45 wide, too narrow for two bands: by
+// the rule alone the traits round the two wide corners of each face left
+// their spoke's middle across the face (27 degrees from the spoke) and lay on
+// each other down the face's middle up to where they change level. Both
+// strands there leave the middle along the spoke now, within 22 degrees of
+// it, without a kink. Where the faces are two bands wide (bands of 10) or the
+// centre's corners wider (12 sides), the rule stays.
+TEST(InterpolationPasse, StrandsLeaveACrossingAlongALinkIntoANarrowCorner) {
+    struct Cas {
+        const char* nom;
+        int cotes;
+        double largeur;
+        bool leLong;
+    };
+    const Cas cas[] = {
+        {"24 sides, bands of 30", 24, 30, true},
+        {"24 sides, bands of 10: the rule", 24, 10, false},
+        {"12 sides, bands of 30: the rule", 12, 30, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const double rayon = 45 / std::sin(kPi / c.cotes);
+        planes::Graph g;
+        g.points.push_back({400, 400});
+        for (int k = 0; k < c.cotes; ++k) {
+            const double a = 2 * kPi * k / c.cotes;
+            g.points.push_back({400 + rayon * std::cos(a), 400 + rayon * std::sin(a)});
+            g.links.emplace_back(1, k + 2);
+            g.links.emplace_back(k + 2, (k + 1) % c.cotes + 2);
+        }
+        auto e = std::make_unique<EngineDoc>();
+        median_test::MedianOnly(e->doc);
+        e->doc.ListeParametresCourbeStringWindow[1] = "Interpolation";
+        e->doc.LargeurBande = c.largeur;
+        e->doc.AngleCroisement = 45 * kPi / 180;
+        planes::Load(*e, g, '1');
+        B_2_CalculTraitsMediansInterpolationArray(e->doc);
+        const DoubleArray2D& t = e->doc.ArrayStringBandelettes;
+        methodes_test::ExpectTraitsFinis(t);
+        // The middle of the spoke along the x axis.
+        const Pt croisement{400 + rayon / 2, 400};
+        std::vector<Pt> directions;
+        for (int r = 1; r <= t.Ubound1(); ++r)
+            for (int bout : {1, 5})
+                if (Dist(At(t, r, bout), croisement) < 1e-9) {
+                    const Pt p = At(t, r, bout), ctl = At(t, r, bout + 2);
+                    const double l = Dist(p, ctl);
+                    ASSERT_GT(l, 0);
+                    directions.push_back({(ctl.x - p.x) / l, (ctl.y - p.y) / l});
+                }
+        ASSERT_EQ(directions.size(), 4u);
+        for (const Pt& d : directions) {
+            const double angle = std::asin(std::min(1.0, std::fabs(d.y))) * 180 / kPi;
+            if (c.leLong) EXPECT_LE(angle, 22 + 1e-6);
+            else EXPECT_GT(angle, 22 + 1e-3);
+            const bool oppose = std::any_of(directions.begin(), directions.end(),
+                                            [&](const Pt& o) { return std::hypot(o.x + d.x, o.y + d.y) < 1e-9; });
+            EXPECT_TRUE(oppose);
+        }
+    }
+}
+
 // ---- Whole graphs ----------------------------------------------------------------------
 
 struct Reglage {
