@@ -112,6 +112,22 @@ void LongueursPetitAngle(const DocumentModel& doc, Coin& c) {
             const double e1 = 1 / (1 + std::cos(t1)), e2 = 1 / (1 + std::cos(t2));
             part1 += s * (e1 / (e1 + e2) - part1);
             part2 += s * (e2 / (e1 + e2) - part2);
+            // Such a corner is the narrow one of a thin triangle, whose
+            // obtuse corner's trait leaves the same crossing point close to
+            // its own chord, and the two chords there meet at the opposite
+            // corner's small angle: a line that turns onto its chord within
+            // a band's width of its steep end lies on that band for the
+            // whole trait, and no level change along it is clear. The steep
+            // end's control is lengthened (doubled from the same angles on,
+            // the other end's by a fifth so that it does not turn tighter),
+            // and the line keeps off the chord into its corner.
+            if (std::fabs(t1) > std::fabs(t2)) {
+                part1 *= 1 + s;
+                part2 *= 1 + s / 5;
+            } else {
+                part2 *= 1 + s;
+                part1 *= 1 + s / 5;
+            }
         }
     }
     c.l1 = ((dd * part1) * 0.9) * doc.CoeffCotesPetitAngle;

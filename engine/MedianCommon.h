@@ -43,7 +43,8 @@ struct Coin {
 // and l2: the distance between the middles of its two links, shared in
 // proportion to the links' lengths, times 0.9 and CoeffCotesPetitAngle. (A
 // corner whose line the crossing angle bends one way then the other, one end
-// far off the chord, shares it by how far each end leaves the chord.)
+// far off the chord, shares it by how far each end leaves the chord, and the
+// end that leaves it most has its control lengthened, up to double.)
 void LongueursPetitAngle(const DocumentModel& doc, Coin& c);
 
 // d1, d2, directions and control lengths; writes column 16 of trait row t.

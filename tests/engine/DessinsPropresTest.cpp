@@ -209,11 +209,6 @@ using V = Verification;
 // Each case the construction still draws wrong, with the check it fails.
 // Mend, then take the case out: a listed case that passes fails the test.
 const DefautConnu kDefautsConnus[] = {
-    {"rand", "arrondi", V::Dessous},
-    {"rand", "celtique", V::Dessous},
-    {"rand", "zellige", V::Dessous},
-    {"rand", "plume", V::Dessous},
-    {"rand", "Encapsulation", V::Dessous},
     {"rand", "Interpolation", V::Dessous},
     {"rand", "Interpolation", V::Chevauchement},
     {"free-hand 1", "Interpolation", V::Dessous},

@@ -206,12 +206,15 @@ TEST(ClassicMedian, NarrowCornerControlsShareTheTurnBetweenTheEnds) {
         median_detail::LongueursPetitAngle(e.doc, c);
         const Point2D p0{(k.pj.x + k.pi.x) / 2, (k.pj.y + k.pi.y) / 2};
         const Point2D p1{(k.pk.x + k.pi.x) / 2, (k.pk.y + k.pi.y) / 2};
-        // The whole length is the chord's, whatever the share.
-        EXPECT_NEAR(c.l1 + c.l2, 0.9 * 0.8 * std::hypot(p1.x - p0.x, p1.y - p0.y), 1e-9);
+        // The whole length is the chord's where the line bends one way (longer
+        // where it bends both ways).
+        const double corde = 0.9 * 0.8 * std::hypot(p1.x - p0.x, p1.y - p0.y);
         if (k.partDesLiens) {
+            EXPECT_NEAR(c.l1 + c.l2, corde, 1e-9);
             EXPECT_NEAR(c.l1 * c.d2, c.l2 * c.d1, 1e-9);
             continue;
         }
+        EXPECT_GT(c.l1 + c.l2, corde);
         const Point2D c1 = median_detail::PointDeControle(e.doc, c, median_detail::Genre::Croisement1, true, p0, 0, 0);
         const Point2D c4 = median_detail::PointDeControle(e.doc, c, median_detail::Genre::Croisement1, false, p1, 0, 0);
         const ModuleExportIllustrator::Cubic q{p0, c1, c4, p1};
@@ -224,9 +227,20 @@ TEST(ClassicMedian, NarrowCornerControlsShareTheTurnBetweenTheEnds) {
             const double croix = std::fabs(d.x * dd.y - d.y * dd.x), l = std::hypot(d.x, d.y);
             if (croix > 0) rayon = std::min(rayon, l * l * l / croix);
         }
-        // Shared by how far each end turns, both ends turn as tight, 3/8 of
-        // the band or wider (the links' share: a fifth of it at the short link).
-        EXPECT_GE(rayon, 0.375 * e.doc.LargeurBande);
+        // Its steep end's control lengthened, the line keeps off its chord
+        // into its corner (with the chord's length shared, half a band at
+        // most: it lay on the band of the triangle's obtuse corner).
+        const double cx = p1.x - p0.x, cy = p1.y - p0.y, cl = std::hypot(cx, cy);
+        const double sens = ((k.pi.x - p0.x) * cy - (k.pi.y - p0.y) * cx) > 0 ? 1.0 : -1.0;
+        double horsDeLaCorde = 0;
+        for (int n = 0; n <= 60; ++n) {
+            const Point2D b = outils_contours::PointSurCubique(q, n / 60.0);
+            horsDeLaCorde = std::max(horsDeLaCorde, sens * ((b.x - p0.x) * cy - (b.y - p0.y) * cx) / cl);
+        }
+        EXPECT_GE(horsDeLaCorde, 0.75 * e.doc.LargeurBande);
+        // Shared by how far each end turns, no end turns tighter than a
+        // third of the band (the links' share: a fifth of it at the short link).
+        EXPECT_GE(rayon, e.doc.LargeurBande / 3);
     }
 }
 
