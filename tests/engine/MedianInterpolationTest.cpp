@@ -1014,6 +1014,28 @@ TEST(InterpolationPasse, ATraitHemmedInByFlatTraitsCrossesAtTheCrossingAngle) {
     }
 }
 
+// The unit directions in which the traits ending at `croisement` leave it
+// (towards their first control point).
+std::vector<Pt> DirectionsAuCroisement(const DoubleArray2D& t, Pt croisement) {
+    std::vector<Pt> directions;
+    for (int r = 1; r <= t.Ubound1(); ++r)
+        for (int bout : {1, 5})
+            if (Dist(At(t, r, bout), croisement) < 1e-9) {
+                const Pt p = At(t, r, bout), ctl = At(t, r, bout + 2);
+                const double l = Dist(p, ctl);
+                EXPECT_GT(l, 0);
+                if (l > 0) directions.push_back({(ctl.x - p.x) / l, (ctl.y - p.y) / l});
+            }
+    return directions;
+}
+
+// Whether the direction opposite to d is among `directions`: the strand
+// through the crossing goes on without a kink.
+bool AUneOpposee(const std::vector<Pt>& directions, Pt d) {
+    return std::any_of(directions.begin(), directions.end(),
+                       [&](const Pt& o) { return std::hypot(o.x + d.x, o.y + d.y) < 1e-9; });
+}
+
 // In a row of two squares with diagonals to the middle of the bottom (1-5 and
 // 3-5), the chain bends hard at the crossing point of the middle link 2-5:
 // from the middle of the link 1-2 it runs to the middle of the diagonal 3-5,
@@ -1055,24 +1077,14 @@ TEST(InterpolationPasse, StrandsCrossALinkNoSteeperThanTheCrossingAngle) {
         const DoubleArray2D& t = e.doc.ArrayStringBandelettes;
         methodes_test::ExpectTraitsFinis(t);
         const Pt croisement{100 + c.pas, 100 + c.pas / 2};
-        std::vector<Pt> directions;
-        for (int r = 1; r <= t.Ubound1(); ++r)
-            for (int bout : {1, 5})
-                if (Dist(At(t, r, bout), croisement) < 1e-9) {
-                    const Pt p = At(t, r, bout), ctl = At(t, r, bout + 2);
-                    const double l = Dist(p, ctl);
-                    ASSERT_GT(l, 0);
-                    directions.push_back({(ctl.x - p.x) / l, (ctl.y - p.y) / l});
-                }
+        const std::vector<Pt> directions = DirectionsAuCroisement(t, croisement);
         ASSERT_EQ(directions.size(), 4u);
         for (const Pt& d : directions) {
             // From the vertical link.
             EXPECT_NEAR(std::acos(std::fabs(d.y)) * 180 / kPi, c.attendu, 1e-6);
             // Each direction has the opposite one among the others: two
             // strands, each without a kink.
-            const bool oppose = std::any_of(directions.begin(), directions.end(),
-                                            [&](const Pt& o) { return std::hypot(o.x + d.x, o.y + d.y) < 1e-9; });
-            EXPECT_TRUE(oppose);
+            EXPECT_TRUE(AUneOpposee(directions, d));
         }
     }
 }
@@ -1120,23 +1132,13 @@ TEST(InterpolationPasse, StrandsLeaveACrossingAlongALinkIntoANarrowCorner) {
         methodes_test::ExpectTraitsFinis(t);
         // The middle of the spoke along the x axis.
         const Pt croisement{400 + rayon / 2, 400};
-        std::vector<Pt> directions;
-        for (int r = 1; r <= t.Ubound1(); ++r)
-            for (int bout : {1, 5})
-                if (Dist(At(t, r, bout), croisement) < 1e-9) {
-                    const Pt p = At(t, r, bout), ctl = At(t, r, bout + 2);
-                    const double l = Dist(p, ctl);
-                    ASSERT_GT(l, 0);
-                    directions.push_back({(ctl.x - p.x) / l, (ctl.y - p.y) / l});
-                }
+        const std::vector<Pt> directions = DirectionsAuCroisement(t, croisement);
         ASSERT_EQ(directions.size(), 4u);
         for (const Pt& d : directions) {
             const double angle = std::asin(std::min(1.0, std::fabs(d.y))) * 180 / kPi;
             if (c.leLong) EXPECT_LE(angle, 22 + 1e-6);
             else EXPECT_GT(angle, 22 + 1e-3);
-            const bool oppose = std::any_of(directions.begin(), directions.end(),
-                                            [&](const Pt& o) { return std::hypot(o.x + d.x, o.y + d.y) < 1e-9; });
-            EXPECT_TRUE(oppose);
+            EXPECT_TRUE(AUneOpposee(directions, d));
         }
     }
 }
