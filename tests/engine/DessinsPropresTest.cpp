@@ -209,9 +209,7 @@ using V = Verification;
 // Each case the construction still draws wrong, with the check it fails.
 // Mend, then take the case out: a listed case that passes fails the test.
 const DefautConnu kDefautsConnus[] = {
-    {"rand", "Interpolation", V::Dessous},
     {"rand", "Interpolation", V::Chevauchement},
-    {"free-hand 1", "Interpolation", V::Dessous},
 };
 
 bool Connu(const std::string& famille, const char* methode, Verification v) {
