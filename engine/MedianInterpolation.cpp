@@ -861,25 +861,36 @@ median_detail::Coin CoinClassique(const CoinCalcule& c) {
     return r;
 }
 
-// The line of trait row r as the table holds it once halved: half A from P0
-// to the middle, then half B on to P1, at kPas steps a half.
-std::vector<Point2D> LigneDuTrait(const DoubleArray2D& t, int r) {
+// The line of a trait as the table holds it once halved: half A from P0 to
+// the middle, then half B on to P1, at kPas steps a half; and its box.
+struct LigneEnDeux {
+    std::vector<Point2D> points;
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+LigneEnDeux LigneDuTrait(const DoubleArray2D& t, int r) {
     using ModuleExportIllustrator::Cubic;
     constexpr int kPas = 16;
     auto lire = [&](int col) { return Point2D{t(r, col), t(r, col + 1)}; };
     const Cubic a{lire(1), lire(3), lire(11), lire(9)}, b{lire(9), lire(13), lire(7), lire(5)};
-    std::vector<Point2D> l;
-    l.reserve(2 * kPas + 1);
+    LigneEnDeux l;
+    l.points.reserve(2 * kPas + 1);
     for (const Cubic& h : {a, b})
-        for (int k = l.empty() ? 0 : 1; k <= kPas; ++k)
-            l.push_back(outils_contours::PointSurCubique(h, static_cast<double>(k) / kPas));
+        for (int k = l.points.empty() ? 0 : 1; k <= kPas; ++k)
+            l.points.push_back(outils_contours::PointSurCubique(h, static_cast<double>(k) / kPas));
+    l.x0 = l.x1 = l.points[0].x;
+    l.y0 = l.y1 = l.points[0].y;
+    for (Point2D p : l.points) {
+        l.x0 = std::min(l.x0, p.x), l.x1 = std::max(l.x1, p.x);
+        l.y0 = std::min(l.y0, p.y), l.y1 = std::max(l.y1, p.y);
+    }
     return l;
 }
 
 // Whether q lies nearer than d to the line l.
-bool PlusPresQue(Point2D q, const std::vector<Point2D>& l, double d) {
-    for (size_t k = 1; k < l.size(); ++k)
-        if (median_detail::Distance2PointSegment(q, l[k - 1], l[k]) < d * d) return true;
+bool PlusPresQue(Point2D q, const LigneEnDeux& l, double d) {
+    if (q.x < l.x0 - d || q.x > l.x1 + d || q.y < l.y0 - d || q.y > l.y1 + d) return false;
+    for (size_t k = 1; k < l.points.size(); ++k)
+        if (median_detail::Distance2PointSegment(q, l.points[k - 1], l.points[k]) < d * d) return true;
     return false;
 }
 
@@ -905,15 +916,32 @@ std::vector<long long> CroisementsClassiques(const DocumentModel& doc, const Cha
     const DoubleArray2D& table = doc.ArrayStringBandelettes;
     const CornerTable& coins = doc.ArrayStringPointsDessin;
     const double demi = doc.LargeurBande / 2, dedans = demi - doc.LargeurContours / 2;
+    // Whether corner q's classic line bends one way then the other, found
+    // when first needed (-1: not yet).
+    std::vector<signed char> enSs(calcules.size(), -1);
     auto enS = [&](int q) {
-        const CoinCalcule& c = calcules[static_cast<size_t>(q)];
-        if (c.ParLaPointe()) return false;
-        median_detail::Coin classique = CoinClassique(c);
-        median_detail::LongueursPetitAngle(doc, classique);
-        return classique.enS > 0;
+        if (q <= 0) return false;
+        signed char& e = enSs[static_cast<size_t>(q)];
+        if (e < 0) {
+            const CoinCalcule& c = calcules[static_cast<size_t>(q)];
+            e = 0;
+            if (!c.ParLaPointe()) {
+                median_detail::Coin classique = CoinClassique(c);
+                median_detail::LongueursPetitAngle(doc, classique);
+                e = classique.enS > 0;
+            }
+        }
+        return e > 0;
     };
     std::vector<long long> liens;
     if (!(dedans > 0)) return liens;
+    // Each trait's line, made when first needed.
+    std::vector<LigneEnDeux> lignes(static_cast<size_t>(table.Ubound1()) + 1);
+    auto ligne = [&](int r) -> const LigneEnDeux& {
+        LigneEnDeux& l = lignes[static_cast<size_t>(r)];
+        if (l.points.empty()) l = LigneDuTrait(table, r);
+        return l;
+    };
     for (auto [q, r] : enDeux) {
         // The ends of the edges at the middle point, square to the line there.
         const Point2D pm{table(r, 9), table(r, 10)};
@@ -927,16 +955,15 @@ std::vector<long long> CroisementsClassiques(const DocumentModel& doc, const Cha
         for (bool avant : {true, false}) {
             const auto [memeFace, enFace] = chaines.AutreBrin(q, avant);
             if (!enFace) continue;
+            const int v = avant ? coin.acrossArriving : coin.acrossLeaving;
+            if (!enS(q) && !enS(v) && !enS(memeFace) && !enS(enFace)) continue;
             bool dansLaBande = false;
             for (int t : {memeFace, enFace}) {
-                const int rt = ligneDe[static_cast<size_t>(t)];
+                const int rt = t > 0 ? ligneDe[static_cast<size_t>(t)] : 0;
                 if (!rt) continue;
-                const std::vector<Point2D> ligne = LigneDuTrait(table, rt);
-                for (Point2D b : bouts) dansLaBande = dansLaBande || PlusPresQue(b, ligne, dedans);
+                for (Point2D b : bouts) dansLaBande = dansLaBande || PlusPresQue(b, ligne(rt), dedans);
             }
-            if (!dansLaBande) continue;
-            const int v = avant ? coin.acrossArriving : coin.acrossLeaving;
-            if (enS(q) || enS(v) || enS(memeFace) || enS(enFace))
+            if (dansLaBande)
                 liens.push_back(avant ? Chaines::CleDuLien(coin.arriving, coin.corner)
                                       : Chaines::CleDuLien(coin.corner, coin.leaving));
         }
