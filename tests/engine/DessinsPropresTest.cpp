@@ -279,12 +279,12 @@ const DefautConnu kDefautsConnus[] = {
     {"diag, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
     {"rand", "Interpolation", V::Dessous},
-    {"rand", "arrondi celtique zellige Encapsulation Interpolation", V::Chevauchement},
+    {"rand", "zellige Interpolation", V::Chevauchement},
     {"rand, bands 18", "Interpolation", V::Dessous},
-    {"rand, bands 18", "arrondi celtique zellige Encapsulation Interpolation Alhambra", V::Chevauchement},
+    {"rand, bands 18", "zellige Interpolation Alhambra", V::Chevauchement},
     {"rand, bands 30", "Encapsulation", V::Largeur},
-    {"rand, bands 30", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
-    {"rand, bands 30", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
+    {"rand, bands 30", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
+    {"rand, bands 30", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
     {"rand, bands 36", "arrondi celtique Encapsulation Voronoï", V::Largeur},
     {"rand, bands 36", "arrondi celtique Encapsulation Alhambra Voronoï", V::Recoupement},
     {"rand, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
@@ -440,6 +440,21 @@ std::vector<Defaut> ChevauchementsDeLObtus(double largeur, const Methode& m) {
 TEST(DessinsPropres, TheOverlapCheckSeesTraitsThatCrossLyingOnEachOtherBeyondTheirCrossing) {
     const std::vector<Defaut> defauts = ChevauchementsDeLObtus(30, MethodeNommee("arrondi"));
     EXPECT_FALSE(defauts.empty());
+}
+
+// The obtuse corner's crossing controls, tilted by the crossing angle, point
+// below its chord, towards the long side: drawn back to half the crossing
+// points' height only, its trait sagged onto the narrow corners' bands, and
+// the halves on top of both showed their outlines across each other in a
+// thin lens (bands 24, the document's, and 18). Its controls now keep what
+// lets its middle clear the bands crossing on the long side.
+TEST(DessinsPropres, TheObtuseCornerOfAThinTriangleKeepsOffTheCrossingAcrossItsFace) {
+    for (double largeur : {18.0, 24.0})
+        for (const char* methode : {"arrondi", "celtique", "Encapsulation"}) {
+            SCOPED_TRACE(std::string(methode) + ", bands " + fw::Str(largeur));
+            const std::vector<Defaut> defauts = ChevauchementsDeLObtus(largeur, MethodeNommee(methode));
+            EXPECT_TRUE(defauts.empty()) << Liste(defauts);
+        }
 }
 
 // The straight drawers draw each half as its control polygon, which strays
