@@ -269,6 +269,20 @@ using V = Verification;
 
 // Each case the construction still draws wrong, with the check it fails.
 // Mend, then take the case out: a listed case that passes fails the test.
+// What they are, besides Interpolation's own:
+//   - bands 36 on the documents' 90 px step: the traits at diag's 45-degree
+//     corners and at dead's border corners have no level change clear of
+//     the bands crossing them; at walls' corners between two walls "3" the
+//     wall points lie half a band from the corner point, and the band round
+//     it folds; at shift1's four grid corners the inner edge folds;
+//   - bands 30 and 36 on the free-hand graphs (links of 100 to 250 px,
+//     corners down to 22 degrees): faces too thin for the bands, which lie
+//     on each other and change level inside each other;
+//   - zellige on rand (bands 18 and 24): the control polygons of a thin
+//     triangle's narrow corners, mitred at their first control, reach into
+//     the obtuse corner's band, and at other crowded crossings;
+//   - Alhambra on free-hand 2 (bands 18 and 24) and rand (bands 18): a star
+//     tip reaching just into the band of a trait it crosses at its other end.
 const DefautConnu kDefautsConnus[] = {
     {"dead, bands 36", "arrondi celtique zellige Encapsulation Interpolation", V::Dessous},
     {"dead, bands 36", "Interpolation", V::Chevauchement},
