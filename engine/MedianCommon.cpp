@@ -189,10 +189,10 @@ Point2D PointDeControle(const DocumentModel& doc, const Coin& c, Genre genre, bo
     // Crossings (and codes of no family, which leave like a crossing).
     const double ecart = doc.ListeParametresCourbeBooleanWindow[1] ? (t4 + tVoisin) / 2 : doc.AngleCroisement;
     return ControleDansSaMoitie(c, depart, PointADistance(depart, l, arrivee ? c.aIn + ecart : (c.aOut + kPi) - ecart),
-                                doc.LargeurBande);
+                                doc.LargeurBande, doc.AngleCroisement);
 }
 
-Point2D ControleDansSaMoitie(const Coin& c, Point2D depart, Point2D controle, double largeur) {
+Point2D ControleDansSaMoitie(const Coin& c, Point2D depart, Point2D controle, double largeur, double angleCroisement) {
     if (!c.triangle || !(c.angle > 0 && c.angle < kPi)) return controle;
     const double ux = c.pk.x - c.pj.x, uy = c.pk.y - c.pj.y;
     const double longueur = std::hypot(ux, uy);
@@ -216,7 +216,18 @@ Point2D ControleDansSaMoitie(const Coin& c, Point2D depart, Point2D controle, do
         etroit = h0 < Distance(depart, q) * kSinCoinEtroit;
     }
     const double manque = etroit && largeur > 0 ? std::clamp((2 * largeur - h0) / (largeur / 2), 0.0, 1.0) : 0.0;
-    const double garde = 0.5 + 0.4 * manque;
+    double garde = 0.5 + 0.4 * manque;
+    // The obtuse corner's trait runs along the third side, the triangle's
+    // longest, across from its crossing, where the traits of the two other
+    // corners cross at the crossing angle: their bands reach w / (2 cos a)
+    // up from it where their upper edges meet, and this trait's own band
+    // half a width down. Its middle lies three quarters of the way from its
+    // ends' height to its controls' (both ends alike): the control keeps what
+    // lets the middle clear both bands, up to 9/10 of the crossing's height.
+    if (c.angle > kDemiPi && largeur > 0 && std::cos(angleCroisement) > 0) {
+        const double libre = largeur / 2 + largeur / (2 * std::cos(angleCroisement));
+        garde = std::max(garde, std::clamp(1 - (h0 - libre) / (0.75 * h0), 0.5, 0.9));
+    }
     if (h >= h0 * garde) return controle;
     const double f = (h0 * (1 - garde)) / (h0 - h);
     return {depart.x + (controle.x - depart.x) * f, depart.y + (controle.y - depart.y) * f};

@@ -91,8 +91,13 @@ Point2D PointDeControle(const DocumentModel& doc, const Coin& c, Genre genre, bo
 // side until the face widens: the control keeps more of its height (up to
 // 9/10 of it, from 3/2 widths), so the trait runs out along its own link,
 // crossing the strand beside that link rather than lying on its neighbour
-// across the face, and both reach the wide part of the face apart.
-Point2D ControleDansSaMoitie(const Coin& c, Point2D depart, Point2D controle, double largeur);
+// across the face, and both reach the wide part of the face apart. At an
+// obtuse corner (a thin triangle of a free-hand graph) the trait runs along
+// the third side across from the crossing on it, where the two other traits
+// cross each other at `angleCroisement`: the control keeps as much of its
+// height as lets the trait's middle clear both their bands (up to 9/10).
+Point2D ControleDansSaMoitie(const Coin& c, Point2D depart, Point2D controle, double largeur,
+                             double angleCroisement);
 
 // The tangent angles T4, T5, T6 of corner row q (0 for a missing neighbour).
 void AnglesTangents(const DocumentModel& doc, int q, double& t4, double& t5, double& t6);
