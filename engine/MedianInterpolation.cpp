@@ -848,9 +848,10 @@ Point2D PretSelonLAngle(const AuDela& avant, Point2D pret, Point2D de, Point2D v
     return {avant.point.x + l * dd.x, avant.point.y + l * dd.y};
 }
 
-// The corner of trait c as the classic median lines see it, for their
-// control lengths.
-median_detail::Coin CoinClassique(const CoinCalcule& c) {
+// Corner `coin` of trait c as the classic median lines see it: its link
+// directions, control lengths (LongueursPetitAngle) and whether its face is
+// a triangle.
+median_detail::Coin CoinClassique(const DocumentModel& doc, const Corner& coin, const CoinCalcule& c) {
     median_detail::Coin r;
     r.pj = c.pj;
     r.pi = c.pi;
@@ -858,6 +859,10 @@ median_detail::Coin CoinClassique(const CoinCalcule& c) {
     r.d1 = Distance(c.pj, c.pi) / 2.0;
     r.d2 = Distance(c.pi, c.pk) / 2.0;
     r.angle = c.angle;
+    r.aIn = ModuleDessin::AngleTrigonometrique(c.pj.x, c.pj.y, c.pi.x, c.pi.y);
+    r.aOut = ModuleDessin::AngleTrigonometrique(c.pi.x, c.pi.y, c.pk.x, c.pk.y);
+    r.triangle = coin.arriving != coin.leaving && doc.ListBoxPointsGraphe.LinkCode(coin.arriving, coin.leaving) != '0';
+    median_detail::LongueursPetitAngle(doc, r);
     return r;
 }
 
@@ -924,12 +929,7 @@ std::vector<long long> CroisementsClassiques(const DocumentModel& doc, const Cha
         signed char& e = enSs[static_cast<size_t>(q)];
         if (e < 0) {
             const CoinCalcule& c = calcules[static_cast<size_t>(q)];
-            e = 0;
-            if (!c.ParLaPointe()) {
-                median_detail::Coin classique = CoinClassique(c);
-                median_detail::LongueursPetitAngle(doc, classique);
-                e = classique.enS > 0;
-            }
+            e = !c.ParLaPointe() && CoinClassique(doc, coins.Row(q), c).enS > 0;
         }
         return e > 0;
     };
@@ -1169,19 +1169,24 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
             Ecrire(table, r, 13, c3);
         } else {
             Point2D c1 = ControleAuDela(avant, p0, p1), c4 = ControleAuDela(apres, p1, p0);
-            // Leaving a crossing as the classic median lines do, the trait
-            // takes their control length there at least: the rule's, made
-            // for its own direction, is short for one so far off the chord
-            // (the line turns round within a few pixels of the crossing and
-            // then lies on the trait beside it), and the classic length
-            // keeps the narrow corner's line into its corner.
+            // Leaving a crossing drawn as the classic median lines draw it,
+            // the trait takes their control there, at the crossing angle:
+            // their length (the rule's, made for its own direction, is short
+            // for one so far off the chord: the line turned round within a
+            // few pixels of the crossing and then lay on the trait beside
+            // it; the classic one keeps a narrow corner's line into its
+            // corner), kept within its half of a triangular face (an obtuse
+            // corner's middle then clears the two bands crossing on the
+            // triangle's long side).
             const bool classiqueA = avant.borne == AuDela::Borne::Classique;
             const bool classiqueB = apres.borne == AuDela::Borne::Classique;
-            if ((classiqueA || classiqueB)) {
-                median_detail::Coin classique = CoinClassique(c);
-                median_detail::LongueursPetitAngle(doc, classique);
-                if (classiqueA) c1 = AuMoins(p0, c1, classique.l1);
-                if (classiqueB) c4 = AuMoins(p1, c4, classique.l2);
+            if (classiqueA || classiqueB) {
+                const median_detail::Coin classique = CoinClassique(doc, coin, c);
+                const double a = doc.AngleCroisement;
+                if (classiqueA)
+                    c1 = median_detail::PointDeControle(doc, classique, median_detail::Genre::Croisement1, true, p0, a, a);
+                if (classiqueB)
+                    c4 = median_detail::PointDeControle(doc, classique, median_detail::Genre::Croisement1, false, p1, a, a);
             }
             Ecrire(table, r, 3, c1);
             Ecrire(table, r, 7, c4);

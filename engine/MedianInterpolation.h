@@ -62,9 +62,10 @@
 //     crossing is a narrow corner whose classic line bends one way then the
 //     other (see median_detail::LongueursPetitAngle), both strands cross the
 //     link as the classic median lines cross: at `AngleCroisement`, each
-//     leaning towards the corner point it turns round, its control there at
-//     least as long as the classic one; the traits through that crossing are
-//     drawn and cut again.
+//     leaning towards the corner point it turns round, a plain trait taking
+//     the classic control there (its length, and kept within its half of a
+//     triangular face); the traits through that crossing are drawn and cut
+//     again.
 //
 // The trait rows come in corner-table order (column 22 holds the corner's
 // row); the strands are cut when one colour per loop is chosen or an export

@@ -292,7 +292,7 @@ const DefautConnu kDefautsConnus[] = {
     {"dent205, bands 36", "Interpolation", V::Chevauchement},
     {"diag, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
-    {"rand", "zellige Interpolation", V::Chevauchement},
+    {"rand", "zellige", V::Chevauchement},
     {"rand, bands 18", "Interpolation", V::Dessous},
     {"rand, bands 18", "zellige Interpolation Alhambra", V::Chevauchement},
     {"rand, bands 30", "Encapsulation", V::Largeur},
@@ -459,10 +459,11 @@ TEST(DessinsPropres, TheOverlapCheckSeesTraitsThatCrossLyingOnEachOtherBeyondThe
 // points' height only, its trait sagged onto the narrow corners' bands, and
 // the halves on top of both showed their outlines across each other in a
 // thin lens (bands 24, the document's, and 18). Its controls now keep what
-// lets its middle clear the bands crossing on the long side.
+// lets its middle clear the bands crossing on the long side (Interpolation
+// takes the classic controls at such a triangle's crossings).
 TEST(DessinsPropres, TheObtuseCornerOfAThinTriangleKeepsOffTheCrossingAcrossItsFace) {
     for (double largeur : {18.0, 24.0})
-        for (const char* methode : {"arrondi", "celtique", "Encapsulation"}) {
+        for (const char* methode : {"arrondi", "celtique", "Encapsulation", "Interpolation"}) {
             SCOPED_TRACE(std::string(methode) + ", bands " + fw::Str(largeur));
             const std::vector<Defaut> defauts = ChevauchementsDeLObtus(largeur, MethodeNommee(methode));
             EXPECT_TRUE(defauts.empty()) << Liste(defauts);
