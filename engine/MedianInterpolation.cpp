@@ -5,6 +5,7 @@
 #include "engine/MedianInterpolation.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <unordered_map>
@@ -455,6 +456,13 @@ public:
     // median lines draw them (see Point).
     void CroiserCommeLesClassiques(const std::vector<long long>& liens) { classiques_.insert(liens.begin(), liens.end()); }
     static long long CleDuLien(int a, int b) { return Cle(std::min(a, b), std::max(a, b)); }
+    // The corners whose traits start on the link of key `lien` (CleDuLien):
+    // those arriving and those leaving through it either way (0 where none).
+    std::array<int, 4> SurLeLien(long long lien) const {
+        const int a = static_cast<int>(lien >> 32), b = static_cast<int>(lien & 0xffffffff);
+        return {Trouve(parArrivee_, Cle(a, b)), Trouve(parArrivee_, Cle(b, a)), Trouve(parDepart_, Cle(a, b)),
+                Trouve(parDepart_, Cle(b, a))};
+    }
 
     // The traits of the other strand at corner q's crossing on its arriving
     // link (`avant`) or its leaving link: the one round q's face, and the one
@@ -472,12 +480,8 @@ public:
     // level change its line decides.
     std::pair<int, int> Croisants(int q, bool avant) const {
         const Corner& c = coins_.Row(q);
-        auto trouve = [](const std::unordered_map<long long, int>& t, long long cle) {
-            const auto it = t.find(cle);
-            return it == t.end() ? 0 : it->second;
-        };
-        if (avant) return {trouve(parDepart_, Cle(c.arriving, c.corner)), trouve(parDepart_, Cle(c.corner, c.arriving))};
-        return {trouve(parArrivee_, Cle(c.corner, c.leaving)), trouve(parArrivee_, Cle(c.leaving, c.corner))};
+        if (avant) return {Trouve(parDepart_, Cle(c.arriving, c.corner)), Trouve(parDepart_, Cle(c.corner, c.arriving))};
+        return {Trouve(parArrivee_, Cle(c.corner, c.leaving)), Trouve(parArrivee_, Cle(c.leaving, c.corner))};
     }
 
     // Across the arriving link the neighbour enters through it (its leaving
@@ -622,13 +626,16 @@ private:
         return true;
     }
     static long long Cle(int a, int b) { return (static_cast<long long>(a) << 32) | static_cast<unsigned>(b); }
+    // The corner of key `cle` in a table of corners by two points; 0 when none.
+    static int Trouve(const std::unordered_map<long long, int>& t, long long cle) {
+        const auto it = t.find(cle);
+        return it == t.end() ? 0 : it->second;
+    }
     // The corner at the same point on the other side of corner q's arriving
     // link (`avant`) or leaving link; 0 when none.
     int AutreCote(int q, bool avant) const {
         const Corner& c = coins_.Row(q);
-        const auto& table = avant ? parDepart_ : parArrivee_;
-        const auto it = table.find(avant ? Cle(c.corner, c.arriving) : Cle(c.leaving, c.corner));
-        return it == table.end() ? 0 : it->second;
+        return avant ? Trouve(parDepart_, Cle(c.corner, c.arriving)) : Trouve(parArrivee_, Cle(c.leaving, c.corner));
     }
     // A crossing of two plain or pointed traits at two points, with no
     // shift, neither hemmed in between flat traits.
@@ -1222,34 +1229,49 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
     // Where a trait of a thin triangle still changes level inside the band
     // crossing it, that crossing is drawn as the classic median lines draw
     // it: the traits through it are drawn again, and every halved trait
-    // whose level change their lines decide is cut again.
-    const std::vector<long long> classiques = CroisementsClassiques(doc, chaines, calcules, enDeux, ligneDe);
-    if (!classiques.empty()) {
-        chaines.CroiserCommeLesClassiques(classiques);
-        const std::unordered_set<long long> liens(classiques.begin(), classiques.end());
-        const double longueurPointe = doc.LongueurPointe;
-        std::vector<char> aCouper(static_cast<size_t>(n) + 1, 0);
-        for (int q = 1; q <= n; ++q) {
-            const int r = ligneDe[static_cast<size_t>(q)];
-            if (!r) continue;
-            const Corner& coin = coins.Row(q);
-            if (!liens.count(Chaines::CleDuLien(coin.arriving, coin.corner)) &&
-                !liens.count(Chaines::CleDuLien(coin.corner, coin.leaving)))
-                continue;
-            tracer(q, r);
-            aCouper[static_cast<size_t>(q)] = 1;
-            for (bool avant : {true, false}) {
-                const auto [memeFace, enFace] = chaines.Croisants(q, avant);
-                aCouper[static_cast<size_t>(memeFace)] = aCouper[static_cast<size_t>(enFace)] = 1;
+    // whose level change their lines decide is cut again. A trait drawn
+    // again can then change level inside the band at its other crossing
+    // (its line now keeps into its corner from the first one): the traits
+    // cut again are looked at again, until no crossing is added. (Each
+    // crossing is added once, and each round looks only at the traits the
+    // round before cut again.)
+    std::vector<std::pair<int, int>> aVoir = enDeux;
+    std::unordered_set<long long> dejaClassiques;
+    const double longueurPointe = doc.LongueurPointe;
+    while (!aVoir.empty()) {
+        std::vector<long long> nouveaux;
+        for (long long l : CroisementsClassiques(doc, chaines, calcules, aVoir, ligneDe))
+            if (dejaClassiques.insert(l).second) nouveaux.push_back(l);
+        aVoir.clear();
+        if (nouveaux.empty()) break;
+        chaines.CroiserCommeLesClassiques(nouveaux);
+        std::vector<int> aCouper;
+        std::unordered_set<int> vus, retraces;
+        auto couper = [&](int q) {
+            if (q > 0 && ligneDe[static_cast<size_t>(q)] && vus.insert(q).second) aCouper.push_back(q);
+        };
+        for (long long l : nouveaux)
+            for (int q : chaines.SurLeLien(l)) {
+                const int r = q > 0 ? ligneDe[static_cast<size_t>(q)] : 0;
+                if (!r || !retraces.insert(q).second) continue;
+                tracer(q, r);
+                couper(q);
+                for (bool avant : {true, false}) {
+                    const auto [memeFace, enFace] = chaines.Croisants(q, avant);
+                    couper(memeFace);
+                    couper(enFace);
+                }
             }
-        }
-        // (The tip length stays the last corner's.)
-        doc.LongueurPointe = longueurPointe;
-        for (auto [q, r] : enDeux) {
-            if (!aCouper[static_cast<size_t>(q)]) continue;
+        std::sort(aCouper.begin(), aCouper.end());
+        for (int q : aCouper) {
             const CoinCalcule& c = calcules[static_cast<size_t>(q)];
+            if (c.ParLaPointe()) continue;
+            const int r = ligneDe[static_cast<size_t>(q)];
             lignes.Halver(doc, q, r, c.codeA, c.codeB);
+            aVoir.push_back({q, r});
         }
     }
+    // (The tip length stays the last corner's.)
+    doc.LongueurPointe = longueurPointe;
     median_detail::NumeroterEtEmettre(doc, false);
 }

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <string>
@@ -1157,6 +1158,14 @@ dessins_propres::Dessin MainLevee(EngineDoc& e, const planes::Graph& g, double l
     return dessins_propres::Construire(e.doc, dessins_propres::MethodeNommee("Interpolation"));
 }
 
+// Whether an under fault is one of the crossing c (its text names the crossing).
+bool AuCroisement(const dessins_propres::Defaut& f, Pt c) {
+    const size_t ou = f.texte.find("at the crossing (");
+    double x = 0, y = 0;
+    return ou != std::string::npos && std::sscanf(f.texte.c_str() + ou, "at the crossing (%lf, %lf)", &x, &y) == 2 &&
+           median_test::Dist({x, y}, c) < 1e-6;
+}
+
 // In a thin triangle of a free-hand graph (faces of rand.vmn and of the
 // drawing check's first free-hand graph, a little over two bands tall at
 // their narrow corners) the rule drew the traits of the narrow corners onto
@@ -1169,7 +1178,12 @@ dessins_propres::Dessin MainLevee(EngineDoc& e, const planes::Graph& g, double l
 // inside the other band. (Drawn alone, the triangle's outer strands, whose
 // traits turn round its points, still reach into the inner traits' bands at
 // the crossing on its side 17-24: only the crossing named is looked at.)
-// With bands of 16 the same triangle is wide enough: the rule stays.
+// With bands of 16 the same triangle is wide enough: the rule stays. With
+// bands of 18, narrower than rand's own, the rule's traits cleared each other
+// at the crossing on the side 12-24 and only the one on the long side 17-24
+// was drawn the classic way; the narrow corner's trait, keeping into its
+// corner from there, then changed level inside the band crossing it at the
+// side 12-24: that crossing is drawn the classic way too.
 TEST(InterpolationMainLevee, InAThinTriangleNoTraitChangesLevelInsideTheBandCrossingIt) {
     struct Cas {
         const char* nom;
@@ -1190,6 +1204,9 @@ TEST(InterpolationMainLevee, InAThinTriangleNoTraitChangesLevelInsideTheBandCros
           {{1, 3}, {1, 4}, {1, 5}, {1, 6}, {2, 5}, {2, 6}, {3, 6}, {4, 5}, {5, 6}}},
          1, 6, 24, true},
         {"rand's triangle with bands of 16: the rule", triangle, 1, 2, 16, false},
+        {"rand's points 12, 14, 17, 22, 24 with bands of 18",
+         {{{448, 371}, {409, 259}, {380, 466}, {563, 478}, {272, 214}}, {{1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 5}, {3, 4}, {3, 5}}},
+         1, 3, 18, true},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -1201,7 +1218,7 @@ TEST(InterpolationMainLevee, InAThinTriangleNoTraitChangesLevelInsideTheBandCros
         const Pt a = point(c.a), b = point(c.b);
         const Pt croisement{(a.x + b.x) / 2, (a.y + b.y) / 2};
         for (const dessins_propres::Defaut& f : dessins_propres::VerifierDessous(d))
-            if (median_test::Dist({f.ou.x, f.ou.y}, croisement) < 1e-6) ADD_FAILURE() << f.texte;
+            if (AuCroisement(f, croisement)) ADD_FAILURE() << f.texte;
         const double l = median_test::Dist(a, b);
         const Pt lien{(b.x - a.x) / l, (b.y - a.y) / l};
         const std::vector<Pt> directions = DirectionsAuCroisement(t, croisement);
