@@ -906,6 +906,12 @@ bool PlusPresQue(Point2D q, const LigneEnDeux& l, double d) {
     return false;
 }
 
+// How far from flat a corner of a straight run may be, where the crossings
+// beside it are drawn the classic way (CroisementsClassiques): a border
+// point a few pixels off its line (3 px on a 90 px step turns the border by
+// 4 degrees).
+constexpr double kPresquePlat = 10 * Pi / 180;
+
 // The links of the crossings to draw as the classic median lines draw them.
 // In a thin triangle of a free-hand graph the interpolation rule draws the
 // traits of its narrow corners onto their chords within a band's width of
@@ -916,11 +922,22 @@ bool PlusPresQue(Point2D q, const LigneEnDeux& l, double d) {
 // The classic median lines keep such traits apart: both strands cross at
 // the crossing angle, each leaning towards the corner point it turns round,
 // and the narrow corner's line, bent one way then the other, keeps into its
-// corner on a long control (LongueursPetitAngle). So a crossing is taken
-// where a halved trait, as drawn, ends one of its edges at its middle point
-// inside the band of the other strand there (farther in than half an
-// outline width), and one of the four traits round the crossing is such a
-// narrow corner (the classic lengths bend its line one way then the other).
+// corner on a long control (LongueursPetitAngle). Beside a straight run (a
+// border, the side of a face whose link was taken out, its points up to a
+// few pixels off their line) the rule's chain runs along the run, and both
+// strands cross the link there far flatter than the classic lines, which
+// cross every link at the crossing angle and bulge a flat corner's trait
+// off the run: the traits round the run's point bend towards it, the run's
+// own trait covers it, and with bands wide for the grid step (36 on 90) the
+// bands of the two strands still lie on each other where they change
+// level. So a crossing is taken where a halved trait, as drawn, ends one of
+// its edges at its middle point inside the band of the other strand there
+// (farther in than half an outline width), and one of the four traits round
+// the crossing is such a narrow corner (the classic lengths bend its line
+// one way then the other), or one of them is a corner of such a straight
+// run (within kPresquePlat of flat) and the two strands cross the link
+// flatter than the classic lines (their angles off the link, as drawn, add
+// up to less than twice the crossing angle).
 std::vector<long long> CroisementsClassiques(const DocumentModel& doc, const Chaines& chaines,
                                              const std::vector<CoinCalcule>& calcules,
                                              const std::vector<std::pair<int, int>>& enDeux,
@@ -939,6 +956,26 @@ std::vector<long long> CroisementsClassiques(const DocumentModel& doc, const Cha
             e = !c.ParLaPointe() && CoinClassique(doc, coins.Row(q), c).enS > 0;
         }
         return e > 0;
+    };
+    // Whether corner q's trait is a corner of a straight run.
+    auto presquePlat = [&](int q) {
+        if (q <= 0) return false;
+        const CoinCalcule& c = calcules[static_cast<size_t>(q)];
+        return c.trace && std::fabs(c.angle - Pi) <= kPresquePlat;
+    };
+    // The angle off the link `lien` (CleDuLien) at which corner q's trait,
+    // as drawn, leaves its crossing on that link (a quarter turn where it
+    // has no row, so that no crossing is taken for it).
+    auto ecartAuLien = [&](int q, long long lien) {
+        const int r = q > 0 ? ligneDe[static_cast<size_t>(q)] : 0;
+        if (!r) return DemiPi;
+        const Corner& coin = coins.Row(q);
+        const CoinCalcule& c = calcules[static_cast<size_t>(q)];
+        const bool avant = Chaines::CleDuLien(coin.arriving, coin.corner) == lien;
+        const Point2D p{table(r, avant ? 1 : 5), table(r, avant ? 2 : 6)};
+        const Point2D d = Unitaire(p, {table(r, avant ? 3 : 7), table(r, avant ? 4 : 8)});
+        const Point2D l = avant ? Unitaire(c.pj, c.pi) : Unitaire(c.pi, c.pk);
+        return std::asin(std::min(1.0, std::fabs(d.x * l.y - d.y * l.x)));
     };
     std::vector<long long> liens;
     if (!(dedans > 0)) return liens;
@@ -963,16 +1000,19 @@ std::vector<long long> CroisementsClassiques(const DocumentModel& doc, const Cha
             const auto [memeFace, enFace] = chaines.AutreBrin(q, avant);
             if (!enFace) continue;
             const int v = avant ? coin.acrossArriving : coin.acrossLeaving;
-            if (!enS(q) && !enS(v) && !enS(memeFace) && !enS(enFace)) continue;
+            const long long lien = avant ? Chaines::CleDuLien(coin.arriving, coin.corner)
+                                         : Chaines::CleDuLien(coin.corner, coin.leaving);
+            if (!enS(q) && !enS(v) && !enS(memeFace) && !enS(enFace) &&
+                !((presquePlat(q) || presquePlat(v) || presquePlat(memeFace) || presquePlat(enFace)) &&
+                  ecartAuLien(q, lien) + ecartAuLien(memeFace, lien) < 2 * doc.AngleCroisement))
+                continue;
             bool dansLaBande = false;
             for (int t : {memeFace, enFace}) {
                 const int rt = t > 0 ? ligneDe[static_cast<size_t>(t)] : 0;
                 if (!rt) continue;
                 for (Point2D b : bouts) dansLaBande = dansLaBande || PlusPresQue(b, ligne(rt), dedans);
             }
-            if (dansLaBande)
-                liens.push_back(avant ? Chaines::CleDuLien(coin.arriving, coin.corner)
-                                      : Chaines::CleDuLien(coin.corner, coin.leaving));
+            if (dansLaBande) liens.push_back(lien);
         }
     }
     return liens;

@@ -284,12 +284,7 @@ using V = Verification;
 //   - Alhambra on free-hand 2 (bands 18 and 24) and rand (bands 18): a star
 //     tip reaching just into the band of a trait it crosses at its other end.
 const DefautConnu kDefautsConnus[] = {
-    {"dead, bands 36", "arrondi celtique zellige Encapsulation Interpolation", V::Dessous},
-    {"dead, bands 36", "Interpolation", V::Chevauchement},
-    {"dent176, bands 36", "Interpolation", V::Dessous},
-    {"dent176, bands 36", "Interpolation", V::Chevauchement},
-    {"dent205, bands 36", "Interpolation", V::Dessous},
-    {"dent205, bands 36", "Interpolation", V::Chevauchement},
+    {"dead, bands 36", "arrondi celtique zellige Encapsulation", V::Dessous},
     {"diag, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
     {"rand", "zellige", V::Chevauchement},
@@ -305,7 +300,7 @@ const DefautConnu kDefautsConnus[] = {
     {"shift1, bands 36", "Alhambra Voronoï", V::Recoupement},
     {"shift1, bands 36", "zellige", V::Chevauchement},
     {"walls, bands 36", "arrondi celtique zellige Encapsulation", V::Largeur},
-    {"walls, bands 36", "plume Interpolation", V::Dessous},
+    {"walls, bands 36", "plume", V::Dessous},
     {"walls, bands 36", "arrondi celtique plume Encapsulation", V::Mediane},
     {"walls, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation", V::Chevauchement},
     {"free-hand 1, bands 30", "arrondi celtique zellige Encapsulation Interpolation", V::Dessous},

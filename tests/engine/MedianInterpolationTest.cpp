@@ -1166,6 +1166,64 @@ bool AuCroisement(const dessins_propres::Defaut& f, Pt c) {
            median_test::Dist({x, y}, c) < 1e-6;
 }
 
+// Beside a straight run (a grid's border) the rule's chain runs along the
+// run: on a grid of 90 the strands cross the border links at 18.4 and 30
+// degrees, a band covers the border point and the two round it on the inner
+// side bend towards it. With bands of 36 the bands of the two strands still
+// lay on each other where they change level, at every border crossing (the
+// under check found the inner trait's edge ending inside the band of the
+// border's strand), and the border strand ran into the traits round the
+// point. Such a crossing is drawn as the classic median lines draw it now:
+// both strands at the crossing angle, without a kink; also where the border
+// point is 3 px off its line (corners of 178 and 184 degrees), as on
+// dent176.vmn. With bands of 30 the grid keeps the rule.
+TEST(InterpolationPasse, BesideAStraightRunWideBandsCrossAsTheClassicLinesDo) {
+    struct Cas {
+        const char* nom;
+        int colonnes;
+        double decalage;  // the top point 3 moved up by this
+        double largeur;
+        int a, b;  // the link of the crossing looked at, at its middle
+        bool classique;
+    };
+    const Cas cas[] = {
+        {"grid 3x3, bands 36, the crossing between a corner and a border point", 3, 0, 36, 1, 2, true},
+        {"grid 3x5, bands 36, the crossing between two border points", 5, 0, 36, 2, 3, true},
+        {"grid 3x5, its top point 3 out, bands 36", 5, 3, 36, 2, 3, true},
+        {"grid 3x3, bands 30: the rule", 3, 0, 30, 1, 2, false},
+        {"grid 3x5, bands 30: the rule", 5, 0, 30, 2, 3, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        std::mt19937 rng(1);
+        planes::Graph g = planes::Grid(3, c.colonnes, 90, rng, 1.0, 80, 80);
+        g.points[2].second -= c.decalage;
+        EngineDoc e;
+        ASSERT_TRUE(dessins_propres::Ouvrir(e, std::string(VM_DONNEES_ENGINE) + "/dent176.vmn", "Interpolation"));
+        dessins_propres::RemplacerGraphe(e, g, '1');
+        e.doc.LargeurBande = c.largeur;
+        const dessins_propres::Dessin d =
+            dessins_propres::Construire(e.doc, dessins_propres::MethodeNommee("Interpolation"));
+        const DoubleArray2D& t = e.doc.ArrayStringBandelettes;
+        methodes_test::ExpectTraitsFinis(t);
+        const Pt a{g.points[static_cast<size_t>(c.a - 1)].first, g.points[static_cast<size_t>(c.a - 1)].second};
+        const Pt b{g.points[static_cast<size_t>(c.b - 1)].first, g.points[static_cast<size_t>(c.b - 1)].second};
+        const Pt croisement{(a.x + b.x) / 2, (a.y + b.y) / 2};
+        for (const dessins_propres::Defaut& f : dessins_propres::VerifierDessous(d))
+            if (AuCroisement(f, croisement)) ADD_FAILURE() << f.texte;
+        const double l = Dist(a, b);
+        const Pt lien{(b.x - a.x) / l, (b.y - a.y) / l};
+        const std::vector<Pt> directions = DirectionsAuCroisement(t, croisement);
+        ASSERT_EQ(directions.size(), 4u);
+        for (const Pt& dir : directions) {
+            const double angle = std::asin(std::min(1.0, std::fabs(dir.x * lien.y - dir.y * lien.x))) * 180 / kPi;
+            if (c.classique) EXPECT_NEAR(angle, 45, 1e-6);
+            else EXPECT_GT(std::fabs(angle - 45), 1);
+            EXPECT_TRUE(AUneOpposee(directions, dir));
+        }
+    }
+}
+
 // In a thin triangle of a free-hand graph (faces of rand.vmn and of the
 // drawing check's first free-hand graph, a little over two bands tall at
 // their narrow corners) the rule drew the traits of the narrow corners onto
