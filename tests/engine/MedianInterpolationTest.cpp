@@ -1166,6 +1166,38 @@ bool AuCroisement(const dessins_propres::Defaut& f, Pt c) {
            median_test::Dist({x, y}, c) < 1e-6;
 }
 
+// At the crossing in the middle of the link a-b of drawing d (trait table t):
+// no trait changes level there inside the other band, and, where it is drawn
+// as the classic lines draw it (`classique`), the four traits leave it at the
+// documents' crossing angle, 45 degrees from the link, each leaning towards
+// the corner point it turns round (`point`(n): point n); elsewhere not at 45
+// degrees. Either way each has the opposite direction among the others: the
+// two strands go on without a kink.
+void ExpectCroisement(const dessins_propres::Dessin& d, const DoubleArray2D& t, Pt a, Pt b, bool classique,
+                      const std::function<Pt(int)>& point) {
+    const Pt croisement{(a.x + b.x) / 2, (a.y + b.y) / 2};
+    for (const dessins_propres::Defaut& f : dessins_propres::VerifierDessous(d))
+        if (AuCroisement(f, croisement)) ADD_FAILURE() << f.texte;
+    const double l = median_test::Dist(a, b);
+    const Pt lien{(b.x - a.x) / l, (b.y - a.y) / l};
+    const std::vector<Pt> directions = DirectionsAuCroisement(t, croisement);
+    ASSERT_EQ(directions.size(), 4u);
+    for (const Pt& dir : directions) {
+        const double angle = std::asin(std::min(1.0, std::fabs(dir.x * lien.y - dir.y * lien.x))) * 180 / kPi;
+        if (classique) EXPECT_NEAR(angle, 45, 1e-6);
+        else EXPECT_GT(std::fabs(angle - 45), 1);
+        EXPECT_TRUE(AUneOpposee(directions, dir));
+    }
+    if (!classique) return;
+    for (int r = 1; r <= t.Ubound1(); ++r)
+        for (int bout : {1, 5}) {
+            const Pt p = At(t, r, bout);
+            if (median_test::Dist(p, croisement) > 1e-9) continue;
+            const Pt ctl = At(t, r, bout + 2), coin = point(static_cast<int>(t(r, Trait::kPointCoin)));
+            EXPECT_GT((ctl.x - p.x) * (coin.x - p.x) + (ctl.y - p.y) * (coin.y - p.y), 0) << "row " << r;
+        }
+}
+
 // Beside a straight run (a grid's border) the rule's chain runs along the
 // run: on a grid of 90 the strands cross the border links at 18.4 and 30
 // degrees, a band covers the border point and the two round it on the inner
@@ -1206,21 +1238,8 @@ TEST(InterpolationPasse, BesideAStraightRunWideBandsCrossAsTheClassicLinesDo) {
             dessins_propres::Construire(e.doc, dessins_propres::MethodeNommee("Interpolation"));
         const DoubleArray2D& t = e.doc.ArrayStringBandelettes;
         methodes_test::ExpectTraitsFinis(t);
-        const Pt a{g.points[static_cast<size_t>(c.a - 1)].first, g.points[static_cast<size_t>(c.a - 1)].second};
-        const Pt b{g.points[static_cast<size_t>(c.b - 1)].first, g.points[static_cast<size_t>(c.b - 1)].second};
-        const Pt croisement{(a.x + b.x) / 2, (a.y + b.y) / 2};
-        for (const dessins_propres::Defaut& f : dessins_propres::VerifierDessous(d))
-            if (AuCroisement(f, croisement)) ADD_FAILURE() << f.texte;
-        const double l = Dist(a, b);
-        const Pt lien{(b.x - a.x) / l, (b.y - a.y) / l};
-        const std::vector<Pt> directions = DirectionsAuCroisement(t, croisement);
-        ASSERT_EQ(directions.size(), 4u);
-        for (const Pt& dir : directions) {
-            const double angle = std::asin(std::min(1.0, std::fabs(dir.x * lien.y - dir.y * lien.x))) * 180 / kPi;
-            if (c.classique) EXPECT_NEAR(angle, 45, 1e-6);
-            else EXPECT_GT(std::fabs(angle - 45), 1);
-            EXPECT_TRUE(AUneOpposee(directions, dir));
-        }
+        auto point = [&](int n) { return Pt{g.points[static_cast<size_t>(n - 1)].first, g.points[static_cast<size_t>(n - 1)].second}; };
+        ExpectCroisement(d, t, point(c.a), point(c.b), c.classique, point);
     }
 }
 
@@ -1273,29 +1292,7 @@ TEST(InterpolationMainLevee, InAThinTriangleNoTraitChangesLevelInsideTheBandCros
         const DoubleArray2D& t = e.doc.ArrayStringBandelettes;
         methodes_test::ExpectTraitsFinis(t);
         auto point = [&](int n) { return Pt{c.g.points[static_cast<size_t>(n - 1)].first, c.g.points[static_cast<size_t>(n - 1)].second}; };
-        const Pt a = point(c.a), b = point(c.b);
-        const Pt croisement{(a.x + b.x) / 2, (a.y + b.y) / 2};
-        for (const dessins_propres::Defaut& f : dessins_propres::VerifierDessous(d))
-            if (AuCroisement(f, croisement)) ADD_FAILURE() << f.texte;
-        const double l = median_test::Dist(a, b);
-        const Pt lien{(b.x - a.x) / l, (b.y - a.y) / l};
-        const std::vector<Pt> directions = DirectionsAuCroisement(t, croisement);
-        ASSERT_EQ(directions.size(), 4u);
-        for (const Pt& dir : directions) {
-            const double angle = std::asin(std::min(1.0, std::fabs(dir.x * lien.y - dir.y * lien.x))) * 180 / kPi;
-            if (c.classique) EXPECT_NEAR(angle, 45, 1e-6);
-            else EXPECT_GT(std::fabs(angle - 45), 1);
-            EXPECT_TRUE(AUneOpposee(directions, dir));
-        }
-        if (!c.classique) continue;
-        // Each trait leaves the crossing towards the corner point it turns round.
-        for (int r = 1; r <= t.Ubound1(); ++r)
-            for (int bout : {1, 5}) {
-                const Pt p = At(t, r, bout);
-                if (median_test::Dist(p, croisement) > 1e-9) continue;
-                const Pt ctl = At(t, r, bout + 2), coin = point(static_cast<int>(t(r, Trait::kPointCoin)));
-                EXPECT_GT((ctl.x - p.x) * (coin.x - p.x) + (ctl.y - p.y) * (coin.y - p.y), 0) << "row " << r;
-            }
+        ExpectCroisement(d, t, point(c.a), point(c.b), c.classique, point);
     }
 }
 
