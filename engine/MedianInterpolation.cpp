@@ -856,8 +856,8 @@ Point2D PretSelonLAngle(const AuDela& avant, Point2D pret, Point2D de, Point2D v
 }
 
 // Corner `coin` of trait c as the classic median lines see it: its link
-// directions, control lengths (LongueursPetitAngle) and whether its face is
-// a triangle.
+// directions, control lengths (LongueursDuCoin) and whether its face is a
+// triangle.
 median_detail::Coin CoinClassique(const DocumentModel& doc, const Corner& coin, const CoinCalcule& c) {
     median_detail::Coin r;
     r.pj = c.pj;
@@ -869,8 +869,23 @@ median_detail::Coin CoinClassique(const DocumentModel& doc, const Corner& coin, 
     r.aIn = ModuleDessin::AngleTrigonometrique(c.pj.x, c.pj.y, c.pi.x, c.pi.y);
     r.aOut = ModuleDessin::AngleTrigonometrique(c.pi.x, c.pi.y, c.pk.x, c.pk.y);
     r.triangle = coin.arriving != coin.leaving && doc.ListBoxPointsGraphe.LinkCode(coin.arriving, coin.leaving) != '0';
-    median_detail::LongueursPetitAngle(doc, r);
+    median_detail::LongueursDuCoin(doc, r);
     return r;
+}
+
+// Where the trait of corner `coin` leaves a crossing drawn as the classic
+// median lines draw it (`avant`: its arriving one, `apres`: its leaving one),
+// the classic control there, at the crossing angle, in place of c1 (at p0)
+// or c4 (at p1).
+void ControlesClassiques(const DocumentModel& doc, const Corner& coin, const CoinCalcule& c, const AuDela& avant,
+                         const AuDela& apres, Point2D p0, Point2D p1, Point2D& c1, Point2D& c4) {
+    const bool classiqueA = avant.borne == AuDela::Borne::Classique;
+    const bool classiqueB = apres.borne == AuDela::Borne::Classique;
+    if (!classiqueA && !classiqueB) return;
+    const median_detail::Coin classique = CoinClassique(doc, coin, c);
+    const double a = doc.AngleCroisement;
+    if (classiqueA) c1 = median_detail::PointDeControle(doc, classique, median_detail::Genre::Croisement1, true, p0, a, a);
+    if (classiqueB) c4 = median_detail::PointDeControle(doc, classique, median_detail::Genre::Croisement1, false, p1, a, a);
 }
 
 // The line of a trait as the table holds it once halved: half A from P0 to
@@ -1191,6 +1206,16 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
                 c4 = ModuleDessin::RotationXY(p1.x, p1.y, c4.x, c4.y, doc.AngleOndulation);
             }
             Point2D c2 = Controle(p1, pm, p0), c3 = Controle(p0, pm, p1);
+            // A pointed corner a quarter turn or more from flat (a loop round
+            // the outside of a grid's corner or of a thin piece's narrow
+            // corner) leaving a crossing drawn the classic way takes their
+            // control there too (its tip is theirs: the same point on its
+            // bisector): with the rule's length at the crossing angle the
+            // loop stayed narrow, and its strand, running back along the
+            // link, lay on the band of the narrow corner's trait inside,
+            // which changed level under it.
+            if (c.pointu && !c.detour && median_detail::PartDeLaPointe(c.angle) >= 1)
+                ControlesClassiques(doc, coin, c, avant, apres, p0, p1, c1, c4);
             // A pointed trait whose strand goes on round its point across a
             // crossing: there the chain folds round the point and the rule
             // leaves the controls of that half short, the line turning
@@ -1225,16 +1250,7 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
             // corner), kept within its half of a triangular face (an obtuse
             // corner's middle then clears the two bands crossing on the
             // triangle's long side).
-            const bool classiqueA = avant.borne == AuDela::Borne::Classique;
-            const bool classiqueB = apres.borne == AuDela::Borne::Classique;
-            if (classiqueA || classiqueB) {
-                const median_detail::Coin classique = CoinClassique(doc, coin, c);
-                const double a = doc.AngleCroisement;
-                if (classiqueA)
-                    c1 = median_detail::PointDeControle(doc, classique, median_detail::Genre::Croisement1, true, p0, a, a);
-                if (classiqueB)
-                    c4 = median_detail::PointDeControle(doc, classique, median_detail::Genre::Croisement1, false, p1, a, a);
-            }
+            ControlesClassiques(doc, coin, c, avant, apres, p0, p1, c1, c4);
             Ecrire(table, r, 3, c1);
             Ecrire(table, r, 7, c4);
         }

@@ -73,7 +73,10 @@
 //     the classic lines (their angles off the link adding up to less than
 //     twice `AngleCroisement`), a crossing where a halved trait still
 //     changes level inside the band crossing it (bands wide for the grid
-//     step) is drawn the classic way too.
+//     step) is drawn the classic way too;
+//   - at a crossing drawn the classic way, a pointed trait a quarter turn
+//     or more from flat (a loop round the outside of a point) takes the
+//     classic control as well, so that the loop opens as theirs does.
 //
 // The trait rows come in corner-table order (column 22 holds the corner's
 // row); the strands are cut when one colour per loop is chosen or an export

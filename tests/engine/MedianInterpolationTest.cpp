@@ -1252,10 +1252,14 @@ TEST(InterpolationPasse, BesideAStraightRunWideBandsCrossAsTheClassicLinesDo) {
 // a crossing is drawn as the classic median lines draw it now: both strands
 // cross the link at the crossing angle, each leaning towards the corner
 // point it turns round, without a kink, and no trait changes level there
-// inside the other band. (Drawn alone, the triangle's outer strands, whose
-// traits turn round its points, still reach into the inner traits' bands at
-// the crossing on its side 17-24: only the crossing named is looked at.)
-// With bands of 16 the same triangle is wide enough: the rule stays. With
+// inside the other band. Drawn alone, such a triangle has its strands loop
+// round the outside of its points: at a crossing of the long side the loop
+// round a narrow corner's point, a pointed trait, left at the crossing
+// angle with the rule's length, stayed narrow and ran back along the link
+// on the narrow corner's trait inside, which changed level under it
+// (triangle 4-17-22, under its long side's crossing); it takes the classic
+// control there as well now. With bands of 16 the same triangle is wide
+// enough: the rule stays. With
 // bands of 18, narrower than rand's own, the rule's traits cleared each other
 // at the crossing on the side 12-24 and only the one on the long side 17-24
 // was drawn the classic way; the narrow corner's trait, keeping into its
@@ -1280,6 +1284,8 @@ TEST(InterpolationMainLevee, InAThinTriangleNoTraitChangesLevelInsideTheBandCros
          {{{644.7, 117.6}, {454.5, 425.4}, {433.5, 125.9}, {781.7, 162.7}, {618.3, 323.4}, {553.7, 211.1}},
           {{1, 3}, {1, 4}, {1, 5}, {1, 6}, {2, 5}, {2, 6}, {3, 6}, {4, 5}, {5, 6}}},
          1, 6, 24, true},
+        {"rand's triangle 4-17-22 alone, its long side", {{{495, 182}, {409, 259}, {272, 214}}, {{1, 2}, {1, 3}, {2, 3}}},
+         1, 3, 24, true},
         {"rand's triangle with bands of 16: the rule", triangle, 1, 2, 16, false},
         {"rand's points 12, 14, 17, 22, 24 with bands of 18",
          {{{448, 371}, {409, 259}, {380, 466}, {563, 478}, {272, 214}}, {{1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 5}, {3, 4}, {3, 5}}},
