@@ -1166,4 +1166,21 @@ bool DegagerLesTraits(DocumentModel& doc, bool droit) {
     return Degagement(doc.ArrayStringBandelettes, doc.LargeurBande, droit, traits, anciens, index).Degager();
 }
 
+bool LesBandesSeGenent(const Point2D* a, size_t na, const Point2D* b, size_t nb, double w) {
+    const double lignes = w * 11 / 12, onglets = w * 5 / 12;
+    for (size_t k = 1; k < na; ++k)
+        for (size_t l = 1; l < nb; ++l)
+            if (Distance2Segments(a[k - 1], a[k], b[l - 1], b[l]) < lignes * lignes) return true;
+    auto onglet = [&](const Point2D* p, size_t np, const Point2D* de, size_t nde) {
+        for (size_t v = 1; v + 1 < np; ++v) {
+            Point2D o;
+            if (!outils_contours::PointDOnglet(p[v - 1], p[v], p[v + 1], w, o)) continue;
+            for (size_t l = 1; l < nde; ++l)
+                if (Distance2PointSegment(o, de[l - 1], de[l]) < onglets * onglets) return true;
+        }
+        return false;
+    };
+    return onglet(a, na, b, nb) || onglet(b, nb, a, na);
+}
+
 }  // namespace median_detail

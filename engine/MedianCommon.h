@@ -271,6 +271,13 @@ private:
 // with the number of traits. Returns whether some trait was drawn smaller.
 bool DegagerLesTraits(DocumentModel& doc, bool droit);
 
+// Whether a band of width w along the polyline a (na points) runs into one
+// along the polyline b: two of their legs nearer than the width, less a
+// twelfth, or the mitre of one band at a turn of its line within half the
+// width, less a twelfth, of a leg of the other (the clearance
+// DegagerLesTraits asks of two traits).
+bool LesBandesSeGenent(const Point2D* a, size_t na, const Point2D* b, size_t nb, double w);
+
 // The traced lines the median methods keep from one run to the next (on
 // each thread, see DegagerLesTraits) are let go: the next run on every thread
 // traces them all. (For measuring a run that computes everything.)

@@ -278,9 +278,6 @@ using V = Verification;
 //   - bands 30 and 36 on the free-hand graphs (links of 100 to 250 px,
 //     corners down to 22 degrees): faces too thin for the bands, which lie
 //     on each other and change level inside each other;
-//   - zellige on rand (bands 18 and 24): the control polygons of a thin
-//     triangle's narrow corners, mitred at their first control, reach into
-//     the obtuse corner's band, and at other crowded crossings;
 //   - Alhambra on free-hand 2 (bands 18 and 24) and rand (bands 18): a star
 //     tip reaching just into the band of a trait it crosses at its other end.
 const DefautConnu kDefautsConnus[] = {
@@ -293,9 +290,9 @@ const DefautConnu kDefautsConnus[] = {
     {"diag, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
     {"rand", "Interpolation", V::Dessous},
-    {"rand", "zellige Interpolation", V::Chevauchement},
+    {"rand", "Interpolation", V::Chevauchement},
     {"rand, bands 18", "Interpolation", V::Dessous},
-    {"rand, bands 18", "zellige Interpolation Alhambra", V::Chevauchement},
+    {"rand, bands 18", "Interpolation Alhambra", V::Chevauchement},
     {"rand, bands 30", "Encapsulation", V::Largeur},
     {"rand, bands 30", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"rand, bands 30", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
@@ -312,7 +309,7 @@ const DefautConnu kDefautsConnus[] = {
     {"walls, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation", V::Chevauchement},
     {"free-hand 1", "Interpolation", V::Dessous},
     {"free-hand 1, bands 30", "arrondi celtique zellige Encapsulation Interpolation", V::Dessous},
-    {"free-hand 1, bands 30", "zellige Interpolation Alhambra", V::Chevauchement},
+    {"free-hand 1, bands 30", "Interpolation Alhambra", V::Chevauchement},
     {"free-hand 1, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"free-hand 1, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
     {"free-hand 2", "Alhambra", V::Chevauchement},
@@ -469,6 +466,20 @@ TEST(DessinsPropres, TheObtuseCornerOfAThinTriangleKeepsOffTheCrossingAcrossItsF
             const std::vector<Defaut> defauts = ChevauchementsDeLObtus(largeur, MethodeNommee(methode));
             EXPECT_TRUE(defauts.empty()) << Liste(defauts);
         }
+}
+
+// Zellige draws the halves' control polygons: in the thin triangle the half
+// of each narrow corner's trait that starts on the long side leaves it at
+// the crossing angle, towards the obtuse corner's trait, and turns back
+// along the long side at its first control, where the mitre of its band
+// reached into the obtuse corner's band (bands 24, the document's, and 18).
+// Its controls are drawn in until its band keeps clear.
+TEST(DessinsPropres, TheNarrowCornersPolygonsOfAThinTriangleKeepOffTheObtuseCornersBand) {
+    for (double largeur : {18.0, 24.0}) {
+        SCOPED_TRACE("bands " + fw::Str(largeur));
+        const std::vector<Defaut> defauts = ChevauchementsDeLObtus(largeur, MethodeNommee("zellige"));
+        EXPECT_TRUE(defauts.empty()) << Liste(defauts);
+    }
 }
 
 // The straight drawers draw each half as its control polygon, which strays
