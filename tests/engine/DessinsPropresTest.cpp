@@ -277,9 +277,7 @@ using V = Verification;
 //     it folds; at shift1's four grid corners the inner edge folds;
 //   - bands 30 and 36 on the free-hand graphs (links of 100 to 250 px,
 //     corners down to 22 degrees): faces too thin for the bands, which lie
-//     on each other and change level inside each other;
-//   - Alhambra on free-hand 2 (bands 18 and 24) and rand (bands 18): a star
-//     tip reaching just into the band of a trait it crosses at its other end.
+//     on each other and change level inside each other.
 const DefautConnu kDefautsConnus[] = {
     {"dead, bands 36", "arrondi celtique zellige Encapsulation Interpolation", V::Dessous},
     {"dead, bands 36", "Interpolation", V::Chevauchement},
@@ -292,7 +290,7 @@ const DefautConnu kDefautsConnus[] = {
     {"rand", "Interpolation", V::Dessous},
     {"rand", "Interpolation", V::Chevauchement},
     {"rand, bands 18", "Interpolation", V::Dessous},
-    {"rand, bands 18", "Interpolation Alhambra", V::Chevauchement},
+    {"rand, bands 18", "Interpolation", V::Chevauchement},
     {"rand, bands 30", "Encapsulation", V::Largeur},
     {"rand, bands 30", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"rand, bands 30", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
@@ -309,11 +307,9 @@ const DefautConnu kDefautsConnus[] = {
     {"walls, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation", V::Chevauchement},
     {"free-hand 1", "Interpolation", V::Dessous},
     {"free-hand 1, bands 30", "arrondi celtique zellige Encapsulation Interpolation", V::Dessous},
-    {"free-hand 1, bands 30", "Interpolation Alhambra", V::Chevauchement},
+    {"free-hand 1, bands 30", "Interpolation", V::Chevauchement},
     {"free-hand 1, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"free-hand 1, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
-    {"free-hand 2", "Alhambra", V::Chevauchement},
-    {"free-hand 2, bands 18", "Alhambra", V::Chevauchement},
     {"free-hand 2, bands 30", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"free-hand 2, bands 30", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
     {"free-hand 2, bands 36", "Interpolation Voronoï", V::Largeur},
@@ -440,6 +436,40 @@ std::vector<Defaut> ChevauchementsDeLObtus(double largeur, const Methode& m) {
         if (f.trait == obtus || f.texte.find("into trait " + std::to_string(obtus) + " ") != std::string::npos)
             defauts.push_back(f);
     return defauts;
+}
+
+// A star tip beside a crossing, its half to it shorter than the band is
+// wide (two triangles of free-hand 2, in Alhambra): the band of its
+// other half ends on the mitre's line through the tip, and the band that
+// crosses the short half there passes just beyond that line, clear of it
+// (not within half a width of the tip all round).
+TEST(DessinsPropres, TheOverlapCheckCutsAStarTipsBandAlongItsMitre) {
+    const struct {
+        const char* quoi;
+        std::vector<std::pair<double, double>> points;
+        double largeur;
+    } cas[] = {
+        {"free-hand 2, points 20, 17, 29",
+         {{639.1149388635233, 462.8420773223128}, {658.9355906426836, 578.122640221774},
+          {739.3959842988179, 514.5015369791834}},
+         24},
+        {"free-hand 2, points 1, 20, 29",
+         {{740.4234625145345, 377.1992678353388}, {639.1149388635233, 462.8420773223128},
+          {739.3959842988179, 514.5015369791834}},
+         18},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        planes::Graph g;
+        g.points = c.points;
+        g.links = {{1, 2}, {2, 3}, {3, 1}};
+        EngineDoc e;
+        AvecGraphe("triangle", g, "rand").ouvrir(e, MethodeNommee("Alhambra"));
+        e.doc.LargeurBande = c.largeur;
+        const Dessin d = Construire(e.doc, MethodeNommee("Alhambra"));
+        const std::vector<Defaut> defauts = VerifierChevauchement(d);
+        EXPECT_TRUE(defauts.empty()) << Liste(defauts);
+    }
 }
 
 // Two traits that cross on one link may lie on each other beyond it: in the
