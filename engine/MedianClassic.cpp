@@ -246,8 +246,9 @@ void B_2_CalculTraitsMediansArray1(DocumentModel& doc) {
         if (doc.ListeParametresCourbeBooleanWindow[1]) AnglesTangents(doc, q, t4, t5, t6);
         const Genre genreA = GenreDeControle(doc, tache.codeA, GenreControle(tache.codeA));
         const Genre genreB = GenreDeControle(doc, tache.codeB, GenreControle(tache.codeB));
-        const Point2D c1 = PointDeControle(doc, c, genreA, true, p0, t4, t5);
-        const Point2D c4 = PointDeControle(doc, c, genreB, false, p1, t4, t6);
+        Point2D c1 = PointDeControle(doc, c, genreA, true, p0, t4, t5);
+        Point2D c4 = PointDeControle(doc, c, genreB, false, p1, t4, t6);
+        BornerLesControlesDeMur(doc, c, genreA, genreB, p0, c1, c4, p1);
         table(r, 3) = c1.x;
         table(r, 4) = c1.y;
         table(r, 7) = c4.x;

@@ -68,6 +68,24 @@ Genre GenreDeControle(const DocumentModel& doc, char code, Genre genre);
 Point2D PointDeControle(const DocumentModel& doc, const Coin& c, Genre genre, bool arrivee, Point2D depart,
                         double t4, double tVoisin);
 
+// The controls C1 and C4 of corner c's trait from its crossing points p0
+// and p1, of the kinds genreA and genreB, where an end is a transverse
+// wall's: the wall's control leaves square to its link, as long as the
+// corner's control length (times CoeffTangenteT), and the wall point lies
+// the document's wall spacing from the link's middle. Where that brings it
+// within half a band of the corner point (bands 36 on a 90 step, with the
+// spacing 1.5: the wall points half a band from the corner), the band's
+// inner side has no room left before the corner point, and a control that
+// reaches past where the two ends' tangents meet draws the line out beyond
+// them and back (the line turns the other way at both ends, the band folds
+// on its inner side and its edge runs across the wall into the next band).
+// There the wall's control is drawn in towards the length that makes the
+// turn a circle's arc between the two tangents (the band's inner side comes
+// down to the corner point), fully where the wall point lies half a band
+// from the corner point, not at all from three quarters of a band on.
+void BornerLesControlesDeMur(const DocumentModel& doc, const Coin& c, Genre genreA, Genre genreB, Point2D p0,
+                             Point2D& c1, Point2D& c4, Point2D p1);
+
 // A crossing's control point `controle` of the corner c's trait leaving its
 // crossing point `depart`, drawn back towards `depart` (same direction) so
 // that it comes no nearer to the line joining the corner's two neighbours

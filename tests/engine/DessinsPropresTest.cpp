@@ -272,9 +272,11 @@ using V = Verification;
 // What they are, besides Interpolation's own:
 //   - bands 36 on the documents' 90 px step: the traits at diag's 45-degree
 //     corners and at dead's border corners have no level change clear of
-//     the bands crossing them; at walls' corners between two walls "3" the
-//     wall points lie half a band from the corner point, and the band round
-//     it folds; at shift1's four grid corners the inner edge folds;
+//     the bands crossing them; in the pen nib, at walls' corners between two
+//     walls "3" whose wall points (half a band from the corner point) lie on
+//     one line along the nib, 25 px apart, the nib's segments there, 36
+//     long, lie on each other; at shift1's four grid corners the inner edge
+//     folds;
 //   - bands 30 and 36 on the free-hand graphs (links of 100 to 250 px,
 //     corners down to 22 degrees): faces too thin for the bands, which lie
 //     on each other and change level inside each other.
@@ -301,10 +303,8 @@ const DefautConnu kDefautsConnus[] = {
     {"shift1, bands 36", "arrondi celtique", V::Largeur},
     {"shift1, bands 36", "Alhambra Voronoï", V::Recoupement},
     {"shift1, bands 36", "zellige", V::Chevauchement},
-    {"walls, bands 36", "arrondi celtique zellige Encapsulation", V::Largeur},
     {"walls, bands 36", "plume Interpolation", V::Dessous},
-    {"walls, bands 36", "arrondi celtique plume Encapsulation", V::Mediane},
-    {"walls, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation", V::Chevauchement},
+    {"walls, bands 36", "plume Interpolation", V::Chevauchement},
     {"free-hand 1", "Interpolation", V::Dessous},
     {"free-hand 1, bands 30", "arrondi celtique zellige Encapsulation Interpolation", V::Dessous},
     {"free-hand 1, bands 30", "Interpolation", V::Chevauchement},
@@ -469,6 +469,32 @@ TEST(DessinsPropres, TheOverlapCheckCutsAStarTipsBandAlongItsMitre) {
         const Dessin d = Construire(e.doc, MethodeNommee("Alhambra"));
         const std::vector<Defaut> defauts = VerifierChevauchement(d);
         EXPECT_TRUE(defauts.empty()) << Liste(defauts);
+    }
+}
+
+// A strand that turns round a grid point between two transverse walls "3"
+// passes through the wall points, which lie the walls document's spacing
+// (1.5 half bands) from the links' middles: with bands 36 on its 90 step,
+// half a band from the point. The walls' controls, as long as the corner's,
+// reached past where the two ends' tangents meet: the line turned the other
+// way at both ends and the band folded on its inner side, its edge running
+// across the wall into the next band. The turn is now round about the point.
+TEST(DessinsPropres, ATurnBetweenTwoWallsHalfABandFromItsPointStaysRound) {
+    std::mt19937 rng(1);
+    const planes::Graph g = planes::Grid(3, 3, 90, rng, 1.0, 80, 80);
+    // The links from the middle point to its right and lower neighbours.
+    const Famille f = AvecGraphe("walls round a point", g, "walls",
+                                 [](int a, int b) { return a == 5 && (b == 6 || b == 8) ? '3' : '1'; });
+    for (const char* methode : {"arrondi", "celtique", "zellige", "plume", "Encapsulation"}) {
+        EngineDoc e;
+        f.ouvrir(e, MethodeNommee(methode));
+        e.doc.LargeurBande = 36;
+        const Dessin d = Construire(e.doc, MethodeNommee(methode));
+        for (Verification v : {V::Largeur, V::Mediane, V::Chevauchement}) {
+            SCOPED_TRACE(std::string(methode) + ", " + NomVerification(v));
+            const std::vector<Defaut> defauts = Verifier(d, v);
+            EXPECT_TRUE(defauts.empty()) << Liste(defauts);
+        }
     }
 }
 
