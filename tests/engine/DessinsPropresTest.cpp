@@ -297,12 +297,10 @@ const DefautConnu kDefautsConnus[] = {
     {"rand, bands 30", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"rand, bands 30", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
     {"rand, bands 36", "arrondi celtique Encapsulation Voronoï", V::Largeur},
-    {"rand, bands 36", "arrondi celtique Encapsulation Alhambra Voronoï", V::Recoupement},
+    {"rand, bands 36", "arrondi celtique Encapsulation Voronoï", V::Recoupement},
     {"rand, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"rand, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
     {"shift1, bands 36", "arrondi celtique", V::Largeur},
-    {"shift1, bands 36", "Alhambra Voronoï", V::Recoupement},
-    {"shift1, bands 36", "zellige", V::Chevauchement},
     {"walls, bands 36", "plume Interpolation", V::Dessous},
     {"walls, bands 36", "plume Interpolation", V::Chevauchement},
     {"free-hand 1", "Interpolation", V::Dessous},
@@ -495,6 +493,35 @@ TEST(DessinsPropres, ATurnBetweenTwoWallsHalfABandFromItsPointStaysRound) {
             const std::vector<Defaut> defauts = Verifier(d, v);
             EXPECT_TRUE(defauts.empty()) << Liste(defauts);
         }
+    }
+}
+
+// A 4 x 4 grid on a 90 step, its crossings shifted 0.3 towards the corner
+// points, as shift1.vmn, with bands 36 wide, in method m: the faults of the
+// check v.
+std::vector<Defaut> GrilleDecalee36(const Methode& m, Verification v) {
+    EngineDoc e;
+    AvecGraphe("grid 4x4 shifted 0.3", Grille(4, 4), "shift1", {}, 0.3, 0).ouvrir(e, m);
+    e.doc.LargeurBande = 36;
+    return Verifier(Construire(e.doc, m), v);
+}
+
+// Where the crossings are shifted, the strand turns at the crossing point
+// two traits share, and the straight drawers cut both ends on the line that
+// halves the turn: on the inner side that line meets the edge's short line
+// past its first control, and the controls, moved with the start, lay
+// beyond both ends, the polygon drawing a spur either side (a loop in the
+// star methods' edge at the border, whiskers crossing at every point in
+// zellige). Such an edge runs straight from its start to its end.
+TEST(DessinsPropres, AShortEdgeCutOnABendAtAShiftedCrossingHasNoSpurs) {
+    const struct {
+        const char* methode;
+        Verification verification;
+    } cas[] = {{"Alhambra", V::Recoupement}, {"Voronoï", V::Recoupement}, {"zellige", V::Chevauchement}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.methode);
+        const std::vector<Defaut> defauts = GrilleDecalee36(MethodeNommee(c.methode), c.verification);
+        EXPECT_TRUE(defauts.empty()) << Liste(defauts);
     }
 }
 
