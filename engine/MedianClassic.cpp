@@ -193,6 +193,9 @@ void B_2_CalculTraitsMediansArray1(DocumentModel& doc) {
     const int n = coins.Count();
     table.ReserveRows(n + 1);
     auto point = [&](int p) { return Point2D{graphe.X(p - 1), graphe.Y(p - 1)}; };
+    // Drawn by the straight drawers: the control polygons of the halves.
+    const bool droit =
+        fw::SameText(doc.TypeEntrelacs, "zellige") || fw::SameText(doc.ListeParametresCourbeStringWindow[1], "Zellige");
 
     // The corners that get a trait, each with its row, in corner order.
     struct Tache {
@@ -249,6 +252,10 @@ void B_2_CalculTraitsMediansArray1(DocumentModel& doc) {
         Point2D c1 = PointDeControle(doc, c, genreA, true, p0, t4, t5);
         Point2D c4 = PointDeControle(doc, c, genreB, false, p1, t4, t6);
         BornerLesControlesDeMur(doc, c, genreA, genreB, p0, c1, c4, p1);
+        if (!droit)
+            RapprocherLesControlesDecales(doc, c, GenrePoint(tache.codeA, true) == Genre::Croisement1,
+                                          GenrePoint(tache.codeB, false) == Genre::Croisement1, genreA, genreB, p0, c1,
+                                          c4, p1);
         table(r, 3) = c1.x;
         table(r, 4) = c1.y;
         table(r, 7) = c4.x;
@@ -295,8 +302,7 @@ void B_2_CalculTraitsMediansArray1(DocumentModel& doc) {
     }
     doc.LongueurPointe = derniereLongueurPointe;
     doc.LongueurTangenteCoin = derniereLongueurTangente;
-    if (fw::SameText(doc.TypeEntrelacs, "zellige") || fw::SameText(doc.ListeParametresCourbeStringWindow[1], "Zellige"))
-        EcarterLesPolygones(doc);
+    if (droit) EcarterLesPolygones(doc);
     // Traits that run into another of their face are drawn smaller.
     DegagerLesTraits(doc, fw::SameText(doc.ListeParametresCourbeStringWindow[1], "Zellige"));
     NumeroterEtEmettre(doc, true);

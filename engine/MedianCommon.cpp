@@ -219,6 +219,17 @@ void BornerLesControlesDeMur(const DocumentModel& doc, const Coin& c, Genre genr
     if (genreB == Genre::MurT) borner(p1, v, t, l4, c4);
 }
 
+void RapprocherLesControlesDecales(const DocumentModel& doc, const Coin& c, bool decaleA, bool decaleB, Genre genreA,
+                                   Genre genreB, Point2D p0, Point2D& c1, Point2D& c4, Point2D p1) {
+    const double part = 1 - doc.DeltaCroisement;
+    if (doc.DeltaCroisement == 0 || !(part > 0) || !(c.angle > doc.AngleLimiteCoin)) return;
+    auto rapprocher = [part](Point2D bout, Point2D& controle) {
+        controle = {bout.x + (controle.x - bout.x) * part, bout.y + (controle.y - bout.y) * part};
+    };
+    if (decaleA && genreA == Genre::Croisement1) rapprocher(p0, c1);
+    if (decaleB && genreB == Genre::Croisement1) rapprocher(p1, c4);
+}
+
 Point2D ControleDansSaMoitie(const Coin& c, Point2D depart, Point2D controle, double largeur, double angleCroisement) {
     if (!c.triangle || !(c.angle > 0 && c.angle < kPi)) return controle;
     const double ux = c.pk.x - c.pj.x, uy = c.pk.y - c.pj.y;

@@ -86,6 +86,24 @@ Point2D PointDeControle(const DocumentModel& doc, const Coin& c, Genre genre, bo
 void BornerLesControlesDeMur(const DocumentModel& doc, const Coin& c, Genre genreA, Genre genreB, Point2D p0,
                              Point2D& c1, Point2D& c4, Point2D p1);
 
+// The crossing controls C1 and C4 of corner c's trait from its crossing
+// points p0 and p1 (of the control kinds genreA and genreB), where the
+// corner is wider than AngleLimiteCoin and an end's crossing point is a
+// crossing "1" shifted towards the corner point by DeltaCroisement (decaleA,
+// decaleB). The control is as long as half the link (times
+// CoeffCotesGrandAngle) and the tip keeps its place, while the crossing
+// point lies nearer the corner point by the shift: round the outer corner of
+// a grid the half then runs out past the tip and turns back onto it within a
+// few pixels, and the band's inner side folds beside the corner point (a
+// notch at bands 30 on a 90 step with a shift of 0.3, its inner edge within
+// 0.36 w of the median line at 36). The control is drawn in by the same
+// share as its crossing point: as long as that lies from the corner point.
+// (For the curved drawers: the straight drawers draw the control polygon,
+// which rings the corner point as a square there, and the encapsulation
+// method its own pointed frame.)
+void RapprocherLesControlesDecales(const DocumentModel& doc, const Coin& c, bool decaleA, bool decaleB, Genre genreA,
+                                   Genre genreB, Point2D p0, Point2D& c1, Point2D& c4, Point2D p1);
+
 // A crossing's control point `controle` of the corner c's trait leaving its
 // crossing point `depart`, drawn back towards `depart` (same direction) so
 // that it comes no nearer to the line joining the corner's two neighbours

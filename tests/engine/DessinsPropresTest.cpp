@@ -275,8 +275,7 @@ using V = Verification;
 //     the bands crossing them; in the pen nib, at walls' corners between two
 //     walls "3" whose wall points (half a band from the corner point) lie on
 //     one line along the nib, 25 px apart, the nib's segments there, 36
-//     long, lie on each other; at shift1's four grid corners the inner edge
-//     folds;
+//     long, lie on each other;
 //   - bands 30 and 36 on the free-hand graphs (links of 100 to 250 px,
 //     corners down to 22 degrees): faces too thin for the bands, which lie
 //     on each other and change level inside each other.
@@ -300,7 +299,6 @@ const DefautConnu kDefautsConnus[] = {
     {"rand, bands 36", "arrondi celtique Encapsulation Voronoï", V::Recoupement},
     {"rand, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"rand, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
-    {"shift1, bands 36", "arrondi celtique", V::Largeur},
     {"walls, bands 36", "plume Interpolation", V::Dessous},
     {"walls, bands 36", "plume Interpolation", V::Chevauchement},
     {"free-hand 1", "Interpolation", V::Dessous},
@@ -521,6 +519,21 @@ TEST(DessinsPropres, AShortEdgeCutOnABendAtAShiftedCrossingHasNoSpurs) {
     for (const auto& c : cas) {
         SCOPED_TRACE(c.methode);
         const std::vector<Defaut> defauts = GrilleDecalee36(MethodeNommee(c.methode), c.verification);
+        EXPECT_TRUE(defauts.empty()) << Liste(defauts);
+    }
+}
+
+// Round an outer corner of a grid whose crossings are shifted towards the
+// corner points, the crossing's control kept the length of half the link
+// while the crossing point came nearer the corner point: the curve ran out
+// past the tip and turned back onto it within a few pixels, and the band's
+// inner side folded beside the corner point (a notch at bands 30, the inner
+// edge within 0.36 w of the median line at 36). The control comes in with
+// its crossing point.
+TEST(DessinsPropres, TheLoopRoundAShiftedGridCornerKeepsItsWidth) {
+    for (const char* methode : {"arrondi", "celtique"}) {
+        SCOPED_TRACE(methode);
+        const std::vector<Defaut> defauts = GrilleDecalee36(MethodeNommee(methode), V::Largeur);
         EXPECT_TRUE(defauts.empty()) << Liste(defauts);
     }
 }
