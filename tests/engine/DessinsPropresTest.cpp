@@ -275,7 +275,9 @@ using V = Verification;
 //     the bands crossing them; in the pen nib, at walls' corners between two
 //     walls "3" whose wall points (half a band from the corner point) lie on
 //     one line along the nib, 25 px apart, the nib's segments there, 36
-//     long, lie on each other;
+//     long, lie on each other, and walls' border traits that run along the
+//     nib (hairlines 64 px long between two crossings whose bands reach 18
+//     px along them) have no room for the nib's 36 px level change;
 //   - bands 30 and 36 on the free-hand graphs (links of 100 to 250 px,
 //     corners down to 22 degrees): faces too thin for the bands, which lie
 //     on each other and change level inside each other.
