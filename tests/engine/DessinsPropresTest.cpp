@@ -290,8 +290,6 @@ const DefautConnu kDefautsConnus[] = {
     {"dent205, bands 36", "Interpolation", V::Chevauchement},
     {"diag, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
-    {"rand", "Interpolation", V::Dessous},
-    {"rand", "Interpolation", V::Chevauchement},
     {"rand, bands 18", "Interpolation", V::Dessous},
     {"rand, bands 18", "Interpolation", V::Chevauchement},
     {"rand, bands 30", "Encapsulation", V::Largeur},
@@ -303,13 +301,11 @@ const DefautConnu kDefautsConnus[] = {
     {"rand, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
     {"walls, bands 36", "plume Interpolation", V::Dessous},
     {"walls, bands 36", "plume Interpolation", V::Chevauchement},
-    {"free-hand 1", "Interpolation", V::Dessous},
     {"free-hand 1, bands 30", "arrondi celtique zellige Encapsulation Interpolation", V::Dessous},
-    {"free-hand 1, bands 30", "Interpolation", V::Chevauchement},
     {"free-hand 1, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"free-hand 1, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
-    {"free-hand 2, bands 30", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
-    {"free-hand 2, bands 30", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
+    {"free-hand 2, bands 30", "arrondi celtique zellige Encapsulation Alhambra Voronoï", V::Dessous},
+    {"free-hand 2, bands 30", "arrondi celtique zellige Encapsulation Alhambra Voronoï", V::Chevauchement},
     {"free-hand 2, bands 36", "Interpolation Voronoï", V::Largeur},
     {"free-hand 2, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"free-hand 2, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
@@ -556,10 +552,11 @@ TEST(DessinsPropres, TheOverlapCheckSeesTraitsThatCrossLyingOnEachOtherBeyondThe
 // points' height only, its trait sagged onto the narrow corners' bands, and
 // the halves on top of both showed their outlines across each other in a
 // thin lens (bands 24, the document's, and 18). Its controls now keep what
-// lets its middle clear the bands crossing on the long side.
+// lets its middle clear the bands crossing on the long side (Interpolation
+// takes the classic controls at such a triangle's crossings).
 TEST(DessinsPropres, TheObtuseCornerOfAThinTriangleKeepsOffTheCrossingAcrossItsFace) {
     for (double largeur : {18.0, 24.0})
-        for (const char* methode : {"arrondi", "celtique", "Encapsulation"}) {
+        for (const char* methode : {"arrondi", "celtique", "Encapsulation", "Interpolation"}) {
             SCOPED_TRACE(std::string(methode) + ", bands " + fw::Str(largeur));
             const std::vector<Defaut> defauts = ChevauchementsDeLObtus(largeur, MethodeNommee(methode));
             EXPECT_TRUE(defauts.empty()) << Liste(defauts);
