@@ -129,24 +129,28 @@ void EcarterLesPolygones(DocumentModel& doc) {
             bouts.push_back({{table(r, c), table(r, c + 1)}, {r, a}});
         }
     std::sort(bouts.begin(), bouts.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
-    for (size_t i = 0; i < bouts.size();) {
-        size_t j = i + 1;
-        while (j < bouts.size() && bouts[j].first == bouts[i].first) ++j;
-        for (size_t x = i; x < j; ++x)
-            for (size_t y = x + 1; y < j; ++y) {
-                const Moitie u = bouts[x].second, v = bouts[y].second;
-                if (u.r == v.r) continue;
-                const std::array<Point2D, 4> pu = polygone(u), pv = polygone(v);
-                if (!seCroisent(pu, pv)) continue;
-                for (int dixiemes = 9; dixiemes >= 5; --dixiemes) {
-                    const std::array<Point2D, 4> qu = Rapproche(pu, dixiemes / 10.0), qv = Rapproche(pv, dixiemes / 10.0);
-                    if (seCroisent(qu, qv) && dixiemes > 5) continue;
-                    for (const auto& [m, q] : {std::pair{u, qu}, std::pair{v, qv}}) ecrire(m, q);
-                    break;
-                }
-            }
-        i = j;
-    }
+    // Calls f(u, v) for every two halves of different traits that start at the
+    // same point.
+    auto pourChaquePaire = [&](auto&& f) {
+        for (size_t i = 0; i < bouts.size();) {
+            size_t j = i + 1;
+            while (j < bouts.size() && bouts[j].first == bouts[i].first) ++j;
+            for (size_t x = i; x < j; ++x)
+                for (size_t y = x + 1; y < j; ++y)
+                    if (bouts[x].second.r != bouts[y].second.r) f(bouts[x].second, bouts[y].second);
+            i = j;
+        }
+    };
+    pourChaquePaire([&](const Moitie& u, const Moitie& v) {
+        const std::array<Point2D, 4> pu = polygone(u), pv = polygone(v);
+        if (!seCroisent(pu, pv)) return;
+        for (int dixiemes = 9; dixiemes >= 5; --dixiemes) {
+            const std::array<Point2D, 4> qu = Rapproche(pu, dixiemes / 10.0), qv = Rapproche(pv, dixiemes / 10.0);
+            if (seCroisent(qu, qv) && dixiemes > 5) continue;
+            for (const auto& [m, q] : {std::pair{u, qu}, std::pair{v, qv}}) ecrire(m, q);
+            break;
+        }
+    });
     const double w = doc.LargeurBande;
     if (!(w > 0)) return;
     // Whether the band of half h runs into that of trait t's halves but one
@@ -159,27 +163,19 @@ void EcarterLesPolygones(DocumentModel& doc) {
         }
         return false;
     };
-    for (size_t i = 0; i < bouts.size();) {
-        size_t j = i + 1;
-        while (j < bouts.size() && bouts[j].first == bouts[i].first) ++j;
-        for (size_t x = i; x < j; ++x)
-            for (size_t y = x + 1; y < j; ++y) {
-                const Moitie u = bouts[x].second, v = bouts[y].second;
-                if (u.r == v.r) continue;
-                for (const auto& [h, t] : {std::pair{Moitie{u.r, !u.a}, v.r}, std::pair{Moitie{v.r, !v.a}, u.r}}) {
-                    const std::array<Point2D, 4> ph = polygone(h);
-                    if (!genee(ph, t)) continue;
-                    for (int dixiemes = 9; dixiemes >= 1; --dixiemes) {
-                        const std::array<Point2D, 4> q = Rapproche(ph, dixiemes / 10.0);
-                        if (!genee(q, t)) {
-                            ecrire(h, q);
-                            break;
-                        }
-                    }
+    pourChaquePaire([&](const Moitie& u, const Moitie& v) {
+        for (const auto& [h, t] : {std::pair{Moitie{u.r, !u.a}, v.r}, std::pair{Moitie{v.r, !v.a}, u.r}}) {
+            const std::array<Point2D, 4> ph = polygone(h);
+            if (!genee(ph, t)) continue;
+            for (int dixiemes = 9; dixiemes >= 1; --dixiemes) {
+                const std::array<Point2D, 4> q = Rapproche(ph, dixiemes / 10.0);
+                if (!genee(q, t)) {
+                    ecrire(h, q);
+                    break;
                 }
             }
-        i = j;
-    }
+        }
+    });
 }
 
 }  // namespace
