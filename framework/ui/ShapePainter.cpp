@@ -299,11 +299,13 @@ const FigureShape* RingLaidOn(const PlacedShape* shapes, size_t count, size_t in
 // (RingsBeneath and RingsAbove counted when asked, once), in units of the
 // figure, `scale` device pixels to one.
 // - Across a plain joint it reaches half a device pixel, and a pixel more
-//   for each ring beneath. The screen knows its pixel, and paints the rings
-//   of a piece one on the other before the next piece: a ring running on
-//   under the next piece's, as the export files draw it, would lie under
-//   that piece's wider ring, painted before its own, whose smoothed end
-//   would then show across the ring.
+//   for each ring beneath: the screen knows its pixel, and half of one
+//   covers the pixel that the two smoothed ends share. It does not run on
+//   under the next piece as the export files do (they cannot know the scale
+//   they are shown at): the screen paints the rings of a piece one on the
+//   other before the next piece, so a ring running on under the next
+//   piece's would lie under that piece's wider ring, painted before its
+//   own, whose smoothed end would then show across the ring.
 // - Where the band changes level, the piece on top is drawn back half a
 //   pixel off the side, so that the lines of the one beneath (painted
 //   before it) stay whole up to it, and it leaves the ring laid on it
