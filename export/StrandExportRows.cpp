@@ -260,6 +260,10 @@ ContourDeFond ContourDuFond(const DoubleArray2D& t, int row, bool droit, const J
             CubicTo(ici.x + 2 * (cx - ici.x) / 3, ici.y + 2 * (cy - ici.y) / 3, x + 2 * (cx - x) / 3,
                     y + 2 * (cy - y) / 3, x, y);
         }
+        // The last piece ends where the outline began.
+        void Close() override {
+            if (ici.x != c.depart.x || ici.y != c.depart.y) LineTo(c.depart.x, c.depart.y);
+        }
     } versLeContour(c);
     fw::TraceBandPiece(morceau, cotes, n, versLeContour);
     return c;

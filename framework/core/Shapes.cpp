@@ -479,7 +479,7 @@ void TraceBandPiece(const std::vector<CurveShape>& segments, const SideOutline* 
         }
         before = after;
     }
-    if (atX != startX || atY != startY) lineTo(startX, startY);
+    out.Close();
 }
 
 bool OpenSideEnds(const std::vector<CurveShape>& segments, int side, double& ax, double& ay, double& bx,

@@ -179,6 +179,9 @@ public:
     virtual void LineTo(double x, double y) = 0;
     virtual void QuadTo(double cx, double cy, double x, double y) = 0;
     virtual void CubicTo(double c1x, double c1y, double c2x, double c2y, double x, double y) = 0;
+    // Back to where the outline began, by a straight side where it ends
+    // elsewhere: the outline is done.
+    virtual void Close() = 0;
 
 protected:
     ~OutlineSink() = default;
@@ -189,8 +192,8 @@ protected:
 // before it, each such open side (numbered in order round the outline from
 // 0, the closing side, from the last segment's end to the first one's start,
 // last) passed as sides[s] tells (past `count`, straight across where it
-// is). Into `out`: one MoveTo, then the pieces, the last ending where the
-// outline began. The screen and the export files draw their band pieces so.
+// is). Into `out`: one MoveTo, then the pieces, then Close. The screen and
+// the export files draw their band pieces so.
 void TraceBandPiece(const std::vector<CurveShape>& segments, const SideOutline* sides, size_t count,
                     OutlineSink& out);
 

@@ -363,6 +363,8 @@ public:
     void CubicTo(double c1x, double c1y, double c2x, double c2y, double x, double y) override {
         path_.cubicTo(m_(c1x, c1y), m_(c2x, c2y), m_(x, y));
     }
+    // The path's own closing side, as a figure's path is closed.
+    void Close() override { path_.closeSubpath(); }
 
 private:
     QPainterPath& path_;

@@ -352,7 +352,7 @@ namespace {
 // points and end.
 struct Trace final : fw::OutlineSink {
     struct Morceau {
-        char sorte;  // 'M', 'L', 'Q', 'C'
+        char sorte;  // 'M', 'L', 'Q', 'C', 'Z' (closed, back to the start)
         double x[3], y[3];  // the control points, then the end (last)
     };
     std::vector<Morceau> morceaux;
@@ -362,6 +362,7 @@ struct Trace final : fw::OutlineSink {
     void CubicTo(double c1x, double c1y, double c2x, double c2y, double x, double y) override {
         morceaux.push_back({'C', {c1x, c2x, x}, {c1y, c2y, y}});
     }
+    void Close() override { morceaux.push_back({'Z', {}, {}}); }
 };
 
 double Bezier(double a, double b, double c, double d, double t) {
@@ -397,7 +398,7 @@ TEST(TraceBandPiece, RunOnUnderTheNextPieceAlongItsOwnEdges) {
         ASSERT_EQ(t.morceaux.size(), 7u);
         const std::string sortes = {t.morceaux[0].sorte, t.morceaux[1].sorte, t.morceaux[2].sorte, t.morceaux[3].sorte,
                                     t.morceaux[4].sorte, t.morceaux[5].sorte, t.morceaux[6].sorte};
-        EXPECT_EQ(sortes, "MLCLCLL");
+        EXPECT_EQ(sortes, "MLCLCLZ");
         // B's first edge from its end (parameter 1) back to 1 - share: the
         // piece drawn is that stretch of the curve itself.
         const Trace::Morceau& aller = t.morceaux[2];
@@ -416,13 +417,14 @@ TEST(TraceBandPiece, RunOnUnderTheNextPieceAlongItsOwnEdges) {
             EXPECT_NEAR(Bezier(y0, retour.y[0], retour.y[1], retour.y[2], u),
                         Bezier(e2.Y, e2.ControlY[0], e2.ControlY[1], e2.Y2, c.part * (1 - u)), 1e-12);
         }
-        // Back on A's side, which has not moved; the closing side straight
-        // back to the start.
+        // Back on A's side, which has not moved, along A's second edge, and
+        // closed back to the start, A's first point.
         EXPECT_EQ(retour.x[2], 10);
         EXPECT_EQ(retour.y[2], 4);
         EXPECT_EQ(t.morceaux[5].x[0], 0);
-        EXPECT_EQ(t.morceaux[6].x[0], 0);
-        EXPECT_EQ(t.morceaux[6].y[0], 0);
+        EXPECT_EQ(t.morceaux[5].y[0], 4);
+        EXPECT_EQ(t.morceaux[0].x[0], 0);
+        EXPECT_EQ(t.morceaux[0].y[0], 0);
     }
 }
 
@@ -454,7 +456,10 @@ TEST(TraceBandPiece, DrawnBackRoundTheRingLaidOnIt) {
         Trace t;
         fw::TraceBandPiece(a, cotes, 2, t);
         std::vector<std::pair<double, double>> points;
-        for (const Trace::Morceau& m : t.morceaux) {
+        ASSERT_FALSE(t.morceaux.empty());
+        EXPECT_EQ(t.morceaux.back().sorte, 'Z');
+        for (size_t k = 0; k + 1 < t.morceaux.size(); ++k) {
+            const Trace::Morceau& m = t.morceaux[k];
             EXPECT_TRUE(m.sorte == 'M' || m.sorte == 'L') << m.sorte;
             points.emplace_back(m.x[0], m.y[0]);
         }
