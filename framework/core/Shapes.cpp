@@ -407,8 +407,6 @@ void TraceBandPiece(const std::vector<CurveShape>& segments, const SideOutline* 
     size_t opened = 0;
     for (size_t k = 0; k + 1 < n; ++k) opened += open(k);
 
-    // The edges of the piece gone round, kept from call to call with their room.
-    thread_local std::vector<CurveShape> arriving, leaving;
     double atX = 0, atY = 0;  // where the outline is
     auto lineTo = [&](double x, double y) {
         out.LineTo(x, y);
@@ -421,6 +419,8 @@ void TraceBandPiece(const std::vector<CurveShape>& segments, const SideOutline* 
         const SideOutline& o = sideOutline(s);
         const std::vector<CurveShape>& other = *o.around;
         const int before = SegmentBeforeSide(other, o.aroundSide);
+        // The edges of the piece gone round, kept from call to call with their room.
+        thread_local std::vector<CurveShape> arriving, leaving;
         if (before < 0) {
             lineTo(qx, qy);
             return;

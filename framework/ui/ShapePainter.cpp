@@ -480,8 +480,8 @@ void PaintOne(Painters& painters, const PlacedShape* shapes, size_t index) {
             if (start != path.currentPosition()) path.lineTo(start);
             AppendCurve(path, seg, m);
         }
+        path.closeSubpath();
     }
-    path.closeSubpath();
     if (f.Fill > 0)
         state.Brush(painter, f.FillColor, f.Fill);
     else
