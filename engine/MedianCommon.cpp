@@ -752,6 +752,7 @@ constexpr int kPasParMoitie = 6;
 constexpr size_t kPoints = 2 * kPasParMoitie + 1;
 struct Voisin {
     Chemin depart, chemin;
+    uint64_t cle = 0;  // the key of `chemin` (CleDuChemin)
     double echelle = 1;
     uint64_t liens[2] = {0, 0};
     std::array<Point2D, kPoints> trace{};
@@ -775,34 +776,65 @@ struct BoiteDuTrait {
     uint64_t liens[2] = {0, 0};
 };
 
+// The key of a path, for finding the trait of the last run traced from it.
+uint64_t CleDuChemin(const Chemin& c) {
+    fw::Hash64 h;
+    for (const Point2D& p : c) h.Add2(p.x, p.y);
+    return h.h;
+}
+
+// What the clearance keeps from one run to the next on a thread: the traits
+// of the last run, and room for the next one (every table of a run, so that
+// a run takes no new memory).
+struct MemoireDuDegagement {
+    std::vector<Voisin> traits, anciens;
+    fw::TableParCle index;
+    uint64_t generation = 0;
+    std::vector<BoiteDuTrait> boites;
+    std::vector<outils_contours::GrilleDeBoites::Visite> visites;
+    std::vector<size_t> cedants;
+    outils_contours::GrilleDeBoites grille;
+    outils_contours::Groupes groupes;
+};
+
 class Degagement {
     static constexpr uint32_t kAucunTrace = 0xFFFFFFFFu;
 
 public:
-    // `traits` is room kept from one run to the next.
-    // `traits` and `anciens` are room kept from one run to the next: the
-    // traits of the last run are in `traits`, and a trait whose path is bit
-    // for bit the one a trait of the last run was traced from (same band
-    // width and drawer) takes that trace.
-    Degagement(DoubleArray2D& table, double w, bool droit, std::vector<Voisin>& traits, std::vector<Voisin>& anciens,
-               fw::TableParCle& index)
-        : table_(table), w_(w), droit_(droit), traits_(traits) {
+    // The traits of the last run are in m.traits (when `gardes`, else what
+    // they hold is room only), and a trait whose path is bit for bit the one
+    // a trait of the last run was traced from (same band width and drawer)
+    // takes that trace. (Every field of a trait is written before it is
+    // read: the room is taken as it is, not cleared.)
+    Degagement(DoubleArray2D& table, double w, bool droit, MemoireDuDegagement& m, bool gardes)
+        : table_(table),
+          w_(w),
+          droit_(droit),
+          traits_(m.traits),
+          boites_(m.boites),
+          visites_(m.visites),
+          cedants_(m.cedants),
+          grille_(m.grille),
+          groupes_(m.groupes) {
         const int n = table.Ubound1();
-        std::swap(traits, anciens);
-        auto cleDuChemin = [](const Chemin& c) {
-            fw::Hash64 h;
-            for (const Point2D& p : c) h.Add2(p.x, p.y);
-            return h.h;
-        };
-        index.Vider(anciens.size(), kAucunTrace);
-        for (size_t r = 0; r < anciens.size(); ++r) {
-            const Voisin& a = anciens[r];
-            if (a.droitDuTrace != (droit_ ? 1 : 0) || std::bit_cast<uint64_t>(a.largeurDuTrace) != std::bit_cast<uint64_t>(w_))
-                continue;
-            const uint64_t cle = cleDuChemin(a.chemin);
-            if (!index.Trouver(cle)) index.Poser(cle).valeur = static_cast<uint32_t>(r);
-        }
-        traits_.resize(static_cast<size_t>(std::max(n, 0)));
+        std::vector<Voisin>& anciens = m.anciens;
+        fw::TableParCle& index = m.index;
+        std::swap(traits_, anciens);
+        cedants_.clear();
+        index.Vider(gardes ? anciens.size() : 0, kAucunTrace);
+        if (gardes)
+            for (size_t r = 0; r < anciens.size(); ++r) {
+                const Voisin& a = anciens[r];
+                if (a.droitDuTrace != (droit_ ? 1 : 0) ||
+                    std::bit_cast<uint64_t>(a.largeurDuTrace) != std::bit_cast<uint64_t>(w_))
+                    continue;
+                if (!index.Trouver(a.cle)) index.Poser(a.cle).valeur = static_cast<uint32_t>(r);
+            }
+        // (Room for a few more traits than now, so that a trait or two more
+        // next run finds it.)
+        const size_t lignes = static_cast<size_t>(std::max(n, 0));
+        if (traits_.capacity() < lignes) traits_.reserve(lignes + lignes / 16 + 16);
+        traits_.resize(lignes);
         boites_.resize(traits_.size());
         // The paths and their lines, side by side.
         constexpr int kParTache = 512;
@@ -815,7 +847,8 @@ public:
                 // (A trace of the last run serves again when made from the
                 // same path, bit for bit, and the same settings.)
                 bool memeTrace = false;
-                if (const fw::TableParCle::Case* e = index.Trouver(cleDuChemin(depart))) {
+                const uint64_t cle = CleDuChemin(depart);
+                if (const fw::TableParCle::Case* e = index.Trouver(cle)) {
                     const Voisin& a = anciens[e->valeur];
                     if (std::memcmp(a.chemin.data(), depart.data(), sizeof(Chemin)) == 0) {
                         t = a;
@@ -824,6 +857,7 @@ public:
                 }
                 t.depart = depart;
                 t.chemin = t.depart;
+                t.cle = cle;
                 t.echelle = 1;
                 const int j = static_cast<int>(table(r, Trait::kPointArrivee));
                 const int i = static_cast<int>(table(r, Trait::kPointCoin));
@@ -836,8 +870,8 @@ public:
                     Tracer(static_cast<size_t>(r - 1));
             }
         });
-        for (size_t r = 0; r < traits_.size(); ++r)
-            if (Fini(traits_[r])) cedants_.push_back(r);
+        for (size_t r = 0; r < boites_.size(); ++r)
+            if (Fini(boites_[r])) cedants_.push_back(r);
     }
 
     bool Degager() {
@@ -900,7 +934,7 @@ private:
         const auto p = static_cast<uint32_t>(std::min(a, b)), q = static_cast<uint32_t>(std::max(a, b));
         return (static_cast<uint64_t>(p) << 32) | q;
     }
-    static bool Fini(const Voisin& t) {
+    static bool Fini(const BoiteDuTrait& t) {
         return std::isfinite(t.x0) && std::isfinite(t.y0) && std::isfinite(t.x1) && std::isfinite(t.y1);
     }
     bool PeutRetrecir(size_t r) const { return traits_[r].echelle > kPlusPetit + 1e-9; }
@@ -925,9 +959,14 @@ private:
         std::vector<std::vector<std::pair<size_t, size_t>>> parPart(static_cast<size_t>(parts));
         const int fils = fw::ThreadCount(0);
         if (visites_.size() < static_cast<size_t>(fils)) visites_.resize(static_cast<size_t>(fils));
-        for (auto& v : visites_) outils_contours::GrilleDeBoites::Commencer(v, boites_.size());
+        // (Each thread starts its walk when it takes its first part.)
+        std::vector<char> commencees(static_cast<size_t>(fils), 0);
         fw::ParallelForParticipants(parts, fils, [&](int part, int qui) {
             outils_contours::GrilleDeBoites::Visite& v = visites_[static_cast<size_t>(qui)];
+            if (!commencees[static_cast<size_t>(qui)]) {
+                outils_contours::GrilleDeBoites::Commencer(v, boites_.size());
+                commencees[static_cast<size_t>(qui)] = 1;
+            }
             const size_t a = static_cast<size_t>(part) * kParTache, b = std::min(traits_.size(), a + kParTache);
             for (size_t u = a; u < b; ++u)
                 grille_.VoisinsDe(boites_, u, v, [&](size_t r) {
@@ -1017,6 +1056,7 @@ private:
     void Retrecir(size_t r, double e) {
         traits_[r].echelle = e;
         traits_[r].chemin = outils_contours::CheminReduit(traits_[r].depart, e);
+        traits_[r].cle = CleDuChemin(traits_[r].chemin);
         Tracer(r);
     }
 
@@ -1134,25 +1174,22 @@ private:
     double w_;
     bool droit_;
     std::vector<Voisin>& traits_;
-    std::vector<BoiteDuTrait> boites_;  // by trait
-    std::vector<outils_contours::GrilleDeBoites::Visite> visites_;  // by thread
-    std::vector<size_t> cedants_;  // the rows (less one) of the traits drawn, which may give way
-    outils_contours::GrilleDeBoites grille_;
-    outils_contours::Groupes groupes_;  // the traits found running into each other together
+    std::vector<BoiteDuTrait>& boites_;  // by trait
+    std::vector<outils_contours::GrilleDeBoites::Visite>& visites_;  // by thread
+    std::vector<size_t>& cedants_;  // the rows (less one) of the traits drawn, which may give way
+    outils_contours::GrilleDeBoites& grille_;
+    outils_contours::Groupes& groupes_;  // the traits found running into each other together
 };
 
 }  // namespace
 
 bool DegagerLesTraits(DocumentModel& doc, bool droit) {
-    static thread_local std::vector<Voisin> traits, anciens;
-    static thread_local fw::TableParCle index;
-    static thread_local uint64_t generation = 0;
-    if (const uint64_t g = generationGardee.load(std::memory_order_relaxed); g != generation) {
-        traits.clear();
-        anciens.clear();
-        generation = g;
-    }
-    return Degagement(doc.ArrayStringBandelettes, doc.LargeurBande, droit, traits, anciens, index).Degager();
+    static thread_local MemoireDuDegagement memoire;
+    // (Let go, the traces stay as room for the next run.)
+    const uint64_t g = generationGardee.load(std::memory_order_relaxed);
+    const bool gardes = g == memoire.generation;
+    memoire.generation = g;
+    return Degagement(doc.ArrayStringBandelettes, doc.LargeurBande, droit, memoire, gardes).Degager();
 }
 
 }  // namespace median_detail
