@@ -215,15 +215,17 @@ void B_2_CalculTraitsMediansArray1(DocumentModel& doc) {
     auto couper = [&](const Tache& tache) {
         lignes.Halver(doc, tache.q, tache.r, tache.codeA, tache.codeB);
     };
-    constexpr size_t kParTache = 256;
-    constexpr size_t kParBloc = 16 * kParTache;
+    // (Small drawings in parts of a few traits, so that every thread takes
+    // some.)
+    const size_t parTache = static_cast<size_t>(fw::ItemsPerTask(static_cast<int>(taches.size()), 16, 256));
+    constexpr size_t kParBloc = 16 * 256;
     double derniereLongueurPointe = doc.LongueurPointe, derniereLongueurTangente = doc.LongueurTangenteCoin;
     for (size_t debut = 0; debut < taches.size(); debut += kParBloc) {
         const size_t fin = std::min(taches.size(), debut + kParBloc);
-        const int parts = static_cast<int>((fin - debut + kParTache - 1) / kParTache);
+        const int parts = static_cast<int>((fin - debut + parTache - 1) / parTache);
         fw::ParallelFor(parts, 0, [&](int part) {
             double longueurPointe = 0, longueurTangente = 0;
-            const size_t a = debut + static_cast<size_t>(part) * kParTache, b = std::min(fin, a + kParTache);
+            const size_t a = debut + static_cast<size_t>(part) * parTache, b = std::min(fin, a + parTache);
             for (size_t t = a; t < b; ++t) trait(taches[t], longueurPointe, longueurTangente);
             // Only the part that ends with the last trait writes these.
             if (b == taches.size()) {
@@ -235,9 +237,9 @@ void B_2_CalculTraitsMediansArray1(DocumentModel& doc) {
     }
     for (size_t debut = 0; debut < taches.size(); debut += kParBloc) {
         const size_t fin = std::min(taches.size(), debut + kParBloc);
-        const int parts = static_cast<int>((fin - debut + kParTache - 1) / kParTache);
+        const int parts = static_cast<int>((fin - debut + parTache - 1) / parTache);
         fw::ParallelFor(parts, 0, [&](int part) {
-            const size_t a = debut + static_cast<size_t>(part) * kParTache, b = std::min(fin, a + kParTache);
+            const size_t a = debut + static_cast<size_t>(part) * parTache, b = std::min(fin, a + parTache);
             for (size_t t = a; t < b; ++t) couper(taches[t]);
         });
         doc.BackgroundTask();

@@ -837,9 +837,9 @@ public:
         traits_.resize(lignes);
         boites_.resize(traits_.size());
         // The paths and their lines, side by side.
-        constexpr int kParTache = 512;
-        fw::ParallelFor((n + kParTache - 1) / kParTache, 0, [&](int part) {
-            const int a = part * kParTache + 1, b = std::min(n, a + kParTache - 1);
+        const int parTache = fw::ItemsPerTask(n, 16, 512);
+        fw::ParallelFor((n + parTache - 1) / parTache, 0, [&](int part) {
+            const int a = part * parTache + 1, b = std::min(n, a + parTache - 1);
             for (int r = a; r <= b; ++r) {
                 Voisin& t = traits_[static_cast<size_t>(r - 1)];
                 Chemin depart;
@@ -954,8 +954,8 @@ private:
         if (actifs.empty()) return paires;
         grille_.Ranger(boites_, actifs, w_);
         const int n = static_cast<int>(traits_.size());
-        constexpr int kParTache = 256;
-        const int parts = (n + kParTache - 1) / kParTache;
+        const int parTache = fw::ItemsPerTask(n, 16, 256);
+        const int parts = (n + parTache - 1) / parTache;
         std::vector<std::vector<std::pair<size_t, size_t>>> parPart(static_cast<size_t>(parts));
         const int fils = fw::ThreadCount(0);
         if (visites_.size() < static_cast<size_t>(fils)) visites_.resize(static_cast<size_t>(fils));
@@ -967,7 +967,7 @@ private:
                 outils_contours::GrilleDeBoites::Commencer(v, boites_.size());
                 commencees[static_cast<size_t>(qui)] = 1;
             }
-            const size_t a = static_cast<size_t>(part) * kParTache, b = std::min(traits_.size(), a + kParTache);
+            const size_t a = static_cast<size_t>(part) * parTache, b = std::min(traits_.size(), a + parTache);
             for (size_t u = a; u < b; ++u)
                 grille_.VoisinsDe(boites_, u, v, [&](size_t r) {
                     if (Proches(boites_[r], boites_[u]) && SeGenent(traits_[r], traits_[u]))
