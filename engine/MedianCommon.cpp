@@ -623,6 +623,7 @@ std::atomic<uint64_t> generationGardee{0};
 }  // namespace
 
 void OublierLesTraitsGardes() { generationGardee.fetch_add(1, std::memory_order_relaxed); }
+uint64_t GenerationGardee() { return generationGardee.load(std::memory_order_relaxed); }
 
 void LignesDesTraits::Preparer(const DocumentModel& doc, int lignes) {
     const CornerTable& coins = doc.ArrayStringPointsDessin;
@@ -664,18 +665,21 @@ void LignesDesTraits::Enregistrer(const DocumentModel& doc, int r, bool pointe) 
     LigneDepuis(ligne.depuisP1, b, Renversee(a), recul);
 }
 
-const LigneDuTrait* LignesDesTraits::LigneDuCoin(const DocumentModel& doc, int p, int depuis, int vers) const {
+int LignesDesTraits::RangDuCoin(const DocumentModel& doc, int p, int depuis, int vers) const {
     const int n = doc.ArrayStringPointsDessin.Count();
-    if (p < 1 || static_cast<size_t>(p) >= premierCoin_.size()) return nullptr;
+    if (p < 1 || static_cast<size_t>(p) >= premierCoin_.size()) return 0;
     for (int q = premierCoin_[static_cast<size_t>(p)]; q >= 1 && q <= n && sommets_[static_cast<size_t>(q)].coin == p;
          ++q) {
         const Sommets& c = sommets_[static_cast<size_t>(q)];
-        if (depuis ? c.arrivee == depuis : c.depart == vers) {
-            const int ligne = ligneDuCoin_[static_cast<size_t>(q)];
-            return ligne ? &lignes_[static_cast<size_t>(ligne)] : nullptr;
-        }
+        if (depuis ? c.arrivee == depuis : c.depart == vers) return ligneDuCoin_[static_cast<size_t>(q)];
     }
-    return nullptr;
+    return 0;
+}
+
+std::array<int, 4> LignesDesTraits::Voisins(const DocumentModel& doc, int q) const {
+    const Corner& coin = doc.ArrayStringPointsDessin.Row(q);
+    return {RangDuCoin(doc, coin.arriving, 0, coin.corner), RangDuCoin(doc, coin.corner, 0, coin.arriving),
+            RangDuCoin(doc, coin.leaving, coin.corner, 0), RangDuCoin(doc, coin.corner, coin.leaving, 0)};
 }
 
 CoupeDuTrait LignesDesTraits::Coupe(const DocumentModel& doc, int q, int r, char codeA, char codeB) const {
@@ -795,6 +799,12 @@ struct MemoireDuDegagement {
     std::vector<size_t> cedants;
     outils_contours::GrilleDeBoites grille;
     outils_contours::Groupes groupes;
+    // The pairs of traits the first pass of the last run found running into
+    // each other (by trait of that run), while they serve; and by trait of
+    // this run, the trait of the last run it took its first trace from.
+    std::vector<std::pair<uint32_t, uint32_t>> paires, nouvellesPaires;
+    bool pairesValables = false;
+    std::vector<uint32_t> repris, reprisPar;
 };
 
 class Degagement {
@@ -815,7 +825,8 @@ public:
           visites_(m.visites),
           cedants_(m.cedants),
           grille_(m.grille),
-          groupes_(m.groupes) {
+          groupes_(m.groupes),
+          memoire_(m) {
         const int n = table.Ubound1();
         std::vector<Voisin>& anciens = m.anciens;
         fw::TableParCle& index = m.index;
@@ -836,6 +847,8 @@ public:
         if (traits_.capacity() < lignes) traits_.reserve(lignes + lignes / 16 + 16);
         traits_.resize(lignes);
         boites_.resize(traits_.size());
+        std::vector<uint32_t>& repris = m.repris;
+        repris.assign(lignes, kAucunTrace);
         // The paths and their lines, side by side.
         const int parTache = fw::ItemsPerTask(n, 16, 512);
         fw::ParallelFor((n + parTache - 1) / parTache, 0, [&](int part) {
@@ -848,22 +861,30 @@ public:
                 // same path, bit for bit, and the same settings.)
                 bool memeTrace = false;
                 const uint64_t cle = CleDuChemin(depart);
+                bool memesPaires = false;
+                const int j = static_cast<int>(table(r, Trait::kPointArrivee));
+                const int i = static_cast<int>(table(r, Trait::kPointCoin));
+                const int k = static_cast<int>(table(r, Trait::kPointDepart));
+                const uint64_t liens[2] = {Lien(j, i), Lien(i, k)};
                 if (const fw::TableParCle::Case* e = index.Trouver(cle)) {
                     const Voisin& a = anciens[e->valeur];
                     if (std::memcmp(a.chemin.data(), depart.data(), sizeof(Chemin)) == 0) {
+                        // (Its pairs of the last run's first pass serve when
+                        // that trait was traced from this path first, with
+                        // these links.)
+                        memesPaires = std::memcmp(a.depart.data(), depart.data(), sizeof(Chemin)) == 0 &&
+                                      a.liens[0] == liens[0] && a.liens[1] == liens[1];
                         t = a;
                         memeTrace = true;
+                        if (memesPaires) repris[static_cast<size_t>(r - 1)] = e->valeur;
                     }
                 }
                 t.depart = depart;
                 t.chemin = t.depart;
                 t.cle = cle;
                 t.echelle = 1;
-                const int j = static_cast<int>(table(r, Trait::kPointArrivee));
-                const int i = static_cast<int>(table(r, Trait::kPointCoin));
-                const int k = static_cast<int>(table(r, Trait::kPointDepart));
-                t.liens[0] = Lien(j, i);
-                t.liens[1] = Lien(i, k);
+                t.liens[0] = liens[0];
+                t.liens[1] = liens[1];
                 if (memeTrace)
                     Boite(static_cast<size_t>(r - 1));
                 else
@@ -872,6 +893,26 @@ public:
         });
         for (size_t r = 0; r < boites_.size(); ++r)
             if (Fini(boites_[r])) cedants_.push_back(r);
+        // The last run's pairs serve for the traits that took their traces
+        // when each of those traits took that of one trait of the last run,
+        // all in the same order (the test of a pair reads its two traits in
+        // the order of their rows).
+        pairesReprises_ = gardes && m.pairesValables;
+        if (pairesReprises_) {
+            std::vector<uint32_t>& par = m.reprisPar;
+            par.assign(anciens.size(), kAucunTrace);
+            uint32_t dernier = 0;
+            bool premier = true;
+            for (size_t r = 0; r < repris.size() && pairesReprises_; ++r) {
+                const uint32_t a = repris[r];
+                if (a == kAucunTrace) continue;
+                pairesReprises_ = (premier || a > dernier) && par[a] == kAucunTrace;
+                par[a] = static_cast<uint32_t>(r);
+                dernier = a;
+                premier = false;
+            }
+        }
+        m.pairesValables = false;
     }
 
     bool Degager() {
@@ -886,7 +927,7 @@ public:
         for (int passe = 0; passe < 6 && !actifs.empty(); ++passe) {
             std::fill(retrecir.begin(), retrecir.end(), 0);
             bool marque = false;
-            for (auto [r, u] : Collisions(actifs)) {
+            for (auto [r, u] : passe == 0 ? PremieresCollisions() : Collisions(actifs)) {
                 groupes_.Unir(r, u);
                 if (PeutRetrecir(r) && Cede(traits_[r], traits_[u])) retrecir[r] = 1, marque = true;
                 if (PeutRetrecir(u) && Cede(traits_[u], traits_[r])) retrecir[u] = 1, marque = true;
@@ -975,6 +1016,63 @@ private:
                 });
         });
         for (const auto& p : parPart) paires.insert(paires.end(), p.begin(), p.end());
+        return paires;
+    }
+
+    // The first pass's pairs, every trait taken: those of the last run
+    // between traits that took their traces, and those of the others found
+    // anew, when few traits are new; else all found anew. Kept for the next
+    // run.
+    std::vector<std::pair<size_t, size_t>> PremieresCollisions() {
+        std::vector<std::pair<size_t, size_t>> paires;
+        std::vector<size_t> nouveaux;
+        bool reprises = pairesReprises_;
+        if (reprises) {
+            for (size_t r : cedants_)
+                if (memoire_.repris[r] == kAucunTrace) nouveaux.push_back(r);
+            reprises = nouveaux.size() <= 32;
+        }
+        if (!reprises) {
+            paires = Collisions(cedants_);
+        } else {
+            const std::vector<uint32_t>& par = memoire_.reprisPar;
+            for (auto [a, b] : memoire_.paires) {
+                const uint32_t r = par[a], u = par[b];
+                if (r != kAucunTrace && u != kAucunTrace) paires.push_back({r, u});
+            }
+            // The traits near the box of the new ones, each tried with each
+            // new one, as the walk of the grid tries them: the trait of the
+            // lower row first, set in the grid a width larger, the other as it
+            // is, neither spread over too many widths for the grid (a pair of
+            // new ones once).
+            using outils_contours::GrilleDeBoites;
+            auto tente = [&](size_t x, size_t y) {
+                return !GrilleDeBoites::TropEtendue(boites_[x], w_, w_) &&
+                       !GrilleDeBoites::TropEtendue(boites_[y], 0.0, w_) && Proches(boites_[x], boites_[y]) &&
+                       SeGenent(traits_[x], traits_[y]);
+            };
+            const double loin = kLignes * w_;
+            double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+            for (size_t u : nouveaux) {
+                const BoiteDuTrait& b = boites_[u];
+                x0 = std::min(x0, b.x0), y0 = std::min(y0, b.y0), x1 = std::max(x1, b.x1), y1 = std::max(y1, b.y1);
+            }
+            for (size_t r : cedants_) {
+                const BoiteDuTrait& b = boites_[r];
+                if (b.x1 + loin < x0 || x1 + loin < b.x0 || b.y1 + loin < y0 || y1 + loin < b.y0) continue;
+                const bool neuf = memoire_.repris[r] == kAucunTrace;
+                for (size_t u : nouveaux) {
+                    if (r == u || (neuf && r > u)) continue;
+                    const size_t x = std::min(r, u), y = std::max(r, u);
+                    if (tente(x, y)) paires.push_back({x, y});
+                }
+            }
+        }
+        std::vector<std::pair<uint32_t, uint32_t>>& gardees = memoire_.nouvellesPaires;
+        gardees.clear();
+        for (auto [r, u] : paires) gardees.push_back({static_cast<uint32_t>(r), static_cast<uint32_t>(u)});
+        std::swap(memoire_.paires, gardees);
+        memoire_.pairesValables = true;
         return paires;
     }
 
@@ -1179,6 +1277,8 @@ private:
     std::vector<size_t>& cedants_;  // the rows (less one) of the traits drawn, which may give way
     outils_contours::GrilleDeBoites& grille_;
     outils_contours::Groupes& groupes_;  // the traits found running into each other together
+    MemoireDuDegagement& memoire_;
+    bool pairesReprises_ = false;  // the last run's first pairs serve
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "engine/PieceDrawers.h"
@@ -224,11 +225,25 @@ public:
     // found them: its recorded cubic is the one cut. A pen nib trait whose
     // edges end apart gets the three parameters in columns 23 to 25.
     void Halver(DocumentModel& doc, int q, int r, char codeA, char codeB) const;
+    // The trait rows whose lines the cut of corner row q's trait reads, as
+    // Coupe takes them: before (round the face, across the link) and after
+    // (round the face, across the link); 0 where there is none.
+    std::array<int, 4> Voisins(const DocumentModel& doc, int q) const;
+    // The recorded line of trait row r, read or set as it is.
+    const LigneDuTrait& Ligne(int r) const { return lignes_[static_cast<size_t>(r)]; }
+    LigneDuTrait& Ligne(int r) { return lignes_[static_cast<size_t>(r)]; }
+    // Swaps the lines of the rows with `autres` (room for the next run's
+    // Preparer).
+    void Echanger(std::vector<LigneDuTrait>& autres) { lignes_.swap(autres); }
 
 private:
-    // The line of the trait of the corner at point p arriving from `depuis`
-    // (or, with depuis 0, leaving to `vers`); none without a trait.
-    const LigneDuTrait* LigneDuCoin(const DocumentModel& doc, int p, int depuis, int vers) const;
+    // The row of the trait of the corner at point p arriving from `depuis`
+    // (or, with depuis 0, leaving to `vers`); 0 without a trait.
+    int RangDuCoin(const DocumentModel& doc, int p, int depuis, int vers) const;
+    const LigneDuTrait* LigneDuCoin(const DocumentModel& doc, int p, int depuis, int vers) const {
+        const int ligne = RangDuCoin(doc, p, depuis, vers);
+        return ligne ? &lignes_[static_cast<size_t>(ligne)] : nullptr;
+    }
 
     std::vector<LigneDuTrait> lignes_;
     std::vector<int> ligneDuCoin_, premierCoin_;
@@ -270,6 +285,9 @@ bool DegagerLesTraits(DocumentModel& doc, bool droit);
 // each thread, see DegagerLesTraits) are let go: the next run on every thread
 // traces them all. (For measuring a run that computes everything.)
 void OublierLesTraitsGardes();
+// Changes each time the kept lines are let go: what a median method keeps
+// from one run to the next serves while it is the same.
+uint64_t GenerationGardee();
 
 // Strand numbering when needed, then the median pieces of every trait row
 // when neither outlines nor fills are displayed; with `droitPermis` the median
