@@ -278,7 +278,8 @@ void B_2_CalculTraitsMediansArray1(DocumentModel& doc) {
             const fw::TableParCle::Case* e = memoire.index.Trouver(garde.cle);
             if (e && e->valeur != kAucune && anciens[e->valeur].de == garde.de) {
                 const TraitGarde& a = anciens[e->valeur];
-                for (size_t c = 0; c < kColonnesCalculees.size(); ++c) table(r, kColonnesCalculees[c]) = a.colonnes[c];
+                double* ligne = &table(r, 0);
+                for (size_t c = 0; c < kColonnesCalculees.size(); ++c) ligne[kColonnesCalculees[c]] = a.colonnes[c];
                 lignes.Ligne(r) = memoire.lignes[e->valeur];
                 longueurPointe = garde.longueurPointe = a.longueurPointe;
                 longueurTangente = garde.longueurTangente = a.longueurTangente;
@@ -333,9 +334,10 @@ void B_2_CalculTraitsMediansArray1(DocumentModel& doc) {
             // (The cut of the last run's trait taken back first.)
             if (a != kAucune)
                 for (int col : {Trait::kCoupeBord1, Trait::kCoupeBord2, Trait::kCoupeMilieu}) table(r, col) = 0;
-            lignes.Halver(doc, tache.q, r, tache.codeA, tache.codeB);
+            lignes.Halver(doc, r, tache.codeA, tache.codeB, garde.voisins);
         }
-        for (size_t c = 0; c < kColonnesCalculees.size(); ++c) garde.colonnes[c] = table(r, kColonnesCalculees[c]);
+        const double* ligne = &table(r, 0);
+        for (size_t c = 0; c < kColonnesCalculees.size(); ++c) garde.colonnes[c] = ligne[kColonnesCalculees[c]];
     };
     // (Small drawings in parts of a few traits, so that every thread takes
     // some.)

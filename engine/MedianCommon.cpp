@@ -683,22 +683,32 @@ std::array<int, 4> LignesDesTraits::Voisins(const DocumentModel& doc, int q) con
 }
 
 CoupeDuTrait LignesDesTraits::Coupe(const DocumentModel& doc, int q, int r, char codeA, char codeB) const {
+    if (lignes_[static_cast<size_t>(r)].pointe) return {};
+    return Coupe(doc, r, codeA, codeB, Voisins(doc, q));
+}
+
+CoupeDuTrait LignesDesTraits::Coupe(const DocumentModel& doc, int r, char codeA, char codeB,
+                                    const std::array<int, 4>& voisins) const {
     const LigneDuTrait& ligne = lignes_[static_cast<size_t>(r)];
     if (ligne.pointe) return {};
-    const Corner& coin = doc.ArrayStringPointsDessin.Row(q);
+    auto de = [&](int v) { return v ? &lignes_[static_cast<size_t>(v)] : nullptr; };
     // Before: at j leaving to i (this face), at i leaving to j (across the
     // link); after: at k arriving from i, at i arriving from k.
-    const std::array<const LigneDuTrait*, 2> avant = {LigneDuCoin(doc, coin.arriving, 0, coin.corner),
-                                                      LigneDuCoin(doc, coin.corner, 0, coin.arriving)};
-    const std::array<const LigneDuTrait*, 2> apres = {LigneDuCoin(doc, coin.leaving, coin.corner, 0),
-                                                      LigneDuCoin(doc, coin.corner, coin.leaving, 0)};
+    const std::array<const LigneDuTrait*, 2> avant = {de(voisins[0]), de(voisins[1])};
+    const std::array<const LigneDuTrait*, 2> apres = {de(voisins[2]), de(voisins[3])};
     return CoupeHorsDesCroisements(doc, reglages_, ligne.entiere, codeA, codeB, avant, apres);
 }
 
 void LignesDesTraits::Halver(DocumentModel& doc, int q, int r, char codeA, char codeB) const {
+    if (lignes_[static_cast<size_t>(r)].pointe) return;
+    Halver(doc, r, codeA, codeB, Voisins(doc, q));
+}
+
+void LignesDesTraits::Halver(DocumentModel& doc, int r, char codeA, char codeB,
+                             const std::array<int, 4>& voisins) const {
     const LigneDuTrait& ligne = lignes_[static_cast<size_t>(r)];
     if (ligne.pointe) return;
-    const CoupeDuTrait coupe = Coupe(doc, q, r, codeA, codeB);
+    const CoupeDuTrait coupe = Coupe(doc, r, codeA, codeB, voisins);
     if (coupe.milieu == 0.5) {
         EcrireMoities(doc, r, ligne.premiere, ligne.seconde);
     } else {

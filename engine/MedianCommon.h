@@ -229,6 +229,9 @@ public:
     // Coupe takes them: before (round the face, across the link) and after
     // (round the face, across the link); 0 where there is none.
     std::array<int, 4> Voisins(const DocumentModel& doc, int q) const;
+    // Coupe and Halver with those rows (Voisins of the trait's corner row).
+    CoupeDuTrait Coupe(const DocumentModel& doc, int r, char codeA, char codeB, const std::array<int, 4>& voisins) const;
+    void Halver(DocumentModel& doc, int r, char codeA, char codeB, const std::array<int, 4>& voisins) const;
     // The recorded line of trait row r, read or set as it is.
     const LigneDuTrait& Ligne(int r) const { return lignes_[static_cast<size_t>(r)]; }
     LigneDuTrait& Ligne(int r) { return lignes_[static_cast<size_t>(r)]; }
@@ -240,10 +243,6 @@ private:
     // The row of the trait of the corner at point p arriving from `depuis`
     // (or, with depuis 0, leaving to `vers`); 0 without a trait.
     int RangDuCoin(const DocumentModel& doc, int p, int depuis, int vers) const;
-    const LigneDuTrait* LigneDuCoin(const DocumentModel& doc, int p, int depuis, int vers) const {
-        const int ligne = RangDuCoin(doc, p, depuis, vers);
-        return ligne ? &lignes_[static_cast<size_t>(ligne)] : nullptr;
-    }
 
     std::vector<LigneDuTrait> lignes_;
     std::vector<int> ligneDuCoin_, premierCoin_;
