@@ -339,10 +339,11 @@ void B_2_CalculTraitsMediansArray1(DocumentModel& doc) {
         const double* ligne = &table(r, 0);
         for (size_t c = 0; c < kColonnesCalculees.size(); ++c) garde.colonnes[c] = ligne[kColonnesCalculees[c]];
     };
-    // (Small drawings in parts of a few traits, so that every thread takes
-    // some.)
-    const size_t parTache = static_cast<size_t>(fw::ItemsPerTask(static_cast<int>(taches.size()), 16, 256));
+    // (The traits of a block in parts of a few, so that every thread takes
+    // some and the last parts end together.)
     constexpr size_t kParBloc = 16 * 256;
+    const size_t parTache =
+        static_cast<size_t>(fw::ItemsPerTask(static_cast<int>(std::min(taches.size(), kParBloc)), 16, 256));
     double derniereLongueurPointe = doc.LongueurPointe, derniereLongueurTangente = doc.LongueurTangenteCoin;
     for (size_t debut = 0; debut < taches.size(); debut += kParBloc) {
         const size_t fin = std::min(taches.size(), debut + kParBloc);
