@@ -88,6 +88,7 @@ void LongueursPetitAngle(const DocumentModel& doc, Coin& c) {
     const double somme = c.d1 + c.d2;
     c.l1 = 0;
     c.l2 = 0;
+    c.enS = 0;
     // Two links of no length: no control length either (a straight piece).
     if (!(somme > 0)) return;
     double part1 = c.d1 / somme, part2 = c.d2 / somme;
@@ -110,6 +111,7 @@ void LongueursPetitAngle(const DocumentModel& doc, Coin& c) {
             const double s = std::clamp(std::min(std::fabs(t1), std::fabs(t2)) / (10 * kDegre), 0.0, 1.0) *
                              std::clamp((std::max(std::fabs(t1), std::fabs(t2)) - 40 * kDegre) / (20 * kDegre), 0.0, 1.0);
             const double e1 = 1 / (1 + std::cos(t1)), e2 = 1 / (1 + std::cos(t2));
+            c.enS = s;
             part1 += s * (e1 / (e1 + e2) - part1);
             part2 += s * (e2 / (e1 + e2) - part2);
             // Such a corner is the narrow one of a thin triangle, whose
@@ -187,10 +189,10 @@ Point2D PointDeControle(const DocumentModel& doc, const Coin& c, Genre genre, bo
     // Crossings (and codes of no family, which leave like a crossing).
     const double ecart = doc.ListeParametresCourbeBooleanWindow[1] ? (t4 + tVoisin) / 2 : doc.AngleCroisement;
     return ControleDansSaMoitie(c, depart, PointADistance(depart, l, arrivee ? c.aIn + ecart : (c.aOut + kPi) - ecart),
-                                doc.LargeurBande);
+                                doc.LargeurBande, doc.AngleCroisement);
 }
 
-Point2D ControleDansSaMoitie(const Coin& c, Point2D depart, Point2D controle, double largeur) {
+Point2D ControleDansSaMoitie(const Coin& c, Point2D depart, Point2D controle, double largeur, double angleCroisement) {
     if (!c.triangle || !(c.angle > 0 && c.angle < kPi)) return controle;
     const double ux = c.pk.x - c.pj.x, uy = c.pk.y - c.pj.y;
     const double longueur = std::hypot(ux, uy);
@@ -214,7 +216,18 @@ Point2D ControleDansSaMoitie(const Coin& c, Point2D depart, Point2D controle, do
         etroit = h0 < Distance(depart, q) * kSinCoinEtroit;
     }
     const double manque = etroit && largeur > 0 ? std::clamp((2 * largeur - h0) / (largeur / 2), 0.0, 1.0) : 0.0;
-    const double garde = 0.5 + 0.4 * manque;
+    double garde = 0.5 + 0.4 * manque;
+    // The obtuse corner's trait runs along the third side, the triangle's
+    // longest, across from its crossing, where the traits of the two other
+    // corners cross at the crossing angle: their bands reach w / (2 cos a)
+    // up from it where their upper edges meet, and this trait's own band
+    // half a width down. Its middle lies three quarters of the way from its
+    // ends' height to its controls' (both ends alike): the control keeps what
+    // lets the middle clear both bands, up to 9/10 of the crossing's height.
+    if (c.angle > kDemiPi && largeur > 0 && std::cos(angleCroisement) > 0) {
+        const double libre = largeur / 2 + largeur / (2 * std::cos(angleCroisement));
+        garde = std::max(garde, std::clamp(1 - (h0 - libre) / (0.75 * h0), 0.5, 0.9));
+    }
     if (h >= h0 * garde) return controle;
     const double f = (h0 * (1 - garde)) / (h0 - h);
     return {depart.x + (controle.x - depart.x) * f, depart.y + (controle.y - depart.y) * f};
@@ -345,13 +358,18 @@ void LigneDepuis(LigneDepuisUnBout& ligne, const Cubic& premiere, const Cubic& s
 
 Cubic Renversee(const Cubic& c) { return Cubic{c.p3, c.p2, c.p1, c.p0}; }
 
-// Squared distances: from a point to a segment, between two segments.
+}  // namespace
+
 double Distance2PointSegment(Point2D p, Point2D a, Point2D b) {
     const double dx = b.x - a.x, dy = b.y - a.y, l = dx * dx + dy * dy;
     const double u = l > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / l, 0.0, 1.0) : 0.0;
     const double ex = p.x - (a.x + u * dx), ey = p.y - (a.y + u * dy);
     return ex * ex + ey * ey;
 }
+
+namespace {
+
+// The squared distance between two segments.
 double Distance2Segments(Point2D a, Point2D b, Point2D c, Point2D d) {
     auto orient = [](Point2D o, Point2D p, Point2D q) { return (p.x - o.x) * (q.y - o.y) - (p.y - o.y) * (q.x - o.x); };
     const double d1 = orient(a, b, c), d2 = orient(a, b, d), d3 = orient(c, d, a), d4 = orient(c, d, b);

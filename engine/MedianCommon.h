@@ -38,6 +38,9 @@ struct Coin {
     double aIn = 0, aOut = 0;
     double l1 = 0, l2 = 0;  // control lengths at P0 and at P1
     bool triangle = false;  // pj and pk are linked: the face is the triangle pj, pi, pk
+    // LongueursPetitAngle: how far its line bends one way then the other
+    // (0: one way only, 1: the full S-bend share).
+    double enS = 0;
 };
 
 // The control lengths of a corner not wider than AngleLimiteCoin, into l1
@@ -45,7 +48,8 @@ struct Coin {
 // proportion to the links' lengths, times 0.9 and CoeffCotesPetitAngle. (A
 // corner whose line the crossing angle bends one way then the other, one end
 // far off the chord, shares it by how far each end leaves the chord, and the
-// end that leaves it most has its control lengthened, up to double.)
+// end that leaves it most has its control lengthened, up to double; enS
+// tells how far.)
 void LongueursPetitAngle(const DocumentModel& doc, Coin& c);
 
 // d1, d2, directions and control lengths; writes column 16 of trait row t.
@@ -88,8 +92,13 @@ Point2D PointDeControle(const DocumentModel& doc, const Coin& c, Genre genre, bo
 // side until the face widens: the control keeps more of its height (up to
 // 9/10 of it, from 3/2 widths), so the trait runs out along its own link,
 // crossing the strand beside that link rather than lying on its neighbour
-// across the face, and both reach the wide part of the face apart.
-Point2D ControleDansSaMoitie(const Coin& c, Point2D depart, Point2D controle, double largeur);
+// across the face, and both reach the wide part of the face apart. At an
+// obtuse corner (a thin triangle of a free-hand graph) the trait runs along
+// the third side across from the crossing on it, where the two other traits
+// cross each other at `angleCroisement`: the control keeps as much of its
+// height as lets the trait's middle clear both their bands (up to 9/10).
+Point2D ControleDansSaMoitie(const Coin& c, Point2D depart, Point2D controle, double largeur,
+                             double angleCroisement);
 
 // The tangent angles T4, T5, T6 of corner row q (0 for a missing neighbour).
 void AnglesTangents(const DocumentModel& doc, int q, double& t4, double& t5, double& t6);
@@ -127,6 +136,9 @@ ModuleExportIllustrator::Cubic CubiqueOndulee(const DocumentModel& doc, int t);
 // Cuts that cubic of trait row t into half A (from P0) and half B (from P1),
 // at its parameter's middle or at the parameter `coupe`.
 void Halver(DocumentModel& doc, int t, double coupe = 0.5);
+
+// The square of the distance from p to the segment ab.
+double Distance2PointSegment(Point2D p, Point2D a, Point2D b);
 
 // ---- Where a halved trait changes level
 

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "document/DocumentModel.h"
@@ -385,11 +386,15 @@ struct AuDela {
     // more than `angle` at any other crossing of two plain or pointed traits
     // (Chaines::Point). `lien` is the link's direction, the trait's side on
     // its left as seen on the screen.
-    // (`LeLong`: no more than `angle` from the link's line on either side.)
-    enum class Borne { Aucune, AuMoins, AuPlus, LeLong };
+    // (`LeLong`: no more than `angle` from the link's line on either side;
+    // `Classique`: at `angle` exactly, leaning along `lien` the way `sens`
+    // gives, +1 or -1: towards the corner point the trait turns round, as
+    // the classic median lines cross.)
+    enum class Borne { Aucune, AuMoins, AuPlus, LeLong, Classique };
     Borne borne = Borne::Aucune;
     Point2D lien;
     double angle = 0;
+    double sens = 0;
 };
 
 // The interpolation rule at the crossing point p of a trait running on to b,
@@ -408,6 +413,9 @@ Point2D ControleAuDela(const AuDela& a, Point2D p, Point2D b) {
     const double angle = std::clamp(a.angle, 0.0, DemiPi);
     const double travers = d.x * normale.x + d.y * normale.y;
     const double s = std::sin(angle);
+    if (a.borne == AuDela::Borne::Classique)
+        return {p.x + l * (a.sens * std::cos(angle) * a.lien.x + s * normale.x),
+                p.y + l * (a.sens * std::cos(angle) * a.lien.y + s * normale.y)};
     if (a.borne == AuDela::Borne::AuMoins ? travers >= s
         : a.borne == AuDela::Borne::AuPlus ? travers <= s
                                            : std::fabs(travers) <= s)
@@ -443,6 +451,35 @@ public:
         return q >= 1 && q <= coins_.Count() ? &calcules_[static_cast<size_t>(q)] : nullptr;
     }
 
+    // The crossings on these links (see CleDuLien) are drawn as the classic
+    // median lines draw them (see Point).
+    void CroiserCommeLesClassiques(const std::vector<long long>& liens) { classiques_.insert(liens.begin(), liens.end()); }
+    static long long CleDuLien(int a, int b) { return Cle(std::min(a, b), std::max(a, b)); }
+
+    // The traits of the other strand at corner q's crossing on its arriving
+    // link (`avant`) or its leaving link: the one round q's face, and the one
+    // across the link (the corner at q's point on the other side of the
+    // link); (0, 0) unless both strands there are plain or pointed traits
+    // crossing at one point (CroisementSimple).
+    std::pair<int, int> AutreBrin(int q, bool avant) const {
+        const int autre = AutreCote(q, avant);
+        if (!CroisementSimple(q, avant) || autre == q || !CroisementSimple(autre, !avant)) return {0, 0};
+        const Corner& coinAutre = coins_.Row(autre);
+        return {avant ? coinAutre.acrossLeaving : coinAutre.acrossArriving, autre};
+    }
+    // The same corners, whatever the crossing (0 where there is none): those
+    // whose lines decide where corner q's trait changes level, and whose own
+    // level change its line decides.
+    std::pair<int, int> Croisants(int q, bool avant) const {
+        const Corner& c = coins_.Row(q);
+        auto trouve = [](const std::unordered_map<long long, int>& t, long long cle) {
+            const auto it = t.find(cle);
+            return it == t.end() ? 0 : it->second;
+        };
+        if (avant) return {trouve(parDepart_, Cle(c.arriving, c.corner)), trouve(parDepart_, Cle(c.corner, c.arriving))};
+        return {trouve(parArrivee_, Cle(c.corner, c.leaving)), trouve(parArrivee_, Cle(c.leaving, c.corner))};
+    }
+
     // Across the arriving link the neighbour enters through it (its leaving
     // end lies beyond) or leaves through it (its arriving end lies beyond);
     // across the leaving link the other way round. A neighbour with a trait
@@ -460,6 +497,18 @@ public:
             r.borne = AuDela::Borne::AuMoins;
             r.angle = doc_.AngleCroisement;
             return r;
+        }
+        // A crossing drawn as the classic median lines draw it: both strands
+        // cross at the crossing angle from the link, each leaning towards
+        // the corner point it turns round.
+        if (!classiques_.empty() &&
+            classiques_.count(avant ? CleDuLien(coin.arriving, coin.corner) : CleDuLien(coin.corner, coin.leaving)) &&
+            AutreBrin(q, avant).second) {
+            AuDela borne = r;
+            borne.borne = AuDela::Borne::Classique;
+            borne.angle = doc_.AngleCroisement;
+            borne.sens = avant ? 1.0 : -1.0;
+            return borne;
         }
         const AuDela raide = Raide(q, avant, r);
         if (raide.borne != AuDela::Borne::Aucune) return raide;
@@ -495,8 +544,8 @@ public:
         // are a dead end's loop and a trait round its point (their own
         // bounds); a square grid's crossings are never steeper.
         const double plafond = std::max(doc_.AngleCroisement, DemiPi - doc_.AngleCroisement);
-        const int autre = AutreCote(q, avant);
-        if (!CroisementSimple(q, avant) || autre == q || !CroisementSimple(autre, !avant)) return r;
+        const auto [va, autre] = AutreBrin(q, avant);
+        if (!autre) return r;
         const AuDela ra = SelonLaRegle(autre, !avant, {});
         if (!PlusRaide(q, avant, r, plafond) || !PlusRaide(autre, !avant, ra, plafond)) return r;
         // Only where the band of one strand would still lie on the other at
@@ -506,8 +555,6 @@ public:
         const Point2D d1 = DirectionSelonLaRegle(q, avant, r), d2 = DirectionSelonLaRegle(autre, !avant, ra);
         const double phi = std::acos(std::min(1.0, std::fabs(d1.x * d2.x + d1.y * d2.y)));
         const double recouvrement = phi > 0 ? doc_.LargeurBande / 2 / std::tan(phi / 2) : 1e300;
-        const Corner& coinAutre = coins_.Row(autre);
-        const int va = avant ? coinAutre.acrossLeaving : coinAutre.acrossArriving;
         const std::pair<int, bool> quatre[] = {{q, avant}, {autre, !avant}, Cote(v, q), Cote(va, autre)};
         bool couvert = false;
         for (auto [t, tAvant] : quatre) {
@@ -717,6 +764,7 @@ private:
     // The corners by their point and leaving point, by their arriving point
     // and point.
     std::unordered_map<long long, int> parDepart_, parArrivee_;
+    std::unordered_set<long long> classiques_;
 };
 
 // True when the strand of corner q's trait turns round the corner's point:
@@ -800,6 +848,129 @@ Point2D PretSelonLAngle(const AuDela& avant, Point2D pret, Point2D de, Point2D v
     return {avant.point.x + l * dd.x, avant.point.y + l * dd.y};
 }
 
+// Corner `coin` of trait c as the classic median lines see it: its link
+// directions, control lengths (LongueursPetitAngle) and whether its face is
+// a triangle.
+median_detail::Coin CoinClassique(const DocumentModel& doc, const Corner& coin, const CoinCalcule& c) {
+    median_detail::Coin r;
+    r.pj = c.pj;
+    r.pi = c.pi;
+    r.pk = c.pk;
+    r.d1 = Distance(c.pj, c.pi) / 2.0;
+    r.d2 = Distance(c.pi, c.pk) / 2.0;
+    r.angle = c.angle;
+    r.aIn = ModuleDessin::AngleTrigonometrique(c.pj.x, c.pj.y, c.pi.x, c.pi.y);
+    r.aOut = ModuleDessin::AngleTrigonometrique(c.pi.x, c.pi.y, c.pk.x, c.pk.y);
+    r.triangle = coin.arriving != coin.leaving && doc.ListBoxPointsGraphe.LinkCode(coin.arriving, coin.leaving) != '0';
+    median_detail::LongueursPetitAngle(doc, r);
+    return r;
+}
+
+// The line of a trait as the table holds it once halved: half A from P0 to
+// the middle, then half B on to P1, at kPas steps a half; and its box.
+struct LigneEnDeux {
+    std::vector<Point2D> points;
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+LigneEnDeux LigneDuTrait(const DoubleArray2D& t, int r) {
+    using ModuleExportIllustrator::Cubic;
+    constexpr int kPas = 16;
+    auto lire = [&](int col) { return Point2D{t(r, col), t(r, col + 1)}; };
+    const Cubic a{lire(1), lire(3), lire(11), lire(9)}, b{lire(9), lire(13), lire(7), lire(5)};
+    LigneEnDeux l;
+    l.points.reserve(2 * kPas + 1);
+    for (const Cubic& h : {a, b})
+        for (int k = l.points.empty() ? 0 : 1; k <= kPas; ++k)
+            l.points.push_back(outils_contours::PointSurCubique(h, static_cast<double>(k) / kPas));
+    l.x0 = l.x1 = l.points[0].x;
+    l.y0 = l.y1 = l.points[0].y;
+    for (Point2D p : l.points) {
+        l.x0 = std::min(l.x0, p.x), l.x1 = std::max(l.x1, p.x);
+        l.y0 = std::min(l.y0, p.y), l.y1 = std::max(l.y1, p.y);
+    }
+    return l;
+}
+
+// Whether q lies nearer than d to the line l.
+bool PlusPresQue(Point2D q, const LigneEnDeux& l, double d) {
+    if (q.x < l.x0 - d || q.x > l.x1 + d || q.y < l.y0 - d || q.y > l.y1 + d) return false;
+    for (size_t k = 1; k < l.points.size(); ++k)
+        if (median_detail::Distance2PointSegment(q, l.points[k - 1], l.points[k]) < d * d) return true;
+    return false;
+}
+
+// The links of the crossings to draw as the classic median lines draw them.
+// In a thin triangle of a free-hand graph the interpolation rule draws the
+// traits of its narrow corners onto their chords within a band's width of
+// their crossings (the chain bends hard there and the rule's controls are
+// short), and the chords of two traits leaving one crossing meet at the
+// opposite corner's small angle: the two lie on each other up to their
+// middles, and the trait then changes level inside the band crossing it.
+// The classic median lines keep such traits apart: both strands cross at
+// the crossing angle, each leaning towards the corner point it turns round,
+// and the narrow corner's line, bent one way then the other, keeps into its
+// corner on a long control (LongueursPetitAngle). So a crossing is taken
+// where a halved trait, as drawn, ends one of its edges at its middle point
+// inside the band of the other strand there (farther in than half an
+// outline width), and one of the four traits round the crossing is such a
+// narrow corner (the classic lengths bend its line one way then the other).
+std::vector<long long> CroisementsClassiques(const DocumentModel& doc, const Chaines& chaines,
+                                             const std::vector<CoinCalcule>& calcules,
+                                             const std::vector<std::pair<int, int>>& enDeux,
+                                             const std::vector<int>& ligneDe) {
+    const DoubleArray2D& table = doc.ArrayStringBandelettes;
+    const CornerTable& coins = doc.ArrayStringPointsDessin;
+    const double demi = doc.LargeurBande / 2, dedans = demi - doc.LargeurContours / 2;
+    // Whether corner q's classic line bends one way then the other, found
+    // when first needed (-1: not yet).
+    std::vector<signed char> enSs(calcules.size(), -1);
+    auto enS = [&](int q) {
+        if (q <= 0) return false;
+        signed char& e = enSs[static_cast<size_t>(q)];
+        if (e < 0) {
+            const CoinCalcule& c = calcules[static_cast<size_t>(q)];
+            e = !c.ParLaPointe() && CoinClassique(doc, coins.Row(q), c).enS > 0;
+        }
+        return e > 0;
+    };
+    std::vector<long long> liens;
+    if (!(dedans > 0)) return liens;
+    // Each trait's line, made when first needed.
+    std::vector<LigneEnDeux> lignes(static_cast<size_t>(table.Ubound1()) + 1);
+    auto ligne = [&](int r) -> const LigneEnDeux& {
+        LigneEnDeux& l = lignes[static_cast<size_t>(r)];
+        if (l.points.empty()) l = LigneDuTrait(table, r);
+        return l;
+    };
+    for (auto [q, r] : enDeux) {
+        // The ends of the edges at the middle point, square to the line there.
+        const Point2D pm{table(r, 9), table(r, 10)};
+        Point2D d{pm.x - table(r, 11), pm.y - table(r, 12)};
+        if (!(std::hypot(d.x, d.y) > 0)) d = {table(r, 13) - pm.x, table(r, 14) - pm.y};
+        const double l = std::hypot(d.x, d.y);
+        if (!(l > 0)) continue;
+        const Point2D n{-d.y / l * demi, d.x / l * demi};
+        const Point2D bouts[2] = {{pm.x + n.x, pm.y + n.y}, {pm.x - n.x, pm.y - n.y}};
+        const Corner& coin = coins.Row(q);
+        for (bool avant : {true, false}) {
+            const auto [memeFace, enFace] = chaines.AutreBrin(q, avant);
+            if (!enFace) continue;
+            const int v = avant ? coin.acrossArriving : coin.acrossLeaving;
+            if (!enS(q) && !enS(v) && !enS(memeFace) && !enS(enFace)) continue;
+            bool dansLaBande = false;
+            for (int t : {memeFace, enFace}) {
+                const int rt = t > 0 ? ligneDe[static_cast<size_t>(t)] : 0;
+                if (!rt) continue;
+                for (Point2D b : bouts) dansLaBande = dansLaBande || PlusPresQue(b, ligne(rt), dedans);
+            }
+            if (dansLaBande)
+                liens.push_back(avant ? Chaines::CleDuLien(coin.arriving, coin.corner)
+                                      : Chaines::CleDuLien(coin.corner, coin.leaving));
+        }
+    }
+    return liens;
+}
+
 }  // namespace
 
 void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
@@ -812,7 +983,7 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
 
     std::vector<CoinCalcule> calcules(static_cast<size_t>(n) + 1);
     for (int q = 1; q <= n; ++q) calcules[static_cast<size_t>(q)] = Calculer(doc, regles, coins.Row(q));
-    const Chaines chaines(doc, calcules);
+    Chaines chaines(doc, calcules);
     // The traits that turn round their point and would cover it, decided
     // on the chains as the rule gives them.
     std::vector<int> detours;
@@ -931,23 +1102,12 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
     lignes.Preparer(doc, n);
     std::vector<std::pair<int, int>> enDeux;  // corner row, trait row
     enDeux.reserve(static_cast<size_t>(n));
-    for (int q = 1; q <= n; ++q) {
+    std::vector<int> ligneDe(static_cast<size_t>(n) + 1, 0);  // the trait row of each corner row (0: none)
+    // Trait row r of corner row q: its crossing points, controls and tip,
+    // and its line before the halving.
+    auto tracer = [&](int q, int r) {
         const Corner& coin = coins.Row(q);
         const CoinCalcule& c = calcules[static_cast<size_t>(q)];
-        const int j = coin.arriving, i = coin.corner, k = coin.leaving;
-        if (!c.trace) {
-            doc.BackgroundTask();
-            continue;
-        }
-        const int r = table.AppendRow();
-        lignes.Associer(q, r);
-        table(r, Trait::kCodeArrivee) = static_cast<unsigned char>(doc.ListBoxPointsGraphe.LinkCode(j, i));
-        table(r, Trait::kCodeDepart) = static_cast<unsigned char>(doc.ListBoxPointsGraphe.LinkCode(i, k));
-        table(r, Trait::kPointArrivee) = j;
-        table(r, Trait::kPointCoin) = i;
-        table(r, Trait::kPointDepart) = k;
-        table(r, Trait::kLigneCoin) = q;
-
         const Point2D p0 = P0(c), p1 = P1(c);
         Ecrire(table, r, 1, p0);
         Ecrire(table, r, 5, p1);
@@ -1008,16 +1168,88 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
             Ecrire(table, r, 11, c2);
             Ecrire(table, r, 13, c3);
         } else {
-            Ecrire(table, r, 3, ControleAuDela(avant, p0, p1));
-            Ecrire(table, r, 7, ControleAuDela(apres, p1, p0));
-            enDeux.push_back({q, r});
+            Point2D c1 = ControleAuDela(avant, p0, p1), c4 = ControleAuDela(apres, p1, p0);
+            // Leaving a crossing drawn as the classic median lines draw it,
+            // the trait takes their control there, at the crossing angle:
+            // their length (the rule's, made for its own direction, is short
+            // for one so far off the chord: the line turned round within a
+            // few pixels of the crossing and then lay on the trait beside
+            // it; the classic one keeps a narrow corner's line into its
+            // corner), kept within its half of a triangular face (an obtuse
+            // corner's middle then clears the two bands crossing on the
+            // triangle's long side).
+            const bool classiqueA = avant.borne == AuDela::Borne::Classique;
+            const bool classiqueB = apres.borne == AuDela::Borne::Classique;
+            if (classiqueA || classiqueB) {
+                const median_detail::Coin classique = CoinClassique(doc, coin, c);
+                const double a = doc.AngleCroisement;
+                if (classiqueA)
+                    c1 = median_detail::PointDeControle(doc, classique, median_detail::Genre::Croisement1, true, p0, a, a);
+                if (classiqueB)
+                    c4 = median_detail::PointDeControle(doc, classique, median_detail::Genre::Croisement1, false, p1, a, a);
+            }
+            Ecrire(table, r, 3, c1);
+            Ecrire(table, r, 7, c4);
         }
         lignes.Enregistrer(doc, r, c.ParLaPointe());
+    };
+    for (int q = 1; q <= n; ++q) {
+        const Corner& coin = coins.Row(q);
+        const CoinCalcule& c = calcules[static_cast<size_t>(q)];
+        const int j = coin.arriving, i = coin.corner, k = coin.leaving;
+        if (!c.trace) {
+            doc.BackgroundTask();
+            continue;
+        }
+        const int r = table.AppendRow();
+        lignes.Associer(q, r);
+        table(r, Trait::kCodeArrivee) = static_cast<unsigned char>(doc.ListBoxPointsGraphe.LinkCode(j, i));
+        table(r, Trait::kCodeDepart) = static_cast<unsigned char>(doc.ListBoxPointsGraphe.LinkCode(i, k));
+        table(r, Trait::kPointArrivee) = j;
+        table(r, Trait::kPointCoin) = i;
+        table(r, Trait::kPointDepart) = k;
+        table(r, Trait::kLigneCoin) = q;
+        ligneDe[static_cast<size_t>(q)] = r;
+        tracer(q, r);
+        if (!c.ParLaPointe()) enDeux.push_back({q, r});
         doc.BackgroundTask();
     }
+
     for (auto [q, r] : enDeux) {
         const CoinCalcule& c = calcules[static_cast<size_t>(q)];
         lignes.Halver(doc, q, r, c.codeA, c.codeB);
+    }
+    // Where a trait of a thin triangle still changes level inside the band
+    // crossing it, that crossing is drawn as the classic median lines draw
+    // it: the traits through it are drawn again, and every halved trait
+    // whose level change their lines decide is cut again.
+    const std::vector<long long> classiques = CroisementsClassiques(doc, chaines, calcules, enDeux, ligneDe);
+    if (!classiques.empty()) {
+        chaines.CroiserCommeLesClassiques(classiques);
+        const std::unordered_set<long long> liens(classiques.begin(), classiques.end());
+        const double longueurPointe = doc.LongueurPointe;
+        std::vector<char> aCouper(static_cast<size_t>(n) + 1, 0);
+        for (int q = 1; q <= n; ++q) {
+            const int r = ligneDe[static_cast<size_t>(q)];
+            if (!r) continue;
+            const Corner& coin = coins.Row(q);
+            if (!liens.count(Chaines::CleDuLien(coin.arriving, coin.corner)) &&
+                !liens.count(Chaines::CleDuLien(coin.corner, coin.leaving)))
+                continue;
+            tracer(q, r);
+            aCouper[static_cast<size_t>(q)] = 1;
+            for (bool avant : {true, false}) {
+                const auto [memeFace, enFace] = chaines.Croisants(q, avant);
+                aCouper[static_cast<size_t>(memeFace)] = aCouper[static_cast<size_t>(enFace)] = 1;
+            }
+        }
+        // (The tip length stays the last corner's.)
+        doc.LongueurPointe = longueurPointe;
+        for (auto [q, r] : enDeux) {
+            if (!aCouper[static_cast<size_t>(q)]) continue;
+            const CoinCalcule& c = calcules[static_cast<size_t>(q)];
+            lignes.Halver(doc, q, r, c.codeA, c.codeB);
+        }
     }
     median_detail::NumeroterEtEmettre(doc, false);
 }

@@ -56,6 +56,16 @@
 //     two wide corners of a face would lie on each other at their middles,
 //     both strands leave that crossing along the link, within 22 degrees of
 //     it, each trait keeping to its own side of the face.
+//   - in a thin triangle of a free-hand graph, where a halved trait still
+//     changes level inside the band crossing it (its edge ends there farther
+//     in than half an outline width) and one of the four traits at that
+//     crossing is a narrow corner whose classic line bends one way then the
+//     other (see median_detail::LongueursPetitAngle), both strands cross the
+//     link as the classic median lines cross: at `AngleCroisement`, each
+//     leaning towards the corner point it turns round, a plain trait taking
+//     the classic control there (its length, and kept within its half of a
+//     triangular face); the traits through that crossing are drawn and cut
+//     again.
 //
 // The trait rows come in corner-table order (column 22 holds the corner's
 // row); the strands are cut when one colour per loop is chosen or an export

@@ -40,40 +40,19 @@ int32_t Visible(bool montre) { return montre ? 1 : 0; }
 void MorceauFond(DocumentModel& doc, fw::TextOutputStream& s, int row, bool droit, int,
                  const JointsDuMorceau& joints) {
     const DoubleArray2D& t = doc.ArrayTraitsContourFond;
-    P p[9];
-    for (int k = 1; k <= 8; ++k) p[k] = PointDeLigne(doc, t, row, k);
-    CoinsDesJoints coins;
-    EtendreAuxJoints(p, droit, joints, coins);
     const fw::Color c = CouleurDeLigne(t, row, 17);
-    auto seg = [&](const P& a, const P& b, bool premier, bool dernier) {
-        EcritureSegmentSVG(s, a.x, a.y, b.x, b.y, 0.2, c, c, true, premier, dernier, dernier, 1, 0);
-    };
-    // Straight across a side, through the corners it passes.
-    auto cote = [&](const P& a, const P* milieu, int n, const P& b, bool premier, bool dernier) {
-        P depuis = a;
-        for (int k = 0; k < n; ++k) {
-            seg(depuis, milieu[k], premier && k == 0, false);
-            depuis = milieu[k];
-        }
-        seg(depuis, b, premier && n == 0, dernier);
-    };
-    if (droit) {
-        seg(p[1], p[2], true, false);
-        seg(p[2], p[3], false, false);
-        seg(p[3], p[4], false, false);
-        cote(p[4], coins.cote48, coins.n48, p[8], false, false);
-        seg(p[8], p[7], false, false);
-        seg(p[7], p[6], false, false);
-        seg(p[6], p[5], false, false);
-        cote(p[5], coins.cote51, coins.n51, p[1], false, true);
-        return;
-    }
-    EcritureCourbeBezier2PointsControleSVG(s, p[1].x, p[1].y, p[2].x, p[2].y, p[4].x, p[4].y, p[3].x, p[3].y, 0.2, c,
-                                           c, true, true, false, false, 1, 0);
-    cote(p[4], coins.cote48, coins.n48, p[8], false, false);
-    EcritureCourbeBezier2PointsControleSVG(s, p[8].x, p[8].y, p[7].x, p[7].y, p[5].x, p[5].y, p[6].x, p[6].y, 0.2, c,
-                                           c, true, false, false, false, 1, 0);
-    cote(p[5], coins.cote51, coins.n51, p[1], false, true);
+    const ContourDeFond contour = ContourDuFond(t, row, droit, joints, [&](double x, double y) {
+        return P{x - doc.OrigineXDocument, y - doc.OrigineYDocument};
+    });
+    EcrireContourDeFond(
+        contour,
+        [&](const P& a, const P& b, bool premier, bool dernier) {
+            EcritureSegmentSVG(s, a.x, a.y, b.x, b.y, 0.2, c, c, true, premier, dernier, dernier, 1, 0);
+        },
+        [&](const P& a, const TronconDeFond& m, bool premier, bool dernier) {
+            EcritureCourbeBezier2PointsControleSVG(s, a.x, a.y, m.c1.x, m.c1.y, m.fin.x, m.fin.y, m.c2.x, m.c2.y, 0.2,
+                                                   c, c, true, premier, dernier, dernier, 1, 0);
+        });
 }
 
 // ---- Outlines ------------------------------------------------------------------------------
@@ -111,12 +90,11 @@ void CalquesParBande(DocumentModel& doc, fw::TextOutputStream& s, const std::str
     for (size_t b = 0; b < brins.size(); ++b) {
         for (int bande = 0; bande < bandes; ++bande) {
             EcritureDebutCalqueSVG(s, libelle + " " + std::to_string(b + 1) + "_" + fw::Str(bande), 1, Visible(visible));
-            for (const LignesExportTraitBande& trait : brins[b].traits) {
-                const std::vector<int>& lignes = trait.bandes[static_cast<size_t>(bande)];
-                const std::vector<JointsDuMorceau> joints = JointsDesMorceaux(t, lignes, bande, bandes, dessusSeulement);
-                for (size_t k = 0; k < lignes.size(); ++k)
-                    if (!dessusSeulement || Dessus(t, lignes[k])) morceau(doc, s, lignes[k], droit, bande, joints[k]);
-            }
+            const std::vector<int> lignes = LignesDuFond(brins[b], bande);
+            const std::vector<JointsDuMorceau> joints =
+                JointsDesMorceaux(t, lignes, bande, bandes, dessusSeulement, LignesDuFond(brins[b], bande + 1));
+            for (size_t k = 0; k < lignes.size(); ++k)
+                if (!dessusSeulement || Dessus(t, lignes[k])) morceau(doc, s, lignes[k], droit, bande, joints[k]);
             EcritureFinCalqueSVG(s);
             doc.BackgroundTask();
         }

@@ -40,12 +40,11 @@ void CalquesDeBandes(DocumentModel& doc, fw::TextOutputStream& s, const std::str
         for (int c = 0; c < nombreBandes; ++c) {
             EcritureDebutCalqueAI(s, libelle + " " + std::to_string(i + 1) + "_" + fw::Str(static_cast<double>(c)),
                                   visible ? 1 : 0);
-            for (const LignesExportTraitBande& trait : bandes[i].traits) {
-                const std::vector<int>& lignes = trait.bandes[static_cast<size_t>(c)];
-                const std::vector<JointsDuMorceau> joints =
-                    JointsDesMorceaux(t, lignes, c, nombreBandes, seulementDessus);
-                for (size_t k = 0; k < lignes.size(); ++k)
-                    if (!seulementDessus || Dessus(t, lignes[k])) ecrire(t, lignes[k], c, joints[k]);
+            const std::vector<int> lignes = LignesDuFond(bandes[i], c);
+            const std::vector<JointsDuMorceau> joints =
+                JointsDesMorceaux(t, lignes, c, nombreBandes, seulementDessus, LignesDuFond(bandes[i], c + 1));
+            for (size_t k = 0; k < lignes.size(); ++k) {
+                if (!seulementDessus || Dessus(t, lignes[k])) ecrire(t, lignes[k], c, joints[k]);
                 doc.BackgroundTask();
             }
             EcritureFinCalqueAI(s);
@@ -56,43 +55,24 @@ void CalquesDeBandes(DocumentModel& doc, fw::TextOutputStream& s, const std::str
 }
 
 // A closed filled path round the half's outline: its first edge, across to
-// the second edge's far end, the second edge backwards, and back.
+// the second edge's far end, the second edge backwards, and back; its ends
+// meet the pieces against them as the SVG fill rows do.
 void Fond(DocumentModel& doc, fw::TextOutputStream& s, const DoubleArray2D& t, int r, const JointsDuMorceau& joints) {
     const Page page(doc);
-    Pt p[9];
-    for (int m = 1; m <= 8; ++m) p[m] = Point(t, r, m, page);
-    // The piece reaches across its joints, as the SVG fill rows do.
-    CoinsDesJoints coins;
-    EtendreAuxJoints(p, GeometrieCalques::CotesDroits(doc), joints, coins);
     const fw::Color c = Couleur(t, r, 17);
-    auto segment = [&](Pt a, Pt b, bool premier, bool dernier) {
-        EcritureSegmentAI(s, a.x, a.y, b.x, b.y, 0.2, c, c, true, premier, dernier, dernier, 1, 0);
-    };
-    // Straight across a side, through the corners it passes.
-    auto cote = [&](Pt a, const Pt* milieu, int n, Pt b, bool dernier) {
-        for (int k = 0; k < n; ++k) {
-            segment(a, milieu[k], false, false);
-            a = milieu[k];
-        }
-        segment(a, b, false, dernier);
-    };
-    if (GeometrieCalques::CotesDroits(doc)) {
-        segment(p[1], p[2], true, false);
-        segment(p[2], p[3], false, false);
-        segment(p[3], p[4], false, false);
-        cote(p[4], coins.cote48, coins.n48, p[8], false);
-        segment(p[8], p[7], false, false);
-        segment(p[7], p[6], false, false);
-        segment(p[6], p[5], false, false);
-        cote(p[5], coins.cote51, coins.n51, p[1], true);
-        return;
-    }
-    EcritureCourbeBezier2PointsControleAI(s, p[1].x, p[1].y, p[2].x, p[2].y, p[4].x, p[4].y, p[3].x, p[3].y, 0.2,
-                                          c, c, true, true, false, false, 1, 0);
-    cote(p[4], coins.cote48, coins.n48, p[8], false);
-    EcritureCourbeBezier2PointsControleAI(s, p[8].x, p[8].y, p[7].x, p[7].y, p[5].x, p[5].y, p[6].x, p[6].y, 0.2,
-                                          c, c, true, false, false, false, 1, 0);
-    cote(p[5], coins.cote51, coins.n51, p[1], true);
+    const bool droit = GeometrieCalques::CotesDroits(doc);
+    const ContourDeFond contour = ContourDuFond(t, r, droit, joints, [&](double x, double y) {
+        return Pt{page.XCanevas(x), page.YCanevas(y)};
+    });
+    EcrireContourDeFond(
+        contour,
+        [&](const Pt& a, const Pt& b, bool premier, bool dernier) {
+            EcritureSegmentAI(s, a.x, a.y, b.x, b.y, 0.2, c, c, true, premier, dernier, dernier, 1, 0);
+        },
+        [&](const Pt& a, const TronconDeFond& m, bool premier, bool dernier) {
+            EcritureCourbeBezier2PointsControleAI(s, a.x, a.y, m.c1.x, m.c1.y, m.fin.x, m.fin.y, m.c2.x, m.c2.y, 0.2, c,
+                                                  c, true, premier, dernier, dernier, 1, 0);
+        });
 }
 
 // The two edges of the half, each an open stroked path.

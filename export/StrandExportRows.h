@@ -16,6 +16,7 @@
 // outside the tables is ever named.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "document/Tables.h"
@@ -54,49 +55,105 @@ struct PointDeBord {
     double x = 0, y = 0;
 };
 
+// The fill rows of gradient ring `bande` of a strand, trait after trait, in
+// the order the strand layers paint them (none for a ring the traits lack).
+std::vector<int> LignesDuFond(const LignesExportBande& brin, int bande);
+
 // How far a fill piece of gradient ring `bande` (0 the widest) reaches across
-// its two ends, where the band's next pieces lie against it, in page units:
-// half a pixel, as on the screen, so that a renderer that smooths each piece
-// on its own shows no line along the joints; a pixel more for each ring
-// beneath, so that the edge of a ring across a joint falls where the next
-// ring covers it.
+// an end that no piece of its layer is found against, in page units: half a
+// pixel, as on the screen, and a pixel more for each ring beneath.
 double PorteeDesJoints(int bande);
 
-// How a fill row meets the pieces against its two open sides: how far it
-// reaches across each (negative: drawn back off it), in page units, and
-// whether the band turns there (fw::JointSide::bend).
+// The row of a piece against an open side of another, and which of its own
+// sides lies there: its end side (p4, p8) or its start side (p1, p5).
+struct MorceauVoisin {
+    int ligne = 0;  // 0: none
+    bool parSaFin = false;
+};
+
+// How a fill row meets the pieces against its two open sides, the side
+// p4 -> p8 (`fin`) and the side p5 -> p1 (`debut`).
+// - Where the piece painted after it in its layer lies against a side, the
+//   row runs on under that piece's near half (`sousFin`, `sousDebut`): its
+//   outline follows the other piece's two edges from the side to their
+//   middles and crosses there. The other piece's smoothed edge along the
+//   side then lies on the band's own colour at whatever scale the file is
+//   shown, and the part run under is covered by it; that piece's side stays
+//   where it is (a reach of 0).
+// - Otherwise the side moves across by `fin` or `debut`, in page units
+//   (negative: drawn back off it). Drawn back where the band changes level
+//   under a ring laid on this one (`anneauFin`, `anneauDebut`: that ring's
+//   piece of the same half), the outline leaves that ring the near half of
+//   its piece: it turns in along the ring's two edges, drawn back as far,
+//   to their middles, and crosses there.
 struct JointsDuMorceau {
-    double fin = 0, debut = 0;  // the side p4 -> p8, the side p5 -> p1
-    bool coudeFin = false, coudeDebut = false;
+    double fin = 0, debut = 0;
+    MorceauVoisin sousFin, sousDebut;
+    MorceauVoisin anneauFin, anneauDebut;
 };
 
-// For each of a trait's fill rows of gradient ring `bande` of `bandes`
-// (`lignes`, as the strand layers list them), how it meets its neighbours in
-// a layer of the fills of both levels (`dessusSeulement` false: every piece
-// of the band is there, each reaching PorteeDesJoints(bande) across its
-// joints) or of the over ones only (true). The pieces found against a side
-// are those of the rows just before and after it in the list (the two halves
-// of a trait meet there). In a layer of over fills, where the band changes
-// level a piece is drawn back off the side so that the lines beneath stay
-// whole up to it, each ring a unit further back than the ring laid on it,
-// the narrowest half a unit: the layers of both levels, painted before,
-// show the band there.
+// For each of a strand's fill rows of gradient ring `bande` of `bandes`
+// (`lignes`, as LignesDuFond lists them), how it meets its neighbours in a
+// layer of the fills of both levels (`dessusSeulement` false: every piece of
+// the band is there) or of the over ones only (true). The pieces found
+// against a side are those of the rows just before and after it in the list
+// (the first and the last meet where a strand closes). Two pieces of one
+// layer that meet: the first painted runs on under the other. A side against
+// nothing reaches PorteeDesJoints(bande).
+//
+// In a layer of over fills, where the band changes level a piece is drawn
+// back off the side, so that the lines beneath (the under half's outlines
+// and median line, which end there) stay whole up to it: the layers of both
+// levels, painted before, show the band there. It is drawn back half a unit
+// and, when `anneauDessus` lists the strand's rows of the ring laid on this
+// one (one for each of `lignes`, the same half), it leaves the near half of
+// that ring's piece to it: the end of no ring then lies under the smoothed
+// end of the ring laid on it, at any scale, and no ring is drawn back further
+// than the narrowest (a crossing band can lie that close to where the band
+// changes level). Without such a list, each ring is drawn back a unit further
+// than the ring laid on it, the narrowest half a unit.
 std::vector<JointsDuMorceau> JointsDesMorceaux(const DoubleArray2D& t, const std::vector<int>& lignes, int bande,
-                                               int bandes, bool dessusSeulement);
+                                               int bandes, bool dessusSeulement,
+                                               const std::vector<int>& anneauDessus = {});
 
-// The corners that a fill row's outline passes on its two sides once it
-// reaches across them (fw::JointReach: the outer corner of a bend): between
-// p4 and p8, then between p5 and p1, in order.
-struct CoinsDesJoints {
-    PointDeBord cote48[2], cote51[2];
-    int n48 = 0, n51 = 0;
+// One piece of a fill row's outline on the page, from where the one before
+// ends: a straight piece, or a cubic with the controls c1 and c2, to `fin`.
+struct TronconDeFond {
+    bool cubique = false;
+    PointDeBord c1, c2, fin;
 };
 
-// The points p[1..8] of an outline row (edge 1 p1..p4, edge 2 p5..p8) with
-// the piece's two ends (edge 1's end to edge 2's end, edge 2's start to edge
-// 1's start) moved across its joints as `joints` tells, as the screen moves
-// them (fw::ReachAcrossJoint): an end point with the control point beside it
-// on a curved piece, the end point alone on a straight one (`droit`); the
-// corners the outline then passes in `coins`. Either sense of the page's y
-// axis.
-void EtendreAuxJoints(PointDeBord (&p)[9], bool droit, const JointsDuMorceau& joints, CoinsDesJoints& coins);
+// The outline of a fill row on the page: from `depart`, edge 1 (p1..p4), the
+// side p4 -> p8, edge 2 backwards (p8..p5) and the side p5 -> p1 back to the
+// start, each edge a cubic or, on a piece with straight sides (`droit`),
+// three straight pieces, each side met as `joints` tells: run on under the
+// next piece, or moved across as the screen moves it (fw::ReachAcrossJoint:
+// an end point with the control point beside it on a curved piece, the end
+// point alone on a straight one), round the ring laid on it where drawn
+// back. The halves followed are those of the other piece's cubics (their
+// points at half their parameter), or of its straight paths (halfway along
+// each, by length). `page` gives the page point of a point of the tables
+// (either sense of the page's y axis).
+struct ContourDeFond {
+    PointDeBord depart;
+    std::vector<TronconDeFond> troncons;
+};
+ContourDeFond ContourDuFond(const DoubleArray2D& t, int row, bool droit, const JointsDuMorceau& joints,
+                            const std::function<PointDeBord(double, double)>& page);
+
+// Writes a fill row's outline as one filled path through a writer's two
+// path primitives, `segment(from, to, first, last)` and `courbe(from,
+// troncon, first, last)`; the last piece closes the path.
+template <class Segment, class Courbe>
+void EcrireContourDeFond(const ContourDeFond& c, Segment&& segment, Courbe&& courbe) {
+    PointDeBord depuis = c.depart;
+    for (size_t k = 0; k < c.troncons.size(); ++k) {
+        const TronconDeFond& m = c.troncons[k];
+        const bool premier = k == 0, dernier = k + 1 == c.troncons.size();
+        if (m.cubique)
+            courbe(depuis, m, premier, dernier);
+        else
+            segment(depuis, m.fin, premier, dernier);
+        depuis = m.fin;
+    }
+}

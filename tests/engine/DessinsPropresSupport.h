@@ -965,13 +965,35 @@ inline std::vector<Defaut> VerifierMediane(const Dessin& d, const Tolerances& to
 inline bool SeRencontrent(const TraitDessine& a, const TraitDessine& b) {
     return &a == &b || a.lienA == b.lienA || a.lienA == b.lienB || a.lienB == b.lienA || a.lienB == b.lienB;
 }
+// Whether two halves meet at a crossing: halves of one trait, or halves that
+// start on the same link (where they cross, or one runs on from the other).
+inline bool SeRencontrent(const TraitDessine& a, Demi da, const TraitDessine& b, Demi db) {
+    return &a == &b || a.Lien(da) == b.Lien(db);
+}
 
-// Two bands overlap only where they cross: no edge of a trait's band runs
-// into the band of another trait (within half its width of its median line,
-// less `tol.chevauchement`), unless the two have a crossing in common (where
-// they cross, or one runs on from the other; how they leave each other there
-// the under check sees). A band that overlaps another elsewhere has no over
-// or under there: both outlines show across both bands.
+// Whether q lies past the middle point end of a half's median line (from its
+// link end to the middle point): beyond the line square to its last leg there.
+inline bool AuDelaDuMilieu(Point2D q, const std::vector<Point2D>& mediane) {
+    if (mediane.size() < 2) return false;
+    const Point2D m = mediane.back();
+    size_t k = mediane.size() - 2;
+    while (k > 0 && Distance(mediane[k], m) < 1e-9) --k;
+    return (q.x - m.x) * (m.x - mediane[k].x) + (q.y - m.y) * (m.y - mediane[k].y) > 0;
+}
+
+// Two bands overlap only where they cross: no edge of a half's band runs
+// into the band of another half (within half its width of its median line,
+// less `tol.chevauchement`), unless the two meet at a crossing (where they
+// cross, or one runs on from the other; how they leave each other there the
+// under check sees). A band that overlaps another elsewhere has no over or
+// under there: both outlines show across both bands. Two traits that cross
+// on one link may overlap beyond it with the halves that did not meet there
+// (in a thin face, the half of one on top at the crossing and the half of
+// the other that is on top after its level change): the band of such a
+// half is taken as cut square at its middle point, where the trait's other
+// half, which met the first at the crossing, runs on. (The pen nib's band,
+// its median line swept along the nib, changes level along the nib or at
+// each edge's own end: there the two traits are left to the under check.)
 inline std::vector<Defaut> VerifierChevauchement(const Dessin& d, const Tolerances& tol = {}) {
     struct Demie {
         const TraitDessine* t;
@@ -1024,10 +1046,11 @@ inline std::vector<Defaut> VerifierChevauchement(const Dessin& d, const Toleranc
                     if (it == cases.end()) continue;
                     for (auto [g, k] : it->second) {
                         const Demie& b = demies[g];
-                        if (SeRencontrent(*a.t, *b.t)) continue;
+                        if (SeRencontrent(*a.t, a.demi, *b.t, b.demi)) continue;
                         double u = 0;
                         const double dist = DistanceSegment(q, (*b.mediane)[k - 1], (*b.mediane)[k], u);
                         if (dist >= limite) continue;
+                        if (SeRencontrent(*a.t, *b.t) && (d.methode->plume || AuDelaDuMilieu(q, *b.mediane))) continue;
                         signale[static_cast<size_t>(a.t->ligne)] = true;
                         defauts.push_back({Verification::Chevauchement, a.t->ligne, q, (limite - dist) / w,
                                            "trait " + std::to_string(a.t->ligne) +

@@ -2,7 +2,9 @@
 // clean: the checks of DessinsPropresSupport.h over families of graphs (the
 // documents of tests/engine/data, square grids, grids with a point a few
 // pixels off their border, the polygon tool's rosettes, free-hand plane
-// graphs, dead ends, walls and crossing shifts) times the eight methods.
+// graphs, dead ends, walls and crossing shifts) times the eight methods; the
+// documents and the free-hand graphs also at the other band widths designers
+// draw with (a case "rand, bands 18").
 //
 // A case the construction still draws wrong is listed in kDefautsConnus with
 // the check it fails: it must go on failing that check (a listed case that
@@ -10,14 +12,15 @@
 // must pass every check.
 //
 // To look at what the checks flag: VM_DESSINS_PROPRES_IMAGES=<folder> writes
-// each case as <folder>/<family>_<method>.svg (and .png when rsvg-convert is
-// there) with its faults ringed in red and listed in <family>_<method>.txt;
-// VM_DESSINS_PROPRES_CAS=<text> keeps the cases whose "<family>_<method>"
+// each case as <folder>/<case>_<method>.svg (and .png when rsvg-convert is
+// there) with its faults ringed in red and listed in <case>_<method>.txt;
+// VM_DESSINS_PROPRES_CAS=<text> keeps the cases whose "<case>_<method>"
 // holds the text.
 #include <filesystem>
 #include <functional>
 #include <random>
 #include <set>
+#include <sstream>
 
 #include "DessinsPropresSupport.h"
 #include "engine/OutilsContours.h"
@@ -36,6 +39,10 @@ struct Famille {
     // Opens the case in the method given: the document's settings (bands 30
     // wide, outlines 1.2, corners shown) and its graph.
     std::function<void(EngineDoc&, const Methode&)> ouvrir;
+    // Drawn as well at every width of kLargeursDesDessinateurs: the graphs a
+    // designer draws by hand and the documents, whose crowded corners and
+    // crossings a band of another width meets at other places.
+    bool aToutesLesLargeurs = false;
 };
 
 planes::Graph Grille(int lignes, int colonnes) {
@@ -156,7 +163,7 @@ const std::vector<Famille>& Familles() {
         //   walls    6 x 6 grid with walls "3" and "4" and two links "2".
         for (const char* nom : {"dead", "dent176", "dent205", "diag", "poly", "rand", "sharp", "shift1", "shiftP",
                                 "walls"})
-            f.push_back({nom, [nom](EngineDoc& e, const Methode& m) { Ouvrir(e, Donnee(nom), m.nom); }});
+            f.push_back({nom, [nom](EngineDoc& e, const Methode& m) { Ouvrir(e, Donnee(nom), m.nom); }, true});
         f.push_back(AvecGraphe("grid 3x5", Grille(3, 5)));
         f.push_back(AvecGraphe("grid 6x6", Grille(6, 6)));
         // A point of the border a few pixels out, or in.
@@ -174,6 +181,7 @@ const std::vector<Famille>& Familles() {
         // Free-hand graphs with bands 24 wide, as rand.vmn.
         f.push_back(AvecGraphe("free-hand 1", MainLevee(22, 700, 110, 25, 11), "rand"));
         f.push_back(AvecGraphe("free-hand 2", MainLevee(30, 800, 100, 30, 29), "rand"));
+        f[f.size() - 2].aToutesLesLargeurs = f.back().aToutesLesLargeurs = true;
         {
             // A grid with links taken out and tails hung on: dead ends.
             std::mt19937 rng(7);
@@ -196,27 +204,129 @@ const std::vector<Famille>& Familles() {
     return familles;
 }
 
+// The band widths designers draw with, on a grid step of 30 to 90.
+constexpr double kLargeursDesDessinateurs[] = {18, 24, 30, 36};
+
+// A case of the check: a family at its document's band width, or at another
+// width of kLargeursDesDessinateurs (`largeur`, 0 for the document's own).
+struct Cas {
+    size_t famille;
+    double largeur;
+    double largeurDuDocument;
+    // "rand", "rand, bands 18".
+    std::string Nom() const {
+        return Familles()[famille].nom + (largeur > 0 ? ", bands " + fw::Str(largeur) : std::string());
+    }
+    void Ouvrir(EngineDoc& e, const Methode& m) const {
+        Familles()[famille].ouvrir(e, m);
+        if (largeur > 0) e.doc.LargeurBande = largeur;
+    }
+    // What the checks let pass: the corner loops, wide corners and star tips
+    // reach past the graph's points by lengths of the graph (its links, the
+    // tip length), not of the band: with narrower bands than the document's,
+    // the drawing may reach as far as with the document's own.
+    Tolerances LesTolerances() const {
+        Tolerances tol;
+        if (largeur > 0 && largeur < largeurDuDocument) tol.cadre *= largeurDuDocument / largeur;
+        return tol;
+    }
+};
+
+const std::vector<Cas>& LesCas() {
+    static const std::vector<Cas> cas = [] {
+        std::vector<Cas> c;
+        for (size_t f = 0; f < Familles().size(); ++f) {
+            EngineDoc e;
+            Familles()[f].ouvrir(e, Methodes().front());
+            const double propre = e.doc.LargeurBande;
+            c.push_back({f, 0, propre});
+            if (!Familles()[f].aToutesLesLargeurs) continue;
+            for (double w : kLargeursDesDessinateurs)
+                if (w != propre) c.push_back({f, w, propre});
+        }
+        return c;
+    }();
+    return cas;
+}
+
 // ---- The faults not mended yet -----------------------------------------------------------------
 
 struct DefautConnu {
-    const char* famille;
-    const char* methode;
+    const char* famille;   // the case's name: "rand", "rand, bands 18"
+    const char* methodes;  // the methods that fail, blank-separated
     Verification verification;
 };
+
+// The blank-separated words of a text.
+std::vector<std::string> Mots(const char* texte) {
+    std::vector<std::string> mots;
+    std::istringstream s(texte);
+    for (std::string m; s >> m;) mots.push_back(m);
+    return mots;
+}
 
 using V = Verification;
 
 // Each case the construction still draws wrong, with the check it fails.
 // Mend, then take the case out: a listed case that passes fails the test.
+// What they are, besides Interpolation's own:
+//   - bands 36 on the documents' 90 px step: the traits at diag's 45-degree
+//     corners and at dead's border corners have no level change clear of
+//     the bands crossing them; at walls' corners between two walls "3" the
+//     wall points lie half a band from the corner point, and the band round
+//     it folds; at shift1's four grid corners the inner edge folds;
+//   - bands 30 and 36 on the free-hand graphs (links of 100 to 250 px,
+//     corners down to 22 degrees): faces too thin for the bands, which lie
+//     on each other and change level inside each other;
+//   - zellige on rand (bands 18 and 24): the control polygons of a thin
+//     triangle's narrow corners, mitred at their first control, reach into
+//     the obtuse corner's band, and at other crowded crossings;
+//   - Alhambra on free-hand 2 (bands 18 and 24) and rand (bands 18): a star
+//     tip reaching just into the band of a trait it crosses at its other end.
 const DefautConnu kDefautsConnus[] = {
-    {"rand", "Interpolation", V::Dessous},
-    {"rand", "Interpolation", V::Chevauchement},
-    {"free-hand 1", "Interpolation", V::Dessous},
+    {"dead, bands 36", "arrondi celtique zellige Encapsulation Interpolation", V::Dessous},
+    {"dead, bands 36", "Interpolation", V::Chevauchement},
+    {"dent176, bands 36", "Interpolation", V::Dessous},
+    {"dent176, bands 36", "Interpolation", V::Chevauchement},
+    {"dent205, bands 36", "Interpolation", V::Dessous},
+    {"dent205, bands 36", "Interpolation", V::Chevauchement},
+    {"diag, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
+    {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
+    {"rand", "zellige", V::Chevauchement},
+    {"rand, bands 18", "Interpolation", V::Dessous},
+    {"rand, bands 18", "zellige Interpolation Alhambra", V::Chevauchement},
+    {"rand, bands 30", "Encapsulation", V::Largeur},
+    {"rand, bands 30", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
+    {"rand, bands 30", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
+    {"rand, bands 36", "arrondi celtique Encapsulation Voronoï", V::Largeur},
+    {"rand, bands 36", "arrondi celtique Encapsulation Alhambra Voronoï", V::Recoupement},
+    {"rand, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
+    {"rand, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
+    {"shift1, bands 36", "arrondi celtique", V::Largeur},
+    {"shift1, bands 36", "Alhambra Voronoï", V::Recoupement},
+    {"shift1, bands 36", "zellige", V::Chevauchement},
+    {"walls, bands 36", "arrondi celtique zellige Encapsulation", V::Largeur},
+    {"walls, bands 36", "plume Interpolation", V::Dessous},
+    {"walls, bands 36", "arrondi celtique plume Encapsulation", V::Mediane},
+    {"walls, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation", V::Chevauchement},
+    {"free-hand 1, bands 30", "arrondi celtique zellige Encapsulation Interpolation", V::Dessous},
+    {"free-hand 1, bands 30", "zellige Alhambra", V::Chevauchement},
+    {"free-hand 1, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
+    {"free-hand 1, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
+    {"free-hand 2", "Alhambra", V::Chevauchement},
+    {"free-hand 2, bands 18", "Alhambra", V::Chevauchement},
+    {"free-hand 2, bands 30", "arrondi celtique zellige Encapsulation Alhambra Voronoï", V::Dessous},
+    {"free-hand 2, bands 30", "arrondi celtique zellige Encapsulation Alhambra Voronoï", V::Chevauchement},
+    {"free-hand 2, bands 36", "Interpolation Voronoï", V::Largeur},
+    {"free-hand 2, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
+    {"free-hand 2, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
 };
 
 bool Connu(const std::string& famille, const char* methode, Verification v) {
     for (const DefautConnu& d : kDefautsConnus)
-        if (famille == d.famille && std::string_view(methode) == d.methode && d.verification == v) return true;
+        if (famille == d.famille && d.verification == v)
+            for (const std::string& m : Mots(d.methodes))
+                if (m == methode) return true;
     return false;
 }
 
@@ -230,27 +340,28 @@ std::string Liste(const std::vector<Defaut>& defauts) {
 class DessinsPropres : public ::testing::TestWithParam<size_t> {};
 
 TEST_P(DessinsPropres, EveryMethodDrawsTheGraphCleanly) {
-    const Famille& famille = Familles()[GetParam()];
+    const Cas& ce = LesCas()[GetParam()];
+    const std::string nom = ce.Nom();
     const char* images = std::getenv("VM_DESSINS_PROPRES_IMAGES");
     const char* filtre = std::getenv("VM_DESSINS_PROPRES_CAS");
     for (const Methode& m : Methodes()) {
-        SCOPED_TRACE(famille.nom + ", " + m.nom);
+        SCOPED_TRACE(nom + ", " + m.nom);
         EngineDoc e;
-        famille.ouvrir(e, m);
+        ce.Ouvrir(e, m);
         const Dessin d = Construire(e.doc, m);
         ASSERT_FALSE(d.releve.contours.empty()) << "nothing drawn";
         std::vector<Defaut> tous;
         for (Verification v : kVerifications) {
-            const std::vector<Defaut> defauts = Verifier(d, v);
+            const std::vector<Defaut> defauts = Verifier(d, v, ce.LesTolerances());
             tous.insert(tous.end(), defauts.begin(), defauts.end());
-            if (Connu(famille.nom, m.nom, v))
-                EXPECT_FALSE(defauts.empty()) << "the " << NomVerification(v) << " check passes now on " << famille.nom
+            if (Connu(nom, m.nom, v))
+                EXPECT_FALSE(defauts.empty()) << "the " << NomVerification(v) << " check passes now on " << nom
                                               << " in " << m.nom << ": remove it from the known faults";
             else
-                EXPECT_TRUE(defauts.empty()) << famille.nom << " in " << m.nom << " fails the " << NomVerification(v)
+                EXPECT_TRUE(defauts.empty()) << nom << " in " << m.nom << " fails the " << NomVerification(v)
                                              << " check:" << Liste(defauts);
         }
-        const std::string cas = famille.nom + "_" + m.nom;
+        const std::string cas = nom + "_" + m.nom;
         if (images && (!filtre || cas.find(filtre) != std::string::npos)) {
             std::filesystem::create_directories(images);
             EcrireImage(d, tous, std::string(images) + "/" + cas + ".svg");
@@ -260,10 +371,10 @@ TEST_P(DessinsPropres, EveryMethodDrawsTheGraphCleanly) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Familles, DessinsPropres, ::testing::Range<size_t>(0, Familles().size()),
+INSTANTIATE_TEST_SUITE_P(Familles, DessinsPropres, ::testing::Range<size_t>(0, LesCas().size()),
                          [](const ::testing::TestParamInfo<size_t>& info) {
                              std::string nom;
-                             for (char c : Familles()[info.param].nom)
+                             for (char c : LesCas()[info.param].Nom())
                                  nom += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
                              return nom;
                          });
@@ -300,6 +411,63 @@ TEST(DessinsPropres, TheLevelChangeEndsItsEdgesOutsideTheCrossingBands) {
                 dedans.push_back(f);
         EXPECT_TRUE(dedans.empty()) << Liste(dedans);
     }
+}
+
+// A thin triangle of a free-hand graph (corners of 125, 27 and 28 degrees,
+// 54 high, as on the left of rand): the traits of its two narrow corners
+// cross on its long side, below the obtuse corner, and the obtuse corner's
+// trait runs along that side between the crossings on the short ones.
+planes::Graph TriangleMince() {
+    planes::Graph g;
+    g.points = {{380, 466}, {448, 371}, {409, 259}};
+    g.links = {{1, 2}, {2, 3}, {3, 1}};
+    return g;
+}
+
+// The thin triangle drawn with bands `largeur` in method m, and the overlap
+// faults where the obtuse corner's trait inside it (the strands outside go
+// round its corners in loops of their own) or a band it runs into is named.
+std::vector<Defaut> ChevauchementsDeLObtus(double largeur, const Methode& m) {
+    EngineDoc e;
+    AvecGraphe("thin triangle", TriangleMince(), "rand").ouvrir(e, m);
+    e.doc.LargeurBande = largeur;
+    const Dessin d = Construire(e.doc, m);
+    int obtus = 0;
+    for (const TraitDessine& t : d.traits)
+        if (t.angle > 90 && t.angle < 180) obtus = t.ligne;
+    EXPECT_NE(obtus, 0);
+    std::vector<Defaut> defauts;
+    for (const Defaut& f : VerifierChevauchement(d))
+        if (f.trait == obtus || f.texte.find("into trait " + std::to_string(obtus) + " ") != std::string::npos)
+            defauts.push_back(f);
+    return defauts;
+}
+
+// Two traits that cross on one link may lie on each other beyond it: in the
+// thin triangle with bands 30, too wide for the three bands, the obtuse
+// corner's band lies on those of the two narrow corners' traits beside their
+// crossing on the long side, with the halves that did not meet it at its
+// own crossings (both on top, or both underneath: both outlines show across
+// both bands). The overlap check sees them.
+TEST(DessinsPropres, TheOverlapCheckSeesTraitsThatCrossLyingOnEachOtherBeyondTheirCrossing) {
+    const std::vector<Defaut> defauts = ChevauchementsDeLObtus(30, MethodeNommee("arrondi"));
+    EXPECT_FALSE(defauts.empty());
+}
+
+// The obtuse corner's crossing controls, tilted by the crossing angle, point
+// below its chord, towards the long side: drawn back to half the crossing
+// points' height only, its trait sagged onto the narrow corners' bands, and
+// the halves on top of both showed their outlines across each other in a
+// thin lens (bands 24, the document's, and 18). Its controls now keep what
+// lets its middle clear the bands crossing on the long side (Interpolation
+// takes the classic controls at such a triangle's crossings).
+TEST(DessinsPropres, TheObtuseCornerOfAThinTriangleKeepsOffTheCrossingAcrossItsFace) {
+    for (double largeur : {18.0, 24.0})
+        for (const char* methode : {"arrondi", "celtique", "Encapsulation", "Interpolation"}) {
+            SCOPED_TRACE(std::string(methode) + ", bands " + fw::Str(largeur));
+            const std::vector<Defaut> defauts = ChevauchementsDeLObtus(largeur, MethodeNommee(methode));
+            EXPECT_TRUE(defauts.empty()) << Liste(defauts);
+        }
 }
 
 // The straight drawers draw each half as its control polygon, which strays
@@ -590,15 +758,18 @@ TEST(DessinsPropres, AMedianLineRunsOnPastItsEndsAlongItsTangents) {
 
 TEST(DessinsPropres, EveryKnownFaultNamesACaseOfTheTable) {
     std::set<std::string> familles;
-    for (const Famille& f : Familles()) familles.insert(f.nom);
+    for (const Cas& c : LesCas()) familles.insert(c.Nom());
     std::set<std::tuple<std::string, std::string, int>> vus;
     for (const DefautConnu& d : kDefautsConnus) {
         EXPECT_TRUE(familles.count(d.famille)) << d.famille;
-        bool methode = false;
-        for (const Methode& m : Methodes()) methode = methode || std::string_view(m.nom) == d.methode;
-        EXPECT_TRUE(methode) << d.methode;
-        EXPECT_TRUE(vus.insert({d.famille, d.methode, static_cast<int>(d.verification)}).second)
-            << d.famille << ", " << d.methode << ", " << NomVerification(d.verification) << " is listed twice";
+        EXPECT_FALSE(Mots(d.methodes).empty()) << d.famille;
+        for (const std::string& nom : Mots(d.methodes)) {
+            bool methode = false;
+            for (const Methode& m : Methodes()) methode = methode || nom == m.nom;
+            EXPECT_TRUE(methode) << nom;
+            EXPECT_TRUE(vus.insert({d.famille, nom, static_cast<int>(d.verification)}).second)
+                << d.famille << ", " << nom << ", " << NomVerification(d.verification) << " is listed twice";
+        }
     }
 }
 

@@ -2,7 +2,9 @@
 // interpolation rule on their worked figures, the corners the oriented codes
 // close, tips, straight chains, waving and the pieces drawn; on whole graphs,
 // finite traits through their crossing points, no kink where consecutive
-// traits of a strand meet, and strands that alternate over and under.
+// traits of a strand meet, and strands that alternate over and under; in the
+// thin faces of free-hand graphs, no trait changing level inside the band
+// crossing it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -1140,6 +1142,85 @@ TEST(InterpolationPasse, StrandsLeaveACrossingAlongALinkIntoANarrowCorner) {
             else EXPECT_GT(angle, 22 + 1e-3);
             EXPECT_TRUE(AUneOpposee(directions, d));
         }
+    }
+}
+
+// ---- Thin faces of free-hand graphs ----------------------------------------------------
+
+// The graph g in a document set as rand.vmn (bands 24 wide, crossings at 45
+// degrees), drawn by the interpolation method with `largeur` wide bands, its
+// pieces and outlines recorded for the drawing check.
+dessins_propres::Dessin MainLevee(EngineDoc& e, const planes::Graph& g, double largeur = 24) {
+    EXPECT_TRUE(dessins_propres::Ouvrir(e, std::string(VM_DONNEES_ENGINE) + "/rand.vmn", "Interpolation"));
+    dessins_propres::RemplacerGraphe(e, g, '1');
+    e.doc.LargeurBande = largeur;
+    return dessins_propres::Construire(e.doc, dessins_propres::MethodeNommee("Interpolation"));
+}
+
+// In a thin triangle of a free-hand graph (faces of rand.vmn and of the
+// drawing check's first free-hand graph, a little over two bands tall at
+// their narrow corners) the rule drew the traits of the narrow corners onto
+// their chords within a band's width of their crossings, and the traits
+// leaving one crossing lay on each other up to their middles: a trait
+// changed level inside the band crossing it (its edge ended in there). Such
+// a crossing is drawn as the classic median lines draw it now: both strands
+// cross the link at the crossing angle, each leaning towards the corner
+// point it turns round, without a kink, and no trait changes level there
+// inside the other band. (Drawn alone, the triangle's outer strands, whose
+// traits turn round its points, still reach into the inner traits' bands at
+// the crossing on its side 17-24: only the crossing named is looked at.)
+// With bands of 16 the same triangle is wide enough: the rule stays.
+TEST(InterpolationMainLevee, InAThinTriangleNoTraitChangesLevelInsideTheBandCrossingIt) {
+    struct Cas {
+        const char* nom;
+        planes::Graph g;
+        int a, b;  // the link of the crossing looked at, at its middle
+        double largeur;
+        bool classique;
+    };
+    const planes::Graph triangle{{{448, 371}, {409, 259}, {380, 466}}, {{1, 2}, {1, 3}, {2, 3}}};
+    const Cas cas[] = {
+        {"rand's triangle 12-17-24 alone", triangle, 1, 2, 24, true},
+        {"rand's points 1, 15, 18, 22, 23, 24",
+         {{{188, 454}, {150, 326}, {64, 96}, {272, 214}, {61, 396}, {380, 466}},
+          {{1, 2}, {1, 4}, {1, 5}, {1, 6}, {2, 4}, {2, 5}, {3, 4}, {4, 6}}},
+         1, 2, 24, true},
+        {"a thin face of the first free-hand graph",
+         {{{644.7, 117.6}, {454.5, 425.4}, {433.5, 125.9}, {781.7, 162.7}, {618.3, 323.4}, {553.7, 211.1}},
+          {{1, 3}, {1, 4}, {1, 5}, {1, 6}, {2, 5}, {2, 6}, {3, 6}, {4, 5}, {5, 6}}},
+         1, 6, 24, true},
+        {"rand's triangle with bands of 16: the rule", triangle, 1, 2, 16, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        EngineDoc e;
+        const dessins_propres::Dessin d = MainLevee(e, c.g, c.largeur);
+        const DoubleArray2D& t = e.doc.ArrayStringBandelettes;
+        methodes_test::ExpectTraitsFinis(t);
+        auto point = [&](int n) { return Pt{c.g.points[static_cast<size_t>(n - 1)].first, c.g.points[static_cast<size_t>(n - 1)].second}; };
+        const Pt a = point(c.a), b = point(c.b);
+        const Pt croisement{(a.x + b.x) / 2, (a.y + b.y) / 2};
+        for (const dessins_propres::Defaut& f : dessins_propres::VerifierDessous(d))
+            if (median_test::Dist({f.ou.x, f.ou.y}, croisement) < 1e-6) ADD_FAILURE() << f.texte;
+        const double l = median_test::Dist(a, b);
+        const Pt lien{(b.x - a.x) / l, (b.y - a.y) / l};
+        const std::vector<Pt> directions = DirectionsAuCroisement(t, croisement);
+        ASSERT_EQ(directions.size(), 4u);
+        for (const Pt& dir : directions) {
+            const double angle = std::asin(std::min(1.0, std::fabs(dir.x * lien.y - dir.y * lien.x))) * 180 / kPi;
+            if (c.classique) EXPECT_NEAR(angle, 45, 1e-6);
+            else EXPECT_GT(std::fabs(angle - 45), 1);
+            EXPECT_TRUE(AUneOpposee(directions, dir));
+        }
+        if (!c.classique) continue;
+        // Each trait leaves the crossing towards the corner point it turns round.
+        for (int r = 1; r <= t.Ubound1(); ++r)
+            for (int bout : {1, 5}) {
+                const Pt p = At(t, r, bout);
+                if (median_test::Dist(p, croisement) > 1e-9) continue;
+                const Pt ctl = At(t, r, bout + 2), coin = point(static_cast<int>(t(r, Trait::kPointCoin)));
+                EXPECT_GT((ctl.x - p.x) * (coin.x - p.x) + (ctl.y - p.y) * (coin.y - p.y), 0) << "row " << r;
+            }
     }
 }
 

@@ -286,7 +286,7 @@ TEST(ClassicMedian, CrossingControlKeepsToItsSideOfANarrowFace) {
         const Point2D loin{k.depart.x + 2 * h0 * std::cos(kPi / 12 + kPi / 2 + 0.3),
                            k.depart.y + 2 * h0 * std::sin(kPi / 12 + kPi / 2 + 0.3)};
         ASSERT_LT(hauteur(loin), 0);
-        const Point2D q = median_detail::ControleDansSaMoitie(c, k.depart, loin, k.largeur);
+        const Point2D q = median_detail::ControleDansSaMoitie(c, k.depart, loin, k.largeur, kPi / 4);
         if (!k.triangle) {
             EXPECT_EQ(q.x, loin.x);
             EXPECT_EQ(q.y, loin.y);
@@ -750,12 +750,14 @@ TEST(ClassicMedian, DeadEndsSideBySideKeepClearOfEachOther) {
 
 // A thin triangle 24-12-17 of a free-hand graph (points 1, 2, 3 here), its
 // wide corner at 2 (125 degrees); across its long side 1-3 the strand of
-// the corner (1, 3, 4) crosses it. The trait of the wide corner bulges
-// across to that crossing, its band running into that strand's: it is drawn
-// smaller about its crossing points, leaving them along the same directions
-// as without the strand beside (the link 3-4 taken out), its bulge smaller,
-// its line a band width (less a twelfth) from the other's; the other trait,
-// which runs into it at its own crossing point, keeps its place.
+// the corner (1, 3, 4) crosses it. The trait of the wide corner bulged
+// across to that crossing, its band running into that strand's, and was
+// drawn smaller about its crossing points; its crossing controls now keep
+// it off the crossings across its face (ControleDansSaMoitie), and it is
+// drawn as without the strand beside (the link 3-4 taken out), leaving its
+// crossing points along the same directions, bulging no more, its line a
+// band width (less a twelfth) from the other's; the other trait, which runs
+// into it at its own crossing point, keeps its place.
 TEST(ClassicMedian, TheWideCornerOfAThinFaceGivesWayToTheStrandAcrossIt) {
     for (const char* methode : {"arrondi", "Zellige"}) {
         SCOPED_TRACE(methode);
@@ -794,7 +796,7 @@ TEST(ClassicMedian, TheWideCornerOfAThinFaceGivesWayToTheStrandAcrossIt) {
             }
             return m;
         };
-        EXPECT_LT(bombe(t, r), bombe(s, rs) - 1);
+        EXPECT_LE(bombe(t, r), bombe(s, rs) + 1e-9);
         EXPECT_GE(EcartDesLignes(LigneDessinee(t, r, droit), LigneDessinee(t, autre, droit)), 24 * 11.0 / 12 - 1e-6);
         // The other trait is the classic cubic of its corner, as drawn alone.
         EngineDoc lui;

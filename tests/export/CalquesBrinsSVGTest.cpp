@@ -1,7 +1,7 @@
 // The strand layers of the SVG export over small export tables laid out as
 // the export recompute leaves them: layers per strand and band, the pieces
-// each holds, over and under, straight and curved, and the median line's
-// one path per strand.
+// each holds, over and under, straight and curved, the median line's one
+// path per strand, and how the fill pieces of a band meet.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -266,6 +266,114 @@ TEST(CheminsDuBrin, ANewSubPathAtEachGapAndClosedOnlyWithoutOne) {
         EXPECT_EQ(nouveaux, c.nouveaux) << c.nom;
         EXPECT_EQ(derniers, c.derniers) << c.nom;
     }
+}
+
+// ---- How the fill pieces of a band meet ---------------------------------------------------
+
+// Straight pieces of a band along the x axis: row r spans x0..x1 between
+// y0 (edge 1) and y1 (edge 2), its corners a third of the way in, over
+// (column 0 at 1) or under.
+struct Pieces {
+    DoubleArray2D t;
+    explicit Pieces(int rangs) { t.Redim(rangs, 22); }
+    void Piece(int r, double x0, double x1, double y0, double y1, bool dessus) {
+        const double a = x0 + 0.3 * (x1 - x0), b = x0 + 0.7 * (x1 - x0);
+        export_test::TablesDeBrins::Ecrire(t, r, {x0, y0, a, y0, b, y0, x1, y0, x0, y1, a, y1, b, y1, x1, y1});
+        t(r, 0) = dessus ? 1 : -1;
+    }
+};
+
+// The points an outline of straight pieces passes, its start first.
+std::vector<PointDeBord> Passe(const ContourDeFond& c) {
+    std::vector<PointDeBord> r = {c.depart};
+    for (const TronconDeFond& m : c.troncons) {
+        EXPECT_FALSE(m.cubique);
+        r.push_back(m.fin);
+    }
+    return r;
+}
+
+void Attendu(const std::vector<PointDeBord>& vu, const std::vector<PointDeBord>& attendu, const char* quoi) {
+    ASSERT_EQ(vu.size(), attendu.size()) << quoi;
+    for (size_t k = 0; k < vu.size(); ++k) {
+        EXPECT_NEAR(vu[k].x, attendu[k].x, 1e-9) << quoi << " point " << k;
+        EXPECT_NEAR(vu[k].y, attendu[k].y, 1e-9) << quoi << " point " << k;
+    }
+}
+
+const auto kPage = [](double x, double y) { return PointDeBord{x, y}; };
+
+// Two pieces of one layer that meet: the first painted runs on under the
+// second up to the middle of its edges, so that the second's smoothed end
+// lies on the band's colour whatever the scale; the second keeps its side
+// where it is. A side against nothing reaches half a unit across.
+TEST(JointsDesMorceaux, LePremierPeintPasseSousLaMoitieDuSuivant) {
+    Pieces p(2);
+    p.Piece(1, 0, 10, 0, 4, false);
+    p.Piece(2, 10, 20, 0, 4, true);
+    const std::vector<JointsDuMorceau> j = JointsDesMorceaux(p.t, {1, 2}, 0, 1, false);
+    ASSERT_EQ(j.size(), 2u);
+    EXPECT_EQ(j[0].sousFin.ligne, 2);
+    EXPECT_FALSE(j[0].sousFin.parSaFin);
+    EXPECT_EQ(j[0].sousDebut.ligne, 0);
+    EXPECT_EQ(j[0].debut, 0.5);
+    EXPECT_EQ(j[1].sousFin.ligne + j[1].sousDebut.ligne, 0);
+    EXPECT_EQ(j[1].debut, 0);
+    EXPECT_EQ(j[1].fin, 0.5);
+    Attendu(Passe(ContourDuFond(p.t, 1, true, j[0], kPage)),
+            {{-0.5, 0}, {3, 0}, {7, 0}, {10, 0}, {13, 0}, {15, 0}, {15, 4}, {13, 4}, {10, 4}, {7, 4}, {3, 4},
+             {-0.5, 4}, {-0.5, 0}},
+            "the first piece");
+    Attendu(Passe(ContourDuFond(p.t, 2, true, j[1], kPage)),
+            {{10, 0}, {13, 0}, {17, 0}, {20.5, 0}, {20.5, 4}, {17, 4}, {13, 4}, {10, 4}, {10, 0}}, "the second piece");
+    // A layer of the over fills alone: the under piece is not there.
+    const std::vector<JointsDuMorceau> dessus = JointsDesMorceaux(p.t, {1, 2}, 0, 1, true);
+    EXPECT_EQ(dessus[1].sousDebut.ligne + dessus[1].sousFin.ligne, 0);
+}
+
+// Where a strand closes, its first piece and its last meet too; two pieces
+// only meet once.
+TEST(JointsDesMorceaux, LePremierEtLeDernierSeRejoignent) {
+    Pieces p(3);
+    p.Piece(1, 0, 10, 0, 4, false);
+    p.Piece(2, 10, 20, 0, 4, false);
+    p.Piece(3, -10, 0, 0, 4, false);
+    const std::vector<JointsDuMorceau> j = JointsDesMorceaux(p.t, {1, 2, 3}, 0, 1, false);
+    EXPECT_EQ(j[0].sousFin.ligne, 2);
+    EXPECT_EQ(j[0].sousDebut.ligne, 3);
+    EXPECT_TRUE(j[0].sousDebut.parSaFin);
+    EXPECT_EQ(j[2].fin, 0);
+    EXPECT_EQ(j[2].debut, 0.5);
+    EXPECT_EQ(j[1].sousFin.ligne + j[1].sousDebut.ligne + j[2].sousFin.ligne + j[2].sousDebut.ligne, 0);
+}
+
+// In a layer of over fills, where the band changes level the over piece is
+// drawn back half a unit and leaves the near half of the ring laid on it to
+// that ring (drawn back as far): no ring's end lies under the smoothed end
+// of the ring on it. Without the ring above, each ring is drawn back a unit
+// further than the one laid on it.
+TEST(JointsDesMorceaux, AuChangementDeNiveauLAnneauDessousLaisseLaMoitieDeCeluiDuDessus) {
+    Pieces p(4);
+    p.Piece(1, 0, 10, 0, 4, false);
+    p.Piece(2, 10, 20, 0, 4, true);
+    p.Piece(3, 0, 10, 1, 3, false);
+    p.Piece(4, 10, 20, 1, 3, true);
+    const std::vector<JointsDuMorceau> j = JointsDesMorceaux(p.t, {1, 2}, 0, 2, true, {3, 4});
+    EXPECT_EQ(j[1].debut, -0.5);
+    EXPECT_EQ(j[1].anneauDebut.ligne, 4);
+    EXPECT_FALSE(j[1].anneauDebut.parSaFin);
+    EXPECT_EQ(j[1].fin, 0.5);
+    Attendu(Passe(ContourDuFond(p.t, 2, true, j[1], kPage)),
+            {{10.5, 0}, {13, 0}, {17, 0}, {20.5, 0}, {20.5, 4}, {17, 4}, {13, 4}, {10.5, 4}, {10.5, 3}, {13, 3},
+             {15.25, 3}, {15.25, 1}, {13, 1}, {10.5, 1}, {10.5, 0}},
+            "the over piece of the widest ring");
+    // The ring on top is drawn back as far, and no further.
+    const std::vector<JointsDuMorceau> haut = JointsDesMorceaux(p.t, {3, 4}, 1, 2, true);
+    EXPECT_EQ(haut[1].debut, -0.5);
+    EXPECT_EQ(haut[1].anneauDebut.ligne, 0);
+    const std::vector<JointsDuMorceau> marches = JointsDesMorceaux(p.t, {1, 2}, 0, 2, true);
+    EXPECT_EQ(marches[1].debut, -1.5);
+    EXPECT_EQ(marches[1].anneauDebut.ligne, 0);
 }
 
 }  // namespace

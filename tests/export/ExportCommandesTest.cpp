@@ -264,7 +264,11 @@ TEST(CommandeSVG, UnFichierImpossibleAEcrireEstSignale) {
     EXPECT_EQ(messages[1], "The file \"fichier\" could not be written. A folder or a special file already has this name.");
     EXPECT_TRUE(std::filesystem::is_directory(dossier));
 
-    const auto ancien = export_test::NouveauFichier(".svg");
+    // The former file alone in a folder of its own: after the write the
+    // folder holds that file and nothing else.
+    const auto ici = export_test::Dossier() / "remplacement";
+    std::filesystem::create_directories(ici);
+    const auto ancien = ici / "noeud.svg";
     {
         std::ofstream(ancien) << "ancien";
     }
@@ -272,11 +276,7 @@ TEST(CommandeSVG, UnFichierImpossibleAEcrireEstSignale) {
     ExportFormatSVG(p.doc, "Sauvegarde", [&](std::string_view, const fw::FileType&) { return fw::FolderItem(ancien); });
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(export_test::Lire(ancien).rfind("<?xml", 0), 0u);
-    // Nothing else of that name is left beside it.
-    for (const auto& e : std::filesystem::directory_iterator(ancien.parent_path())) {
-        if (e.path() == ancien) continue;
-        EXPECT_NE(e.path().filename().string().rfind(ancien.filename().string(), 0), 0u) << e.path();
-    }
+    EXPECT_EQ(export_test::Inventaire(ici), "noeud.svg");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -25,7 +26,9 @@ namespace export_test {
 
 // The tests' own folder, made afresh for each test process: a name taken
 // from the process number alone can be a folder left by an earlier process
-// that had the same number, with its files still in it.
+// that had the same number, with its files still in it. It goes when the
+// process ends, unless a test failed (its files are then kept to be looked
+// at) or VM_GARDER_FICHIERS is set.
 inline std::filesystem::path Dossier() {
     static const std::filesystem::path d = [] {
         std::string modele = (std::filesystem::path(testing::TempDir()) / "velmoran_export_XXXXXX").string();
@@ -33,7 +36,38 @@ inline std::filesystem::path Dossier() {
             throw std::filesystem::filesystem_error("mkdtemp", std::error_code(errno, std::generic_category()));
         return std::filesystem::path(modele);
     }();
+    // Made after gtest's own state, so undone before it.
+    static const struct Menage {
+        ~Menage() {
+            if (testing::UnitTest::GetInstance()->Failed() || std::getenv("VM_GARDER_FICHIERS")) return;
+            std::error_code ec;
+            std::filesystem::remove_all(d, ec);
+        }
+    } menage;
     return d;
+}
+
+// What a folder holds: its entries' names in order, separated by blanks, a
+// folder's followed by "/"; when it holds more than one entry, each file's
+// size and number of links too, so that a stray file tells something of
+// where it comes from (a working file that was never renamed, another link
+// to the written file).
+inline std::string Inventaire(const std::filesystem::path& dossier) {
+    std::vector<std::filesystem::directory_entry> entrees;
+    for (const auto& e : std::filesystem::directory_iterator(dossier)) entrees.push_back(e);
+    std::sort(entrees.begin(), entrees.end(),
+              [](const auto& a, const auto& b) { return a.path().filename() < b.path().filename(); });
+    std::string r;
+    for (const auto& e : entrees) {
+        if (!r.empty()) r += ' ';
+        r += e.path().filename().string();
+        std::error_code ec;
+        if (!e.is_regular_file(ec)) r += e.is_directory(ec) ? "/" : " (special)";
+        else if (entrees.size() > 1)
+            r += " (" + std::to_string(e.file_size(ec)) + " bytes, " + std::to_string(e.hard_link_count(ec)) +
+                 " links)";
+    }
+    return r;
 }
 
 // A fresh file name in the tests' folder.

@@ -48,8 +48,8 @@ struct Trait {
 
 // The strand layers of a document in canvas coordinates (each layer's
 // position and scale applied): the fill figures, under ones first, their
-// open sides, and the outline and median lines of each side cut into
-// straight pieces.
+// open sides, and the outline and median lines that the document shows
+// (display switches 4 and 3) of each side cut into straight pieces.
 struct Morceaux {
     struct Figure {
         bool dessus = false;
@@ -64,19 +64,23 @@ struct Morceaux {
     explicit Morceaux(const DocumentModel& doc) {
         Figures(doc.BandelettesFondDessousGroup2D.get(), false);
         Figures(doc.BandelettesFondDessusGroup2D.get(), true);
-        Traits(doc.BandelettesContourDessousGroup2D.get(), traits[0]);
-        Traits(doc.BandelettesDessousGroup2D.get(), traits[0]);
-        Traits(doc.BandelettesContourDessusGroup2D.get(), traits[1]);
-        Traits(doc.BandelettesDessusGroup2D.get(), traits[1]);
+        const bool contours = doc.ListeParametresAffichageWindow[4], medianes = doc.ListeParametresAffichageWindow[3];
+        if (contours) Traits(doc.BandelettesContourDessousGroup2D.get(), traits[0]);
+        if (medianes) Traits(doc.BandelettesDessousGroup2D.get(), traits[0]);
+        if (contours) Traits(doc.BandelettesContourDessusGroup2D.get(), traits[1]);
+        if (medianes) Traits(doc.BandelettesDessusGroup2D.get(), traits[1]);
     }
 
     // Whether point (x, y) lies within `marge` of a figure painted after the
-    // two of the joint: there another band covers the joint.
+    // two of the joint (tried on the square within that circle, which the
+    // narrow tip of a figure may cross between points, and on 8 points of
+    // the circle): there another band covers the joint.
     bool Couvert(const Joint& j, double x, double y, double marge) const {
         for (size_t f = static_cast<size_t>(std::max(j.figure1, j.figure2)) + 1; f < figures.size(); ++f) {
             const Figure& fig = figures[f];
             if (!fig.boite.adjusted(-marge, -marge, marge, marge).contains(x, y)) continue;
-            if (fig.chemin.contains(QPointF(x, y))) return true;
+            const double d = marge * 0.7071067811865476;
+            if (fig.chemin.intersects(QRectF(x - d, y - d, 2 * d, 2 * d))) return true;
             for (int k = 0; k < 8; ++k) {
                 const double a = k * 0.7853981633974483;
                 if (fig.chemin.contains(QPointF(x + marge * std::cos(a), y + marge * std::sin(a)))) return true;
@@ -245,13 +249,16 @@ struct Pire {
 // and beside the joint, up to 2 picture pixels from it, against the pixels
 // 2.5 picture pixels away on either side of it, across the joint. With the
 // band seamless, they show one of their colours or a mix of the two; a seam
-// pulls one of them towards what lies beneath the band, away from both. Left out: the points whose neighbours
-// are not well inside the two pieces, the points where another band passes
-// over the joint, and those near the outlines and median lines painted over
-// the joint (a thin line's pixels vary along it).
+// pulls one of them towards what lies beneath the band, away from both. Left
+// out: the points whose neighbours are not well inside the two pieces, the
+// points where another band passes over the joint (within `marge`, and at
+// least 2.5 picture pixels: below 100 % a picture pixel holds more than
+// `marge` and the smoothed edge of the band on top spreads over the next
+// one), and those near the outlines and median lines painted over the joint
+// (a thin line's pixels vary along it).
 inline Pire PireEcart(const Morceaux& m, const std::vector<Joint>& joints, const Vue& vue, double marge) {
     Pire pire;
-    const double pas = 0.25 / vue.zoom, ecart = 2.5 / vue.zoom;
+    const double pas = 0.25 / vue.zoom, ecart = 2.5 / vue.zoom, couvert = std::max(marge, 2.5 / vue.zoom);
     for (const Joint& j : joints) {
         const double l = j.Longueur();
         const double ux = (j.x2 - j.x1) / l, uy = (j.y2 - j.y1) / l;
@@ -270,7 +277,7 @@ inline Pire PireEcart(const Morceaux& m, const std::vector<Joint>& joints, const
             const double ax = x - ecart * nx, ay = y - ecart * ny, bx = x + ecart * nx, by = y + ecart * ny;
             if (!vue.Dedans(ax, ay) || !vue.Dedans(bx, by) || !vue.Dedans(x, y)) continue;
             if (!m.DansLeJoint(j, ax, ay, 1.5 / vue.zoom) || !m.DansLeJoint(j, bx, by, 1.5 / vue.zoom)) continue;
-            if (m.Couvert(j, x, y, marge) || pres_d_un_trait(x, y)) continue;
+            if (m.Couvert(j, x, y, couvert) || pres_d_un_trait(x, y)) continue;
             const fw::Color a = vue.Pixel(ax, ay), b = vue.Pixel(bx, by);
             ++pire.mesures;
             for (double k = -2; k <= 2; k += 0.5) {
@@ -361,8 +368,12 @@ inline LigneCachee LignesCacheesAuxJoints(const Morceaux& m, const std::vector<J
 // else the canvas colour `canevas`, when `surLeCanevas`; otherwise only a
 // figure of the same level among the 8 painted just before counts, the
 // rings of the band that the joint's figures lie on, and the other points
-// are left out) but nearer to the fill of the joint's figures. Points that a figure painted after the joint's covers, or that
-// no figure before holds clear of its edge, are left out.
+// are left out) but nearer to the fill of the joint's figures. Points that a
+// figure painted after the joint's covers, or that no figure before holds
+// clear of its edge, are left out. `debord`: how far beyond its outline a
+// fill is painted on purpose, in canvas pixels (the exports stroke each fill
+// piece in its own colour, 0.2 wide with mitred corners up to four half
+// widths long), added to the picture pixel a point must lie outside.
 struct FondDehors {
     double ecart = 0;  // how far the worst pixel strays from what lies beneath, towards the fill
     double x = 0, y = 0;
@@ -374,7 +385,7 @@ struct FondDehors {
 };
 
 inline FondDehors FondHorsDesMorceaux(const Morceaux& m, const std::vector<Joint>& joints, const Vue& vue,
-                                      fw::Color canevas, bool surLeCanevas = false) {
+                                      fw::Color canevas, bool surLeCanevas = false, double debord = 0) {
     FondDehors pire;
     auto distance = [](fw::Color a, fw::Color b) {
         return std::hypot(double(a.r) - b.r, double(a.g) - b.g, double(a.b) - b.b);
@@ -416,7 +427,9 @@ inline FondDehors FondHorsDesMorceaux(const Morceaux& m, const std::vector<Joint
             for (double dx = -6; dx <= 6; dx += 0.5)
                 for (double dy = -6; dy <= 6; dy += 0.5) {
                     const double x = ex + dx * pixel, y = ey + dy * pixel;
-                    if (!vue.Dedans(x, y) || disque(a.chemin, x, y, pixel) || disque(b.chemin, x, y, pixel)) continue;
+                    if (!vue.Dedans(x, y) || disque(a.chemin, x, y, pixel + debord) ||
+                        disque(b.chemin, x, y, pixel + debord))
+                        continue;
                     bool prochedUnTrait = false;
                     for (const Trait& t : pres)
                         if (t.Distance(x, y) < std::max(t.largeur * vue.zoom, 1.0) / 2 * pixel + 1.5 * pixel) {
