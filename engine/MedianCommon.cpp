@@ -328,22 +328,25 @@ namespace {
 struct Poids {
     double b0, b1, b2, b3;
 };
-constexpr std::array<Poids, kPointsDeMoitie + 1> PoidsDesPoints() {
-    std::array<Poids, kPointsDeMoitie + 1> poids{};
-    for (int p = 0; p <= kPointsDeMoitie; ++p) {
-        const double u = static_cast<double>(p) / kPointsDeMoitie, v = 1 - u;
+// (The weights at p / n for p from 0 to n.)
+template <int n>
+constexpr std::array<Poids, n + 1> PoidsDesPas() {
+    std::array<Poids, n + 1> poids{};
+    for (int p = 0; p <= n; ++p) {
+        const double u = static_cast<double>(p) / n, v = 1 - u;
         poids[static_cast<size_t>(p)] = {v * v * v, 3 * v * v * u, 3 * v * u * u, u * u * u};
     }
     return poids;
 }
-constexpr std::array<Poids, kPointsDeMoitie + 1> kPoids = PoidsDesPoints();
+constexpr std::array<Poids, kPointsDeMoitie + 1> kPoids = PoidsDesPas<kPointsDeMoitie>();
+// The point of c of those weights, as PointSurCubique sums it.
+Point2D Pese(const Cubic& c, const Poids& w) {
+    return Point2D{w.b0 * c.p0.x + w.b1 * c.p1.x + w.b2 * c.p2.x + w.b3 * c.p3.x,
+                   w.b0 * c.p0.y + w.b1 * c.p1.y + w.b2 * c.p2.y + w.b3 * c.p3.y};
+}
 void LigneDepuis(LigneDepuisUnBout& ligne, const Cubic& premiere, const Cubic& seconde, double recul) {
-    auto pese = [](const Cubic& c, const Poids& w) {
-        return Point2D{w.b0 * c.p0.x + w.b1 * c.p1.x + w.b2 * c.p2.x + w.b3 * c.p3.x,
-                       w.b0 * c.p0.y + w.b1 * c.p1.y + w.b2 * c.p2.y + w.b3 * c.p3.y};
-    };
-    for (size_t p = 0; p <= kPointsDeMoitie; ++p) ligne[p + 1] = pese(premiere, kPoids[p]);
-    for (size_t p = 1; p <= kPointsDeMoitie; ++p) ligne[kPointsDeMoitie + p + 1] = pese(seconde, kPoids[p]);
+    for (size_t p = 0; p <= kPointsDeMoitie; ++p) ligne[p + 1] = Pese(premiere, kPoids[p]);
+    for (size_t p = 1; p <= kPointsDeMoitie; ++p) ligne[kPointsDeMoitie + p + 1] = Pese(seconde, kPoids[p]);
     // The tangent at the crossing point (where C1 lies on P0, along the
     // next control).
     const Cubic& c = premiere;
@@ -1131,11 +1134,11 @@ private:
         if (droit_) {
             for (Point2D p : c) ajouter(p);
         } else {
+            // (PointSurCubique at k / kPasParMoitie, its weights taken once.)
+            static constexpr std::array<Poids, kPasParMoitie + 1> kPoidsDuTrace = PoidsDesPas<kPasParMoitie>();
             const Cubic a{c[0], c[1], c[2], c[3]}, b{c[3], c[4], c[5], c[6]};
-            for (int k = 0; k <= kPasParMoitie; ++k)
-                ajouter(outils_contours::PointSurCubique(a, static_cast<double>(k) / kPasParMoitie));
-            for (int k = 1; k <= kPasParMoitie; ++k)
-                ajouter(outils_contours::PointSurCubique(b, static_cast<double>(k) / kPasParMoitie));
+            for (size_t k = 0; k <= kPasParMoitie; ++k) ajouter(Pese(a, kPoidsDuTrace[k]));
+            for (size_t k = 1; k <= kPasParMoitie; ++k) ajouter(Pese(b, kPoidsDuTrace[k]));
         }
         // The mitre points of the turns of 20 degrees and more (below, the
         // mitre lies within a sixtieth of a band of the edges of either leg,
