@@ -264,6 +264,22 @@ void FinsDeBord(const Cubic& a, const Cubic& b, double w, bool dernier, const Co
     bordB.controle2 = Deplacer(b.p2, b.p3, bordB.fin);
 }
 
+void RedresserBordAligne(Bord& b) {
+    const double dx = b.fin.x - b.debut.x, dy = b.fin.y - b.debut.y, l = std::hypot(dx, dy);
+    if (!(l > 1e-9)) return;
+    const double ux = dx / l, uy = dy / l;
+    const double marge = 1e-9 * std::max({1.0, l, std::fabs(b.debut.x), std::fabs(b.debut.y)});
+    bool dehors = false;
+    for (Point2D c : {b.controle1, b.controle2}) {
+        const double rx = c.x - b.debut.x, ry = c.y - b.debut.y;
+        if (std::fabs(ux * ry - uy * rx) > marge) return;  // off the line: a curved or bent edge
+        dehors = dehors || ux * rx + uy * ry < -marge;
+    }
+    if (!dehors) return;
+    b.controle1 = {(3 * b.debut.x + b.fin.x) / 4, (3 * b.debut.y + b.fin.y) / 4};
+    b.controle2 = {(b.debut.x + 3 * b.fin.x) / 4, (b.debut.y + 3 * b.fin.y) / 4};
+}
+
 void AjustementControlesBords(const Cubic& a, const Cubic& b, double w, BordsBande& bande) {
     // (Each middle leg's direction is taken once for both of its edges, and
     // the cosine and sine of each guide line's angle once for both of its
@@ -842,7 +858,10 @@ void ConstructionTrait::Morceaux(int s0, int s1, BordsBande* bandes, Cubic* medi
             }
             if (p_.entortillement) EchangeMoitiesBords(bords);
             else if (p_.droit)
-                for (Bord* e : {&bords.bord1A, &bords.bord1B, &bords.bord2A, &bords.bord2B}) DenouerPolygone(*e, w);
+                for (Bord* e : {&bords.bord1A, &bords.bord1B, &bords.bord2A, &bords.bord2B}) {
+                    RedresserBordAligne(*e);
+                    DenouerPolygone(*e, w);
+                }
             ligne[bande] = bords;
             fins.bord1A.fin = Canonique(bords.bord1A.fin);
             fins.bord1B.fin = Canonique(bords.bord1B.fin);

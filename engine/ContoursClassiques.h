@@ -153,6 +153,18 @@ void FinsDeBord(const Cubic& a, const Cubic& b, double w, bool dernier, const Co
 // of parallel to the guide line stays where it is.
 void AjustementControlesBords(const Cubic& a, const Cubic& b, double w, BordsBande& bande);
 
+// The straight drawers draw an edge as its control polygon. Where a strand
+// bends at a crossing it shares with the next trait (a crossing shifted
+// towards the corner point, where the ring round the point turns), its edges
+// start on the line that halves the bend; on the inner side that line meets
+// the edge's line past its first control when the edge is short (bands 36
+// on a 90 step with a shift of 0.3), and the controls, moved with the start,
+// lie on the edge's line beyond its ends: the polygon runs on past both ends
+// and back, a spur either side. Such an edge runs straight from its start to
+// its end, its controls at the quarter points. (Any other edge is left as it
+// is.)
+void RedresserBordAligne(Bord& b);
+
 // At the trait's middle point the edges of one side of halves A and B end
 // at one point; round a turn tighter than half the band, the edges of its
 // inner side cross before they get there and would run on past each other

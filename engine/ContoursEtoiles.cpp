@@ -404,6 +404,7 @@ BordsBande CalculBordsBande(const TraitEtoile& t, const Cubic& a, const Cubic& b
         if (t.dessusB && t.formeB == FormeBout::SelonUneDroite)
             for (Bord* e : {&bande.bord1B, &bande.bord2B}) RentrerSousLeDessus(*e, b.p0, *t.dessusB, w);
     }
+    for (Bord* e : {&bande.bord1A, &bande.bord2A, &bande.bord1B, &bande.bord2B}) contours_classiques::RedresserBordAligne(*e);
     return bande;
 }
 

@@ -67,6 +67,15 @@ Genre GenreControle(char c) {
     }
 }
 
+// The control polygon of a half (its end, two controls, its middle point)
+// with its controls drawn in towards their ends to the share f of their
+// lengths: the half leaves both in the same directions.
+std::array<Point2D, 4> Rapproche(std::array<Point2D, 4> p, double f) {
+    p[1] = Point2D{p[0].x + f * (p[1].x - p[0].x), p[0].y + f * (p[1].y - p[0].y)};
+    p[2] = Point2D{p[3].x + f * (p[2].x - p[3].x), p[3].y + f * (p[2].y - p[3].y)};
+    return p;
+}
+
 // The straight drawers draw each half as its control polygon, which strays
 // from the curve towards its controls: where two halves leave one crossing
 // into the same face turning towards each other (a rosette's crowded ring),
@@ -74,7 +83,20 @@ Genre GenreControle(char c) {
 // band underneath comes out on the far side of the one on top. Such a pair
 // has its inner controls drawn in towards their ends (the tangents at the
 // crossing and at the middle point kept) in tenths, down to half, until the
-// polygons keep apart. The halves are gathered by their crossing point.
+// polygons keep apart.
+//
+// Of two traits that cross at a link, the halves that start elsewhere run
+// on through the same face, and no crossing lets their bands meet. In a thin
+// triangle of a free-hand graph the half of a narrow corner's trait that
+// starts on the long side leaves it at the crossing angle, towards the
+// obtuse corner's trait, and turns back along the long side at its first
+// control: the mitre of its band there reaches into the band of the obtuse
+// corner's trait (the curve turns round well before its control and keeps
+// clear). Each such half has its inner controls drawn in towards their ends
+// in tenths, down to a tenth, until its band keeps clear of the other
+// trait's halves (but one that starts where it starts); where that cannot
+// clear it, it keeps its polygon. The halves are gathered by their crossing
+// point.
 void EcarterLesPolygones(DocumentModel& doc) {
     DoubleArray2D& table = doc.ArrayStringBandelettes;
     struct Moitie {
@@ -87,6 +109,13 @@ void EcarterLesPolygones(DocumentModel& doc) {
         std::array<Point2D, 4> p;
         for (size_t k = 0; k < 4; ++k) p[k] = Point2D{table(m.r, c[k]), table(m.r, c[k] + 1)};
         return p;
+    };
+    auto ecrire = [&](const Moitie& m, const std::array<Point2D, 4>& q) {
+        const std::array<int, 4> c = colonnes(m.a);
+        for (size_t k : {size_t{1}, size_t{2}}) {
+            table(m.r, c[k]) = q[k].x;
+            table(m.r, c[k] + 1) = q[k].y;
+        }
     };
     auto seCroisent = [](const std::array<Point2D, 4>& u, const std::array<Point2D, 4>& v) {
         double s = 0, t = 0;
@@ -104,36 +133,53 @@ void EcarterLesPolygones(DocumentModel& doc) {
             bouts.push_back({{table(r, c), table(r, c + 1)}, {r, a}});
         }
     std::sort(bouts.begin(), bouts.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
-    for (size_t i = 0; i < bouts.size();) {
-        size_t j = i + 1;
-        while (j < bouts.size() && bouts[j].first == bouts[i].first) ++j;
-        for (size_t x = i; x < j; ++x)
-            for (size_t y = x + 1; y < j; ++y) {
-                const Moitie u = bouts[x].second, v = bouts[y].second;
-                if (u.r == v.r) continue;
-                const std::array<Point2D, 4> pu = polygone(u), pv = polygone(v);
-                if (!seCroisent(pu, pv)) continue;
-                for (int dixiemes = 9; dixiemes >= 5; --dixiemes) {
-                    const double f = dixiemes / 10.0;
-                    auto reduit = [f](std::array<Point2D, 4> p) {
-                        p[1] = Point2D{p[0].x + f * (p[1].x - p[0].x), p[0].y + f * (p[1].y - p[0].y)};
-                        p[2] = Point2D{p[3].x + f * (p[2].x - p[3].x), p[3].y + f * (p[2].y - p[3].y)};
-                        return p;
-                    };
-                    const std::array<Point2D, 4> qu = reduit(pu), qv = reduit(pv);
-                    if (seCroisent(qu, qv) && dixiemes > 5) continue;
-                    for (const auto& [m, q] : {std::pair{u, qu}, std::pair{v, qv}}) {
-                        const std::array<int, 4> c = colonnes(m.a);
-                        for (size_t k : {size_t{1}, size_t{2}}) {
-                            table(m.r, c[k]) = q[k].x;
-                            table(m.r, c[k] + 1) = q[k].y;
-                        }
-                    }
+    // Calls f(u, v) for every two halves of different traits that start at the
+    // same point.
+    auto pourChaquePaire = [&](auto&& f) {
+        for (size_t i = 0; i < bouts.size();) {
+            size_t j = i + 1;
+            while (j < bouts.size() && bouts[j].first == bouts[i].first) ++j;
+            for (size_t x = i; x < j; ++x)
+                for (size_t y = x + 1; y < j; ++y)
+                    if (bouts[x].second.r != bouts[y].second.r) f(bouts[x].second, bouts[y].second);
+            i = j;
+        }
+    };
+    pourChaquePaire([&](const Moitie& u, const Moitie& v) {
+        const std::array<Point2D, 4> pu = polygone(u), pv = polygone(v);
+        if (!seCroisent(pu, pv)) return;
+        for (int dixiemes = 9; dixiemes >= 5; --dixiemes) {
+            const std::array<Point2D, 4> qu = Rapproche(pu, dixiemes / 10.0), qv = Rapproche(pv, dixiemes / 10.0);
+            if (seCroisent(qu, qv) && dixiemes > 5) continue;
+            for (const auto& [m, q] : {std::pair{u, qu}, std::pair{v, qv}}) ecrire(m, q);
+            break;
+        }
+    });
+    const double w = doc.LargeurBande;
+    if (!(w > 0)) return;
+    // Whether the band of half h runs into that of trait t's halves but one
+    // that starts where h starts.
+    auto genee = [&](const std::array<Point2D, 4>& h, int t) {
+        for (bool a : {true, false}) {
+            const std::array<Point2D, 4> pt = polygone({t, a});
+            if (pt[0].x == h[0].x && pt[0].y == h[0].y) continue;
+            if (LesBandesSeGenent(h.data(), h.size(), pt.data(), pt.size(), w)) return true;
+        }
+        return false;
+    };
+    pourChaquePaire([&](const Moitie& u, const Moitie& v) {
+        for (const auto& [h, t] : {std::pair{Moitie{u.r, !u.a}, v.r}, std::pair{Moitie{v.r, !v.a}, u.r}}) {
+            const std::array<Point2D, 4> ph = polygone(h);
+            if (!genee(ph, t)) continue;
+            for (int dixiemes = 9; dixiemes >= 1; --dixiemes) {
+                const std::array<Point2D, 4> q = Rapproche(ph, dixiemes / 10.0);
+                if (!genee(q, t)) {
+                    ecrire(h, q);
                     break;
                 }
             }
-        i = j;
-    }
+        }
+    });
 }
 
 // Everything of the document's settings that a trait of this method and its
@@ -200,6 +246,9 @@ void B_2_CalculTraitsMediansArray1(DocumentModel& doc) {
     const int n = coins.Count();
     table.ReserveRows(n + 1);
     auto point = [&](int p) { return Point2D{graphe.X(p - 1), graphe.Y(p - 1)}; };
+    // Drawn by the straight drawers: the control polygons of the halves.
+    const bool droit =
+        fw::SameText(doc.TypeEntrelacs, "zellige") || fw::SameText(doc.ListeParametresCourbeStringWindow[1], "Zellige");
 
     // The corners that get a trait, each with its row, in corner order.
     struct Tache {
@@ -300,8 +349,13 @@ void B_2_CalculTraitsMediansArray1(DocumentModel& doc) {
         longueurTangente = garde.longueurTangente = (c.d1 * 0.3) * doc.CoeffPointes;
         const Genre genreA = GenreDeControle(doc, tache.codeA, GenreControle(tache.codeA));
         const Genre genreB = GenreDeControle(doc, tache.codeB, GenreControle(tache.codeB));
-        const Point2D c1 = PointDeControle(doc, c, genreA, true, p0, t4, t5);
-        const Point2D c4 = PointDeControle(doc, c, genreB, false, p1, t4, t6);
+        Point2D c1 = PointDeControle(doc, c, genreA, true, p0, t4, t5);
+        Point2D c4 = PointDeControle(doc, c, genreB, false, p1, t4, t6);
+        BornerLesControlesDeMur(doc, c, genreA, genreB, p0, c1, c4, p1);
+        if (!droit)
+            RapprocherLesControlesDecales(doc, c, GenrePoint(tache.codeA, true) == Genre::Croisement1,
+                                          GenrePoint(tache.codeB, false) == Genre::Croisement1, genreA, genreB, p0, c1,
+                                          c4, p1);
         table(r, 3) = c1.x;
         table(r, 4) = c1.y;
         table(r, 7) = c4.x;
@@ -376,8 +430,7 @@ void B_2_CalculTraitsMediansArray1(DocumentModel& doc) {
     memoire.generation = generation;
     memoire.reglages = reglages;
     lignes.Echanger(memoire.lignes);
-    if (fw::SameText(doc.TypeEntrelacs, "zellige") || fw::SameText(doc.ListeParametresCourbeStringWindow[1], "Zellige"))
-        EcarterLesPolygones(doc);
+    if (droit) EcarterLesPolygones(doc);
     // Traits that run into another of their face are drawn smaller.
     DegagerLesTraits(doc, fw::SameText(doc.ListeParametresCourbeStringWindow[1], "Zellige"));
     NumeroterEtEmettre(doc, true);

@@ -149,13 +149,17 @@ Coin PreparerCoin(DocumentModel& doc, int t, double angleDegres, Point2D pj, Poi
     c.angle = table(t, Trait::kAngle) * kPi / 180;
     c.aIn = AngleTrigonometrique(pj.x, pj.y, pi.x, pi.y);
     c.aOut = AngleTrigonometrique(pi.x, pi.y, pk.x, pk.y);
+    LongueursDuCoin(doc, c);
+    return c;
+}
+
+void LongueursDuCoin(const DocumentModel& doc, Coin& c) {
     if (c.angle > 0 && c.angle <= doc.AngleLimiteCoin) {
         LongueursPetitAngle(doc, c);
     } else {
         c.l1 = c.d1 * doc.CoeffCotesGrandAngle;
         c.l2 = c.d2 * doc.CoeffCotesGrandAngle;
     }
-    return c;
 }
 
 void AnglesTangents(const DocumentModel& doc, int q, double& t4, double& t5, double& t6) {
@@ -190,6 +194,46 @@ Point2D PointDeControle(const DocumentModel& doc, const Coin& c, Genre genre, bo
     const double ecart = doc.ListeParametresCourbeBooleanWindow[1] ? (t4 + tVoisin) / 2 : doc.AngleCroisement;
     return ControleDansSaMoitie(c, depart, PointADistance(depart, l, arrivee ? c.aIn + ecart : (c.aOut + kPi) - ecart),
                                 doc.LargeurBande, doc.AngleCroisement);
+}
+
+void BornerLesControlesDeMur(const DocumentModel& doc, const Coin& c, Genre genreA, Genre genreB, Point2D p0,
+                             Point2D& c1, Point2D& c4, Point2D p1) {
+    const double w = doc.LargeurBande;
+    if ((genreA != Genre::MurT && genreB != Genre::MurT) || !(w > 0)) return;
+    const double l1 = Distance(p0, c1), l4 = Distance(p1, c4);
+    if (!(l1 > 0) || !(l4 > 0)) return;
+    const Point2D u{(c1.x - p0.x) / l1, (c1.y - p0.y) / l1}, v{(c4.x - p1.x) / l4, (c4.y - p1.y) / l4};
+    // Where the tangents at the two ends meet, ahead of both: s along u
+    // from p0, t along v from p1.
+    const double det = v.x * u.y - u.x * v.y;
+    if (!(std::fabs(det) > 1e-9)) return;
+    const double rx = p1.x - p0.x, ry = p1.y - p0.y;
+    const double s = (v.x * ry - v.y * rx) / det, t = (u.x * ry - u.y * rx) / det;
+    if (!(s > 0) || !(t > 0)) return;
+    // The circle's control share for the turn between the two tangents.
+    const double tour = std::acos(std::clamp(-(u.x * v.x + u.y * v.y), -1.0, 1.0));
+    if (!(tour > 1e-6) || !(tour < kPi - 1e-6)) return;
+    const double cercle = 4.0 / 3 * std::tan(tour / 4) / std::tan(tour / 2);
+    auto borner = [&](Point2D bout, Point2D direction, double portee, double l, Point2D& controle) {
+        const double place = std::clamp((Distance(bout, c.pi) - w / 2) / (w / 4), 0.0, 1.0);
+        const double trop = l - portee * cercle;
+        if (!(trop > 0) || place >= 1) return;
+        const double m = l - (1 - place) * trop;
+        controle = {bout.x + direction.x * m, bout.y + direction.y * m};
+    };
+    if (genreA == Genre::MurT) borner(p0, u, s, l1, c1);
+    if (genreB == Genre::MurT) borner(p1, v, t, l4, c4);
+}
+
+void RapprocherLesControlesDecales(const DocumentModel& doc, const Coin& c, bool decaleA, bool decaleB, Genre genreA,
+                                   Genre genreB, Point2D p0, Point2D& c1, Point2D& c4, Point2D p1) {
+    const double part = 1 - doc.DeltaCroisement;
+    if (doc.DeltaCroisement == 0 || !(part > 0) || !(c.angle > doc.AngleLimiteCoin)) return;
+    auto rapprocher = [part](Point2D bout, Point2D& controle) {
+        controle = {bout.x + (controle.x - bout.x) * part, bout.y + (controle.y - bout.y) * part};
+    };
+    if (decaleA && genreA == Genre::Croisement1) rapprocher(p0, c1);
+    if (decaleB && genreB == Genre::Croisement1) rapprocher(p1, c4);
 }
 
 Point2D ControleDansSaMoitie(const Coin& c, Point2D depart, Point2D controle, double largeur, double angleCroisement) {
@@ -1321,6 +1365,23 @@ bool DegagerLesTraits(DocumentModel& doc, bool droit) {
     const bool gardes = g == memoire.generation;
     memoire.generation = g;
     return Degagement(doc.ArrayStringBandelettes, doc.LargeurBande, droit, memoire, gardes).Degager();
+}
+
+bool LesBandesSeGenent(const Point2D* a, size_t na, const Point2D* b, size_t nb, double w) {
+    const double lignes = w * 11 / 12, onglets = w * 5 / 12;
+    for (size_t k = 1; k < na; ++k)
+        for (size_t l = 1; l < nb; ++l)
+            if (Distance2Segments(a[k - 1], a[k], b[l - 1], b[l]) < lignes * lignes) return true;
+    auto onglet = [&](const Point2D* p, size_t np, const Point2D* de, size_t nde) {
+        for (size_t v = 1; v + 1 < np; ++v) {
+            Point2D o;
+            if (!outils_contours::PointDOnglet(p[v - 1], p[v], p[v + 1], w, o)) continue;
+            for (size_t l = 1; l < nde; ++l)
+                if (Distance2PointSegment(o, de[l - 1], de[l]) < onglets * onglets) return true;
+        }
+        return false;
+    };
+    return onglet(a, na, b, nb) || onglet(b, nb, a, na);
 }
 
 }  // namespace median_detail

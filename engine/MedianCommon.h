@@ -52,6 +52,11 @@ struct Coin {
 // tells how far.)
 void LongueursPetitAngle(const DocumentModel& doc, Coin& c);
 
+// The control lengths of a corner by its angle, into l1 and l2: those of
+// LongueursPetitAngle up to AngleLimiteCoin, beyond it (and for an angle of
+// 0) the links' half lengths times CoeffCotesGrandAngle.
+void LongueursDuCoin(const DocumentModel& doc, Coin& c);
+
 // d1, d2, directions and control lengths; writes column 16 of trait row t.
 Coin PreparerCoin(DocumentModel& doc, int t, double angleDegres, Point2D pj, Point2D pi, Point2D pk);
 
@@ -72,6 +77,42 @@ Genre GenreDeControle(const DocumentModel& doc, char code, Genre genre);
 // the three tangent angles of the corner and its two crossing neighbours.
 Point2D PointDeControle(const DocumentModel& doc, const Coin& c, Genre genre, bool arrivee, Point2D depart,
                         double t4, double tVoisin);
+
+// The controls C1 and C4 of corner c's trait from its crossing points p0
+// and p1, of the kinds genreA and genreB, where an end is a transverse
+// wall's: the wall's control leaves square to its link, as long as the
+// corner's control length (times CoeffTangenteT), and the wall point lies
+// the document's wall spacing from the link's middle. Where that brings it
+// within half a band of the corner point (bands 36 on a 90 step, with the
+// spacing 1.5: the wall points half a band from the corner), the band's
+// inner side has no room left before the corner point, and a control that
+// reaches past where the two ends' tangents meet draws the line out beyond
+// them and back (the line turns the other way at both ends, the band folds
+// on its inner side and its edge runs across the wall into the next band).
+// There the wall's control is drawn in towards the length that makes the
+// turn a circle's arc between the two tangents (the band's inner side comes
+// down to the corner point), fully where the wall point lies half a band
+// from the corner point, not at all from three quarters of a band on.
+void BornerLesControlesDeMur(const DocumentModel& doc, const Coin& c, Genre genreA, Genre genreB, Point2D p0,
+                             Point2D& c1, Point2D& c4, Point2D p1);
+
+// The crossing controls C1 and C4 of corner c's trait from its crossing
+// points p0 and p1 (of the control kinds genreA and genreB), where the
+// corner is wider than AngleLimiteCoin and an end's crossing point is a
+// crossing "1" shifted towards the corner point by DeltaCroisement (decaleA,
+// decaleB). The control is as long as half the link (times
+// CoeffCotesGrandAngle) and the tip keeps its place, while the crossing
+// point lies nearer the corner point by the shift: round the outer corner of
+// a grid the half then runs out past the tip and turns back onto it within a
+// few pixels, and the band's inner side folds beside the corner point (a
+// notch at bands 30 on a 90 step with a shift of 0.3, its inner edge within
+// 0.36 w of the median line at 36). The control is drawn in by the same
+// share as its crossing point: as long as that lies from the corner point.
+// (For the curved drawers: the straight drawers draw the control polygon,
+// which rings the corner point as a square there, and the encapsulation
+// method its own pointed frame.)
+void RapprocherLesControlesDecales(const DocumentModel& doc, const Coin& c, bool decaleA, bool decaleB, Genre genreA,
+                                   Genre genreB, Point2D p0, Point2D& c1, Point2D& c4, Point2D p1);
 
 // A crossing's control point `controle` of the corner c's trait leaving its
 // crossing point `depart`, drawn back towards `depart` (same direction) so
@@ -291,6 +332,13 @@ private:
 // cubics. Found through a grid of cells a band width wide: the work grows
 // with the number of traits. Returns whether some trait was drawn smaller.
 bool DegagerLesTraits(DocumentModel& doc, bool droit);
+
+// Whether a band of width w along the polyline a (na points) runs into one
+// along the polyline b: two of their legs nearer than the width, less a
+// twelfth, or the mitre of one band at a turn of its line within half the
+// width, less a twelfth, of a leg of the other (the clearance
+// DegagerLesTraits asks of two traits).
+bool LesBandesSeGenent(const Point2D* a, size_t na, const Point2D* b, size_t nb, double w);
 
 // The traced lines the median methods keep from one run to the next (on
 // each thread, see DegagerLesTraits) are let go: the next run on every thread

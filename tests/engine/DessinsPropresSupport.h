@@ -971,14 +971,34 @@ inline bool SeRencontrent(const TraitDessine& a, Demi da, const TraitDessine& b,
     return &a == &b || a.Lien(da) == b.Lien(db);
 }
 
-// Whether q lies past the middle point end of a half's median line (from its
-// link end to the middle point): beyond the line square to its last leg there.
-inline bool AuDelaDuMilieu(Point2D q, const std::vector<Point2D>& mediane) {
-    if (mediane.size() < 2) return false;
+// The unit direction in which a median line (from its link end to the
+// middle point) reaches its middle point, along its last leg of some length
+// (0, 0 without one).
+inline Point2D ArriveeAuMilieu(const std::vector<Point2D>& mediane) {
+    if (mediane.size() < 2) return {0, 0};
     const Point2D m = mediane.back();
     size_t k = mediane.size() - 2;
     while (k > 0 && Distance(mediane[k], m) < 1e-9) --k;
-    return (q.x - m.x) * (m.x - mediane[k].x) + (q.y - m.y) * (m.y - mediane[k].y) > 0;
+    const double l = Distance(mediane[k], m);
+    if (!(l > 1e-9)) return {0, 0};
+    return {(m.x - mediane[k].x) / l, (m.y - mediane[k].y) / l};
+}
+
+// Whether q lies past the middle point end of a half's median line (from its
+// link end to the middle point), on the side of the trait's other half
+// `autre` (from its own link end to the same point): beyond the line where
+// the band passes from one half to the other, which halves the turn between
+// their last legs there (square to the line where it runs on straight, the
+// line of the mitre at a star tip, whose bands are cut along it).
+inline bool AuDelaDuMilieu(Point2D q, const std::vector<Point2D>& mediane, const std::vector<Point2D>& autre) {
+    const Point2D d = ArriveeAuMilieu(mediane);
+    if (d.x == 0 && d.y == 0) return false;
+    const Point2D e = ArriveeAuMilieu(autre);
+    Point2D n{d.x - e.x, d.y - e.y};
+    // (Halves that fold back onto each other: square to the last leg.)
+    if (std::hypot(n.x, n.y) < 1e-6) n = d;
+    const Point2D m = mediane.back();
+    return (q.x - m.x) * n.x + (q.y - m.y) * n.y > 0;
 }
 
 // Two bands overlap only where they cross: no edge of a half's band runs
@@ -990,8 +1010,10 @@ inline bool AuDelaDuMilieu(Point2D q, const std::vector<Point2D>& mediane) {
 // on one link may overlap beyond it with the halves that did not meet there
 // (in a thin face, the half of one on top at the crossing and the half of
 // the other that is on top after its level change): the band of such a
-// half is taken as cut square at its middle point, where the trait's other
-// half, which met the first at the crossing, runs on. (The pen nib's band,
+// half is taken as cut at its middle point, where the trait's other half,
+// which met the first at the crossing, runs on, as the drawing cuts it:
+// square to a line that runs on straight, along the mitre at a star tip
+// (AuDelaDuMilieu). (The pen nib's band,
 // its median line swept along the nib, changes level along the nib or at
 // each edge's own end: there the two traits are left to the under check.)
 inline std::vector<Defaut> VerifierChevauchement(const Dessin& d, const Tolerances& tol = {}) {
@@ -1050,7 +1072,10 @@ inline std::vector<Defaut> VerifierChevauchement(const Dessin& d, const Toleranc
                         double u = 0;
                         const double dist = DistanceSegment(q, (*b.mediane)[k - 1], (*b.mediane)[k], u);
                         if (dist >= limite) continue;
-                        if (SeRencontrent(*a.t, *b.t) && (d.methode->plume || AuDelaDuMilieu(q, *b.mediane))) continue;
+                        if (SeRencontrent(*a.t, *b.t) &&
+                            (d.methode->plume ||
+                             AuDelaDuMilieu(q, *b.mediane, b.demi == Demi::A ? b.t->medianeB : b.t->medianeA)))
+                            continue;
                         signale[static_cast<size_t>(a.t->ligne)] = true;
                         defauts.push_back({Verification::Chevauchement, a.t->ligne, q, (limite - dist) / w,
                                            "trait " + std::to_string(a.t->ligne) +

@@ -199,6 +199,25 @@ const std::vector<Famille>& Familles() {
         f.push_back(AvecGraphe("grid 5x5 shifted 0.15", Grille(5, 5), "dent176", {}, 0.15, 0));
         f.push_back(AvecGraphe("grid 5x5 of 2 shifted 0.15", Grille(5, 5), "dent176",
                                [](int, int) { return '2'; }, 0, 0.15));
+        // Pieces of rand.vmn drawn alone: each of its 34 triangles, with its
+        // settings (bands 24). Round the outside of such a piece the strands
+        // loop round its points, the loops round its narrow corners' points
+        // coming back along the links beside the inner traits.
+        for (const auto& [a, b, c] : std::vector<std::tuple<int, int, int>>{
+                 {1, 11, 20}, {1, 11, 23}, {1, 15, 22}, {1, 15, 23}, {1, 20, 24}, {1, 22, 24}, {2, 3, 7},
+                 {2, 3, 13}, {2, 4, 6}, {2, 4, 12}, {2, 6, 7}, {2, 12, 14}, {2, 13, 14}, {3, 7, 10},
+                 {3, 9, 10}, {3, 9, 13}, {4, 6, 8}, {4, 8, 22}, {4, 12, 17}, {4, 17, 22}, {5, 18, 22},
+                 {5, 15, 22}, {5, 15, 23}, {6, 7, 21}, {7, 10, 21}, {8, 18, 22}, {9, 13, 16}, {12, 14, 24},
+                 {12, 17, 24}, {13, 14, 19}, {13, 16, 19}, {14, 19, 20}, {14, 20, 24}, {17, 22, 24}})
+            f.push_back({"triangle " + std::to_string(a) + "-" + std::to_string(b) + "-" + std::to_string(c) + " of rand",
+                         [a = a, b = b, c = c](EngineDoc& e, const Methode& m) {
+                             Ouvrir(e, Donnee("rand"), m.nom);
+                             const GraphTable& g = e.doc.ListBoxPointsGraphe;
+                             planes::Graph piece;
+                             for (int p : {a, b, c}) piece.points.emplace_back(g.X(p - 1), g.Y(p - 1));
+                             piece.links = {{1, 2}, {2, 3}, {1, 3}};
+                             RemplacerGraphe(e, piece, '1');
+                         }});
         return f;
     }();
     return familles;
@@ -272,54 +291,52 @@ using V = Verification;
 // What they are, besides Interpolation's own:
 //   - bands 36 on the documents' 90 px step: the traits at diag's 45-degree
 //     corners and at dead's border corners have no level change clear of
-//     the bands crossing them; at walls' corners between two walls "3" the
-//     wall points lie half a band from the corner point, and the band round
-//     it folds; at shift1's four grid corners the inner edge folds;
+//     the bands crossing them; in the pen nib, at walls' corners between two
+//     walls "3" whose wall points (half a band from the corner point) lie on
+//     one line along the nib, 25 px apart, the nib's segments there, 36
+//     long, lie on each other, and walls' border traits that run along the
+//     nib (hairlines 64 px long between two crossings whose bands reach 18
+//     px along them) have no room for the nib's 36 px level change;
 //   - bands 30 and 36 on the free-hand graphs (links of 100 to 250 px,
 //     corners down to 22 degrees): faces too thin for the bands, which lie
 //     on each other and change level inside each other;
-//   - zellige on rand (bands 18 and 24): the control polygons of a thin
-//     triangle's narrow corners, mitred at their first control, reach into
-//     the obtuse corner's band, and at other crowded crossings;
-//   - Alhambra on free-hand 2 (bands 18 and 24) and rand (bands 18): a star
-//     tip reaching just into the band of a trait it crosses at its other end.
+//   - rand's thin triangles drawn alone (corners of 22 to 34 degrees): the
+//     loops round the outside of their narrow corners' points come back
+//     along the links onto the bands of the traits inside (Encapsulation,
+//     Alhambra, Voronoï).
 const DefautConnu kDefautsConnus[] = {
-    {"dead, bands 36", "arrondi celtique zellige Encapsulation Interpolation", V::Dessous},
-    {"dead, bands 36", "Interpolation", V::Chevauchement},
-    {"dent176, bands 36", "Interpolation", V::Dessous},
-    {"dent176, bands 36", "Interpolation", V::Chevauchement},
-    {"dent205, bands 36", "Interpolation", V::Dessous},
-    {"dent205, bands 36", "Interpolation", V::Chevauchement},
+    {"dead, bands 36", "arrondi celtique zellige Encapsulation", V::Dessous},
     {"diag, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
-    {"rand", "zellige", V::Chevauchement},
-    {"rand, bands 18", "Interpolation", V::Dessous},
-    {"rand, bands 18", "zellige Interpolation Alhambra", V::Chevauchement},
     {"rand, bands 30", "Encapsulation", V::Largeur},
     {"rand, bands 30", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"rand, bands 30", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
     {"rand, bands 36", "arrondi celtique Encapsulation Voronoï", V::Largeur},
-    {"rand, bands 36", "arrondi celtique Encapsulation Alhambra Voronoï", V::Recoupement},
+    {"rand, bands 36", "arrondi celtique Encapsulation Voronoï", V::Recoupement},
     {"rand, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"rand, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
-    {"shift1, bands 36", "arrondi celtique", V::Largeur},
-    {"shift1, bands 36", "Alhambra Voronoï", V::Recoupement},
-    {"shift1, bands 36", "zellige", V::Chevauchement},
-    {"walls, bands 36", "arrondi celtique zellige Encapsulation", V::Largeur},
-    {"walls, bands 36", "plume Interpolation", V::Dessous},
-    {"walls, bands 36", "arrondi celtique plume Encapsulation", V::Mediane},
-    {"walls, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation", V::Chevauchement},
+    {"walls, bands 36", "plume", V::Dessous},
+    {"walls, bands 36", "plume Interpolation", V::Chevauchement},
     {"free-hand 1, bands 30", "arrondi celtique zellige Encapsulation Interpolation", V::Dessous},
-    {"free-hand 1, bands 30", "zellige Alhambra", V::Chevauchement},
     {"free-hand 1, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"free-hand 1, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
-    {"free-hand 2", "Alhambra", V::Chevauchement},
-    {"free-hand 2, bands 18", "Alhambra", V::Chevauchement},
     {"free-hand 2, bands 30", "arrondi celtique zellige Encapsulation Alhambra Voronoï", V::Dessous},
     {"free-hand 2, bands 30", "arrondi celtique zellige Encapsulation Alhambra Voronoï", V::Chevauchement},
     {"free-hand 2, bands 36", "Interpolation Voronoï", V::Largeur},
     {"free-hand 2, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"free-hand 2, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
+    {"triangle 1-15-22 of rand", "Encapsulation", V::Dessous},
+    {"triangle 1-15-22 of rand", "Encapsulation", V::Chevauchement},
+    {"triangle 2-4-6 of rand", "Encapsulation", V::Dessous},
+    {"triangle 2-4-6 of rand", "Encapsulation", V::Chevauchement},
+    {"triangle 4-12-17 of rand", "Encapsulation", V::Dessous},
+    {"triangle 4-12-17 of rand", "Encapsulation", V::Chevauchement},
+    {"triangle 4-17-22 of rand", "Encapsulation", V::Dessous},
+    {"triangle 4-17-22 of rand", "Encapsulation Alhambra Voronoï", V::Chevauchement},
+    {"triangle 5-15-22 of rand", "Encapsulation", V::Dessous},
+    {"triangle 5-15-22 of rand", "Encapsulation", V::Chevauchement},
+    {"triangle 12-17-24 of rand", "Encapsulation Alhambra Voronoï", V::Dessous},
+    {"triangle 12-17-24 of rand", "Encapsulation Alhambra Voronoï", V::Chevauchement},
 };
 
 bool Connu(const std::string& famille, const char* methode, Verification v) {
@@ -443,6 +460,110 @@ std::vector<Defaut> ChevauchementsDeLObtus(double largeur, const Methode& m) {
     return defauts;
 }
 
+// A star tip beside a crossing, its half to it shorter than the band is
+// wide (two triangles of free-hand 2, in Alhambra): the band of its
+// other half ends on the mitre's line through the tip, and the band that
+// crosses the short half there passes just beyond that line, clear of it
+// (not within half a width of the tip all round).
+TEST(DessinsPropres, TheOverlapCheckCutsAStarTipsBandAlongItsMitre) {
+    const struct {
+        const char* quoi;
+        std::vector<std::pair<double, double>> points;
+        double largeur;
+    } cas[] = {
+        {"free-hand 2, points 20, 17, 29",
+         {{639.1149388635233, 462.8420773223128}, {658.9355906426836, 578.122640221774},
+          {739.3959842988179, 514.5015369791834}},
+         24},
+        {"free-hand 2, points 1, 20, 29",
+         {{740.4234625145345, 377.1992678353388}, {639.1149388635233, 462.8420773223128},
+          {739.3959842988179, 514.5015369791834}},
+         18},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        planes::Graph g;
+        g.points = c.points;
+        g.links = {{1, 2}, {2, 3}, {3, 1}};
+        EngineDoc e;
+        AvecGraphe("triangle", g, "rand").ouvrir(e, MethodeNommee("Alhambra"));
+        e.doc.LargeurBande = c.largeur;
+        const Dessin d = Construire(e.doc, MethodeNommee("Alhambra"));
+        const std::vector<Defaut> defauts = VerifierChevauchement(d);
+        EXPECT_TRUE(defauts.empty()) << Liste(defauts);
+    }
+}
+
+// A strand that turns round a grid point between two transverse walls "3"
+// passes through the wall points, which lie the walls document's spacing
+// (1.5 half bands) from the links' middles: with bands 36 on its 90 step,
+// half a band from the point. The walls' controls, as long as the corner's,
+// reached past where the two ends' tangents meet: the line turned the other
+// way at both ends and the band folded on its inner side, its edge running
+// across the wall into the next band. The turn is now round about the point.
+TEST(DessinsPropres, ATurnBetweenTwoWallsHalfABandFromItsPointStaysRound) {
+    std::mt19937 rng(1);
+    const planes::Graph g = planes::Grid(3, 3, 90, rng, 1.0, 80, 80);
+    // The links from the middle point to its right and lower neighbours.
+    const Famille f = AvecGraphe("walls round a point", g, "walls",
+                                 [](int a, int b) { return a == 5 && (b == 6 || b == 8) ? '3' : '1'; });
+    for (const char* methode : {"arrondi", "celtique", "zellige", "plume", "Encapsulation"}) {
+        EngineDoc e;
+        f.ouvrir(e, MethodeNommee(methode));
+        e.doc.LargeurBande = 36;
+        const Dessin d = Construire(e.doc, MethodeNommee(methode));
+        for (Verification v : {V::Largeur, V::Mediane, V::Chevauchement}) {
+            SCOPED_TRACE(std::string(methode) + ", " + NomVerification(v));
+            const std::vector<Defaut> defauts = Verifier(d, v);
+            EXPECT_TRUE(defauts.empty()) << Liste(defauts);
+        }
+    }
+}
+
+// A 4 x 4 grid on a 90 step, its crossings shifted 0.3 towards the corner
+// points, as shift1.vmn, with bands 36 wide, in method m: the faults of the
+// check v.
+std::vector<Defaut> GrilleDecalee36(const Methode& m, Verification v) {
+    EngineDoc e;
+    AvecGraphe("grid 4x4 shifted 0.3", Grille(4, 4), "shift1", {}, 0.3, 0).ouvrir(e, m);
+    e.doc.LargeurBande = 36;
+    return Verifier(Construire(e.doc, m), v);
+}
+
+// Where the crossings are shifted, the strand turns at the crossing point
+// two traits share, and the straight drawers cut both ends on the line that
+// halves the turn: on the inner side that line meets the edge's short line
+// past its first control, and the controls, moved with the start, lay
+// beyond both ends, the polygon drawing a spur either side (a loop in the
+// star methods' edge at the border, whiskers crossing at every point in
+// zellige). Such an edge runs straight from its start to its end.
+TEST(DessinsPropres, AShortEdgeCutOnABendAtAShiftedCrossingHasNoSpurs) {
+    const struct {
+        const char* methode;
+        Verification verification;
+    } cas[] = {{"Alhambra", V::Recoupement}, {"Voronoï", V::Recoupement}, {"zellige", V::Chevauchement}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.methode);
+        const std::vector<Defaut> defauts = GrilleDecalee36(MethodeNommee(c.methode), c.verification);
+        EXPECT_TRUE(defauts.empty()) << Liste(defauts);
+    }
+}
+
+// Round an outer corner of a grid whose crossings are shifted towards the
+// corner points, the crossing's control kept the length of half the link
+// while the crossing point came nearer the corner point: the curve ran out
+// past the tip and turned back onto it within a few pixels, and the band's
+// inner side folded beside the corner point (a notch at bands 30, the inner
+// edge within 0.36 w of the median line at 36). The control comes in with
+// its crossing point.
+TEST(DessinsPropres, TheLoopRoundAShiftedGridCornerKeepsItsWidth) {
+    for (const char* methode : {"arrondi", "celtique"}) {
+        SCOPED_TRACE(methode);
+        const std::vector<Defaut> defauts = GrilleDecalee36(MethodeNommee(methode), V::Largeur);
+        EXPECT_TRUE(defauts.empty()) << Liste(defauts);
+    }
+}
+
 // Two traits that cross on one link may lie on each other beyond it: in the
 // thin triangle with bands 30, too wide for the three bands, the obtuse
 // corner's band lies on those of the two narrow corners' traits beside their
@@ -468,6 +589,20 @@ TEST(DessinsPropres, TheObtuseCornerOfAThinTriangleKeepsOffTheCrossingAcrossItsF
             const std::vector<Defaut> defauts = ChevauchementsDeLObtus(largeur, MethodeNommee(methode));
             EXPECT_TRUE(defauts.empty()) << Liste(defauts);
         }
+}
+
+// Zellige draws the halves' control polygons: in the thin triangle the half
+// of each narrow corner's trait that starts on the long side leaves it at
+// the crossing angle, towards the obtuse corner's trait, and turns back
+// along the long side at its first control, where the mitre of its band
+// reached into the obtuse corner's band (bands 24, the document's, and 18).
+// Its controls are drawn in until its band keeps clear.
+TEST(DessinsPropres, TheNarrowCornersPolygonsOfAThinTriangleKeepOffTheObtuseCornersBand) {
+    for (double largeur : {18.0, 24.0}) {
+        SCOPED_TRACE("bands " + fw::Str(largeur));
+        const std::vector<Defaut> defauts = ChevauchementsDeLObtus(largeur, MethodeNommee("zellige"));
+        EXPECT_TRUE(defauts.empty()) << Liste(defauts);
+    }
 }
 
 // The straight drawers draw each half as its control polygon, which strays
