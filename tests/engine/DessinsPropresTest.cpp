@@ -332,11 +332,11 @@ const DefautConnu kDefautsConnus[] = {
     {"triangle 4-12-17 of rand", "Encapsulation", V::Dessous},
     {"triangle 4-12-17 of rand", "Encapsulation", V::Chevauchement},
     {"triangle 4-17-22 of rand", "Encapsulation", V::Dessous},
-    {"triangle 4-17-22 of rand", "Encapsulation Alhambra Voronoï", V::Chevauchement},
+    {"triangle 4-17-22 of rand", "Encapsulation", V::Chevauchement},
     {"triangle 5-15-22 of rand", "Encapsulation", V::Dessous},
     {"triangle 5-15-22 of rand", "Encapsulation", V::Chevauchement},
-    {"triangle 12-17-24 of rand", "Encapsulation Alhambra Voronoï", V::Dessous},
-    {"triangle 12-17-24 of rand", "Encapsulation Alhambra Voronoï", V::Chevauchement},
+    {"triangle 12-17-24 of rand", "Encapsulation", V::Dessous},
+    {"triangle 12-17-24 of rand", "Encapsulation", V::Chevauchement},
 };
 
 bool Connu(const std::string& famille, const char* methode, Verification v) {
