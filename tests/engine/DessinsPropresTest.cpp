@@ -441,12 +441,23 @@ planes::Graph TriangleMince() {
     return g;
 }
 
-// The thin triangle drawn with bands `largeur` in method m, and the overlap
-// faults where the obtuse corner's trait inside it (the strands outside go
-// round its corners in loops of their own) or a band it runs into is named.
-std::vector<Defaut> ChevauchementsDeLObtus(double largeur, const Methode& m) {
+// Another thin triangle of rand (corners of 120, 34 and 26 degrees, its
+// long side 225 px).
+planes::Graph TriangleMinceLong() {
+    planes::Graph g;
+    g.points = {{495, 182}, {409, 259}, {272, 214}};
+    g.links = {{1, 2}, {2, 3}, {3, 1}};
+    return g;
+}
+
+// The thin triangle (or another, `triangle`) drawn with bands `largeur` in
+// method m, and the overlap faults where the obtuse corner's trait inside
+// it (the strands outside go round its corners in loops of their own) or a
+// band it runs into is named.
+std::vector<Defaut> ChevauchementsDeLObtus(double largeur, const Methode& m,
+                                           const planes::Graph& triangle = TriangleMince()) {
     EngineDoc e;
-    AvecGraphe("thin triangle", TriangleMince(), "rand").ouvrir(e, m);
+    AvecGraphe("thin triangle", triangle, "rand").ouvrir(e, m);
     e.doc.LargeurBande = largeur;
     const Dessin d = Construire(e.doc, m);
     int obtus = 0;
@@ -587,6 +598,24 @@ TEST(DessinsPropres, TheObtuseCornerOfAThinTriangleKeepsOffTheCrossingAcrossItsF
         for (const char* methode : {"arrondi", "celtique", "Encapsulation", "Interpolation"}) {
             SCOPED_TRACE(std::string(methode) + ", bands " + fw::Str(largeur));
             const std::vector<Defaut> defauts = ChevauchementsDeLObtus(largeur, MethodeNommee(methode));
+            EXPECT_TRUE(defauts.empty()) << Liste(defauts);
+        }
+}
+
+// The star methods' tip of a thin triangle's obtuse corner, where the rays
+// meet 18 px from the crossing on the long side, laid its band on the four
+// there (the narrow corners' traits and the loops round the outside of their
+// points), none of which it crosses. Every trait of a triangle has a link
+// in common with the others, and no such trait was ever drawn smaller.
+TEST(DessinsPropres, TheStarTipOfAThinTrianglesObtuseCornerKeepsOffTheCrossingOnTheLongSide) {
+    const struct {
+        const char* quoi;
+        planes::Graph triangle;
+    } triangles[] = {{"125, 28, 27 degrees", TriangleMince()}, {"120, 34, 26 degrees", TriangleMinceLong()}};
+    for (const auto& t : triangles)
+        for (const char* methode : {"Alhambra", "Voronoï"}) {
+            SCOPED_TRACE(std::string(t.quoi) + ", " + methode);
+            const std::vector<Defaut> defauts = ChevauchementsDeLObtus(24, MethodeNommee(methode), t.triangle);
             EXPECT_TRUE(defauts.empty()) << Liste(defauts);
         }
 }
