@@ -299,11 +299,7 @@ using V = Verification;
 //     px along them) have no room for the nib's 36 px level change;
 //   - bands 30 and 36 on the free-hand graphs (links of 100 to 250 px,
 //     corners down to 22 degrees): faces too thin for the bands, which lie
-//     on each other and change level inside each other;
-//   - rand's thin triangles drawn alone (corners of 22 to 34 degrees): the
-//     loops round the outside of their narrow corners' points come back
-//     along the links onto the bands of the traits inside (Encapsulation,
-//     Alhambra, Voronoï).
+//     on each other and change level inside each other.
 const DefautConnu kDefautsConnus[] = {
     {"dead, bands 36", "arrondi celtique zellige Encapsulation", V::Dessous},
     {"diag, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
@@ -325,18 +321,6 @@ const DefautConnu kDefautsConnus[] = {
     {"free-hand 2, bands 36", "Interpolation Voronoï", V::Largeur},
     {"free-hand 2, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"free-hand 2, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
-    {"triangle 1-15-22 of rand", "Encapsulation", V::Dessous},
-    {"triangle 1-15-22 of rand", "Encapsulation", V::Chevauchement},
-    {"triangle 2-4-6 of rand", "Encapsulation", V::Dessous},
-    {"triangle 2-4-6 of rand", "Encapsulation", V::Chevauchement},
-    {"triangle 4-12-17 of rand", "Encapsulation", V::Dessous},
-    {"triangle 4-12-17 of rand", "Encapsulation", V::Chevauchement},
-    {"triangle 4-17-22 of rand", "Encapsulation", V::Dessous},
-    {"triangle 4-17-22 of rand", "Encapsulation", V::Chevauchement},
-    {"triangle 5-15-22 of rand", "Encapsulation", V::Dessous},
-    {"triangle 5-15-22 of rand", "Encapsulation", V::Chevauchement},
-    {"triangle 12-17-24 of rand", "Encapsulation", V::Dessous},
-    {"triangle 12-17-24 of rand", "Encapsulation", V::Chevauchement},
 };
 
 bool Connu(const std::string& famille, const char* methode, Verification v) {
