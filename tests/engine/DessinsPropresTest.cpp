@@ -604,6 +604,30 @@ TEST(DessinsPropres, TheStarTipOfAThinTrianglesObtuseCornerKeepsOffTheCrossingOn
         }
 }
 
+// Encapsulation held the frame tips of the loops round the outside of a
+// thin triangle's narrow points (326 to 338 degrees) within two frame
+// distances of the point, some 15 px off the links: the loops' sides ran
+// along the links onto the bands of the narrow corners' traits inside, which
+// keep into their corners up to the links (and changed level inside the
+// loops' bands).
+TEST(DessinsPropres, TheLoopsRoundAThinTrianglesNarrowPointsKeepOffTheTraitsInside) {
+    const struct {
+        const char* quoi;
+        planes::Graph triangle;
+    } triangles[] = {{"125, 28, 27 degrees", TriangleMince()}, {"120, 34, 26 degrees", TriangleMinceLong()}};
+    const Methode& m = MethodeNommee("Encapsulation");
+    for (const auto& t : triangles) {
+        SCOPED_TRACE(t.quoi);
+        EngineDoc e;
+        AvecGraphe("thin triangle", t.triangle, "rand").ouvrir(e, m);
+        const Dessin d = Construire(e.doc, m);
+        for (Verification v : {V::Chevauchement, V::Dessous}) {
+            const std::vector<Defaut> defauts = Verifier(d, v);
+            EXPECT_TRUE(defauts.empty()) << NomVerification(v) << ":" << Liste(defauts);
+        }
+    }
+}
+
 // Zellige draws the halves' control polygons: in the thin triangle the half
 // of each narrow corner's trait that starts on the long side leaves it at
 // the crossing angle, towards the obtuse corner's trait, and turns back
