@@ -232,6 +232,34 @@ void RapprocherLesControlesDecales(const DocumentModel& doc, const Coin& c, bool
     if (decaleB && genreB == Genre::Croisement1) rapprocher(p1, c4);
 }
 
+void EcarterDuPointDeDegreDeux(const DocumentModel& doc, const Coin& c, Genre genreA, Genre genreB, Point2D p0,
+                               Point2D& c1, Point2D& c4, Point2D p1) {
+    if (!c.degreDeux || genreA != Genre::Croisement1 || genreB != Genre::Croisement1) return;
+    const double rayon = (doc.LargeurBande + doc.LargeurContours) / 2;
+    if (!(rayon > 0)) return;
+    // The middle of the halved cubic, as the controls are lengthened by f:
+    // the chord's middle plus f times 3/8 of the two control vectors.
+    const Point2D e{(p0.x + p1.x) / 2 - c.pi.x, (p0.y + p1.y) / 2 - c.pi.y};
+    const Point2D d{3.0 / 8 * (c1.x - p0.x + c4.x - p1.x), 3.0 / 8 * (c1.y - p0.y + c4.y - p1.y)};
+    const double dd = d.x * d.x + d.y * d.y, ed = e.x * d.x + e.y * d.y, ee = e.x * e.x + e.y * e.y;
+    if (!(dd > 0)) return;
+    const double r2 = rayon * rayon;
+    if ((e.x + d.x) * (e.x + d.x) + (e.y + d.y) * (e.y + d.y) >= r2) return;
+    const double f = (-ed + std::sqrt(std::max(ed * ed - dd * (ee - r2), 0.0))) / dd;
+    if (!(f > 1)) return;
+    // Where the two tangents meet, ahead of both: s along C1 - P0 from P0, t
+    // along C4 - P1 from P1 (as shares of the controls' lengths).
+    const Point2D u{c1.x - p0.x, c1.y - p0.y}, v{c4.x - p1.x, c4.y - p1.y};
+    const double det = v.x * u.y - u.x * v.y;
+    if (!(std::fabs(det) > 1e-12 * (u.x * u.x + u.y * u.y + v.x * v.x + v.y * v.y))) return;
+    const double rx = p1.x - p0.x, ry = p1.y - p0.y;
+    const double s = (v.x * ry - v.y * rx) / det, t = (u.x * ry - u.y * rx) / det;
+    if (!(s > 1) || !(t > 1)) return;
+    const double part = std::min({f, s, t});
+    c1 = {p0.x + u.x * part, p0.y + u.y * part};
+    c4 = {p1.x + v.x * part, p1.y + v.y * part};
+}
+
 Point2D ControleDansSaMoitie(const Coin& c, Point2D depart, Point2D controle, double largeur, double angleCroisement) {
     if (!c.triangle || !(c.angle > 0 && c.angle < kPi)) return controle;
     const double ux = c.pk.x - c.pj.x, uy = c.pk.y - c.pj.y;
@@ -312,8 +340,9 @@ void FondreLaPointe(DocumentModel& doc, int r, const Coin& c, Genre genreA, Genr
     if (part >= 1) return;
     Coin court = c;
     LongueursPetitAngle(doc, court);
-    const Point2D c1 = PointDeControle(doc, court, genreA, true, p0, t4, t5);
-    const Point2D c4 = PointDeControle(doc, court, genreB, false, p1, t4, t6);
+    Point2D c1 = PointDeControle(doc, court, genreA, true, p0, t4, t5);
+    Point2D c4 = PointDeControle(doc, court, genreB, false, p1, t4, t6);
+    EcarterDuPointDeDegreDeux(doc, court, genreA, genreB, p0, c1, c4, p1);
     Cubic a, b;
     Moities(doc, p0, c1, c4, p1, a, b);
     DoubleArray2D& table = doc.ArrayStringBandelettes;

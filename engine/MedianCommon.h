@@ -37,6 +37,7 @@ struct Coin {
     double aIn = 0, aOut = 0;
     double l1 = 0, l2 = 0;  // control lengths at P0 and at P1
     bool triangle = false;  // pj and pk are linked: the face is the triangle pj, pi, pk
+    bool degreDeux = false; // pi has no link but those to pj and pk (pj and pk distinct)
     // LongueursPetitAngle: how far its line bends one way then the other
     // (0: one way only, 1: the full S-bend share).
     double enS = 0;
@@ -107,6 +108,23 @@ void BornerLesControlesDeMur(const DocumentModel& doc, const Coin& c, Genre genr
 // method its own pointed frame.)
 void RapprocherLesControlesDecales(const DocumentModel& doc, const Coin& c, bool decaleA, bool decaleB, Genre genreA,
                                    Genre genreB, Point2D p0, Point2D& c1, Point2D& c4, Point2D p1);
+
+// The crossing controls C1 and C4 of corner c's trait from its crossing
+// points p0 and p1, where the corner point has degree 2 (c.degreDeux) and the
+// trait is a halved cubic. Its point then has two traits, one on either side,
+// that both run from the crossing point of one link to that of the other:
+// round a nearly flat point they make a lens about it, each trait's middle as
+// far out as its controls' tilt takes it (17.2 px at a flat point between
+// links of 90, controls at the crossing angle of 45 degrees). Both change
+// level at their middles: where the two lines lie nearer each other there
+// than a band and an outline, each level change lies inside the other band.
+// Both controls are lengthened along their own directions, by one share,
+// until the middle lies half a band and half an outline from the corner
+// point, but no further than where the two tangents meet (beyond, the line
+// loops). (Only between two crossing controls: a wall's strand turns back
+// round the point and meets no trait there.)
+void EcarterDuPointDeDegreDeux(const DocumentModel& doc, const Coin& c, Genre genreA, Genre genreB, Point2D p0,
+                               Point2D& c1, Point2D& c4, Point2D p1);
 
 // A crossing's control point `controle` of the corner c's trait leaving its
 // crossing point `depart`, drawn back towards `depart` (same direction) so

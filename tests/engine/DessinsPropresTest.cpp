@@ -271,8 +271,9 @@ using V = Verification;
 // Mend, then take the case out: a listed case that passes fails the test.
 // What they are, besides Interpolation's own:
 //   - bands 36 on the documents' 90 px step: the traits at diag's 45-degree
-//     corners and at dead's border corners have no level change clear of
-//     the bands crossing them; in the pen nib, at walls' corners between two
+//     corners have no level change clear of the bands crossing them (the
+//     circle inside the three median lines of its triangles is 16.1 px
+//     round, under half a band); in the pen nib, at walls' corners between two
 //     walls "3" whose wall points (half a band from the corner point) lie on
 //     one line along the nib, 25 px apart, the nib's segments there, 36
 //     long, lie on each other, and walls' border traits that run along the
@@ -282,7 +283,7 @@ using V = Verification;
 //     corners down to 22 degrees): faces too thin for the bands, which lie
 //     on each other and change level inside each other.
 const DefautConnu kDefautsConnus[] = {
-    {"dead, bands 36", "arrondi celtique zellige Encapsulation Interpolation", V::Dessous},
+    {"dead, bands 36", "Interpolation", V::Dessous},
     {"dead, bands 36", "Interpolation", V::Chevauchement},
     {"dent176, bands 36", "Interpolation", V::Dessous},
     {"dent176, bands 36", "Interpolation", V::Chevauchement},
@@ -487,6 +488,35 @@ TEST(DessinsPropres, ATurnBetweenTwoWallsHalfABandFromItsPointStaysRound) {
         for (Verification v : {V::Largeur, V::Mediane, V::Chevauchement}) {
             SCOPED_TRACE(std::string(methode) + ", " + NomVerification(v));
             const std::vector<Defaut> defauts = Verifier(d, v);
+            EXPECT_TRUE(defauts.empty()) << Liste(defauts);
+        }
+    }
+}
+
+// A point of degree 2 on the border of a 3 x 3 grid on a 90 step (its link
+// into the grid taken out), moved `dehors` out: its two traits both run from
+// the crossing of one of its links to that of the other, in a lens about it,
+// and each changes level at its middle. At a flat point with bands 36 their
+// lines lay 34.4 px apart there, nearer than a band, and each level change
+// lay inside the other band (dead at bands 36, its point 2). Their controls
+// are lengthened until the two middles lie a band and an outline apart.
+TEST(DessinsPropres, TheTwoTraitsRoundAPointOfDegreeTwoChangeLevelOutsideEachOthersBand) {
+    const struct {
+        double dehors;
+        double largeur;
+    } cas[] = {{0, 36}, {2, 36}, {-2, 36}, {6, 40}, {-6, 40}};
+    for (const auto& c : cas) {
+        std::mt19937 rng(1);
+        planes::Graph g = planes::Grid(3, 3, 90, rng, 1.0, 80, 80);
+        std::erase(g.links, std::pair<int, int>{2, 5});
+        g.points[1].second -= c.dehors;
+        const Famille f = AvecGraphe("point of degree 2", g, "dead");
+        for (const char* methode : {"arrondi", "celtique", "zellige", "Encapsulation"}) {
+            SCOPED_TRACE(std::string(methode) + ", " + fw::Str(c.dehors) + " out, bands " + fw::Str(c.largeur));
+            EngineDoc e;
+            f.ouvrir(e, MethodeNommee(methode));
+            e.doc.LargeurBande = c.largeur;
+            const std::vector<Defaut> defauts = VerifierDessous(Construire(e.doc, MethodeNommee(methode)));
             EXPECT_TRUE(defauts.empty()) << Liste(defauts);
         }
     }
