@@ -149,13 +149,17 @@ Coin PreparerCoin(DocumentModel& doc, int t, double angleDegres, Point2D pj, Poi
     c.angle = table(t, Trait::kAngle) * kPi / 180;
     c.aIn = AngleTrigonometrique(pj.x, pj.y, pi.x, pi.y);
     c.aOut = AngleTrigonometrique(pi.x, pi.y, pk.x, pk.y);
+    LongueursDuCoin(doc, c);
+    return c;
+}
+
+void LongueursDuCoin(const DocumentModel& doc, Coin& c) {
     if (c.angle > 0 && c.angle <= doc.AngleLimiteCoin) {
         LongueursPetitAngle(doc, c);
     } else {
         c.l1 = c.d1 * doc.CoeffCotesGrandAngle;
         c.l2 = c.d2 * doc.CoeffCotesGrandAngle;
     }
-    return c;
 }
 
 void AnglesTangents(const DocumentModel& doc, int q, double& t4, double& t5, double& t6) {

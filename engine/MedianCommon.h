@@ -52,6 +52,11 @@ struct Coin {
 // tells how far.)
 void LongueursPetitAngle(const DocumentModel& doc, Coin& c);
 
+// The control lengths of a corner by its angle, into l1 and l2: those of
+// LongueursPetitAngle up to AngleLimiteCoin, beyond it (and for an angle of
+// 0) the links' half lengths times CoeffCotesGrandAngle.
+void LongueursDuCoin(const DocumentModel& doc, Coin& c);
+
 // d1, d2, directions and control lengths; writes column 16 of trait row t.
 Coin PreparerCoin(DocumentModel& doc, int t, double angleDegres, Point2D pj, Point2D pi, Point2D pk);
 

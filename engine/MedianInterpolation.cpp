@@ -5,6 +5,7 @@
 #include "engine/MedianInterpolation.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <unordered_map>
@@ -455,6 +456,13 @@ public:
     // median lines draw them (see Point).
     void CroiserCommeLesClassiques(const std::vector<long long>& liens) { classiques_.insert(liens.begin(), liens.end()); }
     static long long CleDuLien(int a, int b) { return Cle(std::min(a, b), std::max(a, b)); }
+    // The corners whose traits start on the link of key `lien` (CleDuLien):
+    // those arriving and those leaving through it either way (0 where none).
+    std::array<int, 4> SurLeLien(long long lien) const {
+        const int a = static_cast<int>(lien >> 32), b = static_cast<int>(lien & 0xffffffff);
+        return {Trouve(parArrivee_, Cle(a, b)), Trouve(parArrivee_, Cle(b, a)), Trouve(parDepart_, Cle(a, b)),
+                Trouve(parDepart_, Cle(b, a))};
+    }
 
     // The traits of the other strand at corner q's crossing on its arriving
     // link (`avant`) or its leaving link: the one round q's face, and the one
@@ -472,12 +480,8 @@ public:
     // level change its line decides.
     std::pair<int, int> Croisants(int q, bool avant) const {
         const Corner& c = coins_.Row(q);
-        auto trouve = [](const std::unordered_map<long long, int>& t, long long cle) {
-            const auto it = t.find(cle);
-            return it == t.end() ? 0 : it->second;
-        };
-        if (avant) return {trouve(parDepart_, Cle(c.arriving, c.corner)), trouve(parDepart_, Cle(c.corner, c.arriving))};
-        return {trouve(parArrivee_, Cle(c.corner, c.leaving)), trouve(parArrivee_, Cle(c.leaving, c.corner))};
+        if (avant) return {Trouve(parDepart_, Cle(c.arriving, c.corner)), Trouve(parDepart_, Cle(c.corner, c.arriving))};
+        return {Trouve(parArrivee_, Cle(c.corner, c.leaving)), Trouve(parArrivee_, Cle(c.leaving, c.corner))};
     }
 
     // Across the arriving link the neighbour enters through it (its leaving
@@ -622,13 +626,16 @@ private:
         return true;
     }
     static long long Cle(int a, int b) { return (static_cast<long long>(a) << 32) | static_cast<unsigned>(b); }
+    // The corner of key `cle` in a table of corners by two points; 0 when none.
+    static int Trouve(const std::unordered_map<long long, int>& t, long long cle) {
+        const auto it = t.find(cle);
+        return it == t.end() ? 0 : it->second;
+    }
     // The corner at the same point on the other side of corner q's arriving
     // link (`avant`) or leaving link; 0 when none.
     int AutreCote(int q, bool avant) const {
         const Corner& c = coins_.Row(q);
-        const auto& table = avant ? parDepart_ : parArrivee_;
-        const auto it = table.find(avant ? Cle(c.corner, c.arriving) : Cle(c.leaving, c.corner));
-        return it == table.end() ? 0 : it->second;
+        return avant ? Trouve(parDepart_, Cle(c.corner, c.arriving)) : Trouve(parArrivee_, Cle(c.leaving, c.corner));
     }
     // A crossing of two plain or pointed traits at two points, with no
     // shift, neither hemmed in between flat traits.
@@ -849,8 +856,8 @@ Point2D PretSelonLAngle(const AuDela& avant, Point2D pret, Point2D de, Point2D v
 }
 
 // Corner `coin` of trait c as the classic median lines see it: its link
-// directions, control lengths (LongueursPetitAngle) and whether its face is
-// a triangle.
+// directions, control lengths (LongueursDuCoin) and whether its face is a
+// triangle.
 median_detail::Coin CoinClassique(const DocumentModel& doc, const Corner& coin, const CoinCalcule& c) {
     median_detail::Coin r;
     r.pj = c.pj;
@@ -862,8 +869,23 @@ median_detail::Coin CoinClassique(const DocumentModel& doc, const Corner& coin, 
     r.aIn = ModuleDessin::AngleTrigonometrique(c.pj.x, c.pj.y, c.pi.x, c.pi.y);
     r.aOut = ModuleDessin::AngleTrigonometrique(c.pi.x, c.pi.y, c.pk.x, c.pk.y);
     r.triangle = coin.arriving != coin.leaving && doc.ListBoxPointsGraphe.LinkCode(coin.arriving, coin.leaving) != '0';
-    median_detail::LongueursPetitAngle(doc, r);
+    median_detail::LongueursDuCoin(doc, r);
     return r;
+}
+
+// Where the trait of corner `coin` leaves a crossing drawn as the classic
+// median lines draw it (`avant`: its arriving one, `apres`: its leaving one),
+// the classic control there, at the crossing angle, in place of c1 (at p0)
+// or c4 (at p1).
+void ControlesClassiques(const DocumentModel& doc, const Corner& coin, const CoinCalcule& c, const AuDela& avant,
+                         const AuDela& apres, Point2D p0, Point2D p1, Point2D& c1, Point2D& c4) {
+    const bool classiqueA = avant.borne == AuDela::Borne::Classique;
+    const bool classiqueB = apres.borne == AuDela::Borne::Classique;
+    if (!classiqueA && !classiqueB) return;
+    const median_detail::Coin classique = CoinClassique(doc, coin, c);
+    const double a = doc.AngleCroisement;
+    if (classiqueA) c1 = median_detail::PointDeControle(doc, classique, median_detail::Genre::Croisement1, true, p0, a, a);
+    if (classiqueB) c4 = median_detail::PointDeControle(doc, classique, median_detail::Genre::Croisement1, false, p1, a, a);
 }
 
 // The line of a trait as the table holds it once halved: half A from P0 to
@@ -899,6 +921,12 @@ bool PlusPresQue(Point2D q, const LigneEnDeux& l, double d) {
     return false;
 }
 
+// How far from flat a corner of a straight run may be, where the crossings
+// beside it are drawn the classic way (CroisementsClassiques): a border
+// point a few pixels off its line (3 px on a 90 px step turns the border by
+// 4 degrees).
+constexpr double kPresquePlat = 10 * Pi / 180;
+
 // The links of the crossings to draw as the classic median lines draw them.
 // In a thin triangle of a free-hand graph the interpolation rule draws the
 // traits of its narrow corners onto their chords within a band's width of
@@ -909,11 +937,22 @@ bool PlusPresQue(Point2D q, const LigneEnDeux& l, double d) {
 // The classic median lines keep such traits apart: both strands cross at
 // the crossing angle, each leaning towards the corner point it turns round,
 // and the narrow corner's line, bent one way then the other, keeps into its
-// corner on a long control (LongueursPetitAngle). So a crossing is taken
-// where a halved trait, as drawn, ends one of its edges at its middle point
-// inside the band of the other strand there (farther in than half an
-// outline width), and one of the four traits round the crossing is such a
-// narrow corner (the classic lengths bend its line one way then the other).
+// corner on a long control (LongueursPetitAngle). Beside a straight run (a
+// border, the side of a face whose link was taken out, its points up to a
+// few pixels off their line) the rule's chain runs along the run, and both
+// strands cross the link there far flatter than the classic lines, which
+// cross every link at the crossing angle and bulge a flat corner's trait
+// off the run: the traits round the run's point bend towards it, the run's
+// own trait covers it, and with bands wide for the grid step (36 on 90) the
+// bands of the two strands still lie on each other where they change
+// level. So a crossing is taken where a halved trait, as drawn, ends one of
+// its edges at its middle point inside the band of the other strand there
+// (farther in than half an outline width), and one of the four traits round
+// the crossing is such a narrow corner (the classic lengths bend its line
+// one way then the other), or one of them is a corner of such a straight
+// run (within kPresquePlat of flat) and the two strands cross the link
+// flatter than the classic lines (their angles off the link, as drawn, add
+// up to less than twice the crossing angle).
 std::vector<long long> CroisementsClassiques(const DocumentModel& doc, const Chaines& chaines,
                                              const std::vector<CoinCalcule>& calcules,
                                              const std::vector<std::pair<int, int>>& enDeux,
@@ -932,6 +971,26 @@ std::vector<long long> CroisementsClassiques(const DocumentModel& doc, const Cha
             e = !c.ParLaPointe() && CoinClassique(doc, coins.Row(q), c).enS > 0;
         }
         return e > 0;
+    };
+    // Whether corner q's trait is a corner of a straight run.
+    auto presquePlat = [&](int q) {
+        if (q <= 0) return false;
+        const CoinCalcule& c = calcules[static_cast<size_t>(q)];
+        return c.trace && std::fabs(c.angle - Pi) <= kPresquePlat;
+    };
+    // The angle off the link `lien` (CleDuLien) at which corner q's trait,
+    // as drawn, leaves its crossing on that link (a quarter turn where it
+    // has no row, so that no crossing is taken for it).
+    auto ecartAuLien = [&](int q, long long lien) {
+        const int r = q > 0 ? ligneDe[static_cast<size_t>(q)] : 0;
+        if (!r) return DemiPi;
+        const Corner& coin = coins.Row(q);
+        const CoinCalcule& c = calcules[static_cast<size_t>(q)];
+        const bool avant = Chaines::CleDuLien(coin.arriving, coin.corner) == lien;
+        const Point2D p{table(r, avant ? 1 : 5), table(r, avant ? 2 : 6)};
+        const Point2D d = Unitaire(p, {table(r, avant ? 3 : 7), table(r, avant ? 4 : 8)});
+        const Point2D l = avant ? Unitaire(c.pj, c.pi) : Unitaire(c.pi, c.pk);
+        return std::asin(std::min(1.0, std::fabs(d.x * l.y - d.y * l.x)));
     };
     std::vector<long long> liens;
     if (!(dedans > 0)) return liens;
@@ -956,16 +1015,19 @@ std::vector<long long> CroisementsClassiques(const DocumentModel& doc, const Cha
             const auto [memeFace, enFace] = chaines.AutreBrin(q, avant);
             if (!enFace) continue;
             const int v = avant ? coin.acrossArriving : coin.acrossLeaving;
-            if (!enS(q) && !enS(v) && !enS(memeFace) && !enS(enFace)) continue;
+            const long long lien = avant ? Chaines::CleDuLien(coin.arriving, coin.corner)
+                                         : Chaines::CleDuLien(coin.corner, coin.leaving);
+            if (!enS(q) && !enS(v) && !enS(memeFace) && !enS(enFace) &&
+                !((presquePlat(q) || presquePlat(v) || presquePlat(memeFace) || presquePlat(enFace)) &&
+                  ecartAuLien(q, lien) + ecartAuLien(memeFace, lien) < 2 * doc.AngleCroisement))
+                continue;
             bool dansLaBande = false;
             for (int t : {memeFace, enFace}) {
                 const int rt = t > 0 ? ligneDe[static_cast<size_t>(t)] : 0;
                 if (!rt) continue;
                 for (Point2D b : bouts) dansLaBande = dansLaBande || PlusPresQue(b, ligne(rt), dedans);
             }
-            if (dansLaBande)
-                liens.push_back(avant ? Chaines::CleDuLien(coin.arriving, coin.corner)
-                                      : Chaines::CleDuLien(coin.corner, coin.leaving));
+            if (dansLaBande) liens.push_back(lien);
         }
     }
     return liens;
@@ -1144,6 +1206,16 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
                 c4 = ModuleDessin::RotationXY(p1.x, p1.y, c4.x, c4.y, doc.AngleOndulation);
             }
             Point2D c2 = Controle(p1, pm, p0), c3 = Controle(p0, pm, p1);
+            // A pointed corner a quarter turn or more from flat (a loop round
+            // the outside of a grid's corner or of a thin piece's narrow
+            // corner) leaving a crossing drawn the classic way takes their
+            // control there too (its tip is theirs: the same point on its
+            // bisector): with the rule's length at the crossing angle the
+            // loop stayed narrow, and its strand, running back along the
+            // link, lay on the band of the narrow corner's trait inside,
+            // which changed level under it.
+            if (c.pointu && !c.detour && median_detail::PartDeLaPointe(c.angle) >= 1)
+                ControlesClassiques(doc, coin, c, avant, apres, p0, p1, c1, c4);
             // A pointed trait whose strand goes on round its point across a
             // crossing: there the chain folds round the point and the rule
             // leaves the controls of that half short, the line turning
@@ -1178,16 +1250,7 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
             // corner), kept within its half of a triangular face (an obtuse
             // corner's middle then clears the two bands crossing on the
             // triangle's long side).
-            const bool classiqueA = avant.borne == AuDela::Borne::Classique;
-            const bool classiqueB = apres.borne == AuDela::Borne::Classique;
-            if (classiqueA || classiqueB) {
-                const median_detail::Coin classique = CoinClassique(doc, coin, c);
-                const double a = doc.AngleCroisement;
-                if (classiqueA)
-                    c1 = median_detail::PointDeControle(doc, classique, median_detail::Genre::Croisement1, true, p0, a, a);
-                if (classiqueB)
-                    c4 = median_detail::PointDeControle(doc, classique, median_detail::Genre::Croisement1, false, p1, a, a);
-            }
+            ControlesClassiques(doc, coin, c, avant, apres, p0, p1, c1, c4);
             Ecrire(table, r, 3, c1);
             Ecrire(table, r, 7, c4);
         }
@@ -1222,34 +1285,49 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
     // Where a trait of a thin triangle still changes level inside the band
     // crossing it, that crossing is drawn as the classic median lines draw
     // it: the traits through it are drawn again, and every halved trait
-    // whose level change their lines decide is cut again.
-    const std::vector<long long> classiques = CroisementsClassiques(doc, chaines, calcules, enDeux, ligneDe);
-    if (!classiques.empty()) {
-        chaines.CroiserCommeLesClassiques(classiques);
-        const std::unordered_set<long long> liens(classiques.begin(), classiques.end());
-        const double longueurPointe = doc.LongueurPointe;
-        std::vector<char> aCouper(static_cast<size_t>(n) + 1, 0);
-        for (int q = 1; q <= n; ++q) {
-            const int r = ligneDe[static_cast<size_t>(q)];
-            if (!r) continue;
-            const Corner& coin = coins.Row(q);
-            if (!liens.count(Chaines::CleDuLien(coin.arriving, coin.corner)) &&
-                !liens.count(Chaines::CleDuLien(coin.corner, coin.leaving)))
-                continue;
-            tracer(q, r);
-            aCouper[static_cast<size_t>(q)] = 1;
-            for (bool avant : {true, false}) {
-                const auto [memeFace, enFace] = chaines.Croisants(q, avant);
-                aCouper[static_cast<size_t>(memeFace)] = aCouper[static_cast<size_t>(enFace)] = 1;
+    // whose level change their lines decide is cut again. A trait drawn
+    // again can then change level inside the band at its other crossing
+    // (its line now keeps into its corner from the first one): the traits
+    // cut again are looked at again, until no crossing is added. (Each
+    // crossing is added once, and each round looks only at the traits the
+    // round before cut again.)
+    std::vector<std::pair<int, int>> aVoir = enDeux;
+    std::unordered_set<long long> dejaClassiques;
+    const double longueurPointe = doc.LongueurPointe;
+    while (!aVoir.empty()) {
+        std::vector<long long> nouveaux;
+        for (long long l : CroisementsClassiques(doc, chaines, calcules, aVoir, ligneDe))
+            if (dejaClassiques.insert(l).second) nouveaux.push_back(l);
+        aVoir.clear();
+        if (nouveaux.empty()) break;
+        chaines.CroiserCommeLesClassiques(nouveaux);
+        std::vector<int> aCouper;
+        std::unordered_set<int> vus, retraces;
+        auto couper = [&](int q) {
+            if (q > 0 && ligneDe[static_cast<size_t>(q)] && vus.insert(q).second) aCouper.push_back(q);
+        };
+        for (long long l : nouveaux)
+            for (int q : chaines.SurLeLien(l)) {
+                const int r = q > 0 ? ligneDe[static_cast<size_t>(q)] : 0;
+                if (!r || !retraces.insert(q).second) continue;
+                tracer(q, r);
+                couper(q);
+                for (bool avant : {true, false}) {
+                    const auto [memeFace, enFace] = chaines.Croisants(q, avant);
+                    couper(memeFace);
+                    couper(enFace);
+                }
             }
-        }
-        // (The tip length stays the last corner's.)
-        doc.LongueurPointe = longueurPointe;
-        for (auto [q, r] : enDeux) {
-            if (!aCouper[static_cast<size_t>(q)]) continue;
+        std::sort(aCouper.begin(), aCouper.end());
+        for (int q : aCouper) {
             const CoinCalcule& c = calcules[static_cast<size_t>(q)];
+            if (c.ParLaPointe()) continue;
+            const int r = ligneDe[static_cast<size_t>(q)];
             lignes.Halver(doc, q, r, c.codeA, c.codeB);
+            aVoir.push_back({q, r});
         }
     }
+    // (The tip length stays the last corner's.)
+    doc.LongueurPointe = longueurPointe;
     median_detail::NumeroterEtEmettre(doc, false);
 }

@@ -65,7 +65,18 @@
 //     leaning towards the corner point it turns round, a plain trait taking
 //     the classic control there (its length, and kept within its half of a
 //     triangular face); the traits through that crossing are drawn and cut
-//     again.
+//     again, and looked at again (a trait drawn again can change level
+//     inside the band at its other crossing), until no crossing is added;
+//   - beside a straight run (a border, the side of a face whose link was
+//     taken out, its points up to a few pixels off their line), where the
+//     chain runs along the run and both strands cross the link flatter than
+//     the classic lines (their angles off the link adding up to less than
+//     twice `AngleCroisement`), a crossing where a halved trait still
+//     changes level inside the band crossing it (bands wide for the grid
+//     step) is drawn the classic way too;
+//   - at a crossing drawn the classic way, a pointed trait a quarter turn
+//     or more from flat (a loop round the outside of a point) takes the
+//     classic control as well, so that the loop opens as theirs does.
 //
 // The trait rows come in corner-table order (column 22 holds the corner's
 // row); the strands are cut when one colour per loop is chosen or an export

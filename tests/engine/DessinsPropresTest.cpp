@@ -199,6 +199,25 @@ const std::vector<Famille>& Familles() {
         f.push_back(AvecGraphe("grid 5x5 shifted 0.15", Grille(5, 5), "dent176", {}, 0.15, 0));
         f.push_back(AvecGraphe("grid 5x5 of 2 shifted 0.15", Grille(5, 5), "dent176",
                                [](int, int) { return '2'; }, 0, 0.15));
+        // Pieces of rand.vmn drawn alone: each of its 34 triangles, with its
+        // settings (bands 24). Round the outside of such a piece the strands
+        // loop round its points, the loops round its narrow corners' points
+        // coming back along the links beside the inner traits.
+        for (const auto& [a, b, c] : std::vector<std::tuple<int, int, int>>{
+                 {1, 11, 20}, {1, 11, 23}, {1, 15, 22}, {1, 15, 23}, {1, 20, 24}, {1, 22, 24}, {2, 3, 7},
+                 {2, 3, 13}, {2, 4, 6}, {2, 4, 12}, {2, 6, 7}, {2, 12, 14}, {2, 13, 14}, {3, 7, 10},
+                 {3, 9, 10}, {3, 9, 13}, {4, 6, 8}, {4, 8, 22}, {4, 12, 17}, {4, 17, 22}, {5, 18, 22},
+                 {5, 15, 22}, {5, 15, 23}, {6, 7, 21}, {7, 10, 21}, {8, 18, 22}, {9, 13, 16}, {12, 14, 24},
+                 {12, 17, 24}, {13, 14, 19}, {13, 16, 19}, {14, 19, 20}, {14, 20, 24}, {17, 22, 24}})
+            f.push_back({"triangle " + std::to_string(a) + "-" + std::to_string(b) + "-" + std::to_string(c) + " of rand",
+                         [a = a, b = b, c = c](EngineDoc& e, const Methode& m) {
+                             Ouvrir(e, Donnee("rand"), m.nom);
+                             const GraphTable& g = e.doc.ListBoxPointsGraphe;
+                             planes::Graph piece;
+                             for (int p : {a, b, c}) piece.points.emplace_back(g.X(p - 1), g.Y(p - 1));
+                             piece.links = {{1, 2}, {2, 3}, {1, 3}};
+                             RemplacerGraphe(e, piece, '1');
+                         }});
         return f;
     }();
     return familles;
@@ -281,18 +300,14 @@ using V = Verification;
 //     px along them) have no room for the nib's 36 px level change;
 //   - bands 30 and 36 on the free-hand graphs (links of 100 to 250 px,
 //     corners down to 22 degrees): faces too thin for the bands, which lie
-//     on each other and change level inside each other.
+//     on each other and change level inside each other;
+//   - rand's thin triangles drawn alone (corners of 22 to 34 degrees): the
+//     loops round the outside of their narrow corners' points come back
+//     along the links onto the bands of the traits inside (Encapsulation,
+//     Alhambra, Voronoï).
 const DefautConnu kDefautsConnus[] = {
-    {"dead, bands 36", "Interpolation", V::Dessous},
-    {"dead, bands 36", "Interpolation", V::Chevauchement},
-    {"dent176, bands 36", "Interpolation", V::Dessous},
-    {"dent176, bands 36", "Interpolation", V::Chevauchement},
-    {"dent205, bands 36", "Interpolation", V::Dessous},
-    {"dent205, bands 36", "Interpolation", V::Chevauchement},
     {"diag, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
-    {"rand, bands 18", "Interpolation", V::Dessous},
-    {"rand, bands 18", "Interpolation", V::Chevauchement},
     {"rand, bands 30", "Encapsulation", V::Largeur},
     {"rand, bands 30", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"rand, bands 30", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
@@ -300,7 +315,7 @@ const DefautConnu kDefautsConnus[] = {
     {"rand, bands 36", "arrondi celtique Encapsulation Voronoï", V::Recoupement},
     {"rand, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"rand, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
-    {"walls, bands 36", "plume Interpolation", V::Dessous},
+    {"walls, bands 36", "plume", V::Dessous},
     {"walls, bands 36", "plume Interpolation", V::Chevauchement},
     {"free-hand 1, bands 30", "arrondi celtique zellige Encapsulation Interpolation", V::Dessous},
     {"free-hand 1, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
@@ -310,6 +325,18 @@ const DefautConnu kDefautsConnus[] = {
     {"free-hand 2, bands 36", "Interpolation Voronoï", V::Largeur},
     {"free-hand 2, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"free-hand 2, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
+    {"triangle 1-15-22 of rand", "Encapsulation", V::Dessous},
+    {"triangle 1-15-22 of rand", "Encapsulation", V::Chevauchement},
+    {"triangle 2-4-6 of rand", "Encapsulation", V::Dessous},
+    {"triangle 2-4-6 of rand", "Encapsulation", V::Chevauchement},
+    {"triangle 4-12-17 of rand", "Encapsulation", V::Dessous},
+    {"triangle 4-12-17 of rand", "Encapsulation", V::Chevauchement},
+    {"triangle 4-17-22 of rand", "Encapsulation", V::Dessous},
+    {"triangle 4-17-22 of rand", "Encapsulation Alhambra Voronoï", V::Chevauchement},
+    {"triangle 5-15-22 of rand", "Encapsulation", V::Dessous},
+    {"triangle 5-15-22 of rand", "Encapsulation", V::Chevauchement},
+    {"triangle 12-17-24 of rand", "Encapsulation Alhambra Voronoï", V::Dessous},
+    {"triangle 12-17-24 of rand", "Encapsulation Alhambra Voronoï", V::Chevauchement},
 };
 
 bool Connu(const std::string& famille, const char* methode, Verification v) {

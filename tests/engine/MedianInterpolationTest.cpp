@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <string>
@@ -1157,6 +1158,91 @@ dessins_propres::Dessin MainLevee(EngineDoc& e, const planes::Graph& g, double l
     return dessins_propres::Construire(e.doc, dessins_propres::MethodeNommee("Interpolation"));
 }
 
+// Whether an under fault is one of the crossing c (its text names the crossing).
+bool AuCroisement(const dessins_propres::Defaut& f, Pt c) {
+    const size_t ou = f.texte.find("at the crossing (");
+    double x = 0, y = 0;
+    return ou != std::string::npos && std::sscanf(f.texte.c_str() + ou, "at the crossing (%lf, %lf)", &x, &y) == 2 &&
+           median_test::Dist({x, y}, c) < 1e-6;
+}
+
+// At the crossing in the middle of the link a-b of drawing d (trait table t):
+// no trait changes level there inside the other band, and, where it is drawn
+// as the classic lines draw it (`classique`), the four traits leave it at the
+// documents' crossing angle, 45 degrees from the link, each leaning towards
+// the corner point it turns round (`point`(n): point n); elsewhere not at 45
+// degrees. Either way each has the opposite direction among the others: the
+// two strands go on without a kink.
+void ExpectCroisement(const dessins_propres::Dessin& d, const DoubleArray2D& t, Pt a, Pt b, bool classique,
+                      const std::function<Pt(int)>& point) {
+    const Pt croisement{(a.x + b.x) / 2, (a.y + b.y) / 2};
+    for (const dessins_propres::Defaut& f : dessins_propres::VerifierDessous(d))
+        if (AuCroisement(f, croisement)) ADD_FAILURE() << f.texte;
+    const double l = median_test::Dist(a, b);
+    const Pt lien{(b.x - a.x) / l, (b.y - a.y) / l};
+    const std::vector<Pt> directions = DirectionsAuCroisement(t, croisement);
+    ASSERT_EQ(directions.size(), 4u);
+    for (const Pt& dir : directions) {
+        const double angle = std::asin(std::min(1.0, std::fabs(dir.x * lien.y - dir.y * lien.x))) * 180 / kPi;
+        if (classique) EXPECT_NEAR(angle, 45, 1e-6);
+        else EXPECT_GT(std::fabs(angle - 45), 1);
+        EXPECT_TRUE(AUneOpposee(directions, dir));
+    }
+    if (!classique) return;
+    for (int r = 1; r <= t.Ubound1(); ++r)
+        for (int bout : {1, 5}) {
+            const Pt p = At(t, r, bout);
+            if (median_test::Dist(p, croisement) > 1e-9) continue;
+            const Pt ctl = At(t, r, bout + 2), coin = point(static_cast<int>(t(r, Trait::kPointCoin)));
+            EXPECT_GT((ctl.x - p.x) * (coin.x - p.x) + (ctl.y - p.y) * (coin.y - p.y), 0) << "row " << r;
+        }
+}
+
+// Beside a straight run (a grid's border) the rule's chain runs along the
+// run: on a grid of 90 the strands cross the border links at 18.4 and 30
+// degrees, a band covers the border point and the two round it on the inner
+// side bend towards it. With bands of 36 the bands of the two strands still
+// lay on each other where they change level, at every border crossing (the
+// under check found the inner trait's edge ending inside the band of the
+// border's strand), and the border strand ran into the traits round the
+// point. Such a crossing is drawn as the classic median lines draw it now:
+// both strands at the crossing angle, without a kink; also where the border
+// point is 3 px off its line (corners of 178 and 184 degrees), as on
+// dent176.vmn. With bands of 30 the grid keeps the rule.
+TEST(InterpolationPasse, BesideAStraightRunWideBandsCrossAsTheClassicLinesDo) {
+    struct Cas {
+        const char* nom;
+        int colonnes;
+        double decalage;  // the top point 3 moved up by this
+        double largeur;
+        int a, b;  // the link of the crossing looked at, at its middle
+        bool classique;
+    };
+    const Cas cas[] = {
+        {"grid 3x3, bands 36, the crossing between a corner and a border point", 3, 0, 36, 1, 2, true},
+        {"grid 3x5, bands 36, the crossing between two border points", 5, 0, 36, 2, 3, true},
+        {"grid 3x5, its top point 3 out, bands 36", 5, 3, 36, 2, 3, true},
+        {"grid 3x3, bands 30: the rule", 3, 0, 30, 1, 2, false},
+        {"grid 3x5, bands 30: the rule", 5, 0, 30, 2, 3, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        std::mt19937 rng(1);
+        planes::Graph g = planes::Grid(3, c.colonnes, 90, rng, 1.0, 80, 80);
+        g.points[2].second -= c.decalage;
+        EngineDoc e;
+        ASSERT_TRUE(dessins_propres::Ouvrir(e, std::string(VM_DONNEES_ENGINE) + "/dent176.vmn", "Interpolation"));
+        dessins_propres::RemplacerGraphe(e, g, '1');
+        e.doc.LargeurBande = c.largeur;
+        const dessins_propres::Dessin d =
+            dessins_propres::Construire(e.doc, dessins_propres::MethodeNommee("Interpolation"));
+        const DoubleArray2D& t = e.doc.ArrayStringBandelettes;
+        methodes_test::ExpectTraitsFinis(t);
+        auto point = [&](int n) { return Pt{g.points[static_cast<size_t>(n - 1)].first, g.points[static_cast<size_t>(n - 1)].second}; };
+        ExpectCroisement(d, t, point(c.a), point(c.b), c.classique, point);
+    }
+}
+
 // In a thin triangle of a free-hand graph (faces of rand.vmn and of the
 // drawing check's first free-hand graph, a little over two bands tall at
 // their narrow corners) the rule drew the traits of the narrow corners onto
@@ -1166,10 +1252,19 @@ dessins_propres::Dessin MainLevee(EngineDoc& e, const planes::Graph& g, double l
 // a crossing is drawn as the classic median lines draw it now: both strands
 // cross the link at the crossing angle, each leaning towards the corner
 // point it turns round, without a kink, and no trait changes level there
-// inside the other band. (Drawn alone, the triangle's outer strands, whose
-// traits turn round its points, still reach into the inner traits' bands at
-// the crossing on its side 17-24: only the crossing named is looked at.)
-// With bands of 16 the same triangle is wide enough: the rule stays.
+// inside the other band. Drawn alone, such a triangle has its strands loop
+// round the outside of its points: at a crossing of the long side the loop
+// round a narrow corner's point, a pointed trait, left at the crossing
+// angle with the rule's length, stayed narrow and ran back along the link
+// on the narrow corner's trait inside, which changed level under it
+// (triangle 4-17-22, under its long side's crossing); it takes the classic
+// control there as well now. With bands of 16 the same triangle is wide
+// enough: the rule stays. With
+// bands of 18, narrower than rand's own, the rule's traits cleared each other
+// at the crossing on the side 12-24 and only the one on the long side 17-24
+// was drawn the classic way; the narrow corner's trait, keeping into its
+// corner from there, then changed level inside the band crossing it at the
+// side 12-24: that crossing is drawn the classic way too.
 TEST(InterpolationMainLevee, InAThinTriangleNoTraitChangesLevelInsideTheBandCrossingIt) {
     struct Cas {
         const char* nom;
@@ -1189,7 +1284,12 @@ TEST(InterpolationMainLevee, InAThinTriangleNoTraitChangesLevelInsideTheBandCros
          {{{644.7, 117.6}, {454.5, 425.4}, {433.5, 125.9}, {781.7, 162.7}, {618.3, 323.4}, {553.7, 211.1}},
           {{1, 3}, {1, 4}, {1, 5}, {1, 6}, {2, 5}, {2, 6}, {3, 6}, {4, 5}, {5, 6}}},
          1, 6, 24, true},
+        {"rand's triangle 4-17-22 alone, its long side", {{{495, 182}, {409, 259}, {272, 214}}, {{1, 2}, {1, 3}, {2, 3}}},
+         1, 3, 24, true},
         {"rand's triangle with bands of 16: the rule", triangle, 1, 2, 16, false},
+        {"rand's points 12, 14, 17, 22, 24 with bands of 18",
+         {{{448, 371}, {409, 259}, {380, 466}, {563, 478}, {272, 214}}, {{1, 2}, {1, 3}, {1, 4}, {2, 3}, {2, 5}, {3, 4}, {3, 5}}},
+         1, 3, 18, true},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -1198,29 +1298,7 @@ TEST(InterpolationMainLevee, InAThinTriangleNoTraitChangesLevelInsideTheBandCros
         const DoubleArray2D& t = e.doc.ArrayStringBandelettes;
         methodes_test::ExpectTraitsFinis(t);
         auto point = [&](int n) { return Pt{c.g.points[static_cast<size_t>(n - 1)].first, c.g.points[static_cast<size_t>(n - 1)].second}; };
-        const Pt a = point(c.a), b = point(c.b);
-        const Pt croisement{(a.x + b.x) / 2, (a.y + b.y) / 2};
-        for (const dessins_propres::Defaut& f : dessins_propres::VerifierDessous(d))
-            if (median_test::Dist({f.ou.x, f.ou.y}, croisement) < 1e-6) ADD_FAILURE() << f.texte;
-        const double l = median_test::Dist(a, b);
-        const Pt lien{(b.x - a.x) / l, (b.y - a.y) / l};
-        const std::vector<Pt> directions = DirectionsAuCroisement(t, croisement);
-        ASSERT_EQ(directions.size(), 4u);
-        for (const Pt& dir : directions) {
-            const double angle = std::asin(std::min(1.0, std::fabs(dir.x * lien.y - dir.y * lien.x))) * 180 / kPi;
-            if (c.classique) EXPECT_NEAR(angle, 45, 1e-6);
-            else EXPECT_GT(std::fabs(angle - 45), 1);
-            EXPECT_TRUE(AUneOpposee(directions, dir));
-        }
-        if (!c.classique) continue;
-        // Each trait leaves the crossing towards the corner point it turns round.
-        for (int r = 1; r <= t.Ubound1(); ++r)
-            for (int bout : {1, 5}) {
-                const Pt p = At(t, r, bout);
-                if (median_test::Dist(p, croisement) > 1e-9) continue;
-                const Pt ctl = At(t, r, bout + 2), coin = point(static_cast<int>(t(r, Trait::kPointCoin)));
-                EXPECT_GT((ctl.x - p.x) * (coin.x - p.x) + (ctl.y - p.y) * (coin.y - p.y), 0) << "row " << r;
-            }
+        ExpectCroisement(d, t, point(c.a), point(c.b), c.classique, point);
     }
 }
 
