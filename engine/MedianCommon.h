@@ -273,6 +273,9 @@ struct ReglagesDeCoupe {
 // may end apart, see LignesDesTraits).
 struct CoupeDuTrait {
     double milieu = 0.5, bord1 = 0.5, bord2 = 0.5;
+    // How far the cross-section at the cut reaches into the crossing bands
+    // (the outlines' width counted): 0 or less where it is clear of them.
+    double profondeur = 0;
 };
 
 class LignesDesTraits {
@@ -292,11 +295,30 @@ public:
     CoupeDuTrait Coupe(const DocumentModel& doc, int q, int r, char codeA, char codeB) const;
     // Halves trait row r there (a trait recorded through its tip is left as
     // it is). The row's P0, C1, C4 and P1 and the waving are as Enregistrer
-    // found them: its recorded cubic is the one cut. A pen nib trait whose
-    // edges end apart gets the three parameters in columns 23 to 25.
+    // found them: its recorded cubic is the one cut, but where no cut of it
+    // is clear of the crossing bands (in the classic and encapsulation
+    // methods) the cubic is first reshaped by ReprendrePourLaCoupe. A pen nib
+    // trait whose edges end apart gets the three parameters in columns 23 to 25.
     void Halver(DocumentModel& doc, int q, int r, char codeA, char codeB) const;
 
 private:
+    // Where corner row q's cubic c is cut, against the lines of its neighbours.
+    CoupeDuTrait CoupeDe(const DocumentModel& doc, int q, const ModuleExportIllustrator::Cubic& c, char codeA, char codeB) const;
+    // A trait of a thin face lies so near the trait across the face that
+    // no cross-section of its band is clear of the bands crossing it at both
+    // ends (free-hand graphs at wide bands: 3 to 5 px into them). Its two
+    // controls are then lengthened or shortened along their own directions
+    // (each by 2^(n/10), n from -10 to 10), which moves its middle across the
+    // face without changing how it crosses the links. Of the pairs whose cut
+    // reaches no deeper than `assez` into the crossing bands, as long as the
+    // line bends no tighter than half a band (or than it did), the nearest
+    // to the trait as it was is taken (the least |n1| + |n2|, then the least
+    // deep). Returns whether there is one, and then sets c and coupe. (A
+    // pair that only lessens the depth is not taken: moved that far, the
+    // trait runs towards the traits of the faces beside it.)
+    bool ReprendrePourLaCoupe(const DocumentModel& doc, int q, char codeA, char codeB, double assez,
+                              ModuleExportIllustrator::Cubic& c, CoupeDuTrait& coupe) const;
+
     // The line of the trait of the corner at point p arriving from `depuis`
     // (or, with depuis 0, leaving to `vers`); none without a trait.
     const LigneDuTrait* LigneDuCoin(const DocumentModel& doc, int p, int depuis, int vers) const;
@@ -309,6 +331,7 @@ private:
     };
     std::vector<Sommets> sommets_;
     ReglagesDeCoupe reglages_;
+    bool reprendre_ = false;  // a trait with no clear cut is reshaped (see ReprendrePourLaCoupe)
 };
 
 // ---- Traits that keep clear of each other

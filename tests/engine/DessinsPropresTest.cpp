@@ -317,10 +317,10 @@ const DefautConnu kDefautsConnus[] = {
     {"rand, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
     {"walls, bands 36", "plume", V::Dessous},
     {"walls, bands 36", "plume Interpolation", V::Chevauchement},
-    {"free-hand 1, bands 30", "arrondi celtique zellige Encapsulation Interpolation", V::Dessous},
+    {"free-hand 1, bands 30", "Interpolation", V::Dessous},
     {"free-hand 1, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"free-hand 1, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
-    {"free-hand 2, bands 30", "arrondi celtique zellige Encapsulation Alhambra Voronoï", V::Dessous},
+    {"free-hand 2, bands 30", "zellige Alhambra Voronoï", V::Dessous},
     {"free-hand 2, bands 30", "arrondi celtique zellige Encapsulation Alhambra Voronoï", V::Chevauchement},
     {"free-hand 2, bands 36", "Interpolation Voronoï", V::Largeur},
     {"free-hand 2, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
@@ -543,6 +543,44 @@ TEST(DessinsPropres, TheTwoTraitsRoundAPointOfDegreeTwoChangeLevelOutsideEachOth
             EngineDoc e;
             f.ouvrir(e, MethodeNommee(methode));
             e.doc.LargeurBande = c.largeur;
+            const std::vector<Defaut> defauts = VerifierDessous(Construire(e.doc, MethodeNommee(methode)));
+            EXPECT_TRUE(defauts.empty()) << Liste(defauts);
+        }
+    }
+}
+
+// Thin triangles of the free-hand graphs drawn alone with bands 30, each
+// with a narrow corner whose trait ran beside the trait across the face, a
+// band and less away from it (on free-hand 1, traits 26 and 92 of the
+// triangle 7-18-22, 29 px apart): no cross-section of it was clear of the
+// bands crossing it, its level change lying 3 to 5 px inside the band on top.
+// The circle inside the median chords of each is 17 to 19 px round, over
+// half a band: the traits whose level change lies that deep are reshaped,
+// their controls lengthened or shortened along their own directions.
+TEST(DessinsPropres, ANarrowCornerOfAThinTriangleChangesLevelClearOfTheBandsAcrossIt) {
+    const struct {
+        const char* quoi;
+        planes::Graph graphe;
+        std::array<int, 3> points;
+        const char* methodes;
+    } cas[] = {
+        {"free-hand 1, triangle 7-18-22", MainLevee(22, 700, 110, 25, 11), {7, 18, 22}, "arrondi celtique zellige"},
+        {"free-hand 1, triangle 10-15-19", MainLevee(22, 700, 110, 25, 11), {10, 15, 19}, "arrondi celtique zellige"},
+        // (Zellige still draws one level change of it inside a crossing band.)
+        {"free-hand 2, triangle 10-11-27", MainLevee(30, 800, 100, 30, 29), {10, 11, 27}, "arrondi celtique"},
+    };
+    for (const auto& c : cas) {
+        planes::Graph g;
+        for (int p : c.points) g.points.push_back(c.graphe.points[static_cast<size_t>(p - 1)]);
+        g.links = {{1, 2}, {2, 3}, {3, 1}};
+        const Famille f = AvecGraphe(c.quoi, g, "rand");
+        // (Encapsulation draws a triangle alone with outlines of its own
+        // round the outside: its faces in the graphs are in the check.)
+        for (const std::string& methode : Mots(c.methodes)) {
+            SCOPED_TRACE(std::string(c.quoi) + ", " + methode);
+            EngineDoc e;
+            f.ouvrir(e, MethodeNommee(methode));
+            e.doc.LargeurBande = 30;
             const std::vector<Defaut> defauts = VerifierDessous(Construire(e.doc, MethodeNommee(methode)));
             EXPECT_TRUE(defauts.empty()) << Liste(defauts);
         }
