@@ -239,6 +239,7 @@ void B_2_CalculTraitsMediansArray1(DocumentModel& doc) {
 
         Coin c = PreparerCoin(doc, r, coin.angle, pj, pi, pk);
         c.triangle = j != k && graphe.LinkCode(j, k) != '0';
+        c.degreDeux = j != k && graphe.Links(i).size() == 2;
         longueurPointe = (((c.d1 + c.d2) / 2) / 2) * doc.CoeffLongueurPointeCoin;
         longueurTangente = (c.d1 * 0.3) * doc.CoeffPointes;
         double t4 = 0, t5 = 0, t6 = 0;
@@ -248,6 +249,8 @@ void B_2_CalculTraitsMediansArray1(DocumentModel& doc) {
         Point2D c1 = PointDeControle(doc, c, genreA, true, p0, t4, t5);
         Point2D c4 = PointDeControle(doc, c, genreB, false, p1, t4, t6);
         BornerLesControlesDeMur(doc, c, genreA, genreB, p0, c1, c4, p1);
+        const bool pointe = c.angle > doc.AngleLimiteCoin;
+        if (!pointe) EcarterDuPointDeDegreDeux(doc, c, genreA, genreB, p0, c1, c4, p1);
         if (!droit)
             RapprocherLesControlesDecales(doc, c, GenrePoint(tache.codeA, true) == Genre::Croisement1,
                                           GenrePoint(tache.codeB, false) == Genre::Croisement1, genreA, genreB, p0, c1,
@@ -256,7 +259,6 @@ void B_2_CalculTraitsMediansArray1(DocumentModel& doc) {
         table(r, 4) = c1.y;
         table(r, 7) = c4.x;
         table(r, 8) = c4.y;
-        const bool pointe = c.angle > doc.AngleLimiteCoin;
         if (pointe) {
             PointeClassique(doc, r, c, longueurPointe, longueurTangente);
             FondreLaPointe(doc, r, c, genreA, genreB, p0, p1, t4, t5, t6);

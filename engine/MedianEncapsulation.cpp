@@ -237,6 +237,7 @@ void B_2_CalculTraitsMedianEncapsulationArray(DocumentModel& doc) {
 
         Coin c = PreparerCoin(doc, t, coin.angle, pj, pi, pk);
         c.triangle = j != k && graphe.LinkCode(j, k) != '0';
+        c.degreDeux = j != k && graphe.Links(i).size() == 2;
         double t4 = 0, t5 = 0, t6 = 0;
         if (doc.ListeParametresCourbeBooleanWindow[1]) AnglesTangents(doc, r, t4, t5, t6);
         const Genre genreA = GenreDeControle(doc, a, GenreControle(a));
@@ -244,6 +245,7 @@ void B_2_CalculTraitsMedianEncapsulationArray(DocumentModel& doc) {
         Point2D k1 = PointDeControle(doc, c, genreA, true, p0, t4, t5);
         Point2D k4 = PointDeControle(doc, c, genreB, false, p1, t4, t6);
         BornerLesControlesDeMur(doc, c, genreA, genreB, p0, k1, k4, p1);
+        if (!(c.angle > doc.AngleLimiteCoin)) EcarterDuPointDeDegreDeux(doc, c, genreA, genreB, p0, k1, k4, p1);
         table(t, 3) = k1.x;
         table(t, 4) = k1.y;
         table(t, 7) = k4.x;

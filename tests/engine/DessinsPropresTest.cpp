@@ -290,8 +290,9 @@ using V = Verification;
 // Mend, then take the case out: a listed case that passes fails the test.
 // What they are, besides Interpolation's own:
 //   - bands 36 on the documents' 90 px step: the traits at diag's 45-degree
-//     corners and at dead's border corners have no level change clear of
-//     the bands crossing them; in the pen nib, at walls' corners between two
+//     corners have no level change clear of the bands crossing them (the
+//     circle inside the three median lines of its triangles is 16.1 px
+//     round, under half a band); in the pen nib, at walls' corners between two
 //     walls "3" whose wall points (half a band from the corner point) lie on
 //     one line along the nib, 25 px apart, the nib's segments there, 36
 //     long, lie on each other, and walls' border traits that run along the
@@ -301,7 +302,6 @@ using V = Verification;
 //     corners down to 22 degrees): faces too thin for the bands, which lie
 //     on each other and change level inside each other.
 const DefautConnu kDefautsConnus[] = {
-    {"dead, bands 36", "arrondi celtique zellige Encapsulation", V::Dessous},
     {"diag, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
     {"rand, bands 30", "Encapsulation", V::Largeur},
@@ -313,10 +313,10 @@ const DefautConnu kDefautsConnus[] = {
     {"rand, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
     {"walls, bands 36", "plume", V::Dessous},
     {"walls, bands 36", "plume Interpolation", V::Chevauchement},
-    {"free-hand 1, bands 30", "arrondi celtique zellige Encapsulation Interpolation", V::Dessous},
+    {"free-hand 1, bands 30", "Interpolation", V::Dessous},
     {"free-hand 1, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"free-hand 1, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
-    {"free-hand 2, bands 30", "arrondi celtique zellige Encapsulation Alhambra Voronoï", V::Dessous},
+    {"free-hand 2, bands 30", "zellige Alhambra Voronoï", V::Dessous},
     {"free-hand 2, bands 30", "arrondi celtique zellige Encapsulation Alhambra Voronoï", V::Chevauchement},
     {"free-hand 2, bands 36", "Interpolation Voronoï", V::Largeur},
     {"free-hand 2, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
@@ -510,6 +510,73 @@ TEST(DessinsPropres, ATurnBetweenTwoWallsHalfABandFromItsPointStaysRound) {
         for (Verification v : {V::Largeur, V::Mediane, V::Chevauchement}) {
             SCOPED_TRACE(std::string(methode) + ", " + NomVerification(v));
             const std::vector<Defaut> defauts = Verifier(d, v);
+            EXPECT_TRUE(defauts.empty()) << Liste(defauts);
+        }
+    }
+}
+
+// A point of degree 2 on the border of a 3 x 3 grid on a 90 step (its link
+// into the grid taken out), moved `dehors` out: its two traits both run from
+// the crossing of one of its links to that of the other, in a lens about it,
+// and each changes level at its middle. At a flat point with bands 36 their
+// lines lay 34.4 px apart there, nearer than a band, and each level change
+// lay inside the other band (dead at bands 36, its point 2). Their controls
+// are lengthened until the two middles lie a band and an outline apart.
+TEST(DessinsPropres, TheTwoTraitsRoundAPointOfDegreeTwoChangeLevelOutsideEachOthersBand) {
+    const struct {
+        double dehors;
+        double largeur;
+    } cas[] = {{0, 36}, {2, 36}, {-2, 36}, {6, 40}, {-6, 40}};
+    for (const auto& c : cas) {
+        std::mt19937 rng(1);
+        planes::Graph g = planes::Grid(3, 3, 90, rng, 1.0, 80, 80);
+        std::erase(g.links, std::pair<int, int>{2, 5});
+        g.points[1].second -= c.dehors;
+        const Famille f = AvecGraphe("point of degree 2", g, "dead");
+        for (const char* methode : {"arrondi", "celtique", "zellige", "Encapsulation"}) {
+            SCOPED_TRACE(std::string(methode) + ", " + fw::Str(c.dehors) + " out, bands " + fw::Str(c.largeur));
+            EngineDoc e;
+            f.ouvrir(e, MethodeNommee(methode));
+            e.doc.LargeurBande = c.largeur;
+            const std::vector<Defaut> defauts = VerifierDessous(Construire(e.doc, MethodeNommee(methode)));
+            EXPECT_TRUE(defauts.empty()) << Liste(defauts);
+        }
+    }
+}
+
+// Thin triangles of the free-hand graphs drawn alone with bands 30, each
+// with a narrow corner whose trait ran beside the trait across the face, a
+// band and less away from it (on free-hand 1, traits 26 and 92 of the
+// triangle 7-18-22, 29 px apart): no cross-section of it was clear of the
+// bands crossing it, its level change lying 3 to 5 px inside the band on top.
+// The circle inside the median chords of each is 17 to 19 px round, over
+// half a band: the traits whose level change lies that deep are reshaped,
+// their controls lengthened or shortened along their own directions.
+TEST(DessinsPropres, ANarrowCornerOfAThinTriangleChangesLevelClearOfTheBandsAcrossIt) {
+    const struct {
+        const char* quoi;
+        planes::Graph graphe;
+        std::array<int, 3> points;
+        const char* methodes;
+    } cas[] = {
+        {"free-hand 1, triangle 7-18-22", MainLevee(22, 700, 110, 25, 11), {7, 18, 22}, "arrondi celtique zellige"},
+        {"free-hand 1, triangle 10-15-19", MainLevee(22, 700, 110, 25, 11), {10, 15, 19}, "arrondi celtique zellige"},
+        // (Zellige still draws one level change of it inside a crossing band.)
+        {"free-hand 2, triangle 10-11-27", MainLevee(30, 800, 100, 30, 29), {10, 11, 27}, "arrondi celtique"},
+    };
+    for (const auto& c : cas) {
+        planes::Graph g;
+        for (int p : c.points) g.points.push_back(c.graphe.points[static_cast<size_t>(p - 1)]);
+        g.links = {{1, 2}, {2, 3}, {3, 1}};
+        const Famille f = AvecGraphe(c.quoi, g, "rand");
+        // (Encapsulation draws a triangle alone with outlines of its own
+        // round the outside: its faces in the graphs are in the check.)
+        for (const std::string& methode : Mots(c.methodes)) {
+            SCOPED_TRACE(std::string(c.quoi) + ", " + methode);
+            EngineDoc e;
+            f.ouvrir(e, MethodeNommee(methode));
+            e.doc.LargeurBande = 30;
+            const std::vector<Defaut> defauts = VerifierDessous(Construire(e.doc, MethodeNommee(methode)));
             EXPECT_TRUE(defauts.empty()) << Liste(defauts);
         }
     }
