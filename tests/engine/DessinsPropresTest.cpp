@@ -300,11 +300,7 @@ using V = Verification;
 //     px along them) have no room for the nib's 36 px level change;
 //   - bands 30 and 36 on the free-hand graphs (links of 100 to 250 px,
 //     corners down to 22 degrees): faces too thin for the bands, which lie
-//     on each other and change level inside each other;
-//   - rand's thin triangles drawn alone (corners of 22 to 34 degrees): the
-//     loops round the outside of their narrow corners' points come back
-//     along the links onto the bands of the traits inside (Encapsulation,
-//     Alhambra, Voronoï).
+//     on each other and change level inside each other.
 const DefautConnu kDefautsConnus[] = {
     {"diag, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
@@ -325,18 +321,6 @@ const DefautConnu kDefautsConnus[] = {
     {"free-hand 2, bands 36", "Interpolation Voronoï", V::Largeur},
     {"free-hand 2, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"free-hand 2, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
-    {"triangle 1-15-22 of rand", "Encapsulation", V::Dessous},
-    {"triangle 1-15-22 of rand", "Encapsulation", V::Chevauchement},
-    {"triangle 2-4-6 of rand", "Encapsulation", V::Dessous},
-    {"triangle 2-4-6 of rand", "Encapsulation", V::Chevauchement},
-    {"triangle 4-12-17 of rand", "Encapsulation", V::Dessous},
-    {"triangle 4-12-17 of rand", "Encapsulation", V::Chevauchement},
-    {"triangle 4-17-22 of rand", "Encapsulation", V::Dessous},
-    {"triangle 4-17-22 of rand", "Encapsulation Alhambra Voronoï", V::Chevauchement},
-    {"triangle 5-15-22 of rand", "Encapsulation", V::Dessous},
-    {"triangle 5-15-22 of rand", "Encapsulation", V::Chevauchement},
-    {"triangle 12-17-24 of rand", "Encapsulation Alhambra Voronoï", V::Dessous},
-    {"triangle 12-17-24 of rand", "Encapsulation Alhambra Voronoï", V::Chevauchement},
 };
 
 bool Connu(const std::string& famille, const char* methode, Verification v) {
@@ -441,12 +425,23 @@ planes::Graph TriangleMince() {
     return g;
 }
 
-// The thin triangle drawn with bands `largeur` in method m, and the overlap
-// faults where the obtuse corner's trait inside it (the strands outside go
-// round its corners in loops of their own) or a band it runs into is named.
-std::vector<Defaut> ChevauchementsDeLObtus(double largeur, const Methode& m) {
+// Another thin triangle of rand (corners of 120, 34 and 26 degrees, its
+// long side 225 px).
+planes::Graph TriangleMinceLong() {
+    planes::Graph g;
+    g.points = {{495, 182}, {409, 259}, {272, 214}};
+    g.links = {{1, 2}, {2, 3}, {3, 1}};
+    return g;
+}
+
+// The thin triangle (or another, `triangle`) drawn with bands `largeur` in
+// method m, and the overlap faults where the obtuse corner's trait inside
+// it (the strands outside go round its corners in loops of their own) or a
+// band it runs into is named.
+std::vector<Defaut> ChevauchementsDeLObtus(double largeur, const Methode& m,
+                                           const planes::Graph& triangle = TriangleMince()) {
     EngineDoc e;
-    AvecGraphe("thin triangle", TriangleMince(), "rand").ouvrir(e, m);
+    AvecGraphe("thin triangle", triangle, "rand").ouvrir(e, m);
     e.doc.LargeurBande = largeur;
     const Dessin d = Construire(e.doc, m);
     int obtus = 0;
@@ -656,6 +651,48 @@ TEST(DessinsPropres, TheObtuseCornerOfAThinTriangleKeepsOffTheCrossingAcrossItsF
             const std::vector<Defaut> defauts = ChevauchementsDeLObtus(largeur, MethodeNommee(methode));
             EXPECT_TRUE(defauts.empty()) << Liste(defauts);
         }
+}
+
+// The star methods' tip of a thin triangle's obtuse corner, where the rays
+// meet 18 px from the crossing on the long side, laid its band on the four
+// there (the narrow corners' traits and the loops round the outside of their
+// points), none of which it crosses. Every trait of a triangle has a link
+// in common with the others, and no such trait was ever drawn smaller.
+TEST(DessinsPropres, TheStarTipOfAThinTrianglesObtuseCornerKeepsOffTheCrossingOnTheLongSide) {
+    const struct {
+        const char* quoi;
+        planes::Graph triangle;
+    } triangles[] = {{"125, 28, 27 degrees", TriangleMince()}, {"120, 34, 26 degrees", TriangleMinceLong()}};
+    for (const auto& t : triangles)
+        for (const char* methode : {"Alhambra", "Voronoï"}) {
+            SCOPED_TRACE(std::string(t.quoi) + ", " + methode);
+            const std::vector<Defaut> defauts = ChevauchementsDeLObtus(24, MethodeNommee(methode), t.triangle);
+            EXPECT_TRUE(defauts.empty()) << Liste(defauts);
+        }
+}
+
+// Encapsulation held the frame tips of the loops round the outside of a
+// thin triangle's narrow points (326 to 338 degrees) within two frame
+// distances of the point, some 15 px off the links: the loops' sides ran
+// along the links onto the bands of the narrow corners' traits inside, which
+// keep into their corners up to the links (and changed level inside the
+// loops' bands).
+TEST(DessinsPropres, TheLoopsRoundAThinTrianglesNarrowPointsKeepOffTheTraitsInside) {
+    const struct {
+        const char* quoi;
+        planes::Graph triangle;
+    } triangles[] = {{"125, 28, 27 degrees", TriangleMince()}, {"120, 34, 26 degrees", TriangleMinceLong()}};
+    const Methode& m = MethodeNommee("Encapsulation");
+    for (const auto& t : triangles) {
+        SCOPED_TRACE(t.quoi);
+        EngineDoc e;
+        AvecGraphe("thin triangle", t.triangle, "rand").ouvrir(e, m);
+        const Dessin d = Construire(e.doc, m);
+        for (Verification v : {V::Chevauchement, V::Dessous}) {
+            const std::vector<Defaut> defauts = Verifier(d, v);
+            EXPECT_TRUE(defauts.empty()) << NomVerification(v) << ":" << Liste(defauts);
+        }
+    }
 }
 
 // Zellige draws the halves' control polygons: in the thin triangle the half
