@@ -209,8 +209,9 @@ constexpr std::array<int, 18> kColonnesCalculees = {1, 2, 3, 4, 5, 6, 7, 8, 9, 1
 constexpr uint32_t kAucune = 0xFFFFFFFFu;
 
 // A trait of a run: what it was computed from besides the settings (its
-// three points, its corner's angle, the tangent angles, its link codes and
-// whether its corner closes a triangle), the key of that, and what it came
+// three points, its corner's angle, the tangent angles, its link codes,
+// whether its corner closes a triangle and whether its point has two links
+// only), the key of that, and what it came
 // to: the tip lengths, its computed columns after the cut and the rows of
 // the traits whose lines its cut read.
 struct TraitGarde {
@@ -308,6 +309,7 @@ void B_2_CalculTraitsMediansArray1(DocumentModel& doc) {
         RemplissageLigneArrayStringBandelette(doc, r, q);
         const Point2D pj = point(j), pi = point(i), pk = point(k);
         const bool triangle = j != k && graphe.LinkCode(j, k) != '0';
+        const bool degreDeux = j != k && graphe.Links(i).size() == 2;
         double t4 = 0, t5 = 0, t6 = 0;
         if (doc.ListeParametresCourbeBooleanWindow[1]) AnglesTangents(doc, q, t4, t5, t6);
         TraitGarde& garde = gardes[static_cast<size_t>(r)];
@@ -317,7 +319,7 @@ void B_2_CalculTraitsMediansArray1(DocumentModel& doc) {
                         bits(t4), bits(t5), bits(t6),
                         static_cast<uint64_t>(static_cast<unsigned char>(tache.codeA)) |
                             static_cast<uint64_t>(static_cast<unsigned char>(tache.codeB)) << 8 |
-                            static_cast<uint64_t>(triangle) << 16};
+                            static_cast<uint64_t>(triangle) << 16 | static_cast<uint64_t>(degreDeux) << 17};
             fw::Hash64 h;
             for (size_t c = 0; c < garde.de.size(); c += 2)
                 h.Add2(garde.de[c], c + 1 < garde.de.size() ? garde.de[c + 1] : 0);
@@ -345,6 +347,7 @@ void B_2_CalculTraitsMediansArray1(DocumentModel& doc) {
 
         Coin c = PreparerCoin(doc, r, coin.angle, pj, pi, pk);
         c.triangle = triangle;
+        c.degreDeux = degreDeux;
         longueurPointe = garde.longueurPointe = (((c.d1 + c.d2) / 2) / 2) * doc.CoeffLongueurPointeCoin;
         longueurTangente = garde.longueurTangente = (c.d1 * 0.3) * doc.CoeffPointes;
         const Genre genreA = GenreDeControle(doc, tache.codeA, GenreControle(tache.codeA));
@@ -352,6 +355,8 @@ void B_2_CalculTraitsMediansArray1(DocumentModel& doc) {
         Point2D c1 = PointDeControle(doc, c, genreA, true, p0, t4, t5);
         Point2D c4 = PointDeControle(doc, c, genreB, false, p1, t4, t6);
         BornerLesControlesDeMur(doc, c, genreA, genreB, p0, c1, c4, p1);
+        const bool pointe = c.angle > doc.AngleLimiteCoin;
+        if (!pointe) EcarterDuPointDeDegreDeux(doc, c, genreA, genreB, p0, c1, c4, p1);
         if (!droit)
             RapprocherLesControlesDecales(doc, c, GenrePoint(tache.codeA, true) == Genre::Croisement1,
                                           GenrePoint(tache.codeB, false) == Genre::Croisement1, genreA, genreB, p0, c1,
@@ -360,7 +365,6 @@ void B_2_CalculTraitsMediansArray1(DocumentModel& doc) {
         table(r, 4) = c1.y;
         table(r, 7) = c4.x;
         table(r, 8) = c4.y;
-        const bool pointe = c.angle > doc.AngleLimiteCoin;
         if (pointe) {
             PointeClassique(doc, r, c, longueurPointe, longueurTangente);
             FondreLaPointe(doc, r, c, genreA, genreB, p0, p1, t4, t5, t6);
@@ -388,7 +392,7 @@ void B_2_CalculTraitsMediansArray1(DocumentModel& doc) {
             // (The cut of the last run's trait taken back first.)
             if (a != kAucune)
                 for (int col : {Trait::kCoupeBord1, Trait::kCoupeBord2, Trait::kCoupeMilieu}) table(r, col) = 0;
-            lignes.Halver(doc, r, tache.codeA, tache.codeB, garde.voisins);
+            lignes.Halver(doc, tache.q, r, tache.codeA, tache.codeB, garde.voisins);
         }
         const double* ligne = &table(r, 0);
         for (size_t c = 0; c < kColonnesCalculees.size(); ++c) garde.colonnes[c] = ligne[kColonnesCalculees[c]];

@@ -236,6 +236,34 @@ void RapprocherLesControlesDecales(const DocumentModel& doc, const Coin& c, bool
     if (decaleB && genreB == Genre::Croisement1) rapprocher(p1, c4);
 }
 
+void EcarterDuPointDeDegreDeux(const DocumentModel& doc, const Coin& c, Genre genreA, Genre genreB, Point2D p0,
+                               Point2D& c1, Point2D& c4, Point2D p1) {
+    if (!c.degreDeux || genreA != Genre::Croisement1 || genreB != Genre::Croisement1) return;
+    const double rayon = (doc.LargeurBande + doc.LargeurContours) / 2;
+    if (!(rayon > 0)) return;
+    // The middle of the halved cubic, as the controls are lengthened by f:
+    // the chord's middle plus f times 3/8 of the two control vectors.
+    const Point2D e{(p0.x + p1.x) / 2 - c.pi.x, (p0.y + p1.y) / 2 - c.pi.y};
+    const Point2D d{3.0 / 8 * (c1.x - p0.x + c4.x - p1.x), 3.0 / 8 * (c1.y - p0.y + c4.y - p1.y)};
+    const double dd = d.x * d.x + d.y * d.y, ed = e.x * d.x + e.y * d.y, ee = e.x * e.x + e.y * e.y;
+    if (!(dd > 0)) return;
+    const double r2 = rayon * rayon;
+    if ((e.x + d.x) * (e.x + d.x) + (e.y + d.y) * (e.y + d.y) >= r2) return;
+    const double f = (-ed + std::sqrt(std::max(ed * ed - dd * (ee - r2), 0.0))) / dd;
+    if (!(f > 1)) return;
+    // Where the two tangents meet, ahead of both: s along C1 - P0 from P0, t
+    // along C4 - P1 from P1 (as shares of the controls' lengths).
+    const Point2D u{c1.x - p0.x, c1.y - p0.y}, v{c4.x - p1.x, c4.y - p1.y};
+    const double det = v.x * u.y - u.x * v.y;
+    if (!(std::fabs(det) > 1e-12 * (u.x * u.x + u.y * u.y + v.x * v.x + v.y * v.y))) return;
+    const double rx = p1.x - p0.x, ry = p1.y - p0.y;
+    const double s = (v.x * ry - v.y * rx) / det, t = (u.x * ry - u.y * rx) / det;
+    if (!(s > 1) || !(t > 1)) return;
+    const double part = std::min({f, s, t});
+    c1 = {p0.x + u.x * part, p0.y + u.y * part};
+    c4 = {p1.x + v.x * part, p1.y + v.y * part};
+}
+
 Point2D ControleDansSaMoitie(const Coin& c, Point2D depart, Point2D controle, double largeur, double angleCroisement) {
     if (!c.triangle || !(c.angle > 0 && c.angle < kPi)) return controle;
     const double ux = c.pk.x - c.pj.x, uy = c.pk.y - c.pj.y;
@@ -316,8 +344,9 @@ void FondreLaPointe(DocumentModel& doc, int r, const Coin& c, Genre genreA, Genr
     if (part >= 1) return;
     Coin court = c;
     LongueursPetitAngle(doc, court);
-    const Point2D c1 = PointDeControle(doc, court, genreA, true, p0, t4, t5);
-    const Point2D c4 = PointDeControle(doc, court, genreB, false, p1, t4, t6);
+    Point2D c1 = PointDeControle(doc, court, genreA, true, p0, t4, t5);
+    Point2D c4 = PointDeControle(doc, court, genreB, false, p1, t4, t6);
+    EcarterDuPointDeDegreDeux(doc, court, genreA, genreB, p0, c1, c4, p1);
     Cubic a, b;
     Moities(doc, p0, c1, c4, p1, a, b);
     DoubleArray2D& table = doc.ArrayStringBandelettes;
@@ -651,6 +680,7 @@ CoupeDuTrait CoupeHorsDesCroisements(const DocumentModel& doc, const ReglagesDeC
     }
     CoupeDuTrait coupe;
     coupe.milieu = coupe.bord1 = coupe.bord2 = entrePas;
+    coupe.profondeur = moindre;
     if (moindre <= 0 || !plume) return coupe;
     // No cross-section of the pen nib is clear: its band crosses the trait
     // along the nib, which runs towards the band that crosses it at one end
@@ -701,6 +731,9 @@ void LignesDesTraits::Preparer(const DocumentModel& doc, int lignes) {
     reglages_.droit = fw::SameText(doc.TypeEntrelacs, "zellige") ||
                       fw::SameText(doc.ListeParametresCourbeStringWindow[1], "Zellige");
     reglages_.nib = PointADistance({0, 0}, doc.LargeurBande / 2, doc.AnglePLume + kDemiPi);
+    // (The pen nib ends each edge at its own clear point instead; Interpolation
+    // shapes the traits of its thin faces by its own rules.)
+    reprendre_ = !reglages_.plume && !fw::SameText(doc.ListeParametresCourbeStringWindow[1], "Interpolation");
     sommets_.resize(static_cast<size_t>(n) + 1);
     for (int q = n; q >= 1; --q) {
         const Corner& c = coins.Row(q);
@@ -756,25 +789,74 @@ CoupeDuTrait LignesDesTraits::Coupe(const DocumentModel& doc, int r, char codeA,
                                     const std::array<int, 4>& voisins) const {
     const LigneDuTrait& ligne = lignes_[static_cast<size_t>(r)];
     if (ligne.pointe) return {};
+    return CoupeDe(doc, ligne.entiere, codeA, codeB, voisins);
+}
+
+CoupeDuTrait LignesDesTraits::CoupeDe(const DocumentModel& doc, const Cubic& c, char codeA, char codeB,
+                                      const std::array<int, 4>& voisins) const {
     auto de = [&](int v) { return v ? &lignes_[static_cast<size_t>(v)] : nullptr; };
     // Before: at j leaving to i (this face), at i leaving to j (across the
     // link); after: at k arriving from i, at i arriving from k.
     const std::array<const LigneDuTrait*, 2> avant = {de(voisins[0]), de(voisins[1])};
     const std::array<const LigneDuTrait*, 2> apres = {de(voisins[2]), de(voisins[3])};
-    return CoupeHorsDesCroisements(doc, reglages_, ligne.entiere, codeA, codeB, avant, apres);
+    return CoupeHorsDesCroisements(doc, reglages_, c, codeA, codeB, avant, apres);
+}
+
+bool LignesDesTraits::ReprendrePourLaCoupe(const DocumentModel& doc, const std::array<int, 4>& voisins, char codeA,
+                                           char codeB, double assez, Cubic& c, CoupeDuTrait& coupe) const {
+    const Cubic depart = c;
+    const double rayon = std::min(outils_contours::RayonMinimalSurCubique(depart), doc.LargeurBande / 2);
+    bool trouve = false;
+    int ecart = 0;  // |a| + |b| of the pair taken
+    for (int a = -10; a <= 10; ++a)
+        for (int b = -10; b <= 10; ++b) {
+            const int e = std::abs(a) + std::abs(b);
+            if (e == 0 || (trouve && e > ecart)) continue;
+            const double f1 = std::pow(2.0, a / 10.0), f4 = std::pow(2.0, b / 10.0);
+            const Cubic essai{depart.p0,
+                              {depart.p0.x + f1 * (depart.p1.x - depart.p0.x), depart.p0.y + f1 * (depart.p1.y - depart.p0.y)},
+                              {depart.p3.x + f4 * (depart.p2.x - depart.p3.x), depart.p3.y + f4 * (depart.p2.y - depart.p3.y)},
+                              depart.p3};
+            if (outils_contours::RayonMinimalSurCubique(essai) < rayon) continue;
+            const CoupeDuTrait k = CoupeDe(doc, essai, codeA, codeB, voisins);
+            if (k.profondeur > assez) continue;
+            if (!trouve || e < ecart || k.profondeur < coupe.profondeur) {
+                coupe = k;
+                c = essai;
+                ecart = e;
+                trouve = true;
+            }
+        }
+    return trouve;
 }
 
 void LignesDesTraits::Halver(DocumentModel& doc, int q, int r, char codeA, char codeB) const {
     if (lignes_[static_cast<size_t>(r)].pointe) return;
-    Halver(doc, r, codeA, codeB, Voisins(doc, q));
+    Halver(doc, q, r, codeA, codeB, Voisins(doc, q));
 }
 
-void LignesDesTraits::Halver(DocumentModel& doc, int r, char codeA, char codeB,
+void LignesDesTraits::Halver(DocumentModel& doc, int q, int r, char codeA, char codeB,
                              const std::array<int, 4>& voisins) const {
     const LigneDuTrait& ligne = lignes_[static_cast<size_t>(r)];
     if (ligne.pointe) return;
-    const CoupeDuTrait coupe = Coupe(doc, r, codeA, codeB, voisins);
-    if (coupe.milieu == 0.5) {
+    CoupeDuTrait coupe = Coupe(doc, r, codeA, codeB, voisins);
+    Cubic reprise = ligne.entiere;
+    // (Only in a triangular face, where the bands crossing the trait at its
+    // two ends are those of the face's other two traits, which the cut
+    // measures: in a wider face the trait would move towards the traits
+    // across it, which it does not cross. And only where the edges of the
+    // level change end further than a twenty-fifth of a band inside the
+    // crossing band's outlined edge.)
+    const double assez = doc.LargeurContours + doc.LargeurBande / 25;
+    const Corner& coin = doc.ArrayStringPointsDessin.Row(q);
+    const bool triangle = coin.arriving != coin.leaving &&
+                          doc.ListBoxPointsGraphe.LinkCode(coin.arriving, coin.leaving) != '0';
+    if (reprendre_ && triangle && coupe.profondeur > assez &&
+        ReprendrePourLaCoupe(doc, voisins, codeA, codeB, assez, reprise, coupe)) {
+        Cubic premiere, seconde;
+        outils_contours::CouperCubique(reprise, coupe.milieu, premiere, seconde);
+        EcrireMoities(doc, r, premiere, seconde);
+    } else if (coupe.milieu == 0.5) {
         EcrireMoities(doc, r, ligne.premiere, ligne.seconde);
     } else {
         Cubic premiere, seconde;
