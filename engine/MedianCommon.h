@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "engine/PieceDrawers.h"
@@ -300,10 +301,28 @@ public:
     // methods) the cubic is first reshaped by ReprendrePourLaCoupe. A pen nib
     // trait whose edges end apart gets the three parameters in columns 23 to 25.
     void Halver(DocumentModel& doc, int q, int r, char codeA, char codeB) const;
+    // The trait rows whose lines the cut of corner row q's trait reads, as
+    // Coupe takes them: before (round the face, across the link) and after
+    // (round the face, across the link); 0 where there is none.
+    std::array<int, 4> Voisins(const DocumentModel& doc, int q) const;
+    // Coupe and Halver with those rows (Voisins of the trait's corner row).
+    CoupeDuTrait Coupe(const DocumentModel& doc, int r, char codeA, char codeB, const std::array<int, 4>& voisins) const;
+    void Halver(DocumentModel& doc, int q, int r, char codeA, char codeB, const std::array<int, 4>& voisins) const;
+    // The recorded line of trait row r, read or set as it is.
+    const LigneDuTrait& Ligne(int r) const { return lignes_[static_cast<size_t>(r)]; }
+    LigneDuTrait& Ligne(int r) { return lignes_[static_cast<size_t>(r)]; }
+    // Swaps the lines of the rows with `autres` (room for the next run's
+    // Preparer).
+    void Echanger(std::vector<LigneDuTrait>& autres) { lignes_.swap(autres); }
 
 private:
-    // Where corner row q's cubic c is cut, against the lines of its neighbours.
-    CoupeDuTrait CoupeDe(const DocumentModel& doc, int q, const ModuleExportIllustrator::Cubic& c, char codeA, char codeB) const;
+    // The row of the trait of the corner at point p arriving from `depuis`
+    // (or, with depuis 0, leaving to `vers`); 0 without a trait.
+    int RangDuCoin(const DocumentModel& doc, int p, int depuis, int vers) const;
+    // Where cubic c is cut, against the lines of the rows `voisins` (as
+    // Voisins gives them).
+    CoupeDuTrait CoupeDe(const DocumentModel& doc, const ModuleExportIllustrator::Cubic& c, char codeA, char codeB,
+                         const std::array<int, 4>& voisins) const;
     // A trait of a thin face lies so near the trait across the face that
     // no cross-section of its band is clear of the bands crossing it at both
     // ends (free-hand graphs at wide bands: 3 to 5 px into them). Its two
@@ -316,12 +335,8 @@ private:
     // deep). Returns whether there is one, and then sets c and coupe. (A
     // pair that only lessens the depth is not taken: moved that far, the
     // trait runs towards the traits of the faces beside it.)
-    bool ReprendrePourLaCoupe(const DocumentModel& doc, int q, char codeA, char codeB, double assez,
-                              ModuleExportIllustrator::Cubic& c, CoupeDuTrait& coupe) const;
-
-    // The line of the trait of the corner at point p arriving from `depuis`
-    // (or, with depuis 0, leaving to `vers`); none without a trait.
-    const LigneDuTrait* LigneDuCoin(const DocumentModel& doc, int p, int depuis, int vers) const;
+    bool ReprendrePourLaCoupe(const DocumentModel& doc, const std::array<int, 4>& voisins, char codeA, char codeB,
+                              double assez, ModuleExportIllustrator::Cubic& c, CoupeDuTrait& coupe) const;
 
     std::vector<LigneDuTrait> lignes_;
     std::vector<int> ligneDuCoin_, premierCoin_;
@@ -371,6 +386,9 @@ bool LesBandesSeGenent(const Point2D* a, size_t na, const Point2D* b, size_t nb,
 // each thread, see DegagerLesTraits) are let go: the next run on every thread
 // traces them all. (For measuring a run that computes everything.)
 void OublierLesTraitsGardes();
+// Changes each time the kept lines are let go: what a median method keeps
+// from one run to the next serves while it is the same.
+uint64_t GenerationGardee();
 
 // Strand numbering when needed, then the median pieces of every trait row
 // when neither outlines nor fills are displayed; with `droitPermis` the median
