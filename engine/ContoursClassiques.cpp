@@ -1297,6 +1297,59 @@ void contours_classiques::CalculContoursClassiques(DocumentModel& doc, const Obs
     std::vector<Cubic> medians;
     std::vector<FormesLocales> locales;
 
+    // A block drawn apart whose rows join the layers in row order, each with
+    // the shapes it drew or took, the layers side by side: while the next
+    // block's traits are computed (the rows of each block go after those of
+    // the block before, and a block's tasks write only their own lists and
+    // the places of their own rows).
+    struct BlocAJoindre {
+        int debut = 0, nombre = 0, taches = 0;
+        std::vector<FormesLocales> locales;
+    } aJoindre;
+    auto joindre = [&](BlocAJoindre& bloc, size_t k) {
+        const int debut = bloc.debut, nombre = bloc.nombre, taches = bloc.taches;
+        std::vector<FormesLocales>& locales = bloc.locales;
+        DestinationMorceaux::Items& calque = (*calquesDesBrins[k])->Items;
+        size_t total = calque.size();
+        for (int tache = 0; tache < taches; ++tache)
+            total += Liste(locales[static_cast<size_t>(tache)], k)->size();
+        for (int t = 0; t < nombre; ++t)
+            if (const uint32_t a = valable ? ancienne[static_cast<size_t>(debut + t)] : kAucun; a != kAucun)
+                total += memoire->debuts[k][a + 1] - memoire->debuts[k][a];
+        calque.reserve(total);
+        for (int tache = 0; tache < taches; ++tache) {
+            DestinationMorceaux::Items& liste = *Liste(locales[static_cast<size_t>(tache)], k);
+            const int t0 = tache * traitsParTache, t1 = std::min(nombre, t0 + traitsParTache);
+            for (int t = t0; t < t1; ++t) {
+                const size_t ligne = static_cast<size_t>(debut + t);
+                const uint32_t a = valable ? ancienne[ligne] : kAucun;
+                const uint32_t nouveau = static_cast<uint32_t>(calque.size());
+                if (a != kAucun && directe) {
+                    auto& items = anciens[kParmiLesAnciens[k]]->Items;
+                    auto de = items.begin() + memoire->debuts[k][a], a1 = items.begin() + memoire->debuts[k][a + 1];
+                    if (seuls[k])
+                        calque.insert(calque.end(), std::make_move_iterator(de), std::make_move_iterator(a1));
+                    else
+                        calque.insert(calque.end(), de, a1);
+                } else {
+                    auto de = a != kAucun ? gardees[k].begin() + debutGarde[k][ligne] : liste.begin() + debuts[k][ligne];
+                    auto a1 = a != kAucun ? de + (memoire->debuts[k][a + 1] - memoire->debuts[k][a])
+                                          : liste.begin() + finsLocales[k][ligne];
+                    calque.insert(calque.end(), std::make_move_iterator(de), std::make_move_iterator(a1));
+                }
+                debuts[k][ligne] = nouveau;
+            }
+        }
+    };
+
+    // (The block left to join, joined on its own.)
+    auto joindreLeBloc = [&] {
+        if (aJoindre.nombre == 0) return;
+        fw::ParallelFor(static_cast<int>(kCalques), 0, [&](int k) { joindre(aJoindre, static_cast<size_t>(k)); });
+        aJoindre.locales.clear();
+        aJoindre.nombre = 0;
+    };
+
     for (int debut = 1; debut <= lignes; debut += traitsParBloc) {
         const int fin = std::min(lignes, debut + traitsParBloc - 1);
         const int nombre = fin - debut + 1;
@@ -1304,6 +1357,7 @@ void contours_classiques::CalculContoursClassiques(DocumentModel& doc, const Obs
             // One trait too large for a block: its sub-pieces by runs. (The
             // old layers stay while rows still take their shapes from them.)
             enregistrer = false;
+            joindreLeBloc();
             if (!directe) anciens.clear();
             ConstructionTrait construction(p);
             emission.ConstruireEtEmettre(construction, table, graphe, debut, morceauxParTranche, bords, medians);
@@ -1318,10 +1372,17 @@ void contours_classiques::CalculContoursClassiques(DocumentModel& doc, const Obs
         }
 
         const int taches = (nombre + traitsParTache - 1) / traitsParTache;
-        // The last task lets the old layers go.
+        // The last task lets the old layers go; the first ones join the block
+        // before to the layers.
         const int liberation = anciens.empty() || directe ? 0 : 1;
+        const int jointes = aPart && aJoindre.nombre > 0 ? static_cast<int>(kCalques) : 0;
         if (aPart) locales.assign(static_cast<size_t>(taches), FormesLocales());
-        fw::ParallelFor(taches + liberation, 0, [&](int tache) {
+        fw::ParallelFor(jointes + taches + liberation, 0, [&](int numero) {
+            if (numero < jointes) {
+                joindre(aJoindre, static_cast<size_t>(numero));
+                return;
+            }
+            const int tache = numero - jointes;
             if (tache == taches) {
                 anciens.clear();
                 return;
@@ -1372,42 +1433,10 @@ void contours_classiques::CalculContoursClassiques(DocumentModel& doc, const Obs
             }
         });
         if (aPart) {
-            // The block's rows join the layers in row order, each with the
-            // shapes it drew or took; the layers side by side.
-            fw::ParallelFor(static_cast<int>(kCalques), 0, [&](int kk) {
-                const size_t k = static_cast<size_t>(kk);
-                DestinationMorceaux::Items& calque = (*calquesDesBrins[k])->Items;
-                size_t total = calque.size();
-                for (int tache = 0; tache < taches; ++tache) total += Liste(locales[static_cast<size_t>(tache)], k)->size();
-                for (int t = 0; t < nombre; ++t)
-                    if (const uint32_t a = valable ? ancienne[static_cast<size_t>(debut + t)] : kAucun; a != kAucun)
-                        total += memoire->debuts[k][a + 1] - memoire->debuts[k][a];
-                calque.reserve(total);
-                for (int tache = 0; tache < taches; ++tache) {
-                    DestinationMorceaux::Items& liste = *Liste(locales[static_cast<size_t>(tache)], k);
-                    const int t0 = tache * traitsParTache, t1 = std::min(nombre, t0 + traitsParTache);
-                    for (int t = t0; t < t1; ++t) {
-                        const size_t ligne = static_cast<size_t>(debut + t);
-                        const uint32_t a = valable ? ancienne[ligne] : kAucun;
-                        const uint32_t nouveau = static_cast<uint32_t>(calque.size());
-                        if (a != kAucun && directe) {
-                            auto& items = anciens[kParmiLesAnciens[k]]->Items;
-                            auto de = items.begin() + memoire->debuts[k][a], a1 = items.begin() + memoire->debuts[k][a + 1];
-                            if (seuls[k])
-                                calque.insert(calque.end(), std::make_move_iterator(de), std::make_move_iterator(a1));
-                            else
-                                calque.insert(calque.end(), de, a1);
-                        } else {
-                            auto de = a != kAucun ? gardees[k].begin() + debutGarde[k][ligne]
-                                                  : liste.begin() + debuts[k][ligne];
-                            auto a1 = a != kAucun ? de + (memoire->debuts[k][a + 1] - memoire->debuts[k][a])
-                                                  : liste.begin() + finsLocales[k][ligne];
-                            calque.insert(calque.end(), std::make_move_iterator(de), std::make_move_iterator(a1));
-                        }
-                        debuts[k][ligne] = nouveau;
-                    }
-                }
-            });
+            aJoindre.debut = debut;
+            aJoindre.nombre = nombre;
+            aJoindre.taches = taches;
+            std::swap(aJoindre.locales, locales);
             locales.clear();
             doc.BackgroundTask();
             continue;
@@ -1423,6 +1452,7 @@ void contours_classiques::CalculContoursClassiques(DocumentModel& doc, const Obs
             doc.BackgroundTask();
         }
     }
+    joindreLeBloc();
     anciens.clear();
 
     if (enregistrer) {

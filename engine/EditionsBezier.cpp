@@ -1,6 +1,9 @@
 #include "engine/EditionsBezier.h"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "engine/MedianLines.h"
@@ -51,14 +54,16 @@ EditionsBezier ReleverEditionsBezier(const DocumentModel& doc) {
     e.forme = FormeDuGraphe(doc.ListBoxPointsGraphe);
     const DoubleArray2D& t = doc.ArrayStringBandelettes;
     if (!AColonnesEdition(t) || !MemeForme(e.forme, doc.FormeGrapheDesTraits)) return e;
+    EditionsBezier::Colonnes c{};
     for (int r = 1; r <= t.Ubound1(); ++r) {
-        EditionsBezier::Colonnes c{};
-        bool edite = false;
-        for (int k = 0; k < 15; ++k) {
-            c[static_cast<size_t>(k)] = t(r, Trait::kPremiereColonneEdition + k);
-            edite = edite || c[static_cast<size_t>(k)] != 0;
-        }
-        if (edite) e.parCoin[CoinDuTrait(t, r)].push_back(c);
+        // (The row's edit columns side by side: taken only when one is not
+        // 0, their bits but the sign's read at once.)
+        const double* colonnes = &t(r, Trait::kPremiereColonneEdition);
+        uint64_t bits = 0;
+        for (size_t k = 0; k < c.size(); ++k) bits |= std::bit_cast<uint64_t>(colonnes[k]) << 1;
+        if (bits == 0) continue;
+        std::copy(colonnes, colonnes + c.size(), c.begin());
+        e.parCoin[CoinDuTrait(t, r)].push_back(c);
     }
     return e;
 }

@@ -103,6 +103,14 @@ public:
         for (size_t u = 0; u < boites.size(); ++u) VoisinsDe(boites, u, visite_, [&](size_t r) { f(r, u); });
     }
 
+    // Whether box b, `marge` larger, is spread over so many widths w that a
+    // grid of width w leaves it as it is (no cell holds it; it meets no
+    // other box).
+    template <typename Boite>
+    static bool TropEtendue(const Boite& b, double marge, double w) {
+        return (std::floor((b.x1 - b.x0 + 2 * marge) / w) + 1) * (std::floor((b.y1 - b.y0 + 2 * marge) / w) + 1) > 4096;
+    }
+
 private:
     template <typename Boite>
     static bool Finie(const Boite& b) {
@@ -119,10 +127,7 @@ private:
     // false where it touches none.
     template <typename Boite>
     bool Cellules(const Boite& b, double marge, Plage& p) const {
-        if (nx_ == 0 || !Finie(b)) return false;
-        // A box spread over a great many widths is left as it is.
-        if ((std::floor((b.x1 - b.x0 + 2 * marge) / w_) + 1) * (std::floor((b.y1 - b.y0 + 2 * marge) / w_) + 1) > 4096)
-            return false;
+        if (nx_ == 0 || !Finie(b) || TropEtendue(b, marge, w_)) return false;
         const double cx0 = std::floor((b.x0 - marge - gx0_) / taille_), cx1 = std::floor((b.x1 + marge - gx0_) / taille_);
         const double cy0 = std::floor((b.y0 - marge - gy0_) / taille_), cy1 = std::floor((b.y1 + marge - gy0_) / taille_);
         const double mx = static_cast<double>(nx_ - 1), my = static_cast<double>(ny_ - 1);

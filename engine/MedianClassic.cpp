@@ -3,8 +3,11 @@
 // corner point, by a halved cubic or, at a wide corner, through a tip.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -13,6 +16,7 @@
 #include "engine/MedianCommon.h"
 #include "engine/MedianLines.h"
 #include "engine/OutilsContours.h"
+#include "framework/core/Hash.h"
 #include "framework/core/Parallel.h"
 #include "framework/core/Text.h"
 
@@ -178,6 +182,60 @@ void EcarterLesPolygones(DocumentModel& doc) {
     });
 }
 
+// Everything of the document's settings that a trait of this method and its
+// cut are computed from.
+struct ReglagesDesTraits {
+    std::array<double, 21> valeurs{};
+    bool operator==(const ReglagesDesTraits& o) const {
+        return std::memcmp(valeurs.data(), o.valeurs.data(), sizeof(valeurs)) == 0;
+    }
+};
+
+ReglagesDesTraits LesReglages(const DocumentModel& doc) {
+    const auto& courbe = doc.ListeParametresCourbeBooleanWindow;
+    return {{doc.DeltaCroisement, doc.DeltaCroisementP, doc.LargeurBande, doc.CoeffLargeurBandeT,
+             doc.CoeffLargeurBandeL, doc.AngleCroisement, doc.CoeffCotesPetitAngle, doc.AngleLimiteCoin,
+             doc.CoeffCotesGrandAngle, doc.CoeffTangenteT, doc.CoeffTangenteL, doc.AngleOndulation,
+             doc.AngleTangenteCoin, doc.CoeffLongueurPointeCoin, doc.CoeffPointes, doc.LargeurContours, doc.AnglePLume,
+             courbe[1] ? 1.0 : 0.0, courbe[5] ? 1.0 : 0.0, fw::SameText(doc.TypeEntrelacs, "plume") ? 1.0 : 0.0,
+             fw::SameText(doc.TypeEntrelacs, "zellige") || fw::SameText(doc.ListeParametresCourbeStringWindow[1], "Zellige")
+                 ? 1.0
+                 : 0.0}};
+}
+
+// The columns of a trait row that its computation and its cut write (the
+// others come from its corner row).
+constexpr std::array<int, 18> kColonnesCalculees = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 23, 24, 25};
+constexpr uint32_t kAucune = 0xFFFFFFFFu;
+
+// A trait of a run: what it was computed from besides the settings (its
+// three points, its corner's angle, the tangent angles, its link codes,
+// whether its corner closes a triangle and whether its point has two links
+// only), the key of that, and what it came
+// to: the tip lengths, its computed columns after the cut and the rows of
+// the traits whose lines its cut read.
+struct TraitGarde {
+    std::array<uint64_t, 11> de{};
+    uint64_t cle = 0;
+    double longueurPointe = 0, longueurTangente = 0;
+    std::array<double, kColonnesCalculees.size()> colonnes{};
+    std::array<int, 4> voisins{};
+};
+
+// What a run keeps for the next one on its thread: its traits by row and
+// their lines. A trait whose inputs are bit for bit those of a trait of the
+// last run, with the same settings, takes that trait's results; its cut too
+// when the traits its cut reads took theirs from the traits the other's cut
+// read.
+struct MemoireDesTraits {
+    uint64_t generation = 0;
+    ReglagesDesTraits reglages;
+    std::vector<TraitGarde> traits, anciens;
+    std::vector<LigneDuTrait> lignes;
+    std::vector<uint32_t> repris;  // by row, the last run's row it took its results from (kAucune: none)
+    fw::TableParCle index;
+};
+
 }  // namespace
 
 void B_2_CalculTraitsMediansArray1(DocumentModel& doc) {
@@ -221,6 +279,26 @@ void B_2_CalculTraitsMediansArray1(DocumentModel& doc) {
     lignes.Preparer(doc, table.Ubound1());
     for (const Tache& t : taches) lignes.Associer(t.q, t.r);
 
+    // The last run's traits, while they serve.
+    static thread_local MemoireDesTraits memoireDuFil;
+    MemoireDesTraits& memoire = memoireDuFil;
+    const ReglagesDesTraits reglages = LesReglages(doc);
+    const uint64_t generation = GenerationGardee();
+    const bool reprendre = memoire.generation == generation && memoire.reglages == reglages && !memoire.traits.empty();
+    std::swap(memoire.traits, memoire.anciens);
+    std::vector<TraitGarde>& gardes = memoire.traits;
+    const std::vector<TraitGarde>& anciens = memoire.anciens;
+    gardes.resize(static_cast<size_t>(table.Ubound1()) + 1);
+    std::vector<uint32_t>& repris = memoire.repris;
+    repris.assign(gardes.size(), kAucune);
+    if (reprendre) {
+        memoire.index.Vider(anciens.size(), kAucune);
+        for (size_t r = 1; r < anciens.size(); ++r) {
+            fw::TableParCle::Case& c = memoire.index.Poser(anciens[r].cle);
+            if (c.valeur == kAucune) c.valeur = static_cast<uint32_t>(r);
+        }
+    }
+
     // Each trait is computed from its corner and the document's settings
     // into its own row, so that the traits are computed side by side; the
     // tip and tangent lengths of the last one are the document's afterwards.
@@ -230,6 +308,36 @@ void B_2_CalculTraitsMediansArray1(DocumentModel& doc) {
         const int j = coin.arriving, i = coin.corner, k = coin.leaving;
         RemplissageLigneArrayStringBandelette(doc, r, q);
         const Point2D pj = point(j), pi = point(i), pk = point(k);
+        const bool triangle = j != k && graphe.LinkCode(j, k) != '0';
+        const bool degreDeux = j != k && graphe.Links(i).size() == 2;
+        double t4 = 0, t5 = 0, t6 = 0;
+        if (doc.ListeParametresCourbeBooleanWindow[1]) AnglesTangents(doc, q, t4, t5, t6);
+        TraitGarde& garde = gardes[static_cast<size_t>(r)];
+        {
+            auto bits = [](double v) { return std::bit_cast<uint64_t>(v); };
+            garde.de = {bits(pj.x), bits(pj.y), bits(pi.x), bits(pi.y), bits(pk.x), bits(pk.y), bits(coin.angle),
+                        bits(t4), bits(t5), bits(t6),
+                        static_cast<uint64_t>(static_cast<unsigned char>(tache.codeA)) |
+                            static_cast<uint64_t>(static_cast<unsigned char>(tache.codeB)) << 8 |
+                            static_cast<uint64_t>(triangle) << 16 | static_cast<uint64_t>(degreDeux) << 17};
+            fw::Hash64 h;
+            for (size_t c = 0; c < garde.de.size(); c += 2)
+                h.Add2(garde.de[c], c + 1 < garde.de.size() ? garde.de[c + 1] : 0);
+            garde.cle = h.h;
+        }
+        if (reprendre) {
+            const fw::TableParCle::Case* e = memoire.index.Trouver(garde.cle);
+            if (e && e->valeur != kAucune && anciens[e->valeur].de == garde.de) {
+                const TraitGarde& a = anciens[e->valeur];
+                double* ligne = &table(r, 0);
+                for (size_t c = 0; c < kColonnesCalculees.size(); ++c) ligne[kColonnesCalculees[c]] = a.colonnes[c];
+                lignes.Ligne(r) = memoire.lignes[e->valeur];
+                longueurPointe = garde.longueurPointe = a.longueurPointe;
+                longueurTangente = garde.longueurTangente = a.longueurTangente;
+                repris[static_cast<size_t>(r)] = e->valeur;
+                return;
+            }
+        }
         const Point2D p0 = PointDeCroisement(doc, GenrePoint(tache.codeA, true), true, pj, pi);
         const Point2D p1 = PointDeCroisement(doc, GenrePoint(tache.codeB, false), false, pk, pi);
         table(r, 1) = p0.x;
@@ -238,16 +346,17 @@ void B_2_CalculTraitsMediansArray1(DocumentModel& doc) {
         table(r, 6) = p1.y;
 
         Coin c = PreparerCoin(doc, r, coin.angle, pj, pi, pk);
-        c.triangle = j != k && graphe.LinkCode(j, k) != '0';
-        longueurPointe = (((c.d1 + c.d2) / 2) / 2) * doc.CoeffLongueurPointeCoin;
-        longueurTangente = (c.d1 * 0.3) * doc.CoeffPointes;
-        double t4 = 0, t5 = 0, t6 = 0;
-        if (doc.ListeParametresCourbeBooleanWindow[1]) AnglesTangents(doc, q, t4, t5, t6);
+        c.triangle = triangle;
+        c.degreDeux = degreDeux;
+        longueurPointe = garde.longueurPointe = (((c.d1 + c.d2) / 2) / 2) * doc.CoeffLongueurPointeCoin;
+        longueurTangente = garde.longueurTangente = (c.d1 * 0.3) * doc.CoeffPointes;
         const Genre genreA = GenreDeControle(doc, tache.codeA, GenreControle(tache.codeA));
         const Genre genreB = GenreDeControle(doc, tache.codeB, GenreControle(tache.codeB));
         Point2D c1 = PointDeControle(doc, c, genreA, true, p0, t4, t5);
         Point2D c4 = PointDeControle(doc, c, genreB, false, p1, t4, t6);
         BornerLesControlesDeMur(doc, c, genreA, genreB, p0, c1, c4, p1);
+        const bool pointe = c.angle > doc.AngleLimiteCoin;
+        if (!pointe) EcarterDuPointDeDegreDeux(doc, c, genreA, genreB, p0, c1, c4, p1);
         if (!droit)
             RapprocherLesControlesDecales(doc, c, GenrePoint(tache.codeA, true) == Genre::Croisement1,
                                           GenrePoint(tache.codeB, false) == Genre::Croisement1, genreA, genreB, p0, c1,
@@ -256,7 +365,6 @@ void B_2_CalculTraitsMediansArray1(DocumentModel& doc) {
         table(r, 4) = c1.y;
         table(r, 7) = c4.x;
         table(r, 8) = c4.y;
-        const bool pointe = c.angle > doc.AngleLimiteCoin;
         if (pointe) {
             PointeClassique(doc, r, c, longueurPointe, longueurTangente);
             FondreLaPointe(doc, r, c, genreA, genreB, p0, p1, t4, t5, t6);
@@ -266,18 +374,41 @@ void B_2_CalculTraitsMediansArray1(DocumentModel& doc) {
     // Then each halved trait is cut, its cut placed clear of the traits
     // that cross it (the neighbours round its face, their lines as the first
     // pass left them).
+    // (A trait that took the results of one of the last run takes its cut
+    // too when the traits its cut reads took theirs from those the other's
+    // cut read.)
     auto couper = [&](const Tache& tache) {
-        lignes.Halver(doc, tache.q, tache.r, tache.codeA, tache.codeB);
+        const int r = tache.r;
+        TraitGarde& garde = gardes[static_cast<size_t>(r)];
+        garde.voisins = lignes.Voisins(doc, tache.q);
+        const uint32_t a = repris[static_cast<size_t>(r)];
+        bool coupe = a != kAucune;
+        for (size_t v = 0; v < garde.voisins.size() && coupe; ++v) {
+            const int voisin = garde.voisins[v];
+            const uint32_t ancien = voisin ? repris[static_cast<size_t>(voisin)] : 0;
+            coupe = ancien != kAucune && static_cast<int>(ancien) == anciens[a].voisins[v];
+        }
+        if (!coupe) {
+            // (The cut of the last run's trait taken back first.)
+            if (a != kAucune)
+                for (int col : {Trait::kCoupeBord1, Trait::kCoupeBord2, Trait::kCoupeMilieu}) table(r, col) = 0;
+            lignes.Halver(doc, tache.q, r, tache.codeA, tache.codeB, garde.voisins);
+        }
+        const double* ligne = &table(r, 0);
+        for (size_t c = 0; c < kColonnesCalculees.size(); ++c) garde.colonnes[c] = ligne[kColonnesCalculees[c]];
     };
-    constexpr size_t kParTache = 256;
-    constexpr size_t kParBloc = 16 * kParTache;
+    // (The traits of a block in parts of a few, so that every thread takes
+    // some and the last parts end together.)
+    constexpr size_t kParBloc = 16 * 256;
+    const size_t parTache =
+        static_cast<size_t>(fw::ItemsPerTask(static_cast<int>(std::min(taches.size(), kParBloc)), 16, 256));
     double derniereLongueurPointe = doc.LongueurPointe, derniereLongueurTangente = doc.LongueurTangenteCoin;
     for (size_t debut = 0; debut < taches.size(); debut += kParBloc) {
         const size_t fin = std::min(taches.size(), debut + kParBloc);
-        const int parts = static_cast<int>((fin - debut + kParTache - 1) / kParTache);
+        const int parts = static_cast<int>((fin - debut + parTache - 1) / parTache);
         fw::ParallelFor(parts, 0, [&](int part) {
             double longueurPointe = 0, longueurTangente = 0;
-            const size_t a = debut + static_cast<size_t>(part) * kParTache, b = std::min(fin, a + kParTache);
+            const size_t a = debut + static_cast<size_t>(part) * parTache, b = std::min(fin, a + parTache);
             for (size_t t = a; t < b; ++t) trait(taches[t], longueurPointe, longueurTangente);
             // Only the part that ends with the last trait writes these.
             if (b == taches.size()) {
@@ -289,15 +420,20 @@ void B_2_CalculTraitsMediansArray1(DocumentModel& doc) {
     }
     for (size_t debut = 0; debut < taches.size(); debut += kParBloc) {
         const size_t fin = std::min(taches.size(), debut + kParBloc);
-        const int parts = static_cast<int>((fin - debut + kParTache - 1) / kParTache);
+        const int parts = static_cast<int>((fin - debut + parTache - 1) / parTache);
         fw::ParallelFor(parts, 0, [&](int part) {
-            const size_t a = debut + static_cast<size_t>(part) * kParTache, b = std::min(fin, a + kParTache);
+            const size_t a = debut + static_cast<size_t>(part) * parTache, b = std::min(fin, a + parTache);
             for (size_t t = a; t < b; ++t) couper(taches[t]);
         });
         doc.BackgroundTask();
     }
     doc.LongueurPointe = derniereLongueurPointe;
     doc.LongueurTangenteCoin = derniereLongueurTangente;
+    // This run's traits and lines for the next run (the last run's lines as
+    // room).
+    memoire.generation = generation;
+    memoire.reglages = reglages;
+    lignes.Echanger(memoire.lignes);
     if (droit) EcarterLesPolygones(doc);
     // Traits that run into another of their face are drawn smaller.
     DegagerLesTraits(doc, fw::SameText(doc.ListeParametresCourbeStringWindow[1], "Zellige"));

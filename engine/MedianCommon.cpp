@@ -236,6 +236,34 @@ void RapprocherLesControlesDecales(const DocumentModel& doc, const Coin& c, bool
     if (decaleB && genreB == Genre::Croisement1) rapprocher(p1, c4);
 }
 
+void EcarterDuPointDeDegreDeux(const DocumentModel& doc, const Coin& c, Genre genreA, Genre genreB, Point2D p0,
+                               Point2D& c1, Point2D& c4, Point2D p1) {
+    if (!c.degreDeux || genreA != Genre::Croisement1 || genreB != Genre::Croisement1) return;
+    const double rayon = (doc.LargeurBande + doc.LargeurContours) / 2;
+    if (!(rayon > 0)) return;
+    // The middle of the halved cubic, as the controls are lengthened by f:
+    // the chord's middle plus f times 3/8 of the two control vectors.
+    const Point2D e{(p0.x + p1.x) / 2 - c.pi.x, (p0.y + p1.y) / 2 - c.pi.y};
+    const Point2D d{3.0 / 8 * (c1.x - p0.x + c4.x - p1.x), 3.0 / 8 * (c1.y - p0.y + c4.y - p1.y)};
+    const double dd = d.x * d.x + d.y * d.y, ed = e.x * d.x + e.y * d.y, ee = e.x * e.x + e.y * e.y;
+    if (!(dd > 0)) return;
+    const double r2 = rayon * rayon;
+    if ((e.x + d.x) * (e.x + d.x) + (e.y + d.y) * (e.y + d.y) >= r2) return;
+    const double f = (-ed + std::sqrt(std::max(ed * ed - dd * (ee - r2), 0.0))) / dd;
+    if (!(f > 1)) return;
+    // Where the two tangents meet, ahead of both: s along C1 - P0 from P0, t
+    // along C4 - P1 from P1 (as shares of the controls' lengths).
+    const Point2D u{c1.x - p0.x, c1.y - p0.y}, v{c4.x - p1.x, c4.y - p1.y};
+    const double det = v.x * u.y - u.x * v.y;
+    if (!(std::fabs(det) > 1e-12 * (u.x * u.x + u.y * u.y + v.x * v.x + v.y * v.y))) return;
+    const double rx = p1.x - p0.x, ry = p1.y - p0.y;
+    const double s = (v.x * ry - v.y * rx) / det, t = (u.x * ry - u.y * rx) / det;
+    if (!(s > 1) || !(t > 1)) return;
+    const double part = std::min({f, s, t});
+    c1 = {p0.x + u.x * part, p0.y + u.y * part};
+    c4 = {p1.x + v.x * part, p1.y + v.y * part};
+}
+
 Point2D ControleDansSaMoitie(const Coin& c, Point2D depart, Point2D controle, double largeur, double angleCroisement) {
     if (!c.triangle || !(c.angle > 0 && c.angle < kPi)) return controle;
     const double ux = c.pk.x - c.pj.x, uy = c.pk.y - c.pj.y;
@@ -316,8 +344,9 @@ void FondreLaPointe(DocumentModel& doc, int r, const Coin& c, Genre genreA, Genr
     if (part >= 1) return;
     Coin court = c;
     LongueursPetitAngle(doc, court);
-    const Point2D c1 = PointDeControle(doc, court, genreA, true, p0, t4, t5);
-    const Point2D c4 = PointDeControle(doc, court, genreB, false, p1, t4, t6);
+    Point2D c1 = PointDeControle(doc, court, genreA, true, p0, t4, t5);
+    Point2D c4 = PointDeControle(doc, court, genreB, false, p1, t4, t6);
+    EcarterDuPointDeDegreDeux(doc, court, genreA, genreB, p0, c1, c4, p1);
     Cubic a, b;
     Moities(doc, p0, c1, c4, p1, a, b);
     DoubleArray2D& table = doc.ArrayStringBandelettes;
@@ -372,22 +401,25 @@ namespace {
 struct Poids {
     double b0, b1, b2, b3;
 };
-constexpr std::array<Poids, kPointsDeMoitie + 1> PoidsDesPoints() {
-    std::array<Poids, kPointsDeMoitie + 1> poids{};
-    for (int p = 0; p <= kPointsDeMoitie; ++p) {
-        const double u = static_cast<double>(p) / kPointsDeMoitie, v = 1 - u;
+// (The weights at p / n for p from 0 to n.)
+template <int n>
+constexpr std::array<Poids, n + 1> PoidsDesPas() {
+    std::array<Poids, n + 1> poids{};
+    for (int p = 0; p <= n; ++p) {
+        const double u = static_cast<double>(p) / n, v = 1 - u;
         poids[static_cast<size_t>(p)] = {v * v * v, 3 * v * v * u, 3 * v * u * u, u * u * u};
     }
     return poids;
 }
-constexpr std::array<Poids, kPointsDeMoitie + 1> kPoids = PoidsDesPoints();
+constexpr std::array<Poids, kPointsDeMoitie + 1> kPoids = PoidsDesPas<kPointsDeMoitie>();
+// The point of c of those weights, as PointSurCubique sums it.
+Point2D Pese(const Cubic& c, const Poids& w) {
+    return Point2D{w.b0 * c.p0.x + w.b1 * c.p1.x + w.b2 * c.p2.x + w.b3 * c.p3.x,
+                   w.b0 * c.p0.y + w.b1 * c.p1.y + w.b2 * c.p2.y + w.b3 * c.p3.y};
+}
 void LigneDepuis(LigneDepuisUnBout& ligne, const Cubic& premiere, const Cubic& seconde, double recul) {
-    auto pese = [](const Cubic& c, const Poids& w) {
-        return Point2D{w.b0 * c.p0.x + w.b1 * c.p1.x + w.b2 * c.p2.x + w.b3 * c.p3.x,
-                       w.b0 * c.p0.y + w.b1 * c.p1.y + w.b2 * c.p2.y + w.b3 * c.p3.y};
-    };
-    for (size_t p = 0; p <= kPointsDeMoitie; ++p) ligne[p + 1] = pese(premiere, kPoids[p]);
-    for (size_t p = 1; p <= kPointsDeMoitie; ++p) ligne[kPointsDeMoitie + p + 1] = pese(seconde, kPoids[p]);
+    for (size_t p = 0; p <= kPointsDeMoitie; ++p) ligne[p + 1] = Pese(premiere, kPoids[p]);
+    for (size_t p = 1; p <= kPointsDeMoitie; ++p) ligne[kPointsDeMoitie + p + 1] = Pese(seconde, kPoids[p]);
     // The tangent at the crossing point (where C1 lies on P0, along the
     // next control).
     const Cubic& c = premiere;
@@ -648,6 +680,7 @@ CoupeDuTrait CoupeHorsDesCroisements(const DocumentModel& doc, const ReglagesDeC
     }
     CoupeDuTrait coupe;
     coupe.milieu = coupe.bord1 = coupe.bord2 = entrePas;
+    coupe.profondeur = moindre;
     if (moindre <= 0 || !plume) return coupe;
     // No cross-section of the pen nib is clear: its band crosses the trait
     // along the nib, which runs towards the band that crosses it at one end
@@ -685,6 +718,7 @@ std::atomic<uint64_t> generationGardee{0};
 }  // namespace
 
 void OublierLesTraitsGardes() { generationGardee.fetch_add(1, std::memory_order_relaxed); }
+uint64_t GenerationGardee() { return generationGardee.load(std::memory_order_relaxed); }
 
 void LignesDesTraits::Preparer(const DocumentModel& doc, int lignes) {
     const CornerTable& coins = doc.ArrayStringPointsDessin;
@@ -697,6 +731,9 @@ void LignesDesTraits::Preparer(const DocumentModel& doc, int lignes) {
     reglages_.droit = fw::SameText(doc.TypeEntrelacs, "zellige") ||
                       fw::SameText(doc.ListeParametresCourbeStringWindow[1], "Zellige");
     reglages_.nib = PointADistance({0, 0}, doc.LargeurBande / 2, doc.AnglePLume + kDemiPi);
+    // (The pen nib ends each edge at its own clear point instead; Interpolation
+    // shapes the traits of its thin faces by its own rules.)
+    reprendre_ = !reglages_.plume && !fw::SameText(doc.ListeParametresCourbeStringWindow[1], "Interpolation");
     sommets_.resize(static_cast<size_t>(n) + 1);
     for (int q = n; q >= 1; --q) {
         const Corner& c = coins.Row(q);
@@ -726,38 +763,100 @@ void LignesDesTraits::Enregistrer(const DocumentModel& doc, int r, bool pointe) 
     LigneDepuis(ligne.depuisP1, b, Renversee(a), recul);
 }
 
-const LigneDuTrait* LignesDesTraits::LigneDuCoin(const DocumentModel& doc, int p, int depuis, int vers) const {
+int LignesDesTraits::RangDuCoin(const DocumentModel& doc, int p, int depuis, int vers) const {
     const int n = doc.ArrayStringPointsDessin.Count();
-    if (p < 1 || static_cast<size_t>(p) >= premierCoin_.size()) return nullptr;
+    if (p < 1 || static_cast<size_t>(p) >= premierCoin_.size()) return 0;
     for (int q = premierCoin_[static_cast<size_t>(p)]; q >= 1 && q <= n && sommets_[static_cast<size_t>(q)].coin == p;
          ++q) {
         const Sommets& c = sommets_[static_cast<size_t>(q)];
-        if (depuis ? c.arrivee == depuis : c.depart == vers) {
-            const int ligne = ligneDuCoin_[static_cast<size_t>(q)];
-            return ligne ? &lignes_[static_cast<size_t>(ligne)] : nullptr;
-        }
+        if (depuis ? c.arrivee == depuis : c.depart == vers) return ligneDuCoin_[static_cast<size_t>(q)];
     }
-    return nullptr;
+    return 0;
+}
+
+std::array<int, 4> LignesDesTraits::Voisins(const DocumentModel& doc, int q) const {
+    const Corner& coin = doc.ArrayStringPointsDessin.Row(q);
+    return {RangDuCoin(doc, coin.arriving, 0, coin.corner), RangDuCoin(doc, coin.corner, 0, coin.arriving),
+            RangDuCoin(doc, coin.leaving, coin.corner, 0), RangDuCoin(doc, coin.corner, coin.leaving, 0)};
 }
 
 CoupeDuTrait LignesDesTraits::Coupe(const DocumentModel& doc, int q, int r, char codeA, char codeB) const {
+    if (lignes_[static_cast<size_t>(r)].pointe) return {};
+    return Coupe(doc, r, codeA, codeB, Voisins(doc, q));
+}
+
+CoupeDuTrait LignesDesTraits::Coupe(const DocumentModel& doc, int r, char codeA, char codeB,
+                                    const std::array<int, 4>& voisins) const {
     const LigneDuTrait& ligne = lignes_[static_cast<size_t>(r)];
     if (ligne.pointe) return {};
-    const Corner& coin = doc.ArrayStringPointsDessin.Row(q);
+    return CoupeDe(doc, ligne.entiere, codeA, codeB, voisins);
+}
+
+CoupeDuTrait LignesDesTraits::CoupeDe(const DocumentModel& doc, const Cubic& c, char codeA, char codeB,
+                                      const std::array<int, 4>& voisins) const {
+    auto de = [&](int v) { return v ? &lignes_[static_cast<size_t>(v)] : nullptr; };
     // Before: at j leaving to i (this face), at i leaving to j (across the
     // link); after: at k arriving from i, at i arriving from k.
-    const std::array<const LigneDuTrait*, 2> avant = {LigneDuCoin(doc, coin.arriving, 0, coin.corner),
-                                                      LigneDuCoin(doc, coin.corner, 0, coin.arriving)};
-    const std::array<const LigneDuTrait*, 2> apres = {LigneDuCoin(doc, coin.leaving, coin.corner, 0),
-                                                      LigneDuCoin(doc, coin.corner, coin.leaving, 0)};
-    return CoupeHorsDesCroisements(doc, reglages_, ligne.entiere, codeA, codeB, avant, apres);
+    const std::array<const LigneDuTrait*, 2> avant = {de(voisins[0]), de(voisins[1])};
+    const std::array<const LigneDuTrait*, 2> apres = {de(voisins[2]), de(voisins[3])};
+    return CoupeHorsDesCroisements(doc, reglages_, c, codeA, codeB, avant, apres);
+}
+
+bool LignesDesTraits::ReprendrePourLaCoupe(const DocumentModel& doc, const std::array<int, 4>& voisins, char codeA,
+                                           char codeB, double assez, Cubic& c, CoupeDuTrait& coupe) const {
+    const Cubic depart = c;
+    const double rayon = std::min(outils_contours::RayonMinimalSurCubique(depart), doc.LargeurBande / 2);
+    bool trouve = false;
+    int ecart = 0;  // |a| + |b| of the pair taken
+    for (int a = -10; a <= 10; ++a)
+        for (int b = -10; b <= 10; ++b) {
+            const int e = std::abs(a) + std::abs(b);
+            if (e == 0 || (trouve && e > ecart)) continue;
+            const double f1 = std::pow(2.0, a / 10.0), f4 = std::pow(2.0, b / 10.0);
+            const Cubic essai{depart.p0,
+                              {depart.p0.x + f1 * (depart.p1.x - depart.p0.x), depart.p0.y + f1 * (depart.p1.y - depart.p0.y)},
+                              {depart.p3.x + f4 * (depart.p2.x - depart.p3.x), depart.p3.y + f4 * (depart.p2.y - depart.p3.y)},
+                              depart.p3};
+            if (outils_contours::RayonMinimalSurCubique(essai) < rayon) continue;
+            const CoupeDuTrait k = CoupeDe(doc, essai, codeA, codeB, voisins);
+            if (k.profondeur > assez) continue;
+            if (!trouve || e < ecart || k.profondeur < coupe.profondeur) {
+                coupe = k;
+                c = essai;
+                ecart = e;
+                trouve = true;
+            }
+        }
+    return trouve;
 }
 
 void LignesDesTraits::Halver(DocumentModel& doc, int q, int r, char codeA, char codeB) const {
+    if (lignes_[static_cast<size_t>(r)].pointe) return;
+    Halver(doc, q, r, codeA, codeB, Voisins(doc, q));
+}
+
+void LignesDesTraits::Halver(DocumentModel& doc, int q, int r, char codeA, char codeB,
+                             const std::array<int, 4>& voisins) const {
     const LigneDuTrait& ligne = lignes_[static_cast<size_t>(r)];
     if (ligne.pointe) return;
-    const CoupeDuTrait coupe = Coupe(doc, q, r, codeA, codeB);
-    if (coupe.milieu == 0.5) {
+    CoupeDuTrait coupe = Coupe(doc, r, codeA, codeB, voisins);
+    Cubic reprise = ligne.entiere;
+    // (Only in a triangular face, where the bands crossing the trait at its
+    // two ends are those of the face's other two traits, which the cut
+    // measures: in a wider face the trait would move towards the traits
+    // across it, which it does not cross. And only where the edges of the
+    // level change end further than a twenty-fifth of a band inside the
+    // crossing band's outlined edge.)
+    const double assez = doc.LargeurContours + doc.LargeurBande / 25;
+    const Corner& coin = doc.ArrayStringPointsDessin.Row(q);
+    const bool triangle = coin.arriving != coin.leaving &&
+                          doc.ListBoxPointsGraphe.LinkCode(coin.arriving, coin.leaving) != '0';
+    if (reprendre_ && triangle && coupe.profondeur > assez &&
+        ReprendrePourLaCoupe(doc, voisins, codeA, codeB, assez, reprise, coupe)) {
+        Cubic premiere, seconde;
+        outils_contours::CouperCubique(reprise, coupe.milieu, premiere, seconde);
+        EcrireMoities(doc, r, premiere, seconde);
+    } else if (coupe.milieu == 0.5) {
         EcrireMoities(doc, r, ligne.premiere, ligne.seconde);
     } else {
         Cubic premiere, seconde;
@@ -814,6 +913,7 @@ constexpr int kPasParMoitie = 6;
 constexpr size_t kPoints = 2 * kPasParMoitie + 1;
 struct Voisin {
     Chemin depart, chemin;
+    uint64_t cle = 0;  // the key of `chemin` (CleDuChemin)
     double echelle = 1;
     uint64_t liens[2] = {0, 0};
     std::array<Point2D, kPoints> trace{};
@@ -837,39 +937,79 @@ struct BoiteDuTrait {
     uint64_t liens[2] = {0, 0};
 };
 
+// The key of a path, for finding the trait of the last run traced from it.
+uint64_t CleDuChemin(const Chemin& c) {
+    fw::Hash64 h;
+    for (const Point2D& p : c) h.Add2(p.x, p.y);
+    return h.h;
+}
+
+// What the clearance keeps from one run to the next on a thread: the traits
+// of the last run, and room for the next one (every table of a run, so that
+// a run takes no new memory).
+struct MemoireDuDegagement {
+    std::vector<Voisin> traits, anciens;
+    fw::TableParCle index;
+    uint64_t generation = 0;
+    std::vector<BoiteDuTrait> boites;
+    std::vector<outils_contours::GrilleDeBoites::Visite> visites;
+    std::vector<size_t> cedants;
+    outils_contours::GrilleDeBoites grille;
+    outils_contours::Groupes groupes;
+    // The pairs of traits the first pass of the last run found running into
+    // each other (by trait of that run), while they serve; and by trait of
+    // this run, the trait of the last run it took its first trace from.
+    std::vector<std::pair<uint32_t, uint32_t>> paires, nouvellesPaires;
+    bool pairesValables = false;
+    std::vector<uint32_t> repris, reprisPar;
+};
+
 class Degagement {
     static constexpr uint32_t kAucunTrace = 0xFFFFFFFFu;
 
 public:
-    // `traits` is room kept from one run to the next.
-    // `traits` and `anciens` are room kept from one run to the next: the
-    // traits of the last run are in `traits`, and a trait whose path is bit
-    // for bit the one a trait of the last run was traced from (same band
-    // width and drawer) takes that trace.
-    Degagement(DoubleArray2D& table, double w, bool droit, std::vector<Voisin>& traits, std::vector<Voisin>& anciens,
-               fw::TableParCle& index)
-        : table_(table), w_(w), droit_(droit), traits_(traits) {
+    // The traits of the last run are in m.traits (when `gardes`, else what
+    // they hold is room only), and a trait whose path is bit for bit the one
+    // a trait of the last run was traced from (same band width and drawer)
+    // takes that trace. (Every field of a trait is written before it is
+    // read: the room is taken as it is, not cleared.)
+    Degagement(DoubleArray2D& table, double w, bool droit, MemoireDuDegagement& m, bool gardes)
+        : table_(table),
+          w_(w),
+          droit_(droit),
+          traits_(m.traits),
+          boites_(m.boites),
+          visites_(m.visites),
+          cedants_(m.cedants),
+          grille_(m.grille),
+          groupes_(m.groupes),
+          memoire_(m) {
         const int n = table.Ubound1();
-        std::swap(traits, anciens);
-        auto cleDuChemin = [](const Chemin& c) {
-            fw::Hash64 h;
-            for (const Point2D& p : c) h.Add2(p.x, p.y);
-            return h.h;
-        };
-        index.Vider(anciens.size(), kAucunTrace);
-        for (size_t r = 0; r < anciens.size(); ++r) {
-            const Voisin& a = anciens[r];
-            if (a.droitDuTrace != (droit_ ? 1 : 0) || std::bit_cast<uint64_t>(a.largeurDuTrace) != std::bit_cast<uint64_t>(w_))
-                continue;
-            const uint64_t cle = cleDuChemin(a.chemin);
-            if (!index.Trouver(cle)) index.Poser(cle).valeur = static_cast<uint32_t>(r);
-        }
-        traits_.resize(static_cast<size_t>(std::max(n, 0)));
+        std::vector<Voisin>& anciens = m.anciens;
+        fw::TableParCle& index = m.index;
+        std::swap(traits_, anciens);
+        cedants_.clear();
+        index.Vider(gardes ? anciens.size() : 0, kAucunTrace);
+        if (gardes)
+            for (size_t r = 0; r < anciens.size(); ++r) {
+                const Voisin& a = anciens[r];
+                if (a.droitDuTrace != (droit_ ? 1 : 0) ||
+                    std::bit_cast<uint64_t>(a.largeurDuTrace) != std::bit_cast<uint64_t>(w_))
+                    continue;
+                if (!index.Trouver(a.cle)) index.Poser(a.cle).valeur = static_cast<uint32_t>(r);
+            }
+        // (Room for a few more traits than now, so that a trait or two more
+        // next run finds it.)
+        const size_t lignes = static_cast<size_t>(std::max(n, 0));
+        if (traits_.capacity() < lignes) traits_.reserve(lignes + lignes / 16 + 16);
+        traits_.resize(lignes);
         boites_.resize(traits_.size());
+        std::vector<uint32_t>& repris = m.repris;
+        repris.assign(lignes, kAucunTrace);
         // The paths and their lines, side by side.
-        constexpr int kParTache = 512;
-        fw::ParallelFor((n + kParTache - 1) / kParTache, 0, [&](int part) {
-            const int a = part * kParTache + 1, b = std::min(n, a + kParTache - 1);
+        const int parTache = fw::ItemsPerTask(n, 16, 512);
+        fw::ParallelFor((n + parTache - 1) / parTache, 0, [&](int part) {
+            const int a = part * parTache + 1, b = std::min(n, a + parTache - 1);
             for (int r = a; r <= b; ++r) {
                 Voisin& t = traits_[static_cast<size_t>(r - 1)];
                 Chemin depart;
@@ -877,29 +1017,59 @@ public:
                 // (A trace of the last run serves again when made from the
                 // same path, bit for bit, and the same settings.)
                 bool memeTrace = false;
-                if (const fw::TableParCle::Case* e = index.Trouver(cleDuChemin(depart))) {
+                const uint64_t cle = CleDuChemin(depart);
+                bool memesPaires = false;
+                const int j = static_cast<int>(table(r, Trait::kPointArrivee));
+                const int i = static_cast<int>(table(r, Trait::kPointCoin));
+                const int k = static_cast<int>(table(r, Trait::kPointDepart));
+                const uint64_t liens[2] = {Lien(j, i), Lien(i, k)};
+                if (const fw::TableParCle::Case* e = index.Trouver(cle)) {
                     const Voisin& a = anciens[e->valeur];
                     if (std::memcmp(a.chemin.data(), depart.data(), sizeof(Chemin)) == 0) {
+                        // (Its pairs of the last run's first pass serve when
+                        // that trait was traced from this path first, with
+                        // these links.)
+                        memesPaires = std::memcmp(a.depart.data(), depart.data(), sizeof(Chemin)) == 0 &&
+                                      a.liens[0] == liens[0] && a.liens[1] == liens[1];
                         t = a;
                         memeTrace = true;
+                        if (memesPaires) repris[static_cast<size_t>(r - 1)] = e->valeur;
                     }
                 }
                 t.depart = depart;
                 t.chemin = t.depart;
+                t.cle = cle;
                 t.echelle = 1;
-                const int j = static_cast<int>(table(r, Trait::kPointArrivee));
-                const int i = static_cast<int>(table(r, Trait::kPointCoin));
-                const int k = static_cast<int>(table(r, Trait::kPointDepart));
-                t.liens[0] = Lien(j, i);
-                t.liens[1] = Lien(i, k);
+                t.liens[0] = liens[0];
+                t.liens[1] = liens[1];
                 if (memeTrace)
                     Boite(static_cast<size_t>(r - 1));
                 else
                     Tracer(static_cast<size_t>(r - 1));
             }
         });
-        for (size_t r = 0; r < traits_.size(); ++r)
-            if (Fini(traits_[r])) cedants_.push_back(r);
+        for (size_t r = 0; r < boites_.size(); ++r)
+            if (Fini(boites_[r])) cedants_.push_back(r);
+        // The last run's pairs serve for the traits that took their traces
+        // when each of those traits took that of one trait of the last run,
+        // all in the same order (the test of a pair reads its two traits in
+        // the order of their rows).
+        pairesReprises_ = gardes && m.pairesValables;
+        if (pairesReprises_) {
+            std::vector<uint32_t>& par = m.reprisPar;
+            par.assign(anciens.size(), kAucunTrace);
+            uint32_t dernier = 0;
+            bool premier = true;
+            for (size_t r = 0; r < repris.size() && pairesReprises_; ++r) {
+                const uint32_t a = repris[r];
+                if (a == kAucunTrace) continue;
+                pairesReprises_ = (premier || a > dernier) && par[a] == kAucunTrace;
+                par[a] = static_cast<uint32_t>(r);
+                dernier = a;
+                premier = false;
+            }
+        }
+        m.pairesValables = false;
     }
 
     bool Degager() {
@@ -914,7 +1084,7 @@ public:
         for (int passe = 0; passe < 6 && !actifs.empty(); ++passe) {
             std::fill(retrecir.begin(), retrecir.end(), 0);
             bool marque = false;
-            for (auto [r, u] : Collisions(actifs)) {
+            for (auto [r, u] : passe == 0 ? PremieresCollisions() : Collisions(actifs)) {
                 groupes_.Unir(r, u);
                 if (PeutRetrecir(r) && Cede(traits_[r], traits_[u])) retrecir[r] = 1, marque = true;
                 if (PeutRetrecir(u) && Cede(traits_[u], traits_[r])) retrecir[u] = 1, marque = true;
@@ -962,7 +1132,7 @@ private:
         const auto p = static_cast<uint32_t>(std::min(a, b)), q = static_cast<uint32_t>(std::max(a, b));
         return (static_cast<uint64_t>(p) << 32) | q;
     }
-    static bool Fini(const Voisin& t) {
+    static bool Fini(const BoiteDuTrait& t) {
         return std::isfinite(t.x0) && std::isfinite(t.y0) && std::isfinite(t.x1) && std::isfinite(t.y1);
     }
     bool PeutRetrecir(size_t r) const { return traits_[r].echelle > kPlusPetit + 1e-9; }
@@ -982,15 +1152,20 @@ private:
         if (actifs.empty()) return paires;
         grille_.Ranger(boites_, actifs, w_);
         const int n = static_cast<int>(traits_.size());
-        constexpr int kParTache = 256;
-        const int parts = (n + kParTache - 1) / kParTache;
+        const int parTache = fw::ItemsPerTask(n, 16, 256);
+        const int parts = (n + parTache - 1) / parTache;
         std::vector<std::vector<std::pair<size_t, size_t>>> parPart(static_cast<size_t>(parts));
         const int fils = fw::ThreadCount(0);
         if (visites_.size() < static_cast<size_t>(fils)) visites_.resize(static_cast<size_t>(fils));
-        for (auto& v : visites_) outils_contours::GrilleDeBoites::Commencer(v, boites_.size());
+        // (Each thread starts its walk when it takes its first part.)
+        std::vector<char> commencees(static_cast<size_t>(fils), 0);
         fw::ParallelForParticipants(parts, fils, [&](int part, int qui) {
             outils_contours::GrilleDeBoites::Visite& v = visites_[static_cast<size_t>(qui)];
-            const size_t a = static_cast<size_t>(part) * kParTache, b = std::min(traits_.size(), a + kParTache);
+            if (!commencees[static_cast<size_t>(qui)]) {
+                outils_contours::GrilleDeBoites::Commencer(v, boites_.size());
+                commencees[static_cast<size_t>(qui)] = 1;
+            }
+            const size_t a = static_cast<size_t>(part) * parTache, b = std::min(traits_.size(), a + parTache);
             for (size_t u = a; u < b; ++u)
                 grille_.VoisinsDe(boites_, u, v, [&](size_t r) {
                     if (Proches(boites_[r], boites_[u]) && SeGenent(traits_[r], traits_[u]))
@@ -998,6 +1173,63 @@ private:
                 });
         });
         for (const auto& p : parPart) paires.insert(paires.end(), p.begin(), p.end());
+        return paires;
+    }
+
+    // The first pass's pairs, every trait taken: those of the last run
+    // between traits that took their traces, and those of the others found
+    // anew, when few traits are new; else all found anew. Kept for the next
+    // run.
+    std::vector<std::pair<size_t, size_t>> PremieresCollisions() {
+        std::vector<std::pair<size_t, size_t>> paires;
+        std::vector<size_t> nouveaux;
+        bool reprises = pairesReprises_;
+        if (reprises) {
+            for (size_t r : cedants_)
+                if (memoire_.repris[r] == kAucunTrace) nouveaux.push_back(r);
+            reprises = nouveaux.size() <= 32;
+        }
+        if (!reprises) {
+            paires = Collisions(cedants_);
+        } else {
+            const std::vector<uint32_t>& par = memoire_.reprisPar;
+            for (auto [a, b] : memoire_.paires) {
+                const uint32_t r = par[a], u = par[b];
+                if (r != kAucunTrace && u != kAucunTrace) paires.push_back({r, u});
+            }
+            // The traits near the box of the new ones, each tried with each
+            // new one, as the walk of the grid tries them: the trait of the
+            // lower row first, set in the grid a width larger, the other as it
+            // is, neither spread over too many widths for the grid (a pair of
+            // new ones once).
+            using outils_contours::GrilleDeBoites;
+            auto tente = [&](size_t x, size_t y) {
+                return !GrilleDeBoites::TropEtendue(boites_[x], w_, w_) &&
+                       !GrilleDeBoites::TropEtendue(boites_[y], 0.0, w_) && Proches(boites_[x], boites_[y]) &&
+                       SeGenent(traits_[x], traits_[y]);
+            };
+            const double loin = kLignes * w_;
+            double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+            for (size_t u : nouveaux) {
+                const BoiteDuTrait& b = boites_[u];
+                x0 = std::min(x0, b.x0), y0 = std::min(y0, b.y0), x1 = std::max(x1, b.x1), y1 = std::max(y1, b.y1);
+            }
+            for (size_t r : cedants_) {
+                const BoiteDuTrait& b = boites_[r];
+                if (b.x1 + loin < x0 || x1 + loin < b.x0 || b.y1 + loin < y0 || y1 + loin < b.y0) continue;
+                const bool neuf = memoire_.repris[r] == kAucunTrace;
+                for (size_t u : nouveaux) {
+                    if (r == u || (neuf && r > u)) continue;
+                    const size_t x = std::min(r, u), y = std::max(r, u);
+                    if (tente(x, y)) paires.push_back({x, y});
+                }
+            }
+        }
+        std::vector<std::pair<uint32_t, uint32_t>>& gardees = memoire_.nouvellesPaires;
+        gardees.clear();
+        for (auto [r, u] : paires) gardees.push_back({static_cast<uint32_t>(r), static_cast<uint32_t>(u)});
+        std::swap(memoire_.paires, gardees);
+        memoire_.pairesValables = true;
         return paires;
     }
 
@@ -1028,11 +1260,11 @@ private:
         if (droit_) {
             for (Point2D p : c) ajouter(p);
         } else {
+            // (PointSurCubique at k / kPasParMoitie, its weights taken once.)
+            static constexpr std::array<Poids, kPasParMoitie + 1> kPoidsDuTrace = PoidsDesPas<kPasParMoitie>();
             const Cubic a{c[0], c[1], c[2], c[3]}, b{c[3], c[4], c[5], c[6]};
-            for (int k = 0; k <= kPasParMoitie; ++k)
-                ajouter(outils_contours::PointSurCubique(a, static_cast<double>(k) / kPasParMoitie));
-            for (int k = 1; k <= kPasParMoitie; ++k)
-                ajouter(outils_contours::PointSurCubique(b, static_cast<double>(k) / kPasParMoitie));
+            for (size_t k = 0; k <= kPasParMoitie; ++k) ajouter(Pese(a, kPoidsDuTrace[k]));
+            for (size_t k = 1; k <= kPasParMoitie; ++k) ajouter(Pese(b, kPoidsDuTrace[k]));
         }
         // The mitre points of the turns of 20 degrees and more (below, the
         // mitre lies within a sixtieth of a band of the edges of either leg,
@@ -1079,6 +1311,7 @@ private:
     void Retrecir(size_t r, double e) {
         traits_[r].echelle = e;
         traits_[r].chemin = outils_contours::CheminReduit(traits_[r].depart, e);
+        traits_[r].cle = CleDuChemin(traits_[r].chemin);
         Tracer(r);
     }
 
@@ -1196,25 +1429,24 @@ private:
     double w_;
     bool droit_;
     std::vector<Voisin>& traits_;
-    std::vector<BoiteDuTrait> boites_;  // by trait
-    std::vector<outils_contours::GrilleDeBoites::Visite> visites_;  // by thread
-    std::vector<size_t> cedants_;  // the rows (less one) of the traits drawn, which may give way
-    outils_contours::GrilleDeBoites grille_;
-    outils_contours::Groupes groupes_;  // the traits found running into each other together
+    std::vector<BoiteDuTrait>& boites_;  // by trait
+    std::vector<outils_contours::GrilleDeBoites::Visite>& visites_;  // by thread
+    std::vector<size_t>& cedants_;  // the rows (less one) of the traits drawn, which may give way
+    outils_contours::GrilleDeBoites& grille_;
+    outils_contours::Groupes& groupes_;  // the traits found running into each other together
+    MemoireDuDegagement& memoire_;
+    bool pairesReprises_ = false;  // the last run's first pairs serve
 };
 
 }  // namespace
 
 bool DegagerLesTraits(DocumentModel& doc, bool droit) {
-    static thread_local std::vector<Voisin> traits, anciens;
-    static thread_local fw::TableParCle index;
-    static thread_local uint64_t generation = 0;
-    if (const uint64_t g = generationGardee.load(std::memory_order_relaxed); g != generation) {
-        traits.clear();
-        anciens.clear();
-        generation = g;
-    }
-    return Degagement(doc.ArrayStringBandelettes, doc.LargeurBande, droit, traits, anciens, index).Degager();
+    static thread_local MemoireDuDegagement memoire;
+    // (Let go, the traces stay as room for the next run.)
+    const uint64_t g = generationGardee.load(std::memory_order_relaxed);
+    const bool gardes = g == memoire.generation;
+    memoire.generation = g;
+    return Degagement(doc.ArrayStringBandelettes, doc.LargeurBande, droit, memoire, gardes).Degager();
 }
 
 bool LesBandesSeGenent(const Point2D* a, size_t na, const Point2D* b, size_t nb, double w) {

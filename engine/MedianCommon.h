@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "engine/PieceDrawers.h"
@@ -37,6 +38,7 @@ struct Coin {
     double aIn = 0, aOut = 0;
     double l1 = 0, l2 = 0;  // control lengths at P0 and at P1
     bool triangle = false;  // pj and pk are linked: the face is the triangle pj, pi, pk
+    bool degreDeux = false; // pi has no link but those to pj and pk (pj and pk distinct)
     // LongueursPetitAngle: how far its line bends one way then the other
     // (0: one way only, 1: the full S-bend share).
     double enS = 0;
@@ -112,6 +114,23 @@ void BornerLesControlesDeMur(const DocumentModel& doc, const Coin& c, Genre genr
 // method its own pointed frame.)
 void RapprocherLesControlesDecales(const DocumentModel& doc, const Coin& c, bool decaleA, bool decaleB, Genre genreA,
                                    Genre genreB, Point2D p0, Point2D& c1, Point2D& c4, Point2D p1);
+
+// The crossing controls C1 and C4 of corner c's trait from its crossing
+// points p0 and p1, where the corner point has degree 2 (c.degreDeux) and the
+// trait is a halved cubic. Its point then has two traits, one on either side,
+// that both run from the crossing point of one link to that of the other:
+// round a nearly flat point they make a lens about it, each trait's middle as
+// far out as its controls' tilt takes it (17.2 px at a flat point between
+// links of 90, controls at the crossing angle of 45 degrees). Both change
+// level at their middles: where the two lines lie nearer each other there
+// than a band and an outline, each level change lies inside the other band.
+// Both controls are lengthened along their own directions, by one share,
+// until the middle lies half a band and half an outline from the corner
+// point, but no further than where the two tangents meet (beyond, the line
+// loops). (Only between two crossing controls: a wall's strand turns back
+// round the point and meets no trait there.)
+void EcarterDuPointDeDegreDeux(const DocumentModel& doc, const Coin& c, Genre genreA, Genre genreB, Point2D p0,
+                               Point2D& c1, Point2D& c4, Point2D p1);
 
 // A crossing's control point `controle` of the corner c's trait leaving its
 // crossing point `depart`, drawn back towards `depart` (same direction) so
@@ -255,6 +274,9 @@ struct ReglagesDeCoupe {
 // may end apart, see LignesDesTraits).
 struct CoupeDuTrait {
     double milieu = 0.5, bord1 = 0.5, bord2 = 0.5;
+    // How far the cross-section at the cut reaches into the crossing bands
+    // (the outlines' width counted): 0 or less where it is clear of them.
+    double profondeur = 0;
 };
 
 class LignesDesTraits {
@@ -274,14 +296,47 @@ public:
     CoupeDuTrait Coupe(const DocumentModel& doc, int q, int r, char codeA, char codeB) const;
     // Halves trait row r there (a trait recorded through its tip is left as
     // it is). The row's P0, C1, C4 and P1 and the waving are as Enregistrer
-    // found them: its recorded cubic is the one cut. A pen nib trait whose
-    // edges end apart gets the three parameters in columns 23 to 25.
+    // found them: its recorded cubic is the one cut, but where no cut of it
+    // is clear of the crossing bands (in the classic and encapsulation
+    // methods) the cubic is first reshaped by ReprendrePourLaCoupe. A pen nib
+    // trait whose edges end apart gets the three parameters in columns 23 to 25.
     void Halver(DocumentModel& doc, int q, int r, char codeA, char codeB) const;
+    // The trait rows whose lines the cut of corner row q's trait reads, as
+    // Coupe takes them: before (round the face, across the link) and after
+    // (round the face, across the link); 0 where there is none.
+    std::array<int, 4> Voisins(const DocumentModel& doc, int q) const;
+    // Coupe and Halver with those rows (Voisins of the trait's corner row).
+    CoupeDuTrait Coupe(const DocumentModel& doc, int r, char codeA, char codeB, const std::array<int, 4>& voisins) const;
+    void Halver(DocumentModel& doc, int q, int r, char codeA, char codeB, const std::array<int, 4>& voisins) const;
+    // The recorded line of trait row r, read or set as it is.
+    const LigneDuTrait& Ligne(int r) const { return lignes_[static_cast<size_t>(r)]; }
+    LigneDuTrait& Ligne(int r) { return lignes_[static_cast<size_t>(r)]; }
+    // Swaps the lines of the rows with `autres` (room for the next run's
+    // Preparer).
+    void Echanger(std::vector<LigneDuTrait>& autres) { lignes_.swap(autres); }
 
 private:
-    // The line of the trait of the corner at point p arriving from `depuis`
-    // (or, with depuis 0, leaving to `vers`); none without a trait.
-    const LigneDuTrait* LigneDuCoin(const DocumentModel& doc, int p, int depuis, int vers) const;
+    // The row of the trait of the corner at point p arriving from `depuis`
+    // (or, with depuis 0, leaving to `vers`); 0 without a trait.
+    int RangDuCoin(const DocumentModel& doc, int p, int depuis, int vers) const;
+    // Where cubic c is cut, against the lines of the rows `voisins` (as
+    // Voisins gives them).
+    CoupeDuTrait CoupeDe(const DocumentModel& doc, const ModuleExportIllustrator::Cubic& c, char codeA, char codeB,
+                         const std::array<int, 4>& voisins) const;
+    // A trait of a thin face lies so near the trait across the face that
+    // no cross-section of its band is clear of the bands crossing it at both
+    // ends (free-hand graphs at wide bands: 3 to 5 px into them). Its two
+    // controls are then lengthened or shortened along their own directions
+    // (each by 2^(n/10), n from -10 to 10), which moves its middle across the
+    // face without changing how it crosses the links. Of the pairs whose cut
+    // reaches no deeper than `assez` into the crossing bands, as long as the
+    // line bends no tighter than half a band (or than it did), the nearest
+    // to the trait as it was is taken (the least |n1| + |n2|, then the least
+    // deep). Returns whether there is one, and then sets c and coupe. (A
+    // pair that only lessens the depth is not taken: moved that far, the
+    // trait runs towards the traits of the faces beside it.)
+    bool ReprendrePourLaCoupe(const DocumentModel& doc, const std::array<int, 4>& voisins, char codeA, char codeB,
+                              double assez, ModuleExportIllustrator::Cubic& c, CoupeDuTrait& coupe) const;
 
     std::vector<LigneDuTrait> lignes_;
     std::vector<int> ligneDuCoin_, premierCoin_;
@@ -291,6 +346,7 @@ private:
     };
     std::vector<Sommets> sommets_;
     ReglagesDeCoupe reglages_;
+    bool reprendre_ = false;  // a trait with no clear cut is reshaped (see ReprendrePourLaCoupe)
 };
 
 // ---- Traits that keep clear of each other
@@ -330,6 +386,9 @@ bool LesBandesSeGenent(const Point2D* a, size_t na, const Point2D* b, size_t nb,
 // each thread, see DegagerLesTraits) are let go: the next run on every thread
 // traces them all. (For measuring a run that computes everything.)
 void OublierLesTraitsGardes();
+// Changes each time the kept lines are let go: what a median method keeps
+// from one run to the next serves while it is the same.
+uint64_t GenerationGardee();
 
 // Strand numbering when needed, then the median pieces of every trait row
 // when neither outlines nor fills are displayed; with `droitPermis` the median

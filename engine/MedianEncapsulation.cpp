@@ -2,14 +2,17 @@
 // a corner wider than AngleLimiteCoin passes through its point of the dual
 // frame (corner-table columns 7 to 9), the others are halved cubics.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "document/DocumentModel.h"
 #include "engine/CurveRoutines.h"
 #include "engine/MedianCommon.h"
 #include "engine/MedianLines.h"
+#include "engine/OutilsContours.h"
 #include "framework/core/Text.h"
 
 using namespace median_detail;
@@ -59,16 +62,18 @@ void Ecrire(DoubleArray2D& t, int r, int col, Point2D p) {
 // a dead end has its tip at one). It is kept within two frame distances of the
 // corner point, as far as the tip of a corner of 300 degrees, along the same
 // direction; C2 and C3 follow it.
-void BornerLaPointe(DoubleArray2D& table, int t, Point2D coin, Point2D q7, Point2D q9, double distanceCadre,
+// Returns whether it held the tip.
+bool BornerLaPointe(DoubleArray2D& table, int t, Point2D coin, Point2D q7, Point2D q9, double distanceCadre,
                     double coeffPointes) {
     const Point2D pm = Lire(table, t, 9);
     const double loin = std::hypot(pm.x - coin.x, pm.y - coin.y), borne = 2 * distanceCadre;
-    if (!(loin > borne) || !(borne > 0)) return;
+    if (!(loin > borne) || !(borne > 0)) return false;
     const Point2D p{coin.x + (pm.x - coin.x) * (borne / loin), coin.y + (pm.y - coin.y) * (borne / loin)};
     const double f = (1 + coeffPointes) / 4;
     Ecrire(table, t, 9, p);
     Ecrire(table, t, 11, {p.x + f * (q7.x - p.x), p.y + f * (q7.y - p.y)});
     Ecrire(table, t, 13, {p.x + f * (q9.x - p.x), p.y + f * (q9.y - p.y)});
+    return true;
 }
 
 // A dead end's frame tip lies the frame distance beyond its end point, on
@@ -141,6 +146,41 @@ void DeplierLaMoitie(DoubleArray2D& table, int t, int colDebut, int colControle1
     Ecrire(table, t, colControle2, {m.x + n2 * u2.x, m.y + n2 * u2.y});
 }
 
+// The loop round the outside of a point of a corner more than 300 degrees
+// wide, its frame tip held in (BornerLaPointe), lies within a band's width
+// of its links: its sides leave the crossings on the links at the crossing
+// angle and turn along the links at once, to the tip, which lies only
+// 2 sin(half the corner's outside angle) frame distances off them. At a
+// point of two links (a triangle drawn alone, a spike of the border) the
+// trait of the narrow corner on the other side of the same point, which
+// crosses the loop at both links, keeps into its corner up to the links
+// themselves: beyond the crossings the two bands lie on each other. Whether
+// they do: each half of the loop (row `boucle`, through its tip) and the
+// half of the corner's trait (row `coin`, its cubic halved) that starts on
+// the other link, the two that do not cross, run into each other as
+// DegagerLesTraits sees it.
+bool LaBouclePasseSurLeCoin(const DocumentModel& doc, int boucle, int coin) {
+    const DoubleArray2D& table = doc.ArrayStringBandelettes;
+    const double w = doc.LargeurBande;
+    if (!(w > 0)) return false;
+    auto lire = [&](int col) { return Lire(table, boucle, col); };
+    constexpr int kPas = 24;
+    auto tracer = [](const ModuleExportIllustrator::Cubic& c) {
+        std::array<Point2D, kPas + 1> p;
+        for (int k = 0; k <= kPas; ++k)
+            p[static_cast<size_t>(k)] = outils_contours::PointSurCubique(c, static_cast<double>(k) / kPas);
+        return p;
+    };
+    // The corner's halves either side of its middle: from its P0 (on the
+    // loop's leaving link) and on to its P1 (on the loop's arriving link).
+    ModuleExportIllustrator::Cubic depuisP0, versP1;
+    outils_contours::CouperCubique(CubiqueOndulee(doc, coin), 0.5, depuisP0, versP1);
+    const auto a = tracer({lire(1), lire(3), lire(11), lire(9)}), b = tracer({lire(5), lire(7), lire(13), lire(9)});
+    const auto c0 = tracer(depuisP0), c1 = tracer(versP1);
+    return LesBandesSeGenent(a.data(), a.size(), c0.data(), c0.size(), w) ||
+           LesBandesSeGenent(b.data(), b.size(), c1.data(), c1.size(), w);
+}
+
 }  // namespace
 
 void B_2_CalculTraitsMedianEncapsulationArray(DocumentModel& doc) {
@@ -163,6 +203,16 @@ void B_2_CalculTraitsMedianEncapsulationArray(DocumentModel& doc) {
     };
     std::vector<ACouper> enDeux;
     enDeux.reserve(static_cast<size_t>(n));
+    // The wide corners whose frame tip was held in, with their corner's
+    // values.
+    struct Tenue {
+        int t;
+        Coin c;
+        Genre genreA, genreB;
+        Point2D p0, k1, k4, p1;
+        double t4, t5, t6;
+    };
+    std::vector<Tenue> tenues;
 
     for (int r = 1; r <= n; ++r) {
         const Corner& coin = coins.Row(r);
@@ -187,6 +237,7 @@ void B_2_CalculTraitsMedianEncapsulationArray(DocumentModel& doc) {
 
         Coin c = PreparerCoin(doc, t, coin.angle, pj, pi, pk);
         c.triangle = j != k && graphe.LinkCode(j, k) != '0';
+        c.degreDeux = j != k && graphe.Links(i).size() == 2;
         double t4 = 0, t5 = 0, t6 = 0;
         if (doc.ListeParametresCourbeBooleanWindow[1]) AnglesTangents(doc, r, t4, t5, t6);
         const Genre genreA = GenreDeControle(doc, a, GenreControle(a));
@@ -194,6 +245,7 @@ void B_2_CalculTraitsMedianEncapsulationArray(DocumentModel& doc) {
         Point2D k1 = PointDeControle(doc, c, genreA, true, p0, t4, t5);
         Point2D k4 = PointDeControle(doc, c, genreB, false, p1, t4, t6);
         BornerLesControlesDeMur(doc, c, genreA, genreB, p0, k1, k4, p1);
+        if (!(c.angle > doc.AngleLimiteCoin)) EcarterDuPointDeDegreDeux(doc, c, genreA, genreB, p0, k1, k4, p1);
         table(t, 3) = k1.x;
         table(t, 4) = k1.y;
         table(t, 7) = k4.x;
@@ -211,7 +263,8 @@ void B_2_CalculTraitsMedianEncapsulationArray(DocumentModel& doc) {
                 table(t, 13) = ((1 - w) * pm.x + (1 + w) * (pm.x + q9.x) / 2) / 2;
                 table(t, 14) = ((1 - w) * pm.y + (1 + w) * (pm.y + q9.y) / 2) / 2;
                 if (j == k) EquerrerLImpasse(table, t, pi, q7, q9);
-                BornerLaPointe(table, t, pi, q7, q9, doc.PasDuReseau * doc.CoeffLongueurPointeCoin, w);
+                if (BornerLaPointe(table, t, pi, q7, q9, doc.PasDuReseau * doc.CoeffLongueurPointeCoin, w) && j != k)
+                    tenues.push_back({t, c, genreA, genreB, p0, k1, k4, p1, t4, t5, t6});
             } else {
                 // A wide corner the dual frame gave no frame point: the tip
                 // of the classic method, so that no curve runs to (0, 0).
@@ -227,6 +280,30 @@ void B_2_CalculTraitsMedianEncapsulationArray(DocumentModel& doc) {
             enDeux.push_back({r, t, a, b});
         }
         doc.BackgroundTask();
+    }
+    // A held loop whose band lies on that of the corner on the other side of
+    // its point takes the classic tip, which goes round the point clear of
+    // it, as arrondi draws it.
+    // (The halved traits by their three points, when some loop is held.)
+    std::unordered_map<uint64_t, int> traitDuCoin;
+    auto cle = [&](int t, bool renverse) {
+        const auto point = [&](int col) { return static_cast<uint64_t>(static_cast<uint32_t>(table(t, col))); };
+        const uint64_t j = point(Trait::kPointArrivee), k = point(Trait::kPointDepart);
+        return (point(Trait::kPointCoin) << 42) ^ ((renverse ? k : j) << 21) ^ (renverse ? j : k);
+    };
+    if (!tenues.empty())
+        for (const ACouper& m : enDeux) traitDuCoin[cle(m.t, false)] = m.t;
+    for (const Tenue& h : tenues) {
+        const auto it = traitDuCoin.find(cle(h.t, true));
+        if (it == traitDuCoin.end() || !LaBouclePasseSurLeCoin(doc, h.t, it->second)) continue;
+        Ecrire(table, h.t, 3, h.k1);
+        Ecrire(table, h.t, 7, h.k4);
+        PointeClassique(doc, h.t, h.c, (((h.c.d1 + h.c.d2) / 2) / 2) * doc.CoeffLongueurPointeCoin,
+                        (h.c.d1 * 0.3) * doc.CoeffPointes);
+        FondreLaPointe(doc, h.t, h.c, h.genreA, h.genreB, h.p0, h.p1, h.t4, h.t5, h.t6);
+        DeplierLaMoitie(table, h.t, 1, 3, 11);
+        DeplierLaMoitie(table, h.t, 5, 7, 13);
+        lignes.Enregistrer(doc, h.t, true);
     }
     for (const ACouper& m : enDeux) lignes.Halver(doc, m.q, m.t, m.a, m.b);
     // Traits that run into another of their face are drawn smaller.

@@ -291,10 +291,11 @@ public:
             std::fill(retrecir.begin(), retrecir.end(), 0);
             bool marque = false;
             Paires([&](size_t r, size_t u) {
-                if (!SeGenent(r, u)) return;
+                const Gene g = SeGenent(r, u);
+                if (!g.r && !g.u) return;
                 groupes_.Unir(r, u);
-                for (size_t x : {r, u})
-                    if (PeutRetrecir(x)) retrecir[x] = 1, marque = true;
+                if (g.r && PeutRetrecir(r)) retrecir[r] = 1, marque = true;
+                if (g.u && PeutRetrecir(u)) retrecir[u] = 1, marque = true;
             });
             if (!marque) break;
             for (size_t r = 0; r < n; ++r)
@@ -310,7 +311,8 @@ public:
             Ranger();
             genes.clear();
             Paires([&](size_t r, size_t u) {
-                if (SeGenent(r, u)) groupes_.Unir(r, u), genes.push_back(r);
+                const Gene g = SeGenent(r, u);
+                if (g.r || g.u) groupes_.Unir(r, u), genes.push_back(r);
             });
             if (genes.empty()) break;
             std::vector<char> echec(n, 0);
@@ -401,20 +403,35 @@ private:
         grille_.Paires(traits_, f);
     }
 
+    // Which of two traits gives way to the other (r, u): drawn smaller
+    // where it can be.
+    struct Gene {
+        bool r = false, u = false;
+    };
+
     // A wide corner's trait and another with no link in common whose bands
     // would run into each other: their paths nearer than the width, or a
     // mitre point within half the width of the other's path (less a tenth
-    // of the width, which the edges' own construction takes). Of two traits
-    // with straight halves, one at least a star tip (a Voronoï chord, which
-    // keeps its place, can have a star tip run into it: the tip gives way).
-    bool SeGenent(size_t r, size_t u) const {
+    // of the width, which the edges' own construction takes); both give
+    // way. Of two traits with straight halves, one at least a star tip (a
+    // Voronoï chord, which keeps its place, can have a star tip run into it:
+    // the tip gives way). Two traits with a link in common cross there, and
+    // their bands lie on each other about it; but round a triangle, whose
+    // traits all have links in common, a trait may run into the other's
+    // half on a link it does not touch, away from their crossing (the tip
+    // of a thin triangle's wide corner reaching the crossing on the long
+    // side, where the narrow corners' traits and the loops round the
+    // outside of their points cross): that trait gives way (Empiete), if
+    // it is one that may be drawn smaller.
+    Gene SeGenent(size_t r, size_t u) const {
         const TraitLibre& a = traits_[r];
         const TraitLibre& b = traits_[u];
-        if (a.petit && b.petit && !a.pointe && !b.pointe) return false;
+        if (a.petit && b.petit && !a.pointe && !b.pointe) return {};
+        if (a.x1 + w_ < b.x0 || b.x1 + w_ < a.x0 || a.y1 + w_ < b.y0 || b.y1 + w_ < a.y0) return {};
+        bool commun = false;
         for (uint64_t la : a.liens)
-            for (uint64_t lb : b.liens)
-                if (la == lb) return false;
-        if (a.x1 + w_ < b.x0 || b.x1 + w_ < a.x0 || a.y1 + w_ < b.y0 || b.y1 + w_ < a.y0) return false;
+            for (uint64_t lb : b.liens) commun = commun || la == lb;
+        if (commun) return {(!a.petit || a.pointe) && Empiete(a, b), (!b.petit || b.pointe) && Empiete(b, a)};
         const double loin = kChemins * w_;
         for (size_t k = 1; k < static_cast<size_t>(a.nombreSommets); ++k) {
             const Point2D a0 = a.sommets[k - 1], a1 = a.sommets[k];
@@ -422,15 +439,32 @@ private:
                 const Point2D b0 = b.sommets[l - 1], b1 = b.sommets[l];
                 // Segments whose boxes lie that far apart are.
                 if (outils_contours::BoitesEloignees(a0, a1, b0, b1, loin)) continue;
-                if (DistanceEntreSegments(a0, a1, b0, b1) < loin) return true;
+                if (DistanceEntreSegments(a0, a1, b0, b1) < loin) return {true, true};
             }
         }
         for (int k = 0; k < a.nombreOnglets; ++k)
             if (DistanceAuChemin(a.onglets[static_cast<size_t>(k)], b.sommets, b.nombreSommets) < kOnglets * w_)
-                return true;
+                return {true, true};
         for (int k = 0; k < b.nombreOnglets; ++k)
             if (DistanceAuChemin(b.onglets[static_cast<size_t>(k)], a.sommets, a.nombreSommets) < kOnglets * w_)
-                return true;
+                return {true, true};
+        return {};
+    }
+
+    // Whether trait a, which has a link in common with b, runs into the
+    // crossing where b starts on a link a does not touch: its path nearer
+    // that crossing point than the width, or a mitre point within half the
+    // width of it (less a tenth of the width, as above). Every strand
+    // there has its band about that point.
+    bool Empiete(const TraitLibre& a, const TraitLibre& b) const {
+        for (int demi = 0; demi < 2; ++demi) {
+            const uint64_t lien = b.liens[demi];
+            if (lien == a.liens[0] || lien == a.liens[1]) continue;
+            const Point2D x = b.chemin[demi == 0 ? 0 : 6];
+            if (DistanceAuChemin(x, a.sommets, a.nombreSommets) < kChemins * w_) return true;
+            for (int k = 0; k < a.nombreOnglets; ++k)
+                if (Distance(x, a.onglets[static_cast<size_t>(k)]) < kOnglets * w_) return true;
+        }
         return false;
     }
 

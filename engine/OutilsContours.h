@@ -48,6 +48,21 @@ inline Point2D TangenteSurCubique(const Cubic& c, double u) {
             d0 * c.p0.y + d1 * c.p1.y + d2 * c.p2.y + d3 * c.p3.y};
 }
 
+// The least radius of curvature of the cubic, sampled at 17 parameters.
+inline double RayonMinimalSurCubique(const Cubic& c) {
+    double r = 1e300;
+    constexpr int kPas = 16;
+    for (int i = 0; i <= kPas; ++i) {
+        const double t = static_cast<double>(i) / kPas, u = 1 - t;
+        const Point2D d1 = TangenteSurCubique(c, t);
+        const Point2D d2{6 * (u * (c.p2.x - 2 * c.p1.x + c.p0.x) + t * (c.p3.x - 2 * c.p2.x + c.p1.x)),
+                         6 * (u * (c.p2.y - 2 * c.p1.y + c.p0.y) + t * (c.p3.y - 2 * c.p2.y + c.p1.y))};
+        const double croix = std::fabs(d1.x * d2.y - d1.y * d2.x), v = std::hypot(d1.x, d1.y);
+        if (croix > 0) r = std::min(r, v * v * v / croix);
+    }
+    return r;
+}
+
 // The cubic cut at parameter u (de Casteljau; at 0.5 the halving of the
 // median lines): `premiere` from its start to the cut, `seconde` from the cut
 // to its end.

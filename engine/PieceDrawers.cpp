@@ -313,39 +313,51 @@ std::shared_ptr<T> Prendre(std::vector<std::shared_ptr<T>>& libres, std::atomic<
 
 ReprisesDeFormes::ReprisesDeFormes(const std::vector<std::shared_ptr<fw::Group2D>>& anciens)
     : generation_(gGenerations.fetch_add(1) + 1), precedente_(tReprises) {
-    // The layers are gone through side by side, then their free shapes joined
-    // in layer order.
-    struct Libres {
+    // The layers are gone through a run of shapes at a time, side by side
+    // (a few layers hold most of the shapes), then the free shapes of the
+    // runs are joined in layer order, each run's in its place side by side.
+    constexpr size_t kParRun = 4096;
+    struct Run {
+        fw::Group2D* calque;
+        size_t debut, fin;
         std::vector<std::shared_ptr<fw::CurveShape>> courbes;
         std::vector<std::shared_ptr<fw::FigureShape>> figures;
+        size_t versCourbes = 0, versFigures = 0;  // where its shapes go
     };
-    std::vector<Libres> parCalque(anciens.size());
-    fw::ParallelFor(static_cast<int>(anciens.size()), 0, [&](int k) {
-        const std::shared_ptr<fw::Group2D>& calque = anciens[static_cast<size_t>(k)];
+    std::vector<Run> runs;
+    for (const std::shared_ptr<fw::Group2D>& calque : anciens) {
         // A layer someone else holds keeps its shapes as they are.
-        if (!calque || calque.use_count() != 1) return;
-        Libres& libres = parCalque[static_cast<size_t>(k)];
-        for (auto& item : calque->Items) {
+        if (!calque || calque.use_count() != 1) continue;
+        for (size_t debut = 0; debut < calque->Items.size(); debut += kParRun)
+            runs.push_back({calque.get(), debut, std::min(calque->Items.size(), debut + kParRun), {}, {}});
+    }
+    fw::ParallelFor(static_cast<int>(runs.size()), 0, [&](int k) {
+        Run& run = runs[static_cast<size_t>(k)];
+        auto& items = run.calque->Items;
+        for (size_t i = run.debut; i < run.fin; ++i) {
+            fw::PrefetchAhead(items, i, run.fin);
+            auto& item = items[i];
             if (!item || item.use_count() != 1) continue;
             if (item->Kind() == fw::ShapeKind::Curve)
-                libres.courbes.push_back(std::static_pointer_cast<fw::CurveShape>(std::move(item)));
+                run.courbes.push_back(std::static_pointer_cast<fw::CurveShape>(std::move(item)));
             else if (item->Kind() == fw::ShapeKind::Figure)
-                libres.figures.push_back(std::static_pointer_cast<fw::FigureShape>(std::move(item)));
+                run.figures.push_back(std::static_pointer_cast<fw::FigureShape>(std::move(item)));
         }
     });
     size_t courbes = 0, figures = 0;
-    for (const Libres& l : parCalque) {
-        courbes += l.courbes.size();
-        figures += l.figures.size();
+    for (Run& run : runs) {
+        run.versCourbes = courbes;
+        run.versFigures = figures;
+        courbes += run.courbes.size();
+        figures += run.figures.size();
     }
-    courbes_.reserve(courbes);
-    figures_.reserve(figures);
-    for (Libres& l : parCalque) {
-        courbes_.insert(courbes_.end(), std::make_move_iterator(l.courbes.begin()),
-                        std::make_move_iterator(l.courbes.end()));
-        figures_.insert(figures_.end(), std::make_move_iterator(l.figures.begin()),
-                        std::make_move_iterator(l.figures.end()));
-    }
+    courbes_.resize(courbes);
+    figures_.resize(figures);
+    fw::ParallelFor(static_cast<int>(runs.size()), 0, [&](int k) {
+        Run& run = runs[static_cast<size_t>(k)];
+        std::move(run.courbes.begin(), run.courbes.end(), courbes_.begin() + static_cast<ptrdiff_t>(run.versCourbes));
+        std::move(run.figures.begin(), run.figures.end(), figures_.begin() + static_cast<ptrdiff_t>(run.versFigures));
+    });
     tReprises = this;
 }
 

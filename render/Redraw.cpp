@@ -172,7 +172,35 @@ void Extremes(double p0, double p1, double p2, double p3, bool cubique, F&& pren
     essayer((-b - r) / (2 * a));
 }
 
+// Whether the points the measure of curve c adds to e lie within e already:
+// a curve lies within the box of its control points (the values measured
+// there stray from it by rounding only, far less than the room taken here),
+// and the transform and the margin keep the order of values.
+bool DejaDansLEtendue(const Etendue& e, const fw::CurveShape& c, double ox, double oy, double echelle,
+                      double marge) {
+    double x0 = std::min(c.X, c.X2), x1 = std::max(c.X, c.X2), y0 = std::min(c.Y, c.Y2), y1 = std::max(c.Y, c.Y2);
+    // (Zero when every value is finite.)
+    double fini = (c.X - c.X) + (c.X2 - c.X2) + (c.Y - c.Y) + (c.Y2 - c.Y2);
+    if (c.Order == 1 || c.Order == 2) {
+        for (int k = 0; k < c.Order; ++k) {
+            x0 = std::min(x0, c.ControlX[k]), x1 = std::max(x1, c.ControlX[k]);
+            y0 = std::min(y0, c.ControlY[k]), y1 = std::max(y1, c.ControlY[k]);
+            fini += (c.ControlX[k] - c.ControlX[k]) + (c.ControlY[k] - c.ControlY[k]);
+        }
+    }
+    if (!(fini == 0)) return false;
+    const double jx = 1e-12 * (1 + std::max(std::fabs(x0), std::fabs(x1)));
+    const double jy = 1e-12 * (1 + std::max(std::fabs(y0), std::fabs(y1)));
+    const double ax = ox + echelle * (x0 - jx), bx = ox + echelle * (x1 + jx);
+    const double ay = oy + echelle * (y0 - jy), by = oy + echelle * (y1 + jy);
+    // (Comparisons with a value not a number are false: such a curve is
+    // measured.)
+    return std::min(ax, bx) - marge >= e.minX && std::max(ax, bx) + marge <= e.maxX &&
+           std::min(ay, by) - marge >= e.minY && std::max(ay, by) + marge <= e.maxY;
+}
+
 void MesurerCourbe(Etendue& e, const fw::CurveShape& c, double ox, double oy, double echelle, double marge) {
+    if (DejaDansLEtendue(e, c, ox, oy, echelle, marge)) return;
     double lo[2] = {c.X, c.Y}, hi[2] = {c.X, c.Y};
     auto axe = [&](int k, double p0, double p1, double p2, double p3, bool cubique) {
         Extremes(p0, p1, p2, p3, cubique, [&](double v) {

@@ -17,6 +17,15 @@ inline int ThreadCount(int threads = 0) {
     return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
 }
 
+// How many items of `count` to give each task so that the tasks keep
+// every thread busy (about four tasks a thread) without one task costing
+// less than it takes to hand out: at least `least` and at most `most` items a
+// task.
+inline int ItemsPerTask(int count, int least, int most, int threads = 0) {
+    const int parts = 4 * ThreadCount(threads);
+    return std::clamp((std::max(count, 0) + parts - 1) / parts, std::max(least, 1), std::max(most, least));
+}
+
 namespace detail {
 
 // Runs work(k, participant) for k from 0 to count - 1 on the calling thread

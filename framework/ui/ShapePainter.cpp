@@ -242,13 +242,42 @@ struct PainterState {
 constexpr size_t kRingWindow = 32;
 constexpr int kMostRings = 15;
 
-int RingsBeneath(const PlacedShape* shapes, size_t i) {
+// By shape, how many of the shapes painted just before it are joint pieces of
+// its own fill colour, one after the other (at most kRingWindow): the pieces
+// of one band, or of one colour, are painted in a row, and RingsBeneath passes
+// over them at once.
+void SameFillBefore(const PlacedShape* shapes, size_t count, int threads, std::vector<uint8_t>& same) {
+    same.resize(count);
+    constexpr size_t kChunk = 8192;
+    const size_t chunks = (count + kChunk - 1) / kChunk;
+    fw::ParallelFor(static_cast<int>(chunks), chunks > 1 ? threads : 1, [&](int c) {
+        const size_t first = static_cast<size_t>(c) * kChunk, end = std::min(count, first + kChunk);
+        for (size_t i = first; i < end; ++i) {
+            const uint32_t fill = shapes[i].jointFill;
+            size_t n = 0;
+            if (i > first) {
+                n = i > 0 && shapes[i - 1].jointFill == fill ? std::min<size_t>(same[i - 1] + 1, kRingWindow) : 0;
+            } else {
+                while (n < kRingWindow && n < i && shapes[i - 1 - n].jointFill == fill) ++n;
+            }
+            same[i] = static_cast<uint8_t>(n);
+        }
+    });
+}
+
+int RingsBeneath(const PlacedShape* shapes, const uint8_t* sameBefore, size_t i) {
     const PlacedShape& placed = shapes[i];
     int rings = 0;
-    for (size_t k = 1; k <= kRingWindow && k <= i && rings < kMostRings; ++k) {
+    for (size_t k = 1; k <= kRingWindow && k <= i && rings < kMostRings;) {
         const PlacedShape& before = shapes[i - k];
         if (before.jointFill == PlacedShape::kNoJoint) break;
-        if (before.jointFill != placed.jointFill && before.box.adjusted(-1, -1, 1, 1).contains(placed.box)) ++rings;
+        if (before.jointFill == placed.jointFill) {
+            // It and the pieces of its colour just before it lay no ring.
+            k += 1 + sameBefore[i - k];
+            continue;
+        }
+        if (before.box.adjusted(-1, -1, 1, 1).contains(placed.box)) ++rings;
+        ++k;
     }
     return rings;
 }
@@ -322,6 +351,7 @@ const FigureShape* RingLaidOn(const PlacedShape* shapes, size_t count, size_t in
 //   laid on it.
 struct JointOutlines {
     const PlacedShape* shapes;
+    const uint8_t* sameBefore;
     size_t count, index;
     double scale;
     int beneath = -1, above = -1;
@@ -329,7 +359,7 @@ struct JointOutlines {
         SideOutline o;
         o.bend = kind.bend;
         if (kind.level == JointSide::Same) {
-            if (beneath < 0) beneath = RingsBeneath(shapes, index);
+            if (beneath < 0) beneath = RingsBeneath(shapes, sameBefore, index);
             o.depth = (0.5 + beneath) / scale;
             return o;
         }
@@ -445,6 +475,7 @@ struct Painters {
     QPainter& fills;
     PainterState lineState, fillState;
     size_t count = 0;  // the shapes painted
+    const uint8_t* sameBefore = nullptr;  // SameFillBefore of the shapes
 };
 
 void PaintOne(Painters& painters, const PlacedShape* shapes, size_t index) {
@@ -472,7 +503,8 @@ void PaintOne(Painters& painters, const PlacedShape* shapes, size_t index) {
     // pixel more for each ring it lies on; where the band changes level, as
     // JointOutlines tells).
     if (f.OpenSidesAreJoints && state.antialias && f.Fill > 0 && !HasBorder(f, placed.scale)) {
-        AppendJoinedFigure(path, f, m, JointOutlines{shapes, painters.count, index, std::fabs(placed.scale)});
+        AppendJoinedFigure(path, f, m,
+                           JointOutlines{shapes, painters.sameBefore, painters.count, index, std::fabs(placed.scale)});
     } else {
         path.moveTo(m(f.Segments.front().X, f.Segments.front().Y));
         for (const CurveShape& seg : f.Segments) {
@@ -575,17 +607,22 @@ void PaintShapes(QImage& image, const PlacedShape* shapes, size_t count, bool an
                  const QRegion* clip) {
     // A piece whose fill reaches across its joints paints past its box by up
     // to twice its reach (along its edges): the bands it can touch.
+    // (Kept from call to call with its room; this thread's, for the helpers
+    // too.)
+    thread_local std::vector<uint8_t> keptSameBefore;
+    std::vector<uint8_t>& sameBefore = keptSameBefore;
+    SameFillBefore(shapes, count, threads, sameBefore);
     auto box = [&](size_t i) {
         const PlacedShape& placed = shapes[i];
         if (placed.jointFill == PlacedShape::kNoJoint) return placed.box;
-        const double reach = 1.5 + std::max(RingsBeneath(shapes, i), RingsAbove(shapes, count, i));
+        const double reach = 1.5 + std::max(RingsBeneath(shapes, sameBefore.data(), i), RingsAbove(shapes, count, i));
         return placed.box.adjusted(-2 * reach, -2 * reach, 2 * reach, 2 * reach);
     };
     const BandPlan plan = PlanBands(image.width(), image.height(), count, box, threads, clip);
     PaintBands(image, plan, threads, [&](QPainter& lines, QPainter& fills) {
         lines.setRenderHint(QPainter::Antialiasing, antialias);
         fills.setRenderHint(QPainter::Antialiasing, antialias);
-        Painters painters{lines, fills, {}, {}, count};
+        Painters painters{lines, fills, {}, {}, count, sameBefore.data()};
         painters.lineState.antialias = painters.fillState.antialias = antialias;
         return [shapes, painters = std::move(painters)](int i) mutable {
             PaintOne(painters, shapes, static_cast<size_t>(i));

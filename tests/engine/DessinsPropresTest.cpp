@@ -290,8 +290,9 @@ using V = Verification;
 // Mend, then take the case out: a listed case that passes fails the test.
 // What they are, besides Interpolation's own:
 //   - bands 36 on the documents' 90 px step: the traits at diag's 45-degree
-//     corners and at dead's border corners have no level change clear of
-//     the bands crossing them; in the pen nib, at walls' corners between two
+//     corners have no level change clear of the bands crossing them (the
+//     circle inside the three median lines of its triangles is 16.1 px
+//     round, under half a band); in the pen nib, at walls' corners between two
 //     walls "3" whose wall points (half a band from the corner point) lie on
 //     one line along the nib, 25 px apart, the nib's segments there, 36
 //     long, lie on each other, and walls' border traits that run along the
@@ -299,13 +300,8 @@ using V = Verification;
 //     px along them) have no room for the nib's 36 px level change;
 //   - bands 30 and 36 on the free-hand graphs (links of 100 to 250 px,
 //     corners down to 22 degrees): faces too thin for the bands, which lie
-//     on each other and change level inside each other;
-//   - rand's thin triangles drawn alone (corners of 22 to 34 degrees): the
-//     loops round the outside of their narrow corners' points come back
-//     along the links onto the bands of the traits inside (Encapsulation,
-//     Alhambra, Voronoï).
+//     on each other and change level inside each other.
 const DefautConnu kDefautsConnus[] = {
-    {"dead, bands 36", "arrondi celtique zellige Encapsulation", V::Dessous},
     {"diag, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
     {"rand, bands 30", "Encapsulation", V::Largeur},
@@ -317,26 +313,14 @@ const DefautConnu kDefautsConnus[] = {
     {"rand, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
     {"walls, bands 36", "plume", V::Dessous},
     {"walls, bands 36", "plume Interpolation", V::Chevauchement},
-    {"free-hand 1, bands 30", "arrondi celtique zellige Encapsulation Interpolation", V::Dessous},
+    {"free-hand 1, bands 30", "Interpolation", V::Dessous},
     {"free-hand 1, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"free-hand 1, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
-    {"free-hand 2, bands 30", "arrondi celtique zellige Encapsulation Alhambra Voronoï", V::Dessous},
+    {"free-hand 2, bands 30", "zellige Alhambra Voronoï", V::Dessous},
     {"free-hand 2, bands 30", "arrondi celtique zellige Encapsulation Alhambra Voronoï", V::Chevauchement},
     {"free-hand 2, bands 36", "Interpolation Voronoï", V::Largeur},
     {"free-hand 2, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"free-hand 2, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
-    {"triangle 1-15-22 of rand", "Encapsulation", V::Dessous},
-    {"triangle 1-15-22 of rand", "Encapsulation", V::Chevauchement},
-    {"triangle 2-4-6 of rand", "Encapsulation", V::Dessous},
-    {"triangle 2-4-6 of rand", "Encapsulation", V::Chevauchement},
-    {"triangle 4-12-17 of rand", "Encapsulation", V::Dessous},
-    {"triangle 4-12-17 of rand", "Encapsulation", V::Chevauchement},
-    {"triangle 4-17-22 of rand", "Encapsulation", V::Dessous},
-    {"triangle 4-17-22 of rand", "Encapsulation Alhambra Voronoï", V::Chevauchement},
-    {"triangle 5-15-22 of rand", "Encapsulation", V::Dessous},
-    {"triangle 5-15-22 of rand", "Encapsulation", V::Chevauchement},
-    {"triangle 12-17-24 of rand", "Encapsulation Alhambra Voronoï", V::Dessous},
-    {"triangle 12-17-24 of rand", "Encapsulation Alhambra Voronoï", V::Chevauchement},
 };
 
 bool Connu(const std::string& famille, const char* methode, Verification v) {
@@ -441,12 +425,23 @@ planes::Graph TriangleMince() {
     return g;
 }
 
-// The thin triangle drawn with bands `largeur` in method m, and the overlap
-// faults where the obtuse corner's trait inside it (the strands outside go
-// round its corners in loops of their own) or a band it runs into is named.
-std::vector<Defaut> ChevauchementsDeLObtus(double largeur, const Methode& m) {
+// Another thin triangle of rand (corners of 120, 34 and 26 degrees, its
+// long side 225 px).
+planes::Graph TriangleMinceLong() {
+    planes::Graph g;
+    g.points = {{495, 182}, {409, 259}, {272, 214}};
+    g.links = {{1, 2}, {2, 3}, {3, 1}};
+    return g;
+}
+
+// The thin triangle (or another, `triangle`) drawn with bands `largeur` in
+// method m, and the overlap faults where the obtuse corner's trait inside
+// it (the strands outside go round its corners in loops of their own) or a
+// band it runs into is named.
+std::vector<Defaut> ChevauchementsDeLObtus(double largeur, const Methode& m,
+                                           const planes::Graph& triangle = TriangleMince()) {
     EngineDoc e;
-    AvecGraphe("thin triangle", TriangleMince(), "rand").ouvrir(e, m);
+    AvecGraphe("thin triangle", triangle, "rand").ouvrir(e, m);
     e.doc.LargeurBande = largeur;
     const Dessin d = Construire(e.doc, m);
     int obtus = 0;
@@ -515,6 +510,73 @@ TEST(DessinsPropres, ATurnBetweenTwoWallsHalfABandFromItsPointStaysRound) {
         for (Verification v : {V::Largeur, V::Mediane, V::Chevauchement}) {
             SCOPED_TRACE(std::string(methode) + ", " + NomVerification(v));
             const std::vector<Defaut> defauts = Verifier(d, v);
+            EXPECT_TRUE(defauts.empty()) << Liste(defauts);
+        }
+    }
+}
+
+// A point of degree 2 on the border of a 3 x 3 grid on a 90 step (its link
+// into the grid taken out), moved `dehors` out: its two traits both run from
+// the crossing of one of its links to that of the other, in a lens about it,
+// and each changes level at its middle. At a flat point with bands 36 their
+// lines lay 34.4 px apart there, nearer than a band, and each level change
+// lay inside the other band (dead at bands 36, its point 2). Their controls
+// are lengthened until the two middles lie a band and an outline apart.
+TEST(DessinsPropres, TheTwoTraitsRoundAPointOfDegreeTwoChangeLevelOutsideEachOthersBand) {
+    const struct {
+        double dehors;
+        double largeur;
+    } cas[] = {{0, 36}, {2, 36}, {-2, 36}, {6, 40}, {-6, 40}};
+    for (const auto& c : cas) {
+        std::mt19937 rng(1);
+        planes::Graph g = planes::Grid(3, 3, 90, rng, 1.0, 80, 80);
+        std::erase(g.links, std::pair<int, int>{2, 5});
+        g.points[1].second -= c.dehors;
+        const Famille f = AvecGraphe("point of degree 2", g, "dead");
+        for (const char* methode : {"arrondi", "celtique", "zellige", "Encapsulation"}) {
+            SCOPED_TRACE(std::string(methode) + ", " + fw::Str(c.dehors) + " out, bands " + fw::Str(c.largeur));
+            EngineDoc e;
+            f.ouvrir(e, MethodeNommee(methode));
+            e.doc.LargeurBande = c.largeur;
+            const std::vector<Defaut> defauts = VerifierDessous(Construire(e.doc, MethodeNommee(methode)));
+            EXPECT_TRUE(defauts.empty()) << Liste(defauts);
+        }
+    }
+}
+
+// Thin triangles of the free-hand graphs drawn alone with bands 30, each
+// with a narrow corner whose trait ran beside the trait across the face, a
+// band and less away from it (on free-hand 1, traits 26 and 92 of the
+// triangle 7-18-22, 29 px apart): no cross-section of it was clear of the
+// bands crossing it, its level change lying 3 to 5 px inside the band on top.
+// The circle inside the median chords of each is 17 to 19 px round, over
+// half a band: the traits whose level change lies that deep are reshaped,
+// their controls lengthened or shortened along their own directions.
+TEST(DessinsPropres, ANarrowCornerOfAThinTriangleChangesLevelClearOfTheBandsAcrossIt) {
+    const struct {
+        const char* quoi;
+        planes::Graph graphe;
+        std::array<int, 3> points;
+        const char* methodes;
+    } cas[] = {
+        {"free-hand 1, triangle 7-18-22", MainLevee(22, 700, 110, 25, 11), {7, 18, 22}, "arrondi celtique zellige"},
+        {"free-hand 1, triangle 10-15-19", MainLevee(22, 700, 110, 25, 11), {10, 15, 19}, "arrondi celtique zellige"},
+        // (Zellige still draws one level change of it inside a crossing band.)
+        {"free-hand 2, triangle 10-11-27", MainLevee(30, 800, 100, 30, 29), {10, 11, 27}, "arrondi celtique"},
+    };
+    for (const auto& c : cas) {
+        planes::Graph g;
+        for (int p : c.points) g.points.push_back(c.graphe.points[static_cast<size_t>(p - 1)]);
+        g.links = {{1, 2}, {2, 3}, {3, 1}};
+        const Famille f = AvecGraphe(c.quoi, g, "rand");
+        // (Encapsulation draws a triangle alone with outlines of its own
+        // round the outside: its faces in the graphs are in the check.)
+        for (const std::string& methode : Mots(c.methodes)) {
+            SCOPED_TRACE(std::string(c.quoi) + ", " + methode);
+            EngineDoc e;
+            f.ouvrir(e, MethodeNommee(methode));
+            e.doc.LargeurBande = 30;
+            const std::vector<Defaut> defauts = VerifierDessous(Construire(e.doc, MethodeNommee(methode)));
             EXPECT_TRUE(defauts.empty()) << Liste(defauts);
         }
     }
@@ -589,6 +651,48 @@ TEST(DessinsPropres, TheObtuseCornerOfAThinTriangleKeepsOffTheCrossingAcrossItsF
             const std::vector<Defaut> defauts = ChevauchementsDeLObtus(largeur, MethodeNommee(methode));
             EXPECT_TRUE(defauts.empty()) << Liste(defauts);
         }
+}
+
+// The star methods' tip of a thin triangle's obtuse corner, where the rays
+// meet 18 px from the crossing on the long side, laid its band on the four
+// there (the narrow corners' traits and the loops round the outside of their
+// points), none of which it crosses. Every trait of a triangle has a link
+// in common with the others, and no such trait was ever drawn smaller.
+TEST(DessinsPropres, TheStarTipOfAThinTrianglesObtuseCornerKeepsOffTheCrossingOnTheLongSide) {
+    const struct {
+        const char* quoi;
+        planes::Graph triangle;
+    } triangles[] = {{"125, 28, 27 degrees", TriangleMince()}, {"120, 34, 26 degrees", TriangleMinceLong()}};
+    for (const auto& t : triangles)
+        for (const char* methode : {"Alhambra", "Voronoï"}) {
+            SCOPED_TRACE(std::string(t.quoi) + ", " + methode);
+            const std::vector<Defaut> defauts = ChevauchementsDeLObtus(24, MethodeNommee(methode), t.triangle);
+            EXPECT_TRUE(defauts.empty()) << Liste(defauts);
+        }
+}
+
+// Encapsulation held the frame tips of the loops round the outside of a
+// thin triangle's narrow points (326 to 338 degrees) within two frame
+// distances of the point, some 15 px off the links: the loops' sides ran
+// along the links onto the bands of the narrow corners' traits inside, which
+// keep into their corners up to the links (and changed level inside the
+// loops' bands).
+TEST(DessinsPropres, TheLoopsRoundAThinTrianglesNarrowPointsKeepOffTheTraitsInside) {
+    const struct {
+        const char* quoi;
+        planes::Graph triangle;
+    } triangles[] = {{"125, 28, 27 degrees", TriangleMince()}, {"120, 34, 26 degrees", TriangleMinceLong()}};
+    const Methode& m = MethodeNommee("Encapsulation");
+    for (const auto& t : triangles) {
+        SCOPED_TRACE(t.quoi);
+        EngineDoc e;
+        AvecGraphe("thin triangle", t.triangle, "rand").ouvrir(e, m);
+        const Dessin d = Construire(e.doc, m);
+        for (Verification v : {V::Chevauchement, V::Dessous}) {
+            const std::vector<Defaut> defauts = Verifier(d, v);
+            EXPECT_TRUE(defauts.empty()) << NomVerification(v) << ":" << Liste(defauts);
+        }
+    }
 }
 
 // Zellige draws the halves' control polygons: in the thin triangle the half

@@ -5,6 +5,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <string>
 #include <thread>
@@ -12,6 +13,7 @@
 
 #include "ContoursGraphesSupport.h"
 #include "framework/core/Text.h"
+#include "graph/GraphModel.h"
 
 namespace {
 
@@ -83,6 +85,83 @@ TEST(RedrawAfterEdits, GivesTheTablesOfAFirstDrawing) {
                     calques = Calques(neuf.doc);
                 }).join();
                 const char* nom = g == &grille ? "grid" : "free-hand";
+                ASSERT_GT(attendu.size(), 1000u) << nom << " " << methode;
+                ASSERT_EQ(Bits(suivi.doc.ArrayStringBandelettes), attendu) << nom << " " << methode << ", edit " << k;
+                const std::vector<std::string> obtenu = Calques(suivi.doc);
+                for (size_t c = 0; c < calques.size(); ++c)
+                    ASSERT_EQ(obtenu[c], calques[c]) << nom << " " << methode << ", edit " << k << ", layer " << c;
+            }
+        }
+}
+
+// The same after edits of the links (one added, one's code changed, one taken
+// away) and of each setting the traits of the classic methods and their cuts
+// are computed from: each redraw gives what a first drawing gives.
+TEST(RedrawAfterEdits, OfLinksAndSettingsGivesTheTablesOfAFirstDrawing) {
+    std::mt19937 rng(5);
+    const planes::Graph grille = planes::Grid(6, 7, 60, rng);
+    const planes::Graph libre = planes::RandomPlane(40, rng);
+    const planes::Graph triangles = planes::Triangulation(7, 60, rng);
+    using Edition = std::function<void(DocumentModel&)>;
+    auto lien = [](int a, int b, char code) { return Edition([=](DocumentModel& d) { WriteLink(d, a, b, code); }); };
+    const std::vector<Edition> editions = {
+        lien(9, 17, '1'),
+        lien(2, 3, '2'),
+        lien(4, 5, '3'),
+        lien(10, 11, '4'),
+        lien(9, 17, '0'),
+        // (The diagonals of the first row of squares of the triangles,
+        // whichever they are: the corners at the other two points of each
+        // square no longer close a triangle.)
+        [](DocumentModel& d) {
+            for (int p = 1; p < 7; ++p) {
+                WriteLink(d, p, p + 8, '0');
+                WriteLink(d, p + 1, p + 7, '0');
+            }
+        },
+        [](DocumentModel& d) { d.DeltaCroisement = 0.2; },
+        [](DocumentModel& d) { d.DeltaCroisementP = 0.3; },
+        [](DocumentModel& d) { d.AngleCroisement = 0.9; },
+        [](DocumentModel& d) { d.CoeffCotesPetitAngle = 1.3; },
+        [](DocumentModel& d) { d.CoeffCotesGrandAngle = 0.7; },
+        [](DocumentModel& d) { d.AngleLimiteCoin = 1.2; },
+        [](DocumentModel& d) { d.CoeffLargeurBandeT = 1.4; },
+        [](DocumentModel& d) { d.CoeffLargeurBandeL = 0.6; },
+        [](DocumentModel& d) { d.CoeffTangenteT = 1.5; },
+        [](DocumentModel& d) { d.CoeffTangenteL = 0.5; },
+        [](DocumentModel& d) { d.AngleTangenteCoin = 0.4; },
+        [](DocumentModel& d) { d.CoeffLongueurPointeCoin = 1.6; },
+        [](DocumentModel& d) { d.CoeffPointes = 0.8; },
+        [](DocumentModel& d) { d.LargeurContours = 3; },
+        [](DocumentModel& d) { d.AnglePLume = 0.7; },
+        [](DocumentModel& d) { d.ListeParametresCourbeBooleanWindow[5] = true; },
+        [](DocumentModel& d) { d.AngleOndulation = 0.3; },
+        [](DocumentModel& d) { d.ListeParametresCourbeBooleanWindow[1] = true; },
+        [](DocumentModel& d) { d.LargeurBande = 36; },
+    };
+    for (const planes::Graph* g : {&grille, &libre, &triangles})
+        for (const char* methode : {"arrondi", "celtique", "zellige", "plume"}) {
+            EngineDoc suivi;
+            Preparer(suivi, *g, methode);
+            suivi.doc.LargeurBande = 30;
+            B_0_CalculsNouvellesCourbes(suivi.doc);
+            for (size_t k = 0; k < editions.size(); ++k) {
+                editions[k](suivi.doc);
+                A_0_CalculsNouveauGraphe(suivi.doc);
+                B_0_CalculsNouvellesCourbes(suivi.doc);
+                std::vector<uint64_t> attendu;
+                std::vector<std::string> calques;
+                std::thread([&] {
+                    EngineDoc neuf;
+                    Preparer(neuf, *g, methode);
+                    neuf.doc.LargeurBande = 30;
+                    for (size_t e = 0; e <= k; ++e) editions[e](neuf.doc);
+                    A_0_CalculsNouveauGraphe(neuf.doc);
+                    B_0_CalculsNouvellesCourbes(neuf.doc);
+                    attendu = Bits(neuf.doc.ArrayStringBandelettes);
+                    calques = Calques(neuf.doc);
+                }).join();
+                const char* nom = g == &grille ? "grid" : g == &libre ? "free-hand" : "triangles";
                 ASSERT_GT(attendu.size(), 1000u) << nom << " " << methode;
                 ASSERT_EQ(Bits(suivi.doc.ArrayStringBandelettes), attendu) << nom << " " << methode << ", edit " << k;
                 const std::vector<std::string> obtenu = Calques(suivi.doc);
