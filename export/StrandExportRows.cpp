@@ -125,6 +125,43 @@ void BordsVersLeCote(const DoubleArray2D& t, int row, bool fin, fw::CurveShape& 
     b = fin ? cubique(5, 6, 7, 8) : cubique(8, 7, 6, 5);
 }
 
+// The outline of a fill row as the segments of a piece of a band, on the
+// page (`page` gives the page point of a point of the tables): edge 1
+// (p1..p4), then edge 2 backwards (p8..p5), each a cubic or, with straight
+// sides (`droit`), the three segments of its control polygon; its open sides
+// are p4 -> p8 (its end side) and p5 -> p1 (its start side). A row outside
+// the table gives a piece of points at the page's origin.
+template <class Page>
+void SegmentsDuMorceau(const DoubleArray2D& t, int row, bool droit, const Page& page, std::vector<fw::CurveShape>& s) {
+    PointDeBord p[9];
+    if (row >= 1 && row <= t.Ubound1() && t.Ubound2() >= 16)
+        for (int k = 1; k <= 8; ++k) p[k] = page(t(row, 2 * k - 1), t(row, 2 * k));
+    s.clear();
+    auto bord = [&](int a, int b, int c, int d) {
+        if (!droit) {
+            s.push_back(fw::CurveShape::Cubic(p[a].x, p[a].y, p[b].x, p[b].y, p[c].x, p[c].y, p[d].x, p[d].y));
+            return;
+        }
+        s.push_back(fw::CurveShape::Line(p[a].x, p[a].y, p[b].x, p[b].y));
+        s.push_back(fw::CurveShape::Line(p[b].x, p[b].y, p[c].x, p[c].y));
+        s.push_back(fw::CurveShape::Line(p[c].x, p[c].y, p[d].x, p[d].y));
+    };
+    bord(1, 2, 3, 4);
+    bord(8, 7, 6, 5);
+}
+
+// The number fw::TraceBandPiece gives the end side (`fin`) or the start side
+// of a piece made by SegmentsDuMorceau; -1 when the side has no length (its
+// two ends are one point, and it is no open side).
+int NumeroDuCote(const std::vector<fw::CurveShape>& s, bool fin) {
+    const fw::CurveShape &premier = s.front(), &fin1 = s[s.size() / 2 - 1], &debut2 = s[s.size() / 2],
+                         &dernier = s.back();
+    const bool ouvertFin = !(fin1.X2 == debut2.X && fin1.Y2 == debut2.Y);
+    const bool ouvertDebut = !(dernier.X2 == premier.X && dernier.Y2 == premier.Y);
+    if (fin) return ouvertFin ? 0 : -1;
+    return ouvertDebut ? (ouvertFin ? 1 : 0) : -1;
+}
+
 }  // namespace
 
 std::vector<JointsDuMorceau> JointsDesMorceaux(const DoubleArray2D& t, const std::vector<int>& lignes, int bande,
@@ -139,16 +176,14 @@ std::vector<JointsDuMorceau> JointsDesMorceaux(const DoubleArray2D& t, const std
     const bool anneaux = anneauDessus.size() == lignes.size();
     // The side of the ring laid on row i's piece that lies on the piece's
     // side `fin`: its end side or its start side, the one nearer the line.
+    std::vector<fw::CurveShape> anneau;
     auto anneauSur = [&](size_t i, bool fin) {
         const int row = lignes[i], q = anneauDessus[i];
-        const double ax = t(row, fin ? 7 : 1), ay = t(row, fin ? 8 : 2), bx = t(row, fin ? 15 : 9),
-                     by = t(row, fin ? 16 : 10);
-        const double l = std::hypot(bx - ax, by - ay);
-        auto ecart = [&](int k) {
-            const double x = t(q, 2 * k - 1), y = t(q, 2 * k);
-            return l > 0 ? std::fabs((bx - ax) * (y - ay) - (by - ay) * (x - ax)) / l : std::hypot(x - ax, y - ay);
-        };
-        return MorceauVoisin{q, ecart(4) + ecart(8) <= ecart(1) + ecart(5)};
+        SegmentsDuMorceau(t, q, false, [](double x, double y) { return PointDeBord{x, y}; }, anneau);
+        double ecart = 0;
+        const int cote = fw::OpenSideOnLine(anneau, t(row, fin ? 7 : 1), t(row, fin ? 8 : 2), t(row, fin ? 15 : 9),
+                                            t(row, fin ? 16 : 10), ecart);
+        return MorceauVoisin{q, cote == NumeroDuCote(anneau, true)};
     };
     // The pieces of rows i and j, i painted first.
     auto joindre = [&](size_t i, size_t j) {
@@ -181,158 +216,55 @@ std::vector<JointsDuMorceau> JointsDesMorceaux(const DoubleArray2D& t, const std
     return r;
 }
 
-namespace {
-
-using P = PointDeBord;
-
-P Milieu(const P& a, const P& b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
-
-// An edge of a piece towards one of its sides: its four points, the last on
-// the side.
-using Bord = std::array<P, 4>;
-
-// The middle of a curved edge: its cubic's point at half its parameter.
-P MilieuDeLaCubique(const Bord& e) {
-    return {(e[0].x + 3 * e[1].x + 3 * e[2].x + e[3].x) / 8, (e[0].y + 3 * e[1].y + 3 * e[2].y + e[3].y) / 8};
-}
-
-void Ligne(std::vector<TronconDeFond>& r, const P& a) { r.push_back({false, {}, {}, a}); }
-void Cubique(std::vector<TronconDeFond>& r, const P& c1, const P& c2, const P& a) { r.push_back({true, c1, c2, a}); }
-
-// The half of a straight edge next to its end e[3], from e[3]: the corners
-// it passes and, last, the point halfway along the edge.
-std::vector<P> MoitieDroite(const Bord& e) {
-    double longueurs[3], total = 0;
-    for (int k = 0; k < 3; ++k) total += longueurs[k] = std::hypot(e[k + 1].x - e[k].x, e[k + 1].y - e[k].y);
-    std::vector<P> r;
-    double reste = total / 2;
-    for (int k = 2; k >= 0; --k) {
-        if (longueurs[k] >= reste) {
-            const double f = longueurs[k] > 0 ? reste / longueurs[k] : 0;
-            r.push_back({e[k + 1].x + f * (e[k].x - e[k + 1].x), e[k + 1].y + f * (e[k].y - e[k + 1].y)});
-            return r;
-        }
-        reste -= longueurs[k];
-        r.push_back(e[k]);
-    }
-    return r;
-}
-
-// From the end of edge `a` to the end of edge `b` of a piece round its half
-// next to the side where they end: back along `a` to its middle, across to
-// the middle of `b` and along `b` to its end (the halves of the two cubics,
-// or of the two straight paths by their length).
-void RoundLaMoitie(std::vector<TronconDeFond>& r, const Bord& a, const Bord& b, bool droit) {
-    if (droit) {
-        for (const P& q : MoitieDroite(a)) Ligne(r, q);
-        const std::vector<P> retour = MoitieDroite(b);
-        for (size_t k = retour.size(); k-- > 0;) Ligne(r, retour[k]);
-        Ligne(r, b[3]);
-        return;
-    }
-    auto quart = [](const P& u, const P& v, const P& w) {
-        return P{(u.x + 2 * v.x + w.x) / 4, (u.y + 2 * v.y + w.y) / 4};
-    };
-    Cubique(r, Milieu(a[2], a[3]), quart(a[1], a[2], a[3]), MilieuDeLaCubique(a));
-    Ligne(r, MilieuDeLaCubique(b));
-    Cubique(r, quart(b[1], b[2], b[3]), Milieu(b[2], b[3]), b[3]);
-}
-
-// The edges of the piece of points `q` that end on its side `parSaFin`, the
-// one whose end lies nearer `depart` first.
-std::pair<Bord, Bord> BordsVers(const P (&q)[9], bool parSaFin, const P& depart, const P& arrivee) {
-    const Bord e1 = parSaFin ? Bord{q[1], q[2], q[3], q[4]} : Bord{q[4], q[3], q[2], q[1]};
-    const Bord e2 = parSaFin ? Bord{q[5], q[6], q[7], q[8]} : Bord{q[8], q[7], q[6], q[5]};
-    auto d = [](const P& u, const P& v) { return std::hypot(u.x - v.x, u.y - v.y); };
-    if (d(e1[3], depart) + d(e2[3], arrivee) <= d(e2[3], depart) + d(e1[3], arrivee)) return {e1, e2};
-    return {e2, e1};
-}
-
-// Moves the side p4 -> p8 of a row's points across by `fin` and the side
-// p5 -> p1 by `debut` (page units; negative: back into the piece), as the
-// screen moves a piece's sides: each end point, with the control point
-// beside it on a curved piece.
-void DeplacerLesCotes(P (&p)[9], bool droit, double fin, double debut) {
-    if (fin == 0 && debut == 0) return;
-    auto segment = [&](int a, int b, int c, int d) {
-        return droit ? fw::CurveShape::Line(p[c].x, p[c].y, p[d].x, p[d].y)
-                     : fw::CurveShape::Cubic(p[a].x, p[a].y, p[b].x, p[b].y, p[c].x, p[c].y, p[d].x, p[d].y);
-    };
-    const fw::CurveShape bord1 = segment(1, 2, 3, 4), bord2 = segment(8, 7, 6, 5);
-    const fw::CurveShape debut1 = droit ? fw::CurveShape::Line(p[1].x, p[1].y, p[2].x, p[2].y) : bord1;
-    const fw::CurveShape debut2 = droit ? fw::CurveShape::Line(p[8].x, p[8].y, p[7].x, p[7].y) : bord2;
-    // The piece's outline: edge 1, then edge 2 backwards.
-    const std::vector<fw::CurveShape> contour = {
-        fw::CurveShape::Cubic(p[1].x, p[1].y, p[2].x, p[2].y, p[3].x, p[3].y, p[4].x, p[4].y),
-        fw::CurveShape::Cubic(p[8].x, p[8].y, p[7].x, p[7].y, p[6].x, p[6].y, p[5].x, p[5].y)};
-    const double aire = fw::ControlPolygonArea(contour);
-    const fw::JointReach f = fw::ReachAcrossJoint(bord1, debut2, fin, aire);
-    const fw::JointReach d = fw::ReachAcrossJoint(bord2, debut1, debut, aire);
-    auto deplacer = [&](int k, double dx, double dy) {
-        p[k].x += dx;
-        p[k].y += dy;
-    };
-    deplacer(4, f.px, f.py);
-    deplacer(8, f.qx, f.qy);
-    deplacer(5, d.px, d.py);
-    deplacer(1, d.qx, d.qy);
-    if (droit) return;
-    deplacer(3, f.px, f.py);
-    deplacer(7, f.qx, f.qy);
-    deplacer(6, d.px, d.py);
-    deplacer(2, d.qx, d.qy);
-}
-
-}  // namespace
-
 ContourDeFond ContourDuFond(const DoubleArray2D& t, int row, bool droit, const JointsDuMorceau& joints,
                             const std::function<PointDeBord(double, double)>& page) {
-    auto points = [&](int r, P (&p)[9]) {
-        if (r < 1 || r > t.Ubound1() || t.Ubound2() < 16) return;
-        for (int k = 1; k <= 8; ++k) p[k] = page(t(r, 2 * k - 1), t(r, 2 * k));
+    std::vector<fw::CurveShape> morceau, autres[2];
+    SegmentsDuMorceau(t, row, droit, page, morceau);
+    // A side: round the near half of the piece painted after this one
+    // against it; round the near half of the ring laid on this one, both
+    // sides moved by `portee`; or moved across by `portee`.
+    auto cote = [&](double portee, const MorceauVoisin& sous, const MorceauVoisin& anneau,
+                    std::vector<fw::CurveShape>& autre) {
+        fw::SideOutline o;
+        o.depth = portee;
+        const MorceauVoisin& voisin = sous.ligne ? sous : anneau;
+        if (!voisin.ligne) return o;
+        SegmentsDuMorceau(t, voisin.ligne, droit, page, autre);
+        o.aroundSide = NumeroDuCote(autre, voisin.parSaFin);
+        if (o.aroundSide < 0) return o;
+        o.around = &autre;
+        o.runOn = sous.ligne != 0;
+        return o;
     };
-    P p[9];
-    points(row, p);
-    DeplacerLesCotes(p, droit, joints.sousFin.ligne ? 0 : joints.fin, joints.sousDebut.ligne ? 0 : joints.debut);
-
+    fw::SideOutline cotes[2];
+    size_t n = 0;
+    if (NumeroDuCote(morceau, true) >= 0) cotes[n++] = cote(joints.fin, joints.sousFin, joints.anneauFin, autres[0]);
+    if (NumeroDuCote(morceau, false) >= 0)
+        cotes[n++] = cote(joints.debut, joints.sousDebut, joints.anneauDebut, autres[1]);
     ContourDeFond c;
-    c.depart = p[1];
-    std::vector<TronconDeFond>& r = c.troncons;
-    auto bord = [&](int b, int c2, int d) {
-        if (droit) {
-            Ligne(r, p[b]);
-            Ligne(r, p[c2]);
-            Ligne(r, p[d]);
-        } else {
-            Cubique(r, p[b], p[c2], p[d]);
+    struct VersLeContour final : fw::OutlineSink {
+        ContourDeFond& c;
+        PointDeBord ici;
+        explicit VersLeContour(ContourDeFond& contour) : c(contour) {}
+        void MoveTo(double x, double y) override { c.depart = ici = {x, y}; }
+        void LineTo(double x, double y) override {
+            c.troncons.push_back({false, {}, {}, {x, y}});
+            ici = {x, y};
         }
-    };
-    // A side from `depart` to `arrivee`: round the near half of the piece
-    // painted after this one against it; round the near half of the ring
-    // laid on this one, its side moved as far as this one's (`recul`); or
-    // straight across.
-    auto cote = [&](const P& depart, const P& arrivee, const MorceauVoisin& sous, const MorceauVoisin& anneau,
-                    double recul) {
-        P q[9];
-        if (sous.ligne) {
-            points(sous.ligne, q);
-            const auto [a, b] = BordsVers(q, sous.parSaFin, depart, arrivee);
-            RoundLaMoitie(r, a, b, droit);
-            r.back().fin = arrivee;
-            return;
+        void CubicTo(double c1x, double c1y, double c2x, double c2y, double x, double y) override {
+            c.troncons.push_back({true, {c1x, c1y}, {c2x, c2y}, {x, y}});
+            ici = {x, y};
         }
-        if (anneau.ligne) {
-            points(anneau.ligne, q);
-            DeplacerLesCotes(q, droit, anneau.parSaFin ? recul : 0, anneau.parSaFin ? 0 : recul);
-            const auto [a, b] = BordsVers(q, anneau.parSaFin, depart, arrivee);
-            Ligne(r, a[3]);
-            RoundLaMoitie(r, a, b, droit);
+        // As the cubic it is.
+        void QuadTo(double cx, double cy, double x, double y) override {
+            CubicTo(ici.x + 2 * (cx - ici.x) / 3, ici.y + 2 * (cy - ici.y) / 3, x + 2 * (cx - x) / 3,
+                    y + 2 * (cy - y) / 3, x, y);
         }
-        Ligne(r, arrivee);
-    };
-    bord(2, 3, 4);
-    cote(p[4], p[8], joints.sousFin, joints.anneauFin, joints.fin);
-    bord(7, 6, 5);
-    cote(p[5], p[1], joints.sousDebut, joints.anneauDebut, joints.debut);
+        // The last piece ends where the outline began.
+        void Close() override {
+            if (ici.x != c.depart.x || ici.y != c.depart.y) LineTo(c.depart.x, c.depart.y);
+        }
+    } versLeContour(c);
+    fw::TraceBandPiece(morceau, cotes, n, versLeContour);
     return c;
 }

@@ -127,13 +127,14 @@ struct TronconDeFond {
 // side p4 -> p8, edge 2 backwards (p8..p5) and the side p5 -> p1 back to the
 // start, each edge a cubic or, on a piece with straight sides (`droit`),
 // three straight pieces, each side met as `joints` tells: run on under the
-// next piece, or moved across as the screen moves it (fw::ReachAcrossJoint:
-// an end point with the control point beside it on a curved piece, the end
-// point alone on a straight one), round the ring laid on it where drawn
-// back. The halves followed are those of the other piece's cubics (their
-// points at half their parameter), or of its straight paths (halfway along
-// each, by length). `page` gives the page point of a point of the tables
-// (either sense of the page's y axis).
+// next piece, or moved across (an end point with the control point beside
+// it on a curved piece, the end point alone on a straight one), round the
+// ring laid on it where drawn back. The halves followed are those of the
+// other piece's cubics (their points at half their parameter), or of its
+// straight paths (halfway along each, by length). The construction is the
+// one the screen draws its band pieces by (fw::TraceBandPiece). `page` gives
+// the page point of a point of the tables (either sense of the page's y
+// axis).
 struct ContourDeFond {
     PointDeBord depart;
     std::vector<TronconDeFond> troncons;

@@ -178,6 +178,12 @@ double ControlPolygonArea(const std::vector<CurveShape>& segments) {
     return twice;
 }
 
+namespace {
+
+// The curve with its start part moved by (sx, sy) and its end part by
+// (ex, ey): the start and the end, with a cubic's first control point
+// following the start and its second the end, so that the curve keeps its
+// headings there (a quadratic's control point stays).
 CurveShape WithEndsMoved(const CurveShape& c, double sx, double sy, double ex, double ey) {
     CurveShape m = c;
     m.X += sx;
@@ -191,6 +197,324 @@ CurveShape WithEndsMoved(const CurveShape& c, double sx, double sy, double ex, d
         m.ControlY[1] += ey;
     }
     return m;
+}
+
+CurveShape Reversed(const CurveShape& c) {
+    CurveShape r = c;
+    r.X = c.X2;
+    r.Y = c.Y2;
+    r.X2 = c.X;
+    r.Y2 = c.Y;
+    if (c.Order == 2) {
+        std::swap(r.ControlX[0], r.ControlX[1]);
+        std::swap(r.ControlY[0], r.ControlY[1]);
+    }
+    return r;
+}
+
+// Whether segment b starts where segment a ends (no open side between them).
+bool Meets(const CurveShape& a, const CurveShape& b) { return a.X2 == b.X && a.Y2 == b.Y; }
+
+// The segment after which open side `side` of a piece lies (sides numbered
+// in order round the outline, the closing side last), or -1.
+int SegmentBeforeSide(const std::vector<CurveShape>& segments, int side) {
+    const size_t n = segments.size();
+    int seen = 0;
+    for (size_t k = 0; k < n; ++k)
+        if (!Meets(segments[k], segments[(k + 1) % n]) && seen++ == side) return static_cast<int>(k);
+    return -1;
+}
+
+// The edges of a piece at its open side after segment k, each as the run of
+// segments that ends on the side: the run arriving at it, and the run
+// leaving it turned round. Whether the piece's first segment is in the
+// arriving run.
+bool EdgesAtSide(const std::vector<CurveShape>& segments, size_t k, std::vector<CurveShape>& arriving,
+                 std::vector<CurveShape>& leaving) {
+    const size_t n = segments.size();
+    arriving.clear();
+    leaving.clear();
+    size_t first = k, taken = 1;
+    while (taken < n && Meets(segments[(first + n - 1) % n], segments[first])) {
+        first = (first + n - 1) % n;
+        ++taken;
+    }
+    bool holdsFirst = false;
+    for (size_t j = 0; j < taken; ++j) {
+        arriving.push_back(segments[(first + j) % n]);
+        holdsFirst = holdsFirst || (first + j) % n == 0;
+    }
+    size_t last = (k + 1) % n;
+    size_t more = 1;
+    while (taken + more < n && Meets(segments[last], segments[(last + 1) % n])) {
+        last = (last + 1) % n;
+        ++more;
+    }
+    for (size_t j = 0; j < more; ++j) leaving.push_back(Reversed(segments[(last + n - j) % n]));
+    return holdsFirst;
+}
+
+// Where the cut across an edge (a run of segments ending on a side) lies:
+// in segment `seg`, at share `share` of it from its end (of its parameter
+// for a curve alone in its edge, of its length otherwise); `whole`: at the
+// start of the edge's first segment (rounding left the halfway point past
+// it).
+struct Cut {
+    size_t seg = 0;
+    double share = 0.5;
+    bool whole = false;
+};
+
+Cut CutAcross(const std::vector<CurveShape>& edge, double depth) {
+    Cut c;
+    if (edge.size() == 1 && edge[0].Order != 0) {
+        const double chord = std::hypot(edge[0].X2 - edge[0].X, edge[0].Y2 - edge[0].Y);
+        if (depth > 0 && chord > 0) c.share = std::min(0.5, depth / chord);
+        return c;
+    }
+    double total = 0;
+    for (const CurveShape& s : edge) total += std::hypot(s.X2 - s.X, s.Y2 - s.Y);
+    double rest = depth > 0 ? std::min(total / 2, depth) : total / 2;
+    for (size_t k = edge.size(); k-- > 0;) {
+        const double l = std::hypot(edge[k].X2 - edge[k].X, edge[k].Y2 - edge[k].Y);
+        if (l >= rest) {
+            c.seg = k;
+            c.share = l > 0 ? rest / l : 0;
+            return c;
+        }
+        rest -= l;
+    }
+    c.whole = true;
+    return c;
+}
+
+// The part of curve c from its end to its point at share s of its
+// parameter from there: the controls next to the end and next to that
+// point, and the point.
+struct Part {
+    double c1x = 0, c1y = 0, c2x = 0, c2y = 0, x = 0, y = 0;
+};
+
+Part EndPart(const CurveShape& c, double s) {
+    Part p;
+    const double u = 1 - s;
+    if (c.Order == 0) {
+        p.x = c.X2 + s * (c.X - c.X2);
+        p.y = c.Y2 + s * (c.Y - c.Y2);
+        return p;
+    }
+    if (c.Order == 1) {
+        p.c1x = u * c.X2 + s * c.ControlX[0];
+        p.c1y = u * c.Y2 + s * c.ControlY[0];
+        p.x = s * s * c.X + 2 * s * u * c.ControlX[0] + u * u * c.X2;
+        p.y = s * s * c.Y + 2 * s * u * c.ControlY[0] + u * u * c.Y2;
+        return p;
+    }
+    // The sums are taken from the start's side: at s = 1/2 they are the
+    // midpoints' sums, to the last bit.
+    p.c1x = u * c.X2 + s * c.ControlX[1];
+    p.c1y = u * c.Y2 + s * c.ControlY[1];
+    p.c2x = s * s * c.ControlX[0] + 2 * s * u * c.ControlX[1] + u * u * c.X2;
+    p.c2y = s * s * c.ControlY[0] + 2 * s * u * c.ControlY[1] + u * u * c.Y2;
+    p.x = s * s * s * c.X + 3 * s * s * u * c.ControlX[0] + 3 * s * u * u * c.ControlX[1] + u * u * u * c.X2;
+    p.y = s * s * s * c.Y + 3 * s * s * u * c.ControlY[0] + 3 * s * u * u * c.ControlY[1] + u * u * u * c.Y2;
+    return p;
+}
+
+// Draws a segment from its end to its start, or from its start to (x, y).
+void Backwards(const CurveShape& c, OutlineSink& out) {
+    if (c.Order == 2)
+        out.CubicTo(c.ControlX[1], c.ControlY[1], c.ControlX[0], c.ControlY[0], c.X, c.Y);
+    else if (c.Order == 1)
+        out.QuadTo(c.ControlX[0], c.ControlY[0], c.X, c.Y);
+    else
+        out.LineTo(c.X, c.Y);
+}
+
+void Forwards(const CurveShape& c, double x, double y, OutlineSink& out) {
+    if (c.Order == 2)
+        out.CubicTo(c.ControlX[0], c.ControlY[0], c.ControlX[1], c.ControlY[1], x, y);
+    else if (c.Order == 1)
+        out.QuadTo(c.ControlX[0], c.ControlY[0], x, y);
+    else
+        out.LineTo(x, y);
+}
+
+// From the end of `edge` back along it to the cut.
+void BackToTheCut(const std::vector<CurveShape>& edge, const Cut& cut, OutlineSink& out) {
+    for (size_t k = edge.size(); k-- > 0;) {
+        if (cut.whole || k > cut.seg) {
+            Backwards(edge[k], out);
+            continue;
+        }
+        const Part p = EndPart(edge[k], cut.share);
+        if (edge[k].Order == 2)
+            out.CubicTo(p.c1x, p.c1y, p.c2x, p.c2y, p.x, p.y);
+        else if (edge[k].Order == 1)
+            out.QuadTo(p.c1x, p.c1y, p.x, p.y);
+        else
+            out.LineTo(p.x, p.y);
+        return;
+    }
+}
+
+// Across to the cut on `edge` and along it to its end, or to (x, y) instead
+// when `to` (the same point within the side's tolerance).
+void FromTheCut(const std::vector<CurveShape>& edge, const Cut& cut, bool to, double x, double y,
+                OutlineSink& out) {
+    if (edge.empty()) return;
+    size_t k = 0;
+    if (cut.whole) {
+        out.LineTo(edge[0].X, edge[0].Y);
+    } else {
+        k = cut.seg;
+        const CurveShape& c = edge[k];
+        const Part p = EndPart(c, cut.share);
+        out.LineTo(p.x, p.y);
+        const bool last = k + 1 == edge.size();
+        const double ex = last && to ? x : c.X2, ey = last && to ? y : c.Y2;
+        if (c.Order == 2)
+            out.CubicTo(p.c2x, p.c2y, p.c1x, p.c1y, ex, ey);
+        else if (c.Order == 1)
+            out.QuadTo(p.c1x, p.c1y, ex, ey);
+        else
+            out.LineTo(ex, ey);
+        ++k;
+    }
+    for (; k < edge.size(); ++k) {
+        const bool last = k + 1 == edge.size();
+        Forwards(edge[k], last && to ? x : edge[k].X2, last && to ? y : edge[k].Y2, out);
+    }
+}
+
+}  // namespace
+
+void TraceBandPiece(const std::vector<CurveShape>& segments, const SideOutline* sides, size_t count,
+                    OutlineSink& out) {
+    const size_t n = segments.size();
+    if (n == 0) return;
+    const double area = ControlPolygonArea(segments);
+    static const SideOutline kStraight;
+    auto sideOutline = [&](size_t s) -> const SideOutline& { return s < count ? sides[s] : kStraight; };
+    auto open = [&](size_t k) { return !Meets(segments[k], segments[(k + 1) % n]); };
+    // The moves of the ends of the side after segment k, open side s.
+    auto reach = [&](size_t k, size_t s) {
+        if (!open(k)) return JointReach();
+        const SideOutline& o = sideOutline(s);
+        if (o.around && o.runOn) return JointReach();
+        return ReachAcrossJoint(segments[k], segments[(k + 1) % n], o.depth, area, o.bend);
+    };
+    size_t opened = 0;
+    for (size_t k = 0; k + 1 < n; ++k) opened += open(k);
+
+    double atX = 0, atY = 0;  // where the outline is
+    auto lineTo = [&](double x, double y) {
+        out.LineTo(x, y);
+        atX = x;
+        atY = y;
+    };
+    // Round the near part of the other piece at open side s, from where the
+    // outline is to Q (the next segment's start, moved).
+    auto round = [&](size_t s, double qx, double qy) {
+        const SideOutline& o = sideOutline(s);
+        const std::vector<CurveShape>& other = *o.around;
+        const int before = SegmentBeforeSide(other, o.aroundSide);
+        // The edges of the piece gone round, kept from call to call with their room.
+        thread_local std::vector<CurveShape> arriving, leaving;
+        if (before < 0) {
+            lineTo(qx, qy);
+            return;
+        }
+        const bool arrivingFirst = EdgesAtSide(other, static_cast<size_t>(before), arriving, leaving);
+        if (!o.runOn) {
+            // That piece's side moved as far as this one's.
+            const size_t b = static_cast<size_t>(before);
+            const JointReach m = ReachAcrossJoint(other[b], other[(b + 1) % other.size()], o.depth,
+                                                  ControlPolygonArea(other), false);
+            arriving.back() = WithEndsMoved(arriving.back(), 0, 0, m.px, m.py);
+            leaving.back() = WithEndsMoved(leaving.back(), 0, 0, m.qx, m.qy);
+        }
+        // The edge that ends nearer P first (of two as near, the one the
+        // other piece's outline begins with).
+        const std::vector<CurveShape>* a = arrivingFirst ? &arriving : &leaving;
+        const std::vector<CurveShape>* b = arrivingFirst ? &leaving : &arriving;
+        auto d = [](double x0, double y0, const CurveShape& c) { return std::hypot(c.X2 - x0, c.Y2 - y0); };
+        if (!(d(atX, atY, a->back()) + d(qx, qy, b->back()) <= d(atX, atY, b->back()) + d(qx, qy, a->back())))
+            std::swap(a, b);
+        if (!o.runOn) out.LineTo(a->back().X2, a->back().Y2);
+        BackToTheCut(*a, CutAcross(*a, o.aroundDepth), out);
+        FromTheCut(*b, CutAcross(*b, o.aroundDepth), o.runOn, qx, qy, out);
+        if (!o.runOn) out.LineTo(qx, qy);
+        atX = qx;
+        atY = qy;
+    };
+
+    const JointReach closing = reach(n - 1, opened);
+    JointReach before = closing;
+    double startX = 0, startY = 0;
+    size_t s = 0;
+    for (size_t k = 0; k < n; ++k) {
+        const size_t side = k + 1 < n ? s : opened;
+        const JointReach after = k + 1 < n ? reach(k, s) : closing;
+        if (k + 1 < n) s += open(k);
+        const CurveShape seg = WithEndsMoved(segments[k], before.qx, before.qy, after.px, after.py);
+        if (k == 0) {
+            startX = before.beforeQ ? segments[0].X + before.bx : seg.X;
+            startY = before.beforeQ ? segments[0].Y + before.by : seg.Y;
+            out.MoveTo(startX, startY);
+            atX = startX;
+            atY = startY;
+            if (before.beforeQ) lineTo(seg.X, seg.Y);
+        } else {
+            if (before.beforeQ) lineTo(segments[k].X + before.bx, segments[k].Y + before.by);
+            if (seg.X != atX || seg.Y != atY) lineTo(seg.X, seg.Y);
+        }
+        Forwards(seg, seg.X2, seg.Y2, out);
+        atX = seg.X2;
+        atY = seg.Y2;
+        if (after.afterP) lineTo(segments[k].X2 + after.ax, segments[k].Y2 + after.ay);
+        if (open(k) && sideOutline(side).around) {
+            const CurveShape& next = segments[(k + 1) % n];
+            round(side, next.X + after.qx, next.Y + after.qy);
+        }
+        before = after;
+    }
+    out.Close();
+}
+
+bool OpenSideEnds(const std::vector<CurveShape>& segments, int side, double& ax, double& ay, double& bx,
+                  double& by) {
+    const int k = SegmentBeforeSide(segments, side);
+    if (k < 0) return false;
+    const CurveShape& b = segments[(static_cast<size_t>(k) + 1) % segments.size()];
+    ax = segments[static_cast<size_t>(k)].X2;
+    ay = segments[static_cast<size_t>(k)].Y2;
+    bx = b.X;
+    by = b.Y;
+    return true;
+}
+
+int OpenSideOnLine(const std::vector<CurveShape>& segments, double ax, double ay, double bx, double by,
+                   double& distance) {
+    const double l = std::hypot(bx - ax, by - ay);
+    auto off = [&](double x, double y) {
+        return l > 0 ? std::fabs((bx - ax) * (y - ay) - (by - ay) * (x - ax)) / l : std::hypot(x - ax, y - ay);
+    };
+    const size_t n = segments.size();
+    int best = -1, side = 0;
+    distance = 0;
+    for (size_t k = 0; k < n; ++k) {
+        const CurveShape& a = segments[k];
+        const CurveShape& b = segments[(k + 1) % n];
+        if (Meets(a, b)) continue;
+        const double d = off(a.X2, a.Y2) + off(b.X, b.Y);
+        if (best < 0 || d < distance) {
+            best = side;
+            distance = d;
+        }
+        ++side;
+    }
+    return best;
 }
 
 void Box2D::Add(double x, double y) {

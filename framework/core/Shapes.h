@@ -74,8 +74,9 @@ struct FigureShape final : Object2D {
     // the joint; so, painted smooth and without a border, the fill of such a
     // piece reaches half a pixel across its open sides into the next piece
     // (see ReachAcrossJoint), and a pixel further for each piece of another
-    // colour that it is laid on (a band's gradient rings). Its segments hold
-    // its outline as it is drawn.
+    // colour that it is laid on (a band's gradient rings); where the band
+    // changes level, as JointSide tells (see TraceBandPiece). Its segments
+    // hold its outline as it is drawn.
     bool OpenSidesAreJoints = false;
     // What lies against its first two open sides, in order round the outline
     // (the closing side is the last); further sides are plain joints.
@@ -141,11 +142,72 @@ bool SharedSide(const CurveShape& a1, const CurveShape& a2, const CurveShape& b1
 // Twice the signed area of the polygon of the segments' points (start,
 // control points, end, one segment after the other, closed).
 double ControlPolygonArea(const std::vector<CurveShape>& segments);
-// The curve with its start part moved by (sx, sy) and its end part by
-// (ex, ey): the start and the end, with a cubic's first control point
-// following the start and its second the end, so that the curve keeps its
-// headings there (a quadratic's control point stays).
-CurveShape WithEndsMoved(const CurveShape& c, double sx, double sy, double ex, double ey);
+
+// How the outline of a piece of a band passes one of its open sides, from
+// the end P of the segment before it to the start Q of the segment after it:
+// - straight across, the side moved by `depth` as ReachAcrossJoint moves it
+//   (negative: drawn back into the piece; at a `bend` as it says);
+// - or round the near part of another piece of the band, one of whose open
+//   sides (`aroundSide`, numbered as TraceBandPiece numbers them) lies on
+//   this one (`around`: that piece's segments, as a FigureShape holds
+//   them): back along the edge of that piece that ends nearer P to a cut
+//   across its two edges, along the cut, and along its other edge to the
+//   side. The cut lies at the middle of the edges (a curved edge's point at
+//   half its parameter, a straight path's halfway point by length) or,
+//   given `aroundDepth`, that far along them from the side (a curved edge's
+//   point at that share of its chord's length, never past the middle).
+//   `runOn`: the other piece is painted after this one, which runs on under
+//   it; this side stays where it is and the outline comes back to Q itself,
+//   so that the other piece's smoothed end lies on this one's fill at any
+//   scale. Otherwise the other piece is laid on this one (a narrower ring of
+//   the band): this side and that piece's side are both moved by `depth`,
+//   and the outline runs from P to that piece's moved edge, round its near
+//   part and on to Q, leaving that part of this piece to it.
+struct SideOutline {
+    double depth = 0;
+    bool bend = false;
+    const std::vector<CurveShape>* around = nullptr;
+    int aroundSide = 0;
+    double aroundDepth = 0;
+    bool runOn = false;
+};
+
+// Where an outline is drawn, a piece at a time from where the last ended.
+class OutlineSink {
+public:
+    virtual void MoveTo(double x, double y) = 0;
+    virtual void LineTo(double x, double y) = 0;
+    virtual void QuadTo(double cx, double cy, double x, double y) = 0;
+    virtual void CubicTo(double c1x, double c1y, double c2x, double c2y, double x, double y) = 0;
+    // Back to where the outline began, by a straight side where it ends
+    // elsewhere: the outline is done.
+    virtual void Close() = 0;
+
+protected:
+    ~OutlineSink() = default;
+};
+
+// The outline of a piece of a band as it is filled: its segments in order,
+// with a straight side wherever one does not start at the end of the one
+// before it, each such open side (numbered in order round the outline from
+// 0, the closing side, from the last segment's end to the first one's start,
+// last) passed as sides[s] tells (past `count`, straight across where it
+// is). Into `out`: one MoveTo, then the pieces, then Close. The screen and
+// the export files draw their band pieces so.
+void TraceBandPiece(const std::vector<CurveShape>& segments, const SideOutline* sides, size_t count,
+                    OutlineSink& out);
+
+// The ends of open side `side` of a piece (numbered as TraceBandPiece
+// numbers them), from the end of the segment before it to the start of the
+// one after it; false for a piece without that side.
+bool OpenSideEnds(const std::vector<CurveShape>& segments, int side, double& ax, double& ay, double& bx,
+                  double& by);
+// Which open side of a piece lies on the line through (ax, ay) and (bx, by):
+// the one whose two ends lie nearest it (the first of equals), their
+// distances from it added in `distance`; -1 for a piece without an open
+// side.
+int OpenSideOnLine(const std::vector<CurveShape>& segments, double ax, double ay, double bx, double by,
+                   double& distance);
 
 // The bounding box of a shape as drawn (transforms of enclosing groups
 // applied by the caller), control points included. Empty groups give an

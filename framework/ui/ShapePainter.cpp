@@ -230,56 +230,6 @@ struct PainterState {
     }
 };
 
-// The outline of a figure whose open sides are joints, each open side moved
-// out of the figure by moving the ends of the segments beside it: open side
-// number s (in order round the outline, the closing side last) by
-// reach(s) device pixels, `scale` device pixels to a unit of the figure.
-template <class Reach>
-void AppendJoinedFigure(QPainterPath& path, const FigureShape& f, const Mapper& m, double scale, Reach&& reach) {
-    const std::vector<CurveShape>& segments = f.Segments;
-    const size_t n = segments.size();
-    const double area = ControlPolygonArea(segments);
-    size_t opened = 0;
-    for (size_t k = 0; k + 1 < n; ++k) opened += !(segments[k].X2 == segments[k + 1].X && segments[k].Y2 == segments[k + 1].Y);
-    // The moves of the side after segment k (from its end to the start of
-    // the next one, the last one's closing side included), open side s.
-    auto side = [&](size_t k, size_t s) {
-        const CurveShape& a = segments[k];
-        const CurveShape& b = segments[(k + 1) % n];
-        if (a.X2 == b.X && a.Y2 == b.Y) return JointReach();
-        const JointSide kind = s < f.JointSides.size() ? f.JointSides[s] : JointSide();
-        return ReachAcrossJoint(a, b, reach(kind) / scale, area, kind.bend);
-    };
-    const JointReach closing = side(n - 1, opened);
-    JointReach before = closing;
-    size_t s = 0;
-    for (size_t k = 0; k < n; ++k) {
-        JointReach after;
-        if (k + 1 < n) {
-            after = side(k, s);
-            s += !(segments[k].X2 == segments[k + 1].X && segments[k].Y2 == segments[k + 1].Y);
-        } else {
-            after = closing;
-        }
-        const CurveShape seg = WithEndsMoved(segments[k], before.qx, before.qy, after.px, after.py);
-        const QPointF start = m(seg.X, seg.Y);
-        if (k == 0) {
-            if (before.beforeQ) {
-                path.moveTo(m(segments[k].X + before.bx, segments[k].Y + before.by));
-                path.lineTo(start);
-            } else {
-                path.moveTo(start);
-            }
-        } else {
-            if (before.beforeQ) path.lineTo(m(segments[k].X + before.bx, segments[k].Y + before.by));
-            if (start != path.currentPosition()) path.lineTo(start);
-        }
-        AppendCurve(path, seg, m);
-        if (after.afterP) path.lineTo(m(segments[k].X2 + after.ax, segments[k].Y2 + after.ay));
-        before = after;
-    }
-}
-
 // A band in gradient rings is filled as pieces laid one on the other, each
 // narrower than the one beneath, painted one after the other. Where such
 // stacks meet, each ring's smooth edge across the joint would let the rings
@@ -346,28 +296,129 @@ int RingsAbove(const PlacedShape* shapes, size_t count, size_t i) {
     return rings;
 }
 
-// How far the fill of a piece reaches across a side of the given kind, in
-// device pixels (RingsBeneath and RingsAbove counted when asked, once).
-// Across a plain joint, half a pixel and a pixel more for each ring beneath.
-// Where the band changes level, the piece on top is drawn back off the side
-// so that the lines of the one beneath stay whole up to it, each ring a pixel
-// further back than the ring laid on it (where its own edge falls, the ring
-// on it covers it), the topmost half a pixel; and the piece beneath reaches a
-// pixel past where that ring of the piece on top begins.
-struct Reaches {
+// The figure painted right after the piece at `index` when it is a ring
+// laid on that piece (a piece of a band whose box the piece's holds), with
+// its open side that lies on the piece's side from (ax, ay) to (bx, by)
+// (within a hundredth of a device pixel, `scale` device pixels to a unit);
+// none otherwise.
+const FigureShape* RingLaidOn(const PlacedShape* shapes, size_t count, size_t index, double ax, double ay, double bx,
+                              double by, double scale, int& side) {
+    if (index + 1 >= count) return nullptr;
+    const PlacedShape& placed = shapes[index];
+    const PlacedShape& next = shapes[index + 1];
+    if (next.jointFill == PlacedShape::kNoJoint || next.ox != placed.ox || next.oy != placed.oy ||
+        next.scale != placed.scale || !placed.box.adjusted(-1, -1, 1, 1).contains(next.box))
+        return nullptr;
+    const auto* ring = static_cast<const FigureShape*>(next.shape);
+    const double tolerance = 0.01 / scale;
+    double distance = 0;
+    side = OpenSideOnLine(ring->Segments, ax, ay, bx, by, distance);
+    double px = 0, py = 0, qx = 0, qy = 0;
+    if (side < 0 || distance > tolerance || !OpenSideEnds(ring->Segments, side, px, py, qx, qy)) return nullptr;
+    // Its ends between the piece's.
+    const double l = std::hypot(bx - ax, by - ay);
+    auto within = [&](double x, double y) {
+        const double along = l > 0 ? ((bx - ax) * (x - ax) + (by - ay) * (y - ay)) / l : 0;
+        return along >= -tolerance && along <= l + tolerance;
+    };
+    return within(px, py) && within(qx, qy) ? ring : nullptr;
+}
+
+// How the fill of a piece meets what lies against each of its open sides
+// (RingsBeneath and RingsAbove counted when asked, once), in units of the
+// figure, `scale` device pixels to one.
+// - Across a plain joint it reaches half a device pixel, and a pixel more
+//   for each ring beneath: the screen knows its pixel, and half of one
+//   covers the pixel that the two smoothed ends share. It does not run on
+//   under the next piece as the export files do (they cannot know the scale
+//   they are shown at): the screen paints the rings of a piece one on the
+//   other before the next piece, so a ring running on under the next
+//   piece's would lie under that piece's wider ring, painted before its
+//   own, whose smoothed end would then show across the ring.
+// - Where the band changes level, the piece on top is drawn back half a
+//   pixel off the side, so that the lines of the one beneath (painted
+//   before it) stay whole up to it, and it leaves the ring laid on it
+//   (drawn back as far) the part of that ring's piece next to the side, 1.5
+//   pixels deep, as the export files do: no ring's end lies under the
+//   smoothed end of the ring laid on it, and no ring is drawn back further
+//   than the narrowest (a band crossing beneath can lie a pixel from where
+//   the band changes level). The files leave the near half of the ring's
+//   piece, not knowing the scale they are shown at; on the screen what lies
+//   beneath that part is the piece beneath reaching on, a few pixels. That
+//   piece reaches a pixel past where the ring of the piece on top begins,
+//   and a pixel more for each ring laid on it. Without a ring found laid
+//   on it, the piece on top is drawn back a pixel further than the rings
+//   laid on it.
+struct JointOutlines {
     const PlacedShape* shapes;
     const uint8_t* sameBefore;
     size_t count, index;
+    double scale;
     int beneath = -1, above = -1;
-    double operator()(const JointSide& side) {
-        if (side.level == JointSide::Same) {
+    SideOutline operator()(const FigureShape& f, const JointSide& kind, size_t k) {
+        SideOutline o;
+        o.bend = kind.bend;
+        if (kind.level == JointSide::Same) {
             if (beneath < 0) beneath = RingsBeneath(shapes, sameBefore, index);
-            return 0.5 + beneath;
+            o.depth = (0.5 + beneath) / scale;
+            return o;
         }
         if (above < 0) above = RingsAbove(shapes, count, index);
-        return side.level == JointSide::Beneath ? 1.5 + above : -(0.5 + above);
+        if (kind.level == JointSide::Beneath) {
+            o.depth = (1.5 + above) / scale;
+            return o;
+        }
+        const CurveShape& a = f.Segments[k];
+        const CurveShape& b = f.Segments[(k + 1) % f.Segments.size()];
+        int side = 0;
+        if (const FigureShape* ring = RingLaidOn(shapes, count, index, a.X2, a.Y2, b.X, b.Y, scale, side)) {
+            o.depth = -0.5 / scale;
+            o.around = &ring->Segments;
+            o.aroundSide = side;
+            o.aroundDepth = 1.5 / scale;
+            return o;
+        }
+        o.depth = -(0.5 + above) / scale;
+        return o;
     }
 };
+
+// Appends an outline to a path, its points placed by a mapper.
+class PathSink final : public OutlineSink {
+public:
+    PathSink(QPainterPath& path, const Mapper& m) : path_(path), m_(m) {}
+    void MoveTo(double x, double y) override { path_.moveTo(m_(x, y)); }
+    void LineTo(double x, double y) override { path_.lineTo(m_(x, y)); }
+    void QuadTo(double cx, double cy, double x, double y) override { path_.quadTo(m_(cx, cy), m_(x, y)); }
+    void CubicTo(double c1x, double c1y, double c2x, double c2y, double x, double y) override {
+        path_.cubicTo(m_(c1x, c1y), m_(c2x, c2y), m_(x, y));
+    }
+    // The path's own closing side, as a figure's path is closed.
+    void Close() override { path_.closeSubpath(); }
+
+private:
+    QPainterPath& path_;
+    const Mapper& m_;
+};
+
+// The outline of a figure whose open sides are joints, each open side met
+// as JointOutlines tells.
+void AppendJoinedFigure(QPainterPath& path, const FigureShape& f, const Mapper& m, JointOutlines&& outlines) {
+    const std::vector<CurveShape>& segments = f.Segments;
+    const size_t n = segments.size();
+    // The sides' outlines, kept from figure to figure with their room.
+    thread_local std::vector<SideOutline> sides;
+    sides.clear();
+    for (size_t k = 0; k < n; ++k) {
+        const CurveShape& a = segments[k];
+        const CurveShape& b = segments[(k + 1) % n];
+        if (a.X2 == b.X && a.Y2 == b.Y) continue;
+        const size_t s = sides.size();
+        sides.push_back(outlines(f, s < f.JointSides.size() ? f.JointSides[s] : JointSide(), k));
+    }
+    PathSink sink(path, m);
+    TraceBandPiece(segments, sides.data(), sides.size(), sink);
+}
 
 // The path of a curve shape: its start, then the curve, as QPainterPath
 // builds it (moveTo, then lineTo, quadTo or cubicTo). A line or a cubic of the
@@ -450,9 +501,10 @@ void PaintOne(Painters& painters, const PlacedShape* shapes, size_t index) {
     // A piece of a larger area painted smooth reaches half a pixel across its
     // open sides, so that no line shows where it meets the next piece (a
     // pixel more for each ring it lies on; where the band changes level, as
-    // Reaches tells).
+    // JointOutlines tells).
     if (f.OpenSidesAreJoints && state.antialias && f.Fill > 0 && !HasBorder(f, placed.scale)) {
-        AppendJoinedFigure(path, f, m, std::fabs(placed.scale), Reaches{shapes, painters.sameBefore, painters.count, index});
+        AppendJoinedFigure(path, f, m,
+                           JointOutlines{shapes, painters.sameBefore, painters.count, index, std::fabs(placed.scale)});
     } else {
         path.moveTo(m(f.Segments.front().X, f.Segments.front().Y));
         for (const CurveShape& seg : f.Segments) {
@@ -460,8 +512,8 @@ void PaintOne(Painters& painters, const PlacedShape* shapes, size_t index) {
             if (start != path.currentPosition()) path.lineTo(start);
             AppendCurve(path, seg, m);
         }
+        path.closeSubpath();
     }
-    path.closeSubpath();
     if (f.Fill > 0)
         state.Brush(painter, f.FillColor, f.Fill);
     else

@@ -274,3 +274,199 @@ TEST(SharedSide, TheSameSideAndWhetherTheBandTurnsThere) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---- Where a band in gradient rings changes level -----------------------------------
+
+// A band along x, 30 wide (y 20 to 50), in three rings each 5 narrower on
+// either side than the one beneath; it changes level at x = 50, its half
+// beneath on the left. A band crossing beneath its half on top runs down
+// from x = 51.1: about a pixel from where the band changes level, as the
+// star methods cross.
+const fw::Color kAnneaux[3] = {fw::Color(190, 226, 140), fw::Color(135, 160, 127), fw::Color(80, 94, 114)};
+const fw::Color kCroisee(140, 227, 178);
+
+std::shared_ptr<fw::FigureShape> Anneau(double x0, double x1, int anneau, fw::JointSide cote) {
+    const double y0 = 20 + 5 * anneau, y1 = 50 - 5 * anneau;
+    auto f = std::make_shared<fw::FigureShape>();
+    // From the far end to the side at x = 50 and back: the side where the
+    // level changes is the first open side.
+    const bool gauche = x0 < 50;
+    const double loin = gauche ? x0 : x1;
+    f->Append(fw::CurveShape::Line(loin, y0, 50, y0));
+    f->Append(fw::CurveShape::Line(50, y1, loin, y1));
+    f->FillColor = kAnneaux[anneau];
+    f->Border = 0;
+    f->OpenSidesAreJoints = true;
+    f->JointSides = {cote, fw::JointSide()};
+    return f;
+}
+
+fw::PicturePtr ChangementDeNiveau(double echelle) {
+    fw::Group2D dessous, dessus;
+    dessous.Scale = dessus.Scale = echelle;
+    for (int a = 0; a < 3; ++a) dessous.Append(Anneau(10, 50, a, {fw::JointSide::Beneath, false}));
+    auto croisee = std::make_shared<fw::FigureShape>();
+    croisee->Append(fw::CurveShape::Line(51.1, 5, 61.1, 5));
+    croisee->Append(fw::CurveShape::Line(61.1, 65, 51.1, 65));
+    croisee->FillColor = kCroisee;
+    croisee->Border = 0;
+    dessous.Append(croisee);
+    for (int a = 0; a < 3; ++a) dessus.Append(Anneau(50, 90, a, {fw::JointSide::Above, false}));
+    fw::PicturePtr p = fw::Picture::New(static_cast<int>(100 * echelle), static_cast<int>(70 * echelle), 32, kFond);
+    p->Graphics().AntiAlias = true;
+    p->Graphics().DrawObject(dessous);
+    p->Graphics().DrawObject(dessus);
+    return p;
+}
+
+// The half on top is drawn back off the side only as far as the smoothing
+// of its end needs, every ring alike: from a pixel past the side on, each
+// ring of the half on top shows its own colour, not the band crossing
+// beneath it (each ring drawn back a pixel further than the ring laid on it
+// left the widest 2.5 pixels back, a wedge of the crossing band showing).
+TEST(PiecesJointes, AuChangementDeNiveauLeDessusNeLaissePasVoirLaBandeCroisee) {
+    for (double echelle : {1.0, 4.0}) {
+        SCOPED_TRACE(echelle);
+        const fw::PicturePtr p = ChangementDeNiveau(echelle);
+        // Across the middle of each ring's own strip, and of the narrowest.
+        const double bandes[][2] = {{22.5, 0}, {47.5, 0}, {27.5, 1}, {42.5, 1}, {35, 2}};
+        for (const auto& b : bandes)
+            for (double x = 50 + 1.5 / echelle; x <= 54; x += 0.5 / echelle) {
+                const fw::Color c = p->Pixel(static_cast<int>(x * echelle), static_cast<int>(b[0] * echelle));
+                const fw::Color& attendu = kAnneaux[static_cast<int>(b[1])];
+                EXPECT_LE(std::max({std::abs(c.r - attendu.r), std::abs(c.g - attendu.g), std::abs(c.b - attendu.b)}), 2)
+                    << "ring " << b[1] << " at " << x << "," << b[0];
+            }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// ---- The outline of a piece round the near part of another ----------------------------
+
+// What an outline is drawn of: its start, then each piece's kind, control
+// points and end.
+struct Trace final : fw::OutlineSink {
+    struct Morceau {
+        char sorte;  // 'M', 'L', 'Q', 'C', 'Z' (closed, back to the start)
+        double x[3], y[3];  // the control points, then the end (last)
+    };
+    std::vector<Morceau> morceaux;
+    void MoveTo(double x, double y) override { morceaux.push_back({'M', {x}, {y}}); }
+    void LineTo(double x, double y) override { morceaux.push_back({'L', {x}, {y}}); }
+    void QuadTo(double cx, double cy, double x, double y) override { morceaux.push_back({'Q', {cx, x}, {cy, y}}); }
+    void CubicTo(double c1x, double c1y, double c2x, double c2y, double x, double y) override {
+        morceaux.push_back({'C', {c1x, c2x, x}, {c1y, c2y, y}});
+    }
+    void Close() override { morceaux.push_back({'Z', {}, {}}); }
+};
+
+double Bezier(double a, double b, double c, double d, double t) {
+    const double u = 1 - t;
+    return u * u * u * a + 3 * u * u * t * b + 3 * u * t * t * c + t * t * t * d;
+}
+
+// Piece A: a band 4 wide along x from x = 0 to its side at x = 10 (edge 1
+// along y = 0, then edge 2 back along y = 4). Piece B lies beyond that
+// side, its curved edges bowing out to y = -0.75 and 4.75 and back: its
+// first open side is A's.
+const std::vector<fw::CurveShape> kA = {fw::CurveShape::Line(0, 0, 10, 0), fw::CurveShape::Line(10, 4, 0, 4)};
+const std::vector<fw::CurveShape> kB = {fw::CurveShape::Cubic(20, 0, 17, -1, 13, -1, 10, 0),
+                                        fw::CurveShape::Cubic(10, 4, 13, 5, 17, 5, 20, 4)};
+
+// Run on under the next piece: from A's side, along B's first edge (its own
+// curve, to the point at `share` of its parameter from the side), across,
+// and along B's second edge back to A's side, which stays.
+TEST(TraceBandPiece, RunOnUnderTheNextPieceAlongItsOwnEdges) {
+    struct Cas {
+        const char* nom;
+        double profondeur, part;
+    };
+    for (const Cas& c : {Cas{"to the middles", 0, 0.5}, Cas{"1.5 along them", 1.5, 0.15}}) {
+        SCOPED_TRACE(c.nom);
+        fw::SideOutline cote;
+        cote.around = &kB;
+        cote.aroundSide = 0;
+        cote.aroundDepth = c.profondeur;
+        cote.runOn = true;
+        Trace t;
+        fw::TraceBandPiece(kA, &cote, 1, t);
+        ASSERT_EQ(t.morceaux.size(), 7u);
+        const std::string sortes = {t.morceaux[0].sorte, t.morceaux[1].sorte, t.morceaux[2].sorte, t.morceaux[3].sorte,
+                                    t.morceaux[4].sorte, t.morceaux[5].sorte, t.morceaux[6].sorte};
+        EXPECT_EQ(sortes, "MLCLCLZ");
+        // B's first edge from its end (parameter 1) back to 1 - share: the
+        // piece drawn is that stretch of the curve itself.
+        const Trace::Morceau& aller = t.morceaux[2];
+        const Trace::Morceau& retour = t.morceaux[4];
+        const fw::CurveShape& e1 = kB[0];
+        const fw::CurveShape& e2 = kB[1];
+        for (double u : {0.25, 0.5, 0.75, 1.0}) {
+            EXPECT_NEAR(Bezier(10, aller.x[0], aller.x[1], aller.x[2], u),
+                        Bezier(e1.X, e1.ControlX[0], e1.ControlX[1], e1.X2, 1 - c.part * u), 1e-12);
+            EXPECT_NEAR(Bezier(0, aller.y[0], aller.y[1], aller.y[2], u),
+                        Bezier(e1.Y, e1.ControlY[0], e1.ControlY[1], e1.Y2, 1 - c.part * u), 1e-12);
+            // B's second edge from its point at `share` to its start on the side.
+            const double x0 = t.morceaux[3].x[0], y0 = t.morceaux[3].y[0];
+            EXPECT_NEAR(Bezier(x0, retour.x[0], retour.x[1], retour.x[2], u),
+                        Bezier(e2.X, e2.ControlX[0], e2.ControlX[1], e2.X2, c.part * (1 - u)), 1e-12);
+            EXPECT_NEAR(Bezier(y0, retour.y[0], retour.y[1], retour.y[2], u),
+                        Bezier(e2.Y, e2.ControlY[0], e2.ControlY[1], e2.Y2, c.part * (1 - u)), 1e-12);
+        }
+        // Back on A's side, which has not moved, along A's second edge, and
+        // closed back to the start, A's first point.
+        EXPECT_EQ(retour.x[2], 10);
+        EXPECT_EQ(retour.y[2], 4);
+        EXPECT_EQ(t.morceaux[5].x[0], 0);
+        EXPECT_EQ(t.morceaux[5].y[0], 4);
+        EXPECT_EQ(t.morceaux[0].x[0], 0);
+        EXPECT_EQ(t.morceaux[0].y[0], 0);
+    }
+}
+
+// A ring laid on A (1 narrower on either side), its side on A's: both
+// drawn back by half a unit; A's outline goes round the ring's piece 1.5
+// deep from there (or to the middles of its edges), leaving that part of A
+// to the ring. Given as the closing side, the ring's end side found by
+// OpenSideOnLine.
+TEST(TraceBandPiece, DrawnBackRoundTheRingLaidOnIt) {
+    const std::vector<fw::CurveShape> anneau = {fw::CurveShape::Line(0, 1, 10, 1), fw::CurveShape::Line(10, 3, 0, 3)};
+    double ecart = -1;
+    ASSERT_EQ(fw::OpenSideOnLine(anneau, 10, 0, 10, 4, ecart), 0);
+    EXPECT_EQ(ecart, 0);
+    ASSERT_EQ(fw::OpenSideOnLine(anneau, 0, 4, 0, 0, ecart), 1);
+    struct Cas {
+        const char* nom;
+        double profondeur, coupe;  // the cut across the ring at x = coupe
+    };
+    for (const Cas& c : {Cas{"1.5 deep", 1.5, 8}, Cas{"to the middles", 0, 4.75}}) {
+        SCOPED_TRACE(c.nom);
+        // The same pieces turned round so that the side is A's closing side.
+        const std::vector<fw::CurveShape> a = {kA[1], kA[0]};
+        const std::vector<fw::CurveShape> r = {anneau[1], anneau[0]};
+        fw::SideOutline cotes[2];
+        cotes[1].depth = -0.5;
+        cotes[1].around = &r;
+        cotes[1].aroundSide = 1;
+        cotes[1].aroundDepth = c.profondeur;
+        Trace t;
+        fw::TraceBandPiece(a, cotes, 2, t);
+        std::vector<std::pair<double, double>> points;
+        ASSERT_FALSE(t.morceaux.empty());
+        EXPECT_EQ(t.morceaux.back().sorte, 'Z');
+        for (size_t k = 0; k + 1 < t.morceaux.size(); ++k) {
+            const Trace::Morceau& m = t.morceaux[k];
+            EXPECT_TRUE(m.sorte == 'M' || m.sorte == 'L') << m.sorte;
+            points.emplace_back(m.x[0], m.y[0]);
+        }
+        const std::vector<std::pair<double, double>> attendus = {
+            {9.5, 4}, {0, 4}, {0, 0}, {9.5, 0}, {9.5, 1}, {c.coupe, 1}, {c.coupe, 3}, {9.5, 3}, {9.5, 4}};
+        EXPECT_EQ(points, attendus);
+    }
+}
+
+}  // namespace

@@ -92,4 +92,18 @@ TEST(JointsDesFonds, AucunAnneauHorsDeSesMorceauxAuxJoints) {
     });
 }
 
+// Where a band changes level the half on top is drawn back off the joint
+// only as far as the smoothing of its end needs: a band crossing beneath it
+// right beside the joint (the star methods change level about a pixel from
+// the band they cross) does not show through it, nor does that band's
+// outline.
+TEST(JointsDesFonds, RienDuDessousNeSeVoitSousLaBandeDuDessus) {
+    PourChaqueVueDegradee([](joints::Noeud&, const joints::Morceaux& morceaux, const std::vector<joints::Joint>& joints,
+                             const joints::Vue& vue) {
+        const joints::DessousVisible dessous = joints::DessousAuChangementDeNiveau(morceaux, joints, vue);
+        EXPECT_GT(dessous.mesures, 1000);
+        EXPECT_LE(dessous.ecart, 6) << dessous.Texte();
+    });
+}
+
 }  // namespace

@@ -469,6 +469,92 @@ inline FondDehors FondHorsDesMorceaux(const Morceaux& m, const std::vector<Joint
     return pire;
 }
 
+// Whether a picture shows, where a band changes level, what lies beneath
+// the half on top: the worst pixel 2 to 3.5 picture pixels into the figure
+// on top from the joint (past the pixels that its smoothed end, drawn back
+// off the joint, shares with what lies beneath: a band crossing beneath,
+// its outline, the canvas) that strays from that figure's fill.
+// Points within 1.5 picture pixels of the figure's other sides, near a line
+// painted over it (the lines of the level on top), or that a figure painted
+// after it covers (the rings laid on it among them) are left out.
+struct DessousVisible {
+    double ecart = 0;  // how far the worst pixel strays from the fill of the figure on top
+    double x = 0, y = 0;
+    fw::Color vu{}, fond{};
+    int mesures = 0;
+    std::string Texte() const {
+        auto t = [](fw::Color c) { return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b); };
+        return "worst " + std::to_string(ecart) + " at " + std::to_string(x) + "," + std::to_string(y) + ": " + t(vu) +
+               " on a figure of " + t(fond) + " (" + std::to_string(mesures) + " points)";
+    }
+};
+
+inline DessousVisible DessousAuChangementDeNiveau(const Morceaux& m, const std::vector<Joint>& joints,
+                                                   const Vue& vue) {
+    DessousVisible pire;
+    auto distance = [](fw::Color a, fw::Color b) {
+        return std::hypot(double(a.r) - b.r, double(a.g) - b.g, double(a.b) - b.b);
+    };
+    const double pixel = 1 / vue.zoom;
+    for (const Joint& j : joints) {
+        const Morceaux::Figure& a = m.figures[static_cast<size_t>(j.figure1)];
+        const Morceaux::Figure& b = m.figures[static_cast<size_t>(j.figure2)];
+        if (a.dessus == b.dessus) continue;
+        const Morceaux::Figure& dessus = a.dessus ? a : b;
+        const double l = j.Longueur();
+        if (l < 4 * pixel) continue;
+        const double ux = (j.x2 - j.x1) / l, uy = (j.y2 - j.y1) / l;
+        // Across the joint, into the figure on top.
+        double nx = -uy, ny = ux;
+        {
+            const double mx = (j.x1 + j.x2) / 2, my = (j.y1 + j.y2) / 2;
+            if (!dessus.chemin.contains(QPointF(mx + 2 * pixel * nx, my + 2 * pixel * ny))) {
+                nx = -nx;
+                ny = -ny;
+            }
+        }
+        std::vector<Trait> lignes;
+        const double x0 = std::min(j.x1, j.x2) - 10 * pixel, x1 = std::max(j.x1, j.x2) + 10 * pixel;
+        const double y0 = std::min(j.y1, j.y2) - 10 * pixel, y1 = std::max(j.y1, j.y2) + 10 * pixel;
+        for (const Trait& t : m.traits[1])
+            if (std::max(t.x1, t.x2) >= x0 && std::min(t.x1, t.x2) <= x1 && std::max(t.y1, t.y2) >= y0 &&
+                std::min(t.y1, t.y2) <= y1)
+                lignes.push_back(t);
+        auto dedans = [&](double x, double y) {
+            if (!dessus.chemin.contains(QPointF(x, y))) return false;
+            for (int k = 0; k < 8; ++k) {
+                const double t = k * 0.7853981633974483;
+                if (!dessus.chemin.contains(QPointF(x + 1.5 * pixel * std::cos(t), y + 1.5 * pixel * std::sin(t))))
+                    return false;
+            }
+            return true;
+        };
+        for (double s = 0; s <= l; s += 0.25 * pixel)
+            for (double d = 2; d <= 3.5; d += 0.5) {
+                const double x = j.x1 + s * ux + d * pixel * nx, y = j.y1 + s * uy + d * pixel * ny;
+                if (!vue.Dedans(x, y) || !dedans(x, y) || m.Couvert(j, x, y, 1.5 * pixel)) continue;
+                bool pres = false;
+                for (const Trait& t : lignes)
+                    if (t.Distance(x, y) < std::max(t.largeur * vue.zoom, 1.0) / 2 * pixel + 1.5 * pixel) {
+                        pres = true;
+                        break;
+                    }
+                if (pres) continue;
+                ++pire.mesures;
+                const fw::Color vu = vue.Pixel(x, y);
+                const double e = distance(vu, dessus.fond);
+                if (e > pire.ecart) {
+                    pire.ecart = e;
+                    pire.x = x;
+                    pire.y = y;
+                    pire.vu = vu;
+                    pire.fond = dessus.fond;
+                }
+            }
+    }
+    return pire;
+}
+
 // ---- The knots looked at -----------------------------------------------------------
 
 struct Cas {
