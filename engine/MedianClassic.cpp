@@ -377,6 +377,12 @@ void B_2_CalculTraitsMediansArray1(DocumentModel& doc) {
     // (A trait that took the results of one of the last run takes its cut
     // too when the traits its cut reads took theirs from those the other's
     // cut read.)
+    // (A trait to reshape is left for later, see below.)
+    auto garder = [&](int r) {
+        TraitGarde& garde = gardes[static_cast<size_t>(r)];
+        const double* ligne = &table(r, 0);
+        for (size_t c = 0; c < kColonnesCalculees.size(); ++c) garde.colonnes[c] = ligne[kColonnesCalculees[c]];
+    };
     auto couper = [&](const Tache& tache) {
         const int r = tache.r;
         TraitGarde& garde = gardes[static_cast<size_t>(r)];
@@ -392,10 +398,10 @@ void B_2_CalculTraitsMediansArray1(DocumentModel& doc) {
             // (The cut of the last run's trait taken back first.)
             if (a != kAucune)
                 for (int col : {Trait::kCoupeBord1, Trait::kCoupeBord2, Trait::kCoupeMilieu}) table(r, col) = 0;
-            lignes.Halver(doc, tache.q, r, tache.codeA, tache.codeB, garde.voisins);
+            if (!lignes.Halver(doc, tache.q, r, tache.codeA, tache.codeB, garde.voisins, true)) return false;
         }
-        const double* ligne = &table(r, 0);
-        for (size_t c = 0; c < kColonnesCalculees.size(); ++c) garde.colonnes[c] = ligne[kColonnesCalculees[c]];
+        garder(r);
+        return true;
     };
     // (The traits of a block in parts of a few, so that every thread takes
     // some and the last parts end together.)
@@ -418,13 +424,24 @@ void B_2_CalculTraitsMediansArray1(DocumentModel& doc) {
         });
         doc.BackgroundTask();
     }
+    // The traits to reshape, each part's in order of its traits, are
+    // halved after the others, one by one, their shapes tried side by side.
+    std::vector<std::vector<size_t>> aReprendre;
     for (size_t debut = 0; debut < taches.size(); debut += kParBloc) {
         const size_t fin = std::min(taches.size(), debut + kParBloc);
         const int parts = static_cast<int>((fin - debut + parTache - 1) / parTache);
+        aReprendre.assign(static_cast<size_t>(parts), {});
         fw::ParallelFor(parts, 0, [&](int part) {
             const size_t a = debut + static_cast<size_t>(part) * parTache, b = std::min(fin, a + parTache);
-            for (size_t t = a; t < b; ++t) couper(taches[t]);
+            for (size_t t = a; t < b; ++t)
+                if (!couper(taches[t])) aReprendre[static_cast<size_t>(part)].push_back(t);
         });
+        for (const auto& part : aReprendre)
+            for (size_t t : part) {
+                const Tache& tache = taches[t];
+                lignes.Halver(doc, tache.q, tache.r, tache.codeA, tache.codeB, gardes[static_cast<size_t>(tache.r)].voisins);
+                garder(tache.r);
+            }
         doc.BackgroundTask();
     }
     doc.LongueurPointe = derniereLongueurPointe;

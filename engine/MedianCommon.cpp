@@ -509,8 +509,12 @@ CoupeDuTrait CoupeHorsDesCroisements(const DocumentModel& doc, const ReglagesDeC
     if (places.a == places.b) return {};
     const double demi = doc.LargeurBande / 2, marge = doc.LargeurContours;
     // The lines of the neighbours that start at the crossing point s.
+    struct Boite {
+        double x0, y0, x1, y1;
+    };
     struct Bandes {
         std::array<const LigneDepuisUnBout*, 2> lignes{};
+        std::array<Boite, 2> boites{};  // each line's box
         int nombre = 0;
         int memeFace = 0;  // 1 when the first is the half of the trait round the same face
     };
@@ -522,6 +526,11 @@ CoupeDuTrait CoupeHorsDesCroisements(const DocumentModel& doc, const ReglagesDeC
             const double dx = ligne[1].x - s.x, dy = ligne[1].y - s.y;
             if (!(dx * dx + dy * dy < 1e-12)) continue;
             if (v == 0) b.memeFace = 1;
+            Boite boite{ligne[0].x, ligne[0].y, ligne[0].x, ligne[0].y};
+            for (Point2D q : ligne)
+                boite = {std::min(boite.x0, q.x), std::min(boite.y0, q.y), std::max(boite.x1, q.x),
+                         std::max(boite.y1, q.y)};
+            b.boites[static_cast<size_t>(b.nombre)] = boite;
             b.lignes[static_cast<size_t>(b.nombre++)] = &ligne;
         }
         return b;
@@ -598,6 +607,8 @@ CoupeDuTrait CoupeHorsDesCroisements(const DocumentModel& doc, const ReglagesDeC
         // across.)
         const double marge = 1e-9 * (1 + std::fabs(a.x) + std::fabs(a.y) + 4 * portee);
         for (int k = 0; k < nombre; ++k) {
+            const Boite& boite = bandes.boites[static_cast<size_t>(k)];
+            if (boite.x1 < x0 || boite.x0 > x1 || boite.y1 < y0 || boite.y0 > y1) continue;
             const LigneDepuisUnBout& ligne = *bandes.lignes[static_cast<size_t>(k)];
             for (size_t p = 1; p < ligne.size(); ++p) {
                 const Point2D q0 = ligne[p - 1], q1 = ligne[p];
@@ -606,6 +617,8 @@ CoupeDuTrait CoupeHorsDesCroisements(const DocumentModel& doc, const ReglagesDeC
                     continue;
                 if (SurementPlusLoin(a, b, q0, q1, rayon, marge)) continue;
                 const double d2 = Distance2Segments(a, b, q0, q1);
+                // (Nothing lies nearer than a band the cross-section meets.)
+                if (d2 == 0) return portee;
                 if (d2 < plusPres) {
                     plusPres = d2;
                     rayon = std::sqrt(d2);
@@ -620,16 +633,22 @@ CoupeDuTrait CoupeHorsDesCroisements(const DocumentModel& doc, const ReglagesDeC
     const Travers milieu = travers(0.5);
     if (profondeur(debut, debut.memeFace, milieu) <= 0 && profondeur(fin, fin.memeFace, milieu) <= 0) return {};
     constexpr int kPas = 64;
-    std::array<double, kPas + 1> depuisDebut{}, depuisFin{};
-    for (size_t p = 0; p <= kPas; ++p) {
-        const Travers t = travers(static_cast<double>(p) / kPas);
-        depuisDebut[p] = profondeur(debut, debut.nombre, t);
-        depuisFin[p] = profondeur(fin, fin.nombre, t);
-    }
+    std::array<Travers, kPas + 1> pas;
+    for (size_t p = 0; p <= kPas; ++p) pas[p] = travers(static_cast<double>(p) / kPas);
     // Once clear of the bands of an end, the trait counts as clear of them
-    // further on.
-    for (size_t p = 1; p <= kPas; ++p) depuisDebut[p] = std::min(depuisDebut[p], depuisDebut[p - 1]);
-    for (size_t p = kPas; p-- > 0;) depuisFin[p] = std::min(depuisFin[p], depuisFin[p + 1]);
+    // further on. (The least a reach can be: nothing within reach, or no
+    // bands; once there, an end's reach is not looked at further on.)
+    const double plancherDebut = plume || !debut.nombre ? -demi : 0.0;
+    const double plancherFin = plume || !fin.nombre ? -demi : 0.0;
+    std::array<double, kPas + 1> depuisDebut{}, depuisFin{};
+    for (size_t p = 0; p <= kPas; ++p)
+        depuisDebut[p] = p > 0 && depuisDebut[p - 1] <= plancherDebut
+                             ? depuisDebut[p - 1]
+                             : std::min(profondeur(debut, debut.nombre, pas[p]), p > 0 ? depuisDebut[p - 1] : 1e300);
+    for (size_t p = kPas + 1; p-- > 0;)
+        depuisFin[p] = p < kPas && depuisFin[p + 1] <= plancherFin
+                           ? depuisFin[p + 1]
+                           : std::min(profondeur(fin, fin.nombre, pas[p]), p < kPas ? depuisFin[p + 1] : 1e300);
     // The straight drawers draw each half's control polygon, which follows
     // the cut: there the cut moves only as far as the polygon of the trait
     // stays within half a band of the polygon of the middle cut.
@@ -669,8 +688,11 @@ CoupeDuTrait CoupeHorsDesCroisements(const DocumentModel& doc, const ReglagesDeC
             for (int f = 1; f < kFins; ++f) {
                 const double u = (p + static_cast<double>(f) / kFins) / kPas;
                 const Travers t = travers(u);
-                const double a = std::min(profondeur(debut, debut.nombre, t), depuisDebut[static_cast<size_t>(p)]);
-                const double b = std::min(profondeur(fin, fin.nombre, t), depuisFin[static_cast<size_t>(p) + 1]);
+                const double dejaDebut = depuisDebut[static_cast<size_t>(p)];
+                const double dejaFin = depuisFin[static_cast<size_t>(p) + 1];
+                const double a =
+                    dejaDebut <= plancherDebut ? dejaDebut : std::min(profondeur(debut, debut.nombre, t), dejaDebut);
+                const double b = dejaFin <= plancherFin ? dejaFin : std::min(profondeur(fin, fin.nombre, t), dejaFin);
                 if (std::max(a, b) < moindre) {
                     moindre = std::max(a, b);
                     entrePas = u;
@@ -806,27 +828,63 @@ bool LignesDesTraits::ReprendrePourLaCoupe(const DocumentModel& doc, const std::
                                            char codeB, double assez, Cubic& c, CoupeDuTrait& coupe) const {
     const Cubic depart = c;
     const double rayon = std::min(outils_contours::RayonMinimalSurCubique(depart), doc.LargeurBande / 2);
+    // The pairs are tried side by side, the nearer ones first: a few values
+    // of |a| + |b| at a time, until one of them has a pair that does.
+    constexpr int kPlage = 10, kCote = 2 * kPlage + 1;
+    struct Essai {
+        int n = 0;  // (a + kPlage) * kCote + b + kPlage
+        Cubic c;
+        CoupeDuTrait coupe;
+        bool essaye = false;
+    };
+    auto ecartDe = [](int n) { return std::abs(n / kCote - kPlage) + std::abs(n % kCote - kPlage); };
+    std::vector<Essai> essais;
+    essais.reserve(kCote * kCote);
+    for (int e = 1; e <= 2 * kPlage; ++e)
+        for (int n = 0; n < kCote * kCote; ++n)
+            if (ecartDe(n) == e) essais.push_back({n, {}, {}, false});
+    constexpr int kEcartsParVague = 4, kParTache = 8;
     bool trouve = false;
-    int ecart = 0;  // |a| + |b| of the pair taken
-    for (int a = -10; a <= 10; ++a)
-        for (int b = -10; b <= 10; ++b) {
-            const int e = std::abs(a) + std::abs(b);
-            if (e == 0 || (trouve && e > ecart)) continue;
-            const double f1 = std::pow(2.0, a / 10.0), f4 = std::pow(2.0, b / 10.0);
-            const Cubic essai{depart.p0,
-                              {depart.p0.x + f1 * (depart.p1.x - depart.p0.x), depart.p0.y + f1 * (depart.p1.y - depart.p0.y)},
-                              {depart.p3.x + f4 * (depart.p2.x - depart.p3.x), depart.p3.y + f4 * (depart.p2.y - depart.p3.y)},
-                              depart.p3};
-            if (outils_contours::RayonMinimalSurCubique(essai) < rayon) continue;
-            const CoupeDuTrait k = CoupeDe(doc, essai, codeA, codeB, voisins);
-            if (k.profondeur > assez) continue;
-            if (!trouve || e < ecart || k.profondeur < coupe.profondeur) {
-                coupe = k;
-                c = essai;
-                ecart = e;
-                trouve = true;
+    size_t debut = 0;
+    for (int e0 = 1; e0 <= 2 * kPlage && !trouve; e0 += kEcartsParVague) {
+        size_t fin = debut;
+        while (fin < essais.size() && ecartDe(essais[fin].n) < e0 + kEcartsParVague) ++fin;
+        const int taches = static_cast<int>((fin - debut + kParTache - 1) / kParTache);
+        fw::ParallelFor(taches, 0, [&](int tache) {
+            const size_t de = debut + static_cast<size_t>(tache) * kParTache;
+            for (size_t t = de; t < std::min(fin, de + kParTache); ++t) {
+                Essai& essai = essais[t];
+                const double f1 = std::pow(2.0, (essai.n / kCote - kPlage) / 10.0);
+                const double f4 = std::pow(2.0, (essai.n % kCote - kPlage) / 10.0);
+                essai.c = Cubic{
+                    depart.p0,
+                    {depart.p0.x + f1 * (depart.p1.x - depart.p0.x), depart.p0.y + f1 * (depart.p1.y - depart.p0.y)},
+                    {depart.p3.x + f4 * (depart.p2.x - depart.p3.x), depart.p3.y + f4 * (depart.p2.y - depart.p3.y)},
+                    depart.p3};
+                if (outils_contours::RayonMinimalSurCubique(essai.c) < rayon) continue;
+                essai.coupe = CoupeDe(doc, essai.c, codeA, codeB, voisins);
+                essai.essaye = true;
             }
+        });
+        for (size_t t = debut; t < fin; ++t) trouve = trouve || (essais[t].essaye && essais[t].coupe.profondeur <= assez);
+        debut = fin;
+    }
+    // Of those tried, the least |a| + |b|, then the least deep, then the
+    // first by a and b.
+    essais.resize(debut);
+    std::sort(essais.begin(), essais.end(), [](const Essai& x, const Essai& y) { return x.n < y.n; });
+    trouve = false;
+    int ecart = 0;
+    for (const Essai& essai : essais) {
+        const int e = ecartDe(essai.n);
+        if (!essai.essaye || (trouve && e > ecart) || essai.coupe.profondeur > assez) continue;
+        if (!trouve || e < ecart || essai.coupe.profondeur < coupe.profondeur) {
+            coupe = essai.coupe;
+            c = essai.c;
+            ecart = e;
+            trouve = true;
         }
+    }
     return trouve;
 }
 
@@ -835,10 +893,10 @@ void LignesDesTraits::Halver(DocumentModel& doc, int q, int r, char codeA, char 
     Halver(doc, q, r, codeA, codeB, Voisins(doc, q));
 }
 
-void LignesDesTraits::Halver(DocumentModel& doc, int q, int r, char codeA, char codeB,
-                             const std::array<int, 4>& voisins) const {
+bool LignesDesTraits::Halver(DocumentModel& doc, int q, int r, char codeA, char codeB,
+                             const std::array<int, 4>& voisins, bool sansReprise) const {
     const LigneDuTrait& ligne = lignes_[static_cast<size_t>(r)];
-    if (ligne.pointe) return;
+    if (ligne.pointe) return true;
     CoupeDuTrait coupe = Coupe(doc, r, codeA, codeB, voisins);
     Cubic reprise = ligne.entiere;
     // (Only in a triangular face, where the bands crossing the trait at its
@@ -851,8 +909,9 @@ void LignesDesTraits::Halver(DocumentModel& doc, int q, int r, char codeA, char 
     const Corner& coin = doc.ArrayStringPointsDessin.Row(q);
     const bool triangle = coin.arriving != coin.leaving &&
                           doc.ListBoxPointsGraphe.LinkCode(coin.arriving, coin.leaving) != '0';
-    if (reprendre_ && triangle && coupe.profondeur > assez &&
-        ReprendrePourLaCoupe(doc, voisins, codeA, codeB, assez, reprise, coupe)) {
+    const bool aReprendre = reprendre_ && triangle && coupe.profondeur > assez;
+    if (aReprendre && sansReprise) return false;
+    if (aReprendre && ReprendrePourLaCoupe(doc, voisins, codeA, codeB, assez, reprise, coupe)) {
         Cubic premiere, seconde;
         outils_contours::CouperCubique(reprise, coupe.milieu, premiere, seconde);
         EcrireMoities(doc, r, premiere, seconde);
@@ -869,6 +928,7 @@ void LignesDesTraits::Halver(DocumentModel& doc, int q, int r, char codeA, char 
         table(r, Trait::kCoupeBord2) = coupe.bord2;
         table(r, Trait::kCoupeMilieu) = coupe.milieu;
     }
+    return true;
 }
 
 void NumeroterEtEmettre(DocumentModel& doc, bool droitPermis) {

@@ -306,8 +306,12 @@ public:
     // (round the face, across the link); 0 where there is none.
     std::array<int, 4> Voisins(const DocumentModel& doc, int q) const;
     // Coupe and Halver with those rows (Voisins of the trait's corner row).
+    // With `sansReprise`, a trait that would be reshaped is left as it is
+    // and Halver returns false: the caller halves it later, outside its own
+    // threads (the reshaping tries its shapes side by side).
     CoupeDuTrait Coupe(const DocumentModel& doc, int r, char codeA, char codeB, const std::array<int, 4>& voisins) const;
-    void Halver(DocumentModel& doc, int q, int r, char codeA, char codeB, const std::array<int, 4>& voisins) const;
+    bool Halver(DocumentModel& doc, int q, int r, char codeA, char codeB, const std::array<int, 4>& voisins,
+                bool sansReprise = false) const;
     // The recorded line of trait row r, read or set as it is.
     const LigneDuTrait& Ligne(int r) const { return lignes_[static_cast<size_t>(r)]; }
     LigneDuTrait& Ligne(int r) { return lignes_[static_cast<size_t>(r)]; }
