@@ -396,7 +396,13 @@ void TraceBandPiece(const std::vector<CurveShape>& segments, const SideOutline* 
     const double area = ControlPolygonArea(segments);
     static const SideOutline kStraight;
     auto sideOutline = [&](size_t s) -> const SideOutline& { return s < count ? sides[s] : kStraight; };
-    auto open = [&](size_t k) { return !Meets(segments[k], segments[(k + 1) % n]); };
+    // Whether an open side follows each segment, found once (kept from
+    // piece to piece with its room).
+    thread_local std::vector<uint8_t> opens;
+    opens.resize(n);
+    for (size_t k = 0; k + 1 < n; ++k) opens[k] = !Meets(segments[k], segments[k + 1]);
+    opens[n - 1] = !Meets(segments[n - 1], segments[0]);
+    auto open = [&](size_t k) { return opens[k] != 0; };
     // The moves of the ends of the side after segment k, open side s.
     auto reach = [&](size_t k, size_t s) {
         if (!open(k)) return JointReach();
@@ -457,21 +463,31 @@ void TraceBandPiece(const std::vector<CurveShape>& segments, const SideOutline* 
         const size_t side = k + 1 < n ? s : opened;
         const JointReach after = k + 1 < n ? reach(k, s) : closing;
         if (k + 1 < n) s += open(k);
-        const CurveShape seg = WithEndsMoved(segments[k], before.qx, before.qy, after.px, after.py);
+        // The segment with its start moved as the side before it moves it
+        // and its end as the side after it (as WithEndsMoved moves them).
+        const CurveShape& c = segments[k];
+        const double x0 = c.X + before.qx, y0 = c.Y + before.qy;
+        const double x1 = c.X2 + after.px, y1 = c.Y2 + after.py;
         if (k == 0) {
-            startX = before.beforeQ ? segments[0].X + before.bx : seg.X;
-            startY = before.beforeQ ? segments[0].Y + before.by : seg.Y;
+            startX = before.beforeQ ? c.X + before.bx : x0;
+            startY = before.beforeQ ? c.Y + before.by : y0;
             out.MoveTo(startX, startY);
             atX = startX;
             atY = startY;
-            if (before.beforeQ) lineTo(seg.X, seg.Y);
+            if (before.beforeQ) lineTo(x0, y0);
         } else {
-            if (before.beforeQ) lineTo(segments[k].X + before.bx, segments[k].Y + before.by);
-            if (seg.X != atX || seg.Y != atY) lineTo(seg.X, seg.Y);
+            if (before.beforeQ) lineTo(c.X + before.bx, c.Y + before.by);
+            if (x0 != atX || y0 != atY) lineTo(x0, y0);
         }
-        Forwards(seg, seg.X2, seg.Y2, out);
-        atX = seg.X2;
-        atY = seg.Y2;
+        if (c.Order == 2)
+            out.CubicTo(c.ControlX[0] + before.qx, c.ControlY[0] + before.qy, c.ControlX[1] + after.px,
+                        c.ControlY[1] + after.py, x1, y1);
+        else if (c.Order == 1)
+            out.QuadTo(c.ControlX[0], c.ControlY[0], x1, y1);
+        else
+            out.LineTo(x1, y1);
+        atX = x1;
+        atY = y1;
         if (after.afterP) lineTo(segments[k].X2 + after.ax, segments[k].Y2 + after.ay);
         if (open(k) && sideOutline(side).around) {
             const CurveShape& next = segments[(k + 1) % n];

@@ -351,19 +351,16 @@ const FigureShape* RingLaidOn(const PlacedShape* shapes, size_t count, size_t in
 //   laid on it.
 struct JointOutlines {
     const PlacedShape* shapes;
-    const uint8_t* sameBefore;
     size_t count, index;
     double scale;
-    int beneath = -1, above = -1;
+    int beneath, above;  // RingsBeneath and RingsAbove of the piece
     SideOutline operator()(const FigureShape& f, const JointSide& kind, size_t k) {
         SideOutline o;
         o.bend = kind.bend;
         if (kind.level == JointSide::Same) {
-            if (beneath < 0) beneath = RingsBeneath(shapes, sameBefore, index);
             o.depth = (0.5 + beneath) / scale;
             return o;
         }
-        if (above < 0) above = RingsAbove(shapes, count, index);
         if (kind.level == JointSide::Beneath) {
             o.depth = (1.5 + above) / scale;
             return o;
@@ -475,7 +472,9 @@ struct Painters {
     QPainter& fills;
     PainterState lineState, fillState;
     size_t count = 0;  // the shapes painted
-    const uint8_t* sameBefore = nullptr;  // SameFillBefore of the shapes
+    // By piece whose open sides are joints, its RingsBeneath and RingsAbove
+    // (counted once, as the bands are planned).
+    const uint8_t* rings = nullptr;
 };
 
 void PaintOne(Painters& painters, const PlacedShape* shapes, size_t index) {
@@ -504,7 +503,8 @@ void PaintOne(Painters& painters, const PlacedShape* shapes, size_t index) {
     // JointOutlines tells).
     if (f.OpenSidesAreJoints && state.antialias && f.Fill > 0 && !HasBorder(f, placed.scale)) {
         AppendJoinedFigure(path, f, m,
-                           JointOutlines{shapes, painters.sameBefore, painters.count, index, std::fabs(placed.scale)});
+                           JointOutlines{shapes, painters.count, index, std::fabs(placed.scale),
+                                         painters.rings[2 * index], painters.rings[2 * index + 1]});
     } else {
         path.moveTo(m(f.Segments.front().X, f.Segments.front().Y));
         for (const CurveShape& seg : f.Segments) {
@@ -612,17 +612,26 @@ void PaintShapes(QImage& image, const PlacedShape* shapes, size_t count, bool an
     thread_local std::vector<uint8_t> keptSameBefore;
     std::vector<uint8_t>& sameBefore = keptSameBefore;
     SameFillBefore(shapes, count, threads, sameBefore);
+    // The rings beneath and above each piece, counted as its box is worked
+    // out (once for each shape), for its outline in every band it is
+    // painted in.
+    thread_local std::vector<uint8_t> keptRings;
+    std::vector<uint8_t>& rings = keptRings;
+    rings.resize(2 * count);
     auto box = [&](size_t i) {
         const PlacedShape& placed = shapes[i];
         if (placed.jointFill == PlacedShape::kNoJoint) return placed.box;
-        const double reach = 1.5 + std::max(RingsBeneath(shapes, sameBefore.data(), i), RingsAbove(shapes, count, i));
+        const int beneath = RingsBeneath(shapes, sameBefore.data(), i), above = RingsAbove(shapes, count, i);
+        rings[2 * i] = static_cast<uint8_t>(beneath);
+        rings[2 * i + 1] = static_cast<uint8_t>(above);
+        const double reach = 1.5 + std::max(beneath, above);
         return placed.box.adjusted(-2 * reach, -2 * reach, 2 * reach, 2 * reach);
     };
     const BandPlan plan = PlanBands(image.width(), image.height(), count, box, threads, clip);
     PaintBands(image, plan, threads, [&](QPainter& lines, QPainter& fills) {
         lines.setRenderHint(QPainter::Antialiasing, antialias);
         fills.setRenderHint(QPainter::Antialiasing, antialias);
-        Painters painters{lines, fills, {}, {}, count, sameBefore.data()};
+        Painters painters{lines, fills, {}, {}, count, rings.data()};
         painters.lineState.antialias = painters.fillState.antialias = antialias;
         return [shapes, painters = std::move(painters)](int i) mutable {
             PaintOne(painters, shapes, static_cast<size_t>(i));

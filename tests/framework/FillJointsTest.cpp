@@ -433,6 +433,57 @@ TEST(TraceBandPiece, RunOnUnderTheNextPieceAlongItsOwnEdges) {
 // deep from there (or to the middles of its edges), leaving that part of A
 // to the ring. Given as the closing side, the ring's end side found by
 // OpenSideOnLine.
+// Straight across its open sides, a piece's edge has its start moved as the
+// side before it moves (ReachAcrossJoint) and its end as the side after it:
+// a cubic's first control point follows the start and its second the end, a
+// quadratic's control point stays. The edge along y = 0 bows or not, the
+// other runs back along y = 4, the sides at x = 10 and x = 0 are open.
+TEST(TraceBandPiece, EdgeEndsMovedWithTheirControls) {
+    struct Cas {
+        const char* nom;
+        fw::CurveShape bord;
+        char sorte;
+    };
+    fw::CurveShape quad = fw::CurveShape::Line(0, 0, 10, 0);
+    quad.Order = 1;
+    quad.ControlX[0] = 5;
+    quad.ControlY[0] = -2;
+    for (const Cas& c : {Cas{"straight", fw::CurveShape::Line(0, 0, 10, 0), 'L'}, Cas{"quadratic", quad, 'Q'},
+                         Cas{"cubic", fw::CurveShape::Cubic(0, 0, 3, -1, 7, -1, 10, 0), 'C'}}) {
+        SCOPED_TRACE(c.nom);
+        const std::vector<fw::CurveShape> morceau = {c.bord, fw::CurveShape::Line(10, 4, 0, 4)};
+        fw::SideOutline cotes[2];
+        cotes[0].depth = 0.5;
+        cotes[1].depth = 0.75;
+        Trace t;
+        fw::TraceBandPiece(morceau, cotes, 2, t);
+        const double aire = fw::ControlPolygonArea(morceau);
+        const fw::JointReach apres = fw::ReachAcrossJoint(morceau[0], morceau[1], 0.5, aire);
+        const fw::JointReach avant = fw::ReachAcrossJoint(morceau[1], morceau[0], 0.75, aire);
+        ASSERT_GE(t.morceaux.size(), 2u);
+        ASSERT_NE(apres.px, 0);
+        ASSERT_NE(avant.qx, 0);
+        EXPECT_EQ(t.morceaux[0].sorte, 'M');
+        EXPECT_EQ(t.morceaux[0].x[0], c.bord.X + avant.qx);
+        EXPECT_EQ(t.morceaux[0].y[0], c.bord.Y + avant.qy);
+        const Trace::Morceau& m = t.morceaux[1];
+        ASSERT_EQ(m.sorte, c.sorte);
+        const int fin = c.sorte == 'C' ? 2 : c.sorte == 'Q' ? 1 : 0;
+        EXPECT_EQ(m.x[fin], c.bord.X2 + apres.px);
+        EXPECT_EQ(m.y[fin], c.bord.Y2 + apres.py);
+        if (c.sorte == 'Q') {
+            EXPECT_EQ(m.x[0], 5);
+            EXPECT_EQ(m.y[0], -2);
+        }
+        if (c.sorte == 'C') {
+            EXPECT_EQ(m.x[0], 3 + avant.qx);
+            EXPECT_EQ(m.y[0], -1 + avant.qy);
+            EXPECT_EQ(m.x[1], 7 + apres.px);
+            EXPECT_EQ(m.y[1], -1 + apres.py);
+        }
+    }
+}
+
 TEST(TraceBandPiece, DrawnBackRoundTheRingLaidOnIt) {
     const std::vector<fw::CurveShape> anneau = {fw::CurveShape::Line(0, 1, 10, 1), fw::CurveShape::Line(10, 3, 0, 3)};
     double ecart = -1;
