@@ -6,6 +6,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "document/DocumentModel.h"
@@ -72,17 +73,17 @@ fw::CurveShape Trace(fw::CurveShape forme, fw::Color couleur, double largeur) {
     return forme;
 }
 
-// One border as shapes: one cubic, or the three segments of its control
-// polygon. Returns how many of `formes` it filled.
-int Bord(const Cubique& c, bool droit, fw::Color couleur, double largeur, fw::CurveShape (&formes)[3]) {
+// One border as shapes, each handed to f in order: one cubic, or the three
+// segments of its control polygon.
+template <class F>
+void FormesDuBord(const Cubique& c, bool droit, fw::Color couleur, double largeur, F&& f) {
     if (!droit) {
-        formes[0] = Trace(fw::CurveShape::Cubic(c.x0, c.y0, c.x1, c.y1, c.x2, c.y2, c.x3, c.y3), couleur, largeur);
-        return 1;
+        f(Trace(fw::CurveShape::Cubic(c.x0, c.y0, c.x1, c.y1, c.x2, c.y2, c.x3, c.y3), couleur, largeur));
+        return;
     }
-    formes[0] = Trace(fw::CurveShape::Line(c.x0, c.y0, c.x1, c.y1), couleur, largeur);
-    formes[1] = Trace(fw::CurveShape::Line(c.x1, c.y1, c.x2, c.y2), couleur, largeur);
-    formes[2] = Trace(fw::CurveShape::Line(c.x2, c.y2, c.x3, c.y3), couleur, largeur);
-    return 3;
+    f(Trace(fw::CurveShape::Line(c.x0, c.y0, c.x1, c.y1), couleur, largeur));
+    f(Trace(fw::CurveShape::Line(c.x1, c.y1, c.x2, c.y2), couleur, largeur));
+    f(Trace(fw::CurveShape::Line(c.x2, c.y2, c.x3, c.y3), couleur, largeur));
 }
 
 // The shapes of the last run that the drawers on this thread take again.
@@ -109,10 +110,9 @@ std::shared_ptr<fw::FigureShape> NouvelleFigure() {
     return std::make_shared<fw::FigureShape>();
 }
 
-// Appends the shapes to a layer's items (none to a missing layer).
-void Deposer(DestinationMorceaux::Items* calque, const fw::CurveShape* formes, int nombre) {
-    if (!calque) return;
-    for (int k = 0; k < nombre; ++k) calque->push_back(NouvelleCourbe(formes[k]));
+// Appends the shape to a layer's items (not to a missing layer).
+void Deposer(DestinationMorceaux::Items* calque, const fw::CurveShape& forme) {
+    if (calque) calque->push_back(NouvelleCourbe(forme));
 }
 
 DestinationMorceaux::Items* ItemsDe(const std::shared_ptr<fw::Group2D>& calque) {
@@ -171,24 +171,25 @@ void FormesContour(const MorceauContour& m, bool droit, fw::Color contour, doubl
         }
     }
     PourChaqueDemiPlace(m, [&](int demi, Placement p, const PieceContour& piece) {
-        fw::CurveShape bord1[3], bord2[3];
-        const int n1 = Bord(piece.bord1, droit, contour, largeur, bord1);
-        const int n2 = Bord(Renversee(piece.bord2), droit, contour, largeur, bord2);
         std::shared_ptr<fw::FigureShape> figure = NouvelleFigure();
         figure->BorderColor = fw::Color(255, 128, 0);
         figure->Border = 0;  // the figure's border is not shown: the edge curves draw the outline
         figure->FillColor = remplissage;
         figure->OpenSidesAreJoints = true;  // the band's next pieces lie against its two ends
         figure->JointSides = {milieu[demi], fw::JointSide()};
-        figure->Segments.reserve(static_cast<size_t>(n1 + n2));
-        figure->Segments.insert(figure->Segments.end(), bord1, bord1 + n1);
-        figure->Segments.insert(figure->Segments.end(), bord2, bord2 + n2);
+        figure->Segments.reserve(droit ? 6 : 2);
 
         const bool dessus = p == Placement::Dessus;
         DestinationMorceaux::Items* calqueContour = dessus ? destination.contourDessus : destination.contourDessous;
         DestinationMorceaux::Items* calqueFond = dessus ? destination.fondDessus : destination.fondDessous;
-        Deposer(calqueContour, bord1, n1);
-        Deposer(calqueContour, bord2, n2);
+        // Edge 1, then edge 2 run backwards: the figure's outline, and the
+        // outline layer's curves in the same order.
+        auto poser = [&](const fw::CurveShape& forme) {
+            figure->Segments.push_back(forme);
+            Deposer(calqueContour, forme);
+        };
+        FormesDuBord(piece.bord1, droit, contour, largeur, poser);
+        FormesDuBord(Renversee(piece.bord2), droit, contour, largeur, poser);
         if (calqueFond) calqueFond->push_back(std::move(figure));
     });
 }
@@ -238,10 +239,9 @@ void FormesMedian(const MorceauMedian& m, bool droit, double largeur, Destinatio
     for (int demi = 0; demi < 2; ++demi) {
         const Placement p = placements[demi];
         if (p == Placement::Aucun) continue;
-        const Cubique c = LireCubique(m, demi == 0 ? 1 : 9);
-        fw::CurveShape formes[3];
-        Deposer(p == Placement::Dessus ? destination.dessus : destination.dessous, formes,
-                Bord(c, droit, couleur, largeur, formes));
+        DestinationMorceaux::Items* calque = p == Placement::Dessus ? destination.dessus : destination.dessous;
+        FormesDuBord(LireCubique(m, demi == 0 ? 1 : 9), droit, couleur, largeur,
+                     [&](const fw::CurveShape& forme) { Deposer(calque, forme); });
     }
 }
 
@@ -297,6 +297,27 @@ struct LotDeFormes {
 constexpr size_t kFormesParLot = 64;
 std::atomic<uint64_t> gGenerations{0};
 
+// Asks for the memory of the shapes of its run that the thread takes next:
+// each is written over as soon as it is taken, and they lie apart in memory
+// (the shape two strides on, and the segments of the figure one stride on,
+// that figure asked for a stride ago).
+template <class T>
+void DemanderLesSuivantes(const std::vector<std::shared_ptr<T>>& libres, const LotDeFormes& lot) {
+    constexpr size_t kPas = 4;
+    if (lot.suivante + 2 * kPas < lot.fin) {
+        const char* loin = reinterpret_cast<const char*>(libres[lot.suivante + 2 * kPas].get());
+        __builtin_prefetch(loin, 1);
+        __builtin_prefetch(loin + 64, 1);
+        __builtin_prefetch(loin + sizeof(T) - 1, 1);
+    }
+    if constexpr (std::is_same_v<T, fw::FigureShape>)
+        if (lot.suivante + kPas < lot.fin)
+            if (const auto& segments = libres[lot.suivante + kPas]->Segments; segments.capacity() > 0) {
+                const char* at = reinterpret_cast<const char*>(segments.data());
+                for (size_t octet = 0; octet < 2 * sizeof(fw::CurveShape); octet += 64) __builtin_prefetch(at + octet, 1);
+            }
+}
+
 template <class T>
 std::shared_ptr<T> Prendre(std::vector<std::shared_ptr<T>>& libres, std::atomic<size_t>& prochaine,
                            uint64_t generation, LotDeFormes& lot) {
@@ -306,6 +327,7 @@ std::shared_ptr<T> Prendre(std::vector<std::shared_ptr<T>>& libres, std::atomic<
         if (k >= libres.size()) return nullptr;
         lot = {&libres, generation, k, std::min(libres.size(), k + kFormesParLot)};
     }
+    DemanderLesSuivantes(libres, lot);
     return std::move(libres[lot.suivante++]);
 }
 
