@@ -356,6 +356,8 @@ ReprisesDeFormes::ReprisesDeFormes(const std::vector<std::shared_ptr<fw::Group2D
     fw::ParallelFor(static_cast<int>(runs.size()), 0, [&](int k) {
         Run& run = runs[static_cast<size_t>(k)];
         auto& items = run.calque->Items;
+        // (Most layers hold curves only: room for the whole run of them.)
+        run.courbes.reserve(run.fin - run.debut);
         for (size_t i = run.debut; i < run.fin; ++i) {
             fw::PrefetchAhead(items, i, run.fin);
             auto& item = items[i];
