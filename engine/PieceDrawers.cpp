@@ -6,7 +6,6 @@
 #include <iterator>
 #include <memory>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "document/DocumentModel.h"
@@ -297,27 +296,6 @@ struct LotDeFormes {
 constexpr size_t kFormesParLot = 64;
 std::atomic<uint64_t> gGenerations{0};
 
-// Asks for the memory of the shapes of its run that the thread takes next:
-// each is written over as soon as it is taken, and they lie apart in memory
-// (the shape two strides on, and the segments of the figure one stride on,
-// that figure asked for a stride ago).
-template <class T>
-void DemanderLesSuivantes(const std::vector<std::shared_ptr<T>>& libres, const LotDeFormes& lot) {
-    constexpr size_t kPas = 4;
-    if (lot.suivante + 2 * kPas < lot.fin) {
-        const char* loin = reinterpret_cast<const char*>(libres[lot.suivante + 2 * kPas].get());
-        __builtin_prefetch(loin, 1);
-        __builtin_prefetch(loin + 64, 1);
-        __builtin_prefetch(loin + sizeof(T) - 1, 1);
-    }
-    if constexpr (std::is_same_v<T, fw::FigureShape>)
-        if (lot.suivante + kPas < lot.fin)
-            if (const auto& segments = libres[lot.suivante + kPas]->Segments; segments.capacity() > 0) {
-                const char* at = reinterpret_cast<const char*>(segments.data());
-                for (size_t octet = 0; octet < 2 * sizeof(fw::CurveShape); octet += 64) __builtin_prefetch(at + octet, 1);
-            }
-}
-
 template <class T>
 std::shared_ptr<T> Prendre(std::vector<std::shared_ptr<T>>& libres, std::atomic<size_t>& prochaine,
                            uint64_t generation, LotDeFormes& lot) {
@@ -327,7 +305,6 @@ std::shared_ptr<T> Prendre(std::vector<std::shared_ptr<T>>& libres, std::atomic<
         if (k >= libres.size()) return nullptr;
         lot = {&libres, generation, k, std::min(libres.size(), k + kFormesParLot)};
     }
-    DemanderLesSuivantes(libres, lot);
     return std::move(libres[lot.suivante++]);
 }
 
