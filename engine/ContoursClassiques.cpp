@@ -875,8 +875,9 @@ void ConstructionTrait::Morceaux(int s0, int s1, BordsBande* bandes, Cubic* medi
         // edges cross by design.
         if (dernier && !impasse_ && !p_.entortillement) {
             const size_t n = static_cast<size_t>(s - s0 + 1);
-            thread_local std::vector<Bord*> a1, b1, a2, b2;
-            for (auto* v : {&a1, &b1, &a2, &b2}) v->resize(n);
+            // (At most 2^kMaxDivisions sub-pieces: room for them on the stack.)
+            constexpr size_t kMorceaux = size_t{1} << ModuleExportIllustrator::kMaxDivisions;
+            std::array<Bord*, kMorceaux> a1, b1, a2, b2;
             for (int bande = 0; bande < p_.bandes; ++bande) {
                 for (size_t k = 0; k < n; ++k) {
                     BordsBande& q = bandes[k * parMorceau + static_cast<size_t>(bande)];

@@ -72,17 +72,17 @@ fw::CurveShape Trace(fw::CurveShape forme, fw::Color couleur, double largeur) {
     return forme;
 }
 
-// One border as shapes: one cubic, or the three segments of its control
-// polygon. Returns how many of `formes` it filled.
-int Bord(const Cubique& c, bool droit, fw::Color couleur, double largeur, fw::CurveShape (&formes)[3]) {
+// One border as shapes, each handed to f in order: one cubic, or the three
+// segments of its control polygon.
+template <class F>
+void FormesDuBord(const Cubique& c, bool droit, fw::Color couleur, double largeur, F&& f) {
     if (!droit) {
-        formes[0] = Trace(fw::CurveShape::Cubic(c.x0, c.y0, c.x1, c.y1, c.x2, c.y2, c.x3, c.y3), couleur, largeur);
-        return 1;
+        f(Trace(fw::CurveShape::Cubic(c.x0, c.y0, c.x1, c.y1, c.x2, c.y2, c.x3, c.y3), couleur, largeur));
+        return;
     }
-    formes[0] = Trace(fw::CurveShape::Line(c.x0, c.y0, c.x1, c.y1), couleur, largeur);
-    formes[1] = Trace(fw::CurveShape::Line(c.x1, c.y1, c.x2, c.y2), couleur, largeur);
-    formes[2] = Trace(fw::CurveShape::Line(c.x2, c.y2, c.x3, c.y3), couleur, largeur);
-    return 3;
+    f(Trace(fw::CurveShape::Line(c.x0, c.y0, c.x1, c.y1), couleur, largeur));
+    f(Trace(fw::CurveShape::Line(c.x1, c.y1, c.x2, c.y2), couleur, largeur));
+    f(Trace(fw::CurveShape::Line(c.x2, c.y2, c.x3, c.y3), couleur, largeur));
 }
 
 // The shapes of the last run that the drawers on this thread take again.
@@ -109,10 +109,9 @@ std::shared_ptr<fw::FigureShape> NouvelleFigure() {
     return std::make_shared<fw::FigureShape>();
 }
 
-// Appends the shapes to a layer's items (none to a missing layer).
-void Deposer(DestinationMorceaux::Items* calque, const fw::CurveShape* formes, int nombre) {
-    if (!calque) return;
-    for (int k = 0; k < nombre; ++k) calque->push_back(NouvelleCourbe(formes[k]));
+// Appends the shape to a layer's items (not to a missing layer).
+void Deposer(DestinationMorceaux::Items* calque, const fw::CurveShape& forme) {
+    if (calque) calque->push_back(NouvelleCourbe(forme));
 }
 
 DestinationMorceaux::Items* ItemsDe(const std::shared_ptr<fw::Group2D>& calque) {
@@ -171,24 +170,25 @@ void FormesContour(const MorceauContour& m, bool droit, fw::Color contour, doubl
         }
     }
     PourChaqueDemiPlace(m, [&](int demi, Placement p, const PieceContour& piece) {
-        fw::CurveShape bord1[3], bord2[3];
-        const int n1 = Bord(piece.bord1, droit, contour, largeur, bord1);
-        const int n2 = Bord(Renversee(piece.bord2), droit, contour, largeur, bord2);
         std::shared_ptr<fw::FigureShape> figure = NouvelleFigure();
         figure->BorderColor = fw::Color(255, 128, 0);
         figure->Border = 0;  // the figure's border is not shown: the edge curves draw the outline
         figure->FillColor = remplissage;
         figure->OpenSidesAreJoints = true;  // the band's next pieces lie against its two ends
         figure->JointSides = {milieu[demi], fw::JointSide()};
-        figure->Segments.reserve(static_cast<size_t>(n1 + n2));
-        figure->Segments.insert(figure->Segments.end(), bord1, bord1 + n1);
-        figure->Segments.insert(figure->Segments.end(), bord2, bord2 + n2);
+        figure->Segments.reserve(droit ? 6 : 2);
 
         const bool dessus = p == Placement::Dessus;
         DestinationMorceaux::Items* calqueContour = dessus ? destination.contourDessus : destination.contourDessous;
         DestinationMorceaux::Items* calqueFond = dessus ? destination.fondDessus : destination.fondDessous;
-        Deposer(calqueContour, bord1, n1);
-        Deposer(calqueContour, bord2, n2);
+        // Edge 1, then edge 2 run backwards: the figure's outline, and the
+        // outline layer's curves in the same order.
+        auto poser = [&](const fw::CurveShape& forme) {
+            figure->Segments.push_back(forme);
+            Deposer(calqueContour, forme);
+        };
+        FormesDuBord(piece.bord1, droit, contour, largeur, poser);
+        FormesDuBord(Renversee(piece.bord2), droit, contour, largeur, poser);
         if (calqueFond) calqueFond->push_back(std::move(figure));
     });
 }
@@ -238,10 +238,9 @@ void FormesMedian(const MorceauMedian& m, bool droit, double largeur, Destinatio
     for (int demi = 0; demi < 2; ++demi) {
         const Placement p = placements[demi];
         if (p == Placement::Aucun) continue;
-        const Cubique c = LireCubique(m, demi == 0 ? 1 : 9);
-        fw::CurveShape formes[3];
-        Deposer(p == Placement::Dessus ? destination.dessus : destination.dessous, formes,
-                Bord(c, droit, couleur, largeur, formes));
+        DestinationMorceaux::Items* calque = p == Placement::Dessus ? destination.dessus : destination.dessous;
+        FormesDuBord(LireCubique(m, demi == 0 ? 1 : 9), droit, couleur, largeur,
+                     [&](const fw::CurveShape& forme) { Deposer(calque, forme); });
     }
 }
 
@@ -334,6 +333,8 @@ ReprisesDeFormes::ReprisesDeFormes(const std::vector<std::shared_ptr<fw::Group2D
     fw::ParallelFor(static_cast<int>(runs.size()), 0, [&](int k) {
         Run& run = runs[static_cast<size_t>(k)];
         auto& items = run.calque->Items;
+        // (Most layers hold curves only: room for the whole run of them.)
+        run.courbes.reserve(run.fin - run.debut);
         for (size_t i = run.debut; i < run.fin; ++i) {
             fw::PrefetchAhead(items, i, run.fin);
             auto& item = items[i];
