@@ -509,12 +509,8 @@ CoupeDuTrait CoupeHorsDesCroisements(const DocumentModel& doc, const ReglagesDeC
     if (places.a == places.b) return {};
     const double demi = doc.LargeurBande / 2, marge = doc.LargeurContours;
     // The lines of the neighbours that start at the crossing point s.
-    struct Boite {
-        double x0, y0, x1, y1;
-    };
     struct Bandes {
         std::array<const LigneDepuisUnBout*, 2> lignes{};
-        std::array<Boite, 2> boites{};  // each line's box
         int nombre = 0;
         int memeFace = 0;  // 1 when the first is the half of the trait round the same face
     };
@@ -526,11 +522,6 @@ CoupeDuTrait CoupeHorsDesCroisements(const DocumentModel& doc, const ReglagesDeC
             const double dx = ligne[1].x - s.x, dy = ligne[1].y - s.y;
             if (!(dx * dx + dy * dy < 1e-12)) continue;
             if (v == 0) b.memeFace = 1;
-            Boite boite{ligne[0].x, ligne[0].y, ligne[0].x, ligne[0].y};
-            for (Point2D q : ligne)
-                boite = {std::min(boite.x0, q.x), std::min(boite.y0, q.y), std::max(boite.x1, q.x),
-                         std::max(boite.y1, q.y)};
-            b.boites[static_cast<size_t>(b.nombre)] = boite;
             b.lignes[static_cast<size_t>(b.nombre++)] = &ligne;
         }
         return b;
@@ -607,8 +598,6 @@ CoupeDuTrait CoupeHorsDesCroisements(const DocumentModel& doc, const ReglagesDeC
         // across.)
         const double marge = 1e-9 * (1 + std::fabs(a.x) + std::fabs(a.y) + 4 * portee);
         for (int k = 0; k < nombre; ++k) {
-            const Boite& boite = bandes.boites[static_cast<size_t>(k)];
-            if (boite.x1 < x0 || boite.x0 > x1 || boite.y1 < y0 || boite.y0 > y1) continue;
             const LigneDepuisUnBout& ligne = *bandes.lignes[static_cast<size_t>(k)];
             for (size_t p = 1; p < ligne.size(); ++p) {
                 const Point2D q0 = ligne[p - 1], q1 = ligne[p];
