@@ -198,9 +198,7 @@ ReglagesDesTraits LesReglages(const DocumentModel& doc) {
              doc.CoeffCotesGrandAngle, doc.CoeffTangenteT, doc.CoeffTangenteL, doc.AngleOndulation,
              doc.AngleTangenteCoin, doc.CoeffLongueurPointeCoin, doc.CoeffPointes, doc.LargeurContours, doc.AnglePLume,
              courbe[1] ? 1.0 : 0.0, courbe[5] ? 1.0 : 0.0, fw::SameText(doc.TypeEntrelacs, "plume") ? 1.0 : 0.0,
-             fw::SameText(doc.TypeEntrelacs, "zellige") || fw::SameText(doc.ListeParametresCourbeStringWindow[1], "Zellige")
-                 ? 1.0
-                 : 0.0}};
+             DessinDroit(doc) ? 1.0 : 0.0}};
 }
 
 // The columns of a trait row that its computation and its cut write (the
@@ -248,8 +246,7 @@ void B_2_CalculTraitsMediansArray1(DocumentModel& doc) {
     table.ReserveRows(n + 1);
     auto point = [&](int p) { return Point2D{graphe.X(p - 1), graphe.Y(p - 1)}; };
     // Drawn by the straight drawers: the control polygons of the halves.
-    const bool droit =
-        fw::SameText(doc.TypeEntrelacs, "zellige") || fw::SameText(doc.ListeParametresCourbeStringWindow[1], "Zellige");
+    const bool droit = DessinDroit(doc);
 
     // The corners that get a trait, each with its row, in corner order.
     struct Tache {

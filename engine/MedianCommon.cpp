@@ -153,6 +153,10 @@ Coin PreparerCoin(DocumentModel& doc, int t, double angleDegres, Point2D pj, Poi
     return c;
 }
 
+bool DessinDroit(const DocumentModel& doc) {
+    return fw::SameText(doc.TypeEntrelacs, "zellige") || fw::SameText(doc.ListeParametresCourbeStringWindow[1], "Zellige");
+}
+
 void LongueursDuCoin(const DocumentModel& doc, Coin& c) {
     if (c.angle > 0 && c.angle <= doc.AngleLimiteCoin) {
         LongueursPetitAngle(doc, c);
@@ -739,8 +743,7 @@ void LignesDesTraits::Preparer(const DocumentModel& doc, int lignes) {
     // The corners of a point are consecutive rows (by corner point).
     premierCoin_.assign(static_cast<size_t>(points) + 2, 0);
     reglages_.plume = fw::SameText(doc.TypeEntrelacs, "plume");
-    reglages_.droit = fw::SameText(doc.TypeEntrelacs, "zellige") ||
-                      fw::SameText(doc.ListeParametresCourbeStringWindow[1], "Zellige");
+    reglages_.droit = DessinDroit(doc);
     reglages_.nib = PointADistance({0, 0}, doc.LargeurBande / 2, doc.AnglePLume + kDemiPi);
     // (The pen nib ends each edge at its own clear point instead; Interpolation
     // shapes the traits of its thin faces by its own rules.)
@@ -819,32 +822,30 @@ bool LignesDesTraits::ReprendrePourLaCoupe(const DocumentModel& doc, const std::
     const double rayon = std::min(outils_contours::RayonMinimalSurCubique(depart), doc.LargeurBande / 2);
     // The pairs are tried side by side, the nearer ones first: a few values
     // of |a| + |b| at a time, until one of them has a pair that does.
-    constexpr int kPlage = 10, kCote = 2 * kPlage + 1;
+    constexpr int kPlage = 10, kCote = 2 * kPlage + 1, kPaires = kCote * kCote;
     struct Essai {
-        int n = 0;  // (a + kPlage) * kCote + b + kPlage
         Cubic c;
         CoupeDuTrait coupe;
         bool essaye = false;
     };
+    // (Pair n is a = n / kCote - kPlage, b = n % kCote - kPlage.)
     auto ecartDe = [](int n) { return std::abs(n / kCote - kPlage) + std::abs(n % kCote - kPlage); };
-    std::vector<Essai> essais;
-    essais.reserve(kCote * kCote);
-    for (int e = 1; e <= 2 * kPlage; ++e)
-        for (int n = 0; n < kCote * kCote; ++n)
-            if (ecartDe(n) == e) essais.push_back({n, {}, {}, false});
+    std::vector<Essai> essais(kPaires);
+    std::vector<int> vague;
     constexpr int kEcartsParVague = 4, kParTache = 8;
     bool trouve = false;
-    size_t debut = 0;
     for (int e0 = 1; e0 <= 2 * kPlage && !trouve; e0 += kEcartsParVague) {
-        size_t fin = debut;
-        while (fin < essais.size() && ecartDe(essais[fin].n) < e0 + kEcartsParVague) ++fin;
-        const int taches = static_cast<int>((fin - debut + kParTache - 1) / kParTache);
+        vague.clear();
+        for (int n = 0; n < kPaires; ++n)
+            if (ecartDe(n) >= e0 && ecartDe(n) < e0 + kEcartsParVague) vague.push_back(n);
+        const int taches = static_cast<int>((vague.size() + kParTache - 1) / kParTache);
         fw::ParallelFor(taches, 0, [&](int tache) {
-            const size_t de = debut + static_cast<size_t>(tache) * kParTache;
-            for (size_t t = de; t < std::min(fin, de + kParTache); ++t) {
-                Essai& essai = essais[t];
-                const double f1 = std::pow(2.0, (essai.n / kCote - kPlage) / 10.0);
-                const double f4 = std::pow(2.0, (essai.n % kCote - kPlage) / 10.0);
+            const size_t de = static_cast<size_t>(tache) * kParTache;
+            for (size_t t = de; t < std::min(vague.size(), de + kParTache); ++t) {
+                const int n = vague[t];
+                Essai& essai = essais[static_cast<size_t>(n)];
+                const double f1 = std::pow(2.0, (n / kCote - kPlage) / 10.0);
+                const double f4 = std::pow(2.0, (n % kCote - kPlage) / 10.0);
                 essai.c = Cubic{
                     depart.p0,
                     {depart.p0.x + f1 * (depart.p1.x - depart.p0.x), depart.p0.y + f1 * (depart.p1.y - depart.p0.y)},
@@ -855,17 +856,16 @@ bool LignesDesTraits::ReprendrePourLaCoupe(const DocumentModel& doc, const std::
                 essai.essaye = true;
             }
         });
-        for (size_t t = debut; t < fin; ++t) trouve = trouve || (essais[t].essaye && essais[t].coupe.profondeur <= assez);
-        debut = fin;
+        for (int n : vague) trouve = trouve || (essais[static_cast<size_t>(n)].essaye &&
+                                                essais[static_cast<size_t>(n)].coupe.profondeur <= assez);
     }
     // Of those tried, the least |a| + |b|, then the least deep, then the
     // first by a and b.
-    essais.resize(debut);
-    std::sort(essais.begin(), essais.end(), [](const Essai& x, const Essai& y) { return x.n < y.n; });
     trouve = false;
     int ecart = 0;
-    for (const Essai& essai : essais) {
-        const int e = ecartDe(essai.n);
+    for (int n = 0; n < kPaires; ++n) {
+        const Essai& essai = essais[static_cast<size_t>(n)];
+        const int e = ecartDe(n);
         if (!essai.essaye || (trouve && e > ecart) || essai.coupe.profondeur > assez) continue;
         if (!trouve || e < ecart || essai.coupe.profondeur < coupe.profondeur) {
             coupe = essai.coupe;

@@ -58,6 +58,10 @@ void LongueursPetitAngle(const DocumentModel& doc, Coin& c);
 // 0) the links' half lengths times CoeffCotesGrandAngle.
 void LongueursDuCoin(const DocumentModel& doc, Coin& c);
 
+// Whether the median lines are drawn by the straight drawers, which draw each
+// half's control polygon (the zellige outlines, or the Zellige curve).
+bool DessinDroit(const DocumentModel& doc);
+
 // d1, d2, directions and control lengths; writes column 16 of trait row t.
 Coin PreparerCoin(DocumentModel& doc, int t, double angleDegres, Point2D pj, Point2D pi, Point2D pk);
 
