@@ -276,8 +276,8 @@ void RedresserBordAligne(Bord& b) {
         dehors = dehors || ux * rx + uy * ry < -marge;
     }
     if (!dehors) return;
-    b.controle1 = {(3 * b.debut.x + b.fin.x) / 4, (3 * b.debut.y + b.fin.y) / 4};
-    b.controle2 = {(b.debut.x + 3 * b.fin.x) / 4, (b.debut.y + 3 * b.fin.y) / 4};
+    b.controle1 = outils_contours::Quart(b.debut, b.fin);
+    b.controle2 = outils_contours::Quart(b.fin, b.debut);
 }
 
 void AjustementControlesBords(const Cubic& a, const Cubic& b, double w, BordsBande& bande) {
@@ -1307,9 +1307,9 @@ void contours_classiques::CalculContoursClassiques(DocumentModel& doc, const Obs
         int debut = 0, nombre = 0, taches = 0;
         std::vector<FormesLocales> locales;
     } aJoindre;
-    auto joindre = [&](BlocAJoindre& bloc, size_t k) {
-        const int debut = bloc.debut, nombre = bloc.nombre, taches = bloc.taches;
-        std::vector<FormesLocales>& locales = bloc.locales;
+    auto joindre = [&](size_t k) {
+        const int debut = aJoindre.debut, nombre = aJoindre.nombre, taches = aJoindre.taches;
+        std::vector<FormesLocales>& locales = aJoindre.locales;
         DestinationMorceaux::Items& calque = (*calquesDesBrins[k])->Items;
         size_t total = calque.size();
         for (int tache = 0; tache < taches; ++tache)
@@ -1317,7 +1317,9 @@ void contours_classiques::CalculContoursClassiques(DocumentModel& doc, const Obs
         for (int t = 0; t < nombre; ++t)
             if (const uint32_t a = valable ? ancienne[static_cast<size_t>(debut + t)] : kAucun; a != kAucun)
                 total += memoire->debuts[k][a + 1] - memoire->debuts[k][a];
-        calque.reserve(total);
+        // (Room grows by half at least, so that joining block after block
+        // copies the layer a few times only.)
+        if (total > calque.capacity()) calque.reserve(std::max(total, calque.capacity() + calque.capacity() / 2));
         for (int tache = 0; tache < taches; ++tache) {
             DestinationMorceaux::Items& liste = *Liste(locales[static_cast<size_t>(tache)], k);
             const int t0 = tache * traitsParTache, t1 = std::min(nombre, t0 + traitsParTache);
@@ -1346,7 +1348,7 @@ void contours_classiques::CalculContoursClassiques(DocumentModel& doc, const Obs
     // (The block left to join, joined on its own.)
     auto joindreLeBloc = [&] {
         if (aJoindre.nombre == 0) return;
-        fw::ParallelFor(static_cast<int>(kCalques), 0, [&](int k) { joindre(aJoindre, static_cast<size_t>(k)); });
+        fw::ParallelFor(static_cast<int>(kCalques), 0, [&](int k) { joindre(static_cast<size_t>(k)); });
         aJoindre.locales.clear();
         aJoindre.nombre = 0;
     };
@@ -1380,7 +1382,7 @@ void contours_classiques::CalculContoursClassiques(DocumentModel& doc, const Obs
         if (aPart) locales.assign(static_cast<size_t>(taches), FormesLocales());
         fw::ParallelFor(jointes + taches + liberation, 0, [&](int numero) {
             if (numero < jointes) {
-                joindre(aJoindre, static_cast<size_t>(numero));
+                joindre(static_cast<size_t>(numero));
                 return;
             }
             const int tache = numero - jointes;

@@ -35,10 +35,9 @@ using ModuleDessin::TroisDemiPi;
 using outils_contours::Deplacer;
 using outils_contours::Majuscule;
 using outils_contours::PresqueParallele;
+using outils_contours::Quart;
 
 double Direction(Point2D de, Point2D vers) { return AngleTrigonometrique(de.x, de.y, vers.x, vers.y); }
-
-Point2D Quart(Point2D a, Point2D b) { return {(3 * a.x + b.x) / 4, (3 * a.y + b.y) / 4}; }
 
 double Distance(Point2D a, Point2D b) {
     const double dx = b.x - a.x, dy = b.y - a.y;

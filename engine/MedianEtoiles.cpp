@@ -44,6 +44,7 @@ using ModuleDessin::Pi;
 using ModuleDessin::Point2D;
 using contours_etoiles::Croisement;
 using contours_etoiles::PointADistance;
+using outils_contours::Quart;
 
 enum class Methode { Hankin, Voronoi };
 
@@ -766,8 +767,6 @@ private:
         }
         return std::nullopt;
     }
-
-    static Point2D Quart(Point2D a, Point2D b) { return {(3 * a.x + b.x) / 4, (3 * a.y + b.y) / 4}; }
 
     DoubleArray2D& table_;
     const GraphTable& graphe_;
