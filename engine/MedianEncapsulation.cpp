@@ -213,6 +213,20 @@ void B_2_CalculTraitsMedianEncapsulationArray(DocumentModel& doc) {
         double t4, t5, t6;
     };
     std::vector<Tenue> tenues;
+    // The classic method's tip of corner c's trait t; and the end of a
+    // tip's trait: blended into the halved cubic, its halves unfolded, its
+    // line recorded through its tip.
+    auto pointeClassique = [&](int t, const Coin& c) {
+        PointeClassique(doc, t, c, (((c.d1 + c.d2) / 2) / 2) * doc.CoeffLongueurPointeCoin,
+                        (c.d1 * 0.3) * doc.CoeffPointes);
+    };
+    auto finirLaPointe = [&](int t, const Coin& c, Genre genreA, Genre genreB, Point2D p0, Point2D p1, double t4,
+                             double t5, double t6) {
+        FondreLaPointe(doc, t, c, genreA, genreB, p0, p1, t4, t5, t6);
+        DeplierLaMoitie(table, t, 1, 3, 11);
+        DeplierLaMoitie(table, t, 5, 7, 13);
+        lignes.Enregistrer(doc, t, true);
+    };
 
     for (int r = 1; r <= n; ++r) {
         const Corner& coin = coins.Row(r);
@@ -268,13 +282,9 @@ void B_2_CalculTraitsMedianEncapsulationArray(DocumentModel& doc) {
             } else {
                 // A wide corner the dual frame gave no frame point: the tip
                 // of the classic method, so that no curve runs to (0, 0).
-                PointeClassique(doc, t, c, (((c.d1 + c.d2) / 2) / 2) * doc.CoeffLongueurPointeCoin,
-                                (c.d1 * 0.3) * doc.CoeffPointes);
+                pointeClassique(t, c);
             }
-            FondreLaPointe(doc, t, c, genreA, genreB, p0, p1, t4, t5, t6);
-            DeplierLaMoitie(table, t, 1, 3, 11);
-            DeplierLaMoitie(table, t, 5, 7, 13);
-            lignes.Enregistrer(doc, t, true);
+            finirLaPointe(t, c, genreA, genreB, p0, p1, t4, t5, t6);
         } else {
             lignes.Enregistrer(doc, t, false);
             enDeux.push_back({r, t, a, b});
@@ -298,12 +308,8 @@ void B_2_CalculTraitsMedianEncapsulationArray(DocumentModel& doc) {
         if (it == traitDuCoin.end() || !LaBouclePasseSurLeCoin(doc, h.t, it->second)) continue;
         Ecrire(table, h.t, 3, h.k1);
         Ecrire(table, h.t, 7, h.k4);
-        PointeClassique(doc, h.t, h.c, (((h.c.d1 + h.c.d2) / 2) / 2) * doc.CoeffLongueurPointeCoin,
-                        (h.c.d1 * 0.3) * doc.CoeffPointes);
-        FondreLaPointe(doc, h.t, h.c, h.genreA, h.genreB, h.p0, h.p1, h.t4, h.t5, h.t6);
-        DeplierLaMoitie(table, h.t, 1, 3, 11);
-        DeplierLaMoitie(table, h.t, 5, 7, 13);
-        lignes.Enregistrer(doc, h.t, true);
+        pointeClassique(h.t, h.c);
+        finirLaPointe(h.t, h.c, h.genreA, h.genreB, h.p0, h.p1, h.t4, h.t5, h.t6);
     }
     for (const ACouper& m : enDeux) lignes.Halver(doc, m.q, m.t, m.a, m.b);
     // Traits that run into another of their face are drawn smaller.
