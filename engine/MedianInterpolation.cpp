@@ -687,18 +687,7 @@ private:
     }
     // The least radius of curvature of the cubic a, b, c, d, sampled.
     static double RayonMinimal(Point2D a, Point2D b, Point2D c, Point2D d) {
-        double r = 1e300;
-        constexpr int kPas = 16;
-        for (int i = 0; i <= kPas; ++i) {
-            const double t = static_cast<double>(i) / kPas, u = 1 - t;
-            const Point2D d1{3 * (u * u * (b.x - a.x) + 2 * u * t * (c.x - b.x) + t * t * (d.x - c.x)),
-                             3 * (u * u * (b.y - a.y) + 2 * u * t * (c.y - b.y) + t * t * (d.y - c.y))};
-            const Point2D d2{6 * (u * (c.x - 2 * b.x + a.x) + t * (d.x - 2 * c.x + b.x)),
-                             6 * (u * (c.y - 2 * b.y + a.y) + t * (d.y - 2 * c.y + b.y))};
-            const double croix = std::fabs(d1.x * d2.y - d1.y * d2.x), v = std::hypot(d1.x, d1.y);
-            if (croix > 0) r = std::min(r, v * v * v / croix);
-        }
-        return r;
+        return outils_contours::RayonMinimalSurCubique({a, b, c, d});
     }
     // Whether the rule makes corner q's trait cross that link steeper than
     // `angle` from its line.

@@ -57,7 +57,8 @@ inline double RayonMinimalSurCubique(const Cubic& c) {
     constexpr int kPas = 16;
     for (int i = 0; i <= kPas; ++i) {
         const double t = static_cast<double>(i) / kPas, u = 1 - t;
-        const Point2D d1 = TangenteSurCubique(c, t);
+        const Point2D d1{3 * (u * u * (c.p1.x - c.p0.x) + 2 * u * t * (c.p2.x - c.p1.x) + t * t * (c.p3.x - c.p2.x)),
+                         3 * (u * u * (c.p1.y - c.p0.y) + 2 * u * t * (c.p2.y - c.p1.y) + t * t * (c.p3.y - c.p2.y))};
         const Point2D d2{6 * (u * (c.p2.x - 2 * c.p1.x + c.p0.x) + t * (c.p3.x - 2 * c.p2.x + c.p1.x)),
                          6 * (u * (c.p2.y - 2 * c.p1.y + c.p0.y) + t * (c.p3.y - 2 * c.p2.y + c.p1.y))};
         const double croix = std::fabs(d1.x * d2.y - d1.y * d2.x), v = std::hypot(d1.x, d1.y);
