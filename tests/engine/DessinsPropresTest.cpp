@@ -452,6 +452,14 @@ planes::Graph TriangleDe(const planes::Graph& g, std::array<int, 3> points) {
     return t;
 }
 
+// The triangle drawn alone in a document set as rand.vmn, in method m, with
+// bands `largeur` (0: the document's, 24).
+Dessin DessinDuTriangle(EngineDoc& e, const planes::Graph& triangle, const Methode& m, double largeur = 0) {
+    AvecGraphe("triangle", triangle, "rand").ouvrir(e, m);
+    if (largeur > 0) e.doc.LargeurBande = largeur;
+    return Construire(e.doc, m);
+}
+
 // The thin triangle (or another, `triangle`) drawn with bands `largeur` in
 // method m, and the overlap faults where the obtuse corner's trait inside
 // it (the strands outside go round its corners in loops of their own) or a
@@ -459,9 +467,7 @@ planes::Graph TriangleDe(const planes::Graph& g, std::array<int, 3> points) {
 std::vector<Defaut> ChevauchementsDeLObtus(double largeur, const Methode& m,
                                            const planes::Graph& triangle = TriangleMince()) {
     EngineDoc e;
-    AvecGraphe("thin triangle", triangle, "rand").ouvrir(e, m);
-    e.doc.LargeurBande = largeur;
-    const Dessin d = Construire(e.doc, m);
+    const Dessin d = DessinDuTriangle(e, triangle, m, largeur);
     int obtus = 0;
     for (const TraitDessine& t : d.traits)
         if (t.angle > 90 && t.angle < 180) obtus = t.ligne;
@@ -491,9 +497,7 @@ TEST(DessinsPropres, TheOverlapCheckCutsAStarTipsBandAlongItsMitre) {
     for (const auto& c : cas) {
         SCOPED_TRACE(c.quoi);
         EngineDoc e;
-        AvecGraphe("triangle", TriangleDe(c.graphe, c.points), "rand").ouvrir(e, MethodeNommee("Alhambra"));
-        e.doc.LargeurBande = c.largeur;
-        const Dessin d = Construire(e.doc, MethodeNommee("Alhambra"));
+        const Dessin d = DessinDuTriangle(e, TriangleDe(c.graphe, c.points), MethodeNommee("Alhambra"), c.largeur);
         const std::vector<Defaut> defauts = VerifierChevauchement(d);
         EXPECT_TRUE(defauts.empty()) << Liste(defauts);
     }
@@ -575,15 +579,14 @@ TEST(DessinsPropres, ANarrowCornerOfAThinTriangleChangesLevelClearOfTheBandsAcro
         {"free-hand 2, triangle 10-11-27", MainLevee(30, 800, 100, 30, 29), {10, 11, 27}, "arrondi celtique"},
     };
     for (const auto& c : cas) {
-        const Famille f = AvecGraphe(c.quoi, TriangleDe(c.graphe, c.points), "rand");
+        const planes::Graph triangle = TriangleDe(c.graphe, c.points);
         // (Encapsulation draws a triangle alone with outlines of its own
         // round the outside: its faces in the graphs are in the check.)
         for (const std::string& methode : Mots(c.methodes)) {
             SCOPED_TRACE(std::string(c.quoi) + ", " + methode);
             EngineDoc e;
-            f.ouvrir(e, MethodeNommee(methode));
-            e.doc.LargeurBande = 30;
-            const std::vector<Defaut> defauts = VerifierDessous(Construire(e.doc, MethodeNommee(methode)));
+            const std::vector<Defaut> defauts =
+                VerifierDessous(DessinDuTriangle(e, triangle, MethodeNommee(methode), 30));
             EXPECT_TRUE(defauts.empty()) << Liste(defauts);
         }
     }
@@ -685,8 +688,7 @@ TEST(DessinsPropres, TheLoopsRoundAThinTrianglesNarrowPointsKeepOffTheTraitsInsi
     for (const TriangleNomme& t : TrianglesMinces()) {
         SCOPED_TRACE(t.quoi);
         EngineDoc e;
-        AvecGraphe("thin triangle", t.triangle, "rand").ouvrir(e, m);
-        const Dessin d = Construire(e.doc, m);
+        const Dessin d = DessinDuTriangle(e, t.triangle, m);
         for (Verification v : {V::Chevauchement, V::Dessous}) {
             const std::vector<Defaut> defauts = Verifier(d, v);
             EXPECT_TRUE(defauts.empty()) << NomVerification(v) << ":" << Liste(defauts);
