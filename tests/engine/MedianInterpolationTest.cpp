@@ -38,6 +38,12 @@ Pt Sommet(const planes::Graph& g, int n) {
     return Pt{g.points[static_cast<size_t>(n - 1)].first, g.points[static_cast<size_t>(n - 1)].second};
 }
 
+// e opened on the document `gabarit`.vmn for the interpolation method:
+// whether it could be opened.
+bool OuvrirGabarit(EngineDoc& e, const char* gabarit) {
+    return dessins_propres::Ouvrir(e, std::string(VM_DONNEES_ENGINE) + "/" + gabarit + ".vmn", "Interpolation");
+}
+
 // ---- Crossing point of one link ------------------------------------------------
 
 TEST(InterpolationCroisement, WorkedPointsByLinkKind) {
@@ -810,7 +816,7 @@ TEST(InterpolationAnneaux, RoundACornerPointTheBandKeepsItsWidth) {
         std::mt19937 rng(1);
         const planes::Graph g = planes::Grid(4, 4, 90, rng, 1.0, 80, 80);
         EngineDoc e;
-        ASSERT_TRUE(dessins_propres::Ouvrir(e, std::string(VM_DONNEES_ENGINE) + "/dent176.vmn", "Interpolation"));
+        ASSERT_TRUE(OuvrirGabarit(e, "dent176"));
         DocumentFile::RemplacerPoints(e.doc, {});
         e.Points(g.points);
         for (auto [a, b] : g.links) WriteLink(e.doc, a, b, std::min(a, b) == 4 && std::max(a, b) == 8 ? c.mur : '1');
@@ -1151,12 +1157,6 @@ TEST(InterpolationPasse, StrandsLeaveACrossingAlongALinkIntoANarrowCorner) {
 }
 
 // ---- Thin faces of free-hand graphs ----------------------------------------------------
-
-// e opened on the document `gabarit`.vmn for the interpolation method:
-// whether it could be opened.
-bool OuvrirGabarit(EngineDoc& e, const char* gabarit) {
-    return dessins_propres::Ouvrir(e, std::string(VM_DONNEES_ENGINE) + "/" + gabarit + ".vmn", "Interpolation");
-}
 
 // The graph g in place of that of the open document e, drawn by the
 // interpolation method with `largeur` wide bands, its pieces and outlines
