@@ -238,6 +238,7 @@ inline Eloignement EloignementPolyligne(Point2D q, const std::vector<Point2D>& p
 // ---- Strands, traits, bands -------------------------------------------------------------
 
 enum class Demi { A, B };
+inline Demi Autre(Demi d) { return d == Demi::A ? Demi::B : Demi::A; }
 
 // What the check needs of one trait: its median line as drawn, from P0
 // through Pm to P1, where each half is placed, and its outline pieces.
@@ -250,6 +251,7 @@ struct TraitDessine {
     const std::pair<int, int>& Lien(Demi d) const { return d == Demi::A ? lienA : lienB; }
     std::vector<Point2D> mediane;            // P0 .. Pm .. P1
     std::vector<Point2D> medianeA, medianeB;  // each from its link end to Pm
+    const std::vector<Point2D>& Mediane(Demi d) const { return d == Demi::A ? medianeA : medianeB; }
     // The unit directions in which each half's median line would run on back
     // past its link end: its tangent there, reversed (0, 0 when unknown).
     Point2D arriereA, arriereB;
@@ -459,7 +461,7 @@ inline std::vector<Defaut> VerifierLargeur(const Dessin& d, const Tolerances& to
                         double en_deca = -1;
                         if (!d.methode->plume) {
                             const Eloignement propre =
-                                EloignementPolyligne(q, demi == Demi::A ? t.medianeA : t.medianeB);
+                                EloignementPolyligne(q, t.Mediane(demi));
                             en_deca = (w / 2 - propre.distance) / d.largeur - tol.largeurEnDeca;
                         }
                         const double ecart = std::max(au_dela, en_deca);
@@ -617,7 +619,7 @@ struct BoutDeDemi {
     Demi demi;
     Point2D s;
     Placement Place() const { return t->Place(demi); }
-    const std::vector<Point2D>& Mediane() const { return demi == Demi::A ? t->medianeA : t->medianeB; }
+    const std::vector<Point2D>& Mediane() const { return t->Mediane(demi); }
 };
 
 // The link ends of the placed halves, gathered by the point where they lie:
@@ -628,7 +630,7 @@ inline std::vector<std::vector<BoutDeDemi>> BoutsParPoint(const Dessin& d) {
         if (t.medianeA.empty() || t.medianeB.empty() || t.pieces.empty()) continue;
         for (Demi demi : {Demi::A, Demi::B})
             if (t.Place(demi) != Placement::Aucun)
-                bouts.push_back({&t, demi, demi == Demi::A ? t.medianeA.front() : t.medianeB.front()});
+                bouts.push_back({&t, demi, t.Mediane(demi).front()});
     }
     std::sort(bouts.begin(), bouts.end(), [](const BoutDeDemi& a, const BoutDeDemi& b) { return a.s.x < b.s.x; });
     const double pres = 1e-6 * std::max(d.largeur, 1.0);
@@ -657,7 +659,7 @@ inline std::vector<std::vector<BoutDeDemi>> BoutsParLien(const Dessin& d) {
         for (Demi demi : {Demi::A, Demi::B}) {
             const char code = CodeDuMorceau(p.m[demi == Demi::A ? 36 : 37]);
             if (t.Place(demi) == Placement::Aucun || (code != '1' && code != '2')) continue;
-            liens[t.Lien(demi)].push_back({&t, demi, demi == Demi::A ? t.medianeA.front() : t.medianeB.front()});
+            liens[t.Lien(demi)].push_back({&t, demi, t.Mediane(demi).front()});
         }
     }
     std::vector<std::vector<BoutDeDemi>> out;
@@ -1025,9 +1027,8 @@ inline std::vector<Defaut> VerifierChevauchement(const Dessin& d, const Toleranc
     std::vector<Demie> demies;
     for (const TraitDessine& t : d.traits)
         for (Demi demi : {Demi::A, Demi::B})
-            if (t.Place(demi) != Placement::Aucun && !t.pieces.empty() &&
-                (demi == Demi::A ? t.medianeA : t.medianeB).size() > 1)
-                demies.push_back({&t, demi, demi == Demi::A ? &t.medianeA : &t.medianeB});
+            if (t.Place(demi) != Placement::Aucun && !t.pieces.empty() && t.Mediane(demi).size() > 1)
+                demies.push_back({&t, demi, &t.Mediane(demi)});
     const double w = d.largeur, limite = w / 2 - tol.chevauchement * w;
     if (!(w > 0)) return {};
     // The legs of every half in the cells of a grid of side w that their
@@ -1074,7 +1075,7 @@ inline std::vector<Defaut> VerifierChevauchement(const Dessin& d, const Toleranc
                         if (dist >= limite) continue;
                         if (SeRencontrent(*a.t, *b.t) &&
                             (d.methode->plume ||
-                             AuDelaDuMilieu(q, *b.mediane, b.demi == Demi::A ? b.t->medianeB : b.t->medianeA)))
+                             AuDelaDuMilieu(q, *b.mediane, b.t->Mediane(Autre(b.demi)))))
                             continue;
                         signale[static_cast<size_t>(a.t->ligne)] = true;
                         defauts.push_back({Verification::Chevauchement, a.t->ligne, q, (limite - dist) / w,
@@ -1157,7 +1158,7 @@ inline std::string EcrireImage(const Dessin& d, const std::vector<Defaut>& defau
                 for (Demi demi : {Demi::A, Demi::B}) {
                     if (t.Place(demi) != cote) continue;
                     if (couche == 2) {
-                        s << "<path d=\"" << chemin_de(demi == Demi::A ? t.medianeA : t.medianeB, false)
+                        s << "<path d=\"" << chemin_de(t.Mediane(demi), false)
                           << "\" fill=\"none\" stroke=\"rgb(28,28,101)\" stroke-width=\"0.6\"/>\n";
                         continue;
                     }

@@ -434,6 +434,32 @@ planes::Graph TriangleMinceLong() {
     return g;
 }
 
+struct TriangleNomme {
+    const char* quoi;
+    planes::Graph triangle;
+};
+
+// The two thin triangles of rand above, named by their corners.
+std::vector<TriangleNomme> TrianglesMinces() {
+    return {{"125, 28, 27 degrees", TriangleMince()}, {"120, 34, 26 degrees", TriangleMinceLong()}};
+}
+
+// The triangle of the points `points` of g (in that order) drawn alone.
+planes::Graph TriangleDe(const planes::Graph& g, std::array<int, 3> points) {
+    planes::Graph t;
+    for (int p : points) t.points.push_back(g.points[static_cast<size_t>(p - 1)]);
+    t.links = {{1, 2}, {2, 3}, {3, 1}};
+    return t;
+}
+
+// The triangle drawn alone in a document set as rand.vmn, in method m, with
+// bands `largeur` (0: the document's, 24).
+Dessin DessinDuTriangle(EngineDoc& e, const planes::Graph& triangle, const Methode& m, double largeur = 0) {
+    AvecGraphe("triangle", triangle, "rand").ouvrir(e, m);
+    if (largeur > 0) e.doc.LargeurBande = largeur;
+    return Construire(e.doc, m);
+}
+
 // The thin triangle (or another, `triangle`) drawn with bands `largeur` in
 // method m, and the overlap faults where the obtuse corner's trait inside
 // it (the strands outside go round its corners in loops of their own) or a
@@ -441,9 +467,7 @@ planes::Graph TriangleMinceLong() {
 std::vector<Defaut> ChevauchementsDeLObtus(double largeur, const Methode& m,
                                            const planes::Graph& triangle = TriangleMince()) {
     EngineDoc e;
-    AvecGraphe("thin triangle", triangle, "rand").ouvrir(e, m);
-    e.doc.LargeurBande = largeur;
-    const Dessin d = Construire(e.doc, m);
+    const Dessin d = DessinDuTriangle(e, triangle, m, largeur);
     int obtus = 0;
     for (const TraitDessine& t : d.traits)
         if (t.angle > 90 && t.angle < 180) obtus = t.ligne;
@@ -463,27 +487,17 @@ std::vector<Defaut> ChevauchementsDeLObtus(double largeur, const Methode& m,
 TEST(DessinsPropres, TheOverlapCheckCutsAStarTipsBandAlongItsMitre) {
     const struct {
         const char* quoi;
-        std::vector<std::pair<double, double>> points;
+        planes::Graph graphe;
+        std::array<int, 3> points;
         double largeur;
     } cas[] = {
-        {"free-hand 2, points 20, 17, 29",
-         {{639.1149388635233, 462.8420773223128}, {658.9355906426836, 578.122640221774},
-          {739.3959842988179, 514.5015369791834}},
-         24},
-        {"free-hand 2, points 1, 20, 29",
-         {{740.4234625145345, 377.1992678353388}, {639.1149388635233, 462.8420773223128},
-          {739.3959842988179, 514.5015369791834}},
-         18},
+        {"free-hand 2, points 20, 17, 29", MainLevee(30, 800, 100, 30, 29), {20, 17, 29}, 24},
+        {"free-hand 2, points 1, 20, 29", MainLevee(30, 800, 100, 30, 29), {1, 20, 29}, 18},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(c.quoi);
-        planes::Graph g;
-        g.points = c.points;
-        g.links = {{1, 2}, {2, 3}, {3, 1}};
         EngineDoc e;
-        AvecGraphe("triangle", g, "rand").ouvrir(e, MethodeNommee("Alhambra"));
-        e.doc.LargeurBande = c.largeur;
-        const Dessin d = Construire(e.doc, MethodeNommee("Alhambra"));
+        const Dessin d = DessinDuTriangle(e, TriangleDe(c.graphe, c.points), MethodeNommee("Alhambra"), c.largeur);
         const std::vector<Defaut> defauts = VerifierChevauchement(d);
         EXPECT_TRUE(defauts.empty()) << Liste(defauts);
     }
@@ -565,18 +579,14 @@ TEST(DessinsPropres, ANarrowCornerOfAThinTriangleChangesLevelClearOfTheBandsAcro
         {"free-hand 2, triangle 10-11-27", MainLevee(30, 800, 100, 30, 29), {10, 11, 27}, "arrondi celtique"},
     };
     for (const auto& c : cas) {
-        planes::Graph g;
-        for (int p : c.points) g.points.push_back(c.graphe.points[static_cast<size_t>(p - 1)]);
-        g.links = {{1, 2}, {2, 3}, {3, 1}};
-        const Famille f = AvecGraphe(c.quoi, g, "rand");
+        const planes::Graph triangle = TriangleDe(c.graphe, c.points);
         // (Encapsulation draws a triangle alone with outlines of its own
         // round the outside: its faces in the graphs are in the check.)
         for (const std::string& methode : Mots(c.methodes)) {
             SCOPED_TRACE(std::string(c.quoi) + ", " + methode);
             EngineDoc e;
-            f.ouvrir(e, MethodeNommee(methode));
-            e.doc.LargeurBande = 30;
-            const std::vector<Defaut> defauts = VerifierDessous(Construire(e.doc, MethodeNommee(methode)));
+            const std::vector<Defaut> defauts =
+                VerifierDessous(DessinDuTriangle(e, triangle, MethodeNommee(methode), 30));
             EXPECT_TRUE(defauts.empty()) << Liste(defauts);
         }
     }
@@ -659,11 +669,7 @@ TEST(DessinsPropres, TheObtuseCornerOfAThinTriangleKeepsOffTheCrossingAcrossItsF
 // points), none of which it crosses. Every trait of a triangle has a link
 // in common with the others, and no such trait was ever drawn smaller.
 TEST(DessinsPropres, TheStarTipOfAThinTrianglesObtuseCornerKeepsOffTheCrossingOnTheLongSide) {
-    const struct {
-        const char* quoi;
-        planes::Graph triangle;
-    } triangles[] = {{"125, 28, 27 degrees", TriangleMince()}, {"120, 34, 26 degrees", TriangleMinceLong()}};
-    for (const auto& t : triangles)
+    for (const TriangleNomme& t : TrianglesMinces())
         for (const char* methode : {"Alhambra", "Voronoï"}) {
             SCOPED_TRACE(std::string(t.quoi) + ", " + methode);
             const std::vector<Defaut> defauts = ChevauchementsDeLObtus(24, MethodeNommee(methode), t.triangle);
@@ -678,16 +684,11 @@ TEST(DessinsPropres, TheStarTipOfAThinTrianglesObtuseCornerKeepsOffTheCrossingOn
 // keep into their corners up to the links (and changed level inside the
 // loops' bands).
 TEST(DessinsPropres, TheLoopsRoundAThinTrianglesNarrowPointsKeepOffTheTraitsInside) {
-    const struct {
-        const char* quoi;
-        planes::Graph triangle;
-    } triangles[] = {{"125, 28, 27 degrees", TriangleMince()}, {"120, 34, 26 degrees", TriangleMinceLong()}};
     const Methode& m = MethodeNommee("Encapsulation");
-    for (const auto& t : triangles) {
+    for (const TriangleNomme& t : TrianglesMinces()) {
         SCOPED_TRACE(t.quoi);
         EngineDoc e;
-        AvecGraphe("thin triangle", t.triangle, "rand").ouvrir(e, m);
-        const Dessin d = Construire(e.doc, m);
+        const Dessin d = DessinDuTriangle(e, t.triangle, m);
         for (Verification v : {V::Chevauchement, V::Dessous}) {
             const std::vector<Defaut> defauts = Verifier(d, v);
             EXPECT_TRUE(defauts.empty()) << NomVerification(v) << ":" << Liste(defauts);

@@ -33,6 +33,17 @@ using ModuleDessin::Point2D;
 
 constexpr double kPi = 3.141592653589793;
 
+// The point n of g.
+Pt Sommet(const planes::Graph& g, int n) {
+    return Pt{g.points[static_cast<size_t>(n - 1)].first, g.points[static_cast<size_t>(n - 1)].second};
+}
+
+// e opened on the document `gabarit`.vmn for the interpolation method:
+// whether it could be opened.
+bool OuvrirGabarit(EngineDoc& e, const char* gabarit) {
+    return dessins_propres::Ouvrir(e, std::string(VM_DONNEES_ENGINE) + "/" + gabarit + ".vmn", "Interpolation");
+}
+
 // ---- Crossing point of one link ------------------------------------------------
 
 TEST(InterpolationCroisement, WorkedPointsByLinkKind) {
@@ -805,7 +816,7 @@ TEST(InterpolationAnneaux, RoundACornerPointTheBandKeepsItsWidth) {
         std::mt19937 rng(1);
         const planes::Graph g = planes::Grid(4, 4, 90, rng, 1.0, 80, 80);
         EngineDoc e;
-        ASSERT_TRUE(dessins_propres::Ouvrir(e, std::string(VM_DONNEES_ENGINE) + "/dent176.vmn", "Interpolation"));
+        ASSERT_TRUE(OuvrirGabarit(e, "dent176"));
         DocumentFile::RemplacerPoints(e.doc, {});
         e.Points(g.points);
         for (auto [a, b] : g.links) WriteLink(e.doc, a, b, std::min(a, b) == 4 && std::max(a, b) == 8 ? c.mur : '1');
@@ -993,15 +1004,14 @@ TEST(InterpolationPasse, ATraitHemmedInByFlatTraitsCrossesAtTheCrossingAngle) {
         methodes_test::ExpectTraitsFinis(t);
         const int r = RowOf(e.doc, c.j, c.i, c.k);
         ASSERT_GT(r, 0);
-        auto point = [&](int n) { return Pt{g.points[static_cast<size_t>(n - 1)].first, g.points[static_cast<size_t>(n - 1)].second}; };
         // The angle between the leg from a crossing point to its control and
         // the link's line.
         auto angle = [](Pt p, Pt ctl, Pt a, Pt b) {
             const double u = std::atan2(ctl.y - p.y, ctl.x - p.x), v = std::atan2(b.y - a.y, b.x - a.x);
             return std::fabs(std::remainder(u - v, kPi)) * 180 / kPi;
         };
-        EXPECT_NEAR(angle(At(t, r, 1), At(t, r, 3), point(c.j), point(c.i)), c.angleP0, 1e-6);
-        EXPECT_NEAR(angle(At(t, r, 5), At(t, r, 7), point(c.i), point(c.k)), c.angleP1, 1e-6);
+        EXPECT_NEAR(angle(At(t, r, 1), At(t, r, 3), Sommet(g, c.j), Sommet(g, c.i)), c.angleP0, 1e-6);
+        EXPECT_NEAR(angle(At(t, r, 5), At(t, r, 7), Sommet(g, c.i), Sommet(g, c.k)), c.angleP1, 1e-6);
         // The flat border trait below, 13 -> 10 -> 7, leaves the same crossing
         // point (100, 325) the opposite way.
         if (c.i == 7) {
@@ -1148,14 +1158,20 @@ TEST(InterpolationPasse, StrandsLeaveACrossingAlongALinkIntoANarrowCorner) {
 
 // ---- Thin faces of free-hand graphs ----------------------------------------------------
 
-// The graph g in a document set as rand.vmn (bands 24 wide, crossings at 45
-// degrees), drawn by the interpolation method with `largeur` wide bands, its
-// pieces and outlines recorded for the drawing check.
-dessins_propres::Dessin MainLevee(EngineDoc& e, const planes::Graph& g, double largeur = 24) {
-    EXPECT_TRUE(dessins_propres::Ouvrir(e, std::string(VM_DONNEES_ENGINE) + "/rand.vmn", "Interpolation"));
+// The graph g in place of that of the open document e, drawn by the
+// interpolation method with `largeur` wide bands, its pieces and outlines
+// recorded for the drawing check.
+dessins_propres::Dessin DessinDuGraphe(EngineDoc& e, const planes::Graph& g, double largeur) {
     dessins_propres::RemplacerGraphe(e, g, '1');
     e.doc.LargeurBande = largeur;
     return dessins_propres::Construire(e.doc, dessins_propres::MethodeNommee("Interpolation"));
+}
+
+// The graph g in a document set as rand.vmn (bands 24 wide, crossings at 45
+// degrees), drawn by the interpolation method with `largeur` wide bands.
+dessins_propres::Dessin MainLevee(EngineDoc& e, const planes::Graph& g, double largeur = 24) {
+    EXPECT_TRUE(OuvrirGabarit(e, "rand"));
+    return DessinDuGraphe(e, g, largeur);
 }
 
 // Whether an under fault is one of the crossing c (its text names the crossing).
@@ -1166,15 +1182,16 @@ bool AuCroisement(const dessins_propres::Defaut& f, Pt c) {
            median_test::Dist({x, y}, c) < 1e-6;
 }
 
-// At the crossing in the middle of the link a-b of drawing d (trait table t):
-// no trait changes level there inside the other band, and, where it is drawn
-// as the classic lines draw it (`classique`), the four traits leave it at the
-// documents' crossing angle, 45 degrees from the link, each leaning towards
-// the corner point it turns round (`point`(n): point n); elsewhere not at 45
+// At the crossing in the middle of the link lienA-lienB of graph g, drawing d
+// (trait table t): no trait changes level there inside the other band, and,
+// where it is drawn as the classic lines draw it (`classique`), the four
+// traits leave it at the documents' crossing angle, 45 degrees from the link,
+// each leaning towards the corner point it turns round; elsewhere not at 45
 // degrees. Either way each has the opposite direction among the others: the
 // two strands go on without a kink.
-void ExpectCroisement(const dessins_propres::Dessin& d, const DoubleArray2D& t, Pt a, Pt b, bool classique,
-                      const std::function<Pt(int)>& point) {
+void ExpectCroisement(const dessins_propres::Dessin& d, const DoubleArray2D& t, const planes::Graph& g, int lienA,
+                      int lienB, bool classique) {
+    const Pt a = Sommet(g, lienA), b = Sommet(g, lienB);
     const Pt croisement{(a.x + b.x) / 2, (a.y + b.y) / 2};
     for (const dessins_propres::Defaut& f : dessins_propres::VerifierDessous(d))
         if (AuCroisement(f, croisement)) ADD_FAILURE() << f.texte;
@@ -1193,7 +1210,7 @@ void ExpectCroisement(const dessins_propres::Dessin& d, const DoubleArray2D& t, 
         for (int bout : {1, 5}) {
             const Pt p = At(t, r, bout);
             if (median_test::Dist(p, croisement) > 1e-9) continue;
-            const Pt ctl = At(t, r, bout + 2), coin = point(static_cast<int>(t(r, Trait::kPointCoin)));
+            const Pt ctl = At(t, r, bout + 2), coin = Sommet(g, static_cast<int>(t(r, Trait::kPointCoin)));
             EXPECT_GT((ctl.x - p.x) * (coin.x - p.x) + (ctl.y - p.y) * (coin.y - p.y), 0) << "row " << r;
         }
 }
@@ -1231,15 +1248,11 @@ TEST(InterpolationPasse, BesideAStraightRunWideBandsCrossAsTheClassicLinesDo) {
         planes::Graph g = planes::Grid(3, c.colonnes, 90, rng, 1.0, 80, 80);
         g.points[2].second -= c.decalage;
         EngineDoc e;
-        ASSERT_TRUE(dessins_propres::Ouvrir(e, std::string(VM_DONNEES_ENGINE) + "/dent176.vmn", "Interpolation"));
-        dessins_propres::RemplacerGraphe(e, g, '1');
-        e.doc.LargeurBande = c.largeur;
-        const dessins_propres::Dessin d =
-            dessins_propres::Construire(e.doc, dessins_propres::MethodeNommee("Interpolation"));
+        ASSERT_TRUE(OuvrirGabarit(e, "dent176"));
+        const dessins_propres::Dessin d = DessinDuGraphe(e, g, c.largeur);
         const DoubleArray2D& t = e.doc.ArrayStringBandelettes;
         methodes_test::ExpectTraitsFinis(t);
-        auto point = [&](int n) { return Pt{g.points[static_cast<size_t>(n - 1)].first, g.points[static_cast<size_t>(n - 1)].second}; };
-        ExpectCroisement(d, t, point(c.a), point(c.b), c.classique, point);
+        ExpectCroisement(d, t, g, c.a, c.b, c.classique);
     }
 }
 
@@ -1297,8 +1310,7 @@ TEST(InterpolationMainLevee, InAThinTriangleNoTraitChangesLevelInsideTheBandCros
         const dessins_propres::Dessin d = MainLevee(e, c.g, c.largeur);
         const DoubleArray2D& t = e.doc.ArrayStringBandelettes;
         methodes_test::ExpectTraitsFinis(t);
-        auto point = [&](int n) { return Pt{c.g.points[static_cast<size_t>(n - 1)].first, c.g.points[static_cast<size_t>(n - 1)].second}; };
-        ExpectCroisement(d, t, point(c.a), point(c.b), c.classique, point);
+        ExpectCroisement(d, t, c.g, c.a, c.b, c.classique);
     }
 }
 

@@ -50,6 +50,51 @@ void Preparer(EngineDoc& e, const planes::Graph& g, const char* methode) {
     e.doc.ListeParametresCourbeStringWindow[1] = methode;
 }
 
+using Edition = std::function<void(DocumentModel&)>;
+
+struct GrapheNomme {
+    const planes::Graph* graphe;
+    const char* nom;
+};
+
+// Each method on each graph: the editions applied one by one to a followed
+// document, each redraw compared (table and layers) with the first drawing of
+// the edited document made on a thread that never drew.
+void ExpectRedrawsGiveFirstDrawings(const std::vector<GrapheNomme>& graphes, const std::vector<const char*>& methodes,
+                                    const std::vector<Edition>& editions) {
+    for (const GrapheNomme& gn : graphes)
+        for (const char* methode : methodes) {
+            const planes::Graph* g = gn.graphe;
+            EngineDoc suivi;
+            Preparer(suivi, *g, methode);
+            suivi.doc.LargeurBande = 30;
+            B_0_CalculsNouvellesCourbes(suivi.doc);
+            for (size_t k = 0; k < editions.size(); ++k) {
+                editions[k](suivi.doc);
+                A_0_CalculsNouveauGraphe(suivi.doc);
+                B_0_CalculsNouvellesCourbes(suivi.doc);
+                std::vector<uint64_t> attendu;
+                std::vector<std::string> calques;
+                std::thread([&] {
+                    EngineDoc neuf;
+                    Preparer(neuf, *g, methode);
+                    neuf.doc.LargeurBande = 30;
+                    for (size_t e = 0; e <= k; ++e) editions[e](neuf.doc);
+                    A_0_CalculsNouveauGraphe(neuf.doc);
+                    B_0_CalculsNouvellesCourbes(neuf.doc);
+                    attendu = Bits(neuf.doc.ArrayStringBandelettes);
+                    calques = Calques(neuf.doc);
+                }).join();
+                const char* nom = gn.nom;
+                ASSERT_GT(attendu.size(), 1000u) << nom << " " << methode;
+                ASSERT_EQ(Bits(suivi.doc.ArrayStringBandelettes), attendu) << nom << " " << methode << ", edit " << k;
+                const std::vector<std::string> obtenu = Calques(suivi.doc);
+                for (size_t c = 0; c < calques.size(); ++c)
+                    ASSERT_EQ(obtenu[c], calques[c]) << nom << " " << methode << ", edit " << k << ", layer " << c;
+            }
+        }
+}
+
 }  // namespace
 
 // Each redraw of a grid and of a free-hand graph after a point moved, another
@@ -62,36 +107,10 @@ TEST(RedrawAfterEdits, GivesTheTablesOfAFirstDrawing) {
     const planes::Graph libre = planes::RandomPlane(45, rng);
     const std::vector<Edit> edits = {{10, 7, -4, 0}, {23, -5, 6, 0}, {23, 5, -6, 0}, {0, 0, 0, 34}, {0, 0, 0, 30},
                                      {31, 11, 9, 0}};
-    for (const planes::Graph* g : {&grille, &libre})
-        for (const char* methode : {"arrondi", "celtique", "zellige", "plume", "Encapsulation", "Interpolation"}) {
-            EngineDoc suivi;
-            Preparer(suivi, *g, methode);
-            suivi.doc.LargeurBande = 30;
-            B_0_CalculsNouvellesCourbes(suivi.doc);
-            for (size_t k = 0; k < edits.size(); ++k) {
-                Appliquer(suivi.doc, edits[k]);
-                A_0_CalculsNouveauGraphe(suivi.doc);
-                B_0_CalculsNouvellesCourbes(suivi.doc);
-                std::vector<uint64_t> attendu;
-                std::vector<std::string> calques;
-                std::thread([&] {
-                    EngineDoc neuf;
-                    Preparer(neuf, *g, methode);
-                    neuf.doc.LargeurBande = 30;
-                    for (size_t e = 0; e <= k; ++e) Appliquer(neuf.doc, edits[e]);
-                    A_0_CalculsNouveauGraphe(neuf.doc);
-                    B_0_CalculsNouvellesCourbes(neuf.doc);
-                    attendu = Bits(neuf.doc.ArrayStringBandelettes);
-                    calques = Calques(neuf.doc);
-                }).join();
-                const char* nom = g == &grille ? "grid" : "free-hand";
-                ASSERT_GT(attendu.size(), 1000u) << nom << " " << methode;
-                ASSERT_EQ(Bits(suivi.doc.ArrayStringBandelettes), attendu) << nom << " " << methode << ", edit " << k;
-                const std::vector<std::string> obtenu = Calques(suivi.doc);
-                for (size_t c = 0; c < calques.size(); ++c)
-                    ASSERT_EQ(obtenu[c], calques[c]) << nom << " " << methode << ", edit " << k << ", layer " << c;
-            }
-        }
+    std::vector<Edition> editions;
+    for (const Edit& e : edits) editions.push_back([e](DocumentModel& d) { Appliquer(d, e); });
+    ExpectRedrawsGiveFirstDrawings({{&grille, "grid"}, {&libre, "free-hand"}},
+                                   {"arrondi", "celtique", "zellige", "plume", "Encapsulation", "Interpolation"}, editions);
 }
 
 // The same after edits of the links (one added, one's code changed, one taken
@@ -102,7 +121,6 @@ TEST(RedrawAfterEdits, OfLinksAndSettingsGivesTheTablesOfAFirstDrawing) {
     const planes::Graph grille = planes::Grid(6, 7, 60, rng);
     const planes::Graph libre = planes::RandomPlane(40, rng);
     const planes::Graph triangles = planes::Triangulation(7, 60, rng);
-    using Edition = std::function<void(DocumentModel&)>;
     auto lien = [](int a, int b, char code) { return Edition([=](DocumentModel& d) { WriteLink(d, a, b, code); }); };
     const std::vector<Edition> editions = {
         lien(9, 17, '1'),
@@ -139,34 +157,6 @@ TEST(RedrawAfterEdits, OfLinksAndSettingsGivesTheTablesOfAFirstDrawing) {
         [](DocumentModel& d) { d.ListeParametresCourbeBooleanWindow[1] = true; },
         [](DocumentModel& d) { d.LargeurBande = 36; },
     };
-    for (const planes::Graph* g : {&grille, &libre, &triangles})
-        for (const char* methode : {"arrondi", "celtique", "zellige", "plume"}) {
-            EngineDoc suivi;
-            Preparer(suivi, *g, methode);
-            suivi.doc.LargeurBande = 30;
-            B_0_CalculsNouvellesCourbes(suivi.doc);
-            for (size_t k = 0; k < editions.size(); ++k) {
-                editions[k](suivi.doc);
-                A_0_CalculsNouveauGraphe(suivi.doc);
-                B_0_CalculsNouvellesCourbes(suivi.doc);
-                std::vector<uint64_t> attendu;
-                std::vector<std::string> calques;
-                std::thread([&] {
-                    EngineDoc neuf;
-                    Preparer(neuf, *g, methode);
-                    neuf.doc.LargeurBande = 30;
-                    for (size_t e = 0; e <= k; ++e) editions[e](neuf.doc);
-                    A_0_CalculsNouveauGraphe(neuf.doc);
-                    B_0_CalculsNouvellesCourbes(neuf.doc);
-                    attendu = Bits(neuf.doc.ArrayStringBandelettes);
-                    calques = Calques(neuf.doc);
-                }).join();
-                const char* nom = g == &grille ? "grid" : g == &libre ? "free-hand" : "triangles";
-                ASSERT_GT(attendu.size(), 1000u) << nom << " " << methode;
-                ASSERT_EQ(Bits(suivi.doc.ArrayStringBandelettes), attendu) << nom << " " << methode << ", edit " << k;
-                const std::vector<std::string> obtenu = Calques(suivi.doc);
-                for (size_t c = 0; c < calques.size(); ++c)
-                    ASSERT_EQ(obtenu[c], calques[c]) << nom << " " << methode << ", edit " << k << ", layer " << c;
-            }
-        }
+    ExpectRedrawsGiveFirstDrawings({{&grille, "grid"}, {&libre, "free-hand"}, {&triangles, "triangles"}},
+                                   {"arrondi", "celtique", "zellige", "plume"}, editions);
 }
