@@ -471,20 +471,8 @@ void TraceBandPiece(const std::vector<CurveShape>& segments, const SideOutline* 
     out.Close();
 }
 
-bool OpenSideEnds(const std::vector<CurveShape>& segments, int side, double& ax, double& ay, double& bx,
-                  double& by) {
-    const int k = SegmentBeforeSide(segments, side);
-    if (k < 0) return false;
-    const CurveShape& b = segments[(static_cast<size_t>(k) + 1) % segments.size()];
-    ax = segments[static_cast<size_t>(k)].X2;
-    ay = segments[static_cast<size_t>(k)].Y2;
-    bx = b.X;
-    by = b.Y;
-    return true;
-}
-
 int OpenSideOnLine(const std::vector<CurveShape>& segments, double ax, double ay, double bx, double by,
-                   double& distance) {
+                   double& distance, SideEnds* ends) {
     const double l = std::hypot(bx - ax, by - ay);
     auto off = [&](double x, double y) {
         return l > 0 ? std::fabs((bx - ax) * (y - ay) - (by - ay) * (x - ax)) / l : std::hypot(x - ax, y - ay);
@@ -500,6 +488,7 @@ int OpenSideOnLine(const std::vector<CurveShape>& segments, double ax, double ay
         if (best < 0 || d < distance) {
             best = side;
             distance = d;
+            if (ends) *ends = {a.X2, a.Y2, b.X, b.Y};
         }
         ++side;
     }

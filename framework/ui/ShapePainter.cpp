@@ -312,16 +312,16 @@ const FigureShape* RingLaidOn(const PlacedShape* shapes, size_t count, size_t in
     const auto* ring = static_cast<const FigureShape*>(next.shape);
     const double tolerance = 0.01 / scale;
     double distance = 0;
-    side = OpenSideOnLine(ring->Segments, ax, ay, bx, by, distance);
-    double px = 0, py = 0, qx = 0, qy = 0;
-    if (side < 0 || distance > tolerance || !OpenSideEnds(ring->Segments, side, px, py, qx, qy)) return nullptr;
+    SideEnds ends;
+    side = OpenSideOnLine(ring->Segments, ax, ay, bx, by, distance, &ends);
+    if (side < 0 || distance > tolerance) return nullptr;
     // Its ends between the piece's.
     const double l = std::hypot(bx - ax, by - ay);
     auto within = [&](double x, double y) {
         const double along = l > 0 ? ((bx - ax) * (x - ax) + (by - ay) * (y - ay)) / l : 0;
         return along >= -tolerance && along <= l + tolerance;
     };
-    return within(px, py) && within(qx, qy) ? ring : nullptr;
+    return within(ends.ax, ends.ay) && within(ends.bx, ends.by) ? ring : nullptr;
 }
 
 // How the fill of a piece meets what lies against each of its open sides
