@@ -256,7 +256,7 @@ void SameFillBefore(const PlacedShape* shapes, size_t count, int threads, std::v
             const uint32_t fill = shapes[i].jointFill;
             size_t n = 0;
             if (i > first) {
-                n = i > 0 && shapes[i - 1].jointFill == fill ? std::min<size_t>(same[i - 1] + 1, kRingWindow) : 0;
+                n = shapes[i - 1].jointFill == fill ? std::min<size_t>(same[i - 1] + 1, kRingWindow) : 0;
             } else {
                 while (n < kRingWindow && n < i && shapes[i - 1 - n].jointFill == fill) ++n;
             }
