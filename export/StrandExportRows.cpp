@@ -216,6 +216,14 @@ std::vector<JointsDuMorceau> JointsDesMorceaux(const DoubleArray2D& t, const std
     return r;
 }
 
+LignesEtJoints LignesEtJointsDuFond(const DoubleArray2D& t, const LignesExportBande& brin, int bande, int bandes,
+                                    bool dessusSeulement) {
+    LignesEtJoints r;
+    r.lignes = LignesDuFond(brin, bande);
+    r.joints = JointsDesMorceaux(t, r.lignes, bande, bandes, dessusSeulement, LignesDuFond(brin, bande + 1));
+    return r;
+}
+
 ContourDeFond ContourDuFond(const DoubleArray2D& t, int row, bool droit, const JointsDuMorceau& joints,
                             const std::function<PointDeBord(double, double)>& page) {
     std::vector<fw::CurveShape> morceau, autres[2];
