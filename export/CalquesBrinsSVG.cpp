@@ -90,9 +90,7 @@ void CalquesParBande(DocumentModel& doc, fw::TextOutputStream& s, const std::str
     for (size_t b = 0; b < brins.size(); ++b) {
         for (int bande = 0; bande < bandes; ++bande) {
             EcritureDebutCalqueSVG(s, libelle + " " + std::to_string(b + 1) + "_" + fw::Str(bande), 1, Visible(visible));
-            const std::vector<int> lignes = LignesDuFond(brins[b], bande);
-            const std::vector<JointsDuMorceau> joints =
-                JointsDesMorceaux(t, lignes, bande, bandes, dessusSeulement, LignesDuFond(brins[b], bande + 1));
+            const auto [lignes, joints] = LignesEtJointsDuFond(t, brins[b], bande, bandes, dessusSeulement);
             for (size_t k = 0; k < lignes.size(); ++k)
                 if (!dessusSeulement || Dessus(t, lignes[k])) morceau(doc, s, lignes[k], droit, bande, joints[k]);
             EcritureFinCalqueSVG(s);

@@ -40,9 +40,7 @@ void CalquesDeBandes(DocumentModel& doc, fw::TextOutputStream& s, const std::str
         for (int c = 0; c < nombreBandes; ++c) {
             EcritureDebutCalqueAI(s, libelle + " " + std::to_string(i + 1) + "_" + fw::Str(static_cast<double>(c)),
                                   visible ? 1 : 0);
-            const std::vector<int> lignes = LignesDuFond(bandes[i], c);
-            const std::vector<JointsDuMorceau> joints =
-                JointsDesMorceaux(t, lignes, c, nombreBandes, seulementDessus, LignesDuFond(bandes[i], c + 1));
+            const auto [lignes, joints] = LignesEtJointsDuFond(t, bandes[i], c, nombreBandes, seulementDessus);
             for (size_t k = 0; k < lignes.size(); ++k) {
                 if (!seulementDessus || Dessus(t, lignes[k])) ecrire(t, lignes[k], c, joints[k]);
                 doc.BackgroundTask();

@@ -180,7 +180,7 @@ std::vector<JointsDuMorceau> JointsDesMorceaux(const DoubleArray2D& t, const std
     auto anneauSur = [&](size_t i, bool fin) {
         const int row = lignes[i], q = anneauDessus[i];
         SegmentsDuMorceau(t, q, false, [](double x, double y) { return PointDeBord{x, y}; }, anneau);
-        double ecart = 0;
+        double ecart = 0;  // not looked at here
         const int cote = fw::OpenSideOnLine(anneau, t(row, fin ? 7 : 1), t(row, fin ? 8 : 2), t(row, fin ? 15 : 9),
                                             t(row, fin ? 16 : 10), ecart);
         return MorceauVoisin{q, cote == NumeroDuCote(anneau, true)};
@@ -193,7 +193,7 @@ std::vector<JointsDuMorceau> JointsDesMorceaux(const DoubleArray2D& t, const std
                 fw::CurveShape a1, a2, b1, b2;
                 BordsVersLeCote(t, a, finA, a1, a2);
                 BordsVersLeCote(t, b, finB, b1, b2);
-                bool coude = false;
+                bool coude = false;  // not looked at here
                 if (!fw::SharedSide(a1, a2, b1, b2, kMemePoint, coude)) continue;
                 if (dessine(a) && dessine(b)) {
                     (finA ? r[i].sousFin : r[i].sousDebut) = {b, finB};
@@ -213,6 +213,14 @@ std::vector<JointsDuMorceau> JointsDesMorceaux(const DoubleArray2D& t, const std
     };
     for (size_t i = 0; i + 1 < lignes.size(); ++i) joindre(i, i + 1);
     if (lignes.size() > 2) joindre(0, lignes.size() - 1);
+    return r;
+}
+
+LignesEtJoints LignesEtJointsDuFond(const DoubleArray2D& t, const LignesExportBande& brin, int bande, int bandes,
+                                    bool dessusSeulement) {
+    LignesEtJoints r;
+    r.lignes = LignesDuFond(brin, bande);
+    r.joints = JointsDesMorceaux(t, r.lignes, bande, bandes, dessusSeulement, LignesDuFond(brin, bande + 1));
     return r;
 }
 
@@ -255,7 +263,8 @@ ContourDeFond ContourDuFond(const DoubleArray2D& t, int row, bool droit, const J
             c.troncons.push_back({true, {c1x, c1y}, {c2x, c2y}, {x, y}});
             ici = {x, y};
         }
-        // As the cubic it is.
+        // As the cubic it is (never called for these pieces, whose edges
+        // are straight or cubic).
         void QuadTo(double cx, double cy, double x, double y) override {
             CubicTo(ici.x + 2 * (cx - ici.x) / 3, ici.y + 2 * (cy - ici.y) / 3, x + 2 * (cx - x) / 3,
                     y + 2 * (cy - y) / 3, x, y);

@@ -116,6 +116,16 @@ std::vector<JointsDuMorceau> JointsDesMorceaux(const DoubleArray2D& t, const std
                                                int bandes, bool dessusSeulement,
                                                const std::vector<int>& anneauDessus = {});
 
+// The fill rows of gradient ring `bande` of `bandes` of a strand
+// (LignesDuFond) and how each meets its neighbours (JointsDesMorceaux, the
+// rings laid on them those of ring bande + 1), as a strand layer exports them.
+struct LignesEtJoints {
+    std::vector<int> lignes;
+    std::vector<JointsDuMorceau> joints;
+};
+LignesEtJoints LignesEtJointsDuFond(const DoubleArray2D& t, const LignesExportBande& brin, int bande, int bandes,
+                                    bool dessusSeulement);
+
 // One piece of a fill row's outline on the page, from where the one before
 // ends: a straight piece, or a cubic with the controls c1 and c2, to `fin`.
 struct TronconDeFond {

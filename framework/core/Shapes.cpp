@@ -289,48 +289,39 @@ Cut CutAcross(const std::vector<CurveShape>& edge, double depth) {
 }
 
 // The part of curve c from its end to its point at share s of its
-// parameter from there: the controls next to the end and next to that
-// point, and the point.
-struct Part {
-    double c1x = 0, c1y = 0, c2x = 0, c2y = 0, x = 0, y = 0;
-};
-
-Part EndPart(const CurveShape& c, double s) {
-    Part p;
+// parameter from there, as a curve of c's order: from c's end, by the
+// controls next to the end and next to that point, to the point.
+CurveShape EndPart(const CurveShape& c, double s) {
+    CurveShape p;
+    p.Order = c.Order;
+    p.X = c.X2;
+    p.Y = c.Y2;
     const double u = 1 - s;
     if (c.Order == 0) {
-        p.x = c.X2 + s * (c.X - c.X2);
-        p.y = c.Y2 + s * (c.Y - c.Y2);
+        p.X2 = c.X2 + s * (c.X - c.X2);
+        p.Y2 = c.Y2 + s * (c.Y - c.Y2);
         return p;
     }
     if (c.Order == 1) {
-        p.c1x = u * c.X2 + s * c.ControlX[0];
-        p.c1y = u * c.Y2 + s * c.ControlY[0];
-        p.x = s * s * c.X + 2 * s * u * c.ControlX[0] + u * u * c.X2;
-        p.y = s * s * c.Y + 2 * s * u * c.ControlY[0] + u * u * c.Y2;
+        p.ControlX[0] = u * c.X2 + s * c.ControlX[0];
+        p.ControlY[0] = u * c.Y2 + s * c.ControlY[0];
+        p.X2 = s * s * c.X + 2 * s * u * c.ControlX[0] + u * u * c.X2;
+        p.Y2 = s * s * c.Y + 2 * s * u * c.ControlY[0] + u * u * c.Y2;
         return p;
     }
     // The sums are taken from the start's side: at s = 1/2 they are the
     // midpoints' sums, to the last bit.
-    p.c1x = u * c.X2 + s * c.ControlX[1];
-    p.c1y = u * c.Y2 + s * c.ControlY[1];
-    p.c2x = s * s * c.ControlX[0] + 2 * s * u * c.ControlX[1] + u * u * c.X2;
-    p.c2y = s * s * c.ControlY[0] + 2 * s * u * c.ControlY[1] + u * u * c.Y2;
-    p.x = s * s * s * c.X + 3 * s * s * u * c.ControlX[0] + 3 * s * u * u * c.ControlX[1] + u * u * u * c.X2;
-    p.y = s * s * s * c.Y + 3 * s * s * u * c.ControlY[0] + 3 * s * u * u * c.ControlY[1] + u * u * u * c.Y2;
+    p.ControlX[0] = u * c.X2 + s * c.ControlX[1];
+    p.ControlY[0] = u * c.Y2 + s * c.ControlY[1];
+    p.ControlX[1] = s * s * c.ControlX[0] + 2 * s * u * c.ControlX[1] + u * u * c.X2;
+    p.ControlY[1] = s * s * c.ControlY[0] + 2 * s * u * c.ControlY[1] + u * u * c.Y2;
+    p.X2 = s * s * s * c.X + 3 * s * s * u * c.ControlX[0] + 3 * s * u * u * c.ControlX[1] + u * u * u * c.X2;
+    p.Y2 = s * s * s * c.Y + 3 * s * s * u * c.ControlY[0] + 3 * s * u * u * c.ControlY[1] + u * u * u * c.Y2;
     return p;
 }
 
-// Draws a segment from its end to its start, or from its start to (x, y).
-void Backwards(const CurveShape& c, OutlineSink& out) {
-    if (c.Order == 2)
-        out.CubicTo(c.ControlX[1], c.ControlY[1], c.ControlX[0], c.ControlY[0], c.X, c.Y);
-    else if (c.Order == 1)
-        out.QuadTo(c.ControlX[0], c.ControlY[0], c.X, c.Y);
-    else
-        out.LineTo(c.X, c.Y);
-}
-
+// Draws a segment from its start (where the outline is) to (x, y), by its
+// controls.
 void Forwards(const CurveShape& c, double x, double y, OutlineSink& out) {
     if (c.Order == 2)
         out.CubicTo(c.ControlX[0], c.ControlY[0], c.ControlX[1], c.ControlY[1], x, y);
@@ -340,20 +331,16 @@ void Forwards(const CurveShape& c, double x, double y, OutlineSink& out) {
         out.LineTo(x, y);
 }
 
+void Forwards(const CurveShape& c, OutlineSink& out) { Forwards(c, c.X2, c.Y2, out); }
+
 // From the end of `edge` back along it to the cut.
 void BackToTheCut(const std::vector<CurveShape>& edge, const Cut& cut, OutlineSink& out) {
     for (size_t k = edge.size(); k-- > 0;) {
         if (cut.whole || k > cut.seg) {
-            Backwards(edge[k], out);
+            Forwards(Reversed(edge[k]), out);
             continue;
         }
-        const Part p = EndPart(edge[k], cut.share);
-        if (edge[k].Order == 2)
-            out.CubicTo(p.c1x, p.c1y, p.c2x, p.c2y, p.x, p.y);
-        else if (edge[k].Order == 1)
-            out.QuadTo(p.c1x, p.c1y, p.x, p.y);
-        else
-            out.LineTo(p.x, p.y);
+        Forwards(EndPart(edge[k], cut.share), out);
         return;
     }
 }
@@ -368,17 +355,10 @@ void FromTheCut(const std::vector<CurveShape>& edge, const Cut& cut, bool to, do
         out.LineTo(edge[0].X, edge[0].Y);
     } else {
         k = cut.seg;
-        const CurveShape& c = edge[k];
-        const Part p = EndPart(c, cut.share);
-        out.LineTo(p.x, p.y);
+        const CurveShape p = Reversed(EndPart(edge[k], cut.share));
+        out.LineTo(p.X, p.Y);
         const bool last = k + 1 == edge.size();
-        const double ex = last && to ? x : c.X2, ey = last && to ? y : c.Y2;
-        if (c.Order == 2)
-            out.CubicTo(p.c2x, p.c2y, p.c1x, p.c1y, ex, ey);
-        else if (c.Order == 1)
-            out.QuadTo(p.c1x, p.c1y, ex, ey);
-        else
-            out.LineTo(ex, ey);
+        Forwards(p, last && to ? x : p.X2, last && to ? y : p.Y2, out);
         ++k;
     }
     for (; k < edge.size(); ++k) {
@@ -464,31 +444,24 @@ void TraceBandPiece(const std::vector<CurveShape>& segments, const SideOutline* 
         const JointReach after = k + 1 < n ? reach(k, s) : closing;
         if (k + 1 < n) s += open(k);
         // The segment with its start moved as the side before it moves it
-        // and its end as the side after it (as WithEndsMoved moves them).
+        // and its end as the side after it.
         const CurveShape& c = segments[k];
-        const double x0 = c.X + before.qx, y0 = c.Y + before.qy;
-        const double x1 = c.X2 + after.px, y1 = c.Y2 + after.py;
+        const CurveShape moved = WithEndsMoved(c, before.qx, before.qy, after.px, after.py);
         if (k == 0) {
-            startX = before.beforeQ ? c.X + before.bx : x0;
-            startY = before.beforeQ ? c.Y + before.by : y0;
+            startX = before.beforeQ ? c.X + before.bx : moved.X;
+            startY = before.beforeQ ? c.Y + before.by : moved.Y;
             out.MoveTo(startX, startY);
             atX = startX;
             atY = startY;
-            if (before.beforeQ) lineTo(x0, y0);
+            if (before.beforeQ) lineTo(moved.X, moved.Y);
         } else {
             if (before.beforeQ) lineTo(c.X + before.bx, c.Y + before.by);
-            if (x0 != atX || y0 != atY) lineTo(x0, y0);
+            if (moved.X != atX || moved.Y != atY) lineTo(moved.X, moved.Y);
         }
-        if (c.Order == 2)
-            out.CubicTo(c.ControlX[0] + before.qx, c.ControlY[0] + before.qy, c.ControlX[1] + after.px,
-                        c.ControlY[1] + after.py, x1, y1);
-        else if (c.Order == 1)
-            out.QuadTo(c.ControlX[0], c.ControlY[0], x1, y1);
-        else
-            out.LineTo(x1, y1);
-        atX = x1;
-        atY = y1;
-        if (after.afterP) lineTo(segments[k].X2 + after.ax, segments[k].Y2 + after.ay);
+        Forwards(moved, out);
+        atX = moved.X2;
+        atY = moved.Y2;
+        if (after.afterP) lineTo(c.X2 + after.ax, c.Y2 + after.ay);
         if (open(k) && sideOutline(side).around) {
             const CurveShape& next = segments[(k + 1) % n];
             round(side, next.X + after.qx, next.Y + after.qy);
@@ -498,20 +471,8 @@ void TraceBandPiece(const std::vector<CurveShape>& segments, const SideOutline* 
     out.Close();
 }
 
-bool OpenSideEnds(const std::vector<CurveShape>& segments, int side, double& ax, double& ay, double& bx,
-                  double& by) {
-    const int k = SegmentBeforeSide(segments, side);
-    if (k < 0) return false;
-    const CurveShape& b = segments[(static_cast<size_t>(k) + 1) % segments.size()];
-    ax = segments[static_cast<size_t>(k)].X2;
-    ay = segments[static_cast<size_t>(k)].Y2;
-    bx = b.X;
-    by = b.Y;
-    return true;
-}
-
 int OpenSideOnLine(const std::vector<CurveShape>& segments, double ax, double ay, double bx, double by,
-                   double& distance) {
+                   double& distance, SideEnds* ends) {
     const double l = std::hypot(bx - ax, by - ay);
     auto off = [&](double x, double y) {
         return l > 0 ? std::fabs((bx - ax) * (y - ay) - (by - ay) * (x - ax)) / l : std::hypot(x - ax, y - ay);
@@ -527,6 +488,7 @@ int OpenSideOnLine(const std::vector<CurveShape>& segments, double ax, double ay
         if (best < 0 || d < distance) {
             best = side;
             distance = d;
+            if (ends) *ends = {a.X2, a.Y2, b.X, b.Y};
         }
         ++side;
     }

@@ -197,17 +197,16 @@ protected:
 void TraceBandPiece(const std::vector<CurveShape>& segments, const SideOutline* sides, size_t count,
                     OutlineSink& out);
 
-// The ends of open side `side` of a piece (numbered as TraceBandPiece
-// numbers them), from the end of the segment before it to the start of the
-// one after it; false for a piece without that side.
-bool OpenSideEnds(const std::vector<CurveShape>& segments, int side, double& ax, double& ay, double& bx,
-                  double& by);
 // Which open side of a piece lies on the line through (ax, ay) and (bx, by):
 // the one whose two ends lie nearest it (the first of equals), their
-// distances from it added in `distance`; -1 for a piece without an open
-// side.
+// distances from it added in `distance`, and its ends (from the end of the
+// segment before it to the start of the one after it) into `ends` when
+// given; -1 for a piece without an open side.
+struct SideEnds {
+    double ax = 0, ay = 0, bx = 0, by = 0;
+};
 int OpenSideOnLine(const std::vector<CurveShape>& segments, double ax, double ay, double bx, double by,
-                   double& distance);
+                   double& distance, SideEnds* ends = nullptr);
 
 // The bounding box of a shape as drawn (transforms of enclosing groups
 // applied by the caller), control points included. Empty groups give an

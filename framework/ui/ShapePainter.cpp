@@ -256,7 +256,7 @@ void SameFillBefore(const PlacedShape* shapes, size_t count, int threads, std::v
             const uint32_t fill = shapes[i].jointFill;
             size_t n = 0;
             if (i > first) {
-                n = i > 0 && shapes[i - 1].jointFill == fill ? std::min<size_t>(same[i - 1] + 1, kRingWindow) : 0;
+                n = shapes[i - 1].jointFill == fill ? std::min<size_t>(same[i - 1] + 1, kRingWindow) : 0;
             } else {
                 while (n < kRingWindow && n < i && shapes[i - 1 - n].jointFill == fill) ++n;
             }
@@ -312,16 +312,16 @@ const FigureShape* RingLaidOn(const PlacedShape* shapes, size_t count, size_t in
     const auto* ring = static_cast<const FigureShape*>(next.shape);
     const double tolerance = 0.01 / scale;
     double distance = 0;
-    side = OpenSideOnLine(ring->Segments, ax, ay, bx, by, distance);
-    double px = 0, py = 0, qx = 0, qy = 0;
-    if (side < 0 || distance > tolerance || !OpenSideEnds(ring->Segments, side, px, py, qx, qy)) return nullptr;
+    SideEnds ends;
+    side = OpenSideOnLine(ring->Segments, ax, ay, bx, by, distance, &ends);
+    if (side < 0 || distance > tolerance) return nullptr;
     // Its ends between the piece's.
     const double l = std::hypot(bx - ax, by - ay);
     auto within = [&](double x, double y) {
         const double along = l > 0 ? ((bx - ax) * (x - ax) + (by - ay) * (y - ay)) / l : 0;
         return along >= -tolerance && along <= l + tolerance;
     };
-    return within(px, py) && within(qx, qy) ? ring : nullptr;
+    return within(ends.ax, ends.ay) && within(ends.bx, ends.by) ? ring : nullptr;
 }
 
 // How the fill of a piece meets what lies against each of its open sides

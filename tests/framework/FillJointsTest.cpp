@@ -428,11 +428,6 @@ TEST(TraceBandPiece, RunOnUnderTheNextPieceAlongItsOwnEdges) {
     }
 }
 
-// A ring laid on A (1 narrower on either side), its side on A's: both
-// drawn back by half a unit; A's outline goes round the ring's piece 1.5
-// deep from there (or to the middles of its edges), leaving that part of A
-// to the ring. Given as the closing side, the ring's end side found by
-// OpenSideOnLine.
 // Straight across its open sides, a piece's edge has its start moved as the
 // side before it moves (ReachAcrossJoint) and its end as the side after it:
 // a cubic's first control point follows the start and its second the end, a
@@ -484,6 +479,11 @@ TEST(TraceBandPiece, EdgeEndsMovedWithTheirControls) {
     }
 }
 
+// A ring laid on A (1 narrower on either side), its side on A's: both
+// drawn back by half a unit; A's outline goes round the ring's piece 1.5
+// deep from there (or to the middles of its edges), leaving that part of A
+// to the ring. Given as the closing side, the ring's end side found by
+// OpenSideOnLine.
 TEST(TraceBandPiece, DrawnBackRoundTheRingLaidOnIt) {
     const std::vector<fw::CurveShape> anneau = {fw::CurveShape::Line(0, 1, 10, 1), fw::CurveShape::Line(10, 3, 0, 3)};
     double ecart = -1;

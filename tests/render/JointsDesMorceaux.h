@@ -46,6 +46,17 @@ struct Trait {
     }
 };
 
+// Whether `dedans` holds at point (x, y) and at 8 points `marge` round it.
+template <class Dedans>
+bool DedansAutour(const Dedans& dedans, double x, double y, double marge) {
+    if (!dedans(x, y)) return false;
+    for (int k = 0; k < 8; ++k) {
+        const double t = k * 0.7853981633974483;
+        if (!dedans(x + marge * std::cos(t), y + marge * std::sin(t))) return false;
+    }
+    return true;
+}
+
 // The strand layers of a document in canvas coordinates (each layer's
 // position and scale applied): the fill figures, under ones first, their
 // open sides, and the outline and median lines that the document shows
@@ -95,12 +106,7 @@ struct Morceaux {
         const QPainterPath& a = figures[static_cast<size_t>(j.figure1)].chemin;
         const QPainterPath& b = figures[static_cast<size_t>(j.figure2)].chemin;
         auto dedans = [&](double px, double py) { return a.contains(QPointF(px, py)) || b.contains(QPointF(px, py)); };
-        if (!dedans(x, y)) return false;
-        for (int k = 0; k < 8; ++k) {
-            const double t = k * 0.7853981633974483;
-            if (!dedans(x + marge * std::cos(t), y + marge * std::sin(t))) return false;
-        }
-        return true;
+        return DedansAutour(dedans, x, y, marge);
     }
 
     // The lines painted over either figure of the joint (an under figure's
@@ -222,6 +228,20 @@ struct Vue {
     }
 };
 
+// How far colour a lies from colour b.
+inline double EcartDeCouleur(fw::Color a, fw::Color b) {
+    return std::hypot(double(a.r) - b.r, double(a.g) - b.g, double(a.b) - b.b);
+}
+
+// Whether point (x, y) lies on one of `traits` as painted in `vue` or within
+// 1.5 picture pixels of it.
+inline bool PresDUnTrait(const std::vector<Trait>& traits, const Vue& vue, double x, double y) {
+    const double pixel = 1 / vue.zoom;
+    for (const Trait& t : traits)
+        if (t.Distance(x, y) < std::max(t.largeur * vue.zoom, 1.0) / 2 * pixel + 1.5 * pixel) return true;
+    return false;
+}
+
 // How far colour c lies from the colours between a and b.
 inline double HorsDuSegment(fw::Color c, fw::Color a, fw::Color b) {
     const double d[3] = {double(b.r) - a.r, double(b.g) - a.g, double(b.b) - a.b};
@@ -320,9 +340,6 @@ struct LigneCachee {
 inline LigneCachee LignesCacheesAuxJoints(const Morceaux& m, const std::vector<Joint>& joints, const Vue& vue,
                                           bool changements) {
     LigneCachee pire;
-    auto distance = [](fw::Color a, fw::Color b) {
-        return std::hypot(double(a.r) - b.r, double(a.g) - b.g, double(a.b) - b.b);
-    };
     for (const Joint& j : joints) {
         const bool change = m.figures[static_cast<size_t>(j.figure1)].dessus != m.figures[static_cast<size_t>(j.figure2)].dessus;
         if (change != changements) continue;
@@ -341,7 +358,7 @@ inline LigneCachee LignesCacheesAuxJoints(const Morceaux& m, const std::vector<J
                         for (double s = de; s <= a; s += 0.25) {
                             const double x = ex + s / vue.zoom * ux, y = ey + s / vue.zoom * uy;
                             if (!vue.Dedans(x, y) || m.Couvert(j, x, y, 0.5)) return -1.0;
-                            e = std::max(e, distance(vue.Pixel(x, y), t.couleur));
+                            e = std::max(e, EcartDeCouleur(vue.Pixel(x, y), t.couleur));
                         }
                         return e;
                     };
@@ -387,9 +404,6 @@ struct FondDehors {
 inline FondDehors FondHorsDesMorceaux(const Morceaux& m, const std::vector<Joint>& joints, const Vue& vue,
                                       fw::Color canevas, bool surLeCanevas = false, double debord = 0) {
     FondDehors pire;
-    auto distance = [](fw::Color a, fw::Color b) {
-        return std::hypot(double(a.r) - b.r, double(a.g) - b.g, double(a.b) - b.b);
-    };
     const double pixel = 1 / vue.zoom;
     auto disque = [&](const QPainterPath& p, double x, double y, double r) {
         if (p.contains(QPointF(x, y))) return true;
@@ -430,13 +444,7 @@ inline FondDehors FondHorsDesMorceaux(const Morceaux& m, const std::vector<Joint
                     if (!vue.Dedans(x, y) || disque(a.chemin, x, y, pixel + debord) ||
                         disque(b.chemin, x, y, pixel + debord))
                         continue;
-                    bool prochedUnTrait = false;
-                    for (const Trait& t : pres)
-                        if (t.Distance(x, y) < std::max(t.largeur * vue.zoom, 1.0) / 2 * pixel + 1.5 * pixel) {
-                            prochedUnTrait = true;
-                            break;
-                        }
-                    if (prochedUnTrait || m.Couvert(j, x, y, pixel)) continue;
+                    if (PresDUnTrait(pres, vue, x, y) || m.Couvert(j, x, y, pixel)) continue;
                     // What lies beneath: the last figure before the two that holds the point.
                     fw::Color dessous = canevas;
                     bool net = true, trouve = false;
@@ -457,8 +465,8 @@ inline FondDehors FondHorsDesMorceaux(const Morceaux& m, const std::vector<Joint
                     if (!net || (!trouve && !surLeCanevas)) continue;
                     ++pire.mesures;
                     const fw::Color vu = vue.Pixel(x, y);
-                    const double e = distance(vu, dessous);
-                    if (distance(vu, a.fond) < e && e > pire.ecart) {
+                    const double e = EcartDeCouleur(vu, dessous);
+                    if (EcartDeCouleur(vu, a.fond) < e && e > pire.ecart) {
                         pire.ecart = e;
                         pire.x = x;
                         pire.y = y;
@@ -492,9 +500,6 @@ struct DessousVisible {
 inline DessousVisible DessousAuChangementDeNiveau(const Morceaux& m, const std::vector<Joint>& joints,
                                                    const Vue& vue) {
     DessousVisible pire;
-    auto distance = [](fw::Color a, fw::Color b) {
-        return std::hypot(double(a.r) - b.r, double(a.g) - b.g, double(a.b) - b.b);
-    };
     const double pixel = 1 / vue.zoom;
     for (const Joint& j : joints) {
         const Morceaux::Figure& a = m.figures[static_cast<size_t>(j.figure1)];
@@ -520,29 +525,16 @@ inline DessousVisible DessousAuChangementDeNiveau(const Morceaux& m, const std::
             if (std::max(t.x1, t.x2) >= x0 && std::min(t.x1, t.x2) <= x1 && std::max(t.y1, t.y2) >= y0 &&
                 std::min(t.y1, t.y2) <= y1)
                 lignes.push_back(t);
-        auto dedans = [&](double x, double y) {
-            if (!dessus.chemin.contains(QPointF(x, y))) return false;
-            for (int k = 0; k < 8; ++k) {
-                const double t = k * 0.7853981633974483;
-                if (!dessus.chemin.contains(QPointF(x + 1.5 * pixel * std::cos(t), y + 1.5 * pixel * std::sin(t))))
-                    return false;
-            }
-            return true;
-        };
+        auto dansLeDessus = [&](double x, double y) { return dessus.chemin.contains(QPointF(x, y)); };
         for (double s = 0; s <= l; s += 0.25 * pixel)
             for (double d = 2; d <= 3.5; d += 0.5) {
                 const double x = j.x1 + s * ux + d * pixel * nx, y = j.y1 + s * uy + d * pixel * ny;
-                if (!vue.Dedans(x, y) || !dedans(x, y) || m.Couvert(j, x, y, 1.5 * pixel)) continue;
-                bool pres = false;
-                for (const Trait& t : lignes)
-                    if (t.Distance(x, y) < std::max(t.largeur * vue.zoom, 1.0) / 2 * pixel + 1.5 * pixel) {
-                        pres = true;
-                        break;
-                    }
-                if (pres) continue;
+                if (!vue.Dedans(x, y) || !DedansAutour(dansLeDessus, x, y, 1.5 * pixel) ||
+                    m.Couvert(j, x, y, 1.5 * pixel) || PresDUnTrait(lignes, vue, x, y))
+                    continue;
                 ++pire.mesures;
                 const fw::Color vu = vue.Pixel(x, y);
-                const double e = distance(vu, dessus.fond);
+                const double e = EcartDeCouleur(vu, dessus.fond);
                 if (e > pire.ecart) {
                     pire.ecart = e;
                     pire.x = x;
