@@ -1,6 +1,7 @@
 #include "engine/MedianCommon.h"
 
 #include <algorithm>
+#include <limits>
 #include <array>
 #include <atomic>
 #include <bit>
@@ -447,6 +448,53 @@ double Distance2PointSegment(Point2D p, Point2D a, Point2D b) {
     return ex * ex + ey * ey;
 }
 
+Cubic Allongee(const Cubic& c, double f1, double f4) {
+    return {c.p0,
+            {c.p0.x + f1 * (c.p1.x - c.p0.x), c.p0.y + f1 * (c.p1.y - c.p0.y)},
+            {c.p3.x + f4 * (c.p2.x - c.p3.x), c.p3.y + f4 * (c.p2.y - c.p3.y)},
+            c.p3};
+}
+
+Cubic CubiquesAllongees::Coin(int k) const { return Allongee(c, k & 1 ? f1b : f1a, k & 2 ? f4b : f4a); }
+
+bool CubiquesAllongees::Disque(double u0, double u1, double demiLargeur, double lambda, Point2D& centre,
+                               double& rayon) const {
+    const Cubic milieu = Allongee(c, (f1a + f1b) / 2, (f4a + f4b) / 2);
+    const double um = (u0 + u1) / 2;
+    const Point2D m = outils_contours::PointSurCubique(milieu, um);
+    const Point2D t = outils_contours::TangenteSurCubique(milieu, um);
+    const double lt = std::sqrt(t.x * t.x + t.y * t.y);
+    if (!(lt > 0)) return false;
+    auto entre = [](Point2D x, Point2D y, double v) { return Point2D{x.x + (y.x - x.x) * v, x.y + (y.y - x.y) * v}; };
+    double loinDuMilieu = 0, cosinus = 1;
+    for (int k = 0; k < 4; ++k) {
+        const Cubic q = Coin(k);
+        // The controls of the piece from u0 to u1 (blossoms).
+        auto floraison = [&](double x, double y, double z) {
+            Point2D e = entre(q.p0, q.p1, x), f = entre(q.p1, q.p2, x), g = entre(q.p2, q.p3, x);
+            e = entre(e, f, y), f = entre(f, g, y);
+            return entre(e, f, z);
+        };
+        for (Point2D p : {floraison(u0, u0, u0), floraison(u0, u0, u1), floraison(u0, u1, u1), floraison(u1, u1, u1)})
+            loinDuMilieu = std::max(loinDuMilieu, Distance(p, m));
+        if (lambda == 0) continue;
+        const Point2D d0{3 * (q.p1.x - q.p0.x), 3 * (q.p1.y - q.p0.y)};
+        const Point2D d1{3 * (q.p2.x - q.p1.x), 3 * (q.p2.y - q.p1.y)};
+        const Point2D d2{3 * (q.p3.x - q.p2.x), 3 * (q.p3.y - q.p2.y)};
+        for (auto [x, y] : {std::array{u0, u0}, std::array{u0, u1}, std::array{u1, u1}}) {
+            const Point2D d = entre(entre(d0, d1, x), entre(d1, d2, x), y);
+            const double ld = std::sqrt(d.x * d.x + d.y * d.y);
+            cosinus = std::min(cosinus, ld > 0 ? (d.x * t.x + d.y * t.y) / (ld * lt) : -1.0);
+        }
+    }
+    if (!(cosinus > 0)) return false;
+    const double longueur = lambda * demiLargeur / lt;
+    centre = {m.x - t.y * longueur, m.y + t.x * longueur};
+    // (Two directions within the cone lie at most its chord apart.)
+    rayon = loinDuMilieu + std::fabs(lambda) * demiLargeur * std::sqrt(std::max(0.0, 2 - 2 * cosinus));
+    return true;
+}
+
 namespace {
 
 // The squared distance between two segments.
@@ -503,35 +551,132 @@ bool CroiseAuPoint(const DocumentModel& doc, char code) {
     }
 }
 
+// The lines of a trait's neighbours that start at its crossing point s
+// (those that cross it there), the first round the same face when there.
+struct Bandes {
+    std::array<const LigneDepuisUnBout*, 2> lignes{};
+    int nombre = 0;
+    int memeFace = 0;  // 1 when the first is the half of the trait round the same face
+};
+Bandes BandesAuPoint(const std::array<const LigneDuTrait*, 2>& voisins, bool saFin, Point2D s) {
+    Bandes b;
+    for (size_t v = 0; v < voisins.size(); ++v) {
+        if (!voisins[v]) continue;
+        const LigneDepuisUnBout& ligne = saFin ? voisins[v]->depuisP1 : voisins[v]->depuisP0;
+        const double dx = ligne[1].x - s.x, dy = ligne[1].y - s.y;
+        if (!(dx * dx + dy * dy < 1e-12)) continue;
+        if (v == 0) b.memeFace = 1;
+        b.lignes[static_cast<size_t>(b.nombre++)] = &ligne;
+    }
+    return b;
+}
+// The bands crossing a trait from p0 to p3 at its start and at its end, with
+// the lines of its neighbours before (`avant`) and after (`apres`), the first
+// of each round the same face (none at an end whose link is not crossed at
+// the crossing point).
+std::pair<Bandes, Bandes> BandesDesBouts(const DocumentModel& doc, Point2D p0, Point2D p3, char codeA, char codeB,
+                                         const std::array<const LigneDuTrait*, 2>& avant,
+                                         const std::array<const LigneDuTrait*, 2>& apres) {
+    return {CroiseAuPoint(doc, codeA) ? BandesAuPoint(avant, true, p0) : Bandes(),
+            CroiseAuPoint(doc, codeB) ? BandesAuPoint(apres, false, p3) : Bandes()};
+}
+
+// The distance from q to the first `nombre` lines of `bandes`.
+double VersLesLignes(Point2D q, const Bandes& bandes, int nombre) {
+    double m = 1e300;
+    for (int k = 0; k < nombre; ++k) {
+        const LigneDepuisUnBout& ligne = *bandes.lignes[static_cast<size_t>(k)];
+        for (size_t p = 1; p < ligne.size(); ++p) m = std::min(m, Distance2PointSegment(q, ligne[p - 1], ligne[p]));
+    }
+    return std::sqrt(m);
+}
+
+// Whether no cubic of the family has a cut whose cross-section reaches
+// `assez` or less into the crossing bands, as CoupeHorsDesCroisements
+// measures it: where, for u up to some parameter, a point of every
+// cross-section lies within reach of the bands at the start, and from there
+// on within reach of those at the end, a cross-section clear of the first
+// comes after every one clear of the second; and the cut at the middle,
+// taken at once when clear of the traits round the same face at both ends,
+// is out of reach too. (False where that is not sure.)
+bool AucuneCoupeClaire(const DocumentModel& doc, const CubiquesAllongees& famille, char codeA, char codeB,
+                       const std::array<const LigneDuTrait*, 2>& avant, const std::array<const LigneDuTrait*, 2>& apres,
+                       double assez) {
+    const PlacementsDemiTraits places = RegleDessusDessous(codeA, codeB);
+    if (places.a == places.b) return false;
+    const Cubic& c = famille.c;
+    const std::pair<Bandes, Bandes> bouts = BandesDesBouts(doc, c.p0, c.p3, codeA, codeB, avant, apres);
+    const Bandes &debut = bouts.first, &fin = bouts.second;
+    if (!debut.nombre && !fin.nombre) return false;
+    const double demi = doc.LargeurBande / 2, portee = demi + doc.LargeurContours;
+    // (Well above the rounding of the points and distances measured.)
+    double etendue = portee;
+    for (int k = 0; k < 4; ++k)
+        for (Point2D q : {famille.Coin(k).p1, famille.Coin(k).p2, c.p0, c.p3})
+            etendue = std::max({etendue, std::fabs(q.x), std::fabs(q.y)});
+    const double jeu = 1e-6 * (1 + etendue);
+    // Whether a point of every cross-section from u0 to u1 lies nearer than
+    // `loin` to the first `nombre` lines of the bands (the point that did
+    // for the last piece tried first).
+    static constexpr std::array<double, 5> kPoints = {0.0, 1.0, -1.0, 0.5, -0.5};
+    size_t dernier = 0;
+    auto atteinte = [&](double u0, double u1, const Bandes& bandes, int nombre, double loin) {
+        if (!nombre) return false;
+        for (size_t k = 0; k < kPoints.size(); ++k) {
+            const size_t essai = (dernier + k) % kPoints.size();
+            Point2D centre;
+            double rayon = 0;
+            if (famille.Disque(u0, u1, demi, kPoints[essai], centre, rayon) &&
+                VersLesLignes(centre, bandes, nombre) + rayon < loin) {
+                dernier = essai;
+                return true;
+            }
+        }
+        return false;
+    };
+    // (The cut at the middle is measured against the lines round the same
+    // face: it is taken when neither reaches it.)
+    Bandes memeFace;
+    for (const Bandes* b : {&debut, &fin})
+        if (b->memeFace) memeFace.lignes[static_cast<size_t>(memeFace.nombre++)] = b->lignes[0];
+    if (!atteinte(0.5, 0.5, memeFace, memeFace.nombre, portee - jeu)) return false;
+    // From each end, pieces of the parameter as long as can be, halved where
+    // not sure, down to a small length.
+    const double loin = portee - assez - jeu;
+    constexpr double kPlusLong = 1.0 / 16, kPlusCourt = 1.0 / 256;
+    double d = 0, f = 1;
+    for (double pas = kPlusLong; d < f && pas >= kPlusCourt;) {
+        if (atteinte(d, std::min(1.0, d + pas), debut, debut.nombre, loin)) {
+            d = std::min(1.0, d + pas);
+            pas = std::min(kPlusLong, 2 * pas);
+        } else {
+            pas /= 2;
+        }
+    }
+    for (double pas = kPlusLong; d < f && pas >= kPlusCourt;) {
+        if (atteinte(std::max(0.0, f - pas), f, fin, fin.nombre, loin)) {
+            f = std::max(0.0, f - pas);
+            pas = std::min(kPlusLong, 2 * pas);
+        } else {
+            pas /= 2;
+        }
+    }
+    return f <= d;
+}
+
 // Where a halved trait's cubic `c` is cut (see LignesDesTraits), with the
 // lines of its neighbours before (`avant`) and after (`apres`), the first
-// of each round the same face.
+// of each round the same face. Where `seuil` is more than 0, only a cut
+// reaching that deep or less counts: a deeper one may be given as
+// infinitely deep.
 CoupeDuTrait CoupeHorsDesCroisements(const DocumentModel& doc, const ReglagesDeCoupe& reglages, const Cubic& c,
                                      char codeA, char codeB, const std::array<const LigneDuTrait*, 2>& avant,
-                                     const std::array<const LigneDuTrait*, 2>& apres) {
+                                     const std::array<const LigneDuTrait*, 2>& apres, double seuil) {
     const PlacementsDemiTraits places = RegleDessusDessous(codeA, codeB);
     if (places.a == places.b) return {};
     const double demi = doc.LargeurBande / 2, marge = doc.LargeurContours;
-    // The lines of the neighbours that start at the crossing point s.
-    struct Bandes {
-        std::array<const LigneDepuisUnBout*, 2> lignes{};
-        int nombre = 0;
-        int memeFace = 0;  // 1 when the first is the half of the trait round the same face
-    };
-    auto bandes = [&](const std::array<const LigneDuTrait*, 2>& voisins, bool saFin, Point2D s) {
-        Bandes b;
-        for (size_t v = 0; v < voisins.size(); ++v) {
-            if (!voisins[v]) continue;
-            const LigneDepuisUnBout& ligne = saFin ? voisins[v]->depuisP1 : voisins[v]->depuisP0;
-            const double dx = ligne[1].x - s.x, dy = ligne[1].y - s.y;
-            if (!(dx * dx + dy * dy < 1e-12)) continue;
-            if (v == 0) b.memeFace = 1;
-            b.lignes[static_cast<size_t>(b.nombre++)] = &ligne;
-        }
-        return b;
-    };
-    const Bandes debut = CroiseAuPoint(doc, codeA) ? bandes(avant, true, c.p0) : Bandes();
-    const Bandes fin = CroiseAuPoint(doc, codeB) ? bandes(apres, false, c.p3) : Bandes();
+    const std::pair<Bandes, Bandes> bouts = BandesDesBouts(doc, c.p0, c.p3, codeA, codeB, avant, apres);
+    const Bandes &debut = bouts.first, &fin = bouts.second;
     if (!debut.nombre && !fin.nombre) return {};
     // The band's cross-section at u (full width): square to the median line,
     // or along the nib for the pen nib, whose edges are the median line
@@ -634,14 +779,20 @@ CoupeDuTrait CoupeHorsDesCroisements(const DocumentModel& doc, const ReglagesDeC
     const double plancherDebut = plume || !debut.nombre ? -demi : 0.0;
     const double plancherFin = plume || !fin.nombre ? -demi : 0.0;
     std::array<double, kPas + 1> depuisDebut{}, depuisFin{};
-    for (size_t p = 0; p <= kPas; ++p)
-        depuisDebut[p] = p > 0 && depuisDebut[p - 1] <= plancherDebut
-                             ? depuisDebut[p - 1]
-                             : std::min(profondeur(debut, debut.nombre, pas[p]), p > 0 ? depuisDebut[p - 1] : 1e300);
-    for (size_t p = kPas + 1; p-- > 0;)
-        depuisFin[p] = p < kPas && depuisFin[p + 1] <= plancherFin
-                           ? depuisFin[p + 1]
-                           : std::min(profondeur(fin, fin.nombre, pas[p]), p < kPas ? depuisFin[p + 1] : 1e300);
+    auto pasDebut = [&](int p) {
+        const size_t q = static_cast<size_t>(p);
+        depuisDebut[q] = q > 0 && depuisDebut[q - 1] <= plancherDebut
+                             ? depuisDebut[q - 1]
+                             : std::min(profondeur(debut, debut.nombre, pas[q]), q > 0 ? depuisDebut[q - 1] : 1e300);
+        return depuisDebut[q];
+    };
+    auto pasFin = [&](int p) {
+        const size_t q = static_cast<size_t>(p);
+        depuisFin[q] = q < kPas && depuisFin[q + 1] <= plancherFin
+                           ? depuisFin[q + 1]
+                           : std::min(profondeur(fin, fin.nombre, pas[q]), q < kPas ? depuisFin[q + 1] : 1e300);
+        return depuisFin[q];
+    };
     // The straight drawers draw each half's control polygon, which follows
     // the cut: there the cut moves only as far as the polygon of the trait
     // stays within half a band of the polygon of the middle cut.
@@ -651,48 +802,94 @@ CoupeDuTrait CoupeHorsDesCroisements(const DocumentModel& doc, const ReglagesDeC
         return !droit || p == kPas / 2 ||
                EcartDesPolygones(milieuDuTrait, PolygoneCoupe(c, static_cast<double>(p) / kPas)) <= demi;
     };
-    auto profondeurDe = [&](int p) {
-        return std::max(depuisDebut[static_cast<size_t>(p)], depuisFin[static_cast<size_t>(p)]);
-    };
     // The least deep of the cuts that leave each half a tenth of the
     // parameter at least (the outline of a half follows its median line
     // less closely the more of the trait's turn it takes), the nearest to
-    // the middle of equals. (The pen nib's edges are its median line moved,
-    // however much of the turn a half takes: there each half keeps a step.)
+    // the middle of equals, by the depth `de` of each step. (The pen nib's
+    // edges are its median line moved, however much of the turn a half
+    // takes: there each half keeps a step.)
     const int kMarge = plume ? 1 : (kPas + 9) / 10;
-    int meilleur = kPas / 2;
-    double moindre = profondeurDe(meilleur);
-    for (int e = 1; e <= kPas / 2 - kMarge && moindre > 0; ++e)
-        for (int p : {kPas / 2 - e, kPas / 2 + e})
-            if (profondeurDe(p) < moindre && permis(p)) {
-                moindre = profondeurDe(p);
-                meilleur = p;
-            }
+    auto leMeilleur = [&](auto&& de, int& meilleur, double& moindre) {
+        meilleur = kPas / 2;
+        moindre = de(meilleur);
+        for (int e = 1; e <= kPas / 2 - kMarge && moindre > 0; ++e)
+            for (int p : {kPas / 2 - e, kPas / 2 + e})
+                if (de(p) < moindre && permis(p)) {
+                    moindre = de(p);
+                    meilleur = p;
+                }
+    };
     // With no clear cut, the least deep lies between steps, where the reach
     // into the bands of one end falls to that into the bands of the other:
-    // it is looked for on finer steps either side of the best step (each
-    // end's reach still counted as it is once clear of its bands).
-    double entrePas = static_cast<double>(meilleur) / kPas;
-    if (moindre > 0) {
-        constexpr int kFins = 16;
+    // it is looked for on finer steps either side of the best step, each
+    // seen with the step before it and its parameter.
+    constexpr int kFins = 16;
+    auto lesFins = [&](int meilleur, auto&& voir) {
         const int bas = std::max(meilleur - 1, kMarge), haut = std::min(meilleur + 1, kPas - kMarge);
         for (int p = bas; p < haut; ++p) {
             if (!permis(p) || !permis(p + 1)) continue;
-            for (int f = 1; f < kFins; ++f) {
-                const double u = (p + static_cast<double>(f) / kFins) / kPas;
+            for (int f = 1; f < kFins; ++f) voir(p, (p + static_cast<double>(f) / kFins) / kPas);
+        }
+    };
+    // Where only a cut within `seuil` counts, each end's reach is first
+    // followed only up to its first step within it: from the start, step
+    // pD; from the end, step pF. Where pD comes after pF, no step is within
+    // it at both ends, and the depth of each step is known all the same
+    // (up to pF that from the start, the deeper one; from pD on that from
+    // the end), so that the finer steps about the best one are those the
+    // whole search sees: only one of them within it at both ends counts.
+    int pD = kPas + 1, pF = -1;
+    int mesuresDebut = 0, mesuresFin = kPas + 1;  // depuisDebut is measured below the first, depuisFin from the second
+    if (seuil > 0 && !plume) {
+        for (; mesuresDebut <= kPas && pD > kPas; ++mesuresDebut)
+            if (pasDebut(mesuresDebut) <= seuil) pD = mesuresDebut;
+        while (mesuresFin > 0 && pF < 0)
+            if (pasFin(--mesuresFin) <= seuil) pF = mesuresFin;
+        if (pD > pF) {
+            auto connue = [&](int p) {
+                const size_t q = static_cast<size_t>(p);
+                return p <= pF ? depuisDebut[q] : p >= pD ? depuisFin[q] : std::max(depuisDebut[q], depuisFin[q]);
+            };
+            int meilleur = 0;
+            double moindre = 0;
+            leMeilleur(connue, meilleur, moindre);
+            bool issue = false;
+            lesFins(meilleur, [&](int p, double u) {
+                if (issue) return;
                 const Travers t = travers(u);
-                const double dejaDebut = depuisDebut[static_cast<size_t>(p)];
-                const double dejaFin = depuisFin[static_cast<size_t>(p) + 1];
-                const double a =
-                    dejaDebut <= plancherDebut ? dejaDebut : std::min(profondeur(debut, debut.nombre, t), dejaDebut);
-                const double b = dejaFin <= plancherFin ? dejaFin : std::min(profondeur(fin, fin.nombre, t), dejaFin);
-                if (std::max(a, b) < moindre) {
-                    moindre = std::max(a, b);
-                    entrePas = u;
-                }
+                issue = (p >= pD || profondeur(debut, debut.nombre, t) <= seuil) &&
+                        (p + 1 <= pF || profondeur(fin, fin.nombre, t) <= seuil);
+            });
+            if (!issue) {
+                CoupeDuTrait sansIssue;
+                sansIssue.profondeur = std::numeric_limits<double>::infinity();
+                return sansIssue;
             }
         }
     }
+    // (The steps not yet measured.)
+    for (int p = mesuresDebut; p <= kPas; ++p) pasDebut(p);
+    for (int p = mesuresFin - 1; p >= 0; --p) pasFin(p);
+    auto profondeurDe = [&](int p) {
+        return std::max(depuisDebut[static_cast<size_t>(p)], depuisFin[static_cast<size_t>(p)]);
+    };
+    int meilleur = 0;
+    double moindre = 0;
+    leMeilleur(profondeurDe, meilleur, moindre);
+    double entrePas = static_cast<double>(meilleur) / kPas;
+    if (moindre > 0)
+        lesFins(meilleur, [&](int p, double u) {
+            const Travers t = travers(u);
+            const double dejaDebut = depuisDebut[static_cast<size_t>(p)];
+            const double dejaFin = depuisFin[static_cast<size_t>(p) + 1];
+            const double a =
+                dejaDebut <= plancherDebut ? dejaDebut : std::min(profondeur(debut, debut.nombre, t), dejaDebut);
+            const double b = dejaFin <= plancherFin ? dejaFin : std::min(profondeur(fin, fin.nombre, t), dejaFin);
+            if (std::max(a, b) < moindre) {
+                moindre = std::max(a, b);
+                entrePas = u;
+            }
+        });
     CoupeDuTrait coupe;
     coupe.milieu = coupe.bord1 = coupe.bord2 = entrePas;
     coupe.profondeur = moindre;
@@ -806,28 +1003,57 @@ CoupeDuTrait LignesDesTraits::Coupe(const DocumentModel& doc, int r, char codeA,
     return CoupeDe(doc, ligne.entiere, codeA, codeB, voisins);
 }
 
-CoupeDuTrait LignesDesTraits::CoupeDe(const DocumentModel& doc, const Cubic& c, char codeA, char codeB,
-                                      const std::array<int, 4>& voisins) const {
+LignesDesTraits::Autour LignesDesTraits::LignesAutour(const std::array<int, 4>& voisins) const {
     auto de = [&](int v) { return v ? &lignes_[static_cast<size_t>(v)] : nullptr; };
     // Before: at j leaving to i (this face), at i leaving to j (across the
     // link); after: at k arriving from i, at i arriving from k.
-    const std::array<const LigneDuTrait*, 2> avant = {de(voisins[0]), de(voisins[1])};
-    const std::array<const LigneDuTrait*, 2> apres = {de(voisins[2]), de(voisins[3])};
-    return CoupeHorsDesCroisements(doc, reglages_, c, codeA, codeB, avant, apres);
+    return {{de(voisins[0]), de(voisins[1])}, {de(voisins[2]), de(voisins[3])}};
+}
+
+CoupeDuTrait LignesDesTraits::CoupeDe(const DocumentModel& doc, const Cubic& c, char codeA, char codeB,
+                                      const std::array<int, 4>& voisins, double seuil) const {
+    const Autour autour = LignesAutour(voisins);
+    return CoupeHorsDesCroisements(doc, reglages_, c, codeA, codeB, autour.avant, autour.apres, seuil);
 }
 
 bool LignesDesTraits::ReprendrePourLaCoupe(const DocumentModel& doc, const std::array<int, 4>& voisins, char codeA,
                                            char codeB, double assez, Cubic& c, CoupeDuTrait& coupe) const {
     const Cubic depart = c;
+    constexpr int kPlage = 10, kCote = 2 * kPlage + 1, kPaires = kCote * kCote;
+    auto facteur = [](int n) { return std::pow(2.0, (n - kPlage) / 10.0); };
+    // (No pair is tried that surely cannot do: looked at by blocks of pairs,
+    // a block not sure halved in both a and b, down to single pairs.)
+    std::array<char, kPaires> sansIssue{};
+    {
+        const Autour autour = LignesAutour(voisins);
+        auto prouver = [&](auto&& soi, int a0, int a1, int b0, int b1) -> void {
+            const CubiquesAllongees famille{depart, facteur(a0), facteur(a1 - 1), facteur(b0), facteur(b1 - 1)};
+            if (AucuneCoupeClaire(doc, famille, codeA, codeB, autour.avant, autour.apres, assez)) {
+                for (int a = a0; a < a1; ++a)
+                    for (int b = b0; b < b1; ++b) sansIssue[static_cast<size_t>(a * kCote + b)] = 1;
+                return;
+            }
+            if (a1 - a0 == 1 && b1 - b0 == 1) return;
+            const int am = a1 - a0 > 1 ? (a0 + a1) / 2 : a1, bm = b1 - b0 > 1 ? (b0 + b1) / 2 : b1;
+            for (auto [x0, x1] : {std::array{a0, am}, std::array{am, a1}})
+                for (auto [y0, y1] : {std::array{b0, bm}, std::array{bm, b1}})
+                    if (x0 < x1 && y0 < y1) soi(soi, x0, x1, y0, y1);
+        };
+        constexpr int kBloc = 7, kBlocs = (kCote + kBloc - 1) / kBloc;
+        fw::ParallelFor(kBlocs * kBlocs, 0, [&](int bloc) {
+            const int a = bloc / kBlocs * kBloc, b = bloc % kBlocs * kBloc;
+            prouver(prouver, a, std::min(a + kBloc, kCote), b, std::min(b + kBloc, kCote));
+        });
+    }
     const double rayon = std::min(outils_contours::RayonMinimalSurCubique(depart), doc.LargeurBande / 2);
     // The pairs are tried side by side, the nearer ones first: a few values
     // of |a| + |b| at a time, until one of them has a pair that does.
-    constexpr int kPlage = 10, kCote = 2 * kPlage + 1, kPaires = kCote * kCote;
     struct Essai {
         Cubic c;
         CoupeDuTrait coupe;
         bool essaye = false;
     };
+    if (std::all_of(sansIssue.begin(), sansIssue.end(), [](char x) { return x != 0; })) return false;
     // (Pair n is a = n / kCote - kPlage, b = n % kCote - kPlage.)
     auto ecartDe = [](int n) { return std::abs(n / kCote - kPlage) + std::abs(n % kCote - kPlage); };
     std::vector<Essai> essais(kPaires);
@@ -837,22 +1063,18 @@ bool LignesDesTraits::ReprendrePourLaCoupe(const DocumentModel& doc, const std::
     for (int e0 = 1; e0 <= 2 * kPlage && !trouve; e0 += kEcartsParVague) {
         vague.clear();
         for (int n = 0; n < kPaires; ++n)
-            if (ecartDe(n) >= e0 && ecartDe(n) < e0 + kEcartsParVague) vague.push_back(n);
+            if (ecartDe(n) >= e0 && ecartDe(n) < e0 + kEcartsParVague && !sansIssue[static_cast<size_t>(n)])
+                vague.push_back(n);
+        if (vague.empty()) continue;
         const int taches = static_cast<int>((vague.size() + kParTache - 1) / kParTache);
         fw::ParallelFor(taches, 0, [&](int tache) {
             const size_t de = static_cast<size_t>(tache) * kParTache;
             for (size_t t = de; t < std::min(vague.size(), de + kParTache); ++t) {
                 const int n = vague[t];
                 Essai& essai = essais[static_cast<size_t>(n)];
-                const double f1 = std::pow(2.0, (n / kCote - kPlage) / 10.0);
-                const double f4 = std::pow(2.0, (n % kCote - kPlage) / 10.0);
-                essai.c = Cubic{
-                    depart.p0,
-                    {depart.p0.x + f1 * (depart.p1.x - depart.p0.x), depart.p0.y + f1 * (depart.p1.y - depart.p0.y)},
-                    {depart.p3.x + f4 * (depart.p2.x - depart.p3.x), depart.p3.y + f4 * (depart.p2.y - depart.p3.y)},
-                    depart.p3};
+                essai.c = Allongee(depart, facteur(n / kCote), facteur(n % kCote));
                 if (outils_contours::RayonMinimalSurCubique(essai.c) < rayon) continue;
-                essai.coupe = CoupeDe(doc, essai.c, codeA, codeB, voisins);
+                essai.coupe = CoupeDe(doc, essai.c, codeA, codeB, voisins, assez);
                 essai.essaye = true;
             }
         });

@@ -273,6 +273,29 @@ struct ReglagesDeCoupe {
 // halved halfway between the two, and its halves meet on the segment joining
 // the two edge ends. (The pen's edges are its median line moved: for it the
 // cut need only leave each half a step of the search.)
+// The cubic c with its controls along their own directions at f1 and f4
+// times their distance from its ends.
+ModuleExportIllustrator::Cubic Allongee(const ModuleExportIllustrator::Cubic& c, double f1, double f4);
+
+// The cubics Allongee(c, f1, f4), f1 and f4 within the ranges given: where
+// their cross-sections lie.
+struct CubiquesAllongees {
+    ModuleExportIllustrator::Cubic c;
+    double f1a, f1b, f4a, f4b;
+
+    // The cubic at corner k of the ranges (bit 0: f1b, bit 1: f4b).
+    ModuleExportIllustrator::Cubic Coin(int k) const;
+    // A disc holding the point at `lambda` along the half cross-section (1
+    // at its end at + the normal, -1 at the other) of every cubic of the
+    // family for u from u0 to u1: false where the derivative may turn a
+    // quarter turn from that at the middle. (The controls of each piece of
+    // a cubic, and those of its derivative, move with f1 and f4 as straight
+    // lines do: every cubic's lie within the hull of those of the four
+    // corners, the piece within the hull of its controls, and the
+    // derivative's directions within the cone of its own.)
+    bool Disque(double u0, double u1, double demiLargeur, double lambda, Point2D& centre, double& rayon) const;
+};
+
 // Where a halved trait changes level: the parameter `milieu` of its cubic it
 // is halved at, and those where its edges 1 and 2 end (the pen nib's edges
 // may end apart, see LignesDesTraits).
@@ -328,9 +351,11 @@ private:
     // (or, with depuis 0, leaving to `vers`); 0 without a trait.
     int RangDuCoin(const DocumentModel& doc, int p, int depuis, int vers) const;
     // Where cubic c is cut, against the lines of the rows `voisins` (as
-    // Voisins gives them).
+    // Voisins gives them). Where `seuil` is more than 0, only a cut reaching
+    // that deep or less into the crossing bands counts: a deeper one may be
+    // given as infinitely deep.
     CoupeDuTrait CoupeDe(const DocumentModel& doc, const ModuleExportIllustrator::Cubic& c, char codeA, char codeB,
-                         const std::array<int, 4>& voisins) const;
+                         const std::array<int, 4>& voisins, double seuil = 0) const;
     // A trait of a thin face lies so near the trait across the face that
     // no cross-section of its band is clear of the bands crossing it at both
     // ends (free-hand graphs at wide bands: 3 to 5 px into them). Its two
@@ -345,6 +370,12 @@ private:
     // trait runs towards the traits of the faces beside it.)
     bool ReprendrePourLaCoupe(const DocumentModel& doc, const std::array<int, 4>& voisins, char codeA, char codeB,
                               double assez, ModuleExportIllustrator::Cubic& c, CoupeDuTrait& coupe) const;
+    // The lines of the rows `voisins` (as Voisins gives them) the cut reads,
+    // before and after the trait; null where there is none.
+    struct Autour {
+        std::array<const LigneDuTrait*, 2> avant, apres;
+    };
+    Autour LignesAutour(const std::array<int, 4>& voisins) const;
 
     std::vector<LigneDuTrait> lignes_;
     std::vector<int> ligneDuCoin_, premierCoin_;

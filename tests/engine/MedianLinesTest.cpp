@@ -857,3 +857,61 @@ TEST(ClassicMedian, TraitsOfANarrowTriangleDoNotCrossAgain) {
         EXPECT_EQ(croisements, 0);
     }
 }
+
+// The disc the search for a reshaped trait bounds its cross-sections by
+// holds the point at lambda along the half cross-section of every cubic of
+// the family, at every parameter of the piece; and it is a tight bound on a
+// short piece of one cubic (a loose one would pass every shape over).
+TEST(ReshapedTraits, TheDiscOfAFamilyHoldsTheCrossSectionsOfItsCubics) {
+    using median_detail::Point2D;
+    using Cubic = ModuleExportIllustrator::Cubic;
+    const double demi = 12;
+    struct Cas {
+        const char* nom;
+        Cubic c;
+    };
+    const Cas cubiques[] = {
+        {"gentle", {{0, 0}, {10, 4}, {30, 4}, {40, 0}}},
+        {"S bend", {{0, 0}, {20, 15}, {10, -15}, {30, 0}}},
+        {"tight turn", {{0, 0}, {12, 0}, {15, 3}, {15, 15}}},
+        {"thin triangle's trait", {{300, 200}, {306.5, 203.2}, {309.1, 207.7}, {311, 214}}},
+    };
+    struct Plage {
+        double f1a, f1b, f4a, f4b;
+    };
+    const Plage plages[] = {{0.5, 2, 0.5, 2}, {0.5, 0.76, 1.32, 2}, {1, 1, 1, 1}, {0.81, 0.87, 1.15, 1.23}};
+    const std::array<double, 2> pieces[] = {{0, 1.0 / 16}, {0.3, 0.55}, {0.5, 0.5}, {15.0 / 16, 1}, {0, 1}};
+    int vus = 0;
+    for (const Cas& cas : cubiques)
+        for (const Plage& p : plages)
+            for (const auto& [u0, u1] : pieces)
+                for (double lambda : {0.0, 1.0, -1.0, 0.5}) {
+                    const median_detail::CubiquesAllongees famille{cas.c, p.f1a, p.f1b, p.f4a, p.f4b};
+                    Point2D centre;
+                    double rayon = 0;
+                    if (!famille.Disque(u0, u1, demi, lambda, centre, rayon)) continue;
+                    ++vus;
+                    for (int i = 0; i <= 4; ++i)
+                        for (int j = 0; j <= 4; ++j)
+                            for (int k = 0; k <= 8; ++k) {
+                                const double f1 = p.f1a + (p.f1b - p.f1a) * i / 4, f4 = p.f4a + (p.f4b - p.f4a) * j / 4;
+                                const double u = u0 + (u1 - u0) * k / 8;
+                                const Cubic q = median_detail::Allongee(cas.c, f1, f4);
+                                const Point2D m = outils_contours::PointSurCubique(q, u);
+                                const Point2D d = outils_contours::TangenteSurCubique(q, u);
+                                const double l = std::hypot(d.x, d.y);
+                                const Point2D x{m.x - d.y / l * demi * lambda, m.y + d.x / l * demi * lambda};
+                                EXPECT_LE(std::hypot(x.x - centre.x, x.y - centre.y), rayon * (1 + 1e-12) + 1e-9)
+                                    << cas.nom << " f1 " << f1 << " f4 " << f4 << " u " << u << " lambda " << lambda;
+                            }
+                }
+    EXPECT_GT(vus, 100);
+    // One cubic, a short piece: the disc is about the piece's own size.
+    const median_detail::CubiquesAllongees une{cubiques[1].c, 1, 1, 1, 1};
+    Point2D centre;
+    double rayon = 0;
+    ASSERT_TRUE(une.Disque(0.5, 0.5 + 1.0 / 256, demi, 1, centre, rayon));
+    EXPECT_LT(rayon, 0.5);
+    // A piece over which the line turns back has none.
+    EXPECT_FALSE(une.Disque(0, 1, demi, 1, centre, rayon));
+}
