@@ -1039,7 +1039,7 @@ bool LignesDesTraits::ReprendrePourLaCoupe(const DocumentModel& doc, const std::
                 for (auto [y0, y1] : {std::array{b0, bm}, std::array{bm, b1}})
                     if (x0 < x1 && y0 < y1) soi(soi, x0, x1, y0, y1);
         };
-        constexpr int kBloc = 7, kBlocs = (kCote + kBloc - 1) / kBloc;
+        constexpr int kBloc = 4, kBlocs = (kCote + kBloc - 1) / kBloc;
         fw::ParallelFor(kBlocs * kBlocs, 0, [&](int bloc) {
             const int a = bloc / kBlocs * kBloc, b = bloc % kBlocs * kBloc;
             prouver(prouver, a, std::min(a + kBloc, kCote), b, std::min(b + kBloc, kCote));
@@ -1196,10 +1196,6 @@ struct Voisin {
     // How far each half's line strays from its chord (P0 Pm, Pm P1) at
     // most, and the mitre points from the line.
     double ecartA = 0, ecartB = 0, portee = 0;
-    // What the line, mitre points and box were traced from besides `chemin`
-    // (the band width and the straight drawers; none before a first trace).
-    double largeurDuTrace = 0;
-    int droitDuTrace = -1;
 };
 // What the search through the grid reads of each trait, kept together: the
 // box of its line and mitre points, its links.
@@ -1220,6 +1216,11 @@ uint64_t CleDuChemin(const Chemin& c) {
 // a run takes no new memory).
 struct MemoireDuDegagement {
     std::vector<Voisin> traits, anciens;
+    // The key of each trait's path (as in the trait, kept apart for the
+    // index), and what every trait of the last run was traced with.
+    std::vector<uint64_t> cles, anciennesCles;
+    double largeurDesTraces = 0;
+    int droitDesTraces = -1;
     fw::TableParCle index;
     uint64_t generation = 0;
     std::vector<BoiteDuTrait> boites;
@@ -1249,6 +1250,7 @@ public:
           w_(w),
           droit_(droit),
           traits_(m.traits),
+          cles_(m.cles),
           boites_(m.boites),
           visites_(m.visites),
           cedants_(m.cedants),
@@ -1259,21 +1261,26 @@ public:
         std::vector<Voisin>& anciens = m.anciens;
         fw::TableParCle& index = m.index;
         std::swap(traits_, anciens);
+        std::swap(cles_, m.anciennesCles);
         cedants_.clear();
-        index.Vider(gardes ? anciens.size() : 0, kAucunTrace);
-        if (gardes)
+        // (Every trait of a run is traced with the run's band width and
+        // drawer.)
+        const bool memesTraces = gardes && m.droitDesTraces == (droit_ ? 1 : 0) &&
+                                 std::bit_cast<uint64_t>(m.largeurDesTraces) == std::bit_cast<uint64_t>(w_);
+        index.Vider(memesTraces ? anciens.size() : 0, kAucunTrace);
+        if (memesTraces)
             for (size_t r = 0; r < anciens.size(); ++r) {
-                const Voisin& a = anciens[r];
-                if (a.droitDuTrace != (droit_ ? 1 : 0) ||
-                    std::bit_cast<uint64_t>(a.largeurDuTrace) != std::bit_cast<uint64_t>(w_))
-                    continue;
-                if (!index.Trouver(a.cle)) index.Poser(a.cle).valeur = static_cast<uint32_t>(r);
+                const uint64_t cle = m.anciennesCles[r];
+                if (!index.Trouver(cle)) index.Poser(cle).valeur = static_cast<uint32_t>(r);
             }
+        m.largeurDesTraces = w_;
+        m.droitDesTraces = droit_ ? 1 : 0;
         // (Room for a few more traits than now, so that a trait or two more
         // next run finds it.)
         const size_t lignes = static_cast<size_t>(std::max(n, 0));
         if (traits_.capacity() < lignes) traits_.reserve(lignes + lignes / 16 + 16);
         traits_.resize(lignes);
+        cles_.resize(lignes);
         boites_.resize(traits_.size());
         std::vector<uint32_t>& repris = m.repris;
         repris.assign(lignes, kAucunTrace);
@@ -1309,7 +1316,7 @@ public:
                 }
                 t.depart = depart;
                 t.chemin = t.depart;
-                t.cle = cle;
+                t.cle = cles_[static_cast<size_t>(r - 1)] = cle;
                 t.echelle = 1;
                 t.liens[0] = liens[0];
                 t.liens[1] = liens[1];
@@ -1569,8 +1576,6 @@ private:
         for (int k = 0; k < t.nombrePoints; ++k) etendre(t.trace[static_cast<size_t>(k)]);
         for (int k = 0; k < t.nombreOnglets; ++k) etendre(t.onglets[static_cast<size_t>(k)]);
         if (t.nombrePoints == 0) t.x0 = std::nan("");
-        t.largeurDuTrace = w_;
-        t.droitDuTrace = droit_ ? 1 : 0;
         Boite(r);
     }
     void Boite(size_t r) {
@@ -1582,7 +1587,7 @@ private:
     void Retrecir(size_t r, double e) {
         traits_[r].echelle = e;
         traits_[r].chemin = outils_contours::CheminReduit(traits_[r].depart, e);
-        traits_[r].cle = CleDuChemin(traits_[r].chemin);
+        traits_[r].cle = cles_[r] = CleDuChemin(traits_[r].chemin);
         Tracer(r);
     }
 
@@ -1700,6 +1705,7 @@ private:
     double w_;
     bool droit_;
     std::vector<Voisin>& traits_;
+    std::vector<uint64_t>& cles_;  // by trait, its `cle`
     std::vector<BoiteDuTrait>& boites_;  // by trait
     std::vector<outils_contours::GrilleDeBoites::Visite>& visites_;  // by thread
     std::vector<size_t>& cedants_;  // the rows (less one) of the traits drawn, which may give way
