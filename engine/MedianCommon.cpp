@@ -457,16 +457,15 @@ Cubic Allongee(const Cubic& c, double f1, double f4) {
 
 Cubic CubiquesAllongees::Coin(int k) const { return Allongee(c, k & 1 ? f1b : f1a, k & 2 ? f4b : f4a); }
 
-bool CubiquesAllongees::Disque(double u0, double u1, double demiLargeur, double lambda, Point2D& centre,
-                               double& rayon) const {
+CubiquesAllongees::Morceau CubiquesAllongees::Prendre(double u0, double u1) const {
+    Morceau m;
+    m.u0 = u0, m.u1 = u1;
     const Cubic milieu = Allongee(c, (f1a + f1b) / 2, (f4a + f4b) / 2);
     const double um = (u0 + u1) / 2;
-    const Point2D m = outils_contours::PointSurCubique(milieu, um);
-    const Point2D t = outils_contours::TangenteSurCubique(milieu, um);
-    const double lt = std::sqrt(t.x * t.x + t.y * t.y);
-    if (!(lt > 0)) return false;
+    m.point = outils_contours::PointSurCubique(milieu, um);
+    m.tangente = outils_contours::TangenteSurCubique(milieu, um);
+    m.longueur = std::sqrt(m.tangente.x * m.tangente.x + m.tangente.y * m.tangente.y);
     auto entre = [](Point2D x, Point2D y, double v) { return Point2D{x.x + (y.x - x.x) * v, x.y + (y.y - x.y) * v}; };
-    double loinDuMilieu = 0, cosinus = 1;
     for (int k = 0; k < 4; ++k) {
         const Cubic q = Coin(k);
         // The controls of the piece from u0 to u1 (blossoms).
@@ -476,23 +475,43 @@ bool CubiquesAllongees::Disque(double u0, double u1, double demiLargeur, double 
             return entre(e, f, z);
         };
         for (Point2D p : {floraison(u0, u0, u0), floraison(u0, u0, u1), floraison(u0, u1, u1), floraison(u1, u1, u1)})
-            loinDuMilieu = std::max(loinDuMilieu, Distance(p, m));
-        if (lambda == 0) continue;
-        const Point2D d0{3 * (q.p1.x - q.p0.x), 3 * (q.p1.y - q.p0.y)};
-        const Point2D d1{3 * (q.p2.x - q.p1.x), 3 * (q.p2.y - q.p1.y)};
-        const Point2D d2{3 * (q.p3.x - q.p2.x), 3 * (q.p3.y - q.p2.y)};
-        for (auto [x, y] : {std::array{u0, u0}, std::array{u0, u1}, std::array{u1, u1}}) {
-            const Point2D d = entre(entre(d0, d1, x), entre(d1, d2, x), y);
-            const double ld = std::sqrt(d.x * d.x + d.y * d.y);
-            cosinus = std::min(cosinus, ld > 0 ? (d.x * t.x + d.y * t.y) / (ld * lt) : -1.0);
+            m.loinDuPoint = std::max(m.loinDuPoint, Distance(p, m.point));
+    }
+    return m;
+}
+
+bool CubiquesAllongees::Disque(Morceau& m, double demiLargeur, double lambda, Point2D& centre, double& rayon) const {
+    if (!(m.longueur > 0)) return false;
+    const Point2D t = m.tangente;
+    if (lambda != 0 && !(m.cosinus <= 1)) {
+        // The cone of the derivative (once for the piece).
+        auto entre = [](Point2D x, Point2D y, double v) { return Point2D{x.x + (y.x - x.x) * v, x.y + (y.y - x.y) * v}; };
+        m.cosinus = 1;
+        for (int k = 0; k < 4; ++k) {
+            const Cubic q = Coin(k);
+            const Point2D d0{3 * (q.p1.x - q.p0.x), 3 * (q.p1.y - q.p0.y)};
+            const Point2D d1{3 * (q.p2.x - q.p1.x), 3 * (q.p2.y - q.p1.y)};
+            const Point2D d2{3 * (q.p3.x - q.p2.x), 3 * (q.p3.y - q.p2.y)};
+            for (auto [x, y] : {std::array{m.u0, m.u0}, std::array{m.u0, m.u1}, std::array{m.u1, m.u1}}) {
+                const Point2D d = entre(entre(d0, d1, x), entre(d1, d2, x), y);
+                const double ld = std::sqrt(d.x * d.x + d.y * d.y);
+                m.cosinus = std::min(m.cosinus, ld > 0 ? (d.x * t.x + d.y * t.y) / (ld * m.longueur) : -1.0);
+            }
         }
     }
-    if (!(cosinus > 0)) return false;
-    const double longueur = lambda * demiLargeur / lt;
-    centre = {m.x - t.y * longueur, m.y + t.x * longueur};
+    if (lambda != 0 && !(m.cosinus > 0)) return false;
+    const double longueur = lambda * demiLargeur / m.longueur;
+    centre = {m.point.x - t.y * longueur, m.point.y + t.x * longueur};
     // (Two directions within the cone lie at most its chord apart.)
-    rayon = loinDuMilieu + std::fabs(lambda) * demiLargeur * std::sqrt(std::max(0.0, 2 - 2 * cosinus));
+    rayon = m.loinDuPoint +
+            (lambda == 0 ? 0.0 : std::fabs(lambda) * demiLargeur * std::sqrt(std::max(0.0, 2 - 2 * m.cosinus)));
     return true;
+}
+
+bool CubiquesAllongees::Disque(double u0, double u1, double demiLargeur, double lambda, Point2D& centre,
+                               double& rayon) const {
+    Morceau m = Prendre(u0, u1);
+    return Disque(m, demiLargeur, lambda, centre, rayon);
 }
 
 namespace {
@@ -581,14 +600,14 @@ std::pair<Bandes, Bandes> BandesDesBouts(const DocumentModel& doc, Point2D p0, P
             CroiseAuPoint(doc, codeB) ? BandesAuPoint(apres, false, p3) : Bandes()};
 }
 
-// The distance from q to the first `nombre` lines of `bandes`.
-double VersLesLignes(Point2D q, const Bandes& bandes, int nombre) {
-    double m = 1e300;
+// Whether q lies within `loin` of the first `nombre` lines of `bandes`.
+bool PresDesLignes(Point2D q, const Bandes& bandes, int nombre, double loin) {
     for (int k = 0; k < nombre; ++k) {
         const LigneDepuisUnBout& ligne = *bandes.lignes[static_cast<size_t>(k)];
-        for (size_t p = 1; p < ligne.size(); ++p) m = std::min(m, Distance2PointSegment(q, ligne[p - 1], ligne[p]));
+        for (size_t p = 1; p < ligne.size(); ++p)
+            if (std::sqrt(Distance2PointSegment(q, ligne[p - 1], ligne[p])) < loin) return true;
     }
-    return std::sqrt(m);
+    return false;
 }
 
 // Whether no cubic of the family has a cut whose cross-section reaches
@@ -622,12 +641,13 @@ bool AucuneCoupeClaire(const DocumentModel& doc, const CubiquesAllongees& famill
     size_t dernier = 0;
     auto atteinte = [&](double u0, double u1, const Bandes& bandes, int nombre, double loin) {
         if (!nombre) return false;
+        CubiquesAllongees::Morceau morceau = famille.Prendre(u0, u1);
         for (size_t k = 0; k < kPoints.size(); ++k) {
             const size_t essai = (dernier + k) % kPoints.size();
             Point2D centre;
             double rayon = 0;
-            if (famille.Disque(u0, u1, demi, kPoints[essai], centre, rayon) &&
-                VersLesLignes(centre, bandes, nombre) + rayon < loin) {
+            if (famille.Disque(morceau, demi, kPoints[essai], centre, rayon) &&
+                PresDesLignes(centre, bandes, nombre, loin - rayon)) {
                 dernier = essai;
                 return true;
             }

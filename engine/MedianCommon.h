@@ -294,6 +294,16 @@ struct CubiquesAllongees {
     // corners, the piece within the hull of its controls, and the
     // derivative's directions within the cone of its own.)
     bool Disque(double u0, double u1, double demiLargeur, double lambda, Point2D& centre, double& rayon) const;
+    // The same, for a piece taken once and several points of the cross-sections.
+    struct Morceau {
+        double u0 = 0, u1 = 0;
+        Point2D point{0, 0}, tangente{0, 0};  // of the middle cubic at the middle of the piece
+        double longueur = 0;                  // of the tangent
+        double loinDuPoint = 0;               // the farthest the piece's controls lie from the point
+        double cosinus = 2;                   // of the derivative's cone about the tangent (2: not yet measured)
+    };
+    Morceau Prendre(double u0, double u1) const;
+    bool Disque(Morceau& morceau, double demiLargeur, double lambda, Point2D& centre, double& rayon) const;
 };
 
 // Where a halved trait changes level: the parameter `milieu` of its cubic it
