@@ -229,6 +229,8 @@ struct MemoireDesTraits {
     uint64_t generation = 0;
     ReglagesDesTraits reglages;
     std::vector<TraitGarde> traits, anciens;
+    // By row, the key of each trait (as in it, kept apart for the index).
+    std::vector<uint64_t> cles, anciennesCles;
     std::vector<LigneDuTrait> lignes;
     std::vector<uint32_t> repris;  // by row, the last run's row it took its results from (kAucune: none)
     fw::TableParCle index;
@@ -283,15 +285,17 @@ void B_2_CalculTraitsMediansArray1(DocumentModel& doc) {
     const uint64_t generation = GenerationGardee();
     const bool reprendre = memoire.generation == generation && memoire.reglages == reglages && !memoire.traits.empty();
     std::swap(memoire.traits, memoire.anciens);
+    std::swap(memoire.cles, memoire.anciennesCles);
     std::vector<TraitGarde>& gardes = memoire.traits;
     const std::vector<TraitGarde>& anciens = memoire.anciens;
     gardes.resize(static_cast<size_t>(table.Ubound1()) + 1);
+    memoire.cles.resize(gardes.size());
     std::vector<uint32_t>& repris = memoire.repris;
     repris.assign(gardes.size(), kAucune);
     if (reprendre) {
         memoire.index.Vider(anciens.size(), kAucune);
         for (size_t r = 1; r < anciens.size(); ++r) {
-            fw::TableParCle::Case& c = memoire.index.Poser(anciens[r].cle);
+            fw::TableParCle::Case& c = memoire.index.Poser(memoire.anciennesCles[r]);
             if (c.valeur == kAucune) c.valeur = static_cast<uint32_t>(r);
         }
     }
@@ -320,7 +324,7 @@ void B_2_CalculTraitsMediansArray1(DocumentModel& doc) {
             fw::Hash64 h;
             for (size_t c = 0; c < garde.de.size(); c += 2)
                 h.Add2(garde.de[c], c + 1 < garde.de.size() ? garde.de[c + 1] : 0);
-            garde.cle = h.h;
+            garde.cle = memoire.cles[static_cast<size_t>(r)] = h.h;
         }
         if (reprendre) {
             const fw::TableParCle::Case* e = memoire.index.Trouver(garde.cle);
