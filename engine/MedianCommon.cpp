@@ -1,7 +1,6 @@
 #include "engine/MedianCommon.h"
 
 #include <algorithm>
-#include <limits>
 #include <array>
 #include <atomic>
 #include <bit>
@@ -9,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -448,6 +448,11 @@ double Distance2PointSegment(Point2D p, Point2D a, Point2D b) {
     return ex * ex + ey * ey;
 }
 
+namespace {
+// The point at v from x to y.
+Point2D Entre(Point2D x, Point2D y, double v) { return {x.x + (y.x - x.x) * v, x.y + (y.y - x.y) * v}; }
+}  // namespace
+
 Cubic Allongee(const Cubic& c, double f1, double f4) {
     return {c.p0,
             {c.p0.x + f1 * (c.p1.x - c.p0.x), c.p0.y + f1 * (c.p1.y - c.p0.y)},
@@ -465,14 +470,13 @@ CubiquesAllongees::Morceau CubiquesAllongees::Prendre(double u0, double u1) cons
     m.point = outils_contours::PointSurCubique(milieu, um);
     m.tangente = outils_contours::TangenteSurCubique(milieu, um);
     m.longueur = std::sqrt(m.tangente.x * m.tangente.x + m.tangente.y * m.tangente.y);
-    auto entre = [](Point2D x, Point2D y, double v) { return Point2D{x.x + (y.x - x.x) * v, x.y + (y.y - x.y) * v}; };
     for (int k = 0; k < 4; ++k) {
         const Cubic q = Coin(k);
         // The controls of the piece from u0 to u1 (blossoms).
         auto floraison = [&](double x, double y, double z) {
-            Point2D e = entre(q.p0, q.p1, x), f = entre(q.p1, q.p2, x), g = entre(q.p2, q.p3, x);
-            e = entre(e, f, y), f = entre(f, g, y);
-            return entre(e, f, z);
+            Point2D e = Entre(q.p0, q.p1, x), f = Entre(q.p1, q.p2, x), g = Entre(q.p2, q.p3, x);
+            e = Entre(e, f, y), f = Entre(f, g, y);
+            return Entre(e, f, z);
         };
         for (Point2D p : {floraison(u0, u0, u0), floraison(u0, u0, u1), floraison(u0, u1, u1), floraison(u1, u1, u1)})
             m.loinDuPoint = std::max(m.loinDuPoint, Distance(p, m.point));
@@ -485,7 +489,6 @@ bool CubiquesAllongees::Disque(Morceau& m, double demiLargeur, double lambda, Po
     const Point2D t = m.tangente;
     if (lambda != 0 && !(m.cosinus <= 1)) {
         // The cone of the derivative (once for the piece).
-        auto entre = [](Point2D x, Point2D y, double v) { return Point2D{x.x + (y.x - x.x) * v, x.y + (y.y - x.y) * v}; };
         m.cosinus = 1;
         for (int k = 0; k < 4; ++k) {
             const Cubic q = Coin(k);
@@ -493,7 +496,7 @@ bool CubiquesAllongees::Disque(Morceau& m, double demiLargeur, double lambda, Po
             const Point2D d1{3 * (q.p2.x - q.p1.x), 3 * (q.p2.y - q.p1.y)};
             const Point2D d2{3 * (q.p3.x - q.p2.x), 3 * (q.p3.y - q.p2.y)};
             for (auto [x, y] : {std::array{m.u0, m.u0}, std::array{m.u0, m.u1}, std::array{m.u1, m.u1}}) {
-                const Point2D d = entre(entre(d0, d1, x), entre(d1, d2, x), y);
+                const Point2D d = Entre(Entre(d0, d1, x), Entre(d1, d2, x), y);
                 const double ld = std::sqrt(d.x * d.x + d.y * d.y);
                 m.cosinus = std::min(m.cosinus, ld > 0 ? (d.x * t.x + d.y * t.y) / (ld * m.longueur) : -1.0);
             }
@@ -637,16 +640,16 @@ bool AucuneCoupeClaire(const DocumentModel& doc, const CubiquesAllongees& famill
     // Whether a point of every cross-section from u0 to u1 lies nearer than
     // `loin` to the first `nombre` lines of the bands (the point that did
     // for the last piece tried first).
-    static constexpr std::array<double, 5> kPoints = {0.0, 1.0, -1.0, 0.5, -0.5};
+    static constexpr std::array<double, 5> kSurLeTravers = {0.0, 1.0, -1.0, 0.5, -0.5};
     size_t dernier = 0;
     auto atteinte = [&](double u0, double u1, const Bandes& bandes, int nombre, double loin) {
         if (!nombre) return false;
         CubiquesAllongees::Morceau morceau = famille.Prendre(u0, u1);
-        for (size_t k = 0; k < kPoints.size(); ++k) {
-            const size_t essai = (dernier + k) % kPoints.size();
+        for (size_t k = 0; k < kSurLeTravers.size(); ++k) {
+            const size_t essai = (dernier + k) % kSurLeTravers.size();
             Point2D centre;
             double rayon = 0;
-            if (famille.Disque(morceau, demi, kPoints[essai], centre, rayon) &&
+            if (famille.Disque(morceau, demi, kSurLeTravers[essai], centre, rayon) &&
                 PresDesLignes(centre, bandes, nombre, loin - rayon)) {
                 dernier = essai;
                 return true;
