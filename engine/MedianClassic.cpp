@@ -214,7 +214,6 @@ constexpr uint32_t kAucune = 0xFFFFFFFFu;
 // the traits whose lines its cut read.
 struct TraitGarde {
     std::array<uint64_t, 11> de{};
-    uint64_t cle = 0;
     double longueurPointe = 0, longueurTangente = 0;
     std::array<double, kColonnesCalculees.size()> colonnes{};
     std::array<int, 4> voisins{};
@@ -229,7 +228,7 @@ struct MemoireDesTraits {
     uint64_t generation = 0;
     ReglagesDesTraits reglages;
     std::vector<TraitGarde> traits, anciens;
-    // By row, the key of each trait (as in it, kept apart for the index).
+    // By row, the key of each trait's inputs `de`.
     std::vector<uint64_t> cles, anciennesCles;
     std::vector<LigneDuTrait> lignes;
     std::vector<uint32_t> repris;  // by row, the last run's row it took its results from (kAucune: none)
@@ -324,10 +323,10 @@ void B_2_CalculTraitsMediansArray1(DocumentModel& doc) {
             fw::Hash64 h;
             for (size_t c = 0; c < garde.de.size(); c += 2)
                 h.Add2(garde.de[c], c + 1 < garde.de.size() ? garde.de[c + 1] : 0);
-            garde.cle = memoire.cles[static_cast<size_t>(r)] = h.h;
+            memoire.cles[static_cast<size_t>(r)] = h.h;
         }
         if (reprendre) {
-            const fw::TableParCle::Case* e = memoire.index.Trouver(garde.cle);
+            const fw::TableParCle::Case* e = memoire.index.Trouver(memoire.cles[static_cast<size_t>(r)]);
             if (e && e->valeur != kAucune && anciens[e->valeur].de == garde.de) {
                 const TraitGarde& a = anciens[e->valeur];
                 double* ligne = &table(r, 0);

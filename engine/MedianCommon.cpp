@@ -1068,6 +1068,7 @@ bool LignesDesTraits::ReprendrePourLaCoupe(const DocumentModel& doc, const std::
             prouver(prouver, a, std::min(a + kBloc, kCote), b, std::min(b + kBloc, kCote));
         });
     }
+    if (std::all_of(sansIssue.begin(), sansIssue.end(), [](char x) { return x != 0; })) return false;
     const double rayon = std::min(outils_contours::RayonMinimalSurCubique(depart), doc.LargeurBande / 2);
     // The pairs are tried side by side, the nearer ones first: a few values
     // of |a| + |b| at a time, until one of them has a pair that does.
@@ -1076,7 +1077,6 @@ bool LignesDesTraits::ReprendrePourLaCoupe(const DocumentModel& doc, const std::
         CoupeDuTrait coupe;
         bool essaye = false;
     };
-    if (std::all_of(sansIssue.begin(), sansIssue.end(), [](char x) { return x != 0; })) return false;
     // (Pair n is a = n / kCote - kPlage, b = n % kCote - kPlage.)
     auto ecartDe = [](int n) { return std::abs(n / kCote - kPlage) + std::abs(n % kCote - kPlage); };
     std::vector<Essai> essais(kPaires);
@@ -1207,7 +1207,6 @@ constexpr int kPasParMoitie = 6;
 constexpr size_t kPoints = 2 * kPasParMoitie + 1;
 struct Voisin {
     Chemin depart, chemin;
-    uint64_t cle = 0;  // the key of `chemin` (CleDuChemin)
     double echelle = 1;
     uint64_t liens[2] = {0, 0};
     std::array<Point2D, kPoints> trace{};
@@ -1239,8 +1238,8 @@ uint64_t CleDuChemin(const Chemin& c) {
 // a run takes no new memory).
 struct MemoireDuDegagement {
     std::vector<Voisin> traits, anciens;
-    // The key of each trait's path (as in the trait, kept apart for the
-    // index), and what every trait of the last run was traced with.
+    // By trait, the key of its path `chemin` (CleDuChemin), and what every
+    // trait of the last run was traced with.
     std::vector<uint64_t> cles, anciennesCles;
     double largeurDesTraces = 0;
     int droitDesTraces = -1;
@@ -1339,7 +1338,7 @@ public:
                 }
                 t.depart = depart;
                 t.chemin = t.depart;
-                t.cle = cles_[static_cast<size_t>(r - 1)] = cle;
+                cles_[static_cast<size_t>(r - 1)] = cle;
                 t.echelle = 1;
                 t.liens[0] = liens[0];
                 t.liens[1] = liens[1];
@@ -1610,7 +1609,7 @@ private:
     void Retrecir(size_t r, double e) {
         traits_[r].echelle = e;
         traits_[r].chemin = outils_contours::CheminReduit(traits_[r].depart, e);
-        traits_[r].cle = cles_[r] = CleDuChemin(traits_[r].chemin);
+        cles_[r] = CleDuChemin(traits_[r].chemin);
         Tracer(r);
     }
 
@@ -1728,7 +1727,7 @@ private:
     double w_;
     bool droit_;
     std::vector<Voisin>& traits_;
-    std::vector<uint64_t>& cles_;  // by trait, its `cle`
+    std::vector<uint64_t>& cles_;  // by trait, the key of its path
     std::vector<BoiteDuTrait>& boites_;  // by trait
     std::vector<outils_contours::GrilleDeBoites::Visite>& visites_;  // by thread
     std::vector<size_t>& cedants_;  // the rows (less one) of the traits drawn, which may give way

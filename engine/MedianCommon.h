@@ -234,6 +234,39 @@ struct ReglagesDeCoupe {
     ModuleDessin::Point2D nib{0, 0};  // half the band along the nib's cross direction
 };
 
+// The cubic c with its controls along their own directions at f1 and f4
+// times their distance from its ends.
+ModuleExportIllustrator::Cubic Allongee(const ModuleExportIllustrator::Cubic& c, double f1, double f4);
+
+// The cubics Allongee(c, f1, f4), f1 and f4 within the ranges given: where
+// their cross-sections lie.
+struct CubiquesAllongees {
+    ModuleExportIllustrator::Cubic c;
+    double f1a, f1b, f4a, f4b;
+
+    // The cubic at corner k of the ranges (bit 0: f1b, bit 1: f4b).
+    ModuleExportIllustrator::Cubic Coin(int k) const;
+    // A disc holding the point at `lambda` along the half cross-section (1
+    // at its end at + the normal, -1 at the other) of every cubic of the
+    // family for u from u0 to u1: false where the derivative may turn a
+    // quarter turn from that at the middle. (The controls of each piece of
+    // a cubic, and those of its derivative, move with f1 and f4 as straight
+    // lines do: every cubic's lie within the hull of those of the four
+    // corners, the piece within the hull of its controls, and the
+    // derivative's directions within the cone of its own.)
+    bool Disque(double u0, double u1, double demiLargeur, double lambda, Point2D& centre, double& rayon) const;
+    // The same, for a piece taken once and several points of the cross-sections.
+    struct Morceau {
+        double u0 = 0, u1 = 0;
+        Point2D point{0, 0}, tangente{0, 0};  // of the middle cubic at the middle of the piece
+        double longueur = 0;                  // of the tangent
+        double loinDuPoint = 0;               // the farthest the piece's controls lie from the point
+        double cosinus = 2;                   // of the derivative's cone about the tangent (2: not yet measured)
+    };
+    Morceau Prendre(double u0, double u1) const;
+    bool Disque(Morceau& morceau, double demiLargeur, double lambda, Point2D& centre, double& rayon) const;
+};
+
 // The lines of the traits of one run of a median method before their
 // halving, by trait row, and the row of each corner's trait; from them, where
 // each halved trait is cut between its two halves.
@@ -273,39 +306,6 @@ struct ReglagesDeCoupe {
 // halved halfway between the two, and its halves meet on the segment joining
 // the two edge ends. (The pen's edges are its median line moved: for it the
 // cut need only leave each half a step of the search.)
-// The cubic c with its controls along their own directions at f1 and f4
-// times their distance from its ends.
-ModuleExportIllustrator::Cubic Allongee(const ModuleExportIllustrator::Cubic& c, double f1, double f4);
-
-// The cubics Allongee(c, f1, f4), f1 and f4 within the ranges given: where
-// their cross-sections lie.
-struct CubiquesAllongees {
-    ModuleExportIllustrator::Cubic c;
-    double f1a, f1b, f4a, f4b;
-
-    // The cubic at corner k of the ranges (bit 0: f1b, bit 1: f4b).
-    ModuleExportIllustrator::Cubic Coin(int k) const;
-    // A disc holding the point at `lambda` along the half cross-section (1
-    // at its end at + the normal, -1 at the other) of every cubic of the
-    // family for u from u0 to u1: false where the derivative may turn a
-    // quarter turn from that at the middle. (The controls of each piece of
-    // a cubic, and those of its derivative, move with f1 and f4 as straight
-    // lines do: every cubic's lie within the hull of those of the four
-    // corners, the piece within the hull of its controls, and the
-    // derivative's directions within the cone of its own.)
-    bool Disque(double u0, double u1, double demiLargeur, double lambda, Point2D& centre, double& rayon) const;
-    // The same, for a piece taken once and several points of the cross-sections.
-    struct Morceau {
-        double u0 = 0, u1 = 0;
-        Point2D point{0, 0}, tangente{0, 0};  // of the middle cubic at the middle of the piece
-        double longueur = 0;                  // of the tangent
-        double loinDuPoint = 0;               // the farthest the piece's controls lie from the point
-        double cosinus = 2;                   // of the derivative's cone about the tangent (2: not yet measured)
-    };
-    Morceau Prendre(double u0, double u1) const;
-    bool Disque(Morceau& morceau, double demiLargeur, double lambda, Point2D& centre, double& rayon) const;
-};
-
 // Where a halved trait changes level: the parameter `milieu` of its cubic it
 // is halved at, and those where its edges 1 and 2 end (the pen nib's edges
 // may end apart, see LignesDesTraits).

@@ -20,10 +20,10 @@ inline Point2D PointADistance(Point2D p, double d, double a) {
     return ModuleDessin::RotationXY(p.x, p.y, p.x + d, p.y, a);
 }
 
-// q moved by the vector from `avant` to `apres`, coordinate by coordinate.
 // The point a quarter of the way from a to b (a straight edge's control).
 inline Point2D Quart(Point2D a, Point2D b) { return {(3 * a.x + b.x) / 4, (3 * a.y + b.y) / 4}; }
 
+// q moved by the vector from `avant` to `apres`, coordinate by coordinate.
 inline Point2D Deplacer(Point2D q, Point2D avant, Point2D apres) {
     return {q.x + (apres.x - avant.x), q.y + (apres.y - avant.y)};
 }
