@@ -418,7 +418,7 @@ constexpr std::array<Poids, n + 1> PoidsDesPas() {
 }
 constexpr std::array<Poids, kPointsDeMoitie + 1> kPoids = PoidsDesPas<kPointsDeMoitie>();
 // The point of c of those weights, as PointSurCubique sums it.
-Point2D Pese(const Cubic& c, const Poids& w) {
+[[gnu::always_inline]] inline Point2D Pese(const Cubic& c, const Poids& w) {
     return Point2D{w.b0 * c.p0.x + w.b1 * c.p1.x + w.b2 * c.p2.x + w.b3 * c.p3.x,
                    w.b0 * c.p0.y + w.b1 * c.p1.y + w.b2 * c.p2.y + w.b3 * c.p3.y};
 }
@@ -1219,11 +1219,15 @@ struct Voisin {
     // most, and the mitre points from the line.
     double ecartA = 0, ecartB = 0, portee = 0;
 };
-// What the search through the grid reads of each trait, kept together: the
-// box of its line and mitre points, its links.
+// What the search through the grid and the first test of a pair read of
+// each trait, kept together: the box of its line and mitre points, its
+// links, and its halves' chords (P0 Pm, Pm P1) with how far the line strays
+// from them and its mitre points from it (as in its Voisin).
 struct BoiteDuTrait {
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     uint64_t liens[2] = {0, 0};
+    std::array<Point2D, 3> bouts{};
+    double ecartA = 0, ecartB = 0, portee = 0;
 };
 
 // The key of a path, for finding the trait of the last run traced from it.
@@ -1468,7 +1472,7 @@ private:
             const size_t a = static_cast<size_t>(part) * parTache, b = std::min(traits_.size(), a + parTache);
             for (size_t u = a; u < b; ++u)
                 grille_.VoisinsDe(boites_, u, v, [&](size_t r) {
-                    if (Proches(boites_[r], boites_[u]) && SeGenent(traits_[r], traits_[u]))
+                    if (SeGenent(r, u))
                         parPart[static_cast<size_t>(part)].push_back({r, u});
                 });
         });
@@ -1505,8 +1509,7 @@ private:
             using outils_contours::GrilleDeBoites;
             auto tente = [&](size_t x, size_t y) {
                 return !GrilleDeBoites::TropEtendue(boites_[x], w_, w_) &&
-                       !GrilleDeBoites::TropEtendue(boites_[y], 0.0, w_) && Proches(boites_[x], boites_[y]) &&
-                       SeGenent(traits_[x], traits_[y]);
+                       !GrilleDeBoites::TropEtendue(boites_[y], 0.0, w_) && SeGenent(x, y);
             };
             const double loin = kLignes * w_;
             double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
@@ -1602,7 +1605,8 @@ private:
     }
     void Boite(size_t r) {
         const Voisin& t = traits_[r];
-        boites_[r] = {t.x0, t.y0, t.x1, t.y1, {t.liens[0], t.liens[1]}};
+        boites_[r] = {t.x0,  t.y0, t.x1, t.y1, {t.liens[0], t.liens[1]}, {t.chemin[0], t.chemin[3], t.chemin[6]},
+                      t.ecartA, t.ecartB, t.portee};
     }
 
     // Trait r at scale e about its crossing points.
@@ -1621,13 +1625,17 @@ private:
         return std::sqrt(m);
     }
 
-    // Two traits with no link in common whose bands run into each other.
-    bool SeGenent(const Voisin& a, const Voisin& b) const {
-        for (uint64_t la : a.liens)
-            for (uint64_t lb : b.liens)
-                if (la == lb) return false;
+    // Traits x and y, with no link in common, whose bands run into each
+    // other. (Their boxes and chords are looked at first, then their lines.)
+    bool SeGenent(size_t x, size_t y) const {
+        return Proches(boites_[x], boites_[y]) && !CordesDegagees(boites_[x], boites_[y]) &&
+               LignesSeGenent(traits_[x], traits_[y]);
+    }
+
+    // Whether the lines of two traits keep clear of each other, as the
+    // chords of their halves show.
+    bool CordesDegagees(const BoiteDuTrait& a, const BoiteDuTrait& b) const {
         const double loin = kLignes * w_;
-        if (a.x1 + loin < b.x0 || b.x1 + loin < a.x0 || a.y1 + loin < b.y0 || b.y1 + loin < a.y0) return false;
         // The least the two lines can lie apart, from their halves' chords:
         // at that distance or more they are clear of each other.
         auto degages = [&](double m) {
@@ -1639,8 +1647,8 @@ private:
         bool clairs = true;
         for (int h = 0; h < 2 && clairs; ++h)
             for (int g = 0; g < 2 && clairs; ++g) {
-                const Point2D a0 = a.chemin[static_cast<size_t>(3 * h)], a1 = a.chemin[static_cast<size_t>(3 * h + 3)];
-                const Point2D b0 = b.chemin[static_cast<size_t>(3 * g)], b1 = b.chemin[static_cast<size_t>(3 * g + 3)];
+                const Point2D a0 = a.bouts[static_cast<size_t>(h)], a1 = a.bouts[static_cast<size_t>(h + 1)];
+                const Point2D b0 = b.bouts[static_cast<size_t>(g)], b1 = b.bouts[static_cast<size_t>(g + 1)];
                 const double ea = h == 0 ? a.ecartA : a.ecartB, eb = g == 0 ? b.ecartA : b.ecartB;
                 const double gx = std::max({0.0, std::min(b0.x, b1.x) - std::max(a0.x, a1.x),
                                             std::min(a0.x, a1.x) - std::max(b0.x, b1.x)});
@@ -1652,7 +1660,13 @@ private:
                 const double m = std::sqrt(Distance2Segments(a0, a1, b0, b1)) - ea - eb;
                 if (!std::isnan(m)) clairs = degages(m);  // (a distance not a number says nothing)
             }
-        if (clairs) return false;
+        return clairs;
+    }
+
+    // Whether the lines of two traits near each other, with no link in
+    // common, run into each other.
+    bool LignesSeGenent(const Voisin& a, const Voisin& b) const {
+        const double loin = kLignes * w_;
         // The legs of each that come within that distance of the other's box
         // (the box holds the mitre points too).
         auto pres = [loin](const Voisin& t, const Voisin& de, std::array<int, kPoints>& jambes) {
