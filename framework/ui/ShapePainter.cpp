@@ -598,6 +598,20 @@ std::vector<PlacedShape> PlaceShapes(const Object2D& shape, double x, double y, 
     return out;
 }
 
+// Paints the shapes of a band one by one. (The shapes lie apart in memory,
+// each where the curve stage made it: the ones a few places further on in
+// the band are fetched while one is painted.)
+struct ShapeWorker {
+    const PlacedShape* shapes;
+    Painters painters;
+    void operator()(int i) { PaintOne(painters, shapes, static_cast<size_t>(i)); }
+    void Ahead(int i) const {
+        const char* s = reinterpret_cast<const char*>(shapes[static_cast<size_t>(i)].shape);
+        __builtin_prefetch(s);
+        __builtin_prefetch(s + 64);
+    }
+};
+
 void PaintShapes(QImage& image, const std::vector<PlacedShape>& shapes, bool antialias, int threads,
                  const QRegion* clip) {
     PaintShapes(image, shapes.data(), shapes.size(), antialias, threads, clip);
@@ -633,9 +647,7 @@ void PaintShapes(QImage& image, const PlacedShape* shapes, size_t count, bool an
         fills.setRenderHint(QPainter::Antialiasing, antialias);
         Painters painters{lines, fills, {}, {}, count, rings.data()};
         painters.lineState.antialias = painters.fillState.antialias = antialias;
-        return [shapes, painters = std::move(painters)](int i) mutable {
-            PaintOne(painters, shapes, static_cast<size_t>(i));
-        };
+        return ShapeWorker{shapes, std::move(painters)};
     }, clip);
 }
 

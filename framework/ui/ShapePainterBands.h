@@ -94,6 +94,15 @@ void PaintBands(QImage& image, const BandPlan& plan, int threads, MakeWorker&& m
         QPainter painter;
         std::optional<Worker> worker;
     };
+    // Item k of a band that ends before `to`; a worker with Ahead(item) is
+    // told of the item a few places on, to fetch what it will need.
+    auto paintItem = [&plan](Worker& worker, int k, int to) {
+        if constexpr (requires(const Worker& w) { w.Ahead(0); }) {
+            constexpr int kAhead = 6;
+            if (k + kAhead < to) worker.Ahead(plan.order[static_cast<size_t>(k + kAhead)]);
+        }
+        worker(plan.order[static_cast<size_t>(k)]);
+    };
     threads = std::clamp(fw::ThreadCount(threads), 1, plan.bandCount);
     std::vector<std::unique_ptr<Painter>> painters(static_cast<size_t>(threads));
     fw::ParallelForParticipants(plan.bandCount, threads, [&](int b, int participant) {
@@ -124,10 +133,10 @@ void PaintBands(QImage& image, const BandPlan& plan, int threads, MakeWorker&& m
             QPainter fills(&above);
             clipToBand(fills);
             Worker worker = makeWorker(p->painter, fills);
-            for (int k = from; k < to; ++k) worker(plan.order[static_cast<size_t>(k)]);
+            for (int k = from; k < to; ++k) paintItem(worker, k, to);
         } else {
             if (!p->worker) p->worker.emplace(makeWorker(p->painter));
-            for (int k = from; k < to; ++k) (*p->worker)(plan.order[static_cast<size_t>(k)]);
+            for (int k = from; k < to; ++k) paintItem(*p->worker, k, to);
         }
     });
 }
