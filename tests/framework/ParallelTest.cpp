@@ -53,6 +53,28 @@ TEST(Parallel, EveryTaskRunsOnceAndHasReturnedWhenTheCallReturns) {
     for (int i = 0; i < 200; ++i) Verifier(10 + i % 13, 2 + i % 7);
 }
 
+// Helpers that have gone to sleep between calls are woken by the next one:
+// tasks long enough for a woken helper to take some end up shared.
+TEST(Parallel, HelpersAsleepBetweenCallsAreWoken) {
+    for (int round = 0; round < 5; ++round) {
+        SCOPED_TRACE(round);
+        std::this_thread::sleep_for(std::chrono::milliseconds(3));
+        std::vector<std::atomic<int>> by(4);
+        fw::ParallelForParticipants(8, 4, [&](int, int participant) {
+            ++by[static_cast<size_t>(participant)];
+            std::this_thread::sleep_for(std::chrono::milliseconds(3));
+        });
+        int participants = 0;
+        for (const auto& n : by) participants += n.load() > 0;
+        EXPECT_GT(participants, 1);
+    }
+    // Calls just far enough apart that the helpers are falling asleep.
+    for (int i = 0; i < 60; ++i) {
+        Verifier(8 + i % 5, 8);
+        std::this_thread::sleep_for(std::chrono::microseconds(150 + 10 * (i % 7)));
+    }
+}
+
 TEST(Parallel, CallsInsideTasksAndCallsFromSeveralThreads) {
     Verifier(60, 6, true);
     std::vector<std::thread> callers;
