@@ -256,28 +256,15 @@ void B_2_CalculTraitsMediansArray1(DocumentModel& doc) {
     };
     std::vector<Tache> taches;
     taches.reserve(static_cast<size_t>(n));
-    // (The rows follow the last one, made all at once. The corners are looked
-    // at side by side, in parts of consecutive corners, and their rows given
-    // in corner order after.)
+    // (The rows follow the last one, made all at once.)
     const int premiere = table.Ubound1() + 1;
-    {
-        const int parCoin = fw::ItemsPerTask(n, 512, 4096);
-        std::vector<std::vector<Tache>> parPart(static_cast<size_t>((n + parCoin - 1) / parCoin));
-        fw::ParallelFor(static_cast<int>(parPart.size()), 0, [&](int part) {
-            std::vector<Tache>& t = parPart[static_cast<size_t>(part)];
-            for (int q = part * parCoin + 1; q <= std::min(n, (part + 1) * parCoin); ++q) {
-                const Corner& coin = coins.Row(q);
-                const int j = coin.arriving, i = coin.corner, k = coin.leaving;
-                const char codeA = Majuscule(graphe.LinkCode(j, i));
-                const char codeB = Majuscule(graphe.LinkCode(i, k));
-                if (!Barre(codeA, codeB, j, i, k)) t.push_back({q, 0, codeA, codeB});
-            }
-        });
-        for (const std::vector<Tache>& part : parPart)
-            for (Tache t : part) {
-                t.r = premiere + static_cast<int>(taches.size());
-                taches.push_back(t);
-            }
+    for (int q = 1; q <= n; ++q) {
+        const Corner& coin = coins.Row(q);
+        const int j = coin.arriving, i = coin.corner, k = coin.leaving;
+        const char codeA = Majuscule(graphe.LinkCode(j, i));
+        const char codeB = Majuscule(graphe.LinkCode(i, k));
+        if (Barre(codeA, codeB, j, i, k)) continue;
+        taches.push_back({q, premiere + static_cast<int>(taches.size()), codeA, codeB});
     }
     table.RedimRows(premiere + static_cast<int>(taches.size()) - 1);
 
