@@ -1335,7 +1335,7 @@ public:
                         // these links.)
                         memesPaires = std::memcmp(a.depart.data(), depart.data(), sizeof(Chemin)) == 0 &&
                                       a.liens[0] == liens[0] && a.liens[1] == liens[1];
-                        t = a;
+                        ReprendreLeTrace(t, a);
                         memeTrace = true;
                         if (memesPaires) repris[static_cast<size_t>(r - 1)] = e->valeur;
                     }
@@ -1602,6 +1602,17 @@ private:
         for (int k = 0; k < t.nombreOnglets; ++k) etendre(t.onglets[static_cast<size_t>(k)]);
         if (t.nombrePoints == 0) t.x0 = std::nan("");
         Boite(r);
+    }
+    // What trait a of the last run was traced to, for trait t traced from
+    // the same path (its path, scale and links are its own, written after).
+    static void ReprendreLeTrace(Voisin& t, const Voisin& a) {
+        t.nombrePoints = a.nombrePoints;
+        std::copy_n(a.trace.begin(), a.nombrePoints, t.trace.begin());
+        t.nombreOnglets = a.nombreOnglets;
+        std::copy_n(a.onglets.begin(), a.nombreOnglets, t.onglets.begin());
+        std::copy_n(a.sommetDeLOnglet.begin(), a.nombreOnglets, t.sommetDeLOnglet.begin());
+        t.x0 = a.x0, t.y0 = a.y0, t.x1 = a.x1, t.y1 = a.y1;
+        t.ecartA = a.ecartA, t.ecartB = a.ecartB, t.portee = a.portee;
     }
     void Boite(size_t r) {
         const Voisin& t = traits_[r];
