@@ -417,7 +417,8 @@ constexpr std::array<Poids, n + 1> PoidsDesPas() {
     return poids;
 }
 constexpr std::array<Poids, kPointsDeMoitie + 1> kPoids = PoidsDesPas<kPointsDeMoitie>();
-// The point of c of those weights, as PointSurCubique sums it.
+// The point of c of those weights, as PointSurCubique sums it. (Always
+// inlined: called, its point came back through memory, a stall a point.)
 [[gnu::always_inline]] inline Point2D Pese(const Cubic& c, const Poids& w) {
     return Point2D{w.b0 * c.p0.x + w.b1 * c.p1.x + w.b2 * c.p2.x + w.b3 * c.p3.x,
                    w.b0 * c.p0.y + w.b1 * c.p1.y + w.b2 * c.p2.y + w.b3 * c.p3.y};
@@ -1616,7 +1617,7 @@ private:
     }
     void Boite(size_t r) {
         const Voisin& t = traits_[r];
-        boites_[r] = {t.x0,  t.y0, t.x1, t.y1, {t.liens[0], t.liens[1]}, {t.chemin[0], t.chemin[3], t.chemin[6]},
+        boites_[r] = {t.x0, t.y0, t.x1, t.y1, {t.liens[0], t.liens[1]}, {t.chemin[0], t.chemin[3], t.chemin[6]},
                       t.ecartA, t.ecartB, t.portee};
     }
 
