@@ -82,7 +82,11 @@ public:
         job.work = work;
         {
             std::lock_guard<std::mutex> lock(mutex_);
-            while (static_cast<int>(threads_.size()) < job.helpers) threads_.emplace_back([this] { Helper(); });
+            // (A new helper starts from the generation before this call's, so
+            // that it takes this call's job however late it starts.)
+            const uint64_t avant = generation_.load();
+            while (static_cast<int>(threads_.size()) < job.helpers)
+                threads_.emplace_back([this, avant] { Helper(avant); });
         }
         job_.store(&job);
         generation_.fetch_add(1);
@@ -120,8 +124,7 @@ private:
         }
     }
 
-    void Helper() {
-        uint64_t seen = generation_.load();
+    void Helper(uint64_t seen) {
         for (;;) {
             auto nouveau = [&] { return stop_.load() || generation_.load() != seen; };
             if (!EnAttendant(kEveil, nouveau)) {

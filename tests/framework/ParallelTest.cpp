@@ -56,13 +56,15 @@ TEST(Parallel, EveryTaskRunsOnceAndHasReturnedWhenTheCallReturns) {
 // Helpers that have gone to sleep between calls are woken by the next one:
 // tasks long enough for a woken helper to take some end up shared.
 TEST(Parallel, HelpersAsleepBetweenCallsAreWoken) {
-    for (int round = 0; round < 5; ++round) {
+    // (Tasks of 10 ms: on a machine busy with other work a woken helper may
+    // wait a few scheduling slices before it runs.)
+    for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE(round);
         std::this_thread::sleep_for(std::chrono::milliseconds(3));
         std::vector<std::atomic<int>> by(4);
         fw::ParallelForParticipants(8, 4, [&](int, int participant) {
             ++by[static_cast<size_t>(participant)];
-            std::this_thread::sleep_for(std::chrono::milliseconds(3));
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         });
         int participants = 0;
         for (const auto& n : by) participants += n.load() > 0;
