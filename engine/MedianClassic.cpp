@@ -70,10 +70,9 @@ Genre GenreControle(char c) {
 // The control polygon of a half (its end, two controls, its middle point)
 // with its controls drawn in towards their ends to the share f of their
 // lengths: the half leaves both in the same directions.
-std::array<Point2D, 4> Rapproche(std::array<Point2D, 4> p, double f) {
-    p[1] = Point2D{p[0].x + f * (p[1].x - p[0].x), p[0].y + f * (p[1].y - p[0].y)};
-    p[2] = Point2D{p[3].x + f * (p[2].x - p[3].x), p[3].y + f * (p[2].y - p[3].y)};
-    return p;
+std::array<Point2D, 4> Rapproche(const std::array<Point2D, 4>& p, double f) {
+    const ModuleExportIllustrator::Cubic c = Allongee({p[0], p[1], p[2], p[3]}, f, f);
+    return {c.p0, c.p1, c.p2, c.p3};
 }
 
 // The straight drawers draw each half as its control polygon, which strays

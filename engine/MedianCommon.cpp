@@ -449,11 +449,6 @@ double Distance2PointSegment(Point2D p, Point2D a, Point2D b) {
     return ex * ex + ey * ey;
 }
 
-namespace {
-// The point at v from x to y.
-Point2D Entre(Point2D x, Point2D y, double v) { return {x.x + (y.x - x.x) * v, x.y + (y.y - x.y) * v}; }
-}  // namespace
-
 Cubic Allongee(const Cubic& c, double f1, double f4) {
     return {c.p0,
             {c.p0.x + f1 * (c.p1.x - c.p0.x), c.p0.y + f1 * (c.p1.y - c.p0.y)},
@@ -471,6 +466,7 @@ CubiquesAllongees::Morceau CubiquesAllongees::Prendre(double u0, double u1) cons
     m.point = outils_contours::PointSurCubique(milieu, um);
     m.tangente = outils_contours::TangenteSurCubique(milieu, um);
     m.longueur = std::sqrt(m.tangente.x * m.tangente.x + m.tangente.y * m.tangente.y);
+    using outils_contours::Entre;
     for (int k = 0; k < 4; ++k) {
         const Cubic q = Coin(k);
         // The controls of the piece from u0 to u1 (blossoms).
@@ -489,6 +485,7 @@ bool CubiquesAllongees::Disque(Morceau& m, double demiLargeur, double lambda, Po
     if (!(m.longueur > 0)) return false;
     const Point2D t = m.tangente;
     if (lambda != 0 && !(m.cosinus <= 1)) {
+        using outils_contours::Entre;
         // The cone of the derivative (once for the piece).
         m.cosinus = 1;
         for (int k = 0; k < 4; ++k) {
@@ -510,12 +507,6 @@ bool CubiquesAllongees::Disque(Morceau& m, double demiLargeur, double lambda, Po
     rayon = m.loinDuPoint +
             (lambda == 0 ? 0.0 : std::fabs(lambda) * demiLargeur * std::sqrt(std::max(0.0, 2 - 2 * m.cosinus)));
     return true;
-}
-
-bool CubiquesAllongees::Disque(double u0, double u1, double demiLargeur, double lambda, Point2D& centre,
-                               double& rayon) const {
-    Morceau m = Prendre(u0, u1);
-    return Disque(m, demiLargeur, lambda, centre, rayon);
 }
 
 namespace {

@@ -246,16 +246,8 @@ struct CubiquesAllongees {
 
     // The cubic at corner k of the ranges (bit 0: f1b, bit 1: f4b).
     ModuleExportIllustrator::Cubic Coin(int k) const;
-    // A disc holding the point at `lambda` along the half cross-section (1
-    // at its end at + the normal, -1 at the other) of every cubic of the
-    // family for u from u0 to u1: false where the derivative may turn a
-    // quarter turn from that at the middle. (The controls of each piece of
-    // a cubic, and those of its derivative, move with f1 and f4 as straight
-    // lines do: every cubic's lie within the hull of those of the four
-    // corners, the piece within the hull of its controls, and the
-    // derivative's directions within the cone of its own.)
-    bool Disque(double u0, double u1, double demiLargeur, double lambda, Point2D& centre, double& rayon) const;
-    // The same, for a piece taken once and several points of the cross-sections.
+    // A piece of the parameter, from u0 to u1, taken once for several points
+    // of its cross-sections.
     struct Morceau {
         double u0 = 0, u1 = 0;
         Point2D point{0, 0}, tangente{0, 0};  // of the middle cubic at the middle of the piece
@@ -264,6 +256,14 @@ struct CubiquesAllongees {
         double cosinus = 2;                   // of the derivative's cone about the tangent (2: not yet measured)
     };
     Morceau Prendre(double u0, double u1) const;
+    // A disc holding the point at `lambda` along the half cross-section (1
+    // at its end at + the normal, -1 at the other) of every cubic of the
+    // family for u over the piece: false where the derivative may turn a
+    // quarter turn from that at the middle. (The controls of each piece of
+    // a cubic, and those of its derivative, move with f1 and f4 as straight
+    // lines do: every cubic's lie within the hull of those of the four
+    // corners, the piece within the hull of its controls, and the
+    // derivative's directions within the cone of its own.)
     bool Disque(Morceau& morceau, double demiLargeur, double lambda, Point2D& centre, double& rayon) const;
 };
 

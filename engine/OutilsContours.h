@@ -67,6 +67,9 @@ inline double RayonMinimalSurCubique(const Cubic& c) {
     return r;
 }
 
+// The point at u of the way from a to b.
+inline Point2D Entre(Point2D a, Point2D b, double u) { return {a.x + (b.x - a.x) * u, a.y + (b.y - a.y) * u}; }
+
 // The cubic cut at parameter u (de Casteljau; at 0.5 the halving of the
 // median lines): `premiere` from its start to the cut, `seconde` from the cut
 // to its end.
@@ -75,9 +78,8 @@ inline void CouperCubique(const Cubic& c, double u, Cubic& premiere, Cubic& seco
         ModuleExportIllustrator::DiviserCourbeBezier2XY(c, premiere, seconde);
         return;
     }
-    auto entre = [u](Point2D a, Point2D b) { return Point2D{a.x + (b.x - a.x) * u, a.y + (b.y - a.y) * u}; };
-    const Point2D a = entre(c.p0, c.p1), b = entre(c.p1, c.p2), d = entre(c.p2, c.p3);
-    const Point2D e = entre(a, b), f = entre(b, d), m = entre(e, f);
+    const Point2D a = Entre(c.p0, c.p1, u), b = Entre(c.p1, c.p2, u), d = Entre(c.p2, c.p3, u);
+    const Point2D e = Entre(a, b, u), f = Entre(b, d, u), m = Entre(e, f, u);
     premiere = Cubic{c.p0, a, e, m};
     seconde = Cubic{m, f, d, c.p3};
 }

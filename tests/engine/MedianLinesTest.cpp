@@ -889,7 +889,8 @@ TEST(ReshapedTraits, TheDiscOfAFamilyHoldsTheCrossSectionsOfItsCubics) {
                     const median_detail::CubiquesAllongees famille{cas.c, p.f1a, p.f1b, p.f4a, p.f4b};
                     Point2D centre;
                     double rayon = 0;
-                    if (!famille.Disque(u0, u1, demi, lambda, centre, rayon)) continue;
+                    median_detail::CubiquesAllongees::Morceau morceau = famille.Prendre(u0, u1);
+                    if (!famille.Disque(morceau, demi, lambda, centre, rayon)) continue;
                     ++vus;
                     for (int i = 0; i <= 4; ++i)
                         for (int j = 0; j <= 4; ++j)
@@ -910,8 +911,10 @@ TEST(ReshapedTraits, TheDiscOfAFamilyHoldsTheCrossSectionsOfItsCubics) {
     const median_detail::CubiquesAllongees une{cubiques[1].c, 1, 1, 1, 1};
     Point2D centre;
     double rayon = 0;
-    ASSERT_TRUE(une.Disque(0.5, 0.5 + 1.0 / 256, demi, 1, centre, rayon));
+    median_detail::CubiquesAllongees::Morceau courte = une.Prendre(0.5, 0.5 + 1.0 / 256);
+    ASSERT_TRUE(une.Disque(courte, demi, 1, centre, rayon));
     EXPECT_LT(rayon, 0.5);
     // A piece over which the line turns back has none.
-    EXPECT_FALSE(une.Disque(0, 1, demi, 1, centre, rayon));
+    median_detail::CubiquesAllongees::Morceau entiere = une.Prendre(0, 1);
+    EXPECT_FALSE(une.Disque(entiere, demi, 1, centre, rayon));
 }
