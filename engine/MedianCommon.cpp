@@ -958,7 +958,8 @@ void LignesDesTraits::Preparer(const DocumentModel& doc, int lignes) {
     reglages_.droit = DessinDroit(doc);
     reglages_.nib = PointADistance({0, 0}, doc.LargeurBande / 2, doc.AnglePLume + kDemiPi);
     // (The pen nib ends each edge at its own clear point instead; Interpolation
-    // shapes the traits of its thin faces by its own rules.)
+    // first draws the crossings of its thin faces by its own rules, then
+    // reshapes what is left through Reprendre.)
     reprendre_ = !reglages_.plume && !fw::SameText(doc.ListeParametresCourbeStringWindow[1], "Interpolation");
     sommets_.resize(static_cast<size_t>(n) + 1);
     for (int q = n; q >= 1; --q) {
@@ -1119,33 +1120,30 @@ void LignesDesTraits::Halver(DocumentModel& doc, int q, int r, char codeA, char 
     Halver(doc, q, r, codeA, codeB, Voisins(doc, q));
 }
 
-bool LignesDesTraits::Halver(DocumentModel& doc, int q, int r, char codeA, char codeB,
-                             const std::array<int, 4>& voisins, bool sansReprise) const {
-    const LigneDuTrait& ligne = lignes_[static_cast<size_t>(r)];
-    if (ligne.pointe) return true;
-    CoupeDuTrait coupe = Coupe(doc, r, codeA, codeB, voisins);
-    Cubic reprise = ligne.entiere;
-    // (Only in a triangular face, where the bands crossing the trait at its
-    // two ends are those of the face's other two traits, which the cut
-    // measures: in a wider face the trait would move towards the traits
-    // across it, which it does not cross. And only where the edges of the
-    // level change end further than a twenty-fifth of a band inside the
-    // crossing band's outlined edge.)
-    const double assez = doc.LargeurContours + doc.LargeurBande / 25;
+namespace {
+
+// A trait is reshaped (ReprendrePourLaCoupe) only in a triangular face,
+// where the bands crossing it at its two ends are those of the face's other
+// two traits, which the cut measures (in a wider face the trait would move
+// towards the traits across it, which it does not cross), and only where the
+// edges of its level change end further than this inside the crossing
+// band's outlined edge: a twenty-fifth of a band.
+bool DansUnTriangle(const DocumentModel& doc, int q) {
     const Corner& coin = doc.ArrayStringPointsDessin.Row(q);
-    const bool triangle = coin.arriving != coin.leaving &&
-                          doc.ListBoxPointsGraphe.LinkCode(coin.arriving, coin.leaving) != '0';
-    const bool aReprendre = reprendre_ && triangle && coupe.profondeur > assez;
-    if (aReprendre && sansReprise) return false;
-    if (aReprendre && ReprendrePourLaCoupe(doc, voisins, codeA, codeB, assez, reprise, coupe)) {
-        Cubic premiere, seconde;
-        outils_contours::CouperCubique(reprise, coupe.milieu, premiere, seconde);
-        EcrireMoities(doc, r, premiere, seconde);
-    } else if (coupe.milieu == 0.5) {
+    return coin.arriving != coin.leaving && doc.ListBoxPointsGraphe.LinkCode(coin.arriving, coin.leaving) != '0';
+}
+
+double AssezPourLaCoupe(const DocumentModel& doc) { return doc.LargeurContours + doc.LargeurBande / 25; }
+
+}  // namespace
+
+void LignesDesTraits::EcrireLaCoupe(DocumentModel& doc, int r, const CoupeDuTrait& coupe, const Cubic* reprise) const {
+    const LigneDuTrait& ligne = lignes_[static_cast<size_t>(r)];
+    if (!reprise && coupe.milieu == 0.5) {
         EcrireMoities(doc, r, ligne.premiere, ligne.seconde);
     } else {
         Cubic premiere, seconde;
-        outils_contours::CouperCubique(ligne.entiere, coupe.milieu, premiere, seconde);
+        outils_contours::CouperCubique(reprise ? *reprise : ligne.entiere, coupe.milieu, premiere, seconde);
         EcrireMoities(doc, r, premiere, seconde);
     }
     if (coupe.bord1 != coupe.milieu || coupe.bord2 != coupe.milieu) {
@@ -1154,6 +1152,32 @@ bool LignesDesTraits::Halver(DocumentModel& doc, int q, int r, char codeA, char 
         table(r, Trait::kCoupeBord2) = coupe.bord2;
         table(r, Trait::kCoupeMilieu) = coupe.milieu;
     }
+}
+
+bool LignesDesTraits::Halver(DocumentModel& doc, int q, int r, char codeA, char codeB,
+                             const std::array<int, 4>& voisins, bool sansReprise) const {
+    const LigneDuTrait& ligne = lignes_[static_cast<size_t>(r)];
+    if (ligne.pointe) return true;
+    CoupeDuTrait coupe = Coupe(doc, r, codeA, codeB, voisins);
+    const double assez = AssezPourLaCoupe(doc);
+    const bool aReprendre = reprendre_ && coupe.profondeur > assez && DansUnTriangle(doc, q);
+    if (aReprendre && sansReprise) return false;
+    Cubic reprise = ligne.entiere;
+    const bool repris = aReprendre && ReprendrePourLaCoupe(doc, voisins, codeA, codeB, assez, reprise, coupe);
+    EcrireLaCoupe(doc, r, coupe, repris ? &reprise : nullptr);
+    return true;
+}
+
+bool LignesDesTraits::Reprendre(DocumentModel& doc, int q, int r, char codeA, char codeB) const {
+    const LigneDuTrait& ligne = lignes_[static_cast<size_t>(r)];
+    if (ligne.pointe || reglages_.plume || !DansUnTriangle(doc, q)) return false;
+    const std::array<int, 4> voisins = Voisins(doc, q);
+    CoupeDuTrait coupe = Coupe(doc, r, codeA, codeB, voisins);
+    const double assez = AssezPourLaCoupe(doc);
+    Cubic reprise = ligne.entiere;
+    if (!(coupe.profondeur > assez) || !ReprendrePourLaCoupe(doc, voisins, codeA, codeB, assez, reprise, coupe))
+        return false;
+    EcrireLaCoupe(doc, r, coupe, &reprise);
     return true;
 }
 

@@ -349,6 +349,12 @@ public:
     CoupeDuTrait Coupe(const DocumentModel& doc, int r, char codeA, char codeB, const std::array<int, 4>& voisins) const;
     bool Halver(DocumentModel& doc, int q, int r, char codeA, char codeB, const std::array<int, 4>& voisins,
                 bool sansReprise = false) const;
+    // For a method that does not reshape as it halves (Interpolation, which
+    // first draws the crossings of its thin faces by its own rules): where
+    // trait row r, halved, still has no cut clear of the crossing bands, its
+    // cubic is reshaped as Halver would and halved again. Returns whether it
+    // was (a pen nib's trait never is).
+    bool Reprendre(DocumentModel& doc, int q, int r, char codeA, char codeB) const;
     // The recorded line of trait row r, read or set as it is.
     const LigneDuTrait& Ligne(int r) const { return lignes_[static_cast<size_t>(r)]; }
     LigneDuTrait& Ligne(int r) { return lignes_[static_cast<size_t>(r)]; }
@@ -386,6 +392,10 @@ private:
         std::array<const LigneDuTrait*, 2> avant, apres;
     };
     Autour LignesAutour(const std::array<int, 4>& voisins) const;
+    // Writes trait row r halved at its cut: its recorded cubic, or the
+    // reshaped one `reprise`.
+    void EcrireLaCoupe(DocumentModel& doc, int r, const CoupeDuTrait& coupe,
+                       const ModuleExportIllustrator::Cubic* reprise) const;
 
     std::vector<LigneDuTrait> lignes_;
     std::vector<int> ligneDuCoin_, premierCoin_;

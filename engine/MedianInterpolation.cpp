@@ -1316,6 +1316,12 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
             aVoir.push_back({q, r});
         }
     }
+    // A trait of a thin triangle that still has no level change clear of the
+    // bands crossing it is reshaped, as the classic lines are.
+    for (auto [q, r] : enDeux) {
+        const CoinCalcule& c = calcules[static_cast<size_t>(q)];
+        lignes.Reprendre(doc, q, r, c.codeA, c.codeB);
+    }
     // (The tip length stays the last corner's.)
     doc.LongueurPointe = longueurPointe;
     median_detail::NumeroterEtEmettre(doc, false);

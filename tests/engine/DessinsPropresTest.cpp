@@ -288,7 +288,7 @@ using V = Verification;
 
 // Each case the construction still draws wrong, with the check it fails.
 // Mend, then take the case out: a listed case that passes fails the test.
-// What they are, besides Interpolation's own:
+// What they are:
 //   - bands 36 on the documents' 90 px step: the traits at diag's 45-degree
 //     corners have no level change clear of the bands crossing them (the
 //     circle inside the three median lines of its triangles is 16.1 px
@@ -313,7 +313,6 @@ const DefautConnu kDefautsConnus[] = {
     {"rand, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
     {"walls, bands 36", "plume", V::Dessous},
     {"walls, bands 36", "plume Interpolation", V::Chevauchement},
-    {"free-hand 1, bands 30", "Interpolation", V::Dessous},
     {"free-hand 1, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"free-hand 1, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
     {"free-hand 2, bands 30", "zellige Alhambra Voronoï", V::Dessous},
@@ -565,7 +564,10 @@ TEST(DessinsPropres, TheTwoTraitsRoundAPointOfDegreeTwoChangeLevelOutsideEachOth
 // bands crossing it, its level change lying 3 to 5 px inside the band on top.
 // The circle inside the median chords of each is 17 to 19 px round, over
 // half a band: the traits whose level change lies that deep are reshaped,
-// their controls lengthened or shortened along their own directions.
+// their controls lengthened or shortened along their own directions (in
+// Interpolation once it has drawn the crossings of its thin faces by its
+// own rules: on triangle 10-15-19 a level change was left inside the band
+// on top).
 TEST(DessinsPropres, ANarrowCornerOfAThinTriangleChangesLevelClearOfTheBandsAcrossIt) {
     const struct {
         const char* quoi;
@@ -573,8 +575,8 @@ TEST(DessinsPropres, ANarrowCornerOfAThinTriangleChangesLevelClearOfTheBandsAcro
         std::array<int, 3> points;
         const char* methodes;
     } cas[] = {
-        {"free-hand 1, triangle 7-18-22", MainLevee(22, 700, 110, 25, 11), {7, 18, 22}, "arrondi celtique zellige"},
-        {"free-hand 1, triangle 10-15-19", MainLevee(22, 700, 110, 25, 11), {10, 15, 19}, "arrondi celtique zellige"},
+        {"free-hand 1, triangle 7-18-22", MainLevee(22, 700, 110, 25, 11), {7, 18, 22}, "arrondi celtique zellige Interpolation"},
+        {"free-hand 1, triangle 10-15-19", MainLevee(22, 700, 110, 25, 11), {10, 15, 19}, "arrondi celtique zellige Interpolation"},
         // (Zellige still draws one level change of it inside a crossing band.)
         {"free-hand 2, triangle 10-11-27", MainLevee(30, 800, 100, 30, 29), {10, 11, 27}, "arrondi celtique"},
     };
