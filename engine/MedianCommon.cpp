@@ -1115,9 +1115,11 @@ bool LignesDesTraits::ReprendrePourLaCoupe(const DocumentModel& doc, const std::
     return trouve;
 }
 
-void LignesDesTraits::Halver(DocumentModel& doc, int q, int r, char codeA, char codeB) const {
-    if (lignes_[static_cast<size_t>(r)].pointe) return;
-    Halver(doc, q, r, codeA, codeB, Voisins(doc, q));
+bool LignesDesTraits::Halver(DocumentModel& doc, int q, int r, char codeA, char codeB) const {
+    if (lignes_[static_cast<size_t>(r)].pointe) return false;
+    bool sansCoupeClaire = false;
+    Halver(doc, q, r, codeA, codeB, Voisins(doc, q), false, &sansCoupeClaire);
+    return sansCoupeClaire;
 }
 
 namespace {
@@ -1155,16 +1157,19 @@ void LignesDesTraits::EcrireLaCoupe(DocumentModel& doc, int r, const CoupeDuTrai
 }
 
 bool LignesDesTraits::Halver(DocumentModel& doc, int q, int r, char codeA, char codeB,
-                             const std::array<int, 4>& voisins, bool sansReprise) const {
+                             const std::array<int, 4>& voisins, bool sansReprise, bool* sansCoupeClaire) const {
     const LigneDuTrait& ligne = lignes_[static_cast<size_t>(r)];
+    if (sansCoupeClaire) *sansCoupeClaire = false;
     if (ligne.pointe) return true;
     CoupeDuTrait coupe = Coupe(doc, r, codeA, codeB, voisins);
     const double assez = AssezPourLaCoupe(doc);
-    const bool aReprendre = reprendre_ && coupe.profondeur > assez && DansUnTriangle(doc, q);
+    const bool profonde = coupe.profondeur > assez && DansUnTriangle(doc, q);
+    const bool aReprendre = reprendre_ && profonde;
     if (aReprendre && sansReprise) return false;
     Cubic reprise = ligne.entiere;
     const bool repris = aReprendre && ReprendrePourLaCoupe(doc, voisins, codeA, codeB, assez, reprise, coupe);
     EcrireLaCoupe(doc, r, coupe, repris ? &reprise : nullptr);
+    if (sansCoupeClaire) *sansCoupeClaire = profonde && !repris;
     return true;
 }
 

@@ -337,7 +337,10 @@ public:
     // is clear of the crossing bands (in the classic and encapsulation
     // methods) the cubic is first reshaped by ReprendrePourLaCoupe. A pen nib
     // trait whose edges end apart gets the three parameters in columns 23 to 25.
-    void Halver(DocumentModel& doc, int q, int r, char codeA, char codeB) const;
+    // Returns whether the trait, in a triangular face, is left with no cut
+    // clear of the crossing bands (not reshaped, or no shape did): the traits
+    // Reprendre reshapes.
+    bool Halver(DocumentModel& doc, int q, int r, char codeA, char codeB) const;
     // The trait rows whose lines the cut of corner row q's trait reads, as
     // Coupe takes them: before (round the face, across the link) and after
     // (round the face, across the link); 0 where there is none.
@@ -345,15 +348,16 @@ public:
     // Coupe and Halver with those rows (Voisins of the trait's corner row).
     // With `sansReprise`, a trait that would be reshaped is left as it is
     // and Halver returns false: the caller halves it later, outside its own
-    // threads (the reshaping tries its shapes side by side).
+    // threads (the reshaping tries its shapes side by side). `sansCoupeClaire`,
+    // when given, is set as the first Halver returns.
     CoupeDuTrait Coupe(const DocumentModel& doc, int r, char codeA, char codeB, const std::array<int, 4>& voisins) const;
     bool Halver(DocumentModel& doc, int q, int r, char codeA, char codeB, const std::array<int, 4>& voisins,
-                bool sansReprise = false) const;
+                bool sansReprise = false, bool* sansCoupeClaire = nullptr) const;
     // For a method that does not reshape as it halves (Interpolation, which
-    // first draws the crossings of its thin faces by its own rules): where
-    // trait row r, halved, still has no cut clear of the crossing bands, its
-    // cubic is reshaped as Halver would and halved again. Returns whether it
-    // was (a pen nib's trait never is).
+    // first draws the crossings of its thin faces by its own rules): trait
+    // row r, halved and left with no clear cut (as Halver says), is reshaped
+    // as Halver would and halved again. Returns whether it was (a pen nib's
+    // trait never is).
     bool Reprendre(DocumentModel& doc, int q, int r, char codeA, char codeB) const;
     // The recorded line of trait row r, read or set as it is.
     const LigneDuTrait& Ligne(int r) const { return lignes_[static_cast<size_t>(r)]; }

@@ -1267,9 +1267,12 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
         doc.BackgroundTask();
     }
 
+    // By trait row, whether its cut is not clear of the crossing bands in a
+    // triangular face (as the last halving found).
+    std::vector<char> sansCoupeClaire(static_cast<size_t>(table.Ubound1()) + 1, 0);
     for (auto [q, r] : enDeux) {
         const CoinCalcule& c = calcules[static_cast<size_t>(q)];
-        lignes.Halver(doc, q, r, c.codeA, c.codeB);
+        sansCoupeClaire[static_cast<size_t>(r)] = lignes.Halver(doc, q, r, c.codeA, c.codeB);
     }
     // Where a trait of a thin triangle still changes level inside the band
     // crossing it, that crossing is drawn as the classic median lines draw
@@ -1312,13 +1315,14 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
             const CoinCalcule& c = calcules[static_cast<size_t>(q)];
             if (c.ParLaPointe()) continue;
             const int r = ligneDe[static_cast<size_t>(q)];
-            lignes.Halver(doc, q, r, c.codeA, c.codeB);
+            sansCoupeClaire[static_cast<size_t>(r)] = lignes.Halver(doc, q, r, c.codeA, c.codeB);
             aVoir.push_back({q, r});
         }
     }
     // A trait of a thin triangle that still has no level change clear of the
     // bands crossing it is reshaped, as the classic lines are.
     for (auto [q, r] : enDeux) {
+        if (!sansCoupeClaire[static_cast<size_t>(r)]) continue;
         const CoinCalcule& c = calcules[static_cast<size_t>(q)];
         lignes.Reprendre(doc, q, r, c.codeA, c.codeB);
     }
