@@ -181,7 +181,11 @@ const std::vector<Famille>& Familles() {
         // Free-hand graphs with bands 24 wide, as rand.vmn.
         f.push_back(AvecGraphe("free-hand 1", MainLevee(22, 700, 110, 25, 11), "rand"));
         f.push_back(AvecGraphe("free-hand 2", MainLevee(30, 800, 100, 30, 29), "rand"));
-        f[f.size() - 2].aToutesLesLargeurs = f.back().aToutesLesLargeurs = true;
+        // A large one, 328 points over 2200 px: among its many triangles,
+        // some of corners near 25 degrees whose crossing points leave a
+        // circle only a few pixels wider than half a band of 24.
+        f.push_back(AvecGraphe("free-hand 3", MainLevee(400, 2200, 100, 25, 11), "rand"));
+        for (size_t k = f.size() - 3; k < f.size(); ++k) f[k].aToutesLesLargeurs = true;
         {
             // A grid with links taken out and tails hung on: dead ends.
             std::mt19937 rng(7);
@@ -300,7 +304,15 @@ using V = Verification;
 //     px along them) have no room for the nib's 36 px level change;
 //   - bands 30 and 36 on the free-hand graphs (links of 100 to 250 px,
 //     corners down to 22 degrees): faces too thin for the bands, which lie
-//     on each other and change level inside each other.
+//     on each other and change level inside each other;
+//   - the large free-hand graph at its own bands of 24: each fault lies
+//     within a band of a triangle whose crossing points leave a circle at
+//     most 3.8 px wider than half a band (under 1.5 px for a third to a
+//     half of them), where the bands of its three traits still lie on each
+//     other beside the crossings or change level inside the band on top; at 18,
+//     Interpolation's loops round some border points, which pass beside the
+//     next strand less than a band away (and one overlap of the star methods
+//     at the bottom border).
 const DefautConnu kDefautsConnus[] = {
     {"diag, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
@@ -320,6 +332,20 @@ const DefautConnu kDefautsConnus[] = {
     {"free-hand 2, bands 36", "Interpolation Voronoï", V::Largeur},
     {"free-hand 2, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"free-hand 2, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
+    {"free-hand 3", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
+    {"free-hand 3", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
+    {"free-hand 3, bands 18", "Interpolation", V::Largeur},
+    {"free-hand 3, bands 18", "Interpolation", V::Dessous},
+    {"free-hand 3, bands 18", "Interpolation Alhambra Voronoï", V::Chevauchement},
+    {"free-hand 3, bands 30", "arrondi celtique Encapsulation", V::Largeur},
+    {"free-hand 3, bands 30", "arrondi celtique", V::Recoupement},
+    {"free-hand 3, bands 30", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
+    {"free-hand 3, bands 30", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï",
+     V::Chevauchement},
+    {"free-hand 3, bands 36", "Encapsulation", V::Recoupement},
+    {"free-hand 3, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
+    {"free-hand 3, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï",
+     V::Chevauchement},
 };
 
 bool Connu(const std::string& famille, const char* methode, Verification v) {
