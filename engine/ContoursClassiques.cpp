@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -521,16 +522,19 @@ Point2D DirectionSurCubique(const Cubic& c, double u) {
     return DirectionUnitaire(t);
 }
 
+// (The nearest leg found by the square of the distance; the distance itself
+// taken once, from it.)
 double DistanceAuxLignes(Point2D q, const std::vector<Point2D>& a, const std::vector<Point2D>& b) {
-    double d = 1e300;
+    double d2 = std::numeric_limits<double>::infinity(), ex = 0, ey = 0;
     for (const std::vector<Point2D>* l : {&a, &b})
         for (size_t i = 1; i < l->size(); ++i) {
             const Point2D p = (*l)[i - 1], r = (*l)[i];
             const double dx = r.x - p.x, dy = r.y - p.y, ll = dx * dx + dy * dy;
             const double u = ll > 0 ? std::clamp(((q.x - p.x) * dx + (q.y - p.y) * dy) / ll, 0.0, 1.0) : 0.0;
-            d = std::min(d, std::hypot(q.x - (p.x + u * dx), q.y - (p.y + u * dy)));
+            const double x = q.x - (p.x + u * dx), y = q.y - (p.y + u * dy), e2 = x * x + y * y;
+            if (e2 < d2) d2 = e2, ex = x, ey = y;
         }
-    return d;
+    return d2 < std::numeric_limits<double>::infinity() ? std::hypot(ex, ey) : 1e300;
 }
 
 // The cubic from s to e leaving s in direction ds and reaching e in
@@ -656,14 +660,19 @@ void ContournerLaPointe(Bord& bord, const Cubic& med, const Cubic* propre, const
     struct Ecarts {
         double pres = 1e300, loin = 0;
     };
-    auto ecarts = [&](const Bord& b) {
+    // (Where `battre` is given, the sampling stops as soon as the edge can
+    // no longer do better than it: nearer its own half than battre.pres, or
+    // straying further than battre.loin.)
+    auto ecarts = [&](const Bord& b, const Ecarts* battre = nullptr) {
         Ecarts r;
         constexpr int kEchantillons = 24;
         const Cubic c{b.debut, b.controle1, b.controle2, b.fin};
         for (int k = 0; k <= kEchantillons; ++k) {
             const Point2D q = outils_contours::PointSurCubique(c, static_cast<double>(k) / kEchantillons);
-            r.pres = std::min(r.pres, DistanceAuxLignes(q, lignes[0], aucune));
-            r.loin = std::max(r.loin, DistanceAuxLignes(q, lignes[0], lignes[1]));
+            const double propre = DistanceAuxLignes(q, lignes[0], aucune);
+            r.pres = std::min(r.pres, propre);
+            r.loin = std::max(r.loin, std::min(propre, DistanceAuxLignes(q, lignes[1], aucune)));
+            if (battre && (r.pres <= battre->pres || r.loin > battre->loin)) break;
         }
         return r;
     };
@@ -689,7 +698,8 @@ void ContournerLaPointe(Bord& bord, const Cubic& med, const Cubic* propre, const
         double s = 0, t = 0;
         if (outils_contours::CroisementDeSegments(essai.debut, essai.controle1, essai.controle2, essai.fin, s, t))
             return;
-        const Ecarts e = ecarts(essai);
+        const Ecarts battre{pres, limite};
+        const Ecarts e = ecarts(essai, &battre);
         if (e.loin <= limite && e.pres > pres) {
             pres = e.pres;
             meilleur = essai;
