@@ -285,13 +285,22 @@ public:
             if (!traits_[r].petit || traits_[r].pointe) larges_.push_back(r);
         if (larges_.empty()) return false;
         groupes_.Preparer(n);
-        std::vector<char> retrecir(n);
+        // By trait, whether it is drawn smaller in this pass, and whether it
+        // was in the last one. After the first pass only the pairs with a
+        // trait drawn smaller in the last pass are looked at again: two
+        // traits that have not changed meet as they did, and where they ran
+        // into each other then, they were drawn smaller or can be no more.
+        // (Two traits can run into each other only where their boxes come
+        // within a width, and then they share a cell of any grid.)
+        std::vector<char> retrecir(n), retrecis(n);
         bool change = false;
         for (int passe = 0; passe < 24; ++passe) {
             Ranger();
+            retrecis.swap(retrecir);
             std::fill(retrecir.begin(), retrecir.end(), 0);
             bool marque = false;
             Paires([&](size_t r, size_t u) {
+                if (passe > 0 && !retrecis[r] && !retrecis[u]) return;
                 const Gene g = SeGenent(r, u);
                 if (!g.r && !g.u) return;
                 groupes_.Unir(r, u);
