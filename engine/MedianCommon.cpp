@@ -1173,6 +1173,36 @@ bool LignesDesTraits::Halver(DocumentModel& doc, int q, int r, char codeA, char 
     return true;
 }
 
+void LignesDesTraits::HalverTous(DocumentModel& doc, const std::vector<AHalver>& traits,
+                                 std::vector<char>* sansCoupeClaire) const {
+    const size_t n = traits.size();
+    if (n == 0) return;
+    auto dire = [&](int r, bool sans) {
+        if (sansCoupeClaire) (*sansCoupeClaire)[static_cast<size_t>(r)] = sans ? 1 : 0;
+    };
+    // (In parts of a few, so that every thread takes some and the last
+    // parts end together; each part's traits to reshape in its order.)
+    const size_t parTache = static_cast<size_t>(fw::ItemsPerTask(static_cast<int>(n), 16, 256));
+    const int parts = static_cast<int>((n + parTache - 1) / parTache);
+    std::vector<std::vector<size_t>> aReprendre(static_cast<size_t>(parts));
+    fw::ParallelFor(parts, 0, [&](int part) {
+        const size_t a = static_cast<size_t>(part) * parTache, b = std::min(n, a + parTache);
+        for (size_t i = a; i < b; ++i) {
+            const AHalver& t = traits[i];
+            bool sans = false;
+            if (Halver(doc, t.q, t.r, t.codeA, t.codeB, Voisins(doc, t.q), true, &sans))
+                dire(t.r, sans);
+            else
+                aReprendre[static_cast<size_t>(part)].push_back(i);
+        }
+    });
+    for (const std::vector<size_t>& part : aReprendre)
+        for (size_t i : part) {
+            const AHalver& t = traits[i];
+            dire(t.r, Halver(doc, t.q, t.r, t.codeA, t.codeB));
+        }
+}
+
 bool LignesDesTraits::Reprendre(DocumentModel& doc, int q, int r, char codeA, char codeB) const {
     const LigneDuTrait& ligne = lignes_[static_cast<size_t>(r)];
     if (ligne.pointe || reglages_.plume || !DansUnTriangle(doc, q)) return false;

@@ -353,6 +353,18 @@ public:
     CoupeDuTrait Coupe(const DocumentModel& doc, int r, char codeA, char codeB, const std::array<int, 4>& voisins) const;
     bool Halver(DocumentModel& doc, int q, int r, char codeA, char codeB, const std::array<int, 4>& voisins,
                 bool sansReprise = false, bool* sansCoupeClaire = nullptr) const;
+    // A trait to halve: its corner row, its trait row and its link codes
+    // (upper case).
+    struct AHalver {
+        int q, r;
+        char codeA, codeB;
+    };
+    // Halver for each of `traits`, side by side; those to reshape (in the
+    // classic and encapsulation methods) after the others, one by one, their
+    // shapes tried side by side. Where `sansCoupeClaire` is given, by trait
+    // row, what Halver returns.
+    void HalverTous(DocumentModel& doc, const std::vector<AHalver>& traits,
+                    std::vector<char>* sansCoupeClaire = nullptr) const;
     // For a method that does not reshape as it halves (Interpolation, which
     // first draws the crossings of its thin faces by its own rules): trait
     // row r, halved and left with no clear cut (as Halver says), is reshaped

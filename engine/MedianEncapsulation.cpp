@@ -197,11 +197,7 @@ void B_2_CalculTraitsMedianEncapsulationArray(DocumentModel& doc) {
     static thread_local LignesDesTraits lignesDuFil;
     LignesDesTraits& lignes = lignesDuFil;
     lignes.Preparer(doc, n);
-    struct ACouper {
-        int q, t;
-        char a, b;
-    };
-    std::vector<ACouper> enDeux;
+    std::vector<LignesDesTraits::AHalver> enDeux;
     enDeux.reserve(static_cast<size_t>(n));
     // The wide corners whose frame tip was held in, with their corner's
     // values.
@@ -302,7 +298,7 @@ void B_2_CalculTraitsMedianEncapsulationArray(DocumentModel& doc) {
         return (point(Trait::kPointCoin) << 42) ^ ((renverse ? k : j) << 21) ^ (renverse ? j : k);
     };
     if (!tenues.empty())
-        for (const ACouper& m : enDeux) traitDuCoin[cle(m.t, false)] = m.t;
+        for (const LignesDesTraits::AHalver& m : enDeux) traitDuCoin[cle(m.r, false)] = m.r;
     for (const Tenue& h : tenues) {
         const auto it = traitDuCoin.find(cle(h.t, true));
         if (it == traitDuCoin.end() || !LaBouclePasseSurLeCoin(doc, h.t, it->second)) continue;
@@ -311,7 +307,7 @@ void B_2_CalculTraitsMedianEncapsulationArray(DocumentModel& doc) {
         pointeClassique(h.t, h.c);
         finirLaPointe(h.t, h.c, h.genreA, h.genreB, h.p0, h.p1, h.t4, h.t5, h.t6);
     }
-    for (const ACouper& m : enDeux) lignes.Halver(doc, m.q, m.t, m.a, m.b);
+    lignes.HalverTous(doc, enDeux);
     // Traits that run into another of their face are drawn smaller.
     DegagerLesTraits(doc, false);
     NumeroterEtEmettre(doc, false);

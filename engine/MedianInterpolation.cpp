@@ -1270,9 +1270,14 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
     // By trait row, whether its cut is not clear of the crossing bands in a
     // triangular face (as the last halving found).
     std::vector<char> sansCoupeClaire(static_cast<size_t>(table.Ubound1()) + 1, 0);
-    for (auto [q, r] : enDeux) {
-        const CoinCalcule& c = calcules[static_cast<size_t>(q)];
-        sansCoupeClaire[static_cast<size_t>(r)] = lignes.Halver(doc, q, r, c.codeA, c.codeB);
+    {
+        std::vector<median_detail::LignesDesTraits::AHalver> aHalver;
+        aHalver.reserve(enDeux.size());
+        for (auto [q, r] : enDeux) {
+            const CoinCalcule& c = calcules[static_cast<size_t>(q)];
+            aHalver.push_back({q, r, c.codeA, c.codeB});
+        }
+        lignes.HalverTous(doc, aHalver, &sansCoupeClaire);
     }
     // Where a trait of a thin triangle still changes level inside the band
     // crossing it, that crossing is drawn as the classic median lines draw
