@@ -1158,13 +1158,19 @@ void LignesDesTraits::EcrireLaCoupe(DocumentModel& doc, int r, const CoupeDuTrai
 
 bool LignesDesTraits::Halver(DocumentModel& doc, int q, int r, char codeA, char codeB,
                              const std::array<int, 4>& voisins, bool sansReprise, bool* sansCoupeClaire) const {
+    return Couper(doc, q, r, codeA, codeB, voisins, reprendre_, sansReprise, sansCoupeClaire);
+}
+
+bool LignesDesTraits::Couper(DocumentModel& doc, int q, int r, char codeA, char codeB,
+                             const std::array<int, 4>& voisins, bool reprendre, bool sansReprise,
+                             bool* sansCoupeClaire) const {
     const LigneDuTrait& ligne = lignes_[static_cast<size_t>(r)];
     if (sansCoupeClaire) *sansCoupeClaire = false;
     if (ligne.pointe) return true;
     CoupeDuTrait coupe = Coupe(doc, r, codeA, codeB, voisins);
     const double assez = AssezPourLaCoupe(doc);
     const bool profonde = coupe.profondeur > assez && DansUnTriangle(doc, q);
-    const bool aReprendre = reprendre_ && profonde;
+    const bool aReprendre = reprendre && profonde;
     if (aReprendre && sansReprise) return false;
     Cubic reprise = ligne.entiere;
     const bool repris = aReprendre && ReprendrePourLaCoupe(doc, voisins, codeA, codeB, assez, reprise, coupe);
@@ -1203,17 +1209,8 @@ void LignesDesTraits::HalverTous(DocumentModel& doc, const std::vector<AHalver>&
         }
 }
 
-bool LignesDesTraits::Reprendre(DocumentModel& doc, int q, int r, char codeA, char codeB) const {
-    const LigneDuTrait& ligne = lignes_[static_cast<size_t>(r)];
-    if (ligne.pointe || reglages_.plume || !DansUnTriangle(doc, q)) return false;
-    const std::array<int, 4> voisins = Voisins(doc, q);
-    CoupeDuTrait coupe = Coupe(doc, r, codeA, codeB, voisins);
-    const double assez = AssezPourLaCoupe(doc);
-    Cubic reprise = ligne.entiere;
-    if (!(coupe.profondeur > assez) || !ReprendrePourLaCoupe(doc, voisins, codeA, codeB, assez, reprise, coupe))
-        return false;
-    EcrireLaCoupe(doc, r, coupe, &reprise);
-    return true;
+void LignesDesTraits::Reprendre(DocumentModel& doc, int q, int r, char codeA, char codeB) const {
+    if (!reglages_.plume) Couper(doc, q, r, codeA, codeB, Voisins(doc, q), true, false, nullptr);
 }
 
 void NumeroterEtEmettre(DocumentModel& doc, bool droitPermis) {

@@ -367,10 +367,10 @@ public:
                     std::vector<char>* sansCoupeClaire = nullptr) const;
     // For a method that does not reshape as it halves (Interpolation, which
     // first draws the crossings of its thin faces by its own rules): trait
-    // row r, halved and left with no clear cut (as Halver says), is reshaped
-    // as Halver would and halved again. Returns whether it was (a pen nib's
-    // trait never is).
-    bool Reprendre(DocumentModel& doc, int q, int r, char codeA, char codeB) const;
+    // row r, halved and left with no clear cut (as Halver says), is halved
+    // again as Halver would in a method that reshapes (a pen nib's trait is
+    // left as it is).
+    void Reprendre(DocumentModel& doc, int q, int r, char codeA, char codeB) const;
     // The recorded line of trait row r, read or set as it is.
     const LigneDuTrait& Ligne(int r) const { return lignes_[static_cast<size_t>(r)]; }
     LigneDuTrait& Ligne(int r) { return lignes_[static_cast<size_t>(r)]; }
@@ -408,6 +408,9 @@ private:
         std::array<const LigneDuTrait*, 2> avant, apres;
     };
     Autour LignesAutour(const std::array<int, 4>& voisins) const;
+    // Halver, reshaping where `reprendre` says so.
+    bool Couper(DocumentModel& doc, int q, int r, char codeA, char codeB, const std::array<int, 4>& voisins,
+                bool reprendre, bool sansReprise, bool* sansCoupeClaire) const;
     // Writes trait row r halved at its cut: its recorded cubic, or the
     // reshaped one `reprise`.
     void EcrireLaCoupe(DocumentModel& doc, int r, const CoupeDuTrait& coupe,
