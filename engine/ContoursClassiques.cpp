@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -537,6 +538,49 @@ double DistanceAuxLignes(Point2D q, const std::vector<Point2D>& a, const std::ve
     return d2 < std::numeric_limits<double>::infinity() ? std::hypot(ex, ey) : 1e300;
 }
 
+// Whether one of the points q comes nearer than `limite` to the polyline l,
+// as DistanceAuxLignes(q, l, {}) measures it (by the same nearest leg, to
+// the same distance). The legs are looked at by runs of a few, and a run
+// whose circle lies that far from the point is passed over: such a leg is
+// not the nearest where the nearest comes nearer than that.
+bool UnPointPlusPres(const std::vector<Point2D>& q, const std::vector<Point2D>& l, double limite) {
+    constexpr size_t kParSuite = 4;
+    struct Suite {
+        size_t de, a;  // legs de to a - 1 (leg i from l[i - 1] to l[i])
+        Point2D centre;
+        double rayon;
+    };
+    std::vector<Suite> suites;
+    for (size_t de = 1; de < l.size(); de += kParSuite) {
+        const size_t a = std::min(l.size(), de + kParSuite);
+        double x0 = l[de - 1].x, x1 = x0, y0 = l[de - 1].y, y1 = y0;
+        for (size_t i = de; i < a; ++i)
+            x0 = std::min(x0, l[i].x), x1 = std::max(x1, l[i].x), y0 = std::min(y0, l[i].y), y1 = std::max(y1, l[i].y);
+        const Point2D c{(x0 + x1) / 2, (y0 + y1) / 2};
+        double r2 = 0;
+        for (size_t i = de - 1; i < a; ++i)
+            r2 = std::max(r2, (l[i].x - c.x) * (l[i].x - c.x) + (l[i].y - c.y) * (l[i].y - c.y));
+        suites.push_back({de, a, c, std::sqrt(r2)});
+    }
+    for (Point2D p : q) {
+        double d2 = std::numeric_limits<double>::infinity(), ex = 0, ey = 0;
+        for (const Suite& s : suites) {
+            // (Squared, with room for the rounding of the distances.)
+            const double x = p.x - s.centre.x, y = p.y - s.centre.y, seuil = (limite + s.rayon) * (1 + 1e-9) + 1e-9;
+            if (x * x + y * y > seuil * seuil) continue;
+            for (size_t i = s.de; i < s.a; ++i) {
+                const Point2D a = l[i - 1], b = l[i];
+                const double dx = b.x - a.x, dy = b.y - a.y, ll = dx * dx + dy * dy;
+                const double u = ll > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / ll, 0.0, 1.0) : 0.0;
+                const double x = p.x - (a.x + u * dx), y = p.y - (a.y + u * dy), e2 = x * x + y * y;
+                if (e2 < d2) d2 = e2, ex = x, ey = y;
+            }
+        }
+        if (d2 < std::numeric_limits<double>::infinity() && std::hypot(ex, ey) < limite) return true;
+    }
+    return false;
+}
+
 // The cubic from s to e leaving s in direction ds and reaching e in
 // direction de that lies nearest (least squares, chord-length parameters)
 // to the points q.
@@ -663,12 +707,15 @@ void ContournerLaPointe(Bord& bord, const Cubic& med, const Cubic* propre, const
     // (Where `battre` is given, the sampling stops as soon as the edge can
     // no longer do better than it: nearer its own half than battre.pres, or
     // straying further than battre.loin.)
+    constexpr int kEchantillons = 24;
+    auto echantillon = [](const Bord& b, int k) {
+        return outils_contours::PointSurCubique({b.debut, b.controle1, b.controle2, b.fin},
+                                                static_cast<double>(k) / kEchantillons);
+    };
     auto ecarts = [&](const Bord& b, const Ecarts* battre = nullptr) {
         Ecarts r;
-        constexpr int kEchantillons = 24;
-        const Cubic c{b.debut, b.controle1, b.controle2, b.fin};
         for (int k = 0; k <= kEchantillons; ++k) {
-            const Point2D q = outils_contours::PointSurCubique(c, static_cast<double>(k) / kEchantillons);
+            const Point2D q = echantillon(b, k);
             const double propre = DistanceAuxLignes(q, lignes[0], aucune);
             r.pres = std::min(r.pres, propre);
             r.loin = std::max(r.loin, std::min(propre, DistanceAuxLignes(q, lignes[1], aucune)));
@@ -676,10 +723,38 @@ void ContournerLaPointe(Bord& bord, const Cubic& med, const Cubic* propre, const
         }
         return r;
     };
+    // (Most edges keep their distance all along: that is seen first, on the
+    // legs of their own half that can come near.)
+    {
+        std::vector<Point2D> points;
+        for (int k = 0; k <= kEchantillons; ++k) points.push_back(echantillon(bord, k));
+        if (!UnPointPlusPres(points, lignes[0], 0.9 * h)) return;
+    }
     const Ecarts avant = ecarts(bord);
     if (avant.pres >= 0.9 * h) return;
     const Point2D pm = med.p3, fin = bord.fin;
     if (std::hypot(fin.x - pm.x, fin.y - pm.y) < 0.98 * h) return;
+    // (The edges found are kept for the next runs: an edge that comes back
+    // as it was, round the same median line, takes the edge found for it
+    // then instead of trying its hundreds of edges again.)
+    std::vector<uint64_t> lu;
+    lu.reserve(static_cast<size_t>(33 + 16 * n));
+    auto bits = [&lu](std::initializer_list<Point2D> l) {
+        for (Point2D p : l) lu.push_back(std::bit_cast<uint64_t>(p.x)), lu.push_back(std::bit_cast<uint64_t>(p.y));
+    };
+    bits({bord.debut, bord.controle1, bord.controle2, bord.fin, med.p0, med.p1, med.p2, med.p3});
+    for (const Cubic* moitie : {propre, autre})
+        for (int e = 0; e < n; ++e) bits({moitie[e].p0, moitie[e].p1, moitie[e].p2, moitie[e].p3});
+    lu.push_back(std::bit_cast<uint64_t>(w));
+    static std::mutex verrou;
+    static fw::MemoireDesCalculs<Bord> gardes(4096);
+    {
+        const std::lock_guard<std::mutex> garde(verrou);
+        if (const Bord* b = gardes.Trouver(median_detail::GenerationGardee(), lu)) {
+            bord = *b;
+            return;
+        }
+    }
     // The edge reaches its end across the line from the middle point (round
     // the middle point); the length of its last leg is the one that keeps it
     // farthest from its own half without straying past the band.
@@ -715,6 +790,8 @@ void ContournerLaPointe(Bord& bord, const Cubic& med, const Cubic* propre, const
         for (int m = -4; m <= 4; ++m)
             for (int k = 0; k < kEssais; ++k) essayer(std::pow(2.0, m / 4.0), corde * std::pow(2.0, -k / 4.0));
     bord = meilleur;
+    const std::lock_guard<std::mutex> garde(verrou);
+    gardes.Garder(std::move(lu), bord);
 }
 
 BordsBande CalculBordsBande(const EtatTrait& trait, const Cubic& a, const Cubic& b, bool premier, bool dernier,

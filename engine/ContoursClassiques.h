@@ -194,7 +194,8 @@ void SuivreLeDecalageAuMilieu(Bord* const* bordsA, Bord* const* bordsB, const Cu
 // that turns tighter than half the band: the edge cuts in before its nose)
 // reaches its end across the line from the middle point, round it, with the
 // last leg that keeps it farthest from its own half without straying past
-// the band; kept where no such leg draws it farther off.
+// the band; kept where no such leg draws it farther off. (What a search
+// found is taken again for an edge whose lines are bit for bit the same.)
 void ContournerLaPointe(Bord& bord, const Cubic& med, const Cubic* propre, const Cubic* autre, int n, double w);
 
 // The per-trait state that the band computation reads.

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -1034,6 +1035,59 @@ CoupeDuTrait LignesDesTraits::CoupeDe(const DocumentModel& doc, const Cubic& c, 
 
 bool LignesDesTraits::ReprendrePourLaCoupe(const DocumentModel& doc, const std::array<int, 4>& voisins, char codeA,
                                            char codeB, double assez, Cubic& c, CoupeDuTrait& coupe) const {
+    // The reshapes found are kept for the next runs, by what the search
+    // reads: the trait's cubic, its codes, the settings the cut reads and
+    // the lines round it. Encapsulation and Interpolation keep no traits
+    // from one redraw to the next; a trait that comes back as it was, among
+    // the same lines, takes the shape found for it then instead of trying
+    // its hundreds of shapes again.
+    std::vector<uint64_t> de;
+    de.reserve(320);
+    auto bits = [&de](double v) { de.push_back(std::bit_cast<uint64_t>(v)); };
+    auto cubique = [&](const Cubic& x) {
+        for (Point2D p : {x.p0, x.p1, x.p2, x.p3}) bits(p.x), bits(p.y);
+    };
+    cubique(c);
+    de.push_back(static_cast<uint64_t>(static_cast<unsigned char>(codeA)) |
+                 static_cast<uint64_t>(static_cast<unsigned char>(codeB)) << 8 |
+                 static_cast<uint64_t>(CroiseAuPoint(doc, '1')) << 16 |
+                 static_cast<uint64_t>(CroiseAuPoint(doc, '2')) << 17 | static_cast<uint64_t>(reglages_.plume) << 18 |
+                 static_cast<uint64_t>(reglages_.droit) << 19);
+    for (double v : {assez, doc.LargeurBande, doc.LargeurContours, reglages_.nib.x, reglages_.nib.y}) bits(v);
+    for (int v : voisins) {
+        de.push_back(v ? 1 + static_cast<uint64_t>(lignes_[static_cast<size_t>(v)].pointe) : 0);
+        if (!v) continue;
+        const LigneDuTrait& l = lignes_[static_cast<size_t>(v)];
+        for (const Cubic* x : {&l.entiere, &l.premiere, &l.seconde}) cubique(*x);
+        for (const LigneDepuisUnBout* bout : {&l.depuisP0, &l.depuisP1})
+            for (Point2D p : *bout) bits(p.x), bits(p.y);
+    }
+    struct Reprise {
+        bool trouve = false;
+        Cubic c;
+        CoupeDuTrait coupe;
+    };
+    static std::mutex verrou;
+    static fw::MemoireDesCalculs<Reprise> gardees(2048);
+    {
+        const std::lock_guard<std::mutex> garde(verrou);
+        if (const Reprise* r = gardees.Trouver(GenerationGardee(), de)) {
+            if (r->trouve) c = r->c, coupe = r->coupe;
+            return r->trouve;
+        }
+    }
+    Reprise r{false, c, coupe};
+    r.trouve = ChercherLaReprise(doc, voisins, codeA, codeB, assez, r.c, r.coupe);
+    {
+        const std::lock_guard<std::mutex> garde(verrou);
+        gardees.Garder(std::move(de), r);
+    }
+    if (r.trouve) c = r.c, coupe = r.coupe;
+    return r.trouve;
+}
+
+bool LignesDesTraits::ChercherLaReprise(const DocumentModel& doc, const std::array<int, 4>& voisins, char codeA,
+                                        char codeB, double assez, Cubic& c, CoupeDuTrait& coupe) const {
     const Cubic depart = c;
     constexpr int kPlage = 10, kCote = 2 * kPlage + 1, kPaires = kCote * kCote;
     auto facteur = [](int n) { return std::pow(2.0, (n - kPlage) / 10.0); };

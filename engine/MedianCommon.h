@@ -399,9 +399,15 @@ private:
     // to the trait as it was is taken (the least |n1| + |n2|, then the least
     // deep). Returns whether there is one, and then sets c and coupe. (A
     // pair that only lessens the depth is not taken: moved that far, the
-    // trait runs towards the traits of the faces beside it.)
+    // trait runs towards the traits of the faces beside it.) What a search
+    // found is kept and taken again for a trait whose cubic,
+    // codes, settings and lines round it are bit for bit the same.
     bool ReprendrePourLaCoupe(const DocumentModel& doc, const std::array<int, 4>& voisins, char codeA, char codeB,
                               double assez, ModuleExportIllustrator::Cubic& c, CoupeDuTrait& coupe) const;
+    // The search itself (ReprendrePourLaCoupe takes back what an earlier
+    // search from the same trait and lines found).
+    bool ChercherLaReprise(const DocumentModel& doc, const std::array<int, 4>& voisins, char codeA, char codeB,
+                           double assez, ModuleExportIllustrator::Cubic& c, CoupeDuTrait& coupe) const;
     // The lines of the rows `voisins` (as Voisins gives them) the cut reads,
     // before and after the trait; null where there is none.
     struct Autour {

@@ -6,6 +6,8 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "framework/core/Color.h"
@@ -86,6 +88,64 @@ private:
     }
     std::vector<Case> cases_;
     size_t masque_ = 0;
+};
+
+}  // namespace fw
+
+namespace fw {
+
+// What a costly computation gave, by what it read (`de`, the bit patterns of
+// every value it reads), for the computations of the next runs: a
+// computation from the very same values takes its result instead of being
+// done again. Those of the last `auPlus` to 2 `auPlus` computations are
+// kept, and none of an older `generation` (given with each look-up: when it
+// changes, all are let go). Not shared between threads as it stands.
+template <typename Valeur>
+class MemoireDesCalculs {
+public:
+    explicit MemoireDesCalculs(size_t auPlus) : auPlus_(auPlus) {}
+
+    // The result kept for `de`, or null (valid until the next Garder).
+    const Valeur* Trouver(uint64_t generation, const std::vector<uint64_t>& de) {
+        if (generation != generation_) {
+            recents_.clear();
+            anciens_.clear();
+            generation_ = generation;
+        }
+        const uint64_t cle = Cle(de);
+        auto it = recents_.find(cle);
+        if (it != recents_.end()) return it->second.first == de ? &it->second.second : nullptr;
+        it = anciens_.find(cle);
+        if (it == anciens_.end() || it->second.first != de) return nullptr;
+        // (Taken again, it is among the last computations.)
+        std::pair<std::vector<uint64_t>, Valeur> garde = std::move(it->second);
+        anciens_.erase(it);
+        return &Poser(cle, std::move(garde));
+    }
+    // Keeps `v`, computed from `de`; the kept result.
+    const Valeur& Garder(std::vector<uint64_t> de, Valeur v) {
+        const uint64_t cle = Cle(de);
+        return Poser(cle, {std::move(de), std::move(v)});
+    }
+
+private:
+    static uint64_t Cle(const std::vector<uint64_t>& de) {
+        Hash64 h;
+        for (size_t k = 0; k < de.size(); k += 2) h.Add2(de[k], k + 1 < de.size() ? de[k + 1] : 0);
+        h.Add(static_cast<uint64_t>(de.size()));
+        return h.h;
+    }
+    const Valeur& Poser(uint64_t cle, std::pair<std::vector<uint64_t>, Valeur> garde) {
+        if (recents_.size() >= auPlus_) {
+            anciens_ = std::move(recents_);
+            recents_.clear();
+        }
+        return recents_.insert_or_assign(cle, std::move(garde)).first->second.second;
+    }
+
+    size_t auPlus_;
+    uint64_t generation_ = 0;
+    std::unordered_map<uint64_t, std::pair<std::vector<uint64_t>, Valeur>> recents_, anciens_;
 };
 
 }  // namespace fw

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "ContoursTestSupport.h"
+#include "engine/MedianCommon.h"
 #include "MethodesTestSupport.h"
 #include "engine/OutilsContours.h"
 
@@ -336,5 +337,55 @@ TEST(ContoursInterpolation, RoundATightTipTheEdgesKeepHalfABandFromTheMedianLine
             EXPECT_EQ(e->fin.x, fin.x);
             EXPECT_EQ(e->fin.y, fin.y);
         }
+    }
+}
+
+// An outer edge round a tip is found once and taken again for the same
+// edge round the same median line only: round another V (the same edge,
+// the halves closing in tighter, or the band narrower) it is searched again,
+// as with nothing kept.
+TEST(ContoursInterpolation, AnEdgeRoundATipIsTakenAgainRoundTheSameMedianLineOnly) {
+    const double w = 30, h = w / 2;
+    const Cubic a{{300, 90}, {200, 60}, {40, 14}, {0, 0}};
+    const Cubic b{{300, -90}, {200, -60}, {40, -14}, {0, 0}};
+    const Cubic a2{{300, 80}, {200, 50}, {40, 8}, {0, 0}};
+    const Cubic b2{{300, -80}, {200, -50}, {40, -8}, {0, 0}};
+    // The outer edge of half A as the band construction makes it (on the
+    // side away from the axis).
+    const Point2D n0 = [&] {
+        const Point2D t = outils_contours::TangenteSurCubique(a, 0);
+        const double l = std::hypot(t.x, t.y);
+        return t.x / l > 0 ? Point2D{-t.y / l, t.x / l} : Point2D{t.y / l, -t.x / l};
+    }();
+    Bord e;
+    e.debut = {a.p0.x + n0.x * h, a.p0.y + n0.y * h};
+    e.controle1 = {a.p1.x + n0.x * h, a.p1.y + n0.y * h};
+    e.fin = {-h, 0};
+    e.controle2 = {a.p2.x - h, a.p2.y};
+    auto bits = [](const Bord& x) {
+        return std::vector<double>{x.debut.x,     x.debut.y,     x.controle1.x, x.controle1.y,
+                                   x.controle2.x, x.controle2.y, x.fin.x,       x.fin.y};
+    };
+    auto contourner = [&](const Cubic& m, const Cubic& autre, double largeur, bool neuf) {
+        if (neuf) median_detail::OublierLesTraitsGardes();
+        Bord x = e;
+        ContournerLaPointe(x, m, &m, &autre, 1, largeur);
+        return bits(x);
+    };
+    const std::vector<double> premier = contourner(a, b, w, true);
+    ASSERT_NE(premier, bits(e)) << "the fixture's edge is drawn round the tip";
+    EXPECT_EQ(contourner(a, b, w, false), premier);
+    const struct {
+        const char* quoi;
+        const Cubic &m, &autre;
+        double largeur;
+    } autres[] = {{"halves closing in tighter", a2, b2, w}, {"a narrower band", a, b, 28}};
+    for (const auto& c : autres) {
+        SCOPED_TRACE(c.quoi);
+        contourner(a, b, w, true);
+        const std::vector<double> repris = contourner(c.m, c.autre, c.largeur, false);
+        const std::vector<double> neuf = contourner(c.m, c.autre, c.largeur, true);
+        EXPECT_NE(neuf, premier) << "the fixture's edge goes another way round";
+        EXPECT_EQ(repris, neuf);
     }
 }

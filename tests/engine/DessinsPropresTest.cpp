@@ -16,11 +16,13 @@
 // there) with its faults ringed in red and listed in <case>_<method>.txt;
 // VM_DESSINS_PROPRES_CAS=<text> keeps the cases whose "<case>_<method>"
 // holds the text.
+#include <bit>
 #include <filesystem>
 #include <functional>
 #include <random>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #include "DessinsPropresSupport.h"
 #include "engine/OutilsContours.h"
@@ -616,6 +618,60 @@ TEST(DessinsPropres, ANarrowCornerOfAThinTriangleChangesLevelClearOfTheBandsAcro
             const std::vector<Defaut> defauts =
                 VerifierDessous(DessinDuTriangle(e, triangle, MethodeNommee(methode), 30));
             EXPECT_TRUE(defauts.empty()) << Liste(defauts);
+        }
+    }
+}
+
+// A reshaped trait takes the shape found for it before when it is drawn
+// again as it was, among the same lines and settings, and only then: after
+// each edit of what the search reads (a point of the reshaped triangle
+// 10-15-19 moved, the outlines' width, the band width, the crossings moved
+// off the crossing points) the redraw gives bit for bit the table a first
+// drawing of the edited document gives on a thread that never drew.
+TEST(DessinsPropres, AReshapeIsTakenAgainOnlyForTheSameTraitAmongTheSameLines) {
+    const planes::Graph g = MainLevee(22, 700, 110, 25, 11);
+    auto bits = [](const DoubleArray2D& t) {
+        std::vector<uint64_t> b = {static_cast<uint64_t>(t.Ubound1()), static_cast<uint64_t>(t.Ubound2())};
+        for (int r = 0; r <= t.Ubound1(); ++r)
+            for (int c = 0; c <= t.Ubound2(); ++c) b.push_back(std::bit_cast<uint64_t>(t(r, c)));
+        return b;
+    };
+    auto deplacer = [](DocumentModel& d, int p, double dx, double dy) {
+        GraphTable& t = d.ListBoxPointsGraphe;
+        t.SetCell(p - 1, 0, fw::Str(t.X(p - 1) + dx));
+        t.SetCell(p - 1, 1, fw::Str(t.Y(p - 1) + dy));
+    };
+    const struct {
+        const char* quoi;
+        std::function<void(DocumentModel&)> editer;
+    } editions[] = {
+        {"nothing", [](DocumentModel&) {}},
+        {"point 15 moved", [&](DocumentModel& d) { deplacer(d, 15, 0.6, -0.4); }},
+        {"outlines 0.5 wide", [](DocumentModel& d) { d.LargeurContours = 0.5; }},
+        {"outlines 4 wide", [](DocumentModel& d) { d.LargeurContours = 4; }},
+        {"bands 31", [](DocumentModel& d) { d.LargeurBande = 31; }},
+        {"crossings shifted", [](DocumentModel& d) { d.DeltaCroisement = 0.1; }},
+    };
+    for (const char* nom : {"Encapsulation", "Interpolation"}) {
+        const Methode& m = MethodeNommee(nom);
+        for (const auto& edition : editions) {
+            SCOPED_TRACE(std::string(nom) + ", " + edition.quoi);
+            EngineDoc suivi;
+            AvecGraphe("free-hand 1", g, "rand").ouvrir(suivi, m);
+            suivi.doc.LargeurBande = 30;
+            Construire(suivi.doc, m);
+            edition.editer(suivi.doc);
+            Construire(suivi.doc, m);
+            std::vector<uint64_t> attendu;
+            std::thread([&] {
+                EngineDoc neuf;
+                AvecGraphe("free-hand 1", g, "rand").ouvrir(neuf, m);
+                neuf.doc.LargeurBande = 30;
+                edition.editer(neuf.doc);
+                Construire(neuf.doc, m);
+                attendu = bits(neuf.doc.ArrayStringBandelettes);
+            }).join();
+            EXPECT_EQ(bits(suivi.doc.ArrayStringBandelettes), attendu);
         }
     }
 }

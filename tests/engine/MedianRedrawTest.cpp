@@ -115,7 +115,9 @@ TEST(RedrawAfterEdits, GivesTheTablesOfAFirstDrawing) {
 
 // The same after edits of the links (one added, one's code changed, one taken
 // away) and of each setting the traits of the classic methods and their cuts
-// are computed from: each redraw gives what a first drawing gives.
+// are computed from: each redraw gives what a first drawing gives (in
+// Encapsulation and Interpolation too, which keep the reshapes of their
+// traits from one run to the next).
 TEST(RedrawAfterEdits, OfLinksAndSettingsGivesTheTablesOfAFirstDrawing) {
     std::mt19937 rng(5);
     const planes::Graph grille = planes::Grid(6, 7, 60, rng);
@@ -158,5 +160,5 @@ TEST(RedrawAfterEdits, OfLinksAndSettingsGivesTheTablesOfAFirstDrawing) {
         [](DocumentModel& d) { d.LargeurBande = 36; },
     };
     ExpectRedrawsGiveFirstDrawings({{&grille, "grid"}, {&libre, "free-hand"}, {&triangles, "triangles"}},
-                                   {"arrondi", "celtique", "zellige", "plume"}, editions);
+                                   {"arrondi", "celtique", "zellige", "plume", "Encapsulation", "Interpolation"}, editions);
 }
