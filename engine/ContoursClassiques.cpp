@@ -523,17 +523,22 @@ Point2D DirectionSurCubique(const Cubic& c, double u) {
     return DirectionUnitaire(t);
 }
 
+// The offset from the point of segment a b nearest q to q.
+Point2D EcartAuSegment(Point2D q, Point2D a, Point2D b) {
+    const double dx = b.x - a.x, dy = b.y - a.y, ll = dx * dx + dy * dy;
+    const double u = ll > 0 ? std::clamp(((q.x - a.x) * dx + (q.y - a.y) * dy) / ll, 0.0, 1.0) : 0.0;
+    return {q.x - (a.x + u * dx), q.y - (a.y + u * dy)};
+}
+
 // (The nearest leg found by the square of the distance; the distance itself
 // taken once, from it.)
 double DistanceAuxLignes(Point2D q, const std::vector<Point2D>& a, const std::vector<Point2D>& b) {
     double d2 = std::numeric_limits<double>::infinity(), ex = 0, ey = 0;
     for (const std::vector<Point2D>* l : {&a, &b})
         for (size_t i = 1; i < l->size(); ++i) {
-            const Point2D p = (*l)[i - 1], r = (*l)[i];
-            const double dx = r.x - p.x, dy = r.y - p.y, ll = dx * dx + dy * dy;
-            const double u = ll > 0 ? std::clamp(((q.x - p.x) * dx + (q.y - p.y) * dy) / ll, 0.0, 1.0) : 0.0;
-            const double x = q.x - (p.x + u * dx), y = q.y - (p.y + u * dy), e2 = x * x + y * y;
-            if (e2 < d2) d2 = e2, ex = x, ey = y;
+            const Point2D e = EcartAuSegment(q, (*l)[i - 1], (*l)[i]);
+            const double e2 = e.x * e.x + e.y * e.y;
+            if (e2 < d2) d2 = e2, ex = e.x, ey = e.y;
         }
     return d2 < std::numeric_limits<double>::infinity() ? std::hypot(ex, ey) : 1e300;
 }
@@ -566,14 +571,13 @@ bool UnPointPlusPres(const std::vector<Point2D>& q, const std::vector<Point2D>& 
         double d2 = std::numeric_limits<double>::infinity(), ex = 0, ey = 0;
         for (const Suite& s : suites) {
             // (Squared, with room for the rounding of the distances.)
-            const double x = p.x - s.centre.x, y = p.y - s.centre.y, seuil = (limite + s.rayon) * (1 + 1e-9) + 1e-9;
-            if (x * x + y * y > seuil * seuil) continue;
+            const double cx = p.x - s.centre.x, cy = p.y - s.centre.y;
+            const double seuil = (limite + s.rayon) * (1 + 1e-9) + 1e-9;
+            if (cx * cx + cy * cy > seuil * seuil) continue;
             for (size_t i = s.de; i < s.a; ++i) {
-                const Point2D a = l[i - 1], b = l[i];
-                const double dx = b.x - a.x, dy = b.y - a.y, ll = dx * dx + dy * dy;
-                const double u = ll > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / ll, 0.0, 1.0) : 0.0;
-                const double x = p.x - (a.x + u * dx), y = p.y - (a.y + u * dy), e2 = x * x + y * y;
-                if (e2 < d2) d2 = e2, ex = x, ey = y;
+                const Point2D e = EcartAuSegment(p, l[i - 1], l[i]);
+                const double e2 = e.x * e.x + e.y * e.y;
+                if (e2 < d2) d2 = e2, ex = e.x, ey = e.y;
             }
         }
         if (d2 < std::numeric_limits<double>::infinity() && std::hypot(ex, ey) < limite) return true;
