@@ -1092,7 +1092,9 @@ bool LignesDesTraits::ChercherLaReprise(const DocumentModel& doc, const std::arr
     constexpr int kPlage = 10, kCote = 2 * kPlage + 1, kPaires = kCote * kCote;
     auto facteur = [](int n) { return std::pow(2.0, (n - kPlage) / 10.0); };
     // (No pair is tried that surely cannot do: looked at by blocks of pairs,
-    // a block not sure halved in both a and b, down to single pairs.)
+    // a block not sure halved in both a and b, down to blocks of 2 x 2,
+    // whose pairs are tried: bounding a single pair costs more than trying
+    // it.)
     std::array<char, kPaires> sansIssue{};
     {
         const Autour autour = LignesAutour(voisins);
@@ -1103,7 +1105,7 @@ bool LignesDesTraits::ChercherLaReprise(const DocumentModel& doc, const std::arr
                     for (int b = b0; b < b1; ++b) sansIssue[static_cast<size_t>(a * kCote + b)] = 1;
                 return;
             }
-            if (a1 - a0 == 1 && b1 - b0 == 1) return;
+            if (a1 - a0 <= 2 && b1 - b0 <= 2) return;
             const int am = a1 - a0 > 1 ? (a0 + a1) / 2 : a1, bm = b1 - b0 > 1 ? (b0 + b1) / 2 : b1;
             for (auto [x0, x1] : {std::array{a0, am}, std::array{am, a1}})
                 for (auto [y0, y1] : {std::array{b0, bm}, std::array{bm, b1}})
