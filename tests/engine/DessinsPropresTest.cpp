@@ -25,6 +25,7 @@
 #include <thread>
 
 #include "DessinsPropresSupport.h"
+#include "engine/MedianCommon.h"
 #include "engine/OutilsContours.h"
 #include "graph/ShapeGenerators.h"
 
@@ -627,7 +628,8 @@ TEST(DessinsPropres, ANarrowCornerOfAThinTriangleChangesLevelClearOfTheBandsAcro
 // each edit of what the search reads (a point of the reshaped triangle
 // 10-15-19 moved, the outlines' width, the band width, the crossings moved
 // off the crossing points) the redraw gives bit for bit the table a first
-// drawing of the edited document gives on a thread that never drew.
+// drawing of the edited document gives with nothing kept (on a thread that
+// never drew, everything kept let go before and after it).
 TEST(DessinsPropres, AReshapeIsTakenAgainOnlyForTheSameTraitAmongTheSameLines) {
     const planes::Graph g = MainLevee(22, 700, 110, 25, 11);
     auto bits = [](const DoubleArray2D& t) {
@@ -656,12 +658,7 @@ TEST(DessinsPropres, AReshapeIsTakenAgainOnlyForTheSameTraitAmongTheSameLines) {
         const Methode& m = MethodeNommee(nom);
         for (const auto& edition : editions) {
             SCOPED_TRACE(std::string(nom) + ", " + edition.quoi);
-            EngineDoc suivi;
-            AvecGraphe("free-hand 1", g, "rand").ouvrir(suivi, m);
-            suivi.doc.LargeurBande = 30;
-            Construire(suivi.doc, m);
-            edition.editer(suivi.doc);
-            Construire(suivi.doc, m);
+            median_detail::OublierLesTraitsGardes();
             std::vector<uint64_t> attendu;
             std::thread([&] {
                 EngineDoc neuf;
@@ -671,6 +668,13 @@ TEST(DessinsPropres, AReshapeIsTakenAgainOnlyForTheSameTraitAmongTheSameLines) {
                 Construire(neuf.doc, m);
                 attendu = bits(neuf.doc.ArrayStringBandelettes);
             }).join();
+            median_detail::OublierLesTraitsGardes();
+            EngineDoc suivi;
+            AvecGraphe("free-hand 1", g, "rand").ouvrir(suivi, m);
+            suivi.doc.LargeurBande = 30;
+            Construire(suivi.doc, m);
+            edition.editer(suivi.doc);
+            Construire(suivi.doc, m);
             EXPECT_EQ(bits(suivi.doc.ArrayStringBandelettes), attendu);
         }
     }

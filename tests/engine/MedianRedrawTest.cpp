@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ContoursGraphesSupport.h"
+#include "engine/MedianCommon.h"
 #include "framework/core/Text.h"
 #include "graph/GraphModel.h"
 
@@ -59,12 +60,29 @@ struct GrapheNomme {
 
 // Each method on each graph: the editions applied one by one to a followed
 // document, each redraw compared (table and layers) with the first drawing of
-// the edited document made on a thread that never drew.
+// the edited document made with nothing kept: on a thread that never drew,
+// everything kept let go before those drawings and after them (some of
+// what is kept serves every thread), before the followed document is drawn.
 void ExpectRedrawsGiveFirstDrawings(const std::vector<GrapheNomme>& graphes, const std::vector<const char*>& methodes,
                                     const std::vector<Edition>& editions) {
     for (const GrapheNomme& gn : graphes)
         for (const char* methode : methodes) {
             const planes::Graph* g = gn.graphe;
+            median_detail::OublierLesTraitsGardes();
+            std::vector<std::vector<uint64_t>> attendus(editions.size());
+            std::vector<std::vector<std::string>> calquesAttendus(editions.size());
+            for (size_t k = 0; k < editions.size(); ++k)
+                std::thread([&] {
+                    EngineDoc neuf;
+                    Preparer(neuf, *g, methode);
+                    neuf.doc.LargeurBande = 30;
+                    for (size_t e = 0; e <= k; ++e) editions[e](neuf.doc);
+                    A_0_CalculsNouveauGraphe(neuf.doc);
+                    B_0_CalculsNouvellesCourbes(neuf.doc);
+                    attendus[k] = Bits(neuf.doc.ArrayStringBandelettes);
+                    calquesAttendus[k] = Calques(neuf.doc);
+                }).join();
+            median_detail::OublierLesTraitsGardes();
             EngineDoc suivi;
             Preparer(suivi, *g, methode);
             suivi.doc.LargeurBande = 30;
@@ -73,18 +91,8 @@ void ExpectRedrawsGiveFirstDrawings(const std::vector<GrapheNomme>& graphes, con
                 editions[k](suivi.doc);
                 A_0_CalculsNouveauGraphe(suivi.doc);
                 B_0_CalculsNouvellesCourbes(suivi.doc);
-                std::vector<uint64_t> attendu;
-                std::vector<std::string> calques;
-                std::thread([&] {
-                    EngineDoc neuf;
-                    Preparer(neuf, *g, methode);
-                    neuf.doc.LargeurBande = 30;
-                    for (size_t e = 0; e <= k; ++e) editions[e](neuf.doc);
-                    A_0_CalculsNouveauGraphe(neuf.doc);
-                    B_0_CalculsNouvellesCourbes(neuf.doc);
-                    attendu = Bits(neuf.doc.ArrayStringBandelettes);
-                    calques = Calques(neuf.doc);
-                }).join();
+                const std::vector<uint64_t>& attendu = attendus[k];
+                const std::vector<std::string>& calques = calquesAttendus[k];
                 const char* nom = gn.nom;
                 ASSERT_GT(attendu.size(), 1000u) << nom << " " << methode;
                 ASSERT_EQ(Bits(suivi.doc.ArrayStringBandelettes), attendu) << nom << " " << methode << ", edit " << k;
