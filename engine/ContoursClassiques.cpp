@@ -11,7 +11,6 @@
 #include <initializer_list>
 #include <limits>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -750,52 +749,44 @@ void ContournerLaPointe(Bord& bord, const Cubic& med, const Cubic* propre, const
     for (const Cubic* moitie : {propre, autre})
         for (int e = 0; e < n; ++e) bits({moitie[e].p0, moitie[e].p1, moitie[e].p2, moitie[e].p3});
     lu.push_back(std::bit_cast<uint64_t>(w));
-    static std::mutex verrou;
     static fw::MemoireDesCalculs<Bord> gardes(4096);
-    {
-        const std::lock_guard<std::mutex> garde(verrou);
-        if (const Bord* b = gardes.Trouver(median_detail::GenerationGardee(), lu)) {
-            bord = *b;
-            return;
-        }
-    }
-    // The edge reaches its end across the line from the middle point (round
-    // the middle point); the length of its last leg is the one that keeps it
-    // farthest from its own half without straying past the band.
-    Point2D de = DirectionUnitaire({-(fin.y - pm.y), fin.x - pm.x});
-    const Point2D vers{fin.x - bord.controle2.x, fin.y - bord.controle2.y};
-    if (de.x * vers.x + de.y * vers.y < 0) de = {-de.x, -de.y};
-    const double corde = std::hypot(fin.x - bord.debut.x, fin.y - bord.debut.y);
-    Bord meilleur = bord;
-    double pres = avant.pres;
-    const double limite = std::max(avant.loin, 1.15 * h);
-    auto essayer = [&](double premier, double dernier) {
-        Bord essai = bord;
-        essai.controle1 = {bord.debut.x + (bord.controle1.x - bord.debut.x) * premier,
-                           bord.debut.y + (bord.controle1.y - bord.debut.y) * premier};
-        essai.controle2 = {fin.x - dernier * de.x, fin.y - dernier * de.y};
-        double s = 0, t = 0;
-        if (outils_contours::CroisementDeSegments(essai.debut, essai.controle1, essai.controle2, essai.fin, s, t))
-            return;
-        const Ecarts battre{pres, limite};
-        const Ecarts e = ecarts(essai, &battre);
-        if (e.loin <= limite && e.pres > pres) {
-            pres = e.pres;
-            meilleur = essai;
-        }
-    };
-    // (Lengths from the chord down to a thousandth of it: a long edge turns
-    // round a small nose on a short last leg.)
-    constexpr int kEssais = 40;
-    for (int k = 0; k < kEssais; ++k) essayer(1, corde * std::pow(2.0, -k / 4.0));
-    // Where that is not enough, its first leg too is lengthened or shortened
-    // (by a factor of 2 at most).
-    if (pres < 0.75 * h)
-        for (int m = -4; m <= 4; ++m)
-            for (int k = 0; k < kEssais; ++k) essayer(std::pow(2.0, m / 4.0), corde * std::pow(2.0, -k / 4.0));
-    bord = meilleur;
-    const std::lock_guard<std::mutex> garde(verrou);
-    gardes.Garder(std::move(lu), bord);
+    bord = gardes.Calculer(median_detail::GenerationGardee(), std::move(lu), [&] {
+        // The edge reaches its end across the line from the middle point (round
+        // the middle point); the length of its last leg is the one that keeps it
+        // farthest from its own half without straying past the band.
+        Point2D de = DirectionUnitaire({-(fin.y - pm.y), fin.x - pm.x});
+        const Point2D vers{fin.x - bord.controle2.x, fin.y - bord.controle2.y};
+        if (de.x * vers.x + de.y * vers.y < 0) de = {-de.x, -de.y};
+        const double corde = std::hypot(fin.x - bord.debut.x, fin.y - bord.debut.y);
+        Bord meilleur = bord;
+        double pres = avant.pres;
+        const double limite = std::max(avant.loin, 1.15 * h);
+        auto essayer = [&](double premier, double dernier) {
+            Bord essai = bord;
+            essai.controle1 = {bord.debut.x + (bord.controle1.x - bord.debut.x) * premier,
+                               bord.debut.y + (bord.controle1.y - bord.debut.y) * premier};
+            essai.controle2 = {fin.x - dernier * de.x, fin.y - dernier * de.y};
+            double s = 0, t = 0;
+            if (outils_contours::CroisementDeSegments(essai.debut, essai.controle1, essai.controle2, essai.fin, s, t))
+                return;
+            const Ecarts battre{pres, limite};
+            const Ecarts e = ecarts(essai, &battre);
+            if (e.loin <= limite && e.pres > pres) {
+                pres = e.pres;
+                meilleur = essai;
+            }
+        };
+        // (Lengths from the chord down to a thousandth of it: a long edge turns
+        // round a small nose on a short last leg.)
+        constexpr int kEssais = 40;
+        for (int k = 0; k < kEssais; ++k) essayer(1, corde * std::pow(2.0, -k / 4.0));
+        // Where that is not enough, its first leg too is lengthened or shortened
+        // (by a factor of 2 at most).
+        if (pres < 0.75 * h)
+            for (int m = -4; m <= 4; ++m)
+                for (int k = 0; k < kEssais; ++k) essayer(std::pow(2.0, m / 4.0), corde * std::pow(2.0, -k / 4.0));
+        return meilleur;
+    });
 }
 
 BordsBande CalculBordsBande(const EtatTrait& trait, const Cubic& a, const Cubic& b, bool premier, bool dernier,

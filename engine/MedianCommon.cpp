@@ -10,7 +10,6 @@
 #include <cstring>
 #include <limits>
 #include <memory>
-#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -1067,21 +1066,12 @@ bool LignesDesTraits::ReprendrePourLaCoupe(const DocumentModel& doc, const std::
         Cubic c;
         CoupeDuTrait coupe;
     };
-    static std::mutex verrou;
     static fw::MemoireDesCalculs<Reprise> gardees(2048);
-    {
-        const std::lock_guard<std::mutex> garde(verrou);
-        if (const Reprise* r = gardees.Trouver(GenerationGardee(), de)) {
-            if (r->trouve) c = r->c, coupe = r->coupe;
-            return r->trouve;
-        }
-    }
-    Reprise r{false, c, coupe};
-    r.trouve = ChercherLaReprise(doc, voisins, codeA, codeB, assez, r.c, r.coupe);
-    {
-        const std::lock_guard<std::mutex> garde(verrou);
-        gardees.Garder(std::move(de), r);
-    }
+    const Reprise r = gardees.Calculer(GenerationGardee(), std::move(de), [&] {
+        Reprise trouvee{false, c, coupe};
+        trouvee.trouve = ChercherLaReprise(doc, voisins, codeA, codeB, assez, trouvee.c, trouvee.coupe);
+        return trouvee;
+    });
     if (r.trouve) c = r.c, coupe = r.coupe;
     return r.trouve;
 }
@@ -1172,7 +1162,6 @@ bool LignesDesTraits::ChercherLaReprise(const DocumentModel& doc, const std::arr
 }
 
 bool LignesDesTraits::Halver(DocumentModel& doc, int q, int r, char codeA, char codeB) const {
-    if (lignes_[static_cast<size_t>(r)].pointe) return false;
     bool sansCoupeClaire = false;
     Halver(doc, q, r, codeA, codeB, Voisins(doc, q), false, &sansCoupeClaire);
     return sansCoupeClaire;

@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <mutex>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -99,11 +100,26 @@ namespace fw {
 // computation from the very same values takes its result instead of being
 // done again. Those of the last `auPlus` to 2 `auPlus` computations are
 // kept, and none of an older `generation` (given with each look-up: when it
-// changes, all are let go). Not shared between threads as it stands.
+// changes, all are let go). Trouver and Garder are for one thread; Calculer
+// may be called from any.
 template <typename Valeur>
 class MemoireDesCalculs {
 public:
     explicit MemoireDesCalculs(size_t auPlus) : auPlus_(auPlus) {}
+
+    // The result kept for `de`, or else calcul()'s, kept (computed outside
+    // the lock: threads computing at once wait only for the look-ups).
+    template <typename F>
+    Valeur Calculer(uint64_t generation, std::vector<uint64_t> de, F&& calcul) {
+        {
+            const std::lock_guard<std::mutex> garde(verrou_);
+            if (const Valeur* v = Trouver(generation, de)) return *v;
+        }
+        Valeur v = calcul();
+        const std::lock_guard<std::mutex> garde(verrou_);
+        Garder(std::move(de), v);
+        return v;
+    }
 
     // The result kept for `de`, or null (valid until the next Garder).
     const Valeur* Trouver(uint64_t generation, const std::vector<uint64_t>& de) {
@@ -144,6 +160,7 @@ private:
     }
 
     size_t auPlus_;
+    std::mutex verrou_;
     uint64_t generation_ = 0;
     std::unordered_map<uint64_t, std::pair<std::vector<uint64_t>, Valeur>> recents_, anciens_;
 };

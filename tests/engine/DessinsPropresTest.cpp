@@ -16,7 +16,6 @@
 // there) with its faults ringed in red and listed in <case>_<method>.txt;
 // VM_DESSINS_PROPRES_CAS=<text> keeps the cases whose "<case>_<method>"
 // holds the text.
-#include <bit>
 #include <filesystem>
 #include <functional>
 #include <random>
@@ -632,12 +631,6 @@ TEST(DessinsPropres, ANarrowCornerOfAThinTriangleChangesLevelClearOfTheBandsAcro
 // never drew, everything kept let go before and after it).
 TEST(DessinsPropres, AReshapeIsTakenAgainOnlyForTheSameTraitAmongTheSameLines) {
     const planes::Graph g = MainLevee(22, 700, 110, 25, 11);
-    auto bits = [](const DoubleArray2D& t) {
-        std::vector<uint64_t> b = {static_cast<uint64_t>(t.Ubound1()), static_cast<uint64_t>(t.Ubound2())};
-        for (int r = 0; r <= t.Ubound1(); ++r)
-            for (int c = 0; c <= t.Ubound2(); ++c) b.push_back(std::bit_cast<uint64_t>(t(r, c)));
-        return b;
-    };
     auto deplacer = [](DocumentModel& d, int p, double dx, double dy) {
         GraphTable& t = d.ListBoxPointsGraphe;
         t.SetCell(p - 1, 0, fw::Str(t.X(p - 1) + dx));
@@ -666,7 +659,7 @@ TEST(DessinsPropres, AReshapeIsTakenAgainOnlyForTheSameTraitAmongTheSameLines) {
                 neuf.doc.LargeurBande = 30;
                 edition.editer(neuf.doc);
                 Construire(neuf.doc, m);
-                attendu = bits(neuf.doc.ArrayStringBandelettes);
+                attendu = median_test::BitsDuTableau(neuf.doc.ArrayStringBandelettes);
             }).join();
             median_detail::OublierLesTraitsGardes();
             EngineDoc suivi;
@@ -675,7 +668,7 @@ TEST(DessinsPropres, AReshapeIsTakenAgainOnlyForTheSameTraitAmongTheSameLines) {
             Construire(suivi.doc, m);
             edition.editer(suivi.doc);
             Construire(suivi.doc, m);
-            EXPECT_EQ(bits(suivi.doc.ArrayStringBandelettes), attendu);
+            EXPECT_EQ(median_test::BitsDuTableau(suivi.doc.ArrayStringBandelettes), attendu);
         }
     }
 }

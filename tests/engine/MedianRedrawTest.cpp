@@ -3,7 +3,6 @@
 // shape, whatever the median and outline stages keep from one run to the next.
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdint>
 #include <functional>
 #include <random>
@@ -20,15 +19,7 @@ namespace {
 
 using contours_test::Calques;
 
-// The trait table, every cell's bits.
-std::vector<uint64_t> Bits(const DoubleArray2D& t) {
-    std::vector<uint64_t> b;
-    b.push_back(static_cast<uint64_t>(t.Ubound1()));
-    b.push_back(static_cast<uint64_t>(t.Ubound2()));
-    for (int r = 0; r <= t.Ubound1(); ++r)
-        for (int c = 0; c <= t.Ubound2(); ++c) b.push_back(std::bit_cast<uint64_t>(t(r, c)));
-    return b;
-}
+using median_test::BitsDuTableau;
 
 struct Edit {
     int point;         // moved by (dx, dy) (0: none)
@@ -79,7 +70,7 @@ void ExpectRedrawsGiveFirstDrawings(const std::vector<GrapheNomme>& graphes, con
                     for (size_t e = 0; e <= k; ++e) editions[e](neuf.doc);
                     A_0_CalculsNouveauGraphe(neuf.doc);
                     B_0_CalculsNouvellesCourbes(neuf.doc);
-                    attendus[k] = Bits(neuf.doc.ArrayStringBandelettes);
+                    attendus[k] = BitsDuTableau(neuf.doc.ArrayStringBandelettes);
                     calquesAttendus[k] = Calques(neuf.doc);
                 }).join();
             median_detail::OublierLesTraitsGardes();
@@ -95,7 +86,7 @@ void ExpectRedrawsGiveFirstDrawings(const std::vector<GrapheNomme>& graphes, con
                 const std::vector<std::string>& calques = calquesAttendus[k];
                 const char* nom = gn.nom;
                 ASSERT_GT(attendu.size(), 1000u) << nom << " " << methode;
-                ASSERT_EQ(Bits(suivi.doc.ArrayStringBandelettes), attendu) << nom << " " << methode << ", edit " << k;
+                ASSERT_EQ(BitsDuTableau(suivi.doc.ArrayStringBandelettes), attendu) << nom << " " << methode << ", edit " << k;
                 const std::vector<std::string> obtenu = Calques(suivi.doc);
                 for (size_t c = 0; c < calques.size(); ++c)
                     ASSERT_EQ(obtenu[c], calques[c]) << nom << " " << methode << ", edit " << k << ", layer " << c;

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <random>
 #include <vector>
 
@@ -23,6 +25,14 @@ inline void MedianOnly(DocumentModel& doc) {
     doc.DeltaCroisement = 0;
     doc.DeltaCroisementP = 0;
     doc.ModeExport = false;
+}
+
+// The trait table, every cell's bits (its size first).
+inline std::vector<uint64_t> BitsDuTableau(const DoubleArray2D& t) {
+    std::vector<uint64_t> b = {static_cast<uint64_t>(t.Ubound1()), static_cast<uint64_t>(t.Ubound2())};
+    for (int r = 0; r <= t.Ubound1(); ++r)
+        for (int c = 0; c <= t.Ubound2(); ++c) b.push_back(std::bit_cast<uint64_t>(t(r, c)));
+    return b;
 }
 
 // The trait row of corner (j, i, k); 0 when there is none.

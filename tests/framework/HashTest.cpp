@@ -30,6 +30,19 @@ TEST(MemoireDesCalculs, TakesAResultAgainForTheSameValuesOnly) {
     EXPECT_EQ(*m.Trouver(1, De(3, 4)), "again");
 }
 
+TEST(MemoireDesCalculs, CalculerComputesOnlyWhatIsNotKept) {
+    Memoire m(16);
+    int calculs = 0;
+    auto calculer = [&](uint64_t generation, uint64_t a) {
+        return m.Calculer(generation, De(a), [&] { return std::to_string(a) + "#" + std::to_string(++calculs); });
+    };
+    EXPECT_EQ(calculer(1, 5), "5#1");
+    EXPECT_EQ(calculer(1, 5), "5#1");
+    EXPECT_EQ(calculer(1, 6), "6#2");
+    EXPECT_EQ(calculer(2, 5), "5#3");
+    EXPECT_EQ(calculs, 3);
+}
+
 TEST(MemoireDesCalculs, LetsGoOfEverythingWhenTheGenerationChanges) {
     Memoire m(16);
     ASSERT_EQ(m.Trouver(1, De(1)), nullptr);
