@@ -782,9 +782,14 @@ CoupeDuTrait CoupeHorsDesCroisements(const DocumentModel& doc, const ReglagesDeC
     };
     // At the middle the halves of the traits round the same face (the first
     // of each end, when there) are looked at first: those across the links
-    // reach into this face only near the crossing points.
+    // reach into this face only near the crossing points. (Not so the pen
+    // nib's band, swept along the nib whatever way the trait runs: where the
+    // trait runs across the nib, its band reaches across its own link, into
+    // the band of the trait across it, and the middle is looked at against
+    // all of them.)
     const Travers milieu = travers(0.5);
-    if (profondeur(debut, debut.memeFace, milieu) <= 0 && profondeur(fin, fin.memeFace, milieu) <= 0) return {};
+    const int auMilieuDebut = plume ? debut.nombre : debut.memeFace, auMilieuFin = plume ? fin.nombre : fin.memeFace;
+    if (profondeur(debut, auMilieuDebut, milieu) <= 0 && profondeur(fin, auMilieuFin, milieu) <= 0) return {};
     constexpr int kPas = 64;
     std::array<Travers, kPas + 1> pas;
     for (size_t p = 0; p <= kPas; ++p) pas[p] = travers(static_cast<double>(p) / kPas);

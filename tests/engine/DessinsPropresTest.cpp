@@ -334,7 +334,7 @@ const DefautConnu kDefautsConnus[] = {
     {"free-hand 2, bands 36", "Interpolation Voronoï", V::Largeur},
     {"free-hand 2, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"free-hand 2, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
-    {"free-hand 3", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
+    {"free-hand 3", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"free-hand 3", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
     {"free-hand 3, bands 18", "Interpolation", V::Largeur},
     {"free-hand 3, bands 18", "Interpolation", V::Dessous},
@@ -415,6 +415,10 @@ INSTANTIATE_TEST_SUITE_P(Familles, DessinsPropres, ::testing::Range<size_t>(0, L
 // control polygons, which change with the cut: on the rosettes of 16 they
 // took the middle cut's, whose edges end across the bands crossing the
 // traits at the spokes, unless the polygon were let change by half a band.
+// The pen nib's band is swept along the nib: on the large free-hand graph
+// trait 1761, a short trait running across the nib, reached with its middle
+// cross-section over its own link into the band of the trait across it,
+// which the middle cut was not measured against.
 TEST(DessinsPropres, TheLevelChangeEndsItsEdgesOutsideTheCrossingBands) {
     const struct {
         const char* famille;
@@ -422,7 +426,7 @@ TEST(DessinsPropres, TheLevelChangeEndsItsEdgesOutsideTheCrossingBands) {
         int trait;  // 0: every trait
     } cas[] = {
         {"rand", "arrondi", 2},  {"rand", "celtique", 2}, {"rand", "zellige", 2}, {"rand", "Encapsulation", 2},
-        {"rosette 16", "zellige", 0}, {"rosette 16 with a ring", "zellige", 0},
+        {"rosette 16", "zellige", 0}, {"rosette 16 with a ring", "zellige", 0}, {"free-hand 3", "plume", 1761},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(std::string(c.famille) + ", " + c.methode);
