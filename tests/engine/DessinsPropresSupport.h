@@ -679,10 +679,12 @@ inline double MitreDuCoude(Point2D avant, Point2D apres) {
 
 // At every crossing (the link ends of code "1" or "2" where halves of both
 // levels meet):
-//   - each half leaves the other strand's band before it ends: the ends of
-//     its edges at its middle point lie outside that band (else the band
-//     changes level while the two still overlap, and the outlines of both
-//     cross each other's band);
+//   - each half of a trait that changes level at its middle leaves the
+//     other strand's band before it ends: the ends of its edges at its
+//     middle point lie outside that band (else the band changes level while
+//     the two still overlap, and the outlines of both cross each other's
+//     band; a trait on the same level at both ends, between a crossing of
+//     one sense and one of the other, runs on unbroken there);
 //   - each edge of a half underneath starts under the band on top (within
 //     half its width of its median line) and, near the crossing, comes out
 //     of it on its own half's side only.
@@ -791,6 +793,7 @@ inline std::vector<Defaut> VerifierDessous(const Dessin& d, const Tolerances& to
             for (const auto* p : t.pieces)
                 if (p->bande == 0 && (!dernier || p->sousMorceau > dernier->sousMorceau)) dernier = p;
             for (int bord : {1, 2}) {
+                if (t.placeA == t.placeB) break;
                 const Point2D fin = BordDe(*dernier, h->demi, bord).fin;
                 if (dans(autres, fin, w / 2 - tol.dessous * w)) {
                     signaler(fin, "edge " + std::to_string(bord) + " ends inside the other band");

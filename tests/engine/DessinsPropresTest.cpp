@@ -301,9 +301,9 @@ using V = Verification;
 //     round, under half a band); in the pen nib, at walls' corners between two
 //     walls "3" whose wall points (half a band from the corner point) lie on
 //     one line along the nib, 25 px apart, the nib's segments there, 36
-//     long, lie on each other, and walls' border traits that run along the
-//     nib (hairlines 64 px long between two crossings whose bands reach 18
-//     px along them) have no room for the nib's 36 px level change;
+//     long, lie on each other over 10.5 px, and the bands leaving them on
+//     either side of the hairline between (both towards the corner point)
+//     overlap beside it whatever line they take;
 //   - bands 30 and 36 on the free-hand graphs (links of 100 to 250 px,
 //     corners down to 22 degrees): faces too thin for the bands, which lie
 //     on each other and change level inside each other;
@@ -325,7 +325,6 @@ const DefautConnu kDefautsConnus[] = {
     {"rand, bands 36", "arrondi celtique Encapsulation Voronoï", V::Recoupement},
     {"rand, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"rand, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
-    {"walls, bands 36", "plume", V::Dessous},
     {"walls, bands 36", "plume Interpolation", V::Chevauchement},
     {"free-hand 1, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"free-hand 1, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
