@@ -679,6 +679,10 @@ bool AucuneCoupeClaire(const DocumentModel& doc, const CubiquesAllongees& famill
     return f <= d;
 }
 
+// How deep a cut may end its edges inside a crossing band before the trait
+// is reshaped (defined with the reshaping below).
+double AssezPourLaCoupe(const DocumentModel& doc);
+
 // Where a halved trait's cubic `c` is cut (see LignesDesTraits), with the
 // lines of its neighbours before (`avant`) and after (`apres`), the first
 // of each round the same face. Where `seuil` is more than 0, only a cut
@@ -919,6 +923,14 @@ CoupeDuTrait CoupeHorsDesCroisements(const DocumentModel& doc, const ReglagesDeC
     // or both. Each edge then ends where it is clear of both ends' bands, the
     // nearest to the best step within a quarter of the parameter, if both
     // can, and the two halves meet on the segment between those two ends.
+    // Where the best cut ends an edge deeper inside a crossing band than a
+    // trait is reshaped for in the other methods (its end within the band's
+    // outlined edge by more than a twenty-fifth of a band: its outline shows
+    // across that band), the edges may end anywhere along the trait (on a
+    // short trait between two crowded crossings one edge may clear the band
+    // at its start only a few steps from it, the other the band at its end
+    // only past the middle).
+    const int plusLoin = moindre > AssezPourLaCoupe(doc) ? kPas : kPas / 4;
     auto bordLibre = [&](double decalage) {
         std::array<double, kPas + 1> d{}, f{};
         for (size_t p = 0; p <= kPas; ++p) {
@@ -928,7 +940,7 @@ CoupeDuTrait CoupeHorsDesCroisements(const DocumentModel& doc, const ReglagesDeC
         }
         for (size_t p = 1; p <= kPas; ++p) d[p] = std::min(d[p], d[p - 1]);
         for (size_t p = kPas; p-- > 0;) f[p] = std::min(f[p], f[p + 1]);
-        for (int e = 0; e <= kPas / 4; ++e)
+        for (int e = 0; e <= plusLoin; ++e)
             for (int p : {meilleur - e, meilleur + e})
                 if (p >= kMarge && p <= kPas - kMarge && std::max(d[static_cast<size_t>(p)], f[static_cast<size_t>(p)]) <= 0)
                     return p;

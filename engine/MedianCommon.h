@@ -301,11 +301,14 @@ struct CubiquesAllongees {
 // the trait runs near the nib's direction, towards the band crossing it at
 // one end or both: on a short trait no cut of it may be clear of both. Its
 // two edges then end apart, each at the point nearest to the least-deep cut
-// of the search steps (within a quarter of the parameter) where its end lies
-// clear of the bands of both ends, when both edges have one; the trait is
-// halved halfway between the two, and its halves meet on the segment joining
-// the two edge ends. (The pen's edges are its median line moved: for it the
-// cut need only leave each half a step of the search.)
+// of the search steps (within a quarter of the parameter, or anywhere along
+// the trait where that cut ends an edge further inside a crossing band's
+// outlined edge than a twenty-fifth of a band, as deep as the other methods
+// reshape a trait for) where its end lies clear of the bands of both ends,
+// when both edges have one; the trait is halved halfway between the two, and
+// its halves meet on the segment joining the two edge ends. (The pen's edges
+// are its median line moved: for it the cut need only leave each half a step
+// of the search.)
 // Where a halved trait changes level: the parameter `milieu` of its cubic it
 // is halved at, and those where its edges 1 and 2 end (the pen nib's edges
 // may end apart, see LignesDesTraits).

@@ -298,7 +298,8 @@ using V = Verification;
 //   - bands 36 on the documents' 90 px step: the traits at diag's 45-degree
 //     corners have no level change clear of the bands crossing them (the
 //     circle inside the three median lines of its triangles is 16.1 px
-//     round, under half a band); in the pen nib, at walls' corners between two
+//     round, under half a band; the pen nib ends its two edges apart
+//     there); in the pen nib, at walls' corners between two
 //     walls "3" whose wall points (half a band from the corner point) lie on
 //     one line along the nib, 25 px apart, the nib's segments there, 36
 //     long, lie on each other over 10.5 px, and the bands leaving them on
@@ -316,7 +317,7 @@ using V = Verification;
 //     next strand less than a band away (and one overlap of the star methods
 //     at the bottom border).
 const DefautConnu kDefautsConnus[] = {
-    {"diag, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
+    {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
     {"rand, bands 30", "Encapsulation", V::Largeur},
     {"rand, bands 30", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
@@ -417,24 +418,31 @@ INSTANTIATE_TEST_SUITE_P(Familles, DessinsPropres, ::testing::Range<size_t>(0, L
 // The pen nib's band is swept along the nib: on the large free-hand graph
 // trait 1761, a short trait running across the nib, reached with its middle
 // cross-section over its own link into the band of the trait across it,
-// which the middle cut was not measured against.
+// which the middle cut was not measured against. On free-hand 2 at bands
+// 36, traits 17 and 109 (short traits between two crowded crossings) have no
+// cut clear of both bands, and the edges that end apart clear the band at
+// the start only a few steps from it and the band at the end only past the
+// middle, beyond a quarter of the trait from the least deep cut.
 TEST(DessinsPropres, TheLevelChangeEndsItsEdgesOutsideTheCrossingBands) {
     const struct {
         const char* famille;
         const char* methode;
         int trait;  // 0: every trait
+        double largeur = 0;  // the band width (0: the document's)
     } cas[] = {
         {"rand", "arrondi", 2},  {"rand", "celtique", 2}, {"rand", "zellige", 2}, {"rand", "Encapsulation", 2},
         {"rosette 16", "zellige", 0}, {"rosette 16 with a ring", "zellige", 0}, {"free-hand 3", "plume", 1761},
+        {"free-hand 2", "plume", 17, 36}, {"free-hand 2", "plume", 109, 36},
     };
     for (const auto& c : cas) {
-        SCOPED_TRACE(std::string(c.famille) + ", " + c.methode);
+        SCOPED_TRACE(std::string(c.famille) + ", " + c.methode + ", trait " + std::to_string(c.trait));
         const Famille* famille = nullptr;
         for (const Famille& f : Familles())
             if (f.nom == c.famille) famille = &f;
         ASSERT_TRUE(famille);
         EngineDoc e;
         famille->ouvrir(e, MethodeNommee(c.methode));
+        if (c.largeur > 0) e.doc.LargeurBande = c.largeur;
         const Dessin d = Construire(e.doc, MethodeNommee(c.methode));
         std::vector<Defaut> dedans;
         for (const Defaut& f : VerifierDessous(d))
