@@ -809,17 +809,41 @@ bool UnSeulSens(const std::vector<Point2D>& p) {
     return true;
 }
 
+// The line of a trait drawn from its points, half A (P0, C1, C2, Pm) then
+// half B (Pm, C3, C4, P1), at kPas steps a half; and its box.
+struct LigneEnDeux {
+    std::vector<Point2D> points;
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+LigneEnDeux LigneDesDemis(Point2D p0, Point2D c1, Point2D c2, Point2D pm, Point2D c3, Point2D c4, Point2D p1) {
+    using ModuleExportIllustrator::Cubic;
+    constexpr int kPas = 16;
+    LigneEnDeux l;
+    l.points.reserve(2 * kPas + 1);
+    for (const Cubic& h : {Cubic{p0, c1, c2, pm}, Cubic{pm, c3, c4, p1}})
+        for (int k = l.points.empty() ? 0 : 1; k <= kPas; ++k)
+            l.points.push_back(outils_contours::PointSurCubique(h, static_cast<double>(k) / kPas));
+    l.x0 = l.x1 = l.points[0].x;
+    l.y0 = l.y1 = l.points[0].y;
+    for (Point2D p : l.points) {
+        l.x0 = std::min(l.x0, p.x), l.x1 = std::max(l.x1, p.x);
+        l.y0 = std::min(l.y0, p.y), l.y1 = std::max(l.y1, p.y);
+    }
+    return l;
+}
+
 // Whether the line of a trait itself, drawn from those points, turns one way
 // only (it can where its control polygon does not).
 bool LigneDUnSeulSens(Point2D p0, Point2D c1, Point2D c2, Point2D pm, Point2D c3, Point2D c4, Point2D p1) {
-    constexpr int kPas = 16;
-    std::vector<Point2D> l;
-    l.reserve(2 * kPas + 1);
-    for (const ModuleExportIllustrator::Cubic& h : {ModuleExportIllustrator::Cubic{p0, c1, c2, pm},
-                                                    ModuleExportIllustrator::Cubic{pm, c3, c4, p1}})
-        for (int k = l.empty() ? 0 : 1; k <= kPas; ++k)
-            l.push_back(outils_contours::PointSurCubique(h, static_cast<double>(k) / kPas));
-    return UnSeulSens(l);
+    return UnSeulSens(LigneDesDemis(p0, c1, c2, pm, c3, c4, p1).points);
+}
+
+// The line of corner q's pointed trait through the tip pm, as the rule draws
+// it on the chain as it stands.
+LigneEnDeux LigneParLaPointe(const Chaines& chaines, int q, const CoinCalcule& c, Point2D pm) {
+    const Point2D p0 = P0(c), p1 = P1(c);
+    return LigneDesDemis(p0, ControleAuDela(chaines.Point(q, true, p0), p0, pm), Controle(p1, pm, p0), pm,
+                         Controle(p0, pm, p1), ControleAuDela(chaines.Point(q, false, p1), p1, pm), p1);
 }
 
 // The point that a trait turning round its point lends across the crossing
@@ -877,29 +901,10 @@ void ControlesClassiques(const DocumentModel& doc, const Corner& coin, const Coi
     if (classiqueB) c4 = median_detail::PointDeControle(doc, classique, median_detail::Genre::Croisement1, false, p1, a, a);
 }
 
-// The line of a trait as the table holds it once halved: half A from P0 to
-// the middle, then half B on to P1, at kPas steps a half; and its box.
-struct LigneEnDeux {
-    std::vector<Point2D> points;
-    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-};
+// The line of a trait as the table holds it once halved.
 LigneEnDeux LigneDuTrait(const DoubleArray2D& t, int r) {
-    using ModuleExportIllustrator::Cubic;
-    constexpr int kPas = 16;
     auto lire = [&](int col) { return Point2D{t(r, col), t(r, col + 1)}; };
-    const Cubic a{lire(1), lire(3), lire(11), lire(9)}, b{lire(9), lire(13), lire(7), lire(5)};
-    LigneEnDeux l;
-    l.points.reserve(2 * kPas + 1);
-    for (const Cubic& h : {a, b})
-        for (int k = l.points.empty() ? 0 : 1; k <= kPas; ++k)
-            l.points.push_back(outils_contours::PointSurCubique(h, static_cast<double>(k) / kPas));
-    l.x0 = l.x1 = l.points[0].x;
-    l.y0 = l.y1 = l.points[0].y;
-    for (Point2D p : l.points) {
-        l.x0 = std::min(l.x0, p.x), l.x1 = std::max(l.x1, p.x);
-        l.y0 = std::min(l.y0, p.y), l.y1 = std::max(l.y1, p.y);
-    }
-    return l;
+    return LigneDesDemis(lire(1), lire(3), lire(11), lire(9), lire(13), lire(7), lire(5));
 }
 
 // Whether q lies nearer than d to the line l.
@@ -908,6 +913,24 @@ bool PlusPresQue(Point2D q, const LigneEnDeux& l, double d) {
     for (size_t k = 1; k < l.points.size(); ++k)
         if (median_detail::Distance2PointSegment(q, l.points[k - 1], l.points[k]) < d * d) return true;
     return false;
+}
+
+// Whether the band along a trait's line keeps off the traits of the other
+// corners at its point (`autres`, their trait rows), as the table holds them
+// once halved: each changes level at its middle point, and there its
+// cross-section (its edges' ends, square to its line) lies outside that band
+// by half an outline width at least.
+bool AuLargeDesTraitsDuPoint(const DocumentModel& doc, const LigneEnDeux& ligne, const std::vector<int>& autres) {
+    const DoubleArray2D& table = doc.ArrayStringBandelettes;
+    const double demi = doc.LargeurBande / 2, dedans = demi - doc.LargeurContours / 2;
+    for (int rv : autres) {
+        const LigneEnDeux l = LigneDuTrait(table, rv);
+        const size_t m = l.points.size() / 2;
+        const Point2D pm = l.points[m], t = Unitaire(l.points[m - 1], l.points[m + 1]);
+        for (double cote : {-1.0, 1.0})
+            if (PlusPresQue({pm.x - t.y * demi * cote, pm.y + t.x * demi * cote}, ligne, dedans)) return false;
+    }
+    return true;
 }
 
 // How far from flat a corner of a straight run may be, where the crossings
@@ -1048,8 +1071,20 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
     // in a border). Where the rule's tip makes the trait turn back, the tip
     // comes in towards the middle the trait would take as a plain corner, by
     // tenths, until it turns one way only; a corner a quarter turn or more
-    // from flat, or one that does not turn back, keeps the rule's tip.
-    std::vector<std::pair<int, Point2D>> pointes;
+    // from flat, or one that does not turn back, keeps the rule's tip. (Once
+    // the traits are drawn, a tip brought in goes back out where its band
+    // lies on the level change of another trait at its point: see below.)
+    struct Rentree {
+        int q;
+        Point2D milieu, regle;  // the plain corner's middle, the rule's tip
+        int dixiemes;           // the tenths of the way from the one to the other
+        Point2D Pointe() const {
+            if (dixiemes >= 10) return regle;
+            const double part = dixiemes / 10.0;
+            return {milieu.x + (regle.x - milieu.x) * part, milieu.y + (regle.y - milieu.y) * part};
+        }
+    };
+    std::vector<Rentree> rentrees;
     for (int q = 1; q <= n; ++q) {
         const CoinCalcule& c = calcules[static_cast<size_t>(q)];
         if (!c.trace || !c.pointu || c.impasse) continue;
@@ -1063,18 +1098,14 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
         if (tourneDUnSeulSens(c.pointe)) continue;
         const Point2D c1 = ControleAuDela(avant, p0, p1), c4 = ControleAuDela(apres, p1, p0);
         const Point2D milieu{(p0.x + 3 * c1.x + 3 * c4.x + p1.x) / 8, (p0.y + 3 * c1.y + 3 * c4.y + p1.y) / 8};
-        Point2D pointe = milieu;
-        for (int dixiemes = 9; dixiemes >= 1; --dixiemes) {
-            const double part = dixiemes / 10.0;
-            const Point2D p{milieu.x + (c.pointe.x - milieu.x) * part, milieu.y + (c.pointe.y - milieu.y) * part};
-            if (tourneDUnSeulSens(p)) {
-                pointe = p;
-                break;
-            }
+        Rentree r{q, milieu, c.pointe, 0};
+        for (int dixiemes = 9; dixiemes >= 1 && !r.dixiemes; --dixiemes) {
+            r.dixiemes = dixiemes;
+            if (!tourneDUnSeulSens(r.Pointe())) r.dixiemes = 0;
         }
-        pointes.push_back({q, pointe});
+        rentrees.push_back(r);
     }
-    for (auto [q, pointe] : pointes) calcules[static_cast<size_t>(q)].pointe = pointe;
+    for (const Rentree& r : rentrees) calcules[static_cast<size_t>(r.q)].pointe = r.Pointe();
     for (int q : detours) {
         CoinCalcule& c = calcules[static_cast<size_t>(q)];
         c.detour = true;
@@ -1279,6 +1310,110 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
         }
         lignes.HalverTous(doc, aHalver, &sansCoupeClaire);
     }
+    // Draws the traits of those corner rows again, and cuts again every
+    // halved trait whose level change their lines decide; gives those cut
+    // again.
+    auto retracer = [&](const std::vector<int>& aRetracer) {
+        std::vector<int> aCouper;
+        std::unordered_set<int> vus, retraces;
+        auto couper = [&](int q) {
+            if (q > 0 && ligneDe[static_cast<size_t>(q)] && vus.insert(q).second) aCouper.push_back(q);
+        };
+        for (int q : aRetracer) {
+            const int r = q > 0 && q <= n ? ligneDe[static_cast<size_t>(q)] : 0;
+            if (!r || !retraces.insert(q).second) continue;
+            tracer(q, r);
+            couper(q);
+            for (bool avant : {true, false}) {
+                const auto [memeFace, enFace] = chaines.Croisants(q, avant);
+                couper(memeFace);
+                couper(enFace);
+            }
+        }
+        std::sort(aCouper.begin(), aCouper.end());
+        std::vector<std::pair<int, int>> recoupes;
+        for (int q : aCouper) {
+            const CoinCalcule& c = calcules[static_cast<size_t>(q)];
+            if (c.ParLaPointe()) continue;
+            const int r = ligneDe[static_cast<size_t>(q)];
+            sansCoupeClaire[static_cast<size_t>(r)] = lignes.Halver(doc, q, r, c.codeA, c.codeB);
+            recoupes.push_back({q, r});
+        }
+        return recoupes;
+    };
+    // A tip brought in keeps the band of its trait off the level changes of
+    // the other traits at its point. Beside a narrow corner of a border point
+    // the plain corner's middle lies at the point or inside it, and the trait
+    // through a tip brought in towards it runs along the link, onto the
+    // narrow corner's trait, which changes level under it (and the strands
+    // crossing there, both along the link, lie on each other). Where the
+    // middle of one of those traits, as drawn, ends an edge inside the band
+    // of the trait brought in (as CroisementsClassiques measures it), its tip
+    // goes back out by a tenth of the way to the rule's, and the traits its
+    // chain steers are drawn and cut again; the tips at the points of the
+    // traits drawn or cut again are looked at again, until each keeps off (or
+    // is back at the rule's tip).
+    struct AuPoint {
+        std::vector<int> coins;    // the corner rows with a trait
+        std::vector<size_t> tips;  // the tips brought in (in `rentrees`)
+    };
+    std::unordered_map<int, AuPoint> auPoint;
+    for (size_t k = 0; k < rentrees.size(); ++k) auPoint[coins.Row(rentrees[k].q).corner].tips.push_back(k);
+    for (int q = 1; q <= n; ++q) {
+        const auto it = auPoint.find(coins.Row(q).corner);
+        if (it != auPoint.end() && ligneDe[static_cast<size_t>(q)]) it->second.coins.push_back(q);
+    }
+    // The tips brought in at the points of those corner rows.
+    auto tipsAuxPoints = [&](const std::vector<int>& coinsVus) {
+        std::vector<size_t> tips;
+        std::unordered_set<size_t> dejaVus;
+        for (int q : coinsVus) {
+            if (q < 1 || q > n) continue;
+            const auto it = auPoint.find(coins.Row(q).corner);
+            if (it == auPoint.end()) continue;
+            for (size_t k : it->second.tips)
+                if (dejaVus.insert(k).second) tips.push_back(k);
+        }
+        std::sort(tips.begin(), tips.end());
+        return tips;
+    };
+    // Looks at those tips until each keeps off; gives whether one went out,
+    // and adds the traits cut again to `recoupes`.
+    auto degager = [&](std::vector<size_t> aRevoir, std::vector<std::pair<int, int>>& recoupes) {
+        bool sorti = false;
+        while (!aRevoir.empty()) {
+            std::vector<int> aRetracer;
+            for (size_t k : aRevoir) {
+                Rentree& rt = rentrees[k];
+                if (rt.dixiemes >= 10) continue;
+                const Corner& coin = coins.Row(rt.q);
+                std::vector<int> autres;
+                for (int v : auPoint[coin.corner].coins)
+                    if (v != rt.q) autres.push_back(ligneDe[static_cast<size_t>(v)]);
+                const int r = ligneDe[static_cast<size_t>(rt.q)];
+                if (AuLargeDesTraitsDuPoint(doc, LigneDuTrait(table, r), autres)) continue;
+                // The first tenth out at which the rule's line through it keeps
+                // off the traits as they stand (the trait drawn through it
+                // is looked at again once drawn).
+                const CoinCalcule& c = calcules[static_cast<size_t>(rt.q)];
+                for (++rt.dixiemes; rt.dixiemes < 10; ++rt.dixiemes)
+                    if (AuLargeDesTraitsDuPoint(doc, LigneParLaPointe(chaines, rt.q, c, rt.Pointe()), autres)) break;
+                calcules[static_cast<size_t>(rt.q)].pointe = rt.Pointe();
+                aRetracer.insert(aRetracer.end(), {rt.q, coin.acrossArriving, coin.acrossLeaving});
+            }
+            if (aRetracer.empty()) break;
+            sorti = true;
+            std::vector<int> revus = aRetracer;
+            for (auto [q, r] : retracer(aRetracer)) {
+                revus.push_back(q);
+                recoupes.push_back({q, r});
+            }
+            aRevoir = tipsAuxPoints(revus);
+        }
+        return sorti;
+    };
+    std::vector<size_t> tousLesTips(rentrees.size());
+    for (size_t k = 0; k < tousLesTips.size(); ++k) tousLesTips[k] = k;
     // Where a trait of a thin triangle still changes level inside the band
     // crossing it, that crossing is drawn as the classic median lines draw
     // it: the traits through it are drawn again, and every halved trait
@@ -1287,49 +1422,57 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
     // (its line now keeps into its corner from the first one): the traits
     // cut again are looked at again, until no crossing is added. (Each
     // crossing is added once, and each round looks only at the traits the
-    // round before cut again.)
+    // round before cut again.) Then a trait of a thin triangle that still has
+    // no level change clear of the bands crossing it is reshaped, as the
+    // classic lines are. The tips brought in keep off before the first round
+    // and once the traits are reshaped; where one goes out, the traits drawn
+    // and cut again are looked at again.
     std::vector<std::pair<int, int>> aVoir = enDeux;
+    {
+        std::vector<std::pair<int, int>> recoupes;  // (all of them in enDeux)
+        degager(tousLesTips, recoupes);
+    }
+    std::vector<char> aReprendre(static_cast<size_t>(n) + 1, 0);
+    std::vector<std::pair<int, int>> reprises;  // the traits cut since the last reshaping
+    auto aReshaper = [&](const std::vector<std::pair<int, int>>& coupes) {
+        for (auto qr : coupes)
+            if (!aReprendre[static_cast<size_t>(qr.first)]) {
+                aReprendre[static_cast<size_t>(qr.first)] = 1;
+                reprises.push_back(qr);
+            }
+    };
+    aReshaper(enDeux);
     std::unordered_set<long long> dejaClassiques;
     const double longueurPointe = doc.LongueurPointe;
-    while (!aVoir.empty()) {
-        std::vector<long long> nouveaux;
-        for (long long l : CroisementsClassiques(doc, chaines, calcules, aVoir, ligneDe))
-            if (dejaClassiques.insert(l).second) nouveaux.push_back(l);
-        aVoir.clear();
-        if (nouveaux.empty()) break;
-        chaines.CroiserCommeLesClassiques(nouveaux);
-        std::vector<int> aCouper;
-        std::unordered_set<int> vus, retraces;
-        auto couper = [&](int q) {
-            if (q > 0 && ligneDe[static_cast<size_t>(q)] && vus.insert(q).second) aCouper.push_back(q);
-        };
-        for (long long l : nouveaux)
-            for (int q : chaines.SurLeLien(l)) {
-                const int r = q > 0 ? ligneDe[static_cast<size_t>(q)] : 0;
-                if (!r || !retraces.insert(q).second) continue;
-                tracer(q, r);
-                couper(q);
-                for (bool avant : {true, false}) {
-                    const auto [memeFace, enFace] = chaines.Croisants(q, avant);
-                    couper(memeFace);
-                    couper(enFace);
-                }
-            }
-        std::sort(aCouper.begin(), aCouper.end());
-        for (int q : aCouper) {
-            const CoinCalcule& c = calcules[static_cast<size_t>(q)];
-            if (c.ParLaPointe()) continue;
-            const int r = ligneDe[static_cast<size_t>(q)];
-            sansCoupeClaire[static_cast<size_t>(r)] = lignes.Halver(doc, q, r, c.codeA, c.codeB);
-            aVoir.push_back({q, r});
+    for (bool premier = true;; premier = false) {
+        std::vector<int> revus;  // the corners whose traits were drawn or cut again
+        while (!aVoir.empty()) {
+            std::vector<long long> nouveaux;
+            for (long long l : CroisementsClassiques(doc, chaines, calcules, aVoir, ligneDe))
+                if (dejaClassiques.insert(l).second) nouveaux.push_back(l);
+            aVoir.clear();
+            if (nouveaux.empty()) break;
+            chaines.CroiserCommeLesClassiques(nouveaux);
+            std::vector<int> aRetracer;
+            for (long long l : nouveaux)
+                for (int q : chaines.SurLeLien(l)) aRetracer.push_back(q);
+            aVoir = retracer(aRetracer);
+            aReshaper(aVoir);
+            revus.insert(revus.end(), aRetracer.begin(), aRetracer.end());
+            for (auto [q, r] : aVoir) revus.push_back(q);
         }
-    }
-    // A trait of a thin triangle that still has no level change clear of the
-    // bands crossing it is reshaped, as the classic lines are.
-    for (auto [q, r] : enDeux) {
-        if (!sansCoupeClaire[static_cast<size_t>(r)]) continue;
-        const CoinCalcule& c = calcules[static_cast<size_t>(q)];
-        lignes.Reprendre(doc, q, r, c.codeA, c.codeB);
+        for (auto [q, r] : reprises) {
+            aReprendre[static_cast<size_t>(q)] = 0;
+            if (!sansCoupeClaire[static_cast<size_t>(r)]) continue;
+            const CoinCalcule& c = calcules[static_cast<size_t>(q)];
+            lignes.Reprendre(doc, q, r, c.codeA, c.codeB);
+            revus.push_back(q);
+        }
+        reprises.clear();
+        std::vector<std::pair<int, int>> recoupes;
+        if (!degager(premier ? tousLesTips : tipsAuxPoints(revus), recoupes)) break;
+        aVoir = recoupes;
+        aReshaper(recoupes);
     }
     // (The tip length stays the last corner's.)
     doc.LongueurPointe = longueurPointe;

@@ -32,7 +32,10 @@
 //   - where the chain turns back at a crossing, the direction there keeps
 //     off the backward side of the legs;
 //   - a pointed corner whose trait would turn back through its tip takes a
-//     tip nearer the middle of the plain corner; one a quarter turn or more
+//     tip nearer the middle of the plain corner, but no nearer than keeps
+//     the level change of every other trait at its point, as drawn, outside
+//     its band (beside a narrow corner of a border point that middle lies
+//     at the point or inside it); one a quarter turn or more
 //     from flat (where the strands run straight along the links into it, off
 //     them by a sideways crossing shift) goes round its point instead,
 //     crossing its links at the least angle, with the tip the least way in,

@@ -312,8 +312,9 @@ using V = Verification;
 //     most 3.8 px wider than half a band (under 1.5 px for a third to a
 //     half of them), where the bands of its three traits still lie on each
 //     other beside the crossings or change level inside the band on top; at 18,
-//     Interpolation's loops round some border points, which pass beside the
-//     next strand less than a band away (and one overlap of the star methods
+//     in Interpolation, the trait of a narrow corner on the left border
+//     that leaves its crossing along the border and turns back into its
+//     corner tighter than half a band (and one overlap of the star methods
 //     at the bottom border).
 const DefautConnu kDefautsConnus[] = {
     {"diag, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
@@ -337,8 +338,7 @@ const DefautConnu kDefautsConnus[] = {
     {"free-hand 3", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"free-hand 3", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
     {"free-hand 3, bands 18", "Interpolation", V::Largeur},
-    {"free-hand 3, bands 18", "Interpolation", V::Dessous},
-    {"free-hand 3, bands 18", "Interpolation Alhambra Voronoï", V::Chevauchement},
+    {"free-hand 3, bands 18", "Alhambra Voronoï", V::Chevauchement},
     {"free-hand 3, bands 30", "arrondi celtique Encapsulation", V::Largeur},
     {"free-hand 3, bands 30", "arrondi celtique", V::Recoupement},
     {"free-hand 3, bands 30", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Dessous},

@@ -1314,6 +1314,45 @@ TEST(InterpolationMainLevee, InAThinTriangleNoTraitChangesLevelInsideTheBandCros
     }
 }
 
+// Round a border point of a free-hand graph beside a narrow corner (26 to
+// 33 degrees), the middle that the outer corner (183 to 253 degrees) would
+// take as a plain corner lies at the point or inside it. Its tip, brought in
+// towards that middle until its trait turned one way only, drew the strand
+// along the link onto the narrow corner's trait, which changed level under
+// it, and the two strands crossing there ran on along the link lying on
+// each other (pieces of the drawing check's large free-hand graph, bands of
+// 18). The tip goes back out towards the rule's until the narrow corner's
+// level change lies outside its band: the piece is drawn clean.
+TEST(InterpolationMainLevee, ATipBroughtInKeepsOffTheNarrowCornerBesideIt) {
+    const struct {
+        const char* nom;
+        planes::Graph g;
+    } cas[] = {
+        {"a corner of 253 degrees beside one of 33",
+         {{{2074.86, 252.004}, {2242.47, 297.086}, {2222.78, 129.733}, {2102.62, 107.268}, {2177.77, 220.771}},
+          {{2, 5}, {3, 5}, {1, 5}, {3, 4}, {4, 5}, {1, 4}, {2, 3}}}},
+        {"a corner of 184 degrees beside one of 32",
+         {{{2125.14, 850.545}, {2254.49, 646.371}, {2299.52, 948.222}, {2275.23, 755.316}, {2154.27, 684.162},
+           {2231.48, 848.272}},
+          {{4, 6}, {1, 6}, {2, 5}, {2, 4}, {3, 6}, {4, 5}, {1, 5}, {1, 4}, {3, 4}}}},
+        {"a corner of 191 degrees beside one of 26",
+         {{{2241.37, 1269.11}, {2299.52, 948.222}, {2279.81, 1139.18}, {2149.62, 1218.53}, {2083.13, 1142.24},
+           {2241.42, 1036.59}},
+          {{4, 5}, {1, 4}, {2, 6}, {3, 6}, {1, 3}, {3, 4}, {5, 6}, {2, 3}, {3, 5}}}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        EngineDoc e;
+        const dessins_propres::Dessin d = MainLevee(e, c.g, 18);
+        methodes_test::ExpectTraitsFinis(e.doc.ArrayStringBandelettes);
+        for (dessins_propres::Verification v : dessins_propres::kVerifications) {
+            const std::vector<dessins_propres::Defaut> defauts = dessins_propres::Verifier(d, v);
+            EXPECT_TRUE(defauts.empty()) << dessins_propres::NomVerification(v) << ": "
+                                         << (defauts.empty() ? std::string() : defauts.front().texte);
+        }
+    }
+}
+
 // ---- Whole graphs ----------------------------------------------------------------------
 
 struct Reglage {
