@@ -212,6 +212,10 @@ struct CoinCalcule {
     // also steer its own directions there.
     bool tourne() const { return impasse || detour; }
     Point2D pretA, pretB;
+    // For a trait round its point between two transverse walls near it, how
+    // far it is drawn round about the point (TourEntreDeuxMurs): 0 not at
+    // all, 1 fully.
+    double entreDeuxMurs = 0;
 };
 
 bool Ferme(char a, char b, int j, int i, int k);
@@ -500,6 +504,12 @@ public:
         if (r.autour || serre_[static_cast<size_t>(q)] || serre_[static_cast<size_t>(v)]) {
             r.borne = AuDela::Borne::AuMoins;
             r.angle = doc_.AngleCroisement;
+            // At the wall of a turn between two walls drawn round about its
+            // point, towards square to the link (the circle's tangent).
+            if (r.autour) {
+                const double rond = std::max(c.entreDeuxMurs, calcules_[static_cast<size_t>(v)].entreDeuxMurs);
+                r.angle += (DemiPi - r.angle) * rond;
+            }
             return r;
         }
         // A crossing drawn as the classic median lines draw it: both strands
@@ -791,6 +801,35 @@ bool CouvreSonPoint(const Chaines& chaines, int q, const CoinCalcule& c, double 
     const Point2D bissectrice = Unitaire(c.pi, c.pointe);
     const double ecart = (milieu.x - c.pi.x) * bissectrice.x + (milieu.y - c.pi.y) * bissectrice.y;
     return ecart < demiLargeur && ecart < c.longueurPointe;
+}
+
+// A trait round its point (corner q) where the strand turns round the point
+// between two transverse walls (across both its crossings it goes on round
+// the same point): the rule's tip, a tip length out on the bisector, can lie
+// beyond the circle through the wall points about the point, and the strand
+// leaves the walls tilted off square by its chain; the line then turns
+// round the tip tighter than half a band, its band's inner side folding
+// into a small loop by the point (walls at bands 36: the wall points half a
+// band from the point, the tip 22.5 px out). Where the wall points lie
+// within three quarters of a band of the point, the turn is drawn round
+// about the point, fully when they lie half a band from it, as the classic
+// median lines draw their wall controls in (BornerLesControlesDeMur): the
+// tip comes in towards that circle, and at both walls the strand crosses
+// towards square to the link (Chaines::Point), the traits beyond with it.
+void TourEntreDeuxMurs(const DocumentModel& doc, int q, CoinCalcule& c) {
+    const CornerTable& coins = doc.ArrayStringPointsDessin;
+    const Corner& coin = coins.Row(q);
+    const double w = doc.LargeurBande;
+    if (!c.p0Connu || !c.p1Connu || !(w > 0)) return;
+    if (!CodeInGroup(c.codeA, kGroupeMursTransverses) || !CodeInGroup(c.codeB, kGroupeMursTransverses)) return;
+    for (int v : {coin.acrossArriving, coin.acrossLeaving})
+        if (v < 1 || v > coins.Count() || coins.Row(v).corner != coin.corner) return;
+    const double rayon = (Distance(c.p0, c.pi) + Distance(c.p1, c.pi)) / 2, regle = Distance(c.pi, c.pointe);
+    if (!(regle > rayon)) return;
+    c.entreDeuxMurs = 1 - std::clamp((rayon - w / 2) / (w / 4), 0.0, 1.0);
+    const double l = regle - c.entreDeuxMurs * (regle - rayon);
+    const Point2D b = Unitaire(c.pi, c.pointe);
+    c.pointe = {c.pi.x + b.x * l, c.pi.y + b.y * l};
 }
 
 // Whether the control polygon of a trait (P0, C1, C2, Pm, C3, C4, P1: half A
@@ -1109,6 +1148,7 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
     for (int q : detours) {
         CoinCalcule& c = calcules[static_cast<size_t>(q)];
         c.detour = true;
+        TourEntreDeuxMurs(doc, q, c);
         c.pretA = c.pretB = c.pointe;
     }
     // A strand that turns round a point (a dead end's loop, a trait round its

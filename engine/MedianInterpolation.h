@@ -28,7 +28,10 @@
 //     crossing sends it round, or the point has two links) and whose band
 //     would cover the point passes through its tip, turning smoothly there;
 //     such strands, and dead-end loops, cross their links there at no less
-//     than `AngleCroisement`;
+//     than `AngleCroisement`; between two transverse walls whose wall points
+//     lie within three quarters of a band of the point, the turn is drawn
+//     round about the point (its tip towards the circle through the wall
+//     points, the strand towards square to the walls);
 //   - where the chain turns back at a crossing, the direction there keeps
 //     off the backward side of the legs;
 //   - a pointed corner whose trait would turn back through its tip takes a

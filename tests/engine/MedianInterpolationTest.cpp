@@ -854,6 +854,34 @@ TEST(InterpolationMurs, AStrandTurningRoundAPointThroughAWallKeepsOffIt) {
     }
 }
 
+// On the walls document (walls "3" 1.5 half bands from the links' middles,
+// a 90 step) with bands 36, the wall points of a turn between two walls lie
+// half a band from its point: the rule's tip, 22.5 px out, lay beyond the
+// circle through them, and the strand left the walls tilted off square; the
+// line turned round the tip tighter than half a band and the band's inner
+// side folded into a small loop by the point, running into the next band.
+// The turn is round about the point now: no band folds, at 36 nor at 40
+// (where the wall points lie within half a band of the point, and the bands
+// round it must lie on each other there), and at 36 none lies on another.
+TEST(InterpolationMurs, ATurnBetweenTwoWallsNearItsPointStaysRound) {
+    using dessins_propres::Verification;
+    const struct {
+        double largeur;
+        std::vector<Verification> verifications;
+    } cas[] = {{36, {Verification::Largeur, Verification::Chevauchement}}, {40, {Verification::Largeur}}};
+    for (const auto& c : cas) {
+        EngineDoc e;
+        ASSERT_TRUE(OuvrirGabarit(e, "walls"));
+        e.doc.LargeurBande = c.largeur;
+        const dessins_propres::Dessin d =
+            dessins_propres::Construire(e.doc, dessins_propres::MethodeNommee("Interpolation"));
+        for (Verification v : c.verifications) {
+            SCOPED_TRACE("bands " + fw::Str(c.largeur) + ", " + dessins_propres::NomVerification(v));
+            for (const dessins_propres::Defaut& f : dessins_propres::Verifier(d, v)) ADD_FAILURE() << f.texte;
+        }
+    }
+}
+
 // The most a median line turns back, in degrees, as the drawing check
 // measures it.
 double RetourDeLaMediane(const std::vector<Pt>& p) {
