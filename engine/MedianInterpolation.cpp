@@ -1301,6 +1301,21 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
             Ecrire(table, r, 13, c3);
         } else {
             Point2D c1 = ControleAuDela(avant, p0, p1), c4 = ControleAuDela(apres, p1, p0);
+            // Where the chain turns back at a crossing so far that the rule's
+            // direction there points backwards along the trait's own chord
+            // (the strand comes up along a link and turns into a narrow
+            // corner whose other crossing lies back the way it came), the
+            // line turns round right after the crossing; with the rule's
+            // length, short where the leg beyond is long, it turned tighter
+            // than half a band there and the band's inner side folded (a
+            // 30 degree corner on the left border of free-hand 3 at bands
+            // 18). Its control there reaches a third of the way to its other
+            // crossing at least.
+            auto revient = [](const AuDela& a, Point2D p, Point2D b) {
+                return (b.x - a.point.x) * (b.x - p.x) + (b.y - a.point.y) * (b.y - p.y) < 0;
+            };
+            if (revient(avant, p0, p1)) c1 = AuMoins(p0, c1, Distance(p0, p1) / 3);
+            if (revient(apres, p1, p0)) c4 = AuMoins(p1, c4, Distance(p0, p1) / 3);
             // Leaving a crossing drawn as the classic median lines draw it,
             // the trait takes their control there, at the crossing angle:
             // their length (the rule's, made for its own direction, is short

@@ -33,7 +33,9 @@
 //     round about the point (its tip towards the circle through the wall
 //     points, the strand towards square to the walls);
 //   - where the chain turns back at a crossing, the direction there keeps
-//     off the backward side of the legs;
+//     off the backward side of the legs, and a plain trait along whose own
+//     chord it turns back keeps its control there a third of its chord long
+//     at least;
 //   - a pointed corner whose trait would turn back through its tip takes a
 //     tip nearer the middle of the plain corner, but no nearer than keeps
 //     the level change of every other trait at its point, as drawn, outside

@@ -311,11 +311,8 @@ using V = Verification;
 //     within a band of a triangle whose crossing points leave a circle at
 //     most 3.8 px wider than half a band (under 1.5 px for a third to a
 //     half of them), where the bands of its three traits still lie on each
-//     other beside the crossings or change level inside the band on top; at 18,
-//     in Interpolation, the trait of a narrow corner on the left border
-//     that leaves its crossing along the border and turns back into its
-//     corner tighter than half a band (and one overlap of the star methods
-//     at the bottom border).
+//     other beside the crossings or change level inside the band on top; at
+//     18, one overlap of the star methods at the bottom border.
 const DefautConnu kDefautsConnus[] = {
     {"diag, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
@@ -337,7 +334,6 @@ const DefautConnu kDefautsConnus[] = {
     {"free-hand 2, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
     {"free-hand 3", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"free-hand 3", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
-    {"free-hand 3, bands 18", "Interpolation", V::Largeur},
     {"free-hand 3, bands 18", "Alhambra Voronoï", V::Chevauchement},
     {"free-hand 3, bands 30", "arrondi celtique Encapsulation", V::Largeur},
     {"free-hand 3, bands 30", "arrondi celtique", V::Recoupement},

@@ -1381,6 +1381,23 @@ TEST(InterpolationMainLevee, ATipBroughtInKeepsOffTheNarrowCornerBesideIt) {
     }
 }
 
+// On the left border of the drawing check's large free-hand graph, the
+// strand coming up along the border crosses its link into a 30 degree
+// corner whose other crossing lies back down the way it came: the rule's
+// direction there points backwards along the trait's chord (the chain turns
+// back by 119 degrees), and the rule's control, short where the leg beyond
+// is long, turned the line round within a few pixels of the crossing, the
+// band's inner side folding (its edge 0.22 w from the line, bands 18). The
+// control there reaches a third of the way to the other crossing now.
+TEST(InterpolationMainLevee, ATraitTurningBackAtItsCrossingKeepsItsWidth) {
+    const planes::Graph g{{{179.607, 891.967}, {177.769, 996.433}, {167.18, 1124.36}, {267.546, 1052.84}},
+                          {{1, 2}, {2, 4}, {3, 4}, {2, 3}, {1, 4}}};
+    EngineDoc e;
+    const dessins_propres::Dessin d = MainLevee(e, g, 18);
+    methodes_test::ExpectTraitsFinis(e.doc.ArrayStringBandelettes);
+    for (const dessins_propres::Defaut& f : dessins_propres::VerifierLargeur(d)) ADD_FAILURE() << f.texte;
+}
+
 // ---- Whole graphs ----------------------------------------------------------------------
 
 struct Reglage {
