@@ -954,20 +954,32 @@ bool PlusPresQue(Point2D q, const LigneEnDeux& l, double d) {
     return false;
 }
 
+// The ends of the edges of trait row r's band (`demi` half its width) at
+// its middle point, where it changes level, square to its line there;
+// false where the line has no direction there.
+bool BoutsAuMilieu(const DoubleArray2D& table, int r, double demi, std::array<Point2D, 2>& bouts) {
+    const Point2D pm{table(r, 9), table(r, 10)};
+    Point2D d{pm.x - table(r, 11), pm.y - table(r, 12)};
+    if (!(std::hypot(d.x, d.y) > 0)) d = {table(r, 13) - pm.x, table(r, 14) - pm.y};
+    const double l = std::hypot(d.x, d.y);
+    if (!(l > 0)) return false;
+    const Point2D n{-d.y / l * demi, d.x / l * demi};
+    bouts = {Point2D{pm.x + n.x, pm.y + n.y}, Point2D{pm.x - n.x, pm.y - n.y}};
+    return true;
+}
+
 // Whether the band along a trait's line keeps off the traits of the other
 // corners at its point (`autres`, their trait rows), as the table holds them
 // once halved: each changes level at its middle point, and there its
 // cross-section (its edges' ends, square to its line) lies outside that band
 // by half an outline width at least.
 bool AuLargeDesTraitsDuPoint(const DocumentModel& doc, const LigneEnDeux& ligne, const std::vector<int>& autres) {
-    const DoubleArray2D& table = doc.ArrayStringBandelettes;
     const double demi = doc.LargeurBande / 2, dedans = demi - doc.LargeurContours / 2;
     for (int rv : autres) {
-        const LigneEnDeux l = LigneDuTrait(table, rv);
-        const size_t m = l.points.size() / 2;
-        const Point2D pm = l.points[m], t = Unitaire(l.points[m - 1], l.points[m + 1]);
-        for (double cote : {-1.0, 1.0})
-            if (PlusPresQue({pm.x - t.y * demi * cote, pm.y + t.x * demi * cote}, ligne, dedans)) return false;
+        std::array<Point2D, 2> bouts;
+        if (!BoutsAuMilieu(doc.ArrayStringBandelettes, rv, demi, bouts)) continue;
+        for (Point2D b : bouts)
+            if (PlusPresQue(b, ligne, dedans)) return false;
     }
     return true;
 }
@@ -1053,14 +1065,8 @@ std::vector<long long> CroisementsClassiques(const DocumentModel& doc, const Cha
         return l;
     };
     for (auto [q, r] : enDeux) {
-        // The ends of the edges at the middle point, square to the line there.
-        const Point2D pm{table(r, 9), table(r, 10)};
-        Point2D d{pm.x - table(r, 11), pm.y - table(r, 12)};
-        if (!(std::hypot(d.x, d.y) > 0)) d = {table(r, 13) - pm.x, table(r, 14) - pm.y};
-        const double l = std::hypot(d.x, d.y);
-        if (!(l > 0)) continue;
-        const Point2D n{-d.y / l * demi, d.x / l * demi};
-        const Point2D bouts[2] = {{pm.x + n.x, pm.y + n.y}, {pm.x - n.x, pm.y - n.y}};
+        std::array<Point2D, 2> bouts;
+        if (!BoutsAuMilieu(table, r, demi, bouts)) continue;
         const Corner& coin = coins.Row(q);
         for (bool avant : {true, false}) {
             const auto [memeFace, enFace] = chaines.AutreBrin(q, avant);
