@@ -212,6 +212,10 @@ struct CoinCalcule {
     // also steer its own directions there.
     bool tourne() const { return impasse || detour; }
     Point2D pretA, pretB;
+    // For a trait round its point between two transverse walls near it, how
+    // far it is drawn round about the point (TourEntreDeuxMurs): 0 not at
+    // all, 1 fully.
+    double entreDeuxMurs = 0;
 };
 
 bool Ferme(char a, char b, int j, int i, int k);
@@ -500,6 +504,12 @@ public:
         if (r.autour || serre_[static_cast<size_t>(q)] || serre_[static_cast<size_t>(v)]) {
             r.borne = AuDela::Borne::AuMoins;
             r.angle = doc_.AngleCroisement;
+            // At the wall of a turn between two walls drawn round about its
+            // point, towards square to the link (the circle's tangent).
+            if (r.autour) {
+                const double rond = std::max(c.entreDeuxMurs, calcules_[static_cast<size_t>(v)].entreDeuxMurs);
+                r.angle += (DemiPi - r.angle) * rond;
+            }
             return r;
         }
         // A crossing drawn as the classic median lines draw it: both strands
@@ -793,6 +803,35 @@ bool CouvreSonPoint(const Chaines& chaines, int q, const CoinCalcule& c, double 
     return ecart < demiLargeur && ecart < c.longueurPointe;
 }
 
+// A trait round its point (corner q) where the strand turns round the point
+// between two transverse walls (across both its crossings it goes on round
+// the same point): the rule's tip, a tip length out on the bisector, can lie
+// beyond the circle through the wall points about the point, and the strand
+// leaves the walls tilted off square by its chain; the line then turns
+// round the tip tighter than half a band, its band's inner side folding
+// into a small loop by the point (walls at bands 36: the wall points half a
+// band from the point, the tip 22.5 px out). Where the wall points lie
+// within three quarters of a band of the point, the turn is drawn round
+// about the point, fully when they lie half a band from it, as the classic
+// median lines draw their wall controls in (BornerLesControlesDeMur): the
+// tip comes in towards that circle, and at both walls the strand crosses
+// towards square to the link (Chaines::Point), the traits beyond with it.
+void TourEntreDeuxMurs(const DocumentModel& doc, int q, CoinCalcule& c) {
+    const CornerTable& coins = doc.ArrayStringPointsDessin;
+    const Corner& coin = coins.Row(q);
+    const double w = doc.LargeurBande;
+    if (!c.p0Connu || !c.p1Connu || !(w > 0)) return;
+    if (!CodeInGroup(c.codeA, kGroupeMursTransverses) || !CodeInGroup(c.codeB, kGroupeMursTransverses)) return;
+    for (int v : {coin.acrossArriving, coin.acrossLeaving})
+        if (v < 1 || v > coins.Count() || coins.Row(v).corner != coin.corner) return;
+    const double rayon = (Distance(c.p0, c.pi) + Distance(c.p1, c.pi)) / 2, regle = Distance(c.pi, c.pointe);
+    if (!(regle > rayon)) return;
+    c.entreDeuxMurs = 1 - std::clamp((rayon - w / 2) / (w / 4), 0.0, 1.0);
+    const double l = regle - c.entreDeuxMurs * (regle - rayon);
+    const Point2D b = Unitaire(c.pi, c.pointe);
+    c.pointe = {c.pi.x + b.x * l, c.pi.y + b.y * l};
+}
+
 // Whether the control polygon of a trait (P0, C1, C2, Pm, C3, C4, P1: half A
 // then half B back from Pm) turns one way only, so that the trait does not
 // turn back anywhere.
@@ -809,17 +848,41 @@ bool UnSeulSens(const std::vector<Point2D>& p) {
     return true;
 }
 
+// The line of a trait drawn from its points, half A (P0, C1, C2, Pm) then
+// half B (Pm, C3, C4, P1), at kPas steps a half; and its box.
+struct LigneEnDeux {
+    std::vector<Point2D> points;
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+LigneEnDeux LigneDesDemis(Point2D p0, Point2D c1, Point2D c2, Point2D pm, Point2D c3, Point2D c4, Point2D p1) {
+    using ModuleExportIllustrator::Cubic;
+    constexpr int kPas = 16;
+    LigneEnDeux l;
+    l.points.reserve(2 * kPas + 1);
+    for (const Cubic& h : {Cubic{p0, c1, c2, pm}, Cubic{pm, c3, c4, p1}})
+        for (int k = l.points.empty() ? 0 : 1; k <= kPas; ++k)
+            l.points.push_back(outils_contours::PointSurCubique(h, static_cast<double>(k) / kPas));
+    l.x0 = l.x1 = l.points[0].x;
+    l.y0 = l.y1 = l.points[0].y;
+    for (Point2D p : l.points) {
+        l.x0 = std::min(l.x0, p.x), l.x1 = std::max(l.x1, p.x);
+        l.y0 = std::min(l.y0, p.y), l.y1 = std::max(l.y1, p.y);
+    }
+    return l;
+}
+
 // Whether the line of a trait itself, drawn from those points, turns one way
 // only (it can where its control polygon does not).
 bool LigneDUnSeulSens(Point2D p0, Point2D c1, Point2D c2, Point2D pm, Point2D c3, Point2D c4, Point2D p1) {
-    constexpr int kPas = 16;
-    std::vector<Point2D> l;
-    l.reserve(2 * kPas + 1);
-    for (const ModuleExportIllustrator::Cubic& h : {ModuleExportIllustrator::Cubic{p0, c1, c2, pm},
-                                                    ModuleExportIllustrator::Cubic{pm, c3, c4, p1}})
-        for (int k = l.empty() ? 0 : 1; k <= kPas; ++k)
-            l.push_back(outils_contours::PointSurCubique(h, static_cast<double>(k) / kPas));
-    return UnSeulSens(l);
+    return UnSeulSens(LigneDesDemis(p0, c1, c2, pm, c3, c4, p1).points);
+}
+
+// The line of corner q's pointed trait through the tip pm, as the rule draws
+// it on the chain as it stands.
+LigneEnDeux LigneParLaPointe(const Chaines& chaines, int q, const CoinCalcule& c, Point2D pm) {
+    const Point2D p0 = P0(c), p1 = P1(c);
+    return LigneDesDemis(p0, ControleAuDela(chaines.Point(q, true, p0), p0, pm), Controle(p1, pm, p0), pm,
+                         Controle(p0, pm, p1), ControleAuDela(chaines.Point(q, false, p1), p1, pm), p1);
 }
 
 // The point that a trait turning round its point lends across the crossing
@@ -877,29 +940,10 @@ void ControlesClassiques(const DocumentModel& doc, const Corner& coin, const Coi
     if (classiqueB) c4 = median_detail::PointDeControle(doc, classique, median_detail::Genre::Croisement1, false, p1, a, a);
 }
 
-// The line of a trait as the table holds it once halved: half A from P0 to
-// the middle, then half B on to P1, at kPas steps a half; and its box.
-struct LigneEnDeux {
-    std::vector<Point2D> points;
-    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-};
+// The line of a trait as the table holds it once halved.
 LigneEnDeux LigneDuTrait(const DoubleArray2D& t, int r) {
-    using ModuleExportIllustrator::Cubic;
-    constexpr int kPas = 16;
     auto lire = [&](int col) { return Point2D{t(r, col), t(r, col + 1)}; };
-    const Cubic a{lire(1), lire(3), lire(11), lire(9)}, b{lire(9), lire(13), lire(7), lire(5)};
-    LigneEnDeux l;
-    l.points.reserve(2 * kPas + 1);
-    for (const Cubic& h : {a, b})
-        for (int k = l.points.empty() ? 0 : 1; k <= kPas; ++k)
-            l.points.push_back(outils_contours::PointSurCubique(h, static_cast<double>(k) / kPas));
-    l.x0 = l.x1 = l.points[0].x;
-    l.y0 = l.y1 = l.points[0].y;
-    for (Point2D p : l.points) {
-        l.x0 = std::min(l.x0, p.x), l.x1 = std::max(l.x1, p.x);
-        l.y0 = std::min(l.y0, p.y), l.y1 = std::max(l.y1, p.y);
-    }
-    return l;
+    return LigneDesDemis(lire(1), lire(3), lire(11), lire(9), lire(13), lire(7), lire(5));
 }
 
 // Whether q lies nearer than d to the line l.
@@ -908,6 +952,36 @@ bool PlusPresQue(Point2D q, const LigneEnDeux& l, double d) {
     for (size_t k = 1; k < l.points.size(); ++k)
         if (median_detail::Distance2PointSegment(q, l.points[k - 1], l.points[k]) < d * d) return true;
     return false;
+}
+
+// The ends of the edges of trait row r's band (`demi` half its width) at
+// its middle point, where it changes level, square to its line there;
+// false where the line has no direction there.
+bool BoutsAuMilieu(const DoubleArray2D& table, int r, double demi, std::array<Point2D, 2>& bouts) {
+    const Point2D pm{table(r, 9), table(r, 10)};
+    Point2D d{pm.x - table(r, 11), pm.y - table(r, 12)};
+    if (!(std::hypot(d.x, d.y) > 0)) d = {table(r, 13) - pm.x, table(r, 14) - pm.y};
+    const double l = std::hypot(d.x, d.y);
+    if (!(l > 0)) return false;
+    const Point2D n{-d.y / l * demi, d.x / l * demi};
+    bouts = {Point2D{pm.x + n.x, pm.y + n.y}, Point2D{pm.x - n.x, pm.y - n.y}};
+    return true;
+}
+
+// Whether the band along a trait's line keeps off the traits of the other
+// corners at its point (`autres`, their trait rows), as the table holds them
+// once halved: each changes level at its middle point, and there its
+// cross-section (its edges' ends, square to its line) lies outside that band
+// by half an outline width at least.
+bool AuLargeDesTraitsDuPoint(const DocumentModel& doc, const LigneEnDeux& ligne, const std::vector<int>& autres) {
+    const double demi = doc.LargeurBande / 2, dedans = demi - doc.LargeurContours / 2;
+    for (int rv : autres) {
+        std::array<Point2D, 2> bouts;
+        if (!BoutsAuMilieu(doc.ArrayStringBandelettes, rv, demi, bouts)) continue;
+        for (Point2D b : bouts)
+            if (PlusPresQue(b, ligne, dedans)) return false;
+    }
+    return true;
 }
 
 // How far from flat a corner of a straight run may be, where the crossings
@@ -991,14 +1065,8 @@ std::vector<long long> CroisementsClassiques(const DocumentModel& doc, const Cha
         return l;
     };
     for (auto [q, r] : enDeux) {
-        // The ends of the edges at the middle point, square to the line there.
-        const Point2D pm{table(r, 9), table(r, 10)};
-        Point2D d{pm.x - table(r, 11), pm.y - table(r, 12)};
-        if (!(std::hypot(d.x, d.y) > 0)) d = {table(r, 13) - pm.x, table(r, 14) - pm.y};
-        const double l = std::hypot(d.x, d.y);
-        if (!(l > 0)) continue;
-        const Point2D n{-d.y / l * demi, d.x / l * demi};
-        const Point2D bouts[2] = {{pm.x + n.x, pm.y + n.y}, {pm.x - n.x, pm.y - n.y}};
+        std::array<Point2D, 2> bouts;
+        if (!BoutsAuMilieu(table, r, demi, bouts)) continue;
         const Corner& coin = coins.Row(q);
         for (bool avant : {true, false}) {
             const auto [memeFace, enFace] = chaines.AutreBrin(q, avant);
@@ -1048,8 +1116,20 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
     // in a border). Where the rule's tip makes the trait turn back, the tip
     // comes in towards the middle the trait would take as a plain corner, by
     // tenths, until it turns one way only; a corner a quarter turn or more
-    // from flat, or one that does not turn back, keeps the rule's tip.
-    std::vector<std::pair<int, Point2D>> pointes;
+    // from flat, or one that does not turn back, keeps the rule's tip. (Once
+    // the traits are drawn, a tip brought in goes back out where its band
+    // lies on the level change of another trait at its point: see below.)
+    struct Rentree {
+        int q;
+        Point2D milieu, regle;  // the plain corner's middle, the rule's tip
+        int dixiemes;           // the tenths of the way from the one to the other
+        Point2D Pointe() const {
+            if (dixiemes >= 10) return regle;
+            const double part = dixiemes / 10.0;
+            return {milieu.x + (regle.x - milieu.x) * part, milieu.y + (regle.y - milieu.y) * part};
+        }
+    };
+    std::vector<Rentree> rentrees;
     for (int q = 1; q <= n; ++q) {
         const CoinCalcule& c = calcules[static_cast<size_t>(q)];
         if (!c.trace || !c.pointu || c.impasse) continue;
@@ -1063,21 +1143,18 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
         if (tourneDUnSeulSens(c.pointe)) continue;
         const Point2D c1 = ControleAuDela(avant, p0, p1), c4 = ControleAuDela(apres, p1, p0);
         const Point2D milieu{(p0.x + 3 * c1.x + 3 * c4.x + p1.x) / 8, (p0.y + 3 * c1.y + 3 * c4.y + p1.y) / 8};
-        Point2D pointe = milieu;
-        for (int dixiemes = 9; dixiemes >= 1; --dixiemes) {
-            const double part = dixiemes / 10.0;
-            const Point2D p{milieu.x + (c.pointe.x - milieu.x) * part, milieu.y + (c.pointe.y - milieu.y) * part};
-            if (tourneDUnSeulSens(p)) {
-                pointe = p;
-                break;
-            }
+        Rentree r{q, milieu, c.pointe, 0};
+        for (int dixiemes = 9; dixiemes >= 1 && !r.dixiemes; --dixiemes) {
+            r.dixiemes = dixiemes;
+            if (!tourneDUnSeulSens(r.Pointe())) r.dixiemes = 0;
         }
-        pointes.push_back({q, pointe});
+        rentrees.push_back(r);
     }
-    for (auto [q, pointe] : pointes) calcules[static_cast<size_t>(q)].pointe = pointe;
+    for (const Rentree& r : rentrees) calcules[static_cast<size_t>(r.q)].pointe = r.Pointe();
     for (int q : detours) {
         CoinCalcule& c = calcules[static_cast<size_t>(q)];
         c.detour = true;
+        TourEntreDeuxMurs(doc, q, c);
         c.pretA = c.pretB = c.pointe;
     }
     // A strand that turns round a point (a dead end's loop, a trait round its
@@ -1230,6 +1307,21 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
             Ecrire(table, r, 13, c3);
         } else {
             Point2D c1 = ControleAuDela(avant, p0, p1), c4 = ControleAuDela(apres, p1, p0);
+            // Where the chain turns back at a crossing so far that the rule's
+            // direction there points backwards along the trait's own chord
+            // (the strand comes up along a link and turns into a narrow
+            // corner whose other crossing lies back the way it came), the
+            // line turns round right after the crossing; with the rule's
+            // length, short where the leg beyond is long, it turned tighter
+            // than half a band there and the band's inner side folded (a
+            // 30 degree corner on the left border of free-hand 3 at bands
+            // 18). Its control there reaches a third of the way to its other
+            // crossing at least.
+            auto revient = [](const AuDela& a, Point2D p, Point2D b) {
+                return (b.x - a.point.x) * (b.x - p.x) + (b.y - a.point.y) * (b.y - p.y) < 0;
+            };
+            if (revient(avant, p0, p1)) c1 = AuMoins(p0, c1, Distance(p0, p1) / 3);
+            if (revient(apres, p1, p0)) c4 = AuMoins(p1, c4, Distance(p0, p1) / 3);
             // Leaving a crossing drawn as the classic median lines draw it,
             // the trait takes their control there, at the crossing angle:
             // their length (the rule's, made for its own direction, is short
@@ -1279,6 +1371,110 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
         }
         lignes.HalverTous(doc, aHalver, &sansCoupeClaire);
     }
+    // Draws the traits of those corner rows again, and cuts again every
+    // halved trait whose level change their lines decide; gives those cut
+    // again.
+    auto retracer = [&](const std::vector<int>& aRetracer) {
+        std::vector<int> aCouper;
+        std::unordered_set<int> vus, retraces;
+        auto couper = [&](int q) {
+            if (q > 0 && ligneDe[static_cast<size_t>(q)] && vus.insert(q).second) aCouper.push_back(q);
+        };
+        for (int q : aRetracer) {
+            const int r = q > 0 && q <= n ? ligneDe[static_cast<size_t>(q)] : 0;
+            if (!r || !retraces.insert(q).second) continue;
+            tracer(q, r);
+            couper(q);
+            for (bool avant : {true, false}) {
+                const auto [memeFace, enFace] = chaines.Croisants(q, avant);
+                couper(memeFace);
+                couper(enFace);
+            }
+        }
+        std::sort(aCouper.begin(), aCouper.end());
+        std::vector<std::pair<int, int>> recoupes;
+        for (int q : aCouper) {
+            const CoinCalcule& c = calcules[static_cast<size_t>(q)];
+            if (c.ParLaPointe()) continue;
+            const int r = ligneDe[static_cast<size_t>(q)];
+            sansCoupeClaire[static_cast<size_t>(r)] = lignes.Halver(doc, q, r, c.codeA, c.codeB);
+            recoupes.push_back({q, r});
+        }
+        return recoupes;
+    };
+    // A tip brought in keeps the band of its trait off the level changes of
+    // the other traits at its point. Beside a narrow corner of a border point
+    // the plain corner's middle lies at the point or inside it, and the trait
+    // through a tip brought in towards it runs along the link, onto the
+    // narrow corner's trait, which changes level under it (and the strands
+    // crossing there, both along the link, lie on each other). Where the
+    // middle of one of those traits, as drawn, ends an edge inside the band
+    // of the trait brought in (as CroisementsClassiques measures it), its tip
+    // goes back out by a tenth of the way to the rule's, and the traits its
+    // chain steers are drawn and cut again; the tips at the points of the
+    // traits drawn or cut again are looked at again, until each keeps off (or
+    // is back at the rule's tip).
+    struct AuPoint {
+        std::vector<int> coins;    // the corner rows with a trait
+        std::vector<size_t> tips;  // the tips brought in (in `rentrees`)
+    };
+    std::unordered_map<int, AuPoint> auPoint;
+    for (size_t k = 0; k < rentrees.size(); ++k) auPoint[coins.Row(rentrees[k].q).corner].tips.push_back(k);
+    for (int q = 1; q <= n; ++q) {
+        const auto it = auPoint.find(coins.Row(q).corner);
+        if (it != auPoint.end() && ligneDe[static_cast<size_t>(q)]) it->second.coins.push_back(q);
+    }
+    // The tips brought in at the points of those corner rows.
+    auto tipsAuxPoints = [&](const std::vector<int>& coinsVus) {
+        std::vector<size_t> tips;
+        std::unordered_set<size_t> dejaVus;
+        for (int q : coinsVus) {
+            if (q < 1 || q > n) continue;
+            const auto it = auPoint.find(coins.Row(q).corner);
+            if (it == auPoint.end()) continue;
+            for (size_t k : it->second.tips)
+                if (dejaVus.insert(k).second) tips.push_back(k);
+        }
+        std::sort(tips.begin(), tips.end());
+        return tips;
+    };
+    // Looks at those tips until each keeps off; gives whether one went out,
+    // and adds the traits cut again to `recoupes`.
+    auto degager = [&](std::vector<size_t> aRevoir, std::vector<std::pair<int, int>>& recoupes) {
+        bool sorti = false;
+        while (!aRevoir.empty()) {
+            std::vector<int> aRetracer;
+            for (size_t k : aRevoir) {
+                Rentree& rt = rentrees[k];
+                if (rt.dixiemes >= 10) continue;
+                const Corner& coin = coins.Row(rt.q);
+                std::vector<int> autres;
+                for (int v : auPoint[coin.corner].coins)
+                    if (v != rt.q) autres.push_back(ligneDe[static_cast<size_t>(v)]);
+                const int r = ligneDe[static_cast<size_t>(rt.q)];
+                if (AuLargeDesTraitsDuPoint(doc, LigneDuTrait(table, r), autres)) continue;
+                // The first tenth out at which the rule's line through it keeps
+                // off the traits as they stand (the trait drawn through it
+                // is looked at again once drawn).
+                const CoinCalcule& c = calcules[static_cast<size_t>(rt.q)];
+                for (++rt.dixiemes; rt.dixiemes < 10; ++rt.dixiemes)
+                    if (AuLargeDesTraitsDuPoint(doc, LigneParLaPointe(chaines, rt.q, c, rt.Pointe()), autres)) break;
+                calcules[static_cast<size_t>(rt.q)].pointe = rt.Pointe();
+                aRetracer.insert(aRetracer.end(), {rt.q, coin.acrossArriving, coin.acrossLeaving});
+            }
+            if (aRetracer.empty()) break;
+            sorti = true;
+            std::vector<int> revus = aRetracer;
+            for (auto [q, r] : retracer(aRetracer)) {
+                revus.push_back(q);
+                recoupes.push_back({q, r});
+            }
+            aRevoir = tipsAuxPoints(revus);
+        }
+        return sorti;
+    };
+    std::vector<size_t> tousLesTips(rentrees.size());
+    for (size_t k = 0; k < tousLesTips.size(); ++k) tousLesTips[k] = k;
     // Where a trait of a thin triangle still changes level inside the band
     // crossing it, that crossing is drawn as the classic median lines draw
     // it: the traits through it are drawn again, and every halved trait
@@ -1287,49 +1483,57 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
     // (its line now keeps into its corner from the first one): the traits
     // cut again are looked at again, until no crossing is added. (Each
     // crossing is added once, and each round looks only at the traits the
-    // round before cut again.)
+    // round before cut again.) Then a trait of a thin triangle that still has
+    // no level change clear of the bands crossing it is reshaped, as the
+    // classic lines are. The tips brought in keep off before the first round
+    // and once the traits are reshaped; where one goes out, the traits drawn
+    // and cut again are looked at again.
     std::vector<std::pair<int, int>> aVoir = enDeux;
+    {
+        std::vector<std::pair<int, int>> recoupes;  // (all of them in enDeux)
+        degager(tousLesTips, recoupes);
+    }
+    std::vector<char> aReprendre(static_cast<size_t>(n) + 1, 0);
+    std::vector<std::pair<int, int>> reprises;  // the traits cut since the last reshaping
+    auto aReshaper = [&](const std::vector<std::pair<int, int>>& coupes) {
+        for (auto qr : coupes)
+            if (!aReprendre[static_cast<size_t>(qr.first)]) {
+                aReprendre[static_cast<size_t>(qr.first)] = 1;
+                reprises.push_back(qr);
+            }
+    };
+    aReshaper(enDeux);
     std::unordered_set<long long> dejaClassiques;
     const double longueurPointe = doc.LongueurPointe;
-    while (!aVoir.empty()) {
-        std::vector<long long> nouveaux;
-        for (long long l : CroisementsClassiques(doc, chaines, calcules, aVoir, ligneDe))
-            if (dejaClassiques.insert(l).second) nouveaux.push_back(l);
-        aVoir.clear();
-        if (nouveaux.empty()) break;
-        chaines.CroiserCommeLesClassiques(nouveaux);
-        std::vector<int> aCouper;
-        std::unordered_set<int> vus, retraces;
-        auto couper = [&](int q) {
-            if (q > 0 && ligneDe[static_cast<size_t>(q)] && vus.insert(q).second) aCouper.push_back(q);
-        };
-        for (long long l : nouveaux)
-            for (int q : chaines.SurLeLien(l)) {
-                const int r = q > 0 ? ligneDe[static_cast<size_t>(q)] : 0;
-                if (!r || !retraces.insert(q).second) continue;
-                tracer(q, r);
-                couper(q);
-                for (bool avant : {true, false}) {
-                    const auto [memeFace, enFace] = chaines.Croisants(q, avant);
-                    couper(memeFace);
-                    couper(enFace);
-                }
-            }
-        std::sort(aCouper.begin(), aCouper.end());
-        for (int q : aCouper) {
-            const CoinCalcule& c = calcules[static_cast<size_t>(q)];
-            if (c.ParLaPointe()) continue;
-            const int r = ligneDe[static_cast<size_t>(q)];
-            sansCoupeClaire[static_cast<size_t>(r)] = lignes.Halver(doc, q, r, c.codeA, c.codeB);
-            aVoir.push_back({q, r});
+    for (bool premier = true;; premier = false) {
+        std::vector<int> revus;  // the corners whose traits were drawn or cut again
+        while (!aVoir.empty()) {
+            std::vector<long long> nouveaux;
+            for (long long l : CroisementsClassiques(doc, chaines, calcules, aVoir, ligneDe))
+                if (dejaClassiques.insert(l).second) nouveaux.push_back(l);
+            aVoir.clear();
+            if (nouveaux.empty()) break;
+            chaines.CroiserCommeLesClassiques(nouveaux);
+            std::vector<int> aRetracer;
+            for (long long l : nouveaux)
+                for (int q : chaines.SurLeLien(l)) aRetracer.push_back(q);
+            aVoir = retracer(aRetracer);
+            aReshaper(aVoir);
+            revus.insert(revus.end(), aRetracer.begin(), aRetracer.end());
+            for (auto [q, r] : aVoir) revus.push_back(q);
         }
-    }
-    // A trait of a thin triangle that still has no level change clear of the
-    // bands crossing it is reshaped, as the classic lines are.
-    for (auto [q, r] : enDeux) {
-        if (!sansCoupeClaire[static_cast<size_t>(r)]) continue;
-        const CoinCalcule& c = calcules[static_cast<size_t>(q)];
-        lignes.Reprendre(doc, q, r, c.codeA, c.codeB);
+        for (auto [q, r] : reprises) {
+            aReprendre[static_cast<size_t>(q)] = 0;
+            if (!sansCoupeClaire[static_cast<size_t>(r)]) continue;
+            const CoinCalcule& c = calcules[static_cast<size_t>(q)];
+            lignes.Reprendre(doc, q, r, c.codeA, c.codeB);
+            revus.push_back(q);
+        }
+        reprises.clear();
+        std::vector<std::pair<int, int>> recoupes;
+        if (!degager(premier ? tousLesTips : tipsAuxPoints(revus), recoupes)) break;
+        aVoir = recoupes;
+        aReshaper(recoupes);
     }
     // (The tip length stays the last corner's.)
     doc.LongueurPointe = longueurPointe;

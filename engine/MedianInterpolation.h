@@ -28,11 +28,19 @@
 //     crossing sends it round, or the point has two links) and whose band
 //     would cover the point passes through its tip, turning smoothly there;
 //     such strands, and dead-end loops, cross their links there at no less
-//     than `AngleCroisement`;
+//     than `AngleCroisement`; between two transverse walls whose wall points
+//     lie within three quarters of a band of the point, the turn is drawn
+//     round about the point (its tip towards the circle through the wall
+//     points, the strand towards square to the walls);
 //   - where the chain turns back at a crossing, the direction there keeps
-//     off the backward side of the legs;
+//     off the backward side of the legs, and a plain trait along whose own
+//     chord it turns back keeps its control there a third of its chord long
+//     at least;
 //   - a pointed corner whose trait would turn back through its tip takes a
-//     tip nearer the middle of the plain corner; one a quarter turn or more
+//     tip nearer the middle of the plain corner, but no nearer than keeps
+//     the level change of every other trait at its point, as drawn, outside
+//     its band (beside a narrow corner of a border point that middle lies
+//     at the point or inside it); one a quarter turn or more
 //     from flat (where the strands run straight along the links into it, off
 //     them by a sideways crossing shift) goes round its point instead,
 //     crossing its links at the least angle, with the tip the least way in,

@@ -312,10 +312,8 @@ using V = Verification;
 //     within a band of a triangle whose crossing points leave a circle at
 //     most 3.8 px wider than half a band (under 1.5 px for a third to a
 //     half of them), where the bands of its three traits still lie on each
-//     other beside the crossings or change level inside the band on top; at 18,
-//     Interpolation's loops round some border points, which pass beside the
-//     next strand less than a band away (and one overlap of the star methods
-//     at the bottom border).
+//     other beside the crossings or change level inside the band on top; at
+//     18, one overlap of the star methods at the bottom border.
 const DefautConnu kDefautsConnus[] = {
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
@@ -326,7 +324,7 @@ const DefautConnu kDefautsConnus[] = {
     {"rand, bands 36", "arrondi celtique Encapsulation Voronoï", V::Recoupement},
     {"rand, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"rand, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
-    {"walls, bands 36", "plume Interpolation", V::Chevauchement},
+    {"walls, bands 36", "plume", V::Chevauchement},
     {"free-hand 1, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"free-hand 1, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
     {"free-hand 2, bands 30", "zellige Alhambra Voronoï", V::Dessous},
@@ -336,9 +334,7 @@ const DefautConnu kDefautsConnus[] = {
     {"free-hand 2, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
     {"free-hand 3", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"free-hand 3", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
-    {"free-hand 3, bands 18", "Interpolation", V::Largeur},
-    {"free-hand 3, bands 18", "Interpolation", V::Dessous},
-    {"free-hand 3, bands 18", "Interpolation Alhambra Voronoï", V::Chevauchement},
+    {"free-hand 3, bands 18", "Alhambra Voronoï", V::Chevauchement},
     {"free-hand 3, bands 30", "arrondi celtique Encapsulation", V::Largeur},
     {"free-hand 3, bands 30", "arrondi celtique", V::Recoupement},
     {"free-hand 3, bands 30", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Dessous},

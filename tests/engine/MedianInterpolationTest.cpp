@@ -854,6 +854,34 @@ TEST(InterpolationMurs, AStrandTurningRoundAPointThroughAWallKeepsOffIt) {
     }
 }
 
+// On the walls document (walls "3" 1.5 half bands from the links' middles,
+// a 90 step) with bands 36, the wall points of a turn between two walls lie
+// half a band from its point: the rule's tip, 22.5 px out, lay beyond the
+// circle through them, and the strand left the walls tilted off square; the
+// line turned round the tip tighter than half a band and the band's inner
+// side folded into a small loop by the point, running into the next band.
+// The turn is round about the point now: no band folds, at 36 nor at 40
+// (where the wall points lie within half a band of the point, and the bands
+// round it must lie on each other there), and at 36 none lies on another.
+TEST(InterpolationMurs, ATurnBetweenTwoWallsNearItsPointStaysRound) {
+    using dessins_propres::Verification;
+    const struct {
+        double largeur;
+        std::vector<Verification> verifications;
+    } cas[] = {{36, {Verification::Largeur, Verification::Chevauchement}}, {40, {Verification::Largeur}}};
+    for (const auto& c : cas) {
+        EngineDoc e;
+        ASSERT_TRUE(OuvrirGabarit(e, "walls"));
+        e.doc.LargeurBande = c.largeur;
+        const dessins_propres::Dessin d =
+            dessins_propres::Construire(e.doc, dessins_propres::MethodeNommee("Interpolation"));
+        for (Verification v : c.verifications) {
+            SCOPED_TRACE("bands " + fw::Str(c.largeur) + ", " + dessins_propres::NomVerification(v));
+            for (const dessins_propres::Defaut& f : dessins_propres::Verifier(d, v)) ADD_FAILURE() << f.texte;
+        }
+    }
+}
+
 // The most a median line turns back, in degrees, as the drawing check
 // measures it.
 double RetourDeLaMediane(const std::vector<Pt>& p) {
@@ -1312,6 +1340,62 @@ TEST(InterpolationMainLevee, InAThinTriangleNoTraitChangesLevelInsideTheBandCros
         methodes_test::ExpectTraitsFinis(t);
         ExpectCroisement(d, t, c.g, c.a, c.b, c.classique);
     }
+}
+
+// Round a border point of a free-hand graph beside a narrow corner (26 to
+// 33 degrees), the middle that the outer corner (183 to 253 degrees) would
+// take as a plain corner lies at the point or inside it. Its tip, brought in
+// towards that middle until its trait turned one way only, drew the strand
+// along the link onto the narrow corner's trait, which changed level under
+// it, and the two strands crossing there ran on along the link lying on
+// each other (pieces of the drawing check's large free-hand graph, bands of
+// 18). The tip goes back out towards the rule's until the narrow corner's
+// level change lies outside its band: the piece is drawn clean.
+TEST(InterpolationMainLevee, ATipBroughtInKeepsOffTheNarrowCornerBesideIt) {
+    const struct {
+        const char* nom;
+        planes::Graph g;
+    } cas[] = {
+        {"a corner of 253 degrees beside one of 33",
+         {{{2074.86, 252.004}, {2242.47, 297.086}, {2222.78, 129.733}, {2102.62, 107.268}, {2177.77, 220.771}},
+          {{2, 5}, {3, 5}, {1, 5}, {3, 4}, {4, 5}, {1, 4}, {2, 3}}}},
+        {"a corner of 184 degrees beside one of 32",
+         {{{2125.14, 850.545}, {2254.49, 646.371}, {2299.52, 948.222}, {2275.23, 755.316}, {2154.27, 684.162},
+           {2231.48, 848.272}},
+          {{4, 6}, {1, 6}, {2, 5}, {2, 4}, {3, 6}, {4, 5}, {1, 5}, {1, 4}, {3, 4}}}},
+        {"a corner of 191 degrees beside one of 26",
+         {{{2241.37, 1269.11}, {2299.52, 948.222}, {2279.81, 1139.18}, {2149.62, 1218.53}, {2083.13, 1142.24},
+           {2241.42, 1036.59}},
+          {{4, 5}, {1, 4}, {2, 6}, {3, 6}, {1, 3}, {3, 4}, {5, 6}, {2, 3}, {3, 5}}}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        EngineDoc e;
+        const dessins_propres::Dessin d = MainLevee(e, c.g, 18);
+        methodes_test::ExpectTraitsFinis(e.doc.ArrayStringBandelettes);
+        for (dessins_propres::Verification v : dessins_propres::kVerifications) {
+            const std::vector<dessins_propres::Defaut> defauts = dessins_propres::Verifier(d, v);
+            EXPECT_TRUE(defauts.empty()) << dessins_propres::NomVerification(v) << ": "
+                                         << (defauts.empty() ? std::string() : defauts.front().texte);
+        }
+    }
+}
+
+// On the left border of the drawing check's large free-hand graph, the
+// strand coming up along the border crosses its link into a 30 degree
+// corner whose other crossing lies back down the way it came: the rule's
+// direction there points backwards along the trait's chord (the chain turns
+// back by 119 degrees), and the rule's control, short where the leg beyond
+// is long, turned the line round within a few pixels of the crossing, the
+// band's inner side folding (its edge 0.22 w from the line, bands 18). The
+// control there reaches a third of the way to the other crossing now.
+TEST(InterpolationMainLevee, ATraitTurningBackAtItsCrossingKeepsItsWidth) {
+    const planes::Graph g{{{179.607, 891.967}, {177.769, 996.433}, {167.18, 1124.36}, {267.546, 1052.84}},
+                          {{1, 2}, {2, 4}, {3, 4}, {2, 3}, {1, 4}}};
+    EngineDoc e;
+    const dessins_propres::Dessin d = MainLevee(e, g, 18);
+    methodes_test::ExpectTraitsFinis(e.doc.ArrayStringBandelettes);
+    for (const dessins_propres::Defaut& f : dessins_propres::VerifierLargeur(d)) ADD_FAILURE() << f.texte;
 }
 
 // ---- Whole graphs ----------------------------------------------------------------------
