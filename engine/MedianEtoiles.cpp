@@ -87,10 +87,16 @@ Point2D PointDeCroisement(const DocumentModel& doc, char code, Point2D loin, Poi
 // corner), give the middle of the two crossing points: the trait runs
 // straight from one to the other and passes from over to under halfway, not
 // at the crossing. So do rays that meet a few pixels short of a crossing
-// point (less than a quarter of the band width w), where that half is too
-// short to hold the inner corner of the band turning at the tip: its edges
-// would turn beyond the crossing, into the next trait's band.
-std::optional<Point2D> PointeDesRayons(Point2D p0, Point2D c1, Point2D p1, Point2D c4, double w) {
+// point: within the band of the strand that crosses there, which leaves
+// the crossing along the other ray of that link, at `croisement` to the
+// link as this one (the tip, where the band turns and changes level, would
+// lie inside that band, the short half too short to leave it, and the long
+// half's band would run on beside the crossing into the bands of the traits
+// that start there); or less than a quarter of the band width w short of
+// it, where that half is too short to hold the inner corner of the band
+// turning at the tip (its edges would turn beyond the crossing, into the
+// next trait's band).
+std::optional<Point2D> PointeDesRayons(Point2D p0, Point2D c1, Point2D p1, Point2D c4, double w, double croisement) {
     const ModuleDessin::IntersectionResult x = Croisement(p0, c1, c4, p1);
     if (x.paralleles) return std::nullopt;
     const Point2D pm{x.x, x.y};
@@ -100,6 +106,12 @@ std::optional<Point2D> PointeDesRayons(Point2D p0, Point2D c1, Point2D p1, Point
     };
     if (!devant(p0, c1) || !devant(p1, c4)) return Milieu(p0, p1);
     const double l0 = Distance(pm, p0), l1 = Distance(pm, p1), court = std::min(l0, l1);
+    // The two rays of a link part at the supplement of twice the crossing
+    // angle. Where they part at less than 30 degrees (rays nearly square to
+    // the links, or nearly along them) the strands lie on each other about
+    // every crossing and keep the rays' tips.
+    const double ouverture = std::fabs(std::sin(2 * croisement));
+    if (w > 0 && ouverture >= std::sin(Pi / 6) && court * ouverture < w / 2) return Milieu(p0, p1);
     if (w > 0 && court < w / 4) {
         // The angle at the tip between the two halves, and how far from the
         // tip along each half the band's inner edges meet.
@@ -884,7 +896,7 @@ void CalculTraitsEtoiles(DocumentModel& doc, Methode methode) {
             if (corde) {
                 pm = Milieu(p0, p1);
             } else {
-                const std::optional<Point2D> x = PointeDesRayons(p0, c1, p1, c4, doc.LargeurBande);
+                const std::optional<Point2D> x = PointeDesRayons(p0, c1, p1, c4, doc.LargeurBande, doc.AngleCroisement);
                 if (x) {
                     pm = PointeBornee(p0, p1, *x, coin.angle, doc.AngleCroisement, doc.LargeurBande, doc.LongueurPointe);
                 } else {
