@@ -87,10 +87,16 @@ Point2D PointDeCroisement(const DocumentModel& doc, char code, Point2D loin, Poi
 // corner), give the middle of the two crossing points: the trait runs
 // straight from one to the other and passes from over to under halfway, not
 // at the crossing. So do rays that meet a few pixels short of a crossing
-// point (less than a quarter of the band width w), where that half is too
-// short to hold the inner corner of the band turning at the tip: its edges
-// would turn beyond the crossing, into the next trait's band.
-std::optional<Point2D> PointeDesRayons(Point2D p0, Point2D c1, Point2D p1, Point2D c4, double w) {
+// point: within the band of the strand that crosses there, which leaves
+// the crossing along the other ray of that link, at `croisement` to the
+// link as this one (the tip, where the band turns and changes level, would
+// lie inside that band, the short half too short to leave it, and the long
+// half's band would run on beside the crossing into the bands of the traits
+// that start there); or less than a quarter of the band width w short of
+// it, where that half is too short to hold the inner corner of the band
+// turning at the tip (its edges would turn beyond the crossing, into the
+// next trait's band).
+std::optional<Point2D> PointeDesRayons(Point2D p0, Point2D c1, Point2D p1, Point2D c4, double w, double croisement) {
     const ModuleDessin::IntersectionResult x = Croisement(p0, c1, c4, p1);
     if (x.paralleles) return std::nullopt;
     const Point2D pm{x.x, x.y};
@@ -100,6 +106,12 @@ std::optional<Point2D> PointeDesRayons(Point2D p0, Point2D c1, Point2D p1, Point
     };
     if (!devant(p0, c1) || !devant(p1, c4)) return Milieu(p0, p1);
     const double l0 = Distance(pm, p0), l1 = Distance(pm, p1), court = std::min(l0, l1);
+    // The two rays of a link part at the supplement of twice the crossing
+    // angle. Where they part at less than 30 degrees (rays nearly square to
+    // the links, or nearly along them) the strands lie on each other about
+    // every crossing and keep the rays' tips.
+    const double ouverture = std::fabs(std::sin(2 * croisement));
+    if (w > 0 && ouverture >= std::sin(Pi / 6) && court * ouverture < w / 2) return Milieu(p0, p1);
     if (w > 0 && court < w / 4) {
         // The angle at the tip between the two halves, and how far from the
         // tip along each half the band's inner edges meet.
@@ -246,18 +258,29 @@ int PointsDOnglet(const Chemin& c, bool droits, double w, std::array<Point2D, 5>
 // several, where a dead end reaches in, or beside the next dead end) would
 // draw the two bands into each other with no crossing; so would two star tips
 // that meet (the straight corners on either side of a link taken out, whose
-// rays all end at that link's middle), or a star tip that reaches a Voronoï
-// chord of its face. Such a trait is drawn smaller about
+// rays all end at that link's middle), a star tip that reaches a Voronoï
+// chord of its face, or, round a thin triangle, the wide corner's tip that
+// runs into the crossing on the long side or along the half of a narrow
+// corner's trait there. Such a trait is drawn smaller about
 // its crossing points, step by step, until its band keeps clear, down to a
 // fifth of its size (in a flat triangle of a free-hand graph the tip of the
 // wide corner reaches almost to the crossing on the opposite link: it clears
 // only drawn nearly straight); its rays keep their direction. Where that
-// cannot clear it, it keeps the rays' own drawing.
+// cannot clear it, it keeps the rays' own drawing, unless drawn smaller it
+// runs into the others less deep (in a triangle too thin for the band, the
+// wide corner's tip drawn in to a fifth lies on the narrow corners' bands
+// by a few pixels, drawn by the rays by half a band). The halves of the
+// chords (the narrow corners' traits, whose tips are placed afterwards
+// where their bands change level clear of the strands they cross) are
+// looked at once those tips are placed (Degager(true)).
 class Degagement {
 public:
     // By row: `petits` the traits of straight halves, `pointes` those of
-    // them whose tip is where their rays meet (not a chord's middle).
-    Degagement(DoubleArray2D& table, const std::vector<char>& petits, const std::vector<char>& pointes, double w)
+    // them whose tip is where their rays meet (not a chord's middle), and
+    // `hauteurs` how far out towards where their rays meet their tips lie
+    // (below 1 for a tip held lower).
+    Degagement(DoubleArray2D& table, const std::vector<char>& petits, const std::vector<char>& pointes,
+               const std::vector<double>& hauteurs, double w)
         : table_(table), w_(w) {
         const int n = table.Ubound1();
         traits_.resize(static_cast<size_t>(std::max(n, 0)));
@@ -267,6 +290,8 @@ public:
             t.chemin = t.depart;
             t.petit = petits[static_cast<size_t>(r)] != 0;
             t.pointe = t.petit && pointes[static_cast<size_t>(r)] != 0;
+            // A tip held lower is drawn in no further than another.
+            t.plusPetite = std::min(1.0, kPlusPetit / hauteurs[static_cast<size_t>(r)]);
             const int j = static_cast<int>(table(r, Trait::kPointArrivee));
             const int i = static_cast<int>(table(r, Trait::kPointCoin));
             const int k = static_cast<int>(table(r, Trait::kPointDepart));
@@ -275,16 +300,31 @@ public:
         }
     }
 
-    // True when some trait was drawn smaller.
-    bool Degager() {
+    // True when some trait was drawn smaller. First (`cordesPlacees`
+    // false) before the chords' tips are placed, with the halves of chords
+    // left out; then again once they are, from the table as it stands: the
+    // traits drawn smaller before go on from their scale, or go back to it.
+    bool Degager(bool cordesPlacees) {
         if (!(w_ > 0)) return false;
+        cordesPlacees_ = cordesPlacees;
         const size_t n = traits_.size();
+        if (cordesPlacees)
+            for (size_t r = 0; r < n; ++r) {
+                TraitLibre& t = traits_[r];
+                for (size_t k = 0; k < 7; ++k)
+                    t.chemin[k] = {table_(static_cast<int>(r) + 1, kColonnesDuChemin[k]),
+                                   table_(static_cast<int>(r) + 1, kColonnesDuChemin[k] + 1)};
+                if (!(t.echelle < 1)) t.depart = t.chemin;
+            }
         // Only a wide corner's trait or a star tip is drawn smaller, and each
         // pair that runs into each other has one: the search starts from them.
+        larges_.clear();
         for (size_t r = 0; r < n; ++r)
             if (!traits_[r].petit || traits_[r].pointe) larges_.push_back(r);
         if (larges_.empty()) return false;
         groupes_.Preparer(n);
+        std::vector<double> debut(n);
+        for (size_t r = 0; r < n; ++r) debut[r] = traits_[r].echelle;
         // By trait, whether it is drawn smaller in this pass, and whether it
         // was in the last one. After the first pass only the pairs with a
         // trait drawn smaller in the last pass are looked at again: two
@@ -293,6 +333,8 @@ public:
         // (Two traits can run into each other only where their boxes come
         // within a width, and then they share a cell of any grid.)
         std::vector<char> retrecir(n), retrecis(n);
+        // By trait, how deep it ran into the others as the rays draw it.
+        std::vector<double> avant(n, 0);
         bool change = false;
         for (int passe = 0; passe < 24; ++passe) {
             Ranger();
@@ -304,37 +346,56 @@ public:
                 const Gene g = SeGenent(r, u);
                 if (!g.r && !g.u) return;
                 groupes_.Unir(r, u);
-                if (g.r && PeutRetrecir(r)) retrecir[r] = 1, marque = true;
-                if (g.u && PeutRetrecir(u)) retrecir[u] = 1, marque = true;
+                if (passe == 0) {
+                    const double e = PlusProfond(r, u);
+                    avant[r] = std::min(avant[r], e), avant[u] = std::min(avant[u], e);
+                }
+                const Gene d = Degagent(r, u, g);
+                if (d.r) retrecir[r] = 1, marque = true;
+                if (d.u) retrecir[u] = 1, marque = true;
             });
             if (!marque) break;
             for (size_t r = 0; r < n; ++r)
-                if (retrecir[r]) Retrecir(traits_[r], std::max(kPlusPetit, traits_[r].echelle * 0.9));
+                if (retrecir[r]) Retrecir(traits_[r], std::max(traits_[r].plusPetite, traits_[r].echelle * 0.9));
             change = true;
         }
         if (!change) return false;
         // Traits that still run into each other, and all those they were
-        // made smaller with, keep the rays' own drawing: a smaller trait only
-        // where it clears.
-        std::vector<size_t> genes;
+        // made smaller with, keep the rays' own drawing unless drawn smaller
+        // they run into each other less deep than the rays drew them.
+        std::vector<double> apres(n), pireAvant(n);
         for (int tour = 0; tour < 8; ++tour) {
             Ranger();
-            genes.clear();
+            std::fill(apres.begin(), apres.end(), 1.0);
+            bool genes = false;
             Paires([&](size_t r, size_t u) {
                 const Gene g = SeGenent(r, u);
-                if (g.r || g.u) groupes_.Unir(r, u), genes.push_back(r);
+                if (!g.r && !g.u) return;
+                groupes_.Unir(r, u);
+                const double e = PlusProfond(r, u);
+                apres[r] = std::min(apres[r], e), apres[u] = std::min(apres[u], e);
+                genes = true;
             });
-            if (genes.empty()) break;
-            std::vector<char> echec(n, 0);
-            for (size_t r : genes) echec[groupes_.Groupe(r)] = 1;
+            if (!genes) break;
+            // By group, the deepest before and after.
+            std::fill(pireAvant.begin(), pireAvant.end(), 0.0);
+            std::vector<double> pireApres(n, 1.0);
+            for (size_t r = 0; r < n; ++r) {
+                const size_t g = groupes_.Groupe(r);
+                pireAvant[g] = std::min(pireAvant[g], avant[r]);
+                pireApres[g] = std::min(pireApres[g], apres[r]);
+            }
             bool rendu = false;
-            for (size_t r = 0; r < n; ++r)
-                if (echec[groupes_.Groupe(r)] && traits_[r].echelle < 1) Retrecir(traits_[r], 1), rendu = true;
+            for (size_t r = 0; r < n; ++r) {
+                const size_t g = groupes_.Groupe(r);
+                if (pireApres[g] < 0 && !(pireApres[g] > pireAvant[g] + 1e-9 * w_) && traits_[r].echelle < debut[r])
+                    Retrecir(traits_[r], debut[r]), rendu = true;
+            }
             if (!rendu) break;
         }
         bool ecrit = false;
         for (size_t r = 0; r < n; ++r)
-            if (traits_[r].echelle < 1) {
+            if (traits_[r].echelle < debut[r]) {
                 ecrit = true;
                 for (size_t k = 0; k < 7; ++k) Ecrire(table_, static_cast<int>(r) + 1, kColonnesDuChemin[k], traits_[r].chemin[k]);
             }
@@ -348,6 +409,7 @@ private:
         Chemin depart, chemin;
         bool petit = false, pointe = false;
         double echelle = 1;
+        double plusPetite = kPlusPetit;  // the scale it may be drawn down to
         uint64_t liens[2] = {0, 0};
         std::array<Point2D, 5> onglets{};
         int nombreOnglets = 0;
@@ -363,7 +425,7 @@ private:
     }
 
     bool PeutRetrecir(size_t r) const {
-        return (!traits_[r].petit || traits_[r].pointe) && traits_[r].echelle > kPlusPetit + 1e-9;
+        return (!traits_[r].petit || traits_[r].pointe) && traits_[r].echelle > traits_[r].plusPetite + 1e-9;
     }
 
     // A wide corner's trait at scale e about its crossing points: its tip
@@ -387,24 +449,26 @@ private:
     // be drawn smaller by the cells of a grid (of side w, or larger on a
     // sparse drawing) that their boxes, a width larger, touch.
     void Ranger() {
-        for (size_t r = 0; r < traits_.size(); ++r) {
-            TraitLibre& t = traits_[r];
-            t.nombreOnglets = PointsDOnglet(t.chemin, t.petit, w_, t.onglets);
-            if (t.petit) {
-                t.sommets[0] = t.chemin[0], t.sommets[1] = t.chemin[3], t.sommets[2] = t.chemin[6];
-                t.nombreSommets = 3;
-            } else {
-                t.sommets = t.chemin;
-                t.nombreSommets = 7;
-            }
-            t.x0 = t.y0 = 1e300, t.x1 = t.y1 = -1e300;
-            auto etendre = [&t](Point2D p) {
-                t.x0 = std::min(t.x0, p.x), t.y0 = std::min(t.y0, p.y), t.x1 = std::max(t.x1, p.x), t.y1 = std::max(t.y1, p.y);
-            };
-            for (Point2D p : t.chemin) etendre(p);
-            for (int k = 0; k < t.nombreOnglets; ++k) etendre(t.onglets[static_cast<size_t>(k)]);
-        }
+        for (TraitLibre& t : traits_) Preparer(t);
         grille_.Ranger(traits_, larges_, w_);
+    }
+
+    // The mitre points, corners and box of a trait's path as it stands.
+    void Preparer(TraitLibre& t) const {
+        t.nombreOnglets = PointsDOnglet(t.chemin, t.petit, w_, t.onglets);
+        if (t.petit) {
+            t.sommets[0] = t.chemin[0], t.sommets[1] = t.chemin[3], t.sommets[2] = t.chemin[6];
+            t.nombreSommets = 3;
+        } else {
+            t.sommets = t.chemin;
+            t.nombreSommets = 7;
+        }
+        t.x0 = t.y0 = 1e300, t.x1 = t.y1 = -1e300;
+        auto etendre = [&t](Point2D p) {
+            t.x0 = std::min(t.x0, p.x), t.y0 = std::min(t.y0, p.y), t.x1 = std::max(t.x1, p.x), t.y1 = std::max(t.y1, p.y);
+        };
+        for (Point2D p : t.chemin) etendre(p);
+        for (int k = 0; k < t.nombreOnglets; ++k) etendre(t.onglets[static_cast<size_t>(k)]);
     }
 
     // Each trait r that may be drawn smaller and each other trait u near it.
@@ -423,65 +487,184 @@ private:
     // would run into each other: their paths nearer than the width, or a
     // mitre point within half the width of the other's path (less a tenth
     // of the width, which the edges' own construction takes); both give
-    // way. Of two traits with straight halves, one at least a star tip (a
-    // Voronoï chord, which keeps its place, can have a star tip run into it:
-    // the tip gives way). Two traits with a link in common cross there, and
-    // their bands lie on each other about it; but round a triangle, whose
-    // traits all have links in common, a trait may run into the other's
-    // half on a link it does not touch, away from their crossing (the tip
-    // of a thin triangle's wide corner reaching the crossing on the long
-    // side, where the narrow corners' traits and the loops round the
-    // outside of their points cross): that trait gives way (Empiete), if
-    // it is one that may be drawn smaller.
+    // way (but see Degagent). Of two traits with straight halves, one at
+    // least a star tip (a Voronoï chord, which keeps its place, can have a
+    // star tip run into it: the tip gives way). Two traits with a link in
+    // common cross there, and their bands lie on each other about it; but
+    // round a triangle, whose traits all have links in common, a trait may
+    // run into the other's half on a link it does not touch, away from
+    // their crossing (the tip of a thin triangle's wide corner reaching the
+    // crossing on the long side, where the narrow corners' traits and the
+    // loops round the outside of their points cross, or running along the
+    // narrow corner's half there): that trait gives way (Empiete), if it is
+    // one that may be drawn smaller.
     Gene SeGenent(size_t r, size_t u) const {
         const TraitLibre& a = traits_[r];
         const TraitLibre& b = traits_[u];
         if (a.petit && b.petit && !a.pointe && !b.pointe) return {};
         if (a.x1 + w_ < b.x0 || b.x1 + w_ < a.x0 || a.y1 + w_ < b.y0 || b.y1 + w_ < a.y0) return {};
-        bool commun = false;
+        if (LienCommun(a, b))
+            return {(!a.petit || a.pointe) && Empiete(a, b) < 0, (!b.petit || b.pointe) && Empiete(b, a) < 0};
+        const bool gene = Ecart(a, b) < 0;
+        return {gene, gene};
+    }
+
+    // Which of two traits that run into each other (those of g) give way:
+    // each that may be drawn smaller, but for a loop round its point that
+    // the other runs into at one of its crossing points (on a link the
+    // other does not touch). Drawn smaller about its crossing points, the
+    // loop keeps them where they are and clears nothing there: it would
+    // only fold onto its links (a loop round a point of the border of a
+    // thin triangle, whose wide corner's tip reaches the crossing on the
+    // long side). A star tip drawn smaller stays a star.
+    Gene Degagent(size_t r, size_t u, Gene g) const {
+        const TraitLibre& a = traits_[r];
+        const TraitLibre& b = traits_[u];
+        return {g.r && PeutRetrecir(r) && (a.petit || AuxCroisements(b, a) >= 0),
+                g.u && PeutRetrecir(u) && (b.petit || AuxCroisements(a, b) >= 0)};
+    }
+
+    // How deep traits r and u run into each other (below 0), either way.
+    double PlusProfond(size_t r, size_t u) const {
+        const TraitLibre& a = traits_[r];
+        const TraitLibre& b = traits_[u];
+        const double e = Ecart(a, b);
+        return LienCommun(a, b) ? std::min(e, Ecart(b, a)) : e;
+    }
+
+    static bool LienCommun(const TraitLibre& a, const TraitLibre& b) {
         for (uint64_t la : a.liens)
-            for (uint64_t lb : b.liens) commun = commun || la == lb;
-        if (commun) return {(!a.petit || a.pointe) && Empiete(a, b), (!b.petit || b.pointe) && Empiete(b, a)};
+            for (uint64_t lb : b.liens)
+                if (la == lb) return true;
+        return false;
+    }
+
+    // How far a keeps clear of b, less what it must (0 where it keeps clear
+    // enough, below 0 by how much it runs into b): for traits with no link
+    // in common their paths against the width and each one's mitre points
+    // against the other's path; for traits with a link in common, how a
+    // keeps clear of b's half on a link a does not touch (Empiete).
+    double Ecart(const TraitLibre& a, const TraitLibre& b) const {
+        if (LienCommun(a, b)) return Empiete(a, b);
         const double loin = kChemins * w_;
+        double ecart = 0;
         for (size_t k = 1; k < static_cast<size_t>(a.nombreSommets); ++k) {
             const Point2D a0 = a.sommets[k - 1], a1 = a.sommets[k];
             for (size_t l = 1; l < static_cast<size_t>(b.nombreSommets); ++l) {
                 const Point2D b0 = b.sommets[l - 1], b1 = b.sommets[l];
                 // Segments whose boxes lie that far apart are.
                 if (outils_contours::BoitesEloignees(a0, a1, b0, b1, loin)) continue;
-                if (DistanceEntreSegments(a0, a1, b0, b1) < loin) return {true, true};
+                ecart = std::min(ecart, DistanceEntreSegments(a0, a1, b0, b1) - loin);
             }
         }
         for (int k = 0; k < a.nombreOnglets; ++k)
-            if (DistanceAuChemin(a.onglets[static_cast<size_t>(k)], b.sommets, b.nombreSommets) < kOnglets * w_)
-                return {true, true};
+            ecart = std::min(ecart, DistanceAuChemin(a.onglets[static_cast<size_t>(k)], b.sommets, b.nombreSommets) -
+                                        kOnglets * w_);
         for (int k = 0; k < b.nombreOnglets; ++k)
-            if (DistanceAuChemin(b.onglets[static_cast<size_t>(k)], a.sommets, a.nombreSommets) < kOnglets * w_)
-                return {true, true};
-        return {};
+            ecart = std::min(ecart, DistanceAuChemin(b.onglets[static_cast<size_t>(k)], a.sommets, a.nombreSommets) -
+                                        kOnglets * w_);
+        return ecart;
     }
 
-    // Whether trait a, which has a link in common with b, runs into the
-    // crossing where b starts on a link a does not touch: its path nearer
-    // that crossing point than the width, or a mitre point within half the
-    // width of it (less a tenth of the width, as above). Every strand
-    // there has its band about that point.
-    bool Empiete(const TraitLibre& a, const TraitLibre& b) const {
+    // How trait a, which has a link in common with b, keeps clear of b's
+    // half on a link a does not touch (below 0 where it runs into it): of
+    // the crossing where that half starts (AuxCroisements; every strand
+    // there has its band about that point), and of the half's band on the
+    // way to b's middle point (LeLongDuDemi).
+    double Empiete(const TraitLibre& a, const TraitLibre& b) const {
+        double ecart = AuxCroisements(a, b);
+        for (int demi = 0; demi < 2; ++demi)
+            if (b.liens[demi] != a.liens[0] && b.liens[demi] != a.liens[1])
+                ecart = std::min(ecart, LeLongDuDemi(a, b, demi));
+        return ecart;
+    }
+
+    // How trait a keeps clear of the crossings where b starts on links a
+    // does not touch (below 0 where it runs into one): its path nearer such
+    // a crossing point than the width, or a mitre point within half the
+    // width of it (less a tenth of the width, as above).
+    double AuxCroisements(const TraitLibre& a, const TraitLibre& b) const {
+        double ecart = 0;
         for (int demi = 0; demi < 2; ++demi) {
             const uint64_t lien = b.liens[demi];
             if (lien == a.liens[0] || lien == a.liens[1]) continue;
             const Point2D x = b.chemin[demi == 0 ? 0 : 6];
-            if (DistanceAuChemin(x, a.sommets, a.nombreSommets) < kChemins * w_) return true;
+            ecart = std::min(ecart, DistanceAuChemin(x, a.sommets, a.nombreSommets) - kChemins * w_);
             for (int k = 0; k < a.nombreOnglets; ++k)
-                if (Distance(x, a.onglets[static_cast<size_t>(k)]) < kOnglets * w_) return true;
+                ecart = std::min(ecart, Distance(x, a.onglets[static_cast<size_t>(k)]) - kOnglets * w_);
         }
-        return false;
+        return ecart;
+    }
+
+    // How trait a keeps clear of the band of b's half `demi` (0 for half A)
+    // from its crossing up to where the band passes to b's other half, the
+    // line through b's middle point that halves the turn between the two
+    // halves' last legs (the mitre of a star tip): a's path, cut at that
+    // line, against the width from the half, and a's mitre points before
+    // it against half the width (less a tenth, as above). Beyond the line
+    // lies the band of b's other half, which a crosses on their common
+    // link. Before the chords' tips are placed their halves are not known;
+    // traits whose tips meet (the traits of a face that all end at one
+    // point, as rays square to the links do at the centre of the circle
+    // through a triangle's points) meet there as at a crossing.
+    double LeLongDuDemi(const TraitLibre& a, const TraitLibre& b, int demi) const {
+        if (b.petit && !b.pointe && !cordesPlacees_) return 0;
+        const Point2D m = b.chemin[3];
+        if (contours_etoiles::Confondus(a.chemin[3], m)) return 0;
+        // The half from its crossing to the middle point: its corners (its
+        // ends alone for a straight half), and how its last leg, and the
+        // other half's, reach the middle point.
+        std::array<Point2D, 4> d;
+        size_t nd = 0;
+        for (size_t k = 0; k < 4; ++k) {
+            if (b.petit && (k == 1 || k == 2)) continue;
+            d[nd++] = b.chemin[demi == 0 ? k : 6 - k];
+        }
+        auto arrivee = [&](int sens) {
+            for (int k = 2; k >= 0; --k) {
+                const Point2D p = b.chemin[static_cast<size_t>(sens == 0 ? k : 6 - k)];
+                const double l = Distance(p, m);
+                if (l > 1e-9) return Point2D{(m.x - p.x) / l, (m.y - p.y) / l};
+            }
+            return Point2D{0, 0};
+        };
+        const Point2D e = arrivee(demi), f = arrivee(1 - demi);
+        if (e.x == 0 && e.y == 0) return 0;
+        Point2D nrm{e.x - f.x, e.y - f.y};
+        // (Halves that fold back onto each other: square to the last leg.)
+        if (std::hypot(nrm.x, nrm.y) < 1e-6) nrm = e;
+        auto auDela = [&](Point2D q) { return (q.x - m.x) * nrm.x + (q.y - m.y) * nrm.y; };
+        const double loin = kChemins * w_;
+        double ecart = 0;
+        for (size_t k = 1; k < static_cast<size_t>(a.nombreSommets); ++k) {
+            Point2D a0 = a.sommets[k - 1], a1 = a.sommets[k];
+            const double s0 = auDela(a0), s1 = auDela(a1);
+            if (s0 > 0 && s1 > 0) continue;
+            if (s0 > 0 || s1 > 0) {
+                // The leg cut at the line.
+                const double t = s0 / (s0 - s1);
+                (s0 > 0 ? a0 : a1) = {a0.x + (a1.x - a0.x) * t, a0.y + (a1.y - a0.y) * t};
+            }
+            for (size_t l = 1; l < nd; ++l) {
+                if (outils_contours::BoitesEloignees(a0, a1, d[l - 1], d[l], loin)) continue;
+                ecart = std::min(ecart, DistanceEntreSegments(a0, a1, d[l - 1], d[l]) - loin);
+            }
+        }
+        for (int k = 0; k < a.nombreOnglets; ++k) {
+            const Point2D o = a.onglets[static_cast<size_t>(k)];
+            if (auDela(o) > 0) continue;
+            double l = Distance(o, d[0]);
+            for (size_t j = 1; j < nd; ++j) l = std::min(l, contours_etoiles::DistanceAuSegment(o, d[j - 1], d[j]));
+            ecart = std::min(ecart, l - kOnglets * w_);
+        }
+        return ecart;
     }
 
     static constexpr double kChemins = 0.92, kOnglets = 0.42;
 
     DoubleArray2D& table_;
     double w_;
+    bool cordesPlacees_ = false;
     std::vector<TraitLibre> traits_;
     outils_contours::GrilleDeBoites grille_;  // over the traits that may be drawn smaller
     std::vector<size_t> larges_;  // the wide corners' traits
@@ -800,6 +983,7 @@ void CalculTraitsEtoiles(DocumentModel& doc, Methode methode) {
     // By row: a star tip (straight halves), and the corner point of its star
     // cell when it has one.
     std::vector<char> petits(static_cast<size_t>(n) + 1, 0), pointes(static_cast<size_t>(n) + 1, 0);
+    std::vector<double> hauteurs(static_cast<size_t>(n) + 1, 1.0);
     std::vector<std::optional<Point2D>> cellules(static_cast<size_t>(n) + 1);
 
     for (int q = 1; q <= n; ++q) {
@@ -884,9 +1068,11 @@ void CalculTraitsEtoiles(DocumentModel& doc, Methode methode) {
             if (corde) {
                 pm = Milieu(p0, p1);
             } else {
-                const std::optional<Point2D> x = PointeDesRayons(p0, c1, p1, c4, doc.LargeurBande);
+                const std::optional<Point2D> x = PointeDesRayons(p0, c1, p1, c4, doc.LargeurBande, doc.AngleCroisement);
                 if (x) {
                     pm = PointeBornee(p0, p1, *x, coin.angle, doc.AngleCroisement, doc.LargeurBande, doc.LongueurPointe);
+                    const double haut = Distance(*x, Milieu(p0, p1));
+                    if (haut > 0) hauteurs[static_cast<size_t>(r)] = std::max(Distance(pm, Milieu(p0, p1)) / haut, 1e-9);
                 } else {
                     // Rays within one degree of parallel: the tip is the
                     // arriving ray's end.
@@ -894,6 +1080,9 @@ void CalculTraitsEtoiles(DocumentModel& doc, Methode methode) {
                     cellule = !hankin;
                 }
             }
+            // Rays that meet behind a crossing, or just short of one, leave
+            // a chord.
+            if (contours_etoiles::Confondus(pm, Milieu(p0, p1))) pointes[static_cast<size_t>(r)] = 0;
             if (cellule) cellules[static_cast<size_t>(r)] = pi;
             Ecrire(table, r, 1, p0);
             Ecrire(table, r, 3, {(3 * p0.x + pm.x) / 4, (3 * p0.y + pm.y) / 4});
@@ -906,8 +1095,10 @@ void CalculTraitsEtoiles(DocumentModel& doc, Methode methode) {
         doc.BackgroundTask();
     }
 
-    Degagement(table, petits, pointes, doc.LargeurBande).Degager();
+    Degagement degagement(table, petits, pointes, hauteurs, doc.LargeurBande);
+    degagement.Degager(false);
     NiveauxDesCordes(table, graphe, doc.LargeurBande).Placer();
+    if (degagement.Degager(true)) NiveauxDesCordes(table, graphe, doc.LargeurBande).Placer();
     for (int r = 1; r <= table.Ubound1(); ++r)
         if (const std::optional<Point2D>& pi = cellules[static_cast<size_t>(r)])
             AjouterCellule(doc.ListePolygonesEntrelacs, {table(r, 1), table(r, 2)}, {table(r, 9), table(r, 10)},

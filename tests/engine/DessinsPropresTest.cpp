@@ -312,16 +312,15 @@ using V = Verification;
 //     within a band of a triangle whose crossing points leave a circle at
 //     most 3.8 px wider than half a band (under 1.5 px for a third to a
 //     half of them), where the bands of its three traits still lie on each
-//     other beside the crossings or change level inside the band on top; at
-//     18, one overlap of the star methods at the bottom border.
+//     other beside the crossings or change level inside the band on top.
 const DefautConnu kDefautsConnus[] = {
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
     {"rand, bands 30", "Encapsulation", V::Largeur},
     {"rand, bands 30", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"rand, bands 30", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
-    {"rand, bands 36", "arrondi celtique Encapsulation Voronoï", V::Largeur},
-    {"rand, bands 36", "arrondi celtique Encapsulation Voronoï", V::Recoupement},
+    {"rand, bands 36", "arrondi celtique Encapsulation", V::Largeur},
+    {"rand, bands 36", "arrondi celtique Encapsulation", V::Recoupement},
     {"rand, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"rand, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
     {"walls, bands 36", "plume", V::Chevauchement},
@@ -329,12 +328,11 @@ const DefautConnu kDefautsConnus[] = {
     {"free-hand 1, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
     {"free-hand 2, bands 30", "zellige Alhambra Voronoï", V::Dessous},
     {"free-hand 2, bands 30", "arrondi celtique zellige Encapsulation Alhambra Voronoï", V::Chevauchement},
-    {"free-hand 2, bands 36", "Interpolation Voronoï", V::Largeur},
+    {"free-hand 2, bands 36", "Interpolation", V::Largeur},
     {"free-hand 2, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"free-hand 2, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
     {"free-hand 3", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"free-hand 3", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
-    {"free-hand 3, bands 18", "Alhambra Voronoï", V::Chevauchement},
     {"free-hand 3, bands 30", "arrondi celtique Encapsulation", V::Largeur},
     {"free-hand 3, bands 30", "arrondi celtique", V::Recoupement},
     {"free-hand 3, bands 30", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
@@ -762,6 +760,65 @@ TEST(DessinsPropres, TheStarTipOfAThinTrianglesObtuseCornerKeepsOffTheCrossingOn
             SCOPED_TRACE(std::string(t.quoi) + ", " + methode);
             const std::vector<Defaut> defauts = ChevauchementsDeLObtus(24, MethodeNommee(methode), t.triangle);
             EXPECT_TRUE(defauts.empty()) << Liste(defauts);
+        }
+}
+
+// The star methods' tip of a thin triangle's obtuse corner (120 degrees, of
+// free-hand 3, bands 18) whose rays meet a band width from the crossing on
+// the long side, but beside the half of a narrow corner's trait that runs
+// along that side from there: its band lay on that half's band, short of
+// where it passes to the other half. It is drawn in until it keeps clear.
+TEST(DessinsPropres, TheStarTipOfAThinTrianglesObtuseCornerKeepsOffTheHalvesAlongTheLongSide) {
+    const planes::Graph triangle = TriangleDe(MainLevee(400, 2200, 100, 25, 11), {140, 230, 245});
+    for (const char* methode : {"Alhambra", "Voronoï"}) {
+        SCOPED_TRACE(methode);
+        const std::vector<Defaut> defauts = ChevauchementsDeLObtus(18, MethodeNommee(methode), triangle);
+        EXPECT_TRUE(defauts.empty()) << Liste(defauts);
+    }
+}
+
+// Round a thin triangle drawn alone, the loops round the outside of its
+// points start at the crossings where the obtuse corner's star tip, drawn
+// in, runs into the others' bands. Drawn smaller about those crossings, a
+// loop clears nothing there: it only folded onto its links, its tip back
+// over its point or inside the triangle. The loops keep the rays' own
+// drawing, as with bands too thin to run into anything, while the star tip
+// is drawn in.
+TEST(DessinsPropres, TheLoopsRoundAThinTrianglesPointsKeepTheirSizeWhenItsStarTipIsDrawnIn) {
+    const planes::Graph g = MainLevee(400, 2200, 100, 25, 11);
+    const struct {
+        std::array<int, 3> points;
+        double largeur;
+    } cas[] = {{{174, 318, 195}, 18}, {{174, 318, 195}, 24}, {{140, 230, 245}, 24}};
+    for (const auto& c : cas)
+        for (const char* methode : {"Alhambra", "Voronoï"}) {
+            SCOPED_TRACE(std::string(methode) + ", points " + std::to_string(c.points[0]) + ", " +
+                         std::to_string(c.points[1]) + ", " + std::to_string(c.points[2]) + ", bands " +
+                         fw::Str(c.largeur));
+            const planes::Graph triangle = TriangleDe(g, c.points);
+            EngineDoc fine, large;
+            DessinDuTriangle(fine, triangle, MethodeNommee(methode), 2);
+            DessinDuTriangle(large, triangle, MethodeNommee(methode), c.largeur);
+            const DoubleArray2D& a = fine.doc.ArrayStringBandelettes;
+            const DoubleArray2D& b = large.doc.ArrayStringBandelettes;
+            ASSERT_EQ(a.Ubound1(), b.Ubound1());
+            int boucles = 0, pointes = 0;
+            for (int r = 1; r <= a.Ubound1(); ++r) {
+                ASSERT_EQ(a(r, Trait::kLigneCoin), b(r, Trait::kLigneCoin));
+                const double angle = a(r, Trait::kAngle);
+                if (angle > 90 && angle < 180) {
+                    // The obtuse corner's tip, drawn in.
+                    ++pointes;
+                    EXPECT_GT(Distance({a(r, 9), a(r, 10)}, {b(r, 9), b(r, 10)}), 1) << "row " << r;
+                }
+                if (angle <= 180) continue;
+                ++boucles;
+                for (int col = 1; col <= 13; col += 2)
+                    EXPECT_LT(Distance({a(r, col), a(r, col + 1)}, {b(r, col), b(r, col + 1)}), 1e-9)
+                        << "row " << r << ", column " << col;
+            }
+            EXPECT_EQ(boucles, 3);
+            EXPECT_EQ(pointes, 1);
         }
 }
 

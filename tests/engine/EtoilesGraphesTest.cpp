@@ -168,8 +168,9 @@ TEST(EtoilesGraphes, CoordonneesFinies) {
 // of the two crossing points as the tip: the trait runs straight between
 // them, and so do rays that meet less than a quarter of the band width short
 // of a crossing point, where that half cannot hold the inner corner of the
-// band turning at the tip (such a straight tip may slide along the chord, to
-// where its band changes level clear of the strands crossing it). A star tip
+// band turning at the tip, or whose tip lies within the band of the strand
+// crossing there (such a straight tip may slide along the chord, to where
+// its band changes level clear of the strands crossing it). A star tip
 // that would run into another (on either side of a link taken out, where the
 // rays reach across) is drawn smaller: its tip lies
 // between the middle of the crossing points and where the rays meet, at
@@ -251,12 +252,16 @@ TEST(EtoilesGraphes, LesRayonsSeCoupentALaPointe) {
                     const Point2D x{p0.x + ta * u.x, p0.y + ta * u.y}, mi = etoiles_test::Milieu(p0, p1);
                     {
                         // Rays that meet a few pixels short of a crossing
-                        // point, too near it for the band's inner corner:
-                        // the trait runs straight between its crossings.
+                        // point, too near it for the band's inner corner, or
+                        // within the band of the strand crossing there (along
+                        // the link's other ray, which parts from this one at
+                        // the supplement of twice the crossing angle): the
+                        // trait runs straight between its crossings.
                         const double w = e.doc.LargeurBande, l0 = Distance(x, p0), l1 = Distance(x, p1);
                         const double court = std::min(l0, l1);
                         const double c = ((p0.x - x.x) * (p1.x - x.x) + (p0.y - x.y) * (p1.y - x.y)) / (l0 * l1);
-                        if (court < w / 4 && court * std::tan(std::acos(std::clamp(c, -1.0, 1.0)) / 2) < w / 2) {
+                        if ((court < w / 4 && court * std::tan(std::acos(std::clamp(c, -1.0, 1.0)) / 2) < w / 2) ||
+                            court * std::fabs(std::sin(2 * ac)) < w / 2) {
                             ++presDUnCroisementEnTout;
                             EXPECT_TRUE(surLaCorde(pm, p0, p1, pi, 1e-9 * echelle)) << "row " << r;
                             continue;
