@@ -764,14 +764,7 @@ private:
             if (Distance(Demi(b)[0], s) > 1e-6 * std::max(w_, 1.0)) continue;
             brin[nb++] = &b;
         }
-        double portee = w_;
-        if (nb == 2) {
-            const Point2D u = Depart(*brin[0]), v = Depart(*brin[1]);
-            if ((u.x != 0 || u.y != 0) && (v.x != 0 || v.y != 0)) {
-                const double coude = std::acos(std::clamp(-(u.x * v.x + u.y * v.y), -1.0, 1.0));
-                if (coude >= 2 * Pi / 180) portee = std::min(w_, w_ / 2 * std::tan(coude / 2));
-            }
-        }
+        const double portee = nb == 2 ? contours_etoiles::PorteeEnArriere(Depart(*brin[0]), Depart(*brin[1]), w_) : w_;
         for (size_t k = 0; k < nb; ++k) {
             const std::array<Point2D, 4> d = Demi(*brin[k]);
             const Point2D u = Depart(*brin[k]);

@@ -484,8 +484,19 @@ planes::Graph TriangleDe(const planes::Graph& g, std::array<int, 3> points) {
     return t;
 }
 
-// The triangle drawn alone in a document set as rand.vmn, in method m, with
-// bands `largeur` (0: the document's, 24).
+// The points `points` of g (in that order) and the links of g between them.
+planes::Graph PieceDe(const planes::Graph& g, const std::vector<int>& points) {
+    planes::Graph piece;
+    for (int p : points) piece.points.push_back(g.points[static_cast<size_t>(p - 1)]);
+    auto rang = [&](int p) { return static_cast<int>(std::find(points.begin(), points.end(), p) - points.begin()) + 1; };
+    for (auto [a, b] : g.links)
+        if (rang(a) <= static_cast<int>(points.size()) && rang(b) <= static_cast<int>(points.size()))
+            piece.links.emplace_back(rang(a), rang(b));
+    return piece;
+}
+
+// The triangle (or another piece of a graph) drawn alone in a document set
+// as rand.vmn, in method m, with bands `largeur` (0: the document's, 24).
 Dessin DessinDuTriangle(EngineDoc& e, const planes::Graph& triangle, const Methode& m, double largeur = 0) {
     AvecGraphe("triangle", triangle, "rand").ouvrir(e, m);
     if (largeur > 0) e.doc.LargeurBande = largeur;
@@ -533,6 +544,29 @@ TEST(DessinsPropres, TheOverlapCheckCutsAStarTipsBandAlongItsMitre) {
         const std::vector<Defaut> defauts = VerifierChevauchement(d);
         EXPECT_TRUE(defauts.empty()) << Liste(defauts);
     }
+}
+
+// A straight trait of the star methods changes level where its band has
+// left the bands of the strands it crosses at its ends. Where such a strand
+// bends at the crossing (its traits' tips drawn straight or smaller), it is
+// cut on the line halving the bend, and its band reaches back past the
+// crossing no further than the bend's mitre. Taken as reaching a whole band
+// back, it pushed the level change of the trait beside it further along,
+// until that trait's band ran into the band of the next trait of the face:
+// on free-hand 2 at bands 30, the triangle of points 4, 13 and 15 (three
+// chords round a circle 2 px wider than half a band), where the strand that
+// trait 15 crosses at point 13's link bends by 60 degrees into the face of
+// points 4, 13 and 5 beside it (traits 15 and 55 of the whole graph: the
+// edge of 55 ran 0.36 w from the median line of 15).
+TEST(DessinsPropres, AStraightTraitChangesLevelBesideABendingStrandWithoutCrowdingTheNextTrait) {
+    const planes::Graph piece = PieceDe(MainLevee(30, 800, 100, 30, 29), {4, 13, 15, 5});
+    for (const char* methode : {"Alhambra", "Voronoï"})
+        for (Verification v : {V::Dessous, V::Chevauchement}) {
+            SCOPED_TRACE(std::string(methode) + ", " + NomVerification(v));
+            EngineDoc e;
+            const std::vector<Defaut> defauts = Verifier(DessinDuTriangle(e, piece, MethodeNommee(methode), 30), v);
+            EXPECT_TRUE(defauts.empty()) << Liste(defauts);
+        }
 }
 
 // A strand that turns round a grid point between two transverse walls "3"
