@@ -913,7 +913,7 @@ private:
                                             w / 2);
             return m;
         };
-        const double propre = -0.02 * w;
+        const double propre = -kEntreeDansLesBandesCroisees / 2 * w;
         // At the middle point the ends are those of its tip, where the edge
         // lines of the two straight halves cross (square to half A where they
         // run within a degree of parallel).

@@ -62,6 +62,13 @@ std::pair<double, double> PresDuSegment(Point2D o, Point2D u, Point2D s0, Point2
 // drawn, off the bend's outer side).
 double PorteeEnArriere(Point2D u, Point2D v, double w);
 
+// How far (in band widths) the ends of a straight trait's edges may lie
+// inside the band of a strand it crosses where the outline changes its
+// level, at the most: it keeps the middle point where they lie no deeper
+// there than half of that, and else looks along the trait for a place
+// within half of it, then within all of it.
+constexpr double kEntreeDansLesBandesCroisees = 0.04;
+
 // Two points closer than rounding over the drawing's extent: a half, a leg or
 // a tip of that length has no direction of its own (computed at another
 // place of the graph, it would point elsewhere).
