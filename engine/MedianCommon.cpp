@@ -10,6 +10,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -1285,9 +1286,7 @@ void TournerLesTriangles(const DocumentModel& doc, const LignesDesTraits& lignes
     const GraphTable& g = doc.ListBoxPointsGraphe;
     const CornerTable& coins = doc.ArrayStringPointsDessin;
     const double w = doc.LargeurBande;
-    if (!(w > 0) || doc.ListeParametresCourbeBooleanWindow[1] || fw::SameText(doc.TypeEntrelacs, "plume") ||
-        DessinDroit(doc))
-        return;
+    if (!(w > 0) || doc.ListeParametresCourbeBooleanWindow[1] || fw::SameText(doc.TypeEntrelacs, "plume")) return;
     const double assez = AssezPourLaCoupe(doc);
     auto point = [&](int p) { return Point2D{g.X(p - 1), g.Y(p - 1)}; };
     auto code = [&](int a, int b) { return Majuscule(g.LinkCode(a, b)); };
@@ -1370,64 +1369,74 @@ void TournerLesTriangles(const DocumentModel& doc, const LignesDesTraits& lignes
         if (!boucle) triangles.push_back(std::move(t));
     }
     if (triangles.empty()) return;
-    // The turn of each side: the mean of those its triangles ask.
+    // The turn of each side: the mean of those its triangles ask; and the
+    // triangles that share sides, gathered (each gathering by its first
+    // triangle).
     std::unordered_map<uint64_t, std::pair<double, int>> voulus;
-    for (const Triangle& t : triangles)
+    std::unordered_map<uint64_t, size_t> premierDuCote;
+    std::vector<size_t> groupe(triangles.size());
+    auto racine = [&](size_t x) {
+        while (groupe[x] != x) x = groupe[x] = groupe[groupe[x]];
+        return x;
+    };
+    for (size_t t = 0; t < triangles.size(); ++t) {
+        groupe[t] = t;
         for (size_t c = 0; c < 3; ++c) {
-            auto& v = voulus[ToursDesCroisements::Cle(t.cotes[c][0], t.cotes[c][1])];
-            v.first += equilibre(t.cotes[c][0], t.cotes[c][1], t.cotes[(c + 1) % 3][1]);
+            const auto& [a, b] = triangles[t].cotes[c];
+            const uint64_t cle = ToursDesCroisements::Cle(a, b);
+            auto& v = voulus[cle];
+            v.first += equilibre(a, b, triangles[t].cotes[(c + 1) % 3][1]);
             v.second += 1;
+            const auto [it, neuf] = premierDuCote.emplace(cle, t);
+            if (!neuf) {
+                const size_t x = racine(it->second), y = racine(t);
+                groupe[std::max(x, y)] = std::min(x, y);
+            }
         }
-    for (const Triangle& t : triangles) {
-        // The traits turned with it, and those whose cuts read them.
-        std::vector<int> lus;
-        for (int c : t.tournes) {
-            ajouter(lus, c);
+    }
+    std::vector<std::vector<size_t>> groupes(triangles.size());
+    for (size_t t = 0; t < triangles.size(); ++t) groupes[racine(t)].push_back(t);
+    std::unordered_set<uint64_t> cotesVus;
+    std::unordered_set<int> tournesVus, lusVus;
+    for (const std::vector<size_t>& membres : groupes) {
+        if (membres.empty()) continue;
+        // Its sides, the traits turned with them and those whose cuts read
+        // them, each once.
+        std::vector<std::array<int, 2>> cotes;
+        std::vector<int> tournes, lus;
+        cotesVus.clear(), tournesVus.clear(), lusVus.clear();
+        for (size_t t : membres) {
+            for (const auto& cote : triangles[t].cotes)
+                if (cotesVus.insert(ToursDesCroisements::Cle(cote[0], cote[1])).second) cotes.push_back(cote);
+            for (int c : triangles[t].tournes)
+                if (tournesVus.insert(c).second) tournes.push_back(c);
+        }
+        auto lire = [&](int c) {
+            if (c && lusVus.insert(c).second) lus.push_back(c);
+        };
+        for (int c : tournes) {
+            lire(c);
             const Corner& v = coins.Row(c);
             for (int u : {lignes.CoinDe(doc, v.arriving, 0, v.corner), lignes.CoinDe(doc, v.corner, 0, v.arriving),
                           lignes.CoinDe(doc, v.leaving, v.corner, 0), lignes.CoinDe(doc, v.corner, v.leaving, 0)})
-                ajouter(lus, u);
+                lire(u);
         }
-        // What a drawing leaves: how many of those traits have no clear cut,
-        // and how far beyond `assez` their cuts reach in all.
-        auto reste = [&] {
-            std::pair<int, double> r{0, 0.0};
-            for (int c : lus) {
-                const double d = profondeur(c);
-                r.first += d > assez;
-                r.second += std::max(0.0, d - assez);
-            }
-            return r;
-        };
-        std::array<double, 3> deja{}, vise{};
-        for (size_t c = 0; c < 3; ++c) {
-            const auto& [a, b] = t.cotes[c];
-            deja[c] = tours.De(a, b);
-            const auto& v = voulus[ToursDesCroisements::Cle(a, b)];
-            vise[c] = v.first / v.second;
-        }
-        // (A share below 0: the turns its sides had.)
         auto poser = [&](double part) {
-            for (size_t c = 0; c < 3; ++c)
-                tours.Poser(t.cotes[c][0], t.cotes[c][1], part < 0 ? deja[c] : part * vise[c]);
-            for (int c : t.tournes) recalculer(c);
-        };
-        const std::pair<int, double> avant = reste();
-        std::pair<int, double> moindre = avant;
-        double choisie = -1, derniere = -1;
-        for (double part : {0.0, 0.5, 1.0}) {
-            poser(derniere = part);
-            if (serres(t.tournes)) continue;
-            bool clair = true;
-            for (int c : t.siens) clair = clair && !(c && profondeur(c) > assez);
-            if (!clair) continue;
-            const std::pair<int, double> r = reste();
-            if (r < moindre || (choisie < 0 && !(avant < r))) {
-                moindre = r;
-                choisie = part;
+            for (const auto& [a, b] : cotes) {
+                const auto& v = voulus[ToursDesCroisements::Cle(a, b)];
+                tours.Poser(a, b, part * (v.first / v.second));
             }
+            for (int c : tournes) recalculer(c);
+        };
+        // The least turn that leaves every one of those traits a clear cut.
+        bool clair = false;
+        for (double part : {0.5, 1.0}) {
+            poser(part);
+            clair = !serres(tournes);
+            for (int c : lus) clair = clair && !(profondeur(c) > assez);
+            if (clair) break;
         }
-        if (choisie != derniere) poser(choisie);
+        if (!clair) poser(0);
     }
 }
 

@@ -488,24 +488,21 @@ private:
 // out of their chords (from the link's normal to the bisector of the two
 // chords), at most 20 degrees (further, the traits leaving it towards the
 // wide corners turn tighter than their bands), the mean of the two where
-// the triangle across the link asks a turn too. Each triangle in the order
-// of its corners, with the turns those before it left, takes its three sides
-// unturned, turned half that way or the whole way, the first that leaves
-// every trait of the triangle such a cut and the traits round it (those at
-// its crossings and those whose cuts read them) with no more traits without
-// one, nor more depth beyond it in all, than its sides' turns left (then any
-// later one that leaves fewer, or as many and less depth); else it keeps
-// them. Not where a trait at its crossings turns round its point by three
-// quarters of a turn or more: the inner side of a loop round a border point
-// folds where its ends turn (diag at bands 36). `recalculer(q)` computes the
-// trait of corner row q again with the turns `tours` and records its line.
-// Only at the document's crossing angle (the automatic crossing angle
-// follows its own rule), not for the pen nib (whose band is the median swept
-// along the nib) nor for the straight drawers, which draw the halves'
-// control polygons: where a turned trait's half leaves its crossing on a
-// short first leg that turns sharply, the outline's controls slide back past
-// the edge's start and the polygon spurs out 0.12 w beyond the band's
-// half-width (rand at bands 30).
+// the triangle across the link is one of them too. Such triangles that share
+// sides turn together, by half of those turns, else the whole of them: the
+// least that leaves every trait at their crossings (those of the faces
+// across with them) and every trait whose cut reads one of those with such a
+// cut, no trait turned with them bending tighter than half a band about its
+// middle (the middle half of its cubic's parameter: there the inner edges of
+// its halves would cross before its middle point and be cut, in a small
+// triangulation at bands 14); else they keep their crossings (a grid of
+// diagonals too crowded for its bands is left as it is). Not where a trait
+// at their crossings turns round its point by three quarters of a turn or
+// more: the inner side of a loop round a border point folds where its ends
+// turn. `recalculer(q)` computes the trait of corner row q again with the
+// turns `tours` and records its line. Only at the document's crossing angle
+// (the automatic crossing angle follows its own rule) and not for the pen
+// nib (whose band is the median swept along the nib).
 void TournerLesTriangles(const DocumentModel& doc, const LignesDesTraits& lignes, ToursDesCroisements& tours,
                          const std::function<void(int q)>& recalculer);
 

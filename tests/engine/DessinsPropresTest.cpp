@@ -330,7 +330,7 @@ const DefautConnu kDefautsConnus[] = {
     {"free-hand 1, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"free-hand 1, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
     {"free-hand 2, bands 30", "zellige Alhambra Voronoï", V::Dessous},
-    {"free-hand 2, bands 30", "zellige Alhambra Voronoï", V::Chevauchement},
+    {"free-hand 2, bands 30", "Alhambra Voronoï", V::Chevauchement},
     {"free-hand 2, bands 36", "Interpolation Voronoï", V::Largeur},
     {"free-hand 2, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"free-hand 2, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
@@ -705,7 +705,7 @@ void OuvrirGrilleAvecUneDiagonale(EngineDoc& e, const Methode& m) {
 // triangle are turned, and its traits change level clear of the bands
 // crossing them.
 TEST(DessinsPropres, TheTrianglesOfAGridSquaresDiagonalChangeLevelClearOfEachOther) {
-    for (const char* methode : {"arrondi", "celtique", "Encapsulation"}) {
+    for (const char* methode : {"arrondi", "celtique", "zellige", "Encapsulation"}) {
         SCOPED_TRACE(methode);
         EngineDoc e;
         OuvrirGrilleAvecUneDiagonale(e, MethodeNommee(methode));
@@ -735,8 +735,8 @@ TEST(DessinsPropres, ATurnedCrossingKeepsItsStrandsSmoothAndItsBandsSquare) {
              AvecGraphe("free-hand 2", MainLevee(30, 800, 100, 30, 29), "rand").ouvrir(e, m);
              e.doc.LargeurBande = 30;
          },
-         "arrondi Encapsulation"},
-        {"grid with a diagonal", OuvrirGrilleAvecUneDiagonale, "arrondi Encapsulation"},
+         "arrondi zellige Encapsulation"},
+        {"grid with a diagonal", OuvrirGrilleAvecUneDiagonale, "arrondi zellige Encapsulation"},
     };
     for (const auto& c : cas)
         for (const std::string& methode : Mots(c.methodes)) {
@@ -798,9 +798,8 @@ TEST(DessinsPropres, ATurnedCrossingKeepsItsStrandsSmoothAndItsBandsSquare) {
 // A crossing is turned only in a triangle whose traits it mends: not where
 // every trait has a clear cut (the diagonals of diag at bands 30, the thin
 // faces of the rosettes, the triangles of free-hand 1 at bands 24), and not
-// in the methods that keep their crossings (the straight drawers, the pen
-// nib, Interpolation, which draws the crossings of its thin faces by its own
-// rules).
+// in the methods that keep their crossings (the pen nib, Interpolation,
+// which draws the crossings of its thin faces by its own rules).
 TEST(DessinsPropres, NoCrossingTurnsWhereTheTrianglesTraitsHaveRoom) {
     const struct {
         const char* famille;
@@ -809,7 +808,7 @@ TEST(DessinsPropres, NoCrossingTurnsWhereTheTrianglesTraitsHaveRoom) {
         {"diag", "arrondi Encapsulation"},
         {"rosette 24 with a ring", "arrondi Encapsulation"},
         {"free-hand 1", "arrondi Encapsulation"},
-        {"free-hand 2, bands 30", "zellige plume Interpolation"},
+        {"free-hand 2, bands 30", "plume Interpolation"},
     };
     for (const auto& c : cas)
         for (const std::string& methode : Mots(c.methodes)) {
