@@ -697,12 +697,12 @@ void OuvrirGrilleAvecUneDiagonale(EngineDoc& e, const Methode& m) {
 
 // In a thin triangle the crossing angle sends the traits of the corners
 // across their chords into the triangle, where the three bands lie on each
-// other: at the crossing in the middle of the diagonal, the traits of the two
-// 45-degree corners changed level 0.4 px to 1 px inside the band crossing
-// them and ran into each other's bands (on free-hand 2 at bands 30, trait 88
-// of the 37-degree corner of the triangle 5-23-26 changed level 4.5 px inside
-// a band, which no lengths of its controls mended). The crossings of such a
-// triangle are turned, and its traits change level clear of the bands
+// other: beside the diagonal, six traits ended their level changes inside the
+// bands crossing them and ran into each other's bands (edges 0.34 to 0.40 w
+// from the other median line; on free-hand 2 at bands 30, trait 88 of the
+// 37-degree corner of the triangle 5-23-26 changed level 4.5 px inside a
+// band, which no lengths of its controls mended). The crossings of such
+// triangles are turned, and their traits change level clear of the bands
 // crossing them.
 TEST(DessinsPropres, TheTrianglesOfAGridSquaresDiagonalChangeLevelClearOfEachOther) {
     for (const char* methode : {"arrondi", "celtique", "zellige", "Encapsulation"}) {
@@ -722,8 +722,8 @@ TEST(DessinsPropres, TheTrianglesOfAGridSquaresDiagonalChangeLevelClearOfEachOth
 // turn, at most 20 degrees): each strand runs on through it smoothly and the
 // two strands still cross at twice the crossing angle; and the band of every
 // trait starts square to its median line there, as at a crossing not turned
-// (the outlines once set the ends at the crossing angle off the link, a
-// turned crossing's band then starting askew, 0.1 w too wide on one edge).
+// (the outlines once set the ends at the crossing angle off the link, and a
+// turned crossing's bands started askew across their median lines).
 TEST(DessinsPropres, ATurnedCrossingKeepsItsStrandsSmoothAndItsBandsSquare) {
     const struct {
         const char* quoi;
