@@ -796,6 +796,9 @@ BordsBande CalculBordsBande(const EtatTrait& trait, const Cubic& a, const Cubic&
     if (trait.regles.selonLaMediane) {
         reglesAmont.angleCroisement = trait.croisementAmont;
         reglesAval.angleCroisement = trait.croisementAval;
+    } else {
+        reglesAmont.angleCroisement += trait.tourAmont;
+        reglesAval.angleCroisement -= trait.tourAval;
     }
     auto debuts = [&](int bord) {
         Bord& bordA = bord == 1 ? bande.bord1A : bande.bord2A;
@@ -916,6 +919,9 @@ bool ConstructionTrait::Preparer(const DoubleArray2D& table, const GraphTable& g
         };
         trait_.croisementAmont = direction(p0, {c1, c2, pm}) - trait_.angleLienAmont;
         trait_.croisementAval = trait_.angleLienAval + Pi - direction(p1, {c4, c3, pm});
+    } else {
+        trait_.tourAmont = Colonne(table, r, Trait::kTourArrivee);
+        trait_.tourAval = Colonne(table, r, Trait::kTourDepart);
     }
     ModuleExportIllustrator::DiviserCourbeBezierNXY(Cubic{p0, c1, c2, pm}, p_.divisions, demiA_);
     ModuleExportIllustrator::DiviserCourbeBezierNXY(Cubic{p1, c4, c3, pm}, p_.divisions, demiB_);
@@ -1173,7 +1179,8 @@ uint64_t CleDuRun(const DocumentModel& doc, const ParametresTraits& p, double la
 // Everything of trait row r that its shapes depend on besides the run's
 // settings, as ConstructionTrait::Preparer and the emission read it: the
 // points of the median line and their edits, the link codes, the corner
-// angle, where the three points of the corner are (not their numbers) and
+// angle, the turns of its crossings, where the three points of the corner
+// are (not their numbers) and
 // the colours of the trait's loop (not its number). The row's other columns
 // (its corner row, its place in its strand) may change with edits elsewhere
 // and change nothing of its shapes.
@@ -1188,6 +1195,7 @@ uint64_t CleDuTrait(const DoubleArray2D& table, const GraphTable& graphe, int r,
     for (int c = 1; c <= 14; ++c) m.Add2(bits(cellule(c)), bits(cellule(c + Trait::kDecalageEdition)));
     m.Add2(bits(cellule(Trait::kCodeArrivee)), bits(cellule(Trait::kAngle)));
     m.Add(cellule(Trait::kCodeDepart));
+    m.Add2(bits(cellule(Trait::kTourArrivee)), bits(cellule(Trait::kTourDepart)));
     for (int c : {Trait::kPointArrivee, Trait::kPointCoin, Trait::kPointDepart}) {
         const int point = fw::ToInt32(cellule(c));
         m.Add2(bits(graphe.X(point - 1)), bits(graphe.Y(point - 1)));

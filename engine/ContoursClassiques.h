@@ -209,6 +209,10 @@ struct EtatTrait {
     // first end (from the direction j -> i to its direction of travel there)
     // and at its second end (from its direction of travel there to i -> k).
     double croisementAmont = 0, croisementAval = 0;
+    // Else the turns of its two crossings (trait-table columns 26 and 27):
+    // its crossing angle at its first end is regles.angleCroisement plus the
+    // first, at its second end less the second.
+    double tourAmont = 0, tourAval = 0;
     ConstructionCoin coin;
 };
 

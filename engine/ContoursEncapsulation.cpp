@@ -180,8 +180,11 @@ BordsBande BordsEncapsulation(const TraitEncapsulation& trait, const Cubic& a, c
         Bord& bordA = bord == 1 ? bande.bord1A : bande.bord2A;
         Bord& bordB = bord == 1 ? bande.bord1B : bande.bord2B;
         if (premier || !precedente) {
-            bordA.debut = DebutDeBord(trait.regles, trait.codeA, Piece::A, bord, a.p0, trait.angleLienArrivee, w);
-            bordB.debut = DebutDeBord(trait.regles, trait.codeB, Piece::B, bord, b.p0, trait.angleLienDepart, w);
+            ReglesExtremites reglesA = trait.regles, reglesB = trait.regles;
+            reglesA.angleCroisement += trait.tourArrivee;
+            reglesB.angleCroisement -= trait.tourDepart;
+            bordA.debut = DebutDeBord(reglesA, trait.codeA, Piece::A, bord, a.p0, trait.angleLienArrivee, w);
+            bordB.debut = DebutDeBord(reglesB, trait.codeB, Piece::B, bord, b.p0, trait.angleLienDepart, w);
         } else {
             bordA.debut = (bord == 1 ? precedente->bord1A : precedente->bord2A).fin;
             bordB.debut = (bord == 1 ? precedente->bord1B : precedente->bord2B).fin;
@@ -258,6 +261,8 @@ void Parcours(DocumentModel& doc, Methode methode, const ObservateurContours& ob
         trait.codeA = codeA;
         trait.codeB = codeB;
         trait.angleCoin = table(r, Trait::kAngle);
+        trait.tourArrivee = table.Ubound2() >= Trait::kTourDepart ? table(r, Trait::kTourArrivee) : 0.0;
+        trait.tourDepart = table.Ubound2() >= Trait::kTourDepart ? table(r, Trait::kTourDepart) : 0.0;
 
         bool montre = true;
         if (plume) {

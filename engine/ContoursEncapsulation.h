@@ -83,6 +83,10 @@ struct TraitEncapsulation {
     double angleCoin = 0;  // degrees
     Point2D pointCoin;
     ReglesExtremites regles;
+    // The turns of the crossings at its two ends (trait-table columns 26 and
+    // 27): the crossing angle of piece A is regles.angleCroisement plus the
+    // first, that of piece B less the second.
+    double tourArrivee = 0, tourDepart = 0;
     // The corner limit in whole degrees (nearest), reduced modulo 360 with the
     // sign of the limit.
     int limiteCoinDegres = 181;

@@ -202,17 +202,18 @@ ReglagesDesTraits LesReglages(const DocumentModel& doc) {
 
 // The columns of a trait row that its computation and its cut write (the
 // others come from its corner row).
-constexpr std::array<int, 18> kColonnesCalculees = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 23, 24, 25};
+constexpr std::array<int, 20> kColonnesCalculees = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10,
+                                                     11, 12, 13, 14, 16, 23, 24, 25, 26, 27};
 constexpr uint32_t kAucune = 0xFFFFFFFFu;
 
 // A trait of a run: what it was computed from besides the settings (its
 // three points, its corner's angle, the tangent angles, its link codes,
 // whether its corner closes a triangle and whether its point has two links
-// only), the key of that, and what it came
+// only, the turns of its two crossings), the key of that, and what it came
 // to: the tip lengths, its computed columns after the cut and the rows of
 // the traits whose lines its cut read.
 struct TraitGarde {
-    std::array<uint64_t, 11> de{};
+    std::array<uint64_t, 13> de{};
     double longueurPointe = 0, longueurTangente = 0;
     std::array<double, kColonnesCalculees.size()> colonnes{};
     std::array<int, 4> voisins{};
@@ -298,6 +299,9 @@ void B_2_CalculTraitsMediansArray1(DocumentModel& doc) {
         }
     }
 
+    // The crossings of thin triangles turned (none at first).
+    ToursDesCroisements tours;
+
     // Each trait is computed from its corner and the document's settings
     // into its own row, so that the traits are computed side by side; the
     // tip and tangent lengths of the last one are the document's afterwards.
@@ -311,6 +315,7 @@ void B_2_CalculTraitsMediansArray1(DocumentModel& doc) {
         const bool degreDeux = j != k && graphe.Links(i).size() == 2;
         double t4 = 0, t5 = 0, t6 = 0;
         if (doc.ListeParametresCourbeBooleanWindow[1]) AnglesTangents(doc, q, t4, t5, t6);
+        const double tourA = tours.De(j, i), tourB = tours.De(i, k);
         TraitGarde& garde = gardes[static_cast<size_t>(r)];
         {
             auto bits = [](double v) { return std::bit_cast<uint64_t>(v); };
@@ -318,7 +323,8 @@ void B_2_CalculTraitsMediansArray1(DocumentModel& doc) {
                         bits(t4), bits(t5), bits(t6),
                         static_cast<uint64_t>(static_cast<unsigned char>(tache.codeA)) |
                             static_cast<uint64_t>(static_cast<unsigned char>(tache.codeB)) << 8 |
-                            static_cast<uint64_t>(triangle) << 16 | static_cast<uint64_t>(degreDeux) << 17};
+                            static_cast<uint64_t>(triangle) << 16 | static_cast<uint64_t>(degreDeux) << 17,
+                        bits(tourA), bits(tourB)};
             fw::Hash64 h;
             for (size_t c = 0; c < garde.de.size(); c += 2)
                 h.Add2(garde.de[c], c + 1 < garde.de.size() ? garde.de[c + 1] : 0);
@@ -343,8 +349,10 @@ void B_2_CalculTraitsMediansArray1(DocumentModel& doc) {
         table(r, 2) = p0.y;
         table(r, 5) = p1.x;
         table(r, 6) = p1.y;
+        table(r, Trait::kTourArrivee) = tourA;
+        table(r, Trait::kTourDepart) = tourB;
 
-        Coin c = PreparerCoin(doc, r, coin.angle, pj, pi, pk);
+        Coin c = PreparerCoin(doc, r, coin.angle, pj, pi, pk, tourA, tourB);
         c.triangle = triangle;
         c.degreDeux = degreDeux;
         longueurPointe = garde.longueurPointe = (((c.d1 + c.d2) / 2) / 2) * doc.CoeffLongueurPointeCoin;
@@ -423,6 +431,15 @@ void B_2_CalculTraitsMediansArray1(DocumentModel& doc) {
         });
         doc.BackgroundTask();
     }
+    // The crossings of the thin triangles whose traits have no clear cut are
+    // turned, their traits computed again one by one.
+    TournerLesTriangles(doc, lignes, tours, [&](int q) {
+        const int r = lignes.LigneDuCoin(q);
+        if (r < premiere) return;
+        double longueurPointe = 0, longueurTangente = 0;
+        repris[static_cast<size_t>(r)] = kAucune;
+        trait(taches[static_cast<size_t>(r - premiere)], longueurPointe, longueurTangente);
+    });
     // The traits to reshape, each part's in order of its traits, are
     // halved after the others, one by one, their shapes tried side by side.
     std::vector<std::vector<size_t>> aReprendre;

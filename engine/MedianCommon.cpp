@@ -10,6 +10,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -137,12 +138,15 @@ void LongueursPetitAngle(const DocumentModel& doc, Coin& c) {
     c.l2 = ((dd * part2) * 0.9) * doc.CoeffCotesPetitAngle;
 }
 
-Coin PreparerCoin(DocumentModel& doc, int t, double angleDegres, Point2D pj, Point2D pi, Point2D pk) {
+Coin PreparerCoin(DocumentModel& doc, int t, double angleDegres, Point2D pj, Point2D pi, Point2D pk, double tourA,
+                  double tourB) {
     using ModuleDessin::AngleTrigonometrique;
     Coin c;
     c.pj = pj;
     c.pi = pi;
     c.pk = pk;
+    c.tourA = tourA;
+    c.tourB = tourB;
     c.d1 = Distance(pj, pi) / 2.0;
     c.d2 = Distance(pi, pk) / 2.0;
     DoubleArray2D& table = doc.ArrayStringBandelettes;
@@ -197,8 +201,8 @@ Point2D PointDeControle(const DocumentModel& doc, const Coin& c, Genre genre, bo
     }
     // Crossings (and codes of no family, which leave like a crossing).
     const double ecart = doc.ListeParametresCourbeBooleanWindow[1] ? (t4 + tVoisin) / 2 : doc.AngleCroisement;
-    return ControleDansSaMoitie(c, depart, PointADistance(depart, l, arrivee ? c.aIn + ecart : (c.aOut + kPi) - ecart),
-                                doc.LargeurBande, doc.AngleCroisement);
+    const double direction = arrivee ? c.aIn + ecart + c.tourA : (c.aOut + kPi) - ecart + c.tourB;
+    return ControleDansSaMoitie(c, depart, PointADistance(depart, l, direction), doc.LargeurBande, doc.AngleCroisement);
 }
 
 void BornerLesControlesDeMur(const DocumentModel& doc, const Coin& c, Genre genreA, Genre genreB, Point2D p0,
@@ -1007,15 +1011,20 @@ void LignesDesTraits::Enregistrer(const DocumentModel& doc, int r, bool pointe) 
     LigneDepuis(ligne.depuisP1, b, Renversee(a), recul);
 }
 
-int LignesDesTraits::RangDuCoin(const DocumentModel& doc, int p, int depuis, int vers) const {
+int LignesDesTraits::CoinDe(const DocumentModel& doc, int p, int depuis, int vers) const {
     const int n = doc.ArrayStringPointsDessin.Count();
     if (p < 1 || static_cast<size_t>(p) >= premierCoin_.size()) return 0;
     for (int q = premierCoin_[static_cast<size_t>(p)]; q >= 1 && q <= n && sommets_[static_cast<size_t>(q)].coin == p;
          ++q) {
         const Sommets& c = sommets_[static_cast<size_t>(q)];
-        if (depuis ? c.arrivee == depuis : c.depart == vers) return ligneDuCoin_[static_cast<size_t>(q)];
+        if (depuis ? c.arrivee == depuis : c.depart == vers) return q;
     }
     return 0;
+}
+
+int LignesDesTraits::RangDuCoin(const DocumentModel& doc, int p, int depuis, int vers) const {
+    const int q = CoinDe(doc, p, depuis, vers);
+    return q ? ligneDuCoin_[static_cast<size_t>(q)] : 0;
 }
 
 std::array<int, 4> LignesDesTraits::Voisins(const DocumentModel& doc, int q) const {
@@ -1269,6 +1278,183 @@ void LignesDesTraits::HalverTous(DocumentModel& doc, const std::vector<AHalver>&
             const AHalver& t = traits[i];
             dire(t.r, Halver(doc, t.q, t.r, t.codeA, t.codeB));
         }
+}
+
+uint64_t ToursDesCroisements::Cle(int x, int y) {
+    if (y < x) std::swap(x, y);
+    return static_cast<uint64_t>(static_cast<uint32_t>(x)) << 32 | static_cast<uint32_t>(y);
+}
+
+double ToursDesCroisements::De(int x, int y) const {
+    if (tours_.empty()) return 0;
+    const auto it = tours_.find(Cle(x, y));
+    return it == tours_.end() ? 0.0 : it->second;
+}
+
+void ToursDesCroisements::Poser(int x, int y, double tour) {
+    if (tour == 0)
+        tours_.erase(Cle(x, y));
+    else
+        tours_[Cle(x, y)] = tour;
+}
+
+void TournerLesTriangles(const DocumentModel& doc, const LignesDesTraits& lignes, ToursDesCroisements& tours,
+                         const std::function<void(int q)>& recalculer) {
+    const GraphTable& g = doc.ListBoxPointsGraphe;
+    const CornerTable& coins = doc.ArrayStringPointsDessin;
+    const double w = doc.LargeurBande;
+    if (!(w > 0) || doc.ListeParametresCourbeBooleanWindow[1] || fw::SameText(doc.TypeEntrelacs, "plume")) return;
+    const double assez = AssezPourLaCoupe(doc);
+    auto point = [&](int p) { return Point2D{g.X(p - 1), g.Y(p - 1)}; };
+    auto code = [&](int a, int b) { return Majuscule(g.LinkCode(a, b)); };
+    // The depth of the cut of corner row q's trait (0 without one).
+    auto profondeur = [&](int q) {
+        const int r = lignes.LigneDuCoin(q);
+        if (!r) return 0.0;
+        const Corner& c = coins.Row(q);
+        return lignes.Coupe(doc, q, r, code(c.arriving, c.corner), code(c.corner, c.leaving)).profondeur;
+    };
+    // The turn of the crossing on side xy of the triangle xyz that sets its
+    // two traits equally far out of their chords (along y-z and x-z from
+    // the crossing): from the link's normal towards z to their bisector.
+    constexpr double kTourMaximal = 20 * kPi / 180;
+    auto equilibre = [&](int x, int y, int z) {
+        const Point2D px = point(x), py = point(y), pz = point(z);
+        const double xz = Distance(px, pz), yz = Distance(py, pz);
+        if (!(xz > 0) || !(yz > 0)) return 0.0;
+        Point2D n{py.y - px.y, px.x - py.x};
+        if (n.x * (pz.x - px.x) + n.y * (pz.y - px.y) < 0) n = {-n.x, -n.y};
+        const Point2D b{(pz.x - py.x) / yz + (pz.x - px.x) / xz, (pz.y - py.y) / yz + (pz.y - px.y) / xz};
+        double tour =
+            ModuleDessin::AngleTrigonometrique(0, 0, b.x, b.y) - ModuleDessin::AngleTrigonometrique(0, 0, n.x, n.y);
+        if (tour > kPi) tour -= kDeuxPi;
+        if (tour < -kPi) tour += kDeuxPi;
+        return std::clamp(tour, -kTourMaximal, kTourMaximal);
+    };
+    auto ajouter = [](std::vector<int>& v, int c) {
+        if (c && std::find(v.begin(), v.end(), c) == v.end()) v.push_back(c);
+    };
+    // Whether one of the traits `v` bends tighter than half a band about
+    // its middle (the middle half of its cubic's parameter; a tip's line
+    // is not turned there).
+    auto serres = [&](const std::vector<int>& v) {
+        for (int q : v) {
+            const int r = lignes.LigneDuCoin(q);
+            if (r && !lignes.Ligne(r).pointe &&
+                outils_contours::RayonMinimalSurCubique(lignes.Ligne(r).entiere, 0.25, 0.75) < w / 2)
+                return true;
+        }
+        return false;
+    };
+    // The triangles whose traits have no clear cut, each once (at the
+    // corner of its smallest point): its three sides (j-i, i-k, k-j), the
+    // corner rows of its traits (at j from k to i, at i, at k from i to j)
+    // and of the traits at its crossings (those of the faces across with
+    // them).
+    struct Triangle {
+        std::array<std::array<int, 2>, 3> cotes;
+        std::array<int, 3> siens;
+        std::vector<int> tournes;
+    };
+    std::vector<Triangle> triangles;
+    const int n = coins.Count();
+    for (int q = 1; q <= n; ++q) {
+        const Corner& coin = coins.Row(q);
+        const int i = coin.corner, j = coin.arriving, k = coin.leaving;
+        if (j == k || i > j || i > k || !(coin.angle < 180) || g.LinkCode(j, k) == '0') continue;
+        Triangle t{{{{j, i}, {i, k}, {k, j}}}, {lignes.CoinDe(doc, j, k, 0), q, lignes.CoinDe(doc, k, i, 0)}, {}};
+        bool auPoint = true;
+        for (const auto& [a, b] : t.cotes) auPoint = auPoint && CroiseAuPoint(doc, code(a, b));
+        if (!auPoint) continue;
+        const Point2D pi = point(i), pj = point(j), pk = point(k);
+        const double ij = Distance(pi, pj), ik = Distance(pi, pk), jk = Distance(pj, pk);
+        const double demi = (ij + ik + jk) / 2;
+        if (!(demi > 0)) continue;
+        // (The circle inside the crossing points is half the triangle's.)
+        const double rayon = std::sqrt(std::max(0.0, (demi - ij) * (demi - ik) * (demi - jk) / demi)) / 2;
+        if (!(rayon < 0.75 * w)) continue;
+        bool profond = false;
+        for (int c : t.siens) profond = profond || (c && profondeur(c) > assez);
+        if (!profond) continue;
+        for (const auto& [a, b] : t.cotes)
+            for (int c : {lignes.CoinDe(doc, a, b, 0), lignes.CoinDe(doc, a, 0, b), lignes.CoinDe(doc, b, a, 0),
+                          lignes.CoinDe(doc, b, 0, a)})
+                ajouter(t.tournes, c);
+        // (Not where a loop round a point turns there.)
+        bool boucle = false;
+        for (int c : t.tournes) boucle = boucle || coins.Row(c).angle >= 270;
+        if (!boucle) triangles.push_back(std::move(t));
+    }
+    if (triangles.empty()) return;
+    // The turn of each side: the mean of those its triangles ask; and the
+    // triangles that share sides, gathered (each gathering by its first
+    // triangle).
+    std::unordered_map<uint64_t, std::pair<double, int>> voulus;
+    std::unordered_map<uint64_t, size_t> premierDuCote;
+    std::vector<size_t> groupe(triangles.size());
+    auto racine = [&](size_t x) {
+        while (groupe[x] != x) x = groupe[x] = groupe[groupe[x]];
+        return x;
+    };
+    for (size_t t = 0; t < triangles.size(); ++t) {
+        groupe[t] = t;
+        for (size_t c = 0; c < 3; ++c) {
+            const auto& [a, b] = triangles[t].cotes[c];
+            const uint64_t cle = ToursDesCroisements::Cle(a, b);
+            auto& v = voulus[cle];
+            v.first += equilibre(a, b, triangles[t].cotes[(c + 1) % 3][1]);
+            v.second += 1;
+            const auto [it, neuf] = premierDuCote.emplace(cle, t);
+            if (!neuf) {
+                const size_t x = racine(it->second), y = racine(t);
+                groupe[std::max(x, y)] = std::min(x, y);
+            }
+        }
+    }
+    std::vector<std::vector<size_t>> groupes(triangles.size());
+    for (size_t t = 0; t < triangles.size(); ++t) groupes[racine(t)].push_back(t);
+    std::unordered_set<uint64_t> cotesVus;
+    std::unordered_set<int> tournesVus, lusVus;
+    for (const std::vector<size_t>& membres : groupes) {
+        if (membres.empty()) continue;
+        // Its sides, the traits turned with them and those whose cuts read
+        // them, each once.
+        std::vector<std::array<int, 2>> cotes;
+        std::vector<int> tournes, lus;
+        cotesVus.clear(), tournesVus.clear(), lusVus.clear();
+        for (size_t t : membres) {
+            for (const auto& cote : triangles[t].cotes)
+                if (cotesVus.insert(ToursDesCroisements::Cle(cote[0], cote[1])).second) cotes.push_back(cote);
+            for (int c : triangles[t].tournes)
+                if (tournesVus.insert(c).second) tournes.push_back(c);
+        }
+        auto lire = [&](int c) {
+            if (c && lusVus.insert(c).second) lus.push_back(c);
+        };
+        for (int c : tournes) {
+            lire(c);
+            const Corner& v = coins.Row(c);
+            for (int u : {lignes.CoinDe(doc, v.arriving, 0, v.corner), lignes.CoinDe(doc, v.corner, 0, v.arriving),
+                          lignes.CoinDe(doc, v.leaving, v.corner, 0), lignes.CoinDe(doc, v.corner, v.leaving, 0)})
+                lire(u);
+        }
+        auto poser = [&](double part) {
+            for (const auto& [a, b] : cotes) {
+                const auto& v = voulus[ToursDesCroisements::Cle(a, b)];
+                tours.Poser(a, b, part * (v.first / v.second));
+            }
+            for (int c : tournes) recalculer(c);
+        };
+        // The least turn that leaves every one of those traits a clear cut.
+        bool clair = false;
+        for (double part : {0.5, 1.0}) {
+            poser(part);
+            clair = !serres(tournes);
+            for (int c : lus) clair = clair && !(profondeur(c) > assez);
+            if (clair) break;
+        }
+        if (!clair) poser(0);
+    }
 }
 
 void LignesDesTraits::Reprendre(DocumentModel& doc, int q, int r, char codeA, char codeB) const {

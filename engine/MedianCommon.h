@@ -6,6 +6,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/PieceDrawers.h"
@@ -42,6 +44,10 @@ struct Coin {
     // LongueursPetitAngle: how far its line bends one way then the other
     // (0: one way only, 1: the full S-bend share).
     double enS = 0;
+    // The turns of the crossings at P0 and at P1 (TourDuCroisement): a
+    // crossing's control leaves that much further round (radians, counted
+    // as AngleTrigonometrique counts).
+    double tourA = 0, tourB = 0;
 };
 
 // The control lengths of a corner not wider than AngleLimiteCoin, into l1
@@ -62,8 +68,10 @@ void LongueursDuCoin(const DocumentModel& doc, Coin& c);
 // half's control polygon (the zellige outlines, or the Zellige curve).
 bool DessinDroit(const DocumentModel& doc);
 
-// d1, d2, directions and control lengths; writes column 16 of trait row t.
-Coin PreparerCoin(DocumentModel& doc, int t, double angleDegres, Point2D pj, Point2D pi, Point2D pk);
+// d1, d2, directions, the turns of the crossings at P0 and P1 and control
+// lengths; writes column 16 of trait row t.
+Coin PreparerCoin(DocumentModel& doc, int t, double angleDegres, Point2D pj, Point2D pi, Point2D pk,
+                  double tourA = 0, double tourB = 0);
 
 // The kind of control point of a link end of code `code` (upper case) whose
 // family gives `genre`. The pen nib ("plume") draws its band as the median
@@ -79,7 +87,8 @@ Coin PreparerCoin(DocumentModel& doc, int t, double angleDegres, Point2D pj, Poi
 Genre GenreDeControle(const DocumentModel& doc, char code, Genre genre);
 
 // The control point C1 (arrivee) or C4 of one end: kind, automatic angle and
-// the three tangent angles of the corner and its two crossing neighbours.
+// the three tangent angles of the corner and its two crossing neighbours (a
+// crossing's control turned by the corner's turn of that crossing).
 Point2D PointDeControle(const DocumentModel& doc, const Coin& c, Genre genre, bool arrivee, Point2D depart,
                         double t4, double tVoisin);
 
@@ -374,6 +383,11 @@ public:
     // again as Halver would in a method that reshapes (a pen nib's trait is
     // left as it is).
     void Reprendre(DocumentModel& doc, int q, int r, char codeA, char codeB) const;
+    // The corner row at point p arriving from `depuis` (or, with depuis 0,
+    // leaving to `vers`); 0 where there is none.
+    int CoinDe(const DocumentModel& doc, int p, int depuis, int vers) const;
+    // The trait row of corner row q (0: none).
+    int LigneDuCoin(int q) const { return ligneDuCoin_[static_cast<size_t>(q)]; }
     // The recorded line of trait row r, read or set as it is.
     const LigneDuTrait& Ligne(int r) const { return lignes_[static_cast<size_t>(r)]; }
     LigneDuTrait& Ligne(int r) { return lignes_[static_cast<size_t>(r)]; }
@@ -435,6 +449,65 @@ private:
     ReglagesDeCoupe reglages_;
     bool reprendre_ = false;  // a trait with no clear cut is reshaped (see ReprendrePourLaCoupe)
 };
+
+// ---- The crossings of thin triangles
+
+// The turns of a run's crossings, by link (radians, counted as
+// AngleTrigonometrique counts): the four crossing controls at a turned
+// crossing (those of the traits of both its points, on both sides of its
+// link) leave that much further round, so that its two strands still cross
+// at the crossing angle and run on through it smoothly. A link not turned
+// has none (0); the turn is the same from either end.
+class ToursDesCroisements {
+public:
+    double De(int x, int y) const;
+    // (A turn of 0 takes the link's turn away.)
+    void Poser(int x, int y, double tour);
+    // The key of the link x-y, the same from either end.
+    static uint64_t Cle(int x, int y);
+
+private:
+    std::unordered_map<uint64_t, double> tours_;
+};
+
+// On the side xy of a triangle xyz the trait of x leaves the crossing at the
+// crossing angle off the link, while its chord (to the crossing on xz) makes
+// the triangle's angle at y with the link, and the trait of y likewise makes
+// the angle at x with it. Where those angles differ much, one trait swings
+// far out of its chord into its corner and the other runs across its own
+// chord into the triangle, towards the third trait. In a thin triangle (the
+// free-hand graphs at bands 24 to 36) the three bands then lie on each other
+// beside the crossings, and traits are left whose level change no cut keeps
+// clear of the bands crossing them (3 to 5 px inside them), which no other
+// lengths of their controls mend: the band crossing one end runs along the
+// trait's chord.
+//
+// The triangles whose crossing points leave a circle narrower than three
+// quarters of a band, of crossings at the crossing point, where a trait has
+// no cut reaching less than the outlines' width and a twenty-fifth of a band
+// into the crossing bands (as LignesDesTraits::Coupe measures it, every trait
+// recorded: the traits the reshaping takes), have their crossings turned
+// towards the turn that sets the triangle's two traits at each equally far
+// out of their chords (from the link's normal to the bisector of the two
+// chords), at most 20 degrees (further, the traits leaving it towards the
+// wide corners turn tighter than their bands), the mean of the two where
+// the triangle across the link is one of them too. Such triangles that share
+// sides turn together, by half of those turns, else the whole of them: the
+// least that leaves every trait at their crossings (those of the faces
+// across with them) and every trait whose cut reads one of those with such a
+// cut, no trait turned with them bending tighter than half a band about its
+// middle (the middle half of its cubic's parameter: there the inner edges of
+// its halves would cross before its middle point and be cut, in a small
+// triangulation at bands 14); else they keep their crossings (a grid of
+// diagonals too crowded for its bands is left as it is). Not where a trait
+// at their crossings turns round its point by three quarters of a turn or
+// more: the inner side of a loop round a border point folds where its ends
+// turn. `recalculer(q)` computes the trait of corner row q again with the
+// turns `tours` and records its line. Only at the document's crossing angle
+// (the automatic crossing angle follows its own rule) and not for the pen
+// nib (whose band is the median swept along the nib).
+void TournerLesTriangles(const DocumentModel& doc, const LignesDesTraits& lignes, ToursDesCroisements& tours,
+                         const std::function<void(int q)>& recalculer);
 
 // ---- Traits that keep clear of each other
 

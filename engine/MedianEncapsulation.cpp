@@ -224,19 +224,15 @@ void B_2_CalculTraitsMedianEncapsulationArray(DocumentModel& doc) {
         lignes.Enregistrer(doc, t, true);
     };
 
-    for (int r = 1; r <= n; ++r) {
+    // The crossings of thin triangles turned (none at first), and the row in
+    // `tenues` of each trait row's held loop (-1: none).
+    ToursDesCroisements tours;
+    std::vector<int> tenueDuTrait(static_cast<size_t>(n) + 1, -1);
+    // Corner r's trait into trait row t; whether it passes through a tip.
+    auto calculer = [&](int r, int t) {
         const Corner& coin = coins.Row(r);
         const int j = coin.arriving, i = coin.corner, k = coin.leaving;
-        const char c1 = graphe.LinkCode(j, i), c2 = graphe.LinkCode(i, k);
-        const int t = table.AppendRow();
-        lignes.Associer(r, t);
-        table(t, Trait::kCodeArrivee) = static_cast<unsigned char>(c1);
-        table(t, Trait::kCodeDepart) = static_cast<unsigned char>(c2);
-        table(t, Trait::kPointArrivee) = j;
-        table(t, Trait::kPointCoin) = i;
-        table(t, Trait::kPointDepart) = k;
-        table(t, Trait::kLigneCoin) = r;
-        const char a = Majuscule(c1), b = Majuscule(c2);
+        const char a = Majuscule(graphe.LinkCode(j, i)), b = Majuscule(graphe.LinkCode(i, k));
         const Point2D pj = point(j), pi = point(i), pk = point(k);
         const Point2D p0 = PointDeCroisement(doc, GenrePoint(a), true, pj, pi);
         const Point2D p1 = PointDeCroisement(doc, GenrePoint(b), false, pk, pi);
@@ -244,8 +240,9 @@ void B_2_CalculTraitsMedianEncapsulationArray(DocumentModel& doc) {
         table(t, 2) = p0.y;
         table(t, 5) = p1.x;
         table(t, 6) = p1.y;
-
-        Coin c = PreparerCoin(doc, t, coin.angle, pj, pi, pk);
+        table(t, Trait::kTourArrivee) = tours.De(j, i);
+        table(t, Trait::kTourDepart) = tours.De(i, k);
+        Coin c = PreparerCoin(doc, t, coin.angle, pj, pi, pk, table(t, Trait::kTourArrivee), table(t, Trait::kTourDepart));
         c.triangle = j != k && graphe.LinkCode(j, k) != '0';
         c.degreDeux = j != k && graphe.Links(i).size() == 2;
         double t4 = 0, t5 = 0, t6 = 0;
@@ -260,7 +257,6 @@ void B_2_CalculTraitsMedianEncapsulationArray(DocumentModel& doc) {
         table(t, 4) = k1.y;
         table(t, 7) = k4.x;
         table(t, 8) = k4.y;
-
         if (c.angle > doc.AngleLimiteCoin) {
             Point2D pm, q7, q9;
             if (PointDuCadre(coins.Cell(r, 8), pm) && PointDuCadre(coins.Cell(r, 7), q7) &&
@@ -273,20 +269,45 @@ void B_2_CalculTraitsMedianEncapsulationArray(DocumentModel& doc) {
                 table(t, 13) = ((1 - w) * pm.x + (1 + w) * (pm.x + q9.x) / 2) / 2;
                 table(t, 14) = ((1 - w) * pm.y + (1 + w) * (pm.y + q9.y) / 2) / 2;
                 if (j == k) EquerrerLImpasse(table, t, pi, q7, q9);
-                if (BornerLaPointe(table, t, pi, q7, q9, doc.PasDuReseau * doc.CoeffLongueurPointeCoin, w) && j != k)
-                    tenues.push_back({t, c, genreA, genreB, p0, k1, k4, p1, t4, t5, t6});
+                if (BornerLaPointe(table, t, pi, q7, q9, doc.PasDuReseau * doc.CoeffLongueurPointeCoin, w) && j != k) {
+                    const Tenue tenue{t, c, genreA, genreB, p0, k1, k4, p1, t4, t5, t6};
+                    int& h = tenueDuTrait[static_cast<size_t>(t)];
+                    if (h < 0) {
+                        h = static_cast<int>(tenues.size());
+                        tenues.push_back(tenue);
+                    } else {
+                        tenues[static_cast<size_t>(h)] = tenue;
+                    }
+                }
             } else {
                 // A wide corner the dual frame gave no frame point: the tip
                 // of the classic method, so that no curve runs to (0, 0).
                 pointeClassique(t, c);
             }
             finirLaPointe(t, c, genreA, genreB, p0, p1, t4, t5, t6);
-        } else {
-            lignes.Enregistrer(doc, t, false);
-            enDeux.push_back({r, t, a, b});
+            return true;
         }
+        lignes.Enregistrer(doc, t, false);
+        return false;
+    };
+    for (int r = 1; r <= n; ++r) {
+        const Corner& coin = coins.Row(r);
+        const int j = coin.arriving, i = coin.corner, k = coin.leaving;
+        const char c1 = graphe.LinkCode(j, i), c2 = graphe.LinkCode(i, k);
+        const int t = table.AppendRow();
+        lignes.Associer(r, t);
+        table(t, Trait::kCodeArrivee) = static_cast<unsigned char>(c1);
+        table(t, Trait::kCodeDepart) = static_cast<unsigned char>(c2);
+        table(t, Trait::kPointArrivee) = j;
+        table(t, Trait::kPointCoin) = i;
+        table(t, Trait::kPointDepart) = k;
+        table(t, Trait::kLigneCoin) = r;
+        if (!calculer(r, t)) enDeux.push_back({r, t, Majuscule(c1), Majuscule(c2)});
         doc.BackgroundTask();
     }
+    // The crossings of the thin triangles whose traits have no clear cut are
+    // turned, their traits computed again.
+    TournerLesTriangles(doc, lignes, tours, [&](int r) { calculer(r, lignes.LigneDuCoin(r)); });
     // A held loop whose band lies on that of the corner on the other side of
     // its point takes the classic tip, which goes round the point clear of
     // it, as arrondi draws it.

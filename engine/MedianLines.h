@@ -24,6 +24,11 @@
 //             points of the trait (0 otherwise): the parameters of the
 //             cubic P0, C1, C4, P1 where edge 1 and edge 2 end, and the one
 //             the trait was halved at
+//   26, 27    the turns of the crossings at P0 and at P1 (radians, counted
+//             as AngleTrigonometrique counts; 0 for a crossing not turned):
+//             the median leaves P0 that much further round than the
+//             crossing angle sets it, and P1 likewise (classic and
+//             encapsulation methods, see median_detail::TournerLesTriangles)
 //   32 to 45  Bezier-edit offsets of columns 1 to 14; 46 orientation
 #pragma once
 
@@ -44,6 +49,8 @@ constexpr int kLigneCoin = 22;
 constexpr int kCoupeBord1 = 23;
 constexpr int kCoupeBord2 = 24;
 constexpr int kCoupeMilieu = 25;
+constexpr int kTourArrivee = 26;
+constexpr int kTourDepart = 27;
 constexpr int kRang = 28;
 constexpr int kLongueurBande = 29;
 // The Bezier edits: the offset of base column c (1 to 14) is column

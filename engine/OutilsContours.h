@@ -51,12 +51,13 @@ inline Point2D TangenteSurCubique(const Cubic& c, double u) {
             d0 * c.p0.y + d1 * c.p1.y + d2 * c.p2.y + d3 * c.p3.y};
 }
 
-// The least radius of curvature of the cubic, sampled at 17 parameters.
-inline double RayonMinimalSurCubique(const Cubic& c) {
+// The least radius of curvature of the cubic, sampled at 17 parameters
+// (from u0 to u1 of its parameter).
+inline double RayonMinimalSurCubique(const Cubic& c, double u0 = 0, double u1 = 1) {
     double r = 1e300;
     constexpr int kPas = 16;
     for (int i = 0; i <= kPas; ++i) {
-        const double t = static_cast<double>(i) / kPas, u = 1 - t;
+        const double t = u0 + (u1 - u0) * (static_cast<double>(i) / kPas), u = 1 - t;
         const Point2D d1{3 * (u * u * (c.p1.x - c.p0.x) + 2 * u * t * (c.p2.x - c.p1.x) + t * t * (c.p3.x - c.p2.x)),
                          3 * (u * u * (c.p1.y - c.p0.y) + 2 * u * t * (c.p2.y - c.p1.y) + t * t * (c.p3.y - c.p2.y))};
         const Point2D d2{6 * (u * (c.p2.x - 2 * c.p1.x + c.p0.x) + t * (c.p3.x - 2 * c.p2.x + c.p1.x)),

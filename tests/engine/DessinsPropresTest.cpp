@@ -327,7 +327,6 @@ const DefautConnu kDefautsConnus[] = {
     {"free-hand 1, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra", V::Dessous},
     {"free-hand 1, bands 36", "arrondi celtique zellige Encapsulation Interpolation Voronoï", V::Chevauchement},
     {"free-hand 2, bands 30", "zellige", V::Dessous},
-    {"free-hand 2, bands 30", "arrondi celtique zellige Encapsulation", V::Chevauchement},
     {"free-hand 2, bands 36", "Interpolation", V::Largeur},
     {"free-hand 2, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"free-hand 2, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
@@ -752,6 +751,161 @@ TEST(DessinsPropres, AReshapeIsTakenAgainOnlyForTheSameTraitAmongTheSameLines) {
             EXPECT_EQ(median_test::BitsDuTableau(suivi.doc.ArrayStringBandelettes), attendu);
         }
     }
+}
+
+// A 6 x 6 grid on a 30 step with the diagonal of one square in its middle,
+// bands 10 wide with outlines of 0.25 (the redraw benchmark's grid and
+// edit): the diagonal makes two triangles of corners 45, 45 and 90 degrees.
+planes::Graph GrilleAvecUneDiagonale() {
+    planes::Graph g;
+    for (int r = 0; r < 6; ++r)
+        for (int c = 0; c < 6; ++c) g.points.push_back({60.0 + c * 30, 60.0 + r * 30});
+    for (int r = 0; r < 6; ++r)
+        for (int c = 0; c < 6; ++c) {
+            const int p = r * 6 + c + 1;
+            if (c + 1 < 6) g.links.push_back({p, p + 1});
+            if (r + 1 < 6) g.links.push_back({p, p + 6});
+        }
+    g.links.push_back({15, 22});
+    return g;
+}
+void OuvrirGrilleAvecUneDiagonale(EngineDoc& e, const Methode& m) {
+    AvecGraphe("grid with a diagonal", GrilleAvecUneDiagonale()).ouvrir(e, m);
+    e.doc.LargeurBande = 10;
+    e.doc.LargeurContours = 0.25;
+}
+
+// In a thin triangle the crossing angle sends the traits of the corners
+// across their chords into the triangle, where the three bands lie on each
+// other: beside the diagonal, six traits ended their level changes inside the
+// bands crossing them and ran into each other's bands (edges 0.34 to 0.40 w
+// from the other median line; on free-hand 2 at bands 30, trait 88 of the
+// 37-degree corner of the triangle 5-23-26 changed level 4.5 px inside a
+// band, which no lengths of its controls mended). The crossings of such
+// triangles are turned, and their traits change level clear of the bands
+// crossing them.
+TEST(DessinsPropres, TheTrianglesOfAGridSquaresDiagonalChangeLevelClearOfEachOther) {
+    for (const char* methode : {"arrondi", "celtique", "zellige", "Encapsulation"}) {
+        SCOPED_TRACE(methode);
+        EngineDoc e;
+        OuvrirGrilleAvecUneDiagonale(e, MethodeNommee(methode));
+        const Dessin d = Construire(e.doc, MethodeNommee(methode));
+        for (Verification v : {V::Dessous, V::Chevauchement, V::Largeur, V::Recoupement, V::Jonction}) {
+            SCOPED_TRACE(NomVerification(v));
+            const std::vector<Defaut> defauts = Verifier(d, v);
+            EXPECT_TRUE(defauts.empty()) << Liste(defauts);
+        }
+    }
+}
+
+// Where a crossing is turned, all four traits at it turn with it (the same
+// turn, at most 20 degrees): each strand runs on through it smoothly and the
+// two strands still cross at twice the crossing angle; and the band of every
+// trait starts square to its median line there, as at a crossing not turned
+// (the outlines once set the ends at the crossing angle off the link, and a
+// turned crossing's bands started askew across their median lines).
+TEST(DessinsPropres, ATurnedCrossingKeepsItsStrandsSmoothAndItsBandsSquare) {
+    const struct {
+        const char* quoi;
+        std::function<void(EngineDoc&, const Methode&)> ouvrir;
+        const char* methodes;
+    } cas[] = {
+        {"free-hand 2, bands 30",
+         [](EngineDoc& e, const Methode& m) {
+             AvecGraphe("free-hand 2", MainLevee(30, 800, 100, 30, 29), "rand").ouvrir(e, m);
+             e.doc.LargeurBande = 30;
+         },
+         "arrondi zellige Encapsulation"},
+        {"grid with a diagonal", OuvrirGrilleAvecUneDiagonale, "arrondi zellige Encapsulation"},
+    };
+    for (const auto& c : cas)
+        for (const std::string& methode : Mots(c.methodes)) {
+            SCOPED_TRACE(std::string(c.quoi) + ", " + methode);
+            EngineDoc e;
+            c.ouvrir(e, MethodeNommee(methode));
+            const Dessin d = Construire(e.doc, MethodeNommee(methode));
+            const DoubleArray2D& t = e.doc.ArrayStringBandelettes;
+            const double w = e.doc.LargeurBande;
+            // Each trait end: its crossing point, the direction its median
+            // leaves it in and the turn of its crossing, by crossing point.
+            struct Bout {
+                Point2D s, d;
+                double tour;
+            };
+            std::map<std::pair<int64_t, int64_t>, std::vector<Bout>> parPoint;
+            int tournes = 0;
+            for (int r = 1; r <= t.Ubound1(); ++r)
+                for (int fin : {0, 1}) {
+                    const Point2D s{t(r, fin ? 5 : 1), t(r, fin ? 6 : 2)}, k{t(r, fin ? 7 : 3), t(r, fin ? 8 : 4)};
+                    const double l = Distance(s, k), tour = t(r, fin ? Trait::kTourDepart : Trait::kTourArrivee);
+                    tournes += tour != 0;
+                    EXPECT_LE(std::fabs(tour), 20 * M_PI / 180 + 1e-12);
+                    if (!(l > 0)) continue;
+                    const Point2D d1{(k.x - s.x) / l, (k.y - s.y) / l};
+                    parPoint[{std::llround(s.x * 1e6), std::llround(s.y * 1e6)}].push_back({s, d1, tour});
+                    // The band's edges start w/2 either side of s, square to d1.
+                    for (const auto* p : d.traits[static_cast<size_t>(r)].pieces) {
+                        if (p->sousMorceau != 1 || p->bande != 0) continue;
+                        for (int bord : {1, 2}) {
+                            const Point2D e0 = BordDe(*p, fin ? Demi::B : Demi::A, bord).debut;
+                            const Point2D v{e0.x - s.x, e0.y - s.y};
+                            EXPECT_NEAR(v.x * d1.x + v.y * d1.y, 0, 1e-6 * w) << "trait " << r << ", end " << fin;
+                            EXPECT_NEAR(Distance(e0, s), w / 2, 1e-6 * w) << "trait " << r << ", end " << fin;
+                        }
+                    }
+                }
+            EXPECT_GT(tournes, 0);
+            for (const auto& [cle, bouts] : parPoint) {
+                if (bouts.size() != 4 || bouts[0].tour == 0) continue;
+                for (const Bout& b : bouts) {
+                    EXPECT_EQ(b.tour, bouts[0].tour);
+                    // The strand's other trait leaves the other way; the other
+                    // strand's two square to it.
+                    int suite = 0, travers = 0;
+                    for (const Bout& o : bouts) {
+                        const double cosinus = b.d.x * o.d.x + b.d.y * o.d.y;
+                        suite += cosinus < -1 + 1e-9;
+                        travers += std::fabs(cosinus - std::cos(2 * e.doc.AngleCroisement)) < 1e-9 ||
+                                   std::fabs(cosinus + std::cos(2 * e.doc.AngleCroisement)) < 1e-9;
+                    }
+                    EXPECT_EQ(suite, 1) << "at (" << b.s.x << ", " << b.s.y << ")";
+                    EXPECT_EQ(travers, 2) << "at (" << b.s.x << ", " << b.s.y << ")";
+                }
+            }
+        }
+}
+
+// A crossing is turned only in a triangle whose traits it mends: not where
+// every trait has a clear cut (the diagonals of diag at bands 30, the thin
+// faces of the rosettes, the triangles of free-hand 1 at bands 24), and not
+// in the methods that keep their crossings (the pen nib, Interpolation,
+// which draws the crossings of its thin faces by its own rules).
+TEST(DessinsPropres, NoCrossingTurnsWhereTheTrianglesTraitsHaveRoom) {
+    const struct {
+        const char* famille;
+        const char* methodes;
+    } cas[] = {
+        {"diag", "arrondi Encapsulation"},
+        {"rosette 24 with a ring", "arrondi Encapsulation"},
+        {"free-hand 1", "arrondi Encapsulation"},
+        {"free-hand 2, bands 30", "plume Interpolation"},
+    };
+    for (const auto& c : cas)
+        for (const std::string& methode : Mots(c.methodes)) {
+            SCOPED_TRACE(std::string(c.famille) + ", " + methode);
+            const Cas* ce = nullptr;
+            for (const Cas& k : LesCas())
+                if (k.Nom() == c.famille) ce = &k;
+            ASSERT_TRUE(ce);
+            EngineDoc e;
+            ce->Ouvrir(e, MethodeNommee(methode));
+            Construire(e.doc, MethodeNommee(methode));
+            const DoubleArray2D& t = e.doc.ArrayStringBandelettes;
+            int tournes = 0;
+            for (int r = 1; r <= t.Ubound1(); ++r)
+                tournes += t(r, Trait::kTourArrivee) != 0 || t(r, Trait::kTourDepart) != 0;
+            EXPECT_EQ(tournes, 0);
+        }
 }
 
 // A 4 x 4 grid on a 90 step, its crossings shifted 0.3 towards the corner
