@@ -84,6 +84,12 @@ std::pair<double, double> PresDuSegment(Point2D o, Point2D u, Point2D s0, Point2
     return {bas, haut};
 }
 
+double PorteeEnArriere(Point2D u, Point2D v, double w) {
+    if ((u.x == 0 && u.y == 0) || (v.x == 0 && v.y == 0)) return w;
+    const double coude = std::acos(std::clamp(-(u.x * v.x + u.y * v.y), -1.0, 1.0));
+    return coude >= 2 * Pi / 180 ? std::min(w, w / 2 * std::tan(coude / 2)) : w;
+}
+
 Point2D PointADistance(Point2D p, double d, double a) { return outils_contours::PointADistance(p, d, a); }
 
 ModuleDessin::IntersectionResult Croisement(Point2D a, Point2D b, Point2D c, Point2D d) {
@@ -807,10 +813,6 @@ private:
         return m == 0 ? x : b.bouts[0].longueur - x;
     }
 
-    // The bands of the strand that crosses half m of row r at its crossing:
-    // about its two halves' median lines, each drawn on back past the
-    // crossing by a band's width (the band reaches there around its cut), to
-    // where that strand changes level. None but at a crossing of two strands.
     // The halves of the strand that crosses half m of row r at its crossing
     // (those that end on the same link by the other letter).
     const std::array<std::optional<Suite>, 2>& Croisees(int r, int m) const {
@@ -828,18 +830,31 @@ private:
         void Ajouter(Point2D a, Point2D b) { segments[static_cast<size_t>(n++)] = {a, b}; }
         bool Vide() const { return n == 0; }
     };
+    // The bands of the strand that crosses half m of row r at its crossing:
+    // about its two halves' median lines, each drawn on back past the
+    // crossing as far as the band reaches there around its cut (a band's
+    // width where the strand runs on in line, less where it bends:
+    // PorteeEnArriere), to where that strand changes level. None but at a
+    // crossing of two strands.
     Bandes BandesCroisees(int r, int m) const {
         Bandes bandes;
         SuiteDuBrin genre = SuiteDuBrin::Aucune;
         if (!SuiteDe(r, m, &genre) || genre != SuiteDuBrin::AutreBoutAutreCote) return bandes;
         const Bout& ici = Du(r, m);
         const double w = doc_.LargeurBande;
-        for (const std::optional<Suite> o : Croisees(r, m)) {
-            if (!o || !traits_[static_cast<size_t>(o->r)].dessine) continue;
+        // The crossing strand's halves that start here, and how far back
+        // past the crossing their band reaches.
+        std::array<std::optional<Suite>, 2> croisees = Croisees(r, m);
+        for (std::optional<Suite>& o : croisees)
+            if (o && (!traits_[static_cast<size_t>(o->r)].dessine || !Confondus(ici.s, Du(o->r, o->m).s))) o.reset();
+        const double portee = croisees[0] && croisees[1] ? PorteeEnArriere(Du(croisees[0]->r, croisees[0]->m).unitaire,
+                                                                           Du(croisees[1]->r, croisees[1]->m).unitaire, w)
+                                                         : w;
+        for (const std::optional<Suite> o : croisees) {
+            if (!o) continue;
             const Bout& autre = Du(o->r, o->m);
-            if (!Confondus(ici.s, autre.s)) continue;
             const BoutsDuTrait& t = traits_[static_cast<size_t>(o->r)];
-            bandes.Ajouter({autre.s.x - w * autre.unitaire.x, autre.s.y - w * autre.unitaire.y}, autre.s);
+            bandes.Ajouter({autre.s.x - portee * autre.unitaire.x, autre.s.y - portee * autre.unitaire.y}, autre.s);
             // A half that is not straight: its control polygon, as drawn, to
             // the middle point.
             if (!Droit(t)) {
@@ -898,7 +913,7 @@ private:
                                             w / 2);
             return m;
         };
-        const double propre = -0.02 * w;
+        const double propre = -kEntreeDansLesBandesCroisees / 2 * w;
         // At the middle point the ends are those of its tip, where the edge
         // lines of the two straight halves cross (square to half A where they
         // run within a degree of parallel).

@@ -52,6 +52,23 @@ double DistanceAuSegment(Point2D q, Point2D a, Point2D b);
 // first > second (the segment's strip and the discs at its ends).
 std::pair<double, double> PresDuSegment(Point2D o, Point2D u, Point2D s0, Point2D s1, double rayon);
 
+// How far the band of a strand reaches back past a crossing it passes,
+// where it leaves the crossing along the unit vectors u and v (one into each
+// of its two halves; 0, 0 where not known): a width where it runs on in line
+// (within two degrees), or where a direction is not known; where it bends
+// there, each half's band is cut on the line that halves the bend and
+// reaches past the crossing by w/2 tan(bend/2) at its outer edge, no more
+// (drawn back by a whole width, it would stand for a band that is not
+// drawn, off the bend's outer side).
+double PorteeEnArriere(Point2D u, Point2D v, double w);
+
+// How far (in band widths) the ends of a straight trait's edges may lie
+// inside the band of a strand it crosses where the outline changes its
+// level, at the most: it keeps the middle point where they lie no deeper
+// there than half of that, and else looks along the trait for a place
+// within half of it, then within all of it.
+constexpr double kEntreeDansLesBandesCroisees = 0.04;
+
 // Two points closer than rounding over the drawing's extent: a half, a leg or
 // a tip of that length has no direction of its own (computed at another
 // place of the graph, it would point elsewhere).

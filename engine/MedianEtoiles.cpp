@@ -11,8 +11,9 @@
 // smaller about its crossing points. A star tip of a nearly flat corner
 // between long links is drawn no higher than a band takes (PointeBornee).
 // A straight trait changes level where its band is clear of the strands it
-// crosses: along its chord, or, at a crossing too flat for that, with its
-// tip moved off the chord into the corner (NiveauxDesCordes).
+// crosses: along its chord, or, at a crossing too flat for that or where the
+// bands crossed at its two ends leave the chord no room between them, with
+// its tip moved off the chord into the corner (NiveauxDesCordes).
 // The star methods know two crossings only: the walls and the oriented codes
 // are drawn as code "1".
 #include <algorithm>
@@ -681,7 +682,8 @@ private:
 // drawn stays the same): it goes to the point nearest the middle where the
 // band's edges, across the chord, are clear of the other strands at both
 // crossings. Where no such point exists and the chord crosses a strand
-// flatter than 30 degrees (a narrow corner of a thin triangle), the tip
+// flatter than 30 degrees (a narrow corner of a thin triangle), or the
+// outline could not find a place for the level change on it either, the tip
 // leaves the chord into its corner (HorsDeLaCorde); else it stays in the
 // middle. The halves are found by link in one sorted array: linear but for
 // the sort.
@@ -764,14 +766,7 @@ private:
             if (Distance(Demi(b)[0], s) > 1e-6 * std::max(w_, 1.0)) continue;
             brin[nb++] = &b;
         }
-        double portee = w_;
-        if (nb == 2) {
-            const Point2D u = Depart(*brin[0]), v = Depart(*brin[1]);
-            if ((u.x != 0 || u.y != 0) && (v.x != 0 || v.y != 0)) {
-                const double coude = std::acos(std::clamp(-(u.x * v.x + u.y * v.y), -1.0, 1.0));
-                if (coude >= 2 * Pi / 180) portee = std::min(w_, w_ / 2 * std::tan(coude / 2));
-            }
-        }
+        const double portee = nb == 2 ? contours_etoiles::PorteeEnArriere(Depart(*brin[0]), Depart(*brin[1]), w_) : w_;
         for (size_t k = 0; k < nb; ++k) {
             const std::array<Point2D, 4> d = Demi(*brin[k]);
             const Point2D u = Depart(*brin[k]);
@@ -831,40 +826,60 @@ private:
             if (clair) return;
         }
         // The stretches of the chord where an end of the band's edges, across
-        // it, lies within the band of a half of the other strands.
+        // it, lies within `rayon` of a half of the other strands.
         std::array<std::pair<double, double>, 2 * 2 * 4 * 4> interdits;
         size_t nombre = 0;
-        for (double cote : {w_ / 2, -w_ / 2}) {
-            const Point2D o{p0.x + cote * nrm.x, p0.y + cote * nrm.y};
-            for (const Autres* autres : {&autresA, &autresB})
-                for (size_t a = 0; a < autres->n; ++a)
-                    for (size_t k = 1; k < autres->points[a]; ++k) {
-                        const auto& d = autres->demis[a];
-                        const std::pair<double, double> x = contours_etoiles::PresDuSegment(o, u, d[k - 1], d[k], marge);
-                        if (x.first <= x.second) interdits[nombre++] = x;
-                    }
-        }
+        auto interdire = [&](double rayon) {
+            nombre = 0;
+            for (double cote : {w_ / 2, -w_ / 2}) {
+                const Point2D o{p0.x + cote * nrm.x, p0.y + cote * nrm.y};
+                for (const Autres* autres : {&autresA, &autresB})
+                    for (size_t a = 0; a < autres->n; ++a)
+                        for (size_t k = 1; k < autres->points[a]; ++k) {
+                            const auto& d = autres->demis[a];
+                            const std::pair<double, double> x = contours_etoiles::PresDuSegment(o, u, d[k - 1], d[k], rayon);
+                            if (x.first <= x.second) interdits[nombre++] = x;
+                        }
+            }
+        };
         auto libre = [&](double x) {
             for (size_t k = 0; k < nombre; ++k)
                 if (x > interdits[k].first && x < interdits[k].second) return false;
             return true;
         };
+        // The free place nearest the tip between bas and haut: at the end of
+        // a stretch.
+        auto auPlusPres = [&](double bas, double haut) {
+            std::optional<double> mieux;
+            auto essayer = [&](double x) {
+                if (x < bas || x > haut || !libre(x)) return;
+                if (!mieux || std::fabs(x - t) < std::fabs(*mieux - t)) mieux = x;
+            };
+            essayer(bas), essayer(haut);
+            for (size_t k = 0; k < nombre; ++k) essayer(interdits[k].first), essayer(interdits[k].second);
+            return mieux;
+        };
+        interdire(marge);
         if (libre(t)) return;
         // The free place nearest the tip within the chord's middle three
-        // quarters (each half keeps some length): at the end of a stretch.
-        const double bas = l / 8, haut = 7 * l / 8;
-        std::optional<double> mieux;
-        auto essayer = [&](double x) {
-            if (x < bas || x > haut || !libre(x)) return;
-            if (!mieux || std::fabs(x - t) < std::fabs(*mieux - t)) mieux = x;
-        };
-        essayer(bas), essayer(haut);
-        for (size_t k = 0; k < nombre; ++k) essayer(interdits[k].first), essayer(interdits[k].second);
-        if (mieux) {
-            Pointe(r, {p0.x + *mieux * u.x, p0.y + *mieux * u.y});
+        // quarters (each half keeps some length).
+        if (const std::optional<double> x = auPlusPres(l / 8, 7 * l / 8)) {
+            Pointe(r, {p0.x + *x * u.x, p0.y + *x * u.y});
             return;
         }
-        if (PlusPlat(p0, p1, autresA, autresB) >= kCroisementPlat) return;
+        // No place is clear. Where the chord crosses no strand flatter than
+        // 30 degrees, the outline may still find a place on it, half a band
+        // or more from either crossing, whose edges' ends lie no further
+        // into the bands crossed than it lets them at the last: the tip
+        // stays. Where there is none (the bands crossed at both ends take
+        // up more of the chord between them than it has: in a thin face, a
+        // crossing at some 45 degrees at one end and, at the other, a
+        // strand that bends round the crossing, whose corner reaches along
+        // the chord), it leaves the chord as well.
+        if (PlusPlat(p0, p1, autresA, autresB) >= kCroisementPlat) {
+            interdire(w_ / 2 - contours_etoiles::kEntreeDansLesBandesCroisees * w_);
+            if (auPlusPres(w_ / 2, l - w_ / 2)) return;
+        }
         if (const std::optional<Point2D> q = HorsDeLaCorde(r, autresA, autresB, marge)) Pointe(r, *q);
     }
 
@@ -906,8 +921,9 @@ private:
     // No place on the chord is clear: a narrow corner's chord that leaves a
     // crossing some twenty degrees off the strand it crosses there lies on
     // that strand's band for longer than the trait itself (the two strands
-    // cross so flat that their bands overlap over three band widths). The
-    // tip then leaves the chord towards the corner point, each half turned
+    // cross so flat that their bands overlap over three band widths), or
+    // one whose bands crossed at its two ends take up more of it than it
+    // has. The tip then leaves the chord towards the corner point, each half turned
     // away from the strand it crosses and towards its own corner, as the
     // rays are: the strands cross steeper. It goes to the place nearest the
     // chord, then nearest the chord's middle, where the ends of the band's

@@ -324,10 +324,9 @@ const DefautConnu kDefautsConnus[] = {
     {"rand, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"rand, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
     {"walls, bands 36", "plume", V::Chevauchement},
-    {"free-hand 1, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
-    {"free-hand 1, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
-    {"free-hand 2, bands 30", "zellige Alhambra Voronoï", V::Dessous},
-    {"free-hand 2, bands 30", "Alhambra Voronoï", V::Chevauchement},
+    {"free-hand 1, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra", V::Dessous},
+    {"free-hand 1, bands 36", "arrondi celtique zellige Encapsulation Interpolation Voronoï", V::Chevauchement},
+    {"free-hand 2, bands 30", "zellige", V::Dessous},
     {"free-hand 2, bands 36", "Interpolation", V::Largeur},
     {"free-hand 2, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"free-hand 2, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
@@ -484,8 +483,19 @@ planes::Graph TriangleDe(const planes::Graph& g, std::array<int, 3> points) {
     return t;
 }
 
-// The triangle drawn alone in a document set as rand.vmn, in method m, with
-// bands `largeur` (0: the document's, 24).
+// The points `points` of g (in that order) and the links of g between them.
+planes::Graph PieceDe(const planes::Graph& g, const std::vector<int>& points) {
+    planes::Graph piece;
+    for (int p : points) piece.points.push_back(g.points[static_cast<size_t>(p - 1)]);
+    auto rang = [&](int p) { return static_cast<int>(std::find(points.begin(), points.end(), p) - points.begin()) + 1; };
+    for (auto [a, b] : g.links)
+        if (rang(a) <= static_cast<int>(points.size()) && rang(b) <= static_cast<int>(points.size()))
+            piece.links.emplace_back(rang(a), rang(b));
+    return piece;
+}
+
+// The triangle (or another piece of a graph) drawn alone in a document set
+// as rand.vmn, in method m, with bands `largeur` (0: the document's, 24).
 Dessin DessinDuTriangle(EngineDoc& e, const planes::Graph& triangle, const Methode& m, double largeur = 0) {
     AvecGraphe("triangle", triangle, "rand").ouvrir(e, m);
     if (largeur > 0) e.doc.LargeurBande = largeur;
@@ -532,6 +542,71 @@ TEST(DessinsPropres, TheOverlapCheckCutsAStarTipsBandAlongItsMitre) {
         const Dessin d = DessinDuTriangle(e, TriangleDe(c.graphe, c.points), MethodeNommee("Alhambra"), c.largeur);
         const std::vector<Defaut> defauts = VerifierChevauchement(d);
         EXPECT_TRUE(defauts.empty()) << Liste(defauts);
+    }
+}
+
+// A straight trait of the star methods changes level where its band has
+// left the bands of the strands it crosses at its ends. Where such a strand
+// bends at the crossing (its traits' tips drawn straight or smaller), it is
+// cut on the line halving the bend, and its band reaches back past the
+// crossing no further than the bend's mitre. Taken as reaching a whole band
+// back, it pushed the level change of the trait beside it further along,
+// until that trait's band ran into the band of the next trait of the face:
+// on free-hand 2 at bands 30, the triangle of points 4, 13 and 15 (three
+// chords round a circle 2 px wider than half a band), where the strand that
+// trait 15 crosses at point 13's link bends by 60 degrees into the face of
+// points 4, 13 and 5 beside it (traits 15 and 55 of the whole graph: the
+// edge of 55 ran 0.36 w from the median line of 15).
+TEST(DessinsPropres, AStraightTraitChangesLevelBesideABendingStrandWithoutCrowdingTheNextTrait) {
+    const planes::Graph piece = PieceDe(MainLevee(30, 800, 100, 30, 29), {4, 13, 15, 5});
+    for (const char* methode : {"Alhambra", "Voronoï"})
+        for (Verification v : {V::Dessous, V::Chevauchement}) {
+            SCOPED_TRACE(std::string(methode) + ", " + NomVerification(v));
+            EngineDoc e;
+            const std::vector<Defaut> defauts = Verifier(DessinDuTriangle(e, piece, MethodeNommee(methode), 30), v);
+            EXPECT_TRUE(defauts.empty()) << Liste(defauts);
+        }
+}
+
+// A narrow corner's chord with no place for its level change: in the thin
+// triangle of points 5, 23 and 26 of free-hand 2 (corners of 46, 37 and 97
+// degrees) at bands 30, the chord of the 37 degree corner, 51 px long,
+// leaves one crossing at 46 degrees to the chord beside it, whose band it
+// leaves only some 35 px on, and meets at the other a strand that bends
+// there, whose outer corner reaches 21 px along it: it changed level inside
+// the band crossing it, and its half beyond ran 0.34 w from the other
+// chord's median line. Crossing no strand flatter than 30 degrees, it stayed
+// on the chord; its tip now leaves the chord into its corner, as where a
+// chord crosses flatter, and the strands cross it steeper. (The triangle is
+// drawn with the faces round it, which give the bending strand.)
+TEST(DessinsPropres, ANarrowCornersChordWithNoRoomForItsLevelChangeLeavesTheChord) {
+    const planes::Graph piece = PieceDe(MainLevee(30, 800, 100, 30, 29), {5, 23, 26, 19, 4, 28, 21});
+    const Point2D coin{piece.points[1].first, piece.points[1].second};  // point 23
+    for (const char* methode : {"Alhambra", "Voronoï"}) {
+        SCOPED_TRACE(methode);
+        EngineDoc e;
+        const Dessin d = DessinDuTriangle(e, piece, MethodeNommee(methode), 30);
+        for (Verification v : {V::Dessous, V::Chevauchement}) {
+            const std::vector<Defaut> defauts = Verifier(d, v);
+            EXPECT_TRUE(defauts.empty()) << NomVerification(v) << ":" << Liste(defauts);
+        }
+        // The 37 degree corner's tip (at point 23, between points 5 and 26)
+        // off the chord, within the triangle of its crossing points and its
+        // corner point.
+        const DoubleArray2D& t = e.doc.ArrayStringBandelettes;
+        auto cote = [](Point2D a, Point2D b, Point2D q) { return (b.x - a.x) * (q.y - a.y) - (b.y - a.y) * (q.x - a.x); };
+        int pointes = 0;
+        for (int r = 1; r <= t.Ubound1(); ++r) {
+            const int j = static_cast<int>(t(r, Trait::kPointArrivee)), k = static_cast<int>(t(r, Trait::kPointDepart));
+            if (t(r, Trait::kPointCoin) != 2 || !((j == 1 && k == 3) || (j == 3 && k == 1))) continue;
+            ++pointes;
+            const Point2D p0{t(r, 1), t(r, 2)}, pm{t(r, 9), t(r, 10)}, p1{t(r, 5), t(r, 6)};
+            EXPECT_GT(std::fabs(cote(p0, p1, pm)) / Distance(p0, p1), 1);
+            EXPECT_GT(cote(p0, p1, pm) * cote(p0, p1, coin), 0);
+            EXPECT_GT(cote(p0, coin, pm) * cote(p0, coin, p1), 0);
+            EXPECT_GT(cote(p1, coin, pm) * cote(p1, coin, p0), 0);
+        }
+        EXPECT_EQ(pointes, 1);
     }
 }
 
