@@ -84,7 +84,15 @@
 //     step) is drawn the classic way too;
 //   - at a crossing drawn the classic way, a pointed trait a quarter turn
 //     or more from flat (a loop round the outside of a point) takes the
-//     classic control as well, so that the loop opens as theirs does.
+//     classic control as well, so that the loop opens as theirs does;
+//   - in a thin triangle whose traits still have no clear level change
+//     once those crossings are drawn, the crossings are turned as the
+//     classic median lines turn theirs (median_detail::TournerLesTriangles:
+//     all four traits at each, kept only where every trait round them then
+//     has a clear level change): a crossing drawn the classic way turns,
+//     and one the rule draws is drawn the classic way once turned by a
+//     degree or more (opposite turns asked from either side of a link
+//     cancel); the turns go to trait-table columns 26 and 27.
 //
 // The trait rows come in corner-table order (column 22 holds the corner's
 // row); the strands are cut when one colour per loop is chosen or an export
