@@ -1348,6 +1348,47 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
             };
             if (revient(avant, p0, p1)) c1 = AuMoins(p0, c1, Distance(p0, p1) / 3);
             if (revient(apres, p1, p0)) c4 = AuMoins(p1, c4, Distance(p0, p1) / 3);
+            // Where the rule's direction leaves a crossing far off the
+            // trait's own chord without turning back along it, while at its
+            // other crossing it runs near its chord, the trait's whole turn
+            // comes right after the first; with the rule's short control
+            // there the line turned round within a few pixels and the band's
+            // inner side folded into a notch (an obtuse corner of a thin
+            // triangle of free-hand 2 at bands 36, leaving its crossing 72
+            // degrees off its chord with a control of a fifth of it, 9
+            // degrees at the other end, its line turning on a radius of a
+            // quarter band). Where it leaves 60 degrees off its chord or
+            // more, three times as far as at the other end at least, and
+            // turns tighter than a third of a band, its control there
+            // reaches a third of the way to its other crossing, if that
+            // turns it less tight. (A turn shared by both ends, as round a
+            // grid's or a rosette's corner, stays as the rule draws it; so
+            // do one shared less unevenly, and one a little less tight: in
+            // the triangle 1-15-22 of rand (65 and 22 degrees) and in rand's
+            // triangle 12-17-24 alone at bands 16 (a radius under half a
+            // band) the traits lengthened sent the whole thin triangle's
+            // drawing another way.)
+            {
+                const double l = Distance(p0, p1) / 3, w = doc.LargeurBande;
+                auto rayon = [&](Point2D a, Point2D b) {
+                    return outils_contours::RayonMinimalSurCubique({p0, a, b, p1});
+                };
+                auto horsCorde = [](Point2D p, Point2D c, Point2D b) {
+                    return std::fabs(std::remainder(
+                        AngleTrigonometrique(p.x, p.y, c.x, c.y) - AngleTrigonometrique(p.x, p.y, b.x, b.y), 2 * Pi));
+                };
+                const double tel = rayon(c1, c4);
+                if (tel < w / 3 && Distance(p0, c1) > 0 && Distance(p1, c4) > 0) {
+                    constexpr double kHorsCorde = Pi / 3;
+                    const double a1 = horsCorde(p0, c1, p1), a4 = horsCorde(p1, c4, p0);
+                    const Point2D l1 = a1 >= kHorsCorde && a1 >= 3 * a4 ? AuMoins(p0, c1, l) : c1;
+                    const Point2D l4 = a4 >= kHorsCorde && a4 >= 3 * a1 ? AuMoins(p1, c4, l) : c4;
+                    if (rayon(l1, l4) > tel) {
+                        c1 = l1;
+                        c4 = l4;
+                    }
+                }
+            }
             // Leaving a crossing drawn as the classic median lines draw it,
             // the trait takes their control there, at the crossing angle:
             // their length (the rule's, made for its own direction, is short

@@ -35,7 +35,10 @@
 //   - where the chain turns back at a crossing, the direction there keeps
 //     off the backward side of the legs, and a plain trait along whose own
 //     chord it turns back keeps its control there a third of its chord long
-//     at least;
+//     at least; so does a plain trait that would turn tighter than a third
+//     of a band, leaving a crossing 60 degrees or more off its chord and
+//     three times as far off it as at its other crossing (where that turns
+//     it less tight);
 //   - a pointed corner whose trait would turn back through its tip takes a
 //     tip nearer the middle of the plain corner, but no nearer than keeps
 //     the level change of every other trait at its point, as drawn, outside
