@@ -400,6 +400,9 @@ struct AuDela {
     Point2D lien;
     double angle = 0;
     double sens = 0;
+    // The turn of the crossing (median_detail::TournerLesTriangles): the
+    // direction there leaves that much further round.
+    double tour = 0;
 };
 
 // The interpolation rule at the crossing point p of a trait running on to b,
@@ -418,9 +421,11 @@ Point2D ControleAuDela(const AuDela& a, Point2D p, Point2D b) {
     const double angle = std::clamp(a.angle, 0.0, DemiPi);
     const double travers = d.x * normale.x + d.y * normale.y;
     const double s = std::sin(angle);
-    if (a.borne == AuDela::Borne::Classique)
-        return {p.x + l * (a.sens * std::cos(angle) * a.lien.x + s * normale.x),
-                p.y + l * (a.sens * std::cos(angle) * a.lien.y + s * normale.y)};
+    if (a.borne == AuDela::Borne::Classique) {
+        const Point2D v{p.x + l * (a.sens * std::cos(angle) * a.lien.x + s * normale.x),
+                        p.y + l * (a.sens * std::cos(angle) * a.lien.y + s * normale.y)};
+        return a.tour != 0 ? ModuleDessin::RotationXY(p.x, p.y, v.x, v.y, a.tour) : v;
+    }
     if (a.borne == AuDela::Borne::AuMoins ? travers >= s
         : a.borne == AuDela::Borne::AuPlus ? travers <= s
                                            : std::fabs(travers) <= s)
@@ -441,9 +446,11 @@ bool FermeSurSonPoint(const DocumentModel& doc, int q);
 
 class Chaines {
 public:
-    Chaines(const DocumentModel& doc, const std::vector<CoinCalcule>& calcules)
+    // (`tours`: the turns of the thin triangles' crossings, see Point.)
+    Chaines(const DocumentModel& doc, const std::vector<CoinCalcule>& calcules,
+            const median_detail::ToursDesCroisements& tours)
         : doc_(doc), coins_(doc.ArrayStringPointsDessin), calcules_(calcules),
-          serre_(static_cast<size_t>(coins_.Count()) + 1, false) {
+          serre_(static_cast<size_t>(coins_.Count()) + 1, false), tours_(tours) {
         for (int q = 1; q <= coins_.Count(); ++q) {
             serre_[static_cast<size_t>(q)] = Serre(q);
             const Corner& c = coins_.Row(q);
@@ -514,14 +521,22 @@ public:
         }
         // A crossing drawn as the classic median lines draw it: both strands
         // cross at the crossing angle from the link, each leaning towards
-        // the corner point it turns round.
-        if (!classiques_.empty() &&
-            classiques_.count(avant ? CleDuLien(coin.arriving, coin.corner) : CleDuLien(coin.corner, coin.leaving)) &&
-            AutreBrin(q, avant).second) {
+        // the corner point it turns round; at the crossings of a thin
+        // triangle, further round by the turn of their crossing, as theirs
+        // (median_detail::TournerLesTriangles). A crossing the interpolation
+        // rule draws is drawn so too once turned, by kTourNegligeable at
+        // least: the triangles on either side of a link can ask opposite
+        // turns, which cancel (round a rosette's centre, where the rounding
+        // alone left some of its spokes a turn and its symmetry was lost).
+        const long long lien = avant ? CleDuLien(coin.arriving, coin.corner) : CleDuLien(coin.corner, coin.leaving);
+        const double tour = avant ? tours_.De(coin.arriving, coin.corner) : tours_.De(coin.corner, coin.leaving);
+        const bool tourne = std::fabs(tour) >= kTourNegligeable;
+        if ((tourne || (!classiques_.empty() && classiques_.count(lien))) && AutreBrin(q, avant).second) {
             AuDela borne = r;
             borne.borne = AuDela::Borne::Classique;
             borne.angle = doc_.AngleCroisement;
             borne.sens = avant ? 1.0 : -1.0;
+            borne.tour = tour;
             return borne;
         }
         const AuDela raide = Raide(q, avant, r);
@@ -757,6 +772,7 @@ private:
         return {(p0.x + 3 * c1.x + 3 * c4.x + p1.x) / 8, (p0.y + 3 * c1.y + 3 * c4.y + p1.y) / 8};
     }
     static constexpr double kCoinEtroit = 20 * Pi / 180;
+    static constexpr double kTourNegligeable = Pi / 180;
     // Shallow enough for the traits round the wide corners of a 15 degree
     // face to keep to their own sides until it is two bands of 30 wide.
     static constexpr double kAngleCoinEtroit = 22 * Pi / 180;
@@ -771,6 +787,7 @@ private:
     // and point.
     std::unordered_map<long long, int> parDepart_, parArrivee_;
     std::unordered_set<long long> classiques_;
+    const median_detail::ToursDesCroisements& tours_;
 };
 
 // True when the strand of corner q's trait turns round the corner's point:
@@ -910,8 +927,11 @@ Point2D PretSelonLAngle(const AuDela& avant, Point2D pret, Point2D de, Point2D v
 // Corner `coin` of trait c as the classic median lines see it: its link
 // directions, control lengths (LongueursDuCoin) and whether its face is a
 // triangle.
-median_detail::Coin CoinClassique(const DocumentModel& doc, const Corner& coin, const CoinCalcule& c) {
+median_detail::Coin CoinClassique(const DocumentModel& doc, const Corner& coin, const CoinCalcule& c, double tourA = 0,
+                                  double tourB = 0) {
     median_detail::Coin r;
+    r.tourA = tourA;
+    r.tourB = tourB;
     r.pj = c.pj;
     r.pi = c.pi;
     r.pk = c.pk;
@@ -934,7 +954,7 @@ void ControlesClassiques(const DocumentModel& doc, const Corner& coin, const Coi
     const bool classiqueA = avant.borne == AuDela::Borne::Classique;
     const bool classiqueB = apres.borne == AuDela::Borne::Classique;
     if (!classiqueA && !classiqueB) return;
-    const median_detail::Coin classique = CoinClassique(doc, coin, c);
+    const median_detail::Coin classique = CoinClassique(doc, coin, c, avant.tour, apres.tour);
     const double a = doc.AngleCroisement;
     if (classiqueA) c1 = median_detail::PointDeControle(doc, classique, median_detail::Genre::Croisement1, true, p0, a, a);
     if (classiqueB) c4 = median_detail::PointDeControle(doc, classique, median_detail::Genre::Croisement1, false, p1, a, a);
@@ -1102,7 +1122,10 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
 
     std::vector<CoinCalcule> calcules(static_cast<size_t>(n) + 1);
     for (int q = 1; q <= n; ++q) calcules[static_cast<size_t>(q)] = Calculer(doc, regles, coins.Row(q));
-    Chaines chaines(doc, calcules);
+    // The turns of the crossings of thin triangles (none until the traits are
+    // drawn: see below).
+    median_detail::ToursDesCroisements tours;
+    Chaines chaines(doc, calcules, tours);
     // The traits that turn round their point and would cover it, decided
     // on the chains as the rule gives them.
     std::vector<int> detours;
@@ -1248,6 +1271,9 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
             if (!c.pointu && a->pointe) doc.LongueurPointe = a->longueurPointe;
 
         table(r, Trait::kAngle) = coin.angle;
+        // The turns of its crossings drawn the classic way.
+        table(r, Trait::kTourArrivee) = avant.borne == AuDela::Borne::Classique ? avant.tour : 0.0;
+        table(r, Trait::kTourDepart) = apres.borne == AuDela::Borne::Classique ? apres.tour : 0.0;
         if (c.impasse) {
             // Round the end point: each half through the side of the loop
             // beside it, turning square to the link at the tip.
@@ -1322,6 +1348,47 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
             };
             if (revient(avant, p0, p1)) c1 = AuMoins(p0, c1, Distance(p0, p1) / 3);
             if (revient(apres, p1, p0)) c4 = AuMoins(p1, c4, Distance(p0, p1) / 3);
+            // Where the rule's direction leaves a crossing far off the
+            // trait's own chord without turning back along it, while at its
+            // other crossing it runs near its chord, the trait's whole turn
+            // comes right after the first; with the rule's short control
+            // there the line turned round within a few pixels and the band's
+            // inner side folded into a notch (an obtuse corner of a thin
+            // triangle of free-hand 2 at bands 36, leaving its crossing 72
+            // degrees off its chord with a control of a fifth of it, 9
+            // degrees at the other end, its line turning on a radius of a
+            // quarter band). Where it leaves 60 degrees off its chord or
+            // more, three times as far as at the other end at least, and
+            // turns tighter than a third of a band, its control there
+            // reaches a third of the way to its other crossing, if that
+            // turns it less tight. (A turn shared by both ends, as round a
+            // grid's or a rosette's corner, stays as the rule draws it; so
+            // do one shared less unevenly, and one a little less tight: in
+            // the triangle 1-15-22 of rand (65 and 22 degrees) and in rand's
+            // triangle 12-17-24 alone at bands 16 (a radius under half a
+            // band) the traits lengthened sent the whole thin triangle's
+            // drawing another way.)
+            {
+                const double l = Distance(p0, p1) / 3, w = doc.LargeurBande;
+                auto rayon = [&](Point2D a, Point2D b) {
+                    return outils_contours::RayonMinimalSurCubique({p0, a, b, p1});
+                };
+                auto horsCorde = [](Point2D p, Point2D c, Point2D b) {
+                    return std::fabs(std::remainder(
+                        AngleTrigonometrique(p.x, p.y, c.x, c.y) - AngleTrigonometrique(p.x, p.y, b.x, b.y), 2 * Pi));
+                };
+                const double tel = rayon(c1, c4);
+                if (tel < w / 3 && Distance(p0, c1) > 0 && Distance(p1, c4) > 0) {
+                    constexpr double kHorsCorde = Pi / 3;
+                    const double a1 = horsCorde(p0, c1, p1), a4 = horsCorde(p1, c4, p0);
+                    const Point2D l1 = a1 >= kHorsCorde && a1 >= 3 * a4 ? AuMoins(p0, c1, l) : c1;
+                    const Point2D l4 = a4 >= kHorsCorde && a4 >= 3 * a1 ? AuMoins(p1, c4, l) : c4;
+                    if (rayon(l1, l4) > tel) {
+                        c1 = l1;
+                        c4 = l4;
+                    }
+                }
+            }
             // Leaving a crossing drawn as the classic median lines draw it,
             // the trait takes their control there, at the crossing angle:
             // their length (the rule's, made for its own direction, is short
@@ -1521,6 +1588,29 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
             aReshaper(aVoir);
             revus.insert(revus.end(), aRetracer.begin(), aRetracer.end());
             for (auto [q, r] : aVoir) revus.push_back(q);
+        }
+        // Then, once, the crossings of the thin triangles whose traits still
+        // have no clear cut are turned as the classic median lines turn
+        // theirs (those drawn the classic way, and those the rule draws,
+        // drawn so once turned): the traits turned are drawn again, and
+        // those whose level change they decide cut again, before the
+        // reshaping. (Without the turn, such a triangle's crossings drawn
+        // the classic way left its three bands on each other beside them,
+        // as in the classic methods: the grid square's diagonal at bands 10.)
+        if (premier) {
+            std::vector<int> recalcules;
+            median_detail::TournerLesTriangles(doc, lignes, tours, [&](int q) {
+                const int r = q > 0 && q <= n ? ligneDe[static_cast<size_t>(q)] : 0;
+                if (!r) return;
+                tracer(q, r);
+                recalcules.push_back(q);
+            });
+            if (!recalcules.empty()) {
+                const std::vector<std::pair<int, int>> recoupes = retracer(recalcules);
+                aReshaper(recoupes);
+                revus.insert(revus.end(), recalcules.begin(), recalcules.end());
+                for (auto [q, r] : recoupes) revus.push_back(q);
+            }
         }
         for (auto [q, r] : reprises) {
             aReprendre[static_cast<size_t>(q)] = 0;

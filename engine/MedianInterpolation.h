@@ -35,7 +35,10 @@
 //   - where the chain turns back at a crossing, the direction there keeps
 //     off the backward side of the legs, and a plain trait along whose own
 //     chord it turns back keeps its control there a third of its chord long
-//     at least;
+//     at least; so does a plain trait that would turn tighter than a third
+//     of a band, leaving a crossing 60 degrees or more off its chord and
+//     three times as far off it as at its other crossing (where that turns
+//     it less tight);
 //   - a pointed corner whose trait would turn back through its tip takes a
 //     tip nearer the middle of the plain corner, but no nearer than keeps
 //     the level change of every other trait at its point, as drawn, outside
@@ -84,7 +87,15 @@
 //     step) is drawn the classic way too;
 //   - at a crossing drawn the classic way, a pointed trait a quarter turn
 //     or more from flat (a loop round the outside of a point) takes the
-//     classic control as well, so that the loop opens as theirs does.
+//     classic control as well, so that the loop opens as theirs does;
+//   - in a thin triangle whose traits still have no clear level change
+//     once those crossings are drawn, the crossings are turned as the
+//     classic median lines turn theirs (median_detail::TournerLesTriangles:
+//     all four traits at each, kept only where every trait round them then
+//     has a clear level change): a crossing drawn the classic way turns,
+//     and one the rule draws is drawn the classic way once turned by a
+//     degree or more (opposite turns asked from either side of a link
+//     cancel); the turns go to trait-table columns 26 and 27.
 //
 // The trait rows come in corner-table order (column 22 holds the corner's
 // row); the strands are cut when one colour per loop is chosen or an export

@@ -28,7 +28,8 @@
 //             as AngleTrigonometrique counts; 0 for a crossing not turned):
 //             the median leaves P0 that much further round than the
 //             crossing angle sets it, and P1 likewise (classic and
-//             encapsulation methods, see median_detail::TournerLesTriangles)
+//             encapsulation methods, see median_detail::TournerLesTriangles;
+//             in Interpolation at the crossings it draws the classic way)
 //   32 to 45  Bezier-edit offsets of columns 1 to 14; 46 orientation
 #pragma once
 

@@ -327,7 +327,6 @@ const DefautConnu kDefautsConnus[] = {
     {"free-hand 1, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra", V::Dessous},
     {"free-hand 1, bands 36", "arrondi celtique zellige Encapsulation Interpolation Voronoï", V::Chevauchement},
     {"free-hand 2, bands 30", "zellige", V::Dessous},
-    {"free-hand 2, bands 36", "Interpolation", V::Largeur},
     {"free-hand 2, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"free-hand 2, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
     {"free-hand 3", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
@@ -783,9 +782,11 @@ void OuvrirGrilleAvecUneDiagonale(EngineDoc& e, const Methode& m) {
 // 37-degree corner of the triangle 5-23-26 changed level 4.5 px inside a
 // band, which no lengths of its controls mended). The crossings of such
 // triangles are turned, and their traits change level clear of the bands
-// crossing them.
+// crossing them (in Interpolation too, whose crossings there are drawn the
+// classic way once turned: unturned, the same six traits changed level
+// inside the bands crossing them).
 TEST(DessinsPropres, TheTrianglesOfAGridSquaresDiagonalChangeLevelClearOfEachOther) {
-    for (const char* methode : {"arrondi", "celtique", "zellige", "Encapsulation"}) {
+    for (const char* methode : {"arrondi", "celtique", "zellige", "Encapsulation", "Interpolation"}) {
         SCOPED_TRACE(methode);
         EngineDoc e;
         OuvrirGrilleAvecUneDiagonale(e, MethodeNommee(methode));
@@ -796,6 +797,43 @@ TEST(DessinsPropres, TheTrianglesOfAGridSquaresDiagonalChangeLevelClearOfEachOth
             EXPECT_TRUE(defauts.empty()) << Liste(defauts);
         }
     }
+}
+
+// The points of g less than `rayon` from `centre`, with the links between them.
+planes::Graph Morceau(const planes::Graph& g, Point2D centre, double rayon) {
+    planes::Graph m;
+    std::vector<int> numero(g.points.size() + 1, 0);
+    for (size_t p = 0; p < g.points.size(); ++p)
+        if (std::hypot(g.points[p].first - centre.x, g.points[p].second - centre.y) < rayon) {
+            m.points.push_back(g.points[p]);
+            numero[p + 1] = static_cast<int>(m.points.size());
+        }
+    for (auto [a, b] : g.links)
+        if (numero[static_cast<size_t>(a)] && numero[static_cast<size_t>(b)])
+            m.links.emplace_back(numero[static_cast<size_t>(a)], numero[static_cast<size_t>(b)]);
+    return m;
+}
+
+// Pieces of free-hand 3 (bands 24) about a thin triangle whose crossings
+// Interpolation draws the classic way (a narrow corner's line bends one way
+// then the other): there, unturned, the obtuse corner's trait changed level
+// inside the band crossing it and the traits beside it ran into its band
+// (edges 0.38 to 0.40 w from its median line), as in the classic methods
+// before they turned such crossings. Turned as theirs, they draw clean.
+TEST(DessinsPropres, AThinTrianglesCrossingsDrawnTheClassicWayTurnInInterpolation) {
+    const planes::Graph g = MainLevee(400, 2200, 100, 25, 11);
+    for (const Point2D centre : {Point2D{1060, 1175}, Point2D{1149, 1721}})
+        for (const char* methode : {"arrondi", "Interpolation"}) {
+            SCOPED_TRACE(std::string(methode) + " about (" + fw::Str(centre.x) + ", " + fw::Str(centre.y) + ")");
+            const Methode& m = MethodeNommee(methode);
+            EngineDoc e;
+            AvecGraphe("piece of free-hand 3", Morceau(g, centre, 200), "rand").ouvrir(e, m);
+            const Dessin d = Construire(e.doc, m);
+            for (Verification v : {V::Dessous, V::Chevauchement}) {
+                const std::vector<Defaut> defauts = Verifier(d, v);
+                EXPECT_TRUE(defauts.empty()) << NomVerification(v) << Liste(defauts);
+            }
+        }
 }
 
 // Where a crossing is turned, all four traits at it turn with it (the same
@@ -816,7 +854,19 @@ TEST(DessinsPropres, ATurnedCrossingKeepsItsStrandsSmoothAndItsBandsSquare) {
              e.doc.LargeurBande = 30;
          },
          "arrondi zellige Encapsulation"},
-        {"grid with a diagonal", OuvrirGrilleAvecUneDiagonale, "arrondi zellige Encapsulation"},
+        {"grid with a diagonal", OuvrirGrilleAvecUneDiagonale, "arrondi zellige Encapsulation Interpolation"},
+        {"free-hand 1, bands 30",
+         [](EngineDoc& e, const Methode& m) {
+             AvecGraphe("free-hand 1", MainLevee(22, 700, 110, 25, 11), "rand").ouvrir(e, m);
+             e.doc.LargeurBande = 30;
+         },
+         "Interpolation"},
+        {"rand, bands 36",
+         [](EngineDoc& e, const Methode& m) {
+             Ouvrir(e, Donnee("rand"), m.nom);
+             e.doc.LargeurBande = 36;
+         },
+         "Interpolation"},
     };
     for (const auto& c : cas)
         for (const std::string& methode : Mots(c.methodes)) {
@@ -877,9 +927,14 @@ TEST(DessinsPropres, ATurnedCrossingKeepsItsStrandsSmoothAndItsBandsSquare) {
 
 // A crossing is turned only in a triangle whose traits it mends: not where
 // every trait has a clear cut (the diagonals of diag at bands 30, the thin
-// faces of the rosettes, the triangles of free-hand 1 at bands 24), and not
-// in the methods that keep their crossings (the pen nib, Interpolation,
-// which draws the crossings of its thin faces by its own rules).
+// faces of the rosettes, the triangles of free-hand 1 at bands 24), nor
+// where turning leaves some trait without one (the rosette's spokes in
+// Interpolation: the triangles on either side ask opposite turns, which
+// cancel, and the rule keeps drawing them; once the rounding alone left a
+// few of them a turn, drawn the classic way, and the rosette lost its
+// symmetry), and not in the pen nib, which keeps its crossings; nor in
+// Interpolation where the crossings of its thin faces drawn by its own
+// rules leave every trait a clear cut (free-hand 2 at bands 30).
 TEST(DessinsPropres, NoCrossingTurnsWhereTheTrianglesTraitsHaveRoom) {
     const struct {
         const char* famille;
@@ -888,6 +943,7 @@ TEST(DessinsPropres, NoCrossingTurnsWhereTheTrianglesTraitsHaveRoom) {
         {"diag", "arrondi Encapsulation"},
         {"rosette 24 with a ring", "arrondi Encapsulation"},
         {"free-hand 1", "arrondi Encapsulation"},
+        {"rosette 8", "Interpolation"},
         {"free-hand 2, bands 30", "plume Interpolation"},
     };
     for (const auto& c : cas)
@@ -1389,4 +1445,3 @@ TEST(DessinsPropres, EveryKnownFaultNamesACaseOfTheTable) {
 }
 
 }  // namespace
-
