@@ -241,6 +241,9 @@ struct ReglagesDeCoupe {
     bool plume = false;  // the pen nib: its band is the median line swept along the nib
     bool droit = false;  // straight drawers: the control polygons of the halves are drawn
     ModuleDessin::Point2D nib{0, 0};  // half the band along the nib's cross direction
+    // The middle of a trait is looked at against the halves across its links
+    // too (not in Interpolation, whose first cuts read lines it draws again).
+    bool traverseesAuMilieu = true;
 };
 
 // The cubic c with its controls along their own directions at f1 and f4
