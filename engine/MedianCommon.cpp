@@ -1386,15 +1386,21 @@ void TournerLesTriangles(const DocumentModel& doc, const LignesDesTraits& lignes
     auto ajouter = [](std::vector<int>& v, int c) {
         if (c && std::find(v.begin(), v.end(), c) == v.end()) v.push_back(c);
     };
-    // Whether one of the traits `v` bends tighter than half a band about
-    // its middle (the middle half of its cubic's parameter; a tip's line
-    // is not turned there).
-    auto serres = [&](const std::vector<int>& v) {
-        for (int q : v) {
-            const int r = lignes.LigneDuCoin(q);
-            if (r && !lignes.Ligne(r).pointe &&
-                outils_contours::RayonMinimalSurCubique(lignes.Ligne(r).entiere, 0.25, 0.75) < w / 2)
-                return true;
+    // How tight the trait of corner row q bends about its middle: the least
+    // radius over the middle half of its cubic's parameter (none for a tip,
+    // whose line is not turned there).
+    auto rayonAuMilieu = [&](int q) {
+        const int r = lignes.LigneDuCoin(q);
+        if (!r || lignes.Ligne(r).pointe) return std::numeric_limits<double>::infinity();
+        return outils_contours::RayonMinimalSurCubique(lignes.Ligne(r).entiere, 0.25, 0.75);
+    };
+    // Whether one of the traits `v` now bends tighter than half a band
+    // about its middle, and tighter than it did before the turn (`avant`,
+    // its radius then).
+    auto serres = [&](const std::vector<int>& v, const std::vector<double>& avant) {
+        for (size_t k = 0; k < v.size(); ++k) {
+            const double rayon = rayonAuMilieu(v[k]);
+            if (rayon < w / 2 && rayon < avant[k]) return true;
         }
         return false;
     };
@@ -1497,11 +1503,13 @@ void TournerLesTriangles(const DocumentModel& doc, const LignesDesTraits& lignes
             }
             for (int c : tournes) recalculer(c);
         };
+        std::vector<double> avant(tournes.size());
+        for (size_t k = 0; k < tournes.size(); ++k) avant[k] = rayonAuMilieu(tournes[k]);
         // The least turn that leaves every one of those traits a clear cut.
         bool clair = false;
         for (double part : {0.5, 1.0}) {
             poser(part);
-            clair = !serres(tournes);
+            clair = !serres(tournes, avant);
             for (int c : lus) clair = clair && !(profondeur(c) > assez);
             if (clair) break;
         }
