@@ -66,7 +66,11 @@ double DirectionBoutCarre(Extremite e, int bord, double phi, double alpha) {
 // last cross, drawing a small loop, or its middle leg runs back against the
 // last, drawing a spike. It runs instead from its first leg to its last where
 // their lines meet (for a spike, when they meet within a quarter band w of one
-// of its corners: only the stray leg goes).
+// of its corners: only the stray leg goes). (Where the leg that runs back is
+// an end leg shorter than the middle one, as on the inner side of a bend just
+// before the crossing point, that end leg is the stray: the middle leg, the
+// half's own line moved out, stays and the end steps across to it, when that
+// step is shorter than the way the middle leg would stray.)
 void DenouerPolygone(Bord& b, double w) {
     const Point2D p0 = b.debut, p1 = b.controle1, p2 = b.controle2, p3 = b.fin;
     double s = 0, t = 0;
@@ -76,13 +80,27 @@ void DenouerPolygone(Bord& b, double w) {
         };
         auto distance = [](Point2D a, Point2D b) { return std::hypot(b.x - a.x, b.y - a.y); };
         // A leg turning back on the next one: more than a right angle.
-        if (!(produit(p0, p1, p1, p2) < 0 || produit(p1, p2, p2, p3) < 0)) return;
+        const bool auDebut = produit(p0, p1, p1, p2) < 0, aLaFin = produit(p1, p2, p2, p3) < 0;
+        if (!(auDebut || aLaFin)) return;
         const double rx = p1.x - p0.x, ry = p1.y - p0.y, qx = p3.x - p2.x, qy = p3.y - p2.y;
         const double det = rx * qy - ry * qx;
         if (!(det * det > 1e-6 * (rx * rx + ry * ry) * (qx * qx + qy * qy))) return;
         s = ((p2.x - p0.x) * qy - (p2.y - p0.y) * qx) / det;
         const Point2D x{p0.x + rx * s, p0.y + ry * s};
         if (!(s > 0 && std::min(distance(x, p1), distance(x, p2)) < w / 4)) return;
+        // The middle leg kept: the end's foot on its line, within it.
+        const double mx = p2.x - p1.x, my = p2.y - p1.y, m = std::hypot(mx, my);
+        if (auDebut != aLaFin && m > 1e-9) {
+            const Point2D bout = auDebut ? p0 : p3;
+            const Point2D coin = auDebut ? p1 : p2;
+            const double le_long = ((bout.x - p1.x) * mx + (bout.y - p1.y) * my) / m;
+            auto ecart = [&](Point2D q) { return std::fabs((q.x - p1.x) * my - (q.y - p1.y) * mx) / m; };
+            if (distance(bout, coin) < m && le_long > 0 && le_long < m && ecart(bout) < ecart(x)) {
+                const Point2D pied{p1.x + mx * le_long / m, p1.y + my * le_long / m};
+                (auDebut ? b.controle1 : b.controle2) = pied;
+                return;
+            }
+        }
     }
     const Point2D x{p0.x + (p1.x - p0.x) * s, p0.y + (p1.y - p0.y) * s};
     b.controle1 = x;

@@ -599,11 +599,29 @@ std::pair<Bandes, Bandes> BandesDesBouts(const DocumentModel& doc, Point2D p0, P
             CroiseAuPoint(doc, codeB) ? BandesAuPoint(apres, false, p3) : Bandes()};
 }
 
-// Whether q lies within `loin` of the first `nombre` lines of `bandes`.
-bool PresDesLignes(Point2D q, const Bandes& bandes, int nombre, double loin) {
+// The lines of `bandes` across the links (not round the same face).
+Bandes Traversees(const Bandes& bandes) {
+    Bandes t;
+    for (int k = bandes.memeFace; k < bandes.nombre; ++k)
+        t.lignes[static_cast<size_t>(t.nombre++)] = bandes.lignes[static_cast<size_t>(k)];
+    return t;
+}
+
+// The legs of a line of LignesDesTraits to look at: all of them (from the
+// leg drawn back past the crossing point to the trait's other end), or its
+// half from the crossing point (not drawn back) to the trait's middle.
+struct Jambes {
+    size_t de = 1, jusqua = std::tuple_size_v<LigneDepuisUnBout>;
+};
+constexpr Jambes kToutesLesJambes{};
+constexpr Jambes kSaMoitie{2, kPointsDeMoitie + 2};
+
+// Whether q lies within `loin` of the first `nombre` lines of `bandes`
+// (their legs `jambes`).
+bool PresDesLignes(Point2D q, const Bandes& bandes, int nombre, double loin, Jambes jambes = kToutesLesJambes) {
     for (int k = 0; k < nombre; ++k) {
         const LigneDepuisUnBout& ligne = *bandes.lignes[static_cast<size_t>(k)];
-        for (size_t p = 1; p < ligne.size(); ++p)
+        for (size_t p = jambes.de; p < jambes.jusqua; ++p)
             if (std::sqrt(Distance2PointSegment(q, ligne[p - 1], ligne[p])) < loin) return true;
     }
     return false;
@@ -615,9 +633,11 @@ bool PresDesLignes(Point2D q, const Bandes& bandes, int nombre, double loin) {
 // cross-section lies within reach of the bands at the start, and from there
 // on within reach of those at the end, a cross-section clear of the first
 // comes after every one clear of the second; and the cut at the middle,
-// taken at once when clear of the traits round the same face at both ends,
-// is out of reach too. (False where that is not sure.)
-bool AucuneCoupeClaire(const DocumentModel& doc, const CubiquesAllongees& famille, char codeA, char codeB,
+// taken at once when clear of the traits at both ends as
+// CoupeHorsDesCroisements looks at them there, is out of reach too. (False
+// where that is not sure.)
+bool AucuneCoupeClaire(const DocumentModel& doc, const ReglagesDeCoupe& reglages, const CubiquesAllongees& famille,
+                       char codeA, char codeB,
                        const std::array<const LigneDuTrait*, 2>& avant, const std::array<const LigneDuTrait*, 2>& apres,
                        double assez) {
     const PlacementsDemiTraits places = RegleDessusDessous(codeA, codeB);
@@ -635,30 +655,41 @@ bool AucuneCoupeClaire(const DocumentModel& doc, const CubiquesAllongees& famill
     const double jeu = 1e-6 * (1 + etendue);
     // Whether a point of every cross-section from u0 to u1 lies nearer than
     // `loin` to the first `nombre` lines of the bands (the point that did
-    // for the last piece tried first).
+    // for the last piece tried first). (With `auxBouts`, an end of every
+    // cross-section, against the legs `jambes` of each line.)
     static constexpr std::array<double, 5> kSurLeTravers = {0.0, 1.0, -1.0, 0.5, -0.5};
     size_t dernier = 0;
-    auto atteinte = [&](double u0, double u1, const Bandes& bandes, int nombre, double loin) {
+    auto atteinte = [&](double u0, double u1, const Bandes& bandes, int nombre, double loin, bool auxBouts = false,
+                        Jambes jambes = kToutesLesJambes) {
         if (!nombre) return false;
         CubiquesAllongees::Morceau morceau = famille.Prendre(u0, u1);
         for (size_t k = 0; k < kSurLeTravers.size(); ++k) {
             const size_t essai = (dernier + k) % kSurLeTravers.size();
+            if (auxBouts && std::fabs(kSurLeTravers[essai]) != 1) continue;
             Point2D centre;
             double rayon = 0;
             if (famille.Disque(morceau, demi, kSurLeTravers[essai], centre, rayon) &&
-                PresDesLignes(centre, bandes, nombre, loin - rayon)) {
+                PresDesLignes(centre, bandes, nombre, loin - rayon, jambes)) {
                 dernier = essai;
                 return true;
             }
         }
         return false;
     };
-    // (The cut at the middle is measured against the lines round the same
-    // face: it is taken when neither reaches it.)
-    Bandes memeFace;
-    for (const Bandes* b : {&debut, &fin})
+    // (The cut at the middle is taken at once when clear of the lines round
+    // the same face and its ends lie no deeper than `assez` in the bands of
+    // the halves across the links, as CoupeHorsDesCroisements looks at them
+    // there.)
+    Bandes memeFace, traversees;
+    for (const Bandes* b : {&debut, &fin}) {
         if (b->memeFace) memeFace.lignes[static_cast<size_t>(memeFace.nombre++)] = b->lignes[0];
-    if (!atteinte(0.5, 0.5, memeFace, memeFace.nombre, portee - jeu)) return false;
+        const Bandes t = Traversees(*b);
+        for (int k = 0; k < t.nombre; ++k) traversees.lignes[static_cast<size_t>(traversees.nombre++)] = t.lignes[static_cast<size_t>(k)];
+    }
+    if (!atteinte(0.5, 0.5, memeFace, memeFace.nombre, portee - jeu) &&
+        !(reglages.traverseesAuMilieu &&
+          atteinte(0.5, 0.5, traversees, traversees.nombre, portee - assez - jeu, true, kSaMoitie)))
+        return false;
     // From each end, pieces of the parameter as long as can be, halved where
     // not sure, down to a small length.
     const double loin = portee - assez - jeu;
@@ -788,16 +819,35 @@ CoupeDuTrait CoupeHorsDesCroisements(const DocumentModel& doc, const ReglagesDeC
         }
         return portee - std::sqrt(plusPres);
     };
-    // At the middle the halves of the traits round the same face (the first
-    // of each end, when there) are looked at first: those across the links
-    // reach into this face only near the crossing points. (Not so the pen
-    // nib's band, swept along the nib whatever way the trait runs: where the
-    // trait runs across the nib, its band reaches across its own link, into
-    // the band of the trait across it, and the middle is looked at against
-    // all of them.)
+    // The middle is taken at once where it is clear of the traits round the
+    // same face at both ends (the first of each, when there) and the ends of
+    // its cross-section lie no deeper than a cut may before the trait is
+    // reshaped in the bands of the halves across the links that cross this
+    // trait (from the crossing point to their middle: drawn back past the
+    // crossing, such a line stands for the band of the half round the same
+    // face, looked at itself, and its other half crosses another link).
+    // Those reach into this face mostly near the crossing points, but where
+    // the link across runs on nearly straight from a wide corner at the same
+    // point, the half there runs beside this trait into a thin face, up to
+    // its middle. (Its ends only: at a border point's loop of bands 36 the
+    // loop's band reaches the middle of the corner's trait ahead of its
+    // cross-section, 22 px off its ends.) (Not so the
+    // pen nib's band, swept along the nib whatever way the trait runs: where
+    // the trait runs across the nib, its band reaches across its own link,
+    // into the band of the trait across it, and the middle is looked at
+    // against all of them.)
     const Travers milieu = travers(0.5);
-    const int auMilieuDebut = plume ? debut.nombre : debut.memeFace, auMilieuFin = plume ? fin.nombre : fin.memeFace;
-    if (profondeur(debut, auMilieuDebut, milieu) <= 0 && profondeur(fin, auMilieuFin, milieu) <= 0) return {};
+    const double assez = AssezPourLaCoupe(doc);
+    auto milieuPris = [&](const Bandes& b) {
+        if (plume) return profondeur(b, b.nombre, milieu) <= 0;
+        if (profondeur(b, b.memeFace, milieu) > 0) return false;
+        if (!reglages.traverseesAuMilieu) return true;
+        const Bandes traversees = Traversees(b);
+        for (Point2D bout : {milieu.a, milieu.b})
+            if (PresDesLignes(bout, traversees, traversees.nombre, portee - assez, kSaMoitie)) return false;
+        return true;
+    };
+    if (milieuPris(debut) && milieuPris(fin)) return {};
     constexpr int kPas = 64;
     std::array<Travers, kPas + 1> pas;
     for (size_t p = 0; p <= kPas; ++p) pas[p] = travers(static_cast<double>(p) / kPas);
@@ -934,7 +984,7 @@ CoupeDuTrait CoupeHorsDesCroisements(const DocumentModel& doc, const ReglagesDeC
     // short trait between two crowded crossings one edge may clear the band
     // at its start only a few steps from it, the other the band at its end
     // only past the middle).
-    const int plusLoin = moindre > AssezPourLaCoupe(doc) ? kPas : kPas / 4;
+    const int plusLoin = moindre > assez ? kPas : kPas / 4;
     auto bordLibre = [&](double decalage) {
         std::array<double, kPas + 1> d{}, f{};
         for (size_t p = 0; p <= kPas; ++p) {
@@ -978,6 +1028,7 @@ void LignesDesTraits::Preparer(const DocumentModel& doc, int lignes) {
     reglages_.plume = fw::SameText(doc.TypeEntrelacs, "plume");
     reglages_.droit = DessinDroit(doc);
     reglages_.nib = PointADistance({0, 0}, doc.LargeurBande / 2, doc.AnglePLume + kDemiPi);
+    reglages_.traverseesAuMilieu = !fw::SameText(doc.ListeParametresCourbeStringWindow[1], "Interpolation");
     // (The pen nib ends each edge at its own clear point instead; Interpolation
     // first draws the crossings of its thin faces by its own rules, then
     // reshapes what is left through Reprendre.)
@@ -1077,7 +1128,8 @@ bool LignesDesTraits::ReprendrePourLaCoupe(const DocumentModel& doc, const std::
                  static_cast<uint64_t>(static_cast<unsigned char>(codeB)) << 8 |
                  static_cast<uint64_t>(CroiseAuPoint(doc, '1')) << 16 |
                  static_cast<uint64_t>(CroiseAuPoint(doc, '2')) << 17 | static_cast<uint64_t>(reglages_.plume) << 18 |
-                 static_cast<uint64_t>(reglages_.droit) << 19);
+                 static_cast<uint64_t>(reglages_.droit) << 19 |
+                 static_cast<uint64_t>(reglages_.traverseesAuMilieu) << 20);
     for (double v : {assez, doc.LargeurBande, doc.LargeurContours, reglages_.nib.x, reglages_.nib.y}) bits(v);
     for (int v : voisins) {
         de.push_back(v ? 1 + static_cast<uint64_t>(lignes_[static_cast<size_t>(v)].pointe) : 0);
@@ -1116,7 +1168,7 @@ bool LignesDesTraits::ChercherLaReprise(const DocumentModel& doc, const std::arr
         const Autour autour = LignesAutour(voisins);
         auto prouver = [&](auto&& soi, int a0, int a1, int b0, int b1) -> void {
             const CubiquesAllongees famille{depart, facteur(a0), facteur(a1 - 1), facteur(b0), facteur(b1 - 1)};
-            if (AucuneCoupeClaire(doc, famille, codeA, codeB, autour.avant, autour.apres, assez)) {
+            if (AucuneCoupeClaire(doc, reglages_, famille, codeA, codeB, autour.avant, autour.apres, assez)) {
                 for (int a = a0; a < a1; ++a)
                     for (int b = b0; b < b1; ++b) sansIssue[static_cast<size_t>(a * kCote + b)] = 1;
                 return;
@@ -1334,15 +1386,21 @@ void TournerLesTriangles(const DocumentModel& doc, const LignesDesTraits& lignes
     auto ajouter = [](std::vector<int>& v, int c) {
         if (c && std::find(v.begin(), v.end(), c) == v.end()) v.push_back(c);
     };
-    // Whether one of the traits `v` bends tighter than half a band about
-    // its middle (the middle half of its cubic's parameter; a tip's line
-    // is not turned there).
-    auto serres = [&](const std::vector<int>& v) {
-        for (int q : v) {
-            const int r = lignes.LigneDuCoin(q);
-            if (r && !lignes.Ligne(r).pointe &&
-                outils_contours::RayonMinimalSurCubique(lignes.Ligne(r).entiere, 0.25, 0.75) < w / 2)
-                return true;
+    // How tight the trait of corner row q bends about its middle: the least
+    // radius over the middle half of its cubic's parameter (none for a tip,
+    // whose line is not turned there).
+    auto rayonAuMilieu = [&](int q) {
+        const int r = lignes.LigneDuCoin(q);
+        if (!r || lignes.Ligne(r).pointe) return std::numeric_limits<double>::infinity();
+        return outils_contours::RayonMinimalSurCubique(lignes.Ligne(r).entiere, 0.25, 0.75);
+    };
+    // Whether one of the traits `v` now bends tighter than half a band
+    // about its middle, and tighter than it did before the turn (`avant`,
+    // its radius then).
+    auto serres = [&](const std::vector<int>& v, const std::vector<double>& avant) {
+        for (size_t k = 0; k < v.size(); ++k) {
+            const double rayon = rayonAuMilieu(v[k]);
+            if (rayon < w / 2 && rayon < avant[k]) return true;
         }
         return false;
     };
@@ -1445,11 +1503,13 @@ void TournerLesTriangles(const DocumentModel& doc, const LignesDesTraits& lignes
             }
             for (int c : tournes) recalculer(c);
         };
+        std::vector<double> avant(tournes.size());
+        for (size_t k = 0; k < tournes.size(); ++k) avant[k] = rayonAuMilieu(tournes[k]);
         // The least turn that leaves every one of those traits a clear cut.
         bool clair = false;
         for (double part : {0.5, 1.0}) {
             poser(part);
-            clair = !serres(tournes);
+            clair = !serres(tournes, avant);
             for (int c : lus) clair = clair && !(profondeur(c) > assez);
             if (clair) break;
         }

@@ -241,6 +241,11 @@ struct ReglagesDeCoupe {
     bool plume = false;  // the pen nib: its band is the median line swept along the nib
     bool droit = false;  // straight drawers: the control polygons of the halves are drawn
     ModuleDessin::Point2D nib{0, 0};  // half the band along the nib's cross direction
+    // The middle of a trait is looked at against the halves across its links
+    // too. (Not in Interpolation, which draws the crossings of its thin faces
+    // by its own rules from these cuts: there whole strands of a square grid
+    // with dead ends or walls would be drawn anew.)
+    bool traverseesAuMilieu = true;
 };
 
 // The cubic c with its controls along their own directions at f1 and f4
