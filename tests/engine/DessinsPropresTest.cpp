@@ -664,6 +664,48 @@ TEST(DessinsPropres, TheTwoTraitsRoundAPointOfDegreeTwoChangeLevelOutsideEachOth
     }
 }
 
+// A star median's chord with no clear place for its level change keeps its
+// tip where the outline may still find one; the strands crossed at its ends
+// change level where the outline puts them, which may lie past their tips.
+// Judged with their bands ending at their tips, the chord kept its tip, and
+// the outline then had no place for it: on free-hand 2 at bands 36 in
+// Voronoï, trait 39's level change lay inside trait 38's band and the two
+// ran into each other; on free-hand 3 at bands 30, trait 350 ran into 349
+// (and, in Voronoï, 969). Judged with the bands as the outline draws them,
+// these chords leave the chord into their corners.
+TEST(DessinsPropres, AChordKeepsItsTipOnlyWhereTheOutlineCanStillChangeItsLevelThere) {
+    const struct {
+        const char* famille;
+        const char* methode;
+        double largeur;
+        std::array<int, 3> traits;
+    } cas[] = {
+        {"free-hand 2", "Voronoï", 36, {38, 39, 39}},
+        {"free-hand 3", "Alhambra", 30, {349, 350, 969}},
+        {"free-hand 3", "Voronoï", 30, {349, 350, 969}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::string(c.famille) + ", " + c.methode);
+        const Famille* famille = nullptr;
+        for (const Famille& f : Familles())
+            if (f.nom == c.famille) famille = &f;
+        ASSERT_TRUE(famille);
+        EngineDoc e;
+        famille->ouvrir(e, MethodeNommee(c.methode));
+        e.doc.LargeurBande = c.largeur;
+        const Dessin d = Construire(e.doc, MethodeNommee(c.methode));
+        std::vector<Defaut> lesLeurs;
+        for (Verification v : {Verification::Dessous, Verification::Chevauchement})
+            for (const Defaut& f : Verifier(d, v))
+                for (int t : c.traits)
+                    if (f.texte.find("trait " + std::to_string(t) + " ") != std::string::npos) {
+                        lesLeurs.push_back(f);
+                        break;
+                    }
+        EXPECT_TRUE(lesLeurs.empty()) << Liste(lesLeurs);
+    }
+}
+
 // Thin triangles of the free-hand graphs drawn alone with bands 30, each
 // with a narrow corner whose trait ran beside the trait across the face, a
 // band and less away from it (on free-hand 1, traits 26 and 92 of the
