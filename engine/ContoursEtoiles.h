@@ -67,7 +67,8 @@ double PorteeEnArriere(Point2D u, Point2D v, double w);
 // inside the band of a strand it crosses where the outline changes its
 // level, at the most: it keeps the middle point where they lie no deeper
 // there than half of that, and else looks along the trait for a place
-// within half of it, then within all of it.
+// within half of it, then within all of it. A star median keeps a chord's
+// tip where the outline finds a place within half of it.
 constexpr double kEntreeDansLesBandesCroisees = 0.04;
 
 // Two points closer than rounding over the drawing's extent: a half, a leg or

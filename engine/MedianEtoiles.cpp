@@ -879,8 +879,12 @@ private:
         // No place is clear. Where the chord crosses no strand flatter than
         // 30 degrees, the outline may still find a place on it, half a band
         // or more from either crossing, whose edges' ends lie no further
-        // into the bands crossed than it lets them at the last: the tip
-        // stays. Where there is none (the bands crossed at both ends take
+        // into the bands crossed than half of what it lets them at the last:
+        // the tip stays. (A place only the last allowance leaves has the
+        // ends as deep in the bands crossed as an end shows inside the other
+        // band: on free-hand 1 at bands 36, trait 77 under trait 40, whose
+        // own level change the outline moves past its tip, over the place
+        // where 77 had to change level.) Where there is none (the bands crossed at both ends take
         // up more of the chord between them than it has: in a thin face, a
         // crossing at some 45 degrees at one end and, at the other, a
         // strand that bends round the crossing, whose corner reaches along
@@ -890,7 +894,7 @@ private:
         // (above, where the tip moves, the places the outline would find for
         // them move too, and their tips stand for them).
         if (PlusPlat(p0, p1, autresA, autresB) >= kCroisementPlat) {
-            interdire(w_ / 2 - contours_etoiles::kEntreeDansLesBandesCroisees * w_,
+            interdire(w_ / 2 - contours_etoiles::kEntreeDansLesBandesCroisees / 2 * w_,
                       AutresDemis(r, true, Lien(j, i), p0, place.a, true),
                       AutresDemis(r, false, Lien(i, k), p1, place.b, true));
             if (auPlusPres(w_ / 2, l - w_ / 2)) return;
