@@ -440,6 +440,52 @@ std::array<Point2D, 2> FinsALaPointe(Point2D p0, Point2D pm, Point2D p1, double 
     return fins;
 }
 
+bool TraitDroit(const CheminDuTrait& c) {
+    auto surLeSegment = [](Point2D a, Point2D z, Point2D q) {
+        const double l = Distance(a, z);
+        if (l < kConfondus) return Confondus(a, q);
+        const double u = ((q.x - a.x) * (z.x - a.x) + (q.y - a.y) * (z.y - a.y)) / (l * l);
+        const double ecart = std::fabs((z.x - a.x) * (q.y - a.y) - (z.y - a.y) * (q.x - a.x)) / l;
+        return u > -1e-9 && u < 1 + 1e-9 && ecart < kConfondus;
+    };
+    const Point2D pm = c[3];
+    return surLeSegment(c[0], pm, c[1]) && surLeSegment(c[0], pm, c[2]) && surLeSegment(c[6], pm, c[5]) &&
+           surLeSegment(c[6], pm, c[4]);
+}
+
+LigneDeBande JusquAuChangementDeNiveau(const CheminDuTrait& c, int moitie, std::optional<double> partage,
+                                       Point2D depart, double portee) {
+    LigneDeBande ligne;
+    auto ajouter = [&ligne](Point2D p) { ligne.points[ligne.n++] = p; };
+    const Point2D s = moitie == 0 ? c[0] : c[6], pm = c[3];
+    ajouter({s.x - portee * depart.x, s.y - portee * depart.y});
+    if (!TraitDroit(c)) {
+        // Its control polygon, as drawn, to the tip.
+        ajouter(s);
+        ajouter(moitie == 0 ? c[1] : c[5]);
+        ajouter(moitie == 0 ? c[2] : c[4]);
+        ajouter(pm);
+        return ligne;
+    }
+    // Along the straight trait: to the tip, or short of it, or on past it
+    // when the level changes on the other half.
+    ajouter(s);
+    const Point2D p0 = c[0], p1 = c[6];
+    const double la = Distance(p0, pm), l = la + Distance(pm, p1);
+    const double x = partage ? *partage : la;
+    const double jusqua = moitie == 0 ? x : l - x, avant = moitie == 0 ? la : l - la;
+    if (jusqua <= avant) {
+        ligne.droite = true;
+        ajouter(avant < kConfondus ? pm : Point2D{s.x + (pm.x - s.x) * jusqua / avant, s.y + (pm.y - s.y) * jusqua / avant});
+        return ligne;
+    }
+    const Point2D autreBout = moitie == 0 ? p1 : p0;
+    const double apres = l - avant, f = apres < kConfondus ? 0 : (jusqua - avant) / apres;
+    ajouter(pm);
+    ajouter({pm.x + (autreBout.x - pm.x) * f, pm.y + (autreBout.y - pm.y) * f});
+    return ligne;
+}
+
 namespace {
 
 using couleurs_boucles::CouleursDesBoucles;
@@ -480,22 +526,8 @@ struct BoutsDuTrait {
     // along it when it is not at its middle point Pm (PartageDuTrait).
     std::optional<double> partage;
     Point2D P(int c) const { return {points[static_cast<size_t>(c)], points[static_cast<size_t>(c) + 1]}; }
+    CheminDuTrait Chemin() const { return {P(1), P(3), P(11), P(9), P(13), P(7), P(5)}; }
 };
-
-// Both halves straight: the controls on the segment from the crossing point
-// to the middle point, as the star medians write them.
-bool Droit(const BoutsDuTrait& b) {
-    auto surLeSegment = [](Point2D a, Point2D z, Point2D q) {
-        const double l = Distance(a, z);
-        if (l < kConfondus) return Confondus(a, q);
-        const double u = ((q.x - a.x) * (z.x - a.x) + (q.y - a.y) * (z.y - a.y)) / (l * l);
-        const double ecart = std::fabs((z.x - a.x) * (q.y - a.y) - (z.y - a.y) * (q.x - a.x)) / l;
-        return u > -1e-9 && u < 1 + 1e-9 && ecart < kConfondus;
-    };
-    const Point2D pm = b.P(9);
-    return surLeSegment(b.P(1), pm, b.P(3)) && surLeSegment(b.P(1), pm, b.P(11)) && surLeSegment(b.P(5), pm, b.P(7)) &&
-           surLeSegment(b.P(5), pm, b.P(13));
-}
 
 // The tip pm lies on the chord p0 -> p1 (within rounding of its length).
 bool SurLaCorde(Point2D p0, Point2D pm, Point2D p1) {
@@ -550,7 +582,8 @@ std::optional<double> Bissectrice(double d1, double d2) {
 // number of traits.
 class BoutsDuRun {
 public:
-    BoutsDuRun(const DocumentModel& doc, Methode methode, bool afficherCoins) : doc_(doc) {
+    // With `niveauxSeuls`, only where the straight traits change level.
+    BoutsDuRun(const DocumentModel& doc, Methode methode, bool afficherCoins, bool niveauxSeuls = false) : doc_(doc) {
         const DoubleArray2D& table = doc.ArrayStringBandelettes;
         const GraphTable& graphe = doc.ListBoxPointsGraphe;
         const int lignes = std::max(table.Ubound1(), 0);
@@ -638,6 +671,7 @@ public:
                     for (const std::optional<Suite> o : Croisees(r, m))
                         if (o && bouge[static_cast<size_t>(o->r)]) aRevoir[static_cast<size_t>(r)] = 1;
         }
+        if (niveauxSeuls) return;
         // Bends first, for every end; the strands underneath then see the
         // ends as they stand.
         for (int r = 1; r <= lignes; ++r)
@@ -656,6 +690,7 @@ public:
     }
 
     const BoutsDuTrait& operator[](int r) const { return traits_[static_cast<size_t>(r)]; }
+    size_t Lignes() const { return traits_.size(); }
 
 private:
     struct Suite {
@@ -854,32 +889,8 @@ private:
             if (!o) continue;
             const Bout& autre = Du(o->r, o->m);
             const BoutsDuTrait& t = traits_[static_cast<size_t>(o->r)];
-            bandes.Ajouter({autre.s.x - portee * autre.unitaire.x, autre.s.y - portee * autre.unitaire.y}, autre.s);
-            // A half that is not straight: its control polygon, as drawn, to
-            // the middle point.
-            if (!Droit(t)) {
-                const Point2D c1 = t.P(o->m == 0 ? 3 : 7), c2 = t.P(o->m == 0 ? 11 : 13), fin = t.P(9);
-                bandes.Ajouter(autre.s, c1);
-                bandes.Ajouter(c1, c2);
-                bandes.Ajouter(c2, fin);
-                continue;
-            }
-            // Along the straight trait: to its middle point, and on past it
-            // when its change of level lies on the other half.
-            const Point2D p0 = t.P(1), pm = t.P(9), p1 = t.P(5);
-            const double la = Distance(p0, pm), l = la + Distance(pm, p1);
-            const double x = t.partage ? *t.partage : la;
-            const double jusqua = o->m == 0 ? x : l - x, avant = o->m == 0 ? la : l - la;
-            const Point2D autreBout = o->m == 0 ? p1 : p0;
-            if (jusqua <= avant) {
-                const Point2D fin = avant < kConfondus ? pm : Point2D{autre.s.x + (pm.x - autre.s.x) * jusqua / avant,
-                                                                      autre.s.y + (pm.y - autre.s.y) * jusqua / avant};
-                bandes.Ajouter(autre.s, fin);
-            } else {
-                const double apres = l - avant, f = apres < kConfondus ? 0 : (jusqua - avant) / apres;
-                bandes.Ajouter(autre.s, pm);
-                bandes.Ajouter(pm, {pm.x + (autreBout.x - pm.x) * f, pm.y + (autreBout.y - pm.y) * f});
-            }
+            const LigneDeBande ligne = JusquAuChangementDeNiveau(t.Chemin(), o->m, t.partage, autre.unitaire, portee);
+            for (size_t k = 1; k < ligne.n; ++k) bandes.Ajouter(ligne.points[k - 1], ligne.points[k]);
         }
         return bandes;
     }
@@ -894,7 +905,7 @@ private:
     // are halves cut into sub-pieces.
     std::optional<double> PartageDuTrait(int r) const {
         const BoutsDuTrait& b = traits_[static_cast<size_t>(r)];
-        if (doc_.NbDivisions > 0 || !b.dessine || b.angle > doc_.AngleLimiteCoin || !Droit(b)) return std::nullopt;
+        if (doc_.NbDivisions > 0 || !b.dessine || b.angle > doc_.AngleLimiteCoin || !TraitDroit(b.Chemin())) return std::nullopt;
         const Point2D p0 = b.P(1), pm = b.P(9), p1 = b.P(5);
         const double la = Distance(p0, pm), l = la + Distance(pm, p1);
         if (l < kConfondus) return std::nullopt;
@@ -998,6 +1009,13 @@ private:
 };
 
 }  // namespace
+
+std::vector<std::optional<double>> ChangementsDeNiveau(const DocumentModel& doc, Methode methode) {
+    const BoutsDuRun bouts(doc, methode, doc.ListeParametresCourbeBooleanWindow[2], true);
+    std::vector<std::optional<double>> partages(bouts.Lignes());
+    for (size_t r = 1; r < partages.size(); ++r) partages[r] = bouts[static_cast<int>(r)].partage;
+    return partages;
+}
 
 void CalculContoursEtoiles(DocumentModel& doc, Methode methode, const ObservateurContours& observateur) {
     // What the run gives back at its end.

@@ -26,6 +26,7 @@
 #include <initializer_list>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "engine/ContoursClassiques.h"
 #include "geometry/ModuleDessin.h"
@@ -66,7 +67,8 @@ double PorteeEnArriere(Point2D u, Point2D v, double w);
 // inside the band of a strand it crosses where the outline changes its
 // level, at the most: it keeps the middle point where they lie no deeper
 // there than half of that, and else looks along the trait for a place
-// within half of it, then within all of it.
+// within half of it, then within all of it. A star median keeps a chord's
+// tip where the outline finds a place within half of it.
 constexpr double kEntreeDansLesBandesCroisees = 0.04;
 
 // Two points closer than rounding over the drawing's extent: a half, a leg or
@@ -159,6 +161,39 @@ struct BandeDessus {
 // there). Both traits of the strand underneath share the cut line and so
 // the new start.
 void RentrerSousLeDessus(Bord& bord, Point2D s, const BandeDessus& dessus, double w);
+
+// A trait's path as the star drawers draw it: P0, C1, C2, tip, C3, C4, P1.
+using CheminDuTrait = std::array<Point2D, 7>;
+
+// Both halves of the path straight: their controls on the segments from the
+// crossing points to the tip (within rounding), as the star medians write
+// them.
+bool TraitDroit(const CheminDuTrait& c);
+
+// The median line of a trait's band as the strands crossed at one of its
+// crossings meet it: from the crossing of half `moitie` (0 for half A, at P0;
+// 1 for half B, at P1), drawn back by `portee` against the half's first leg
+// (the unit vector `depart`), on to where the trait passes from over to
+// under. A straight trait runs along its halves to `partage`, a distance from
+// P0 along them (its tip when none), past the tip onto the other half when it
+// lies there; any other along its half's control polygon to its tip. A
+// polyline of three to five points, the crossing its second; `droite` when
+// all lie on one straight line.
+struct LigneDeBande {
+    std::array<Point2D, 5> points{};
+    size_t n = 0;
+    bool droite = false;
+};
+LigneDeBande JusquAuChangementDeNiveau(const CheminDuTrait& c, int moitie, std::optional<double> partage,
+                                       Point2D depart, double portee);
+
+// By row of the trait table (row 0 unused), where each straight trait passes
+// from over to under when the outlines of `methode` move that place off its
+// tip (a distance from P0 along the trait): where the band's ends at the tip
+// lie inside the bands of the strands it crosses at its ends. The outlines
+// draw their level changes there, and the median methods keep clear of the
+// crossed bands as they reach there.
+std::vector<std::optional<double>> ChangementsDeNiveau(const DocumentModel& doc, Methode methode);
 
 // What the band edges of one trait need, taken at the head of the trait.
 struct TraitEtoile {

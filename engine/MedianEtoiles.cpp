@@ -689,7 +689,10 @@ private:
 // the sort.
 class NiveauxDesCordes {
 public:
-    NiveauxDesCordes(DoubleArray2D& table, const GraphTable& graphe, double w) : table_(table), graphe_(graphe), w_(w) {}
+    // `contours`: the outlines drawn of the table (where they change the
+    // level of its straight traits).
+    NiveauxDesCordes(const DocumentModel& doc, DoubleArray2D& table, contours_etoiles::Methode contours)
+        : doc_(doc), table_(table), graphe_(doc.ListBoxPointsGraphe), w_(doc.LargeurBande), contours_(contours) {}
 
     void Placer() {
         if (!(w_ > 0)) return;
@@ -717,12 +720,12 @@ private:
         bool demiA;
         Placement place;
     };
-    // The other strand's halves at a crossing, each drawn back past it.
-    // (A straight half as the one segment from its point drawn back to its
-    // tip; another as its control polygon.)
+    // The other strand's halves at a crossing, each drawn back past it, as
+    // the polylines of contours_etoiles::JusquAuChangementDeNiveau.
     struct Autres {
         std::array<std::array<Point2D, 5>, 4> demis;
         std::array<size_t, 4> points{};
+        std::array<bool, 4> droites{};  // the half's line straight
         size_t n = 0;
     };
 
@@ -752,8 +755,9 @@ private:
     // The other strand at the crossing s of trait r's half on that link: its
     // halves starting at s on the other level, each drawn back past s as far
     // as its band reaches there (a width on a straight strand, less where it
-    // bends at s).
-    Autres AutresDemis(int r, bool demiA, uint64_t lien, Point2D s, Placement place) const {
+    // bends at s), on to its tip, or with `auxNiveaux` to where it changes
+    // level as the outlines draw it.
+    Autres AutresDemis(int r, bool demiA, uint64_t lien, Point2D s, Placement place, bool auxNiveaux) {
         Autres autres;
         const auto [debut, fin] = std::equal_range(bouts_.begin(), bouts_.end(), Bout{lien, 0, false, Placement::Aucun},
                                                    [](const Bout& a, const Bout& b) { return a.lien < b.lien; });
@@ -768,23 +772,27 @@ private:
         }
         const double portee = nb == 2 ? contours_etoiles::PorteeEnArriere(Depart(*brin[0]), Depart(*brin[1]), w_) : w_;
         for (size_t k = 0; k < nb; ++k) {
-            const std::array<Point2D, 4> d = Demi(*brin[k]);
-            const Point2D u = Depart(*brin[k]);
-            const Point2D arriere{d[0].x - portee * u.x, d[0].y - portee * u.y};
-            const double dx = d[3].x - d[0].x, dy = d[3].y - d[0].y, l2 = dx * dx + dy * dy;
-            auto horsDe = [&](Point2D z) { return std::fabs(dx * (z.y - d[0].y) - dy * (z.x - d[0].x)); };
-            const bool droite = l2 > 1e-18 && horsDe(d[1]) < 1e-9 * l2 && horsDe(d[2]) < 1e-9 * l2 &&
-                                (d[1].x - d[0].x) * dx + (d[1].y - d[0].y) * dy >= 0 &&
-                                (d[2].x - d[0].x) * dx + (d[2].y - d[0].y) * dy >= 0;
-            if (droite) {
-                autres.demis[autres.n] = {arriere, d[3], d[3], d[3], d[3]};
-                autres.points[autres.n++] = 2;
-            } else {
-                autres.demis[autres.n] = {arriere, d[0], d[1], d[2], d[3]};
-                autres.points[autres.n++] = 5;
+            const Bout& b = *brin[k];
+            const size_t ligne = static_cast<size_t>(b.ligne);
+            std::optional<double> partage;
+            if (auxNiveaux) {
+                if (!partages_) partages_ = contours_etoiles::ChangementsDeNiveau(doc_, contours_);
+                if (ligne < partages_->size()) partage = (*partages_)[ligne];
             }
+            const contours_etoiles::LigneDeBande l =
+                contours_etoiles::JusquAuChangementDeNiveau(Chemin(b.ligne), b.demiA ? 0 : 1, partage, Depart(b), portee);
+            std::copy(l.points.begin(), l.points.end(), autres.demis[autres.n].begin());
+            autres.droites[autres.n] = l.droite;
+            autres.points[autres.n++] = l.n;
         }
         return autres;
+    }
+
+    // Trait r's path: P0, C1, C2, tip, C3, C4, P1.
+    contours_etoiles::CheminDuTrait Chemin(int r) const {
+        contours_etoiles::CheminDuTrait c;
+        for (size_t k = 0; k < 7; ++k) c[k] = Pt(r, kColonnesDuChemin[k]);
+        return c;
     }
 
     void PlacerLaPointe(int r) {
@@ -804,8 +812,8 @@ private:
         const int k = static_cast<int>(table_(r, Trait::kPointDepart));
         const PlacementsDemiTraits place = RegleDessusDessous(static_cast<char>(table_(r, Trait::kCodeArrivee)),
                                                               static_cast<char>(table_(r, Trait::kCodeDepart)));
-        const Autres autresA = AutresDemis(r, true, Lien(j, i), p0, place.a);
-        const Autres autresB = AutresDemis(r, false, Lien(i, k), p1, place.b);
+        const Autres autresA = AutresDemis(r, true, Lien(j, i), p0, place.a, false);
+        const Autres autresB = AutresDemis(r, false, Lien(i, k), p1, place.b, false);
         if (autresA.n == 0 && autresB.n == 0) return;
         const double marge = w_ / 2 * 1.05;
         // Most tips are clear where they are: the ends of the edges there far
@@ -818,8 +826,9 @@ private:
                 for (const Autres* autres : {&autresA, &autresB})
                     for (size_t a = 0; a < autres->n && clair; ++a) {
                         const auto& d = autres->demis[a];
-                        const double dx = d[1].x - d[0].x, dy = d[1].y - d[0].y, dl = std::hypot(dx, dy);
-                        clair = autres->points[a] == 2 && dl > 1e-9 &&
+                        const Point2D z = d[autres->points[a] - 1];
+                        const double dx = z.x - d[0].x, dy = z.y - d[0].y, dl = std::hypot(dx, dy);
+                        clair = autres->droites[a] && dl > 1e-9 &&
                                 std::fabs(dx * (e.y - d[0].y) - dy * (e.x - d[0].x)) >= marge * dl;
                     }
             }
@@ -829,11 +838,11 @@ private:
         // it, lies within `rayon` of a half of the other strands.
         std::array<std::pair<double, double>, 2 * 2 * 4 * 4> interdits;
         size_t nombre = 0;
-        auto interdire = [&](double rayon) {
+        auto interdire = [&](double rayon, const Autres& bandesA, const Autres& bandesB) {
             nombre = 0;
             for (double cote : {w_ / 2, -w_ / 2}) {
                 const Point2D o{p0.x + cote * nrm.x, p0.y + cote * nrm.y};
-                for (const Autres* autres : {&autresA, &autresB})
+                for (const Autres* autres : {&bandesA, &bandesB})
                     for (size_t a = 0; a < autres->n; ++a)
                         for (size_t k = 1; k < autres->points[a]; ++k) {
                             const auto& d = autres->demis[a];
@@ -859,7 +868,7 @@ private:
             for (size_t k = 0; k < nombre; ++k) essayer(interdits[k].first), essayer(interdits[k].second);
             return mieux;
         };
-        interdire(marge);
+        interdire(marge, autresA, autresB);
         if (libre(t)) return;
         // The free place nearest the tip within the chord's middle three
         // quarters (each half keeps some length).
@@ -870,14 +879,24 @@ private:
         // No place is clear. Where the chord crosses no strand flatter than
         // 30 degrees, the outline may still find a place on it, half a band
         // or more from either crossing, whose edges' ends lie no further
-        // into the bands crossed than it lets them at the last: the tip
-        // stays. Where there is none (the bands crossed at both ends take
+        // into the bands crossed than half of what it lets them at the last:
+        // the tip stays. (A place only the last allowance leaves has the
+        // ends as deep in the bands crossed as an end shows inside the other
+        // band: on free-hand 1 at bands 36, trait 77 under trait 40, whose
+        // own level change the outline moves past its tip, over the place
+        // where 77 had to change level.) Where there is none (the bands crossed at both ends take
         // up more of the chord between them than it has: in a thin face, a
         // crossing at some 45 degrees at one end and, at the other, a
         // strand that bends round the crossing, whose corner reaches along
-        // the chord), it leaves the chord as well.
+        // the chord), it leaves the chord as well. With the tip staying the
+        // crossed strands change level where the outline puts them, which
+        // may lie past their tips: their bands are taken as far as that
+        // (above, where the tip moves, the places the outline would find for
+        // them move too, and their tips stand for them).
         if (PlusPlat(p0, p1, autresA, autresB) >= kCroisementPlat) {
-            interdire(w_ / 2 - contours_etoiles::kEntreeDansLesBandesCroisees * w_);
+            interdire(w_ / 2 - contours_etoiles::kEntreeDansLesBandesCroisees / 2 * w_,
+                      AutresDemis(r, true, Lien(j, i), p0, place.a, true),
+                      AutresDemis(r, false, Lien(i, k), p1, place.b, true));
             if (auPlusPres(w_ / 2, l - w_ / 2)) return;
         }
         if (const std::optional<Point2D> q = HorsDeLaCorde(r, autresA, autresB, marge)) Pointe(r, *q);
@@ -905,7 +924,10 @@ private:
                 // The half's first leg: from its point drawn back past the
                 // crossing on through the crossing.
                 const auto& d = autres.demis[a];
-                const Point2D s = d[0], z = d[1];
+                const Point2D s = d[0];
+                size_t k = 1;
+                while (k + 1 < autres.points[a] && Distance(s, d[k]) < 1e-9) ++k;
+                const Point2D z = d[k];
                 if (Distance(s, z) < 1e-9) continue;
                 const double e = std::fabs(std::remainder(std::atan2(z.y - s.y, z.x - s.x) - corde, Pi));
                 plat = std::min(plat, e);
@@ -976,9 +998,14 @@ private:
         return std::nullopt;
     }
 
+    const DocumentModel& doc_;
     DoubleArray2D& table_;
     const GraphTable& graphe_;
     double w_;
+    contours_etoiles::Methode contours_;
+    // Where the outlines change the straight traits' level, by row, taken
+    // once, when first needed.
+    std::optional<std::vector<std::optional<double>>> partages_;
     std::vector<Bout> bouts_;  // by link
 };
 
@@ -1113,8 +1140,9 @@ void CalculTraitsEtoiles(DocumentModel& doc, Methode methode) {
 
     Degagement degagement(table, petits, pointes, hauteurs, doc.LargeurBande);
     degagement.Degager(false);
-    NiveauxDesCordes(table, graphe, doc.LargeurBande).Placer();
-    if (degagement.Degager(true)) NiveauxDesCordes(table, graphe, doc.LargeurBande).Placer();
+    const contours_etoiles::Methode contours = hankin ? contours_etoiles::Methode::Hankin : contours_etoiles::Methode::Voronoi;
+    NiveauxDesCordes(doc, table, contours).Placer();
+    if (degagement.Degager(true)) NiveauxDesCordes(doc, table, contours).Placer();
     for (int r = 1; r <= table.Ubound1(); ++r)
         if (const std::optional<Point2D>& pi = cellules[static_cast<size_t>(r)])
             AjouterCellule(doc.ListePolygonesEntrelacs, {table(r, 1), table(r, 2)}, {table(r, 9), table(r, 10)},

@@ -324,7 +324,7 @@ const DefautConnu kDefautsConnus[] = {
     {"rand, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"rand, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
     {"walls, bands 36", "plume", V::Chevauchement},
-    {"free-hand 1, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra", V::Dessous},
+    {"free-hand 1, bands 36", "arrondi celtique zellige Encapsulation Interpolation", V::Dessous},
     {"free-hand 1, bands 36", "arrondi celtique zellige Encapsulation Interpolation Voronoï", V::Chevauchement},
     {"free-hand 2, bands 30", "zellige", V::Dessous},
     {"free-hand 2, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
@@ -399,6 +399,18 @@ INSTANTIATE_TEST_SUITE_P(Familles, DessinsPropres, ::testing::Range<size_t>(0, L
                              return nom;
                          });
 
+// Opens the family named `nom` in the method `methode`, its bands `largeur`
+// wide (0: the document's own); false when no family has that name.
+bool OuvrirLaFamille(EngineDoc& e, const std::string& nom, const char* methode, double largeur) {
+    for (const Famille& f : Familles())
+        if (f.nom == nom) {
+            f.ouvrir(e, MethodeNommee(methode));
+            if (largeur > 0) e.doc.LargeurBande = largeur;
+            return true;
+        }
+    return false;
+}
+
 // Where no cut of a trait between its over and under halves lies clear of
 // the bands crossing it at both ends, the cut goes where it reaches least
 // into them: on rand the level change of trait 2 (a 36 degree corner between
@@ -428,13 +440,8 @@ TEST(DessinsPropres, TheLevelChangeEndsItsEdgesOutsideTheCrossingBands) {
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(std::string(c.famille) + ", " + c.methode + ", trait " + std::to_string(c.trait));
-        const Famille* famille = nullptr;
-        for (const Famille& f : Familles())
-            if (f.nom == c.famille) famille = &f;
-        ASSERT_TRUE(famille);
         EngineDoc e;
-        famille->ouvrir(e, MethodeNommee(c.methode));
-        if (c.largeur > 0) e.doc.LargeurBande = c.largeur;
+        ASSERT_TRUE(OuvrirLaFamille(e, c.famille, c.methode, c.largeur));
         const Dessin d = Construire(e.doc, MethodeNommee(c.methode));
         std::vector<Defaut> dedans;
         for (const Defaut& f : VerifierDessous(d))
@@ -661,6 +668,47 @@ TEST(DessinsPropres, TheTwoTraitsRoundAPointOfDegreeTwoChangeLevelOutsideEachOth
             const std::vector<Defaut> defauts = VerifierDessous(Construire(e.doc, MethodeNommee(methode)));
             EXPECT_TRUE(defauts.empty()) << Liste(defauts);
         }
+    }
+}
+
+// A star median's chord with no clear place for its level change keeps its
+// tip where the outline may still find one; the strands crossed at its ends
+// change level where the outline puts them, which may lie past their tips.
+// Judged with their bands ending at their tips, the chord kept its tip, and
+// the outline then had no place for it: on free-hand 2 at bands 36 in
+// Voronoï, trait 39's level change lay inside trait 38's band and the two
+// ran into each other; on free-hand 3 at bands 30, trait 350 ran into 349
+// (and, in Voronoï, 969). Judged with the bands as the outline draws them,
+// these chords leave the chord into their corners; so does one whose only
+// place has its ends as deep in the crossed bands as the outline lets them
+// at the last (free-hand 1 at bands 36 in Alhambra: trait 77, where trait
+// 40's band reaches past 40's tip, an end 0.04 of a band inside it).
+TEST(DessinsPropres, AChordKeepsItsTipOnlyWhereTheOutlineCanStillChangeItsLevelThere) {
+    const struct {
+        const char* famille;
+        const char* methode;
+        double largeur;
+        std::array<int, 3> traits;
+    } cas[] = {
+        {"free-hand 1", "Alhambra", 36, {77, 77, 77}},
+        {"free-hand 2", "Voronoï", 36, {38, 39, 39}},
+        {"free-hand 3", "Alhambra", 30, {349, 350, 969}},
+        {"free-hand 3", "Voronoï", 30, {349, 350, 969}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::string(c.famille) + ", " + c.methode);
+        EngineDoc e;
+        ASSERT_TRUE(OuvrirLaFamille(e, c.famille, c.methode, c.largeur));
+        const Dessin d = Construire(e.doc, MethodeNommee(c.methode));
+        std::vector<Defaut> lesLeurs;
+        for (Verification v : {Verification::Dessous, Verification::Chevauchement})
+            for (const Defaut& f : Verifier(d, v))
+                for (int t : c.traits)
+                    if (f.texte.find("trait " + std::to_string(t) + " ") != std::string::npos) {
+                        lesLeurs.push_back(f);
+                        break;
+                    }
+        EXPECT_TRUE(lesLeurs.empty()) << Liste(lesLeurs);
     }
 }
 
