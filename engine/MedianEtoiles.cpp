@@ -894,10 +894,17 @@ private:
         // (above, where the tip moves, the places the outline would find for
         // them move too, and their tips stand for them).
         if (PlusPlat(p0, p1, autresA, autresB) >= kCroisementPlat) {
-            interdire(w_ / 2 - contours_etoiles::kEntreeDansLesBandesCroisees / 2 * w_,
-                      AutresDemis(r, true, Lien(j, i), p0, place.a, true),
-                      AutresDemis(r, false, Lien(i, k), p1, place.b, true));
-            if (auPlusPres(w_ / 2, l - w_ / 2)) return;
+            // (First among the crossed bands drawn on to their tips, which
+            // costs nothing more; only where they leave a place is it looked
+            // for again among the bands as the outlines draw them, which
+            // takes where every straight trait changes level, once.)
+            const double rayon = w_ / 2 - contours_etoiles::kEntreeDansLesBandesCroisees / 2 * w_;
+            interdire(rayon, autresA, autresB);
+            if (auPlusPres(w_ / 2, l - w_ / 2)) {
+                interdire(rayon, AutresDemis(r, true, Lien(j, i), p0, place.a, true),
+                          AutresDemis(r, false, Lien(i, k), p1, place.b, true));
+                if (auPlusPres(w_ / 2, l - w_ / 2)) return;
+            }
         }
         if (const std::optional<Point2D> q = HorsDeLaCorde(r, autresA, autresB, marge)) Pointe(r, *q);
     }
