@@ -442,6 +442,19 @@ void LigneDepuis(LigneDepuisUnBout& ligne, const Cubic& premiere, const Cubic& s
     ligne[0] = l > 0 ? Point2D{c.p0.x - d.x / l * recul, c.p0.y - d.y / l * recul} : c.p0;
 }
 
+// The same line as the straight drawers draw it: the control polygons of
+// `premiere` and `seconde` (the middle leg of each split at its middle, as
+// many points as LigneDepuis takes), drawn back likewise.
+void PolygoneDepuis(LigneDepuisUnBout& ligne, const Cubic& premiere, const Cubic& seconde, double recul) {
+    static_assert(kPointsDeMoitie == 4);
+    LigneDepuis(ligne, premiere, seconde, recul);  // (the point drawn back along the first leg)
+    auto milieu = [](Point2D a, Point2D b) { return Point2D{(a.x + b.x) / 2, (a.y + b.y) / 2}; };
+    const std::array<Point2D, 2 * kPointsDeMoitie + 1> polygone = {
+        premiere.p0, premiere.p1, milieu(premiere.p1, premiere.p2), premiere.p2, premiere.p3,
+        seconde.p1,  milieu(seconde.p1, seconde.p2), seconde.p2, seconde.p3};
+    std::copy(polygone.begin(), polygone.end(), ligne.begin() + 1);
+}
+
 Cubic Renversee(const Cubic& c) { return Cubic{c.p3, c.p2, c.p1, c.p0}; }
 
 }  // namespace
@@ -576,11 +589,14 @@ struct Bandes {
     int nombre = 0;
     int memeFace = 0;  // 1 when the first is the half of the trait round the same face
 };
-Bandes BandesAuPoint(const std::array<const LigneDuTrait*, 2>& voisins, bool saFin, Point2D s) {
+// (With `polygones`, their control polygons: the straight drawers' bands.)
+Bandes BandesAuPoint(const std::array<const LigneDuTrait*, 2>& voisins, bool saFin, Point2D s, bool polygones) {
     Bandes b;
     for (size_t v = 0; v < voisins.size(); ++v) {
         if (!voisins[v]) continue;
-        const LigneDepuisUnBout& ligne = saFin ? voisins[v]->depuisP1 : voisins[v]->depuisP0;
+        const LigneDuTrait& l = *voisins[v];
+        const LigneDepuisUnBout& ligne =
+            polygones ? (saFin ? l.polygoneP1 : l.polygoneP0) : (saFin ? l.depuisP1 : l.depuisP0);
         const double dx = ligne[1].x - s.x, dy = ligne[1].y - s.y;
         if (!(dx * dx + dy * dy < 1e-12)) continue;
         if (v == 0) b.memeFace = 1;
@@ -594,9 +610,9 @@ Bandes BandesAuPoint(const std::array<const LigneDuTrait*, 2>& voisins, bool saF
 // the crossing point).
 std::pair<Bandes, Bandes> BandesDesBouts(const DocumentModel& doc, Point2D p0, Point2D p3, char codeA, char codeB,
                                          const std::array<const LigneDuTrait*, 2>& avant,
-                                         const std::array<const LigneDuTrait*, 2>& apres) {
-    return {CroiseAuPoint(doc, codeA) ? BandesAuPoint(avant, true, p0) : Bandes(),
-            CroiseAuPoint(doc, codeB) ? BandesAuPoint(apres, false, p3) : Bandes()};
+                                         const std::array<const LigneDuTrait*, 2>& apres, bool polygones) {
+    return {CroiseAuPoint(doc, codeA) ? BandesAuPoint(avant, true, p0, polygones) : Bandes(),
+            CroiseAuPoint(doc, codeB) ? BandesAuPoint(apres, false, p3, polygones) : Bandes()};
 }
 
 // The lines of `bandes` across the links (not round the same face).
@@ -639,11 +655,11 @@ bool PresDesLignes(Point2D q, const Bandes& bandes, int nombre, double loin, Jam
 bool AucuneCoupeClaire(const DocumentModel& doc, const ReglagesDeCoupe& reglages, const CubiquesAllongees& famille,
                        char codeA, char codeB,
                        const std::array<const LigneDuTrait*, 2>& avant, const std::array<const LigneDuTrait*, 2>& apres,
-                       double assez) {
+                       double assez, bool polygones) {
     const PlacementsDemiTraits places = RegleDessusDessous(codeA, codeB);
     if (places.a == places.b) return false;
     const Cubic& c = famille.c;
-    const std::pair<Bandes, Bandes> bouts = BandesDesBouts(doc, c.p0, c.p3, codeA, codeB, avant, apres);
+    const std::pair<Bandes, Bandes> bouts = BandesDesBouts(doc, c.p0, c.p3, codeA, codeB, avant, apres, polygones);
     const Bandes &debut = bouts.first, &fin = bouts.second;
     if (!debut.nombre && !fin.nombre) return false;
     const double demi = doc.LargeurBande / 2, portee = demi + doc.LargeurContours;
@@ -722,14 +738,15 @@ double AssezPourLaCoupe(const DocumentModel& doc);
 // lines of its neighbours before (`avant`) and after (`apres`), the first
 // of each round the same face. Where `seuil` is more than 0, only a cut
 // reaching that deep or less counts: a deeper one may be given as
-// infinitely deep.
+// infinitely deep. With `polygones`, the bands crossing it are measured as
+// the straight drawers draw them (LigneDuTrait::polygoneP0 and polygoneP1).
 CoupeDuTrait CoupeHorsDesCroisements(const DocumentModel& doc, const ReglagesDeCoupe& reglages, const Cubic& c,
                                      char codeA, char codeB, const std::array<const LigneDuTrait*, 2>& avant,
-                                     const std::array<const LigneDuTrait*, 2>& apres, double seuil) {
+                                     const std::array<const LigneDuTrait*, 2>& apres, double seuil, bool polygones) {
     const PlacementsDemiTraits places = RegleDessusDessous(codeA, codeB);
     if (places.a == places.b) return {};
     const double demi = doc.LargeurBande / 2, marge = doc.LargeurContours;
-    const std::pair<Bandes, Bandes> bouts = BandesDesBouts(doc, c.p0, c.p3, codeA, codeB, avant, apres);
+    const std::pair<Bandes, Bandes> bouts = BandesDesBouts(doc, c.p0, c.p3, codeA, codeB, avant, apres, polygones);
     const Bandes &debut = bouts.first, &fin = bouts.second;
     if (!debut.nombre && !fin.nombre) return {};
     // The band's cross-section at u (full width): square to the median line,
@@ -1008,6 +1025,28 @@ CoupeDuTrait CoupeHorsDesCroisements(const DocumentModel& doc, const ReglagesDeC
     return coupe;
 }
 
+// Whether an end of the cross-section at parameter u of the halved trait's
+// cubic `c` lies deeper than `assez` inside the bands crossing it as the
+// straight drawers draw them: within half a band and an outline width, less
+// `assez`, of the control polygons of those halves from their crossing point
+// on.
+bool BoutDansLesPolygones(const DocumentModel& doc, const Cubic& c, double u, char codeA, char codeB,
+                          const std::array<const LigneDuTrait*, 2>& avant,
+                          const std::array<const LigneDuTrait*, 2>& apres, double assez) {
+    const std::pair<Bandes, Bandes> bouts = BandesDesBouts(doc, c.p0, c.p3, codeA, codeB, avant, apres, true);
+    const double demi = doc.LargeurBande / 2, loin = demi + doc.LargeurContours - assez;
+    const Point2D m = outils_contours::PointSurCubique(c, u), d = outils_contours::TangenteSurCubique(c, u);
+    const double l = std::sqrt(d.x * d.x + d.y * d.y);
+    if (!(l > 0)) return false;
+    constexpr Jambes kDepuisLeCroisement{2, std::tuple_size_v<LigneDepuisUnBout>};
+    for (double cote : {-1.0, 1.0}) {
+        const Point2D bout{m.x - d.y / l * demi * cote, m.y + d.x / l * demi * cote};
+        for (const Bandes* b : {&bouts.first, &bouts.second})
+            if (PresDesLignes(bout, *b, b->nombre, loin, kDepuisLeCroisement)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 namespace {
@@ -1060,6 +1099,10 @@ void LignesDesTraits::Enregistrer(const DocumentModel& doc, int r, bool pointe) 
     }
     LigneDepuis(ligne.depuisP0, a, Renversee(b), recul);
     LigneDepuis(ligne.depuisP1, b, Renversee(a), recul);
+    if (reglages_.droit) {
+        PolygoneDepuis(ligne.polygoneP0, a, Renversee(b), recul);
+        PolygoneDepuis(ligne.polygoneP1, b, Renversee(a), recul);
+    }
 }
 
 int LignesDesTraits::CoinDe(const DocumentModel& doc, int p, int depuis, int vers) const {
@@ -1076,6 +1119,25 @@ int LignesDesTraits::CoinDe(const DocumentModel& doc, int p, int depuis, int ver
 int LignesDesTraits::RangDuCoin(const DocumentModel& doc, int p, int depuis, int vers) const {
     const int q = CoinDe(doc, p, depuis, vers);
     return q ? ligneDuCoin_[static_cast<size_t>(q)] : 0;
+}
+
+bool LignesDesTraits::VoisinsCoupesAuMilieu(const DocumentModel& doc, int q) const {
+    const Corner& coin = doc.ArrayStringPointsDessin.Row(q);
+    const GraphTable& g = doc.ListBoxPointsGraphe;
+    const std::array<std::array<int, 3>, 4> ou = {{{coin.arriving, 0, coin.corner},
+                                                    {coin.corner, 0, coin.arriving},
+                                                    {coin.leaving, coin.corner, 0},
+                                                    {coin.corner, coin.leaving, 0}}};
+    for (const auto& [p, depuis, vers] : ou) {
+        const int qv = CoinDe(doc, p, depuis, vers);
+        const int rv = qv ? ligneDuCoin_[static_cast<size_t>(qv)] : 0;
+        if (!rv) continue;
+        const Sommets& sv = sommets_[static_cast<size_t>(qv)];
+        const CoupeDuTrait cv = Coupe(doc, qv, rv, Majuscule(g.LinkCode(sv.arrivee, sv.coin)),
+                                      Majuscule(g.LinkCode(sv.coin, sv.depart)));
+        if (cv.milieu != 0.5 || cv.profondeur > 0) return false;
+    }
+    return true;
 }
 
 std::array<int, 4> LignesDesTraits::Voisins(const DocumentModel& doc, int q) const {
@@ -1104,13 +1166,14 @@ LignesDesTraits::Autour LignesDesTraits::LignesAutour(const std::array<int, 4>& 
 }
 
 CoupeDuTrait LignesDesTraits::CoupeDe(const DocumentModel& doc, const Cubic& c, char codeA, char codeB,
-                                      const std::array<int, 4>& voisins, double seuil) const {
+                                      const std::array<int, 4>& voisins, double seuil, bool polygones) const {
     const Autour autour = LignesAutour(voisins);
-    return CoupeHorsDesCroisements(doc, reglages_, c, codeA, codeB, autour.avant, autour.apres, seuil);
+    return CoupeHorsDesCroisements(doc, reglages_, c, codeA, codeB, autour.avant, autour.apres, seuil, polygones);
 }
 
 bool LignesDesTraits::ReprendrePourLaCoupe(const DocumentModel& doc, const std::array<int, 4>& voisins, char codeA,
-                                           char codeB, double assez, Cubic& c, CoupeDuTrait& coupe) const {
+                                           char codeB, double assez, bool polygones, Cubic& c,
+                                           CoupeDuTrait& coupe) const {
     // The reshapes found are kept for the next runs, by what the search
     // reads: the trait's cubic, its codes, the settings the cut reads and
     // the lines round it. Encapsulation and Interpolation keep no traits
@@ -1129,15 +1192,16 @@ bool LignesDesTraits::ReprendrePourLaCoupe(const DocumentModel& doc, const std::
                  static_cast<uint64_t>(CroiseAuPoint(doc, '1')) << 16 |
                  static_cast<uint64_t>(CroiseAuPoint(doc, '2')) << 17 | static_cast<uint64_t>(reglages_.plume) << 18 |
                  static_cast<uint64_t>(reglages_.droit) << 19 |
-                 static_cast<uint64_t>(reglages_.traverseesAuMilieu) << 20);
+                 static_cast<uint64_t>(reglages_.traverseesAuMilieu) << 20 | static_cast<uint64_t>(polygones) << 21);
     for (double v : {assez, doc.LargeurBande, doc.LargeurContours, reglages_.nib.x, reglages_.nib.y}) bits(v);
     for (int v : voisins) {
         de.push_back(v ? 1 + static_cast<uint64_t>(lignes_[static_cast<size_t>(v)].pointe) : 0);
         if (!v) continue;
         const LigneDuTrait& l = lignes_[static_cast<size_t>(v)];
         for (const Cubic* x : {&l.entiere, &l.premiere, &l.seconde}) cubique(*x);
-        for (const LigneDepuisUnBout* bout : {&l.depuisP0, &l.depuisP1})
-            for (Point2D p : *bout) bits(p.x), bits(p.y);
+        for (const LigneDepuisUnBout* bout : {&l.depuisP0, &l.depuisP1, &l.polygoneP0, &l.polygoneP1})
+            if (polygones || (bout != &l.polygoneP0 && bout != &l.polygoneP1))
+                for (Point2D p : *bout) bits(p.x), bits(p.y);
     }
     struct Reprise {
         bool trouve = false;
@@ -1147,7 +1211,7 @@ bool LignesDesTraits::ReprendrePourLaCoupe(const DocumentModel& doc, const std::
     static fw::MemoireDesCalculs<Reprise> gardees(2048);
     const Reprise r = gardees.Calculer(GenerationGardee(), std::move(de), [&] {
         Reprise trouvee{false, c, coupe};
-        trouvee.trouve = ChercherLaReprise(doc, voisins, codeA, codeB, assez, trouvee.c, trouvee.coupe);
+        trouvee.trouve = ChercherLaReprise(doc, voisins, codeA, codeB, assez, polygones, trouvee.c, trouvee.coupe);
         return trouvee;
     });
     if (r.trouve) c = r.c, coupe = r.coupe;
@@ -1155,7 +1219,8 @@ bool LignesDesTraits::ReprendrePourLaCoupe(const DocumentModel& doc, const std::
 }
 
 bool LignesDesTraits::ChercherLaReprise(const DocumentModel& doc, const std::array<int, 4>& voisins, char codeA,
-                                        char codeB, double assez, Cubic& c, CoupeDuTrait& coupe) const {
+                                        char codeB, double assez, bool polygones, Cubic& c,
+                                        CoupeDuTrait& coupe) const {
     const Cubic depart = c;
     constexpr int kPlage = 10, kCote = 2 * kPlage + 1, kPaires = kCote * kCote;
     auto facteur = [](int n) { return std::pow(2.0, (n - kPlage) / 10.0); };
@@ -1168,7 +1233,8 @@ bool LignesDesTraits::ChercherLaReprise(const DocumentModel& doc, const std::arr
         const Autour autour = LignesAutour(voisins);
         auto prouver = [&](auto&& soi, int a0, int a1, int b0, int b1) -> void {
             const CubiquesAllongees famille{depart, facteur(a0), facteur(a1 - 1), facteur(b0), facteur(b1 - 1)};
-            if (AucuneCoupeClaire(doc, reglages_, famille, codeA, codeB, autour.avant, autour.apres, assez)) {
+            if (AucuneCoupeClaire(doc, reglages_, famille, codeA, codeB, autour.avant, autour.apres, assez,
+                                  polygones)) {
                 for (int a = a0; a < a1; ++a)
                     for (int b = b0; b < b1; ++b) sansIssue[static_cast<size_t>(a * kCote + b)] = 1;
                 return;
@@ -1214,7 +1280,7 @@ bool LignesDesTraits::ChercherLaReprise(const DocumentModel& doc, const std::arr
                 Essai& essai = essais[static_cast<size_t>(n)];
                 essai.c = Allongee(depart, facteur(n / kCote), facteur(n % kCote));
                 if (outils_contours::RayonMinimalSurCubique(essai.c) < rayon) continue;
-                essai.coupe = CoupeDe(doc, essai.c, codeA, codeB, voisins, assez);
+                essai.coupe = CoupeDe(doc, essai.c, codeA, codeB, voisins, assez, polygones);
                 essai.essaye = true;
             }
         });
@@ -1293,10 +1359,27 @@ bool LignesDesTraits::Couper(DocumentModel& doc, int q, int r, char codeA, char 
     CoupeDuTrait coupe = Coupe(doc, r, codeA, codeB, voisins);
     const double assez = AssezPourLaCoupe(doc);
     const bool profonde = coupe.profondeur > assez && DansUnTriangle(doc, q);
-    const bool aReprendre = reprendre && profonde;
+    // The straight drawers draw the bands crossing the trait as their
+    // control polygons, which lie outside their curves where these bend
+    // (free-hand 2 at bands 30: a cut 0.8 px inside the curve's band ends
+    // its edge 1.4 px inside the polygon's). Where no cut is clear of the
+    // curves' bands and the edges of the one taken end deeper than the
+    // trait is reshaped for inside the bands of those polygons, it is
+    // reshaped against the polygons; only where the traits crossing it are
+    // halved at their middles, as their polygons are taken (a trait cut
+    // elsewhere draws another polygon).
+    auto dansLesPolygones = [&] {
+        const Autour autour = LignesAutour(voisins);
+        return BoutDansLesPolygones(doc, ligne.entiere, coupe.milieu, codeA, codeB, autour.avant, autour.apres,
+                                    assez);
+    };
+    const bool profondeDessinee = reprendre && !profonde && reglages_.droit && coupe.profondeur > 0 &&
+                                  DansUnTriangle(doc, q) && dansLesPolygones() && VoisinsCoupesAuMilieu(doc, q);
+    const bool aReprendre = reprendre && (profonde || profondeDessinee);
     if (aReprendre && sansReprise) return false;
     Cubic reprise = ligne.entiere;
-    const bool repris = aReprendre && ReprendrePourLaCoupe(doc, voisins, codeA, codeB, assez, reprise, coupe);
+    const bool repris =
+        aReprendre && ReprendrePourLaCoupe(doc, voisins, codeA, codeB, assez, profondeDessinee, reprise, coupe);
     EcrireLaCoupe(doc, r, coupe, repris ? &reprise : nullptr);
     if (sansCoupeClaire) *sansCoupeClaire = profonde && !repris;
     return true;

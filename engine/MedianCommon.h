@@ -234,6 +234,9 @@ struct LigneDuTrait {
     // (Its halves at the middle of the parameter, the usual cut.)
     ModuleExportIllustrator::Cubic premiere, seconde;
     LigneDepuisUnBout depuisP0, depuisP1;
+    // For the straight drawers, the same lines as they draw them: the
+    // control polygons of the halves at the middle (see LigneDepuis).
+    LigneDepuisUnBout polygoneP0, polygoneP1;
 };
 
 // What the cut search reads of the document's settings, taken once a run.
@@ -409,7 +412,7 @@ private:
     // that deep or less into the crossing bands counts: a deeper one may be
     // given as infinitely deep.
     CoupeDuTrait CoupeDe(const DocumentModel& doc, const ModuleExportIllustrator::Cubic& c, char codeA, char codeB,
-                         const std::array<int, 4>& voisins, double seuil = 0) const;
+                         const std::array<int, 4>& voisins, double seuil = 0, bool polygones = false) const;
     // A trait of a thin face lies so near the trait across the face that
     // no cross-section of its band is clear of the bands crossing it at both
     // ends (free-hand graphs at wide bands: 3 to 5 px into them). Its two
@@ -423,13 +426,20 @@ private:
     // pair that only lessens the depth is not taken: moved that far, the
     // trait runs towards the traits of the faces beside it.) What a search
     // found is kept and taken again for a trait whose cubic,
-    // codes, settings and lines round it are bit for bit the same.
+    // codes, settings and lines round it are bit for bit the same. With
+    // `polygones` (the straight drawers, see Couper) the bands crossing it
+    // are measured as drawn: the control polygons of those halves.
     bool ReprendrePourLaCoupe(const DocumentModel& doc, const std::array<int, 4>& voisins, char codeA, char codeB,
-                              double assez, ModuleExportIllustrator::Cubic& c, CoupeDuTrait& coupe) const;
+                              double assez, bool polygones, ModuleExportIllustrator::Cubic& c,
+                              CoupeDuTrait& coupe) const;
     // The search itself (ReprendrePourLaCoupe takes back what an earlier
     // search from the same trait and lines found).
     bool ChercherLaReprise(const DocumentModel& doc, const std::array<int, 4>& voisins, char codeA, char codeB,
-                           double assez, ModuleExportIllustrator::Cubic& c, CoupeDuTrait& coupe) const;
+                           double assez, bool polygones, ModuleExportIllustrator::Cubic& c,
+                           CoupeDuTrait& coupe) const;
+    // Whether the traits whose lines the cut of corner row q's trait reads
+    // are all halved at their middles (the cut of each clear there).
+    bool VoisinsCoupesAuMilieu(const DocumentModel& doc, int q) const;
     // The lines of the rows `voisins` (as Voisins gives them) the cut reads,
     // before and after the trait; null where there is none.
     struct Autour {

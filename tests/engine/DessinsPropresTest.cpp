@@ -326,7 +326,6 @@ const DefautConnu kDefautsConnus[] = {
     {"walls, bands 36", "plume", V::Chevauchement},
     {"free-hand 1, bands 36", "arrondi celtique zellige Encapsulation Interpolation", V::Dessous},
     {"free-hand 1, bands 36", "arrondi celtique zellige Encapsulation Interpolation Voronoï", V::Chevauchement},
-    {"free-hand 2, bands 30", "zellige", V::Dessous},
     {"free-hand 2, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"free-hand 2, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
     {"free-hand 3", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
