@@ -296,12 +296,7 @@ void B_2_CalculTraitsMedianEncapsulationArray(DocumentModel& doc) {
         const char c1 = graphe.LinkCode(j, i), c2 = graphe.LinkCode(i, k);
         const int t = table.AppendRow();
         lignes.Associer(r, t);
-        table(t, Trait::kCodeArrivee) = static_cast<unsigned char>(c1);
-        table(t, Trait::kCodeDepart) = static_cast<unsigned char>(c2);
-        table(t, Trait::kPointArrivee) = j;
-        table(t, Trait::kPointCoin) = i;
-        table(t, Trait::kPointDepart) = k;
-        table(t, Trait::kLigneCoin) = r;
+        RemplissageLigneArrayStringBandelette(doc, t, r, c1, c2);
         if (!calculer(r, t)) enDeux.push_back({r, t, Majuscule(c1), Majuscule(c2)});
         doc.BackgroundTask();
     }

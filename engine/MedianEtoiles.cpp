@@ -1042,12 +1042,7 @@ void CalculTraitsEtoiles(DocumentModel& doc, Methode methode) {
         const char codeA = CodePlie(graphe.LinkCode(j, i));
         const char codeB = CodePlie(graphe.LinkCode(i, k));
         const int r = table.AppendRow();
-        table(r, Trait::kCodeArrivee) = static_cast<unsigned char>(codeA);
-        table(r, Trait::kCodeDepart) = static_cast<unsigned char>(codeB);
-        table(r, Trait::kPointArrivee) = j;
-        table(r, Trait::kPointCoin) = i;
-        table(r, Trait::kPointDepart) = k;
-        table(r, Trait::kLigneCoin) = q;
+        RemplissageLigneArrayStringBandelette(doc, r, q, codeA, codeB);
         const Point2D pj = point(j), pi = point(i), pk = point(k);
 
         const Point2D p0 = PointDeCroisement(doc, codeA, pj, pi, true);

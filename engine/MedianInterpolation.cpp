@@ -1414,12 +1414,8 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
         }
         const int r = table.AppendRow();
         lignes.Associer(q, r);
-        table(r, Trait::kCodeArrivee) = static_cast<unsigned char>(doc.ListBoxPointsGraphe.LinkCode(j, i));
-        table(r, Trait::kCodeDepart) = static_cast<unsigned char>(doc.ListBoxPointsGraphe.LinkCode(i, k));
-        table(r, Trait::kPointArrivee) = j;
-        table(r, Trait::kPointCoin) = i;
-        table(r, Trait::kPointDepart) = k;
-        table(r, Trait::kLigneCoin) = q;
+        RemplissageLigneArrayStringBandelette(doc, r, q, doc.ListBoxPointsGraphe.LinkCode(j, i),
+                                              doc.ListBoxPointsGraphe.LinkCode(i, k));
         ligneDe[static_cast<size_t>(q)] = r;
         tracer(q, r);
         if (!c.ParLaPointe()) enDeux.push_back({q, r});

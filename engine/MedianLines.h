@@ -77,6 +77,9 @@ double Inversion(double x, double y, double cx, double cy, double r, int n);
 
 // Writes columns 15, 17 to 20 of trait row r from corner row q, and column 22 = q.
 void RemplissageLigneArrayStringBandelette(DocumentModel& doc, int r, int q);
+// The same with the codes of the arriving and leaving links as the method
+// reads them.
+void RemplissageLigneArrayStringBandelette(DocumentModel& doc, int r, int q, char codeA, char codeB);
 // Leaves the trait table without rows (bounds (0, 46)) and forgets the export
 // rows recorded per trait.
 void NettoyageBandelettes(DocumentModel& doc);

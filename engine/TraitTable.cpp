@@ -24,13 +24,18 @@ double Inversion(double x, double y, double cx, double cy, double /*r*/, int n) 
 }
 
 void RemplissageLigneArrayStringBandelette(DocumentModel& doc, int r, int q) {
+    const Corner& c = doc.ArrayStringPointsDessin.Row(q);
+    RemplissageLigneArrayStringBandelette(doc, r, q, c.code, c.leavingCode);
+}
+
+void RemplissageLigneArrayStringBandelette(DocumentModel& doc, int r, int q, char codeA, char codeB) {
     DoubleArray2D& t = doc.ArrayStringBandelettes;
     const Corner& c = doc.ArrayStringPointsDessin.Row(q);
-    t(r, Trait::kCodeArrivee) = static_cast<unsigned char>(c.code);
+    t(r, Trait::kCodeArrivee) = static_cast<unsigned char>(codeA);
     t(r, Trait::kPointArrivee) = c.arriving;
     t(r, Trait::kPointCoin) = c.corner;
     t(r, Trait::kPointDepart) = c.leaving;
-    t(r, Trait::kCodeDepart) = static_cast<unsigned char>(c.leavingCode);
+    t(r, Trait::kCodeDepart) = static_cast<unsigned char>(codeB);
     t(r, Trait::kLigneCoin) = q;
 }
 
