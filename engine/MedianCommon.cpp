@@ -1002,22 +1002,47 @@ CoupeDuTrait CoupeHorsDesCroisements(const DocumentModel& doc, const ReglagesDeC
     // at its start only a few steps from it, the other the band at its end
     // only past the middle).
     const int plusLoin = moindre > assez ? kPas : kPas / 4;
-    auto bordLibre = [&](double decalage) {
+    // (Step p of an edge is clear where its depth in the bands of the start,
+    // `d`, and in those of the end, `f`, is no more than `jusqua`. First with
+    // nothing inside, and once clear of the bands of an end, the edge counts
+    // as clear of them further on. Where an edge finds no such end and the
+    // best cut lies deeper than `assez`, it may end as deep as `assez`,
+    // which is what the other methods let a cut reach without a reshape; but
+    // then by the depths along the whole edge: from its end on, the piece of
+    // the edge that the other half draws lies no deeper than that in the
+    // bands of the start, and the piece before it in the bands of the end.
+    // Measured at its end alone, an edge ending a step from its crossing,
+    // where every edge lies on the crossing band's edge, would count as
+    // clear, and the half drawn on the wrong level would run on inside that
+    // band: on free-hand 2 at bands 36 the inner edges of traits 23 and 88
+    // lie inside the band of trait 105 from their crossing with it to
+    // within a pixel of their other end.)
+    auto bordLibre = [&](double decalage, double jusqua) {
         std::array<double, kPas + 1> d{}, f{};
         for (size_t p = 0; p <= kPas; ++p) {
             const Travers t = travers(static_cast<double>(p) / kPas);
             d[p] = debut.nombre ? profondeurNib(debut, debut.nombre, t, decalage) : -demi;
             f[p] = fin.nombre ? profondeurNib(fin, fin.nombre, t, decalage) : -demi;
         }
-        for (size_t p = 1; p <= kPas; ++p) d[p] = std::min(d[p], d[p - 1]);
-        for (size_t p = kPas; p-- > 0;) f[p] = std::min(f[p], f[p + 1]);
+        if (jusqua <= 0) {
+            for (size_t p = 1; p <= kPas; ++p) d[p] = std::min(d[p], d[p - 1]);
+            for (size_t p = kPas; p-- > 0;) f[p] = std::min(f[p], f[p + 1]);
+        } else {
+            for (size_t p = kPas; p-- > 0;) d[p] = std::max(d[p], d[p + 1]);
+            for (size_t p = 1; p <= kPas; ++p) f[p] = std::max(f[p], f[p - 1]);
+        }
         for (int e = 0; e <= plusLoin; ++e)
             for (int p : {meilleur - e, meilleur + e})
-                if (p >= kMarge && p <= kPas - kMarge && std::max(d[static_cast<size_t>(p)], f[static_cast<size_t>(p)]) <= 0)
+                if (p >= kMarge && p <= kPas - kMarge &&
+                    std::max(d[static_cast<size_t>(p)], f[static_cast<size_t>(p)]) <= jusqua)
                     return p;
         return -1;
     };
-    const int bord1 = bordLibre(demi), bord2 = bordLibre(-demi);
+    int bord1 = bordLibre(demi, 0), bord2 = bordLibre(-demi, 0);
+    if (moindre > assez) {
+        if (bord1 < 0) bord1 = bordLibre(demi, assez);
+        if (bord2 < 0) bord2 = bordLibre(-demi, assez);
+    }
     if (bord1 < 0 || bord2 < 0) return coupe;
     coupe.bord1 = static_cast<double>(bord1) / kPas;
     coupe.bord2 = static_cast<double>(bord2) / kPas;

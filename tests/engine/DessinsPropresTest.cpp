@@ -425,7 +425,12 @@ bool OuvrirLaFamille(EngineDoc& e, const std::string& nom, const char* methode, 
 // 36, traits 17 and 109 (short traits between two crowded crossings) have no
 // cut clear of both bands, and the edges that end apart clear the band at
 // the start only a few steps from it and the band at the end only past the
-// middle, beyond a quarter of the trait from the least deep cut.
+// middle, beyond a quarter of the trait from the least deep cut. On rand at
+// bands 36 the inner edge of trait 98 lies inside the band crossing it at
+// its end nearly all along, and near its start comes out of it by less than
+// an outline's width, but as far as a cut may reach in the other methods
+// without a reshape: that edge ends there (so on the large free-hand graph
+// at bands 30 and 36, traits 731, 192 and 715).
 TEST(DessinsPropres, TheLevelChangeEndsItsEdgesOutsideTheCrossingBands) {
     const struct {
         const char* famille;
@@ -435,7 +440,8 @@ TEST(DessinsPropres, TheLevelChangeEndsItsEdgesOutsideTheCrossingBands) {
     } cas[] = {
         {"rand", "arrondi", 2},  {"rand", "celtique", 2}, {"rand", "zellige", 2}, {"rand", "Encapsulation", 2},
         {"rosette 16", "zellige", 0}, {"rosette 16 with a ring", "zellige", 0}, {"free-hand 3", "plume", 1761},
-        {"free-hand 2", "plume", 17, 36}, {"free-hand 2", "plume", 109, 36},
+        {"free-hand 2", "plume", 17, 36}, {"free-hand 2", "plume", 109, 36}, {"rand", "plume", 98, 36},
+        {"free-hand 3", "plume", 731, 30}, {"free-hand 3", "plume", 192, 36}, {"free-hand 3", "plume", 715, 36},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(std::string(c.famille) + ", " + c.methode + ", trait " + std::to_string(c.trait));
