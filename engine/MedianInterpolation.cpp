@@ -1010,6 +1010,10 @@ bool AuLargeDesTraitsDuPoint(const DocumentModel& doc, const LigneEnDeux& ligne,
 // 4 degrees).
 constexpr double kPresquePlat = 10 * Pi / 180;
 
+// How deep inside the other band, in band widths, an edge of a level change
+// ends at a crossing drawn the classic way for that alone (CroisementsClassiques).
+constexpr double kProfondeurAilleurs = 0.1;
+
 // The links of the crossings to draw as the classic median lines draw them.
 // In a thin triangle of a free-hand graph the interpolation rule draws the
 // traits of its narrow corners onto their chords within a band's width of
@@ -1035,7 +1039,21 @@ constexpr double kPresquePlat = 10 * Pi / 180;
 // one way then the other), or one of them is a corner of such a straight
 // run (within kPresquePlat of flat) and the two strands cross the link
 // flatter than the classic lines (their angles off the link, as drawn, add
-// up to less than twice the crossing angle).
+// up to less than twice the crossing angle). At any other crossing of two
+// plain or pointed traits, one is taken where such an edge ends deeper, by
+// kProfondeurAilleurs of a band at least, and the classic lines would bring
+// the two strands nearer square to each other than they are drawn (meeting
+// at 180 degrees less twice the crossing angle, against 180 less their
+// angles off the link as drawn): in the plain squares of a grid with
+// diagonals at bands 36 on a 110 step the rule's chain sends the four
+// traits askew across the square, ending the edges of their level changes
+// well inside the bands crossing them, where the classic lines cross each
+// link alike and keep the square symmetric. (A crossing that the band only
+// grazes keeps the rule's drawing: taken at the shallower depth, the
+// crossings round the ring of a rosette of 24 were drawn the classic way and
+// their bands came to lie on each other. With a crossing angle of 70 the
+// classic strands would meet at 40 degrees, lying on each other longer than
+// the rule's.)
 std::vector<long long> CroisementsClassiques(const DocumentModel& doc, const Chaines& chaines,
                                              const std::vector<CoinCalcule>& calcules,
                                              const std::vector<std::pair<int, int>>& enDeux,
@@ -1094,15 +1112,20 @@ std::vector<long long> CroisementsClassiques(const DocumentModel& doc, const Cha
             const int v = avant ? coin.acrossArriving : coin.acrossLeaving;
             const long long lien = avant ? Chaines::CleDuLien(coin.arriving, coin.corner)
                                          : Chaines::CleDuLien(coin.corner, coin.leaving);
-            if (!enS(q) && !enS(v) && !enS(memeFace) && !enS(enFace) &&
-                !((presquePlat(q) || presquePlat(v) || presquePlat(memeFace) || presquePlat(enFace)) &&
-                  ecartAuLien(q, lien) + ecartAuLien(memeFace, lien) < 2 * doc.AngleCroisement))
-                continue;
+            // Elsewhere only an edge ending a tenth of a band inside or
+            // deeper counts, and only where the classic lines bring the two
+            // strands nearer square to each other than they are drawn.
+            const double ecarts = ecartAuLien(q, lien) + ecartAuLien(memeFace, lien);
+            const bool mince = enS(q) || enS(v) || enS(memeFace) || enS(enFace) ||
+                               ((presquePlat(q) || presquePlat(v) || presquePlat(memeFace) || presquePlat(enFace)) &&
+                                ecarts < 2 * doc.AngleCroisement);
+            if (!mince && !(std::fabs(2 * doc.AngleCroisement - DemiPi) < std::fabs(ecarts - DemiPi))) continue;
+            const double seuil = mince ? dedans : demi - kProfondeurAilleurs * doc.LargeurBande;
             bool dansLaBande = false;
             for (int t : {memeFace, enFace}) {
                 const int rt = t > 0 ? ligneDe[static_cast<size_t>(t)] : 0;
                 if (!rt) continue;
-                for (Point2D b : bouts) dansLaBande = dansLaBande || PlusPresQue(b, ligne(rt), dedans);
+                for (Point2D b : bouts) dansLaBande = dansLaBande || PlusPresQue(b, ligne(rt), seuil);
             }
             if (dansLaBande) liens.push_back(lien);
         }

@@ -85,6 +85,11 @@
 //     twice `AngleCroisement`), a crossing where a halved trait still
 //     changes level inside the band crossing it (bands wide for the grid
 //     step) is drawn the classic way too;
+//   - so is any other crossing of plain or pointed traits where a halved
+//     trait changes level deep inside the band crossing it (an edge ending
+//     a tenth of a band in or more: the plain squares of a grid with
+//     diagonals at bands wide for its step), where the classic lines bring
+//     the two strands nearer square to each other than the rule does;
 //   - at a crossing drawn the classic way, a pointed trait a quarter turn
 //     or more from flat (a loop round the outside of a point) takes the
 //     classic control as well, so that the loop opens as theirs does;

@@ -18,6 +18,7 @@
 // holds the text.
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <random>
 #include <set>
 #include <sstream>
@@ -849,6 +850,33 @@ TEST(DessinsPropres, TheTrianglesOfAGridSquaresDiagonalChangeLevelClearOfEachOth
             const std::vector<Defaut> defauts = Verifier(d, v);
             EXPECT_TRUE(defauts.empty()) << Liste(defauts);
         }
+    }
+}
+
+// The grid with diagonals at bands 36: its plain squares (110 px) are too
+// narrow for their four crossings, and no method changes level clear of the
+// bands there. Interpolation's chain sent the four traits of a square askew,
+// ending the edges of their level changes deep inside the crossing bands at
+// crossings where the classic lines keep them out; drawn the classic way
+// there, its level changes are inside the bands at no crossing, and by no
+// more traits at one, where arrondi's are not.
+TEST(DessinsPropres, InterpolationChangesLevelInsideTheBandsOfACrowdedSquareNoMoreThanTheClassicLines) {
+    auto parCroisement = [](const char* methode) {
+        EngineDoc e;
+        EXPECT_TRUE(OuvrirLaFamille(e, "diag", methode, 36));
+        const Dessin d = Construire(e.doc, MethodeNommee(methode));
+        std::map<std::string, int> n;
+        for (const Defaut& f : VerifierDessous(d)) {
+            const size_t a = f.texte.find("at the crossing ("), b = f.texte.find(')', a);
+            if (a != std::string::npos && b != std::string::npos) ++n[f.texte.substr(a, b - a)];
+        }
+        return n;
+    };
+    const std::map<std::string, int> classiques = parCroisement("arrondi");
+    ASSERT_FALSE(classiques.empty()) << "the squares are no longer crowded: this case shows nothing";
+    for (const auto& [croisement, n] : parCroisement("Interpolation")) {
+        const auto it = classiques.find(croisement);
+        EXPECT_LE(n, it == classiques.end() ? 0 : it->second) << croisement;
     }
 }
 
