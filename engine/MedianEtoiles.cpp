@@ -681,7 +681,8 @@ private:
 // while the two still overlap. The tip may slide along the chord (the line
 // drawn stays the same): it goes to the point nearest the middle where the
 // band's edges, across the chord, are clear of the other strands at both
-// crossings. Where no such point exists and the chord crosses a strand
+// crossings (and past the outer corner of a strand that bends there).
+// Where no such point exists and the chord crosses a strand
 // flatter than 30 degrees (a narrow corner of a thin triangle), or the
 // outline could not find a place for the level change on it either, the tip
 // leaves the chord into its corner (HorsDeLaCorde); else it stays in the
@@ -727,6 +728,9 @@ private:
         std::array<size_t, 4> points{};
         std::array<bool, 4> droites{};  // the half's line straight
         size_t n = 0;
+        // Where the strand bends at the crossing: the outer corner of its
+        // band, the mitre point of its two halves' edges.
+        std::optional<Point2D> onglet;
     };
 
     static uint64_t Lien(int a, int b) {
@@ -771,6 +775,17 @@ private:
             brin[nb++] = &b;
         }
         const double portee = nb == 2 ? contours_etoiles::PorteeEnArriere(Depart(*brin[0]), Depart(*brin[1]), w_) : w_;
+        if (nb == 2 && portee < w_) {
+            // A bend (portee is w/2 tan(bend/2)): the edges on its outer side
+            // meet (w/2) / cos(bend/2) from s, on the line that halves it.
+            const Point2D u = Depart(*brin[0]), v = Depart(*brin[1]);
+            const Point2D dedans{u.x + v.x, u.y + v.y};
+            const double ld = std::hypot(dedans.x, dedans.y), ecart = std::hypot(u.x - v.x, u.y - v.y);
+            if (ld > 1e-9 && ecart > 1e-9) {
+                const double loin = w_ / ecart;  // (w/2) / sin of half the angle between the halves
+                autres.onglet = Point2D{s.x - dedans.x / ld * loin, s.y - dedans.y / ld * loin};
+            }
+        }
         for (size_t k = 0; k < nb; ++k) {
             const Bout& b = *brin[k];
             const size_t ligne = static_cast<size_t>(b.ligne);
@@ -816,6 +831,33 @@ private:
         const Autres autresB = AutresDemis(r, false, Lien(i, k), p1, place.b, false);
         if (autresA.n == 0 && autresB.n == 0) return;
         const double marge = w_ / 2 * 1.05;
+        // The outer corner of a strand that bends at a crossing stands out
+        // along the chord further than its edges: the band's edges across
+        // the chord, their ends outside that band, would still cut through
+        // the corner. A tip no further along the chord from that crossing
+        // than the corner (where the corner lies across the chord within
+        // half a band) leaves the corner on the half that has changed
+        // level. By end, the stretch of the chord up to the corner: no
+        // place there is clear. (Where no place is, and the outline looks
+        // for its own, it keeps its own allowance: a place it finds just
+        // short of the corner draws clean, and leaving the chord for it
+        // would only bend a straight strand.)
+        std::array<std::optional<std::pair<double, double>>, 2> coins;
+        for (int bout = 0; bout < 2; ++bout) {
+            const std::optional<Point2D>& o = (bout == 0 ? autresA : autresB).onglet;
+            if (!o) continue;
+            const double x = (o->x - p0.x) * u.x + (o->y - p0.y) * u.y;
+            const double y = (o->x - p0.x) * nrm.x + (o->y - p0.y) * nrm.y;
+            if (std::fabs(y) >= w_ / 2) continue;
+            const double pres = w_ / 100;
+            if (bout == 0 && x > 0) coins[0] = std::pair{-l, x + pres};
+            if (bout == 1 && x < l) coins[1] = std::pair{x - pres, 2 * l};
+        }
+        auto horsDesCoins = [&](double x) {
+            for (const auto& c : coins)
+                if (c && x > c->first && x < c->second) return false;
+            return true;
+        };
         // Most tips are clear where they are: the ends of the edges there far
         // enough from the lines of the other strands' halves, where those run
         // straight from their crossing (nearer than to the halves themselves).
@@ -832,13 +874,13 @@ private:
                                 std::fabs(dx * (e.y - d[0].y) - dy * (e.x - d[0].x)) >= marge * dl;
                     }
             }
-            if (clair) return;
+            if (clair && horsDesCoins(t)) return;
         }
         // The stretches of the chord where an end of the band's edges, across
         // it, lies within `rayon` of a half of the other strands.
-        std::array<std::pair<double, double>, 2 * 2 * 4 * 4> interdits;
+        std::array<std::pair<double, double>, 2 * 2 * 4 * 4 + 2> interdits;
         size_t nombre = 0;
-        auto interdire = [&](double rayon, const Autres& bandesA, const Autres& bandesB) {
+        auto interdire = [&](double rayon, const Autres& bandesA, const Autres& bandesB, bool auxCoins) {
             nombre = 0;
             for (double cote : {w_ / 2, -w_ / 2}) {
                 const Point2D o{p0.x + cote * nrm.x, p0.y + cote * nrm.y};
@@ -850,6 +892,9 @@ private:
                             if (x.first <= x.second) interdits[nombre++] = x;
                         }
             }
+            if (auxCoins)
+                for (const auto& c : coins)
+                    if (c) interdits[nombre++] = *c;
         };
         auto libre = [&](double x) {
             for (size_t k = 0; k < nombre; ++k)
@@ -868,7 +913,7 @@ private:
             for (size_t k = 0; k < nombre; ++k) essayer(interdits[k].first), essayer(interdits[k].second);
             return mieux;
         };
-        interdire(marge, autresA, autresB);
+        interdire(marge, autresA, autresB, true);
         if (libre(t)) return;
         // The free place nearest the tip within the chord's middle three
         // quarters (each half keeps some length).
@@ -899,10 +944,10 @@ private:
             // for again among the bands as the outlines draw them, which
             // takes where every straight trait changes level, once.)
             const double rayon = w_ / 2 - contours_etoiles::kEntreeDansLesBandesCroisees / 2 * w_;
-            interdire(rayon, autresA, autresB);
+            interdire(rayon, autresA, autresB, false);
             if (auPlusPres(w_ / 2, l - w_ / 2)) {
                 interdire(rayon, AutresDemis(r, true, Lien(j, i), p0, place.a, true),
-                          AutresDemis(r, false, Lien(i, k), p1, place.b, true));
+                          AutresDemis(r, false, Lien(i, k), p1, place.b, true), false);
                 if (auPlusPres(w_ / 2, l - w_ / 2)) return;
             }
         }

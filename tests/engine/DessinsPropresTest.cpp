@@ -326,7 +326,7 @@ const DefautConnu kDefautsConnus[] = {
     {"rand, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
     {"walls, bands 36", "plume", V::Chevauchement},
     {"free-hand 1, bands 36", "arrondi celtique zellige Encapsulation Interpolation", V::Dessous},
-    {"free-hand 1, bands 36", "arrondi celtique zellige Encapsulation Interpolation Voronoï", V::Chevauchement},
+    {"free-hand 1, bands 36", "arrondi celtique zellige Encapsulation Interpolation", V::Chevauchement},
     {"free-hand 2, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"free-hand 2, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
     {"free-hand 3", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
@@ -619,6 +619,26 @@ TEST(DessinsPropres, ANarrowCornersChordWithNoRoomForItsLevelChangeLeavesTheChor
             EXPECT_GT(cote(p1, coin, pm) * cote(p1, coin, p0), 0);
         }
         EXPECT_EQ(pointes, 1);
+    }
+}
+
+// A chord's level change clear of the outer corner of a strand that bends
+// where it crosses the chord: in Voronoï, round the triangle of points 10, 19
+// and 22 of free-hand 1 (corners of 99, 45 and 37 degrees) at bands 36, the
+// chords of the two narrow corners meet at the crossing on the long side the
+// strand of the two chords of the face below, which bends there by some 20
+// degrees. Its band's outer corner, the mitre of its edges, reaches 18.3 px
+// from the crossing along each chord; the places whose band ends cleared the
+// bent band's two edges lay 17.5 px on: the level changed in front of the
+// corner, which then stood over the chord's other half (0.37 w from its
+// median line). A clear place now lies past the corner.
+TEST(DessinsPropres, AChordChangesLevelPastTheOuterCornerOfAStrandBendingAcrossIt) {
+    const planes::Graph piece = PieceDe(MainLevee(22, 700, 110, 25, 11), {10, 19, 22, 9, 7});
+    EngineDoc e;
+    const Dessin d = DessinDuTriangle(e, piece, MethodeNommee("Voronoï"), 36);
+    for (Verification v : {V::Dessous, V::Chevauchement}) {
+        const std::vector<Defaut> defauts = Verifier(d, v);
+        EXPECT_TRUE(defauts.empty()) << NomVerification(v) << ":" << Liste(defauts);
     }
 }
 
