@@ -138,7 +138,9 @@ void FinsDeBords(const TraitEncapsulation& trait, const Cubic& a, const Cubic& b
 
 void Jonctions(const Cubic& a, const Cubic& b, double w, BordsBande& bande) {
     const double h = w / 2;
-    auto joindre = [h](Point2D m1, Point2D m2, double cote, Bord& bord) {
+    // (`sens`: +1 where the edge runs in the direction of travel, piece A;
+    // -1 where it runs against it, piece B.)
+    auto joindre = [h](Point2D m1, Point2D m2, double cote, double sens, Bord& bord) {
         const double dx = m2.x - m1.x, dy = m2.y - m1.y;
         const double longueur = std::hypot(dx, dy);
         if (!(longueur > 0)) return;
@@ -165,12 +167,27 @@ void Jonctions(const Cubic& a, const Cubic& b, double w, BordsBande& bande) {
         };
         glisser(bord.debut, bord.controle1);
         glisser(bord.fin, bord.controle2);
+        // On the inner side of a turn the middle leg, moved in by half the
+        // band, can be too short to hold the two joins: the second comes
+        // before the first, and the edge, whose controls then run back
+        // against the median's, kinks in towards it. Both controls take
+        // the point where the two end legs meet, the corner the moved legs
+        // make once the middle one has shrunk to nothing, when it lies
+        // ahead of both ends.
+        const Point2D c1 = bord.controle1, c2 = bord.controle2, e1 = bord.debut, e2 = bord.fin;
+        if (!(sens * ((c2.x - c1.x) * dx + (c2.y - c1.y) * dy) < 0)) return;
+        const ModuleDessin::IntersectionResult x =
+            ModuleDessin::IntersectionXY(e1.x, e1.y, c1.x, c1.y, e2.x, e2.y, c2.x, c2.y);
+        if (x.paralleles) return;
+        auto devant = [&](Point2D e, Point2D c) { return (x.x - e.x) * (c.x - e.x) + (x.y - e.y) * (c.y - e.y) > 0; };
+        if (!devant(e1, c1) || !devant(e2, c2)) return;
+        bord.controle1 = bord.controle2 = {x.x, x.y};
     };
     // Both middle legs taken in the strand's direction of travel.
-    joindre(a.p1, a.p2, DemiPi, bande.bord1A);
-    joindre(b.p2, b.p1, DemiPi, bande.bord1B);
-    joindre(a.p1, a.p2, -DemiPi, bande.bord2A);
-    joindre(b.p2, b.p1, -DemiPi, bande.bord2B);
+    joindre(a.p1, a.p2, DemiPi, 1, bande.bord1A);
+    joindre(b.p2, b.p1, DemiPi, -1, bande.bord1B);
+    joindre(a.p1, a.p2, -DemiPi, 1, bande.bord2A);
+    joindre(b.p2, b.p1, -DemiPi, -1, bande.bord2B);
 }
 
 BordsBande BordsEncapsulation(const TraitEncapsulation& trait, const Cubic& a, const Cubic& b, bool premier,

@@ -252,6 +252,39 @@ TEST(EncapsulationJonctions, AControlOnItsEndSlidesAlongTheVerticalThroughTheEnd
     }
 }
 
+TEST(EncapsulationJonctions, AnInnerEdgeWhoseJoinsRunBackTakesTheCornerOfItsEndLegs) {
+    // Half A runs right, turns up by a short middle leg and runs up to its
+    // middle point; the band is 16 wide. On the inner side (edge 1) the
+    // middle leg moved in by 8, the line x + y = 40 - 8 sqrt 2, meets the
+    // end legs moved in (y = -8 and x = 36) in the wrong order: the joins
+    // would put the first control at x = 36.69, past the second at
+    // y = -7.31, and the edge would kink in. Both controls take the corner
+    // (36, -8) of its end legs. On the outer side the joins keep their order.
+    const Cubic a{{0, 0}, {40, 0}, {44, -4}, {44, -40}};
+    const Cubic b{{120, -40}, {100, -40}, {80, -40}, {44, -40}};
+    TraitEncapsulation trait;
+    trait.angleCoin = 90;
+    trait.regles = {0, false, false};
+    const BordsBande bande = contours_encapsulation::BordsEncapsulation(trait, a, b, true, true, 16, nullptr);
+    const double moved = 8 * std::sqrt(2.0);
+    struct Cas {
+        const char* nom;
+        const Bord& bord;
+        Point2D debut, controle1, controle2, fin;
+    };
+    const Cas cas[] = {
+        {"inner edge", bande.bord1A, {0, -8}, {36, -8}, {36, -8}, {36, -40}},
+        {"outer edge", bande.bord2A, {0, 8}, {40 + moved - 8, 8}, {52, 40 + moved - 52}, {52, -40}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        EXPECT_TRUE(Proche(c.bord.debut, c.debut, 1e-9));
+        EXPECT_TRUE(Proche(c.bord.controle1, c.controle1, 1e-9));
+        EXPECT_TRUE(Proche(c.bord.controle2, c.controle2, 1e-9));
+        EXPECT_TRUE(Proche(c.bord.fin, c.fin, 1e-9));
+    }
+}
+
 // ---- Pen-nib edges -----------------------------------------------------------------
 
 TEST(PlumeBords, EdgesAreTheMedianMovedAcrossThePen) {
