@@ -285,6 +285,29 @@ TEST(EncapsulationJonctions, AnInnerEdgeWhoseJoinsRunBackTakesTheCornerOfItsEndL
     }
 }
 
+TEST(EncapsulationJonctions, AnInnerEndDrawnPastTheMovedMiddleLegKeepsItsEndLeg) {
+    // A corner of 217 degrees of a free-hand graph in bands 36, its point at
+    // the origin and its middle point 21.9 off: the inner mitred end of its
+    // band, 3 from the corner point, lies past piece B's middle leg moved in
+    // by 18. A join there would put edge 2B's second control behind its end,
+    // and the edge would come back to its end in a small loop; it leaves its
+    // end along the median's end leg, as every other edge does.
+    const Point2D pm{5.033, 21.32};
+    const Cubic a{{98.763, -6.29}, {79.641, 15.43}, {44.25, 24.32}, pm};
+    const Cubic b{{-42.225, -27.59}, {-35.891, 2.62}, {-22.297, 10.15}, pm};
+    TraitEncapsulation trait;
+    trait.angleCoin = 216.8;
+    trait.pointCoin = {0, 0};
+    trait.regles = {kPi / 4, false, false};
+    const BordsBande bande = contours_encapsulation::BordsEncapsulation(trait, a, b, true, true, 36, nullptr);
+    const Bord& e = bande.bord2B;
+    // The inner end, on the line from the corner point through the middle point.
+    ASSERT_LT(Distance(e.fin, {0, 0}), 4);
+    const Point2D jambe{b.p2.x - b.p3.x, b.p2.y - b.p3.y}, fin{e.controle2.x - e.fin.x, e.controle2.y - e.fin.y};
+    EXPECT_NEAR((jambe.x * fin.y - jambe.y * fin.x) / (Distance(b.p2, b.p3) * Distance(e.controle2, e.fin)), 0, 1e-9);
+    EXPECT_GT(jambe.x * fin.x + jambe.y * fin.y, 0);
+}
+
 // ---- Pen-nib edges -----------------------------------------------------------------
 
 TEST(PlumeBords, EdgesAreTheMedianMovedAcrossThePen) {
