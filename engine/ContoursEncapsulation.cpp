@@ -138,13 +138,21 @@ void FinsDeBords(const TraitEncapsulation& trait, const Cubic& a, const Cubic& b
 
 void Jonctions(const Cubic& a, const Cubic& b, double w, BordsBande& bande) {
     const double h = w / 2;
-    auto joindre = [h](Point2D m1, Point2D m2, double cote, Bord& bord) {
+    // (`sens`: +1 where the edge runs in the direction of travel, piece A;
+    // -1 where it runs against it, piece B.)
+    // (`mediane`: the median sub-cubic the edge goes with.)
+    auto joindre = [h](Point2D m1, Point2D m2, double cote, double sens, const Cubic& mediane, Bord& bord) {
         const double dx = m2.x - m1.x, dy = m2.y - m1.y;
         const double longueur = std::hypot(dx, dy);
         if (!(longueur > 0)) return;
         const double m = AngleTrigonometrique(m1.x, m1.y, m2.x, m2.y) + cote;
         const Point2D q1 = PointADistance(m1, h, m), q2 = PointADistance(m2, h, m);
-        auto glisser = [&](Point2D e, Point2D& c) {
+        // Whether the edge's end lies half the band beside the median's end
+        // leg (to rounding), as every square end does.
+        const double jx = mediane.p3.x - mediane.p2.x, jy = mediane.p3.y - mediane.p2.y, j = std::hypot(jx, jy);
+        const double ecart = std::fabs((bord.fin.x - mediane.p3.x) * jy - (bord.fin.y - mediane.p3.y) * jx);
+        const bool aCote = !(j > 0) || std::fabs(ecart / j - h) <= 1e-6 * h;
+        auto glisser = [&](Point2D e, Point2D& c, bool fin) {
             const double ex = c.x - e.x, ey = c.y - e.y;
             const double l = std::hypot(ex, ey);
             // Two lines within one degree of parallel meet far away or not at
@@ -160,17 +168,38 @@ void Jonctions(const Cubic& a, const Cubic& b, double w, BordsBande& bande) {
             // A's tangent puts the mitre) meets a nearly parallel moved middle
             // leg far away: a join that would carry the control further from
             // its end than twice its leg and the middle leg together leaves
-            // it where it was.
-            if (!r.paralleles && std::hypot(r.x - e.x, r.y - e.y) <= 2 * (l + longueur)) c = {r.x, r.y};
+            // it where it was. Such an end can also lie past the moved middle
+            // leg (the inner end of a wide corner, drawn in along the mitre
+            // towards the corner point): a join there would put the control
+            // behind its end, and the edge would come back to its end on
+            // itself in a small loop; the control stays where it was.
+            if (r.paralleles || std::hypot(r.x - e.x, r.y - e.y) > 2 * (l + longueur)) return;
+            if (fin && !aCote && l > 0 && (r.x - e.x) * ex + (r.y - e.y) * ey < 0) return;
+            c = {r.x, r.y};
         };
-        glisser(bord.debut, bord.controle1);
-        glisser(bord.fin, bord.controle2);
+        glisser(bord.debut, bord.controle1, false);
+        glisser(bord.fin, bord.controle2, true);
+        // On the inner side of a turn the middle leg, moved in by half the
+        // band, can be too short to hold the two joins: the second comes
+        // before the first, and the edge, whose controls then run back
+        // against the median's, kinks in towards it. Both controls take
+        // the point where the two end legs meet, the corner the moved legs
+        // make once the middle one has shrunk to nothing, when it lies
+        // ahead of both ends.
+        const Point2D c1 = bord.controle1, c2 = bord.controle2, e1 = bord.debut, e2 = bord.fin;
+        if (!(sens * ((c2.x - c1.x) * dx + (c2.y - c1.y) * dy) < 0)) return;
+        const ModuleDessin::IntersectionResult x =
+            ModuleDessin::IntersectionXY(e1.x, e1.y, c1.x, c1.y, e2.x, e2.y, c2.x, c2.y);
+        if (x.paralleles) return;
+        auto devant = [&](Point2D e, Point2D c) { return (x.x - e.x) * (c.x - e.x) + (x.y - e.y) * (c.y - e.y) > 0; };
+        if (!devant(e1, c1) || !devant(e2, c2)) return;
+        bord.controle1 = bord.controle2 = {x.x, x.y};
     };
     // Both middle legs taken in the strand's direction of travel.
-    joindre(a.p1, a.p2, DemiPi, bande.bord1A);
-    joindre(b.p2, b.p1, DemiPi, bande.bord1B);
-    joindre(a.p1, a.p2, -DemiPi, bande.bord2A);
-    joindre(b.p2, b.p1, -DemiPi, bande.bord2B);
+    joindre(a.p1, a.p2, DemiPi, 1, a, bande.bord1A);
+    joindre(b.p2, b.p1, DemiPi, -1, b, bande.bord1B);
+    joindre(a.p1, a.p2, -DemiPi, 1, a, bande.bord2A);
+    joindre(b.p2, b.p1, -DemiPi, -1, b, bande.bord2B);
 }
 
 BordsBande BordsEncapsulation(const TraitEncapsulation& trait, const Cubic& a, const Cubic& b, bool premier,

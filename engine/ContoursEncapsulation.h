@@ -114,6 +114,12 @@ void FinsDeBords(const TraitEncapsulation& trait, const Cubic& a, const Cubic& b
 // has no length, or when the two lines meet further from its end than twice
 // the lengths of its leg and of the middle leg together. A control on its own end (a leg of no length) counts as a
 // vertical leg: it moves to the moved middle leg's point with the end's x.
+// An end that does not lie half the band beside the median's end leg (piece
+// B's at a mitred middle point) keeps its control where a join would put it
+// behind the end. Where the two controls of an edge, so joined, run back against the
+// median's middle leg (the inner side of a turn on which the moved middle
+// leg is too short to hold both joins), both take the point where the
+// edge's two end legs meet, when that point lies ahead of both ends.
 void Jonctions(const Cubic& a, const Cubic& b, double w, BordsBande& bande);
 
 // The four edges of one band of sub-piece (a, b): starts by the link codes on

@@ -252,6 +252,62 @@ TEST(EncapsulationJonctions, AControlOnItsEndSlidesAlongTheVerticalThroughTheEnd
     }
 }
 
+TEST(EncapsulationJonctions, AnInnerEdgeWhoseJoinsRunBackTakesTheCornerOfItsEndLegs) {
+    // Half A runs right, turns up by a short middle leg and runs up to its
+    // middle point; the band is 16 wide. On the inner side (edge 1) the
+    // middle leg moved in by 8, the line x + y = 40 - 8 sqrt 2, meets the
+    // end legs moved in (y = -8 and x = 36) in the wrong order: the joins
+    // would put the first control at x = 36.69, past the second at
+    // y = -7.31, and the edge would kink in. Both controls take the corner
+    // (36, -8) of its end legs. On the outer side the joins keep their order.
+    const Cubic a{{0, 0}, {40, 0}, {44, -4}, {44, -40}};
+    const Cubic b{{120, -40}, {100, -40}, {80, -40}, {44, -40}};
+    TraitEncapsulation trait;
+    trait.angleCoin = 90;
+    trait.regles = {0, false, false};
+    const BordsBande bande = contours_encapsulation::BordsEncapsulation(trait, a, b, true, true, 16, nullptr);
+    const double moved = 8 * std::sqrt(2.0);
+    struct Cas {
+        const char* nom;
+        const Bord& bord;
+        Point2D debut, controle1, controle2, fin;
+    };
+    const Cas cas[] = {
+        {"inner edge", bande.bord1A, {0, -8}, {36, -8}, {36, -8}, {36, -40}},
+        {"outer edge", bande.bord2A, {0, 8}, {40 + moved - 8, 8}, {52, 40 + moved - 52}, {52, -40}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        EXPECT_TRUE(Proche(c.bord.debut, c.debut, 1e-9));
+        EXPECT_TRUE(Proche(c.bord.controle1, c.controle1, 1e-9));
+        EXPECT_TRUE(Proche(c.bord.controle2, c.controle2, 1e-9));
+        EXPECT_TRUE(Proche(c.bord.fin, c.fin, 1e-9));
+    }
+}
+
+TEST(EncapsulationJonctions, AnInnerEndDrawnPastTheMovedMiddleLegKeepsItsEndLeg) {
+    // A corner of 217 degrees of a free-hand graph in bands 36, its point at
+    // the origin and its middle point 21.9 off: the inner mitred end of its
+    // band, 3 from the corner point, lies past piece B's middle leg moved in
+    // by 18. A join there would put edge 2B's second control behind its end,
+    // and the edge would come back to its end in a small loop; it leaves its
+    // end along the median's end leg, as every other edge does.
+    const Point2D pm{5.033, 21.32};
+    const Cubic a{{98.763, -6.29}, {79.641, 15.43}, {44.25, 24.32}, pm};
+    const Cubic b{{-42.225, -27.59}, {-35.891, 2.62}, {-22.297, 10.15}, pm};
+    TraitEncapsulation trait;
+    trait.angleCoin = 216.8;
+    trait.pointCoin = {0, 0};
+    trait.regles = {kPi / 4, false, false};
+    const BordsBande bande = contours_encapsulation::BordsEncapsulation(trait, a, b, true, true, 36, nullptr);
+    const Bord& e = bande.bord2B;
+    // The inner end, on the line from the corner point through the middle point.
+    ASSERT_LT(Distance(e.fin, {0, 0}), 4);
+    const Point2D jambe{b.p2.x - b.p3.x, b.p2.y - b.p3.y}, fin{e.controle2.x - e.fin.x, e.controle2.y - e.fin.y};
+    EXPECT_NEAR((jambe.x * fin.y - jambe.y * fin.x) / (Distance(b.p2, b.p3) * Distance(e.controle2, e.fin)), 0, 1e-9);
+    EXPECT_GT(jambe.x * fin.x + jambe.y * fin.y, 0);
+}
+
 // ---- Pen-nib edges -----------------------------------------------------------------
 
 TEST(PlumeBords, EdgesAreTheMedianMovedAcrossThePen) {
