@@ -1252,7 +1252,16 @@ bool LignesDesTraits::ChercherLaReprise(const DocumentModel& doc, const std::arr
         });
     }
     if (std::all_of(sansIssue.begin(), sansIssue.end(), [](char x) { return x != 0; })) return false;
+    // A shape may bend no tighter than the trait did, nor than half a band
+    // (its inner edge would loop). Where no shape does so, one bending no
+    // tighter than 0.45 band is taken before none: in a thin face between
+    // two crossings close together a free-hand trait may bend at about half
+    // a band already, and the shapes leaving room for its level change bend
+    // a few hundredths of a band tighter, where its inner edge still runs
+    // clear of its median line (shapes let down to 7/8 of the trait's own
+    // bend loop their inner edges on random graphs at bands 30).
     const double rayon = std::min(outils_contours::RayonMinimalSurCubique(depart), doc.LargeurBande / 2);
+    const double plusSerre = 0.45 * doc.LargeurBande;
     // The pairs are tried side by side, the nearer ones first: a few values
     // of |a| + |b| at a time, until one of them has a pair that does.
     struct Essai {
@@ -1266,27 +1275,34 @@ bool LignesDesTraits::ChercherLaReprise(const DocumentModel& doc, const std::arr
     std::vector<int> vague;
     constexpr int kEcartsParVague = 4, kParTache = 8;
     bool trouve = false;
-    for (int e0 = 1; e0 <= 2 * kPlage && !trouve; e0 += kEcartsParVague) {
-        vague.clear();
-        for (int n = 0; n < kPaires; ++n)
-            if (ecartDe(n) >= e0 && ecartDe(n) < e0 + kEcartsParVague && !sansIssue[static_cast<size_t>(n)])
-                vague.push_back(n);
-        if (vague.empty()) continue;
-        const int taches = static_cast<int>((vague.size() + kParTache - 1) / kParTache);
-        fw::ParallelFor(taches, 0, [&](int tache) {
-            const size_t de = static_cast<size_t>(tache) * kParTache;
-            for (size_t t = de; t < std::min(vague.size(), de + kParTache); ++t) {
-                const int n = vague[t];
-                Essai& essai = essais[static_cast<size_t>(n)];
-                essai.c = Allongee(depart, facteur(n / kCote), facteur(n % kCote));
-                if (outils_contours::RayonMinimalSurCubique(essai.c) < rayon) continue;
-                essai.coupe = CoupeDe(doc, essai.c, codeA, codeB, voisins, assez, polygones);
-                essai.essaye = true;
-            }
-        });
-        for (int n : vague) trouve = trouve || (essais[static_cast<size_t>(n)].essaye &&
-                                                essais[static_cast<size_t>(n)].coupe.profondeur <= assez);
-    }
+    // (With the looser bound, only the pairs the first one passed over: the
+    // others have no cut.)
+    auto essayer = [&](double borne) {
+        for (int e0 = 1; e0 <= 2 * kPlage && !trouve; e0 += kEcartsParVague) {
+            vague.clear();
+            for (int n = 0; n < kPaires; ++n)
+                if (ecartDe(n) >= e0 && ecartDe(n) < e0 + kEcartsParVague && !sansIssue[static_cast<size_t>(n)] &&
+                    !essais[static_cast<size_t>(n)].essaye)
+                    vague.push_back(n);
+            if (vague.empty()) continue;
+            const int taches = static_cast<int>((vague.size() + kParTache - 1) / kParTache);
+            fw::ParallelFor(taches, 0, [&](int tache) {
+                const size_t de = static_cast<size_t>(tache) * kParTache;
+                for (size_t t = de; t < std::min(vague.size(), de + kParTache); ++t) {
+                    const int n = vague[t];
+                    Essai& essai = essais[static_cast<size_t>(n)];
+                    essai.c = Allongee(depart, facteur(n / kCote), facteur(n % kCote));
+                    if (outils_contours::RayonMinimalSurCubique(essai.c) < borne) continue;
+                    essai.coupe = CoupeDe(doc, essai.c, codeA, codeB, voisins, assez, polygones);
+                    essai.essaye = true;
+                }
+            });
+            for (int n : vague) trouve = trouve || (essais[static_cast<size_t>(n)].essaye &&
+                                                    essais[static_cast<size_t>(n)].coupe.profondeur <= assez);
+        }
+    };
+    essayer(rayon);
+    if (!trouve && plusSerre < rayon) essayer(plusSerre);
     // Of those tried, the least |a| + |b|, then the least deep, then the
     // first by a and b.
     trouve = false;

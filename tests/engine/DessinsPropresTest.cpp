@@ -436,6 +436,10 @@ TEST(DessinsPropres, TheLevelChangeEndsItsEdgesOutsideTheCrossingBands) {
         {"rand", "arrondi", 2},  {"rand", "celtique", 2}, {"rand", "zellige", 2}, {"rand", "Encapsulation", 2},
         {"rosette 16", "zellige", 0}, {"rosette 16 with a ring", "zellige", 0}, {"free-hand 3", "plume", 1761},
         {"free-hand 2", "plume", 17, 36}, {"free-hand 2", "plume", 109, 36},
+        // Traits of thin faces of a free-hand graph that already bend at
+        // about half a band: their level change needs a slightly tighter bend.
+        {"free-hand 3", "arrondi", 62}, {"free-hand 3", "celtique", 410}, {"free-hand 3", "zellige", 166},
+        {"free-hand 3", "Encapsulation", 62},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(std::string(c.famille) + ", " + c.methode + ", trait " + std::to_string(c.trait));
