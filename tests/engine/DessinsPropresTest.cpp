@@ -328,7 +328,7 @@ const DefautConnu kDefautsConnus[] = {
     {"free-hand 1, bands 36", "arrondi celtique zellige Encapsulation Interpolation Voronoï", V::Chevauchement},
     {"free-hand 2, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"free-hand 2, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
-    {"free-hand 3", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
+    {"free-hand 3", "zellige Interpolation Alhambra Voronoï", V::Dessous},
     {"free-hand 3", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
     {"free-hand 3, bands 30", "arrondi celtique Encapsulation", V::Largeur},
     {"free-hand 3, bands 30", "arrondi celtique", V::Recoupement},
@@ -438,8 +438,7 @@ TEST(DessinsPropres, TheLevelChangeEndsItsEdgesOutsideTheCrossingBands) {
         {"free-hand 2", "plume", 17, 36}, {"free-hand 2", "plume", 109, 36},
         // Traits of thin faces of a free-hand graph that already bend at
         // about half a band: their level change needs a slightly tighter bend.
-        {"free-hand 3", "arrondi", 62}, {"free-hand 3", "celtique", 410}, {"free-hand 3", "zellige", 166},
-        {"free-hand 3", "Encapsulation", 62},
+        {"free-hand 3", "zellige", 62}, {"free-hand 3", "zellige", 166}, {"free-hand 3", "zellige", 410},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(std::string(c.famille) + ", " + c.methode + ", trait " + std::to_string(c.trait));
