@@ -1197,7 +1197,7 @@ CoupeDuTrait LignesDesTraits::CoupeDe(const DocumentModel& doc, const Cubic& c, 
 }
 
 bool LignesDesTraits::ReprendrePourLaCoupe(const DocumentModel& doc, const std::array<int, 4>& voisins, char codeA,
-                                           char codeB, double assez, bool polygones, Cubic& c,
+                                           char codeB, double assez, bool polygones, bool serrer, Cubic& c,
                                            CoupeDuTrait& coupe) const {
     // The reshapes found are kept for the next runs, by what the search
     // reads: the trait's cubic, its codes, the settings the cut reads and
@@ -1217,7 +1217,8 @@ bool LignesDesTraits::ReprendrePourLaCoupe(const DocumentModel& doc, const std::
                  static_cast<uint64_t>(CroiseAuPoint(doc, '1')) << 16 |
                  static_cast<uint64_t>(CroiseAuPoint(doc, '2')) << 17 | static_cast<uint64_t>(reglages_.plume) << 18 |
                  static_cast<uint64_t>(reglages_.droit) << 19 |
-                 static_cast<uint64_t>(reglages_.traverseesAuMilieu) << 20 | static_cast<uint64_t>(polygones) << 21);
+                 static_cast<uint64_t>(reglages_.traverseesAuMilieu) << 20 | static_cast<uint64_t>(polygones) << 21 |
+                 static_cast<uint64_t>(serrer) << 22);
     for (double v : {assez, doc.LargeurBande, doc.LargeurContours, reglages_.nib.x, reglages_.nib.y}) bits(v);
     for (int v : voisins) {
         de.push_back(v ? 1 + static_cast<uint64_t>(lignes_[static_cast<size_t>(v)].pointe) : 0);
@@ -1236,7 +1237,7 @@ bool LignesDesTraits::ReprendrePourLaCoupe(const DocumentModel& doc, const std::
     static fw::MemoireDesCalculs<Reprise> gardees(2048);
     const Reprise r = gardees.Calculer(GenerationGardee(), std::move(de), [&] {
         Reprise trouvee{false, c, coupe};
-        trouvee.trouve = ChercherLaReprise(doc, voisins, codeA, codeB, assez, polygones, trouvee.c, trouvee.coupe);
+        trouvee.trouve = ChercherLaReprise(doc, voisins, codeA, codeB, assez, polygones, serrer, trouvee.c, trouvee.coupe);
         return trouvee;
     });
     if (r.trouve) c = r.c, coupe = r.coupe;
@@ -1244,7 +1245,7 @@ bool LignesDesTraits::ReprendrePourLaCoupe(const DocumentModel& doc, const std::
 }
 
 bool LignesDesTraits::ChercherLaReprise(const DocumentModel& doc, const std::array<int, 4>& voisins, char codeA,
-                                        char codeB, double assez, bool polygones, Cubic& c,
+                                        char codeB, double assez, bool polygones, bool serrer, Cubic& c,
                                         CoupeDuTrait& coupe) const {
     const Cubic depart = c;
     constexpr int kPlage = 10, kCote = 2 * kPlage + 1, kPaires = kCote * kCote;
@@ -1277,7 +1278,16 @@ bool LignesDesTraits::ChercherLaReprise(const DocumentModel& doc, const std::arr
         });
     }
     if (std::all_of(sansIssue.begin(), sansIssue.end(), [](char x) { return x != 0; })) return false;
+    // A shape may bend no tighter than the trait did, nor than half a band
+    // (its inner edge would loop). Where no shape does so, with `serrer`,
+    // one bending no tighter than 0.45 band is taken before none: in a thin face between
+    // two crossings close together a free-hand trait may bend at about half
+    // a band already, and the shapes leaving room for its level change bend
+    // a few hundredths of a band tighter, where its inner edge still runs
+    // clear of its median line (shapes let down to 7/8 of the trait's own
+    // bend loop their inner edges on random graphs at bands 30).
     const double rayon = std::min(outils_contours::RayonMinimalSurCubique(depart), doc.LargeurBande / 2);
+    const double plusSerre = 0.45 * doc.LargeurBande;
     // The pairs are tried side by side, the nearer ones first: a few values
     // of |a| + |b| at a time, until one of them has a pair that does.
     struct Essai {
@@ -1291,27 +1301,34 @@ bool LignesDesTraits::ChercherLaReprise(const DocumentModel& doc, const std::arr
     std::vector<int> vague;
     constexpr int kEcartsParVague = 4, kParTache = 8;
     bool trouve = false;
-    for (int e0 = 1; e0 <= 2 * kPlage && !trouve; e0 += kEcartsParVague) {
-        vague.clear();
-        for (int n = 0; n < kPaires; ++n)
-            if (ecartDe(n) >= e0 && ecartDe(n) < e0 + kEcartsParVague && !sansIssue[static_cast<size_t>(n)])
-                vague.push_back(n);
-        if (vague.empty()) continue;
-        const int taches = static_cast<int>((vague.size() + kParTache - 1) / kParTache);
-        fw::ParallelFor(taches, 0, [&](int tache) {
-            const size_t de = static_cast<size_t>(tache) * kParTache;
-            for (size_t t = de; t < std::min(vague.size(), de + kParTache); ++t) {
-                const int n = vague[t];
-                Essai& essai = essais[static_cast<size_t>(n)];
-                essai.c = Allongee(depart, facteur(n / kCote), facteur(n % kCote));
-                if (outils_contours::RayonMinimalSurCubique(essai.c) < rayon) continue;
-                essai.coupe = CoupeDe(doc, essai.c, codeA, codeB, voisins, assez, polygones);
-                essai.essaye = true;
-            }
-        });
-        for (int n : vague) trouve = trouve || (essais[static_cast<size_t>(n)].essaye &&
-                                                essais[static_cast<size_t>(n)].coupe.profondeur <= assez);
-    }
+    // (With the looser bound, only the pairs the first one passed over: the
+    // others have no cut.)
+    auto essayer = [&](double borne) {
+        for (int e0 = 1; e0 <= 2 * kPlage && !trouve; e0 += kEcartsParVague) {
+            vague.clear();
+            for (int n = 0; n < kPaires; ++n)
+                if (ecartDe(n) >= e0 && ecartDe(n) < e0 + kEcartsParVague && !sansIssue[static_cast<size_t>(n)] &&
+                    !essais[static_cast<size_t>(n)].essaye)
+                    vague.push_back(n);
+            if (vague.empty()) continue;
+            const int taches = static_cast<int>((vague.size() + kParTache - 1) / kParTache);
+            fw::ParallelFor(taches, 0, [&](int tache) {
+                const size_t de = static_cast<size_t>(tache) * kParTache;
+                for (size_t t = de; t < std::min(vague.size(), de + kParTache); ++t) {
+                    const int n = vague[t];
+                    Essai& essai = essais[static_cast<size_t>(n)];
+                    essai.c = Allongee(depart, facteur(n / kCote), facteur(n % kCote));
+                    if (outils_contours::RayonMinimalSurCubique(essai.c) < borne) continue;
+                    essai.coupe = CoupeDe(doc, essai.c, codeA, codeB, voisins, assez, polygones);
+                    essai.essaye = true;
+                }
+            });
+            for (int n : vague) trouve = trouve || (essais[static_cast<size_t>(n)].essaye &&
+                                                    essais[static_cast<size_t>(n)].coupe.profondeur <= assez);
+        }
+    };
+    essayer(rayon);
+    if (!trouve && serrer && plusSerre < rayon) essayer(plusSerre);
     // Of those tried, the least |a| + |b|, then the least deep, then the
     // first by a and b.
     trouve = false;
@@ -1400,11 +1417,23 @@ bool LignesDesTraits::Couper(DocumentModel& doc, int q, int r, char codeA, char 
     };
     const bool profondeDessinee = reprendre && !profonde && reglages_.droit && coupe.profondeur > 0 &&
                                   DansUnTriangle(doc, q) && dansLesPolygones() && VoisinsCoupesAuMilieu(doc, q);
-    const bool aReprendre = reprendre && (profonde || profondeDessinee);
+    // A cut that ends its edges all but as deep as a trait is reshaped for
+    // (within a hundredth of a band) may end them past that depth inside the
+    // crossing band as it is drawn, whose curve the lines measured follow by
+    // chords (free-hand 3: 0.1 px past it): there a shape whose cut ends them
+    // that much nearer, bending no tighter than the trait, is taken where
+    // there is one, the cut kept where not.
+    // (Not for the straight drawers: there the reshaped trait's polygon
+    // turns sharper, its corner's mitre cutting into its band on free-hand 1
+    // at bands 30.)
+    const double aLaLimite = assez - doc.LargeurBande / 100;
+    const bool limite = reprendre && !reglages_.droit && !profonde && !profondeDessinee &&
+                        coupe.profondeur > aLaLimite && DansUnTriangle(doc, q);
+    const bool aReprendre = reprendre && (profonde || profondeDessinee || limite);
     if (aReprendre && sansReprise) return false;
     Cubic reprise = ligne.entiere;
-    const bool repris =
-        aReprendre && ReprendrePourLaCoupe(doc, voisins, codeA, codeB, assez, profondeDessinee, reprise, coupe);
+    const bool repris = aReprendre && ReprendrePourLaCoupe(doc, voisins, codeA, codeB, limite ? aLaLimite : assez,
+                                                           profondeDessinee, !limite, reprise, coupe);
     EcrireLaCoupe(doc, r, coupe, repris ? &reprise : nullptr);
     if (sansCoupeClaire) *sansCoupeClaire = profonde && !repris;
     return true;

@@ -428,14 +428,16 @@ private:
     // found is kept and taken again for a trait whose cubic,
     // codes, settings and lines round it are bit for bit the same. With
     // `polygones` (the straight drawers, see Couper) the bands crossing it
-    // are measured as drawn: the control polygons of those halves.
+    // are measured as drawn: the control polygons of those halves. With
+    // `serrer`, a shape bending a little tighter than the trait may be taken
+    // where none bending less does (see ChercherLaReprise).
     bool ReprendrePourLaCoupe(const DocumentModel& doc, const std::array<int, 4>& voisins, char codeA, char codeB,
-                              double assez, bool polygones, ModuleExportIllustrator::Cubic& c,
+                              double assez, bool polygones, bool serrer, ModuleExportIllustrator::Cubic& c,
                               CoupeDuTrait& coupe) const;
     // The search itself (ReprendrePourLaCoupe takes back what an earlier
     // search from the same trait and lines found).
     bool ChercherLaReprise(const DocumentModel& doc, const std::array<int, 4>& voisins, char codeA, char codeB,
-                           double assez, bool polygones, ModuleExportIllustrator::Cubic& c,
+                           double assez, bool polygones, bool serrer, ModuleExportIllustrator::Cubic& c,
                            CoupeDuTrait& coupe) const;
     // Whether the traits whose lines the cut of corner row q's trait reads
     // are all halved at their middles (the cut of each clear there).

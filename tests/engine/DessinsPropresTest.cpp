@@ -328,7 +328,7 @@ const DefautConnu kDefautsConnus[] = {
     {"free-hand 1, bands 36", "arrondi celtique zellige Encapsulation Interpolation", V::Chevauchement},
     {"free-hand 2, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"free-hand 2, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
-    {"free-hand 3", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
+    {"free-hand 3", "zellige Interpolation Alhambra Voronoï", V::Dessous},
     {"free-hand 3", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
     {"free-hand 3, bands 30", "arrondi celtique Encapsulation", V::Largeur},
     {"free-hand 3, bands 30", "arrondi celtique", V::Recoupement},
@@ -441,6 +441,9 @@ TEST(DessinsPropres, TheLevelChangeEndsItsEdgesOutsideTheCrossingBands) {
         {"rosette 16", "zellige", 0}, {"rosette 16 with a ring", "zellige", 0}, {"free-hand 3", "plume", 1761},
         {"free-hand 2", "plume", 17, 36}, {"free-hand 2", "plume", 109, 36}, {"rand", "plume", 98, 36},
         {"free-hand 3", "plume", 731, 30}, {"free-hand 3", "plume", 192, 36}, {"free-hand 3", "plume", 715, 36},
+        // Traits of thin faces of a free-hand graph that already bend at
+        // about half a band: their level change needs a slightly tighter bend.
+        {"free-hand 3", "zellige", 62}, {"free-hand 3", "zellige", 166}, {"free-hand 3", "zellige", 410},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(std::string(c.famille) + ", " + c.methode + ", trait " + std::to_string(c.trait));
