@@ -774,11 +774,13 @@ private:
             if (Distance(Demi(b)[0], s) > 1e-6 * std::max(w_, 1.0)) continue;
             brin[nb++] = &b;
         }
-        const double portee = nb == 2 ? contours_etoiles::PorteeEnArriere(Depart(*brin[0]), Depart(*brin[1]), w_) : w_;
+        std::array<Point2D, 4> departs;
+        for (size_t k = 0; k < nb; ++k) departs[k] = Depart(*brin[k]);
+        const double portee = nb == 2 ? contours_etoiles::PorteeEnArriere(departs[0], departs[1], w_) : w_;
         if (nb == 2 && portee < w_) {
             // A bend (portee is w/2 tan(bend/2)): the edges on its outer side
             // meet (w/2) / cos(bend/2) from s, on the line that halves it.
-            const Point2D u = Depart(*brin[0]), v = Depart(*brin[1]);
+            const Point2D u = departs[0], v = departs[1];
             const Point2D dedans{u.x + v.x, u.y + v.y};
             const double ld = std::hypot(dedans.x, dedans.y), ecart = std::hypot(u.x - v.x, u.y - v.y);
             if (ld > 1e-9 && ecart > 1e-9) {
@@ -795,7 +797,8 @@ private:
                 if (ligne < partages_->size()) partage = (*partages_)[ligne];
             }
             const contours_etoiles::LigneDeBande l =
-                contours_etoiles::JusquAuChangementDeNiveau(Chemin(b.ligne), b.demiA ? 0 : 1, partage, Depart(b), portee);
+                contours_etoiles::JusquAuChangementDeNiveau(Chemin(b.ligne), b.demiA ? 0 : 1, partage, departs[k],
+                                                            portee);
             std::copy(l.points.begin(), l.points.end(), autres.demis[autres.n].begin());
             autres.droites[autres.n] = l.droite;
             autres.points[autres.n++] = l.n;
@@ -1022,31 +1025,44 @@ private:
             const double sz = dx * (z.y - a.y) - dy * (z.x - a.x), sc = dx * (cote.y - a.y) - dy * (cote.x - a.x);
             return sc > 0 ? sz > 0 : sz < 0;
         };
+        // The legs of the halves crossed; the one that last came too near
+        // is tried first (the places tried lie close together).
+        std::array<std::pair<Point2D, Point2D>, 2 * 4 * 4> jambes;
+        size_t nombre = 0, proche = 0;
+        for (const Autres* autres : {&autresA, &autresB})
+            for (size_t a = 0; a < autres->n; ++a)
+                for (size_t k = 1; k < autres->points[a]; ++k)
+                    jambes[nombre++] = {autres->demis[a][k - 1], autres->demis[a][k]};
         auto clair = [&](Point2D e) {
-            for (const Autres* autres : {&autresA, &autresB})
-                for (size_t a = 0; a < autres->n; ++a)
-                    for (size_t k = 1; k < autres->points[a]; ++k)
-                        if (contours_etoiles::DistanceAuSegment(e, autres->demis[a][k - 1], autres->demis[a][k]) < marge)
-                            return false;
+            auto pres = [&](size_t k) {
+                return contours_etoiles::DistanceAuSegment(e, jambes[k].first, jambes[k].second) < marge;
+            };
+            if (nombre > 0 && pres(proche)) return false;
+            for (size_t k = 0; k < nombre; ++k)
+                if (k != proche && pres(k)) {
+                    proche = k;
+                    return false;
+                }
             return true;
         };
         // Up the corner no higher than the chord is long, in at most 64 steps.
-        const int pas = 32;
+        // At each height the places along the chord are tried nearest its
+        // middle first (the lower step first where two are as near): the
+        // first that is clear is the one taken.
+        constexpr int pas = 32;
+        std::array<std::pair<double, int>, pas - pas / 4 + 1> ordre;
+        for (int k = pas / 8; k <= pas - pas / 8; ++k)
+            ordre[static_cast<size_t>(k - pas / 8)] = {std::fabs(l * k / pas - l / 2), k};
+        std::sort(ordre.begin(), ordre.end());
         const double haut = std::min(hauteur, l), monte = std::max(w_ / 8, haut / 64);
-        for (double h = monte; h < haut; h += monte) {
-            std::optional<Point2D> mieux;
-            double ecart = 1e300;
-            for (int k = pas / 8; k <= pas - pas / 8; ++k) {
+        for (double h = monte; h < haut; h += monte)
+            for (const auto& [ecart, k] : ordre) {
                 const double s = l * k / pas;
                 const Point2D q{p0.x + s * u.x + h * nrm.x, p0.y + s * u.y + h * nrm.y};
                 if (!dedans(p0, pi, p1, q) || !dedans(p1, pi, p0, q)) continue;
                 const std::array<Point2D, 2> fins = contours_etoiles::FinsALaPointe(p0, q, p1, w_);
-                bool bon = true;
-                for (Point2D e : fins) bon = bon && clair(e);
-                if (bon && std::fabs(s - l / 2) < ecart) mieux = q, ecart = std::fabs(s - l / 2);
+                if (clair(fins[0]) && clair(fins[1])) return q;
             }
-            if (mieux) return mieux;
-        }
         return std::nullopt;
     }
 
