@@ -398,6 +398,7 @@ void CoupeInterieureAuMilieu(Bord* const* bordsA, Bord* const* bordsB, int n, do
         Point2D p;
         int bord;
         double u;
+        Point2D d;  // the edge's derivative there
     };
     const Point2D fin = bordsA[n - 1]->fin;
     // Only the edges that come within reach of the end can cross within w/2
@@ -424,97 +425,150 @@ void CoupeInterieureAuMilieu(Bord* const* bordsA, Bord* const* bordsB, int n, do
             const Cubic c{b.debut, b.controle1, b.controle2, b.fin};
             for (int k = e == premier ? 0 : 1; k <= kPas; ++k) {
                 const double u = static_cast<double>(k) / kPas;
-                l.push_back({outils_contours::PointSurCubique(c, u), e, u});
+                l.push_back({outils_contours::PointSurCubique(c, u), e, u, outils_contours::TangenteSurCubique(c, u)});
             }
         }
     };
     ligne(bordsA, la);
     ligne(bordsB, lb);
     // The box of each segment of the lines of points (segment k from point
-    // k - 1 to point k), and the segments that come within half the band of
-    // the end: a crossing on any other lies farther off (with a margin well
-    // above rounding), so that only pairs of those are tried.
+    // k - 1 to point k): the box of the control points of the edge's piece
+    // between them, which holds that piece (a chord alone can pass on the
+    // far side of a crossing that lies nearer to the end than the piece's
+    // bulge, where an edge hooks back just before the end). And the segments
+    // that come within half the band of the end: a crossing on any other
+    // lies farther off (with a margin well above rounding), so that only
+    // pairs of those are tried.
     struct Boite {
         double x0, x1, y0, y1;
     };
     thread_local std::vector<Boite> ba, bb;
     thread_local std::vector<size_t> pa, pb;
     const double portee = w / 2 + 1e-6 * (1 + std::fabs(fin.x) + std::fabs(fin.y) + w);
-    auto segments = [&](const std::vector<Echantillon>& l, std::vector<Boite>& boites, std::vector<size_t>& pres) {
+    auto segments = [&](Bord* const* bords, const std::vector<Echantillon>& l, std::vector<Boite>& boites,
+                        std::vector<size_t>& pres) {
         boites.resize(l.size());
         pres.clear();
         for (size_t k = l.size() - 1; k >= 1; --k) {
             const Point2D p0 = l[k - 1].p, p1 = l[k].p;
-            const Boite b{std::min(p0.x, p1.x), std::max(p0.x, p1.x), std::min(p0.y, p1.y), std::max(p0.y, p1.y)};
+            // (The piece's start is its own edge's start where the segment
+            // runs from the end of the edge before.)
+            const bool suite = l[k - 1].bord == l[k].bord;
+            const Bord& e = *bords[l[k].bord];
+            const Point2D d0 = suite ? l[k - 1].d
+                                     : Point2D{3 * (e.controle1.x - e.debut.x), 3 * (e.controle1.y - e.debut.y)};
+            const double du = (l[k].u - (suite ? l[k - 1].u : 0.0)) / 3;
+            const Point2D q0{p0.x + d0.x * du, p0.y + d0.y * du};
+            const Point2D q1{p1.x - l[k].d.x * du, p1.y - l[k].d.y * du};
+            const Boite b{std::min({p0.x, p1.x, q0.x, q1.x}), std::max({p0.x, p1.x, q0.x, q1.x}),
+                          std::min({p0.y, p1.y, q0.y, q1.y}), std::max({p0.y, p1.y, q0.y, q1.y})};
             boites[k] = b;
             const double dx = std::max({0.0, b.x0 - fin.x, fin.x - b.x1});
             const double dy = std::max({0.0, b.y0 - fin.y, fin.y - b.y1});
             if (!(dx * dx + dy * dy > portee * portee)) pres.push_back(k);
         }
     };
-    segments(la, ba, pa);
-    segments(lb, bb, pb);
+    segments(bordsA, la, ba, pa);
+    segments(bordsB, lb, bb, pb);
     // The last crossing along edge A before its end, within half the band
     // of that end (farther off, as at the crossing of a dead end's loop with
-    // itself, the edges cross for good reason).
-    for (size_t i : pa)
-        for (size_t j : pb) {
-            const Boite& xa = ba[i];
-            const Boite& xb = bb[j];
-            if (xa.x1 < xb.x0 || xb.x1 < xa.x0 || xa.y1 < xb.y0 || xb.y1 < xa.y0) continue;
-            const Point2D a0 = la[i - 1].p, a1 = la[i].p, b0 = lb[j - 1].p, b1 = lb[j].p;
-            double s = 0, t = 0;
-            if (!outils_contours::CroisementDeSegments(a0, a1, b0, b1, s, t)) continue;
-            const Point2D x{la[i - 1].p.x + (la[i].p.x - la[i - 1].p.x) * s,
-                            la[i - 1].p.y + (la[i].p.y - la[i - 1].p.y) * s};
-            const double loin = distance(x, fin);
-            if (loin < 1e-6 || loin > w / 2) continue;
-            // The parameters of the crossing on each edge, refined on the
-            // cubics themselves (Newton's method from the crossing of the
-            // lines of points).
-            auto parametre = [](const Echantillon& avant, const Echantillon& apres, double f) {
-                const double u0 = avant.bord == apres.bord ? avant.u : 0.0;
-                return u0 + (apres.u - u0) * f;
-            };
-            const int ea = la[i].bord, eb = lb[j].bord;
-            const Cubic ca{bordsA[ea]->debut, bordsA[ea]->controle1, bordsA[ea]->controle2, bordsA[ea]->fin};
-            const Cubic cb{bordsB[eb]->debut, bordsB[eb]->controle1, bordsB[eb]->controle2, bordsB[eb]->fin};
-            double ua = parametre(la[i - 1], la[i], s), ub = parametre(lb[j - 1], lb[j], t);
-            for (int k = 0; k < 4; ++k) {
-                const Point2D pa = outils_contours::PointSurCubique(ca, ua);
-                const Point2D pb = outils_contours::PointSurCubique(cb, ub);
-                const Point2D da = outils_contours::TangenteSurCubique(ca, ua);
-                const Point2D db = outils_contours::TangenteSurCubique(cb, ub);
-                const double det = -da.x * db.y + db.x * da.y;
-                if (det == 0) break;
-                const double rx = pb.x - pa.x, ry = pb.y - pa.y;
-                const double nua = ua + (-rx * db.y + db.x * ry) / det, nub = ub + (da.x * ry - da.y * rx) / det;
-                if (!(nua >= 0 && nua <= 1 && nub >= 0 && nub <= 1)) break;
-                ua = nua;
-                ub = nub;
-            }
-            const Point2D croisement = outils_contours::PointSurCubique(ca, ua);
-            // Each edge is cut there, and the edges after it shrink to the
-            // crossing point.
-            // (A crossing at the very start of an edge ends the edge before.)
-            auto couper = [&](Bord* const* bords, int e, double u) {
-                Bord& b = *bords[e];
-                int apres = e + 1;
-                if (e > 0 && std::hypot(b.debut.x - croisement.x, b.debut.y - croisement.y) < 1e-6) {
-                    bords[e - 1]->fin = croisement;
-                    apres = e;
+    // itself, the edges cross for good reason): first where the chords of
+    // two pieces cross, refined on the cubics themselves (Newton's method);
+    // where no chords cross so, on the cubics of the pieces whose boxes meet,
+    // from the pieces' middles.
+    auto parametre = [](const Echantillon& avant, const Echantillon& apres, double f) {
+        const double u0 = avant.bord == apres.bord ? avant.u : 0.0;
+        return u0 + (apres.u - u0) * f;
+    };
+    bool trouve = false;
+    int ea = 0, eb = 0;
+    double ua = 0, ub = 0;
+    Point2D croisement{};
+    for (const bool parLesCordes : {true, false}) {
+        for (size_t i : pa) {
+            for (size_t j : pb) {
+                const Boite& xa = ba[i];
+                const Boite& xb = bb[j];
+                if (xa.x1 < xb.x0 || xb.x1 < xa.x0 || xa.y1 < xb.y0 || xb.y1 < xa.y0) continue;
+                const int ei = la[i].bord, ej = lb[j].bord;
+                // (Only a crossing further along edge A than the one found.)
+                if (trouve && (ei < ea || (ei == ea && la[i].u <= ua))) continue;
+                const Point2D a0 = la[i - 1].p, a1 = la[i].p, b0 = lb[j - 1].p, b1 = lb[j].p;
+                double s = 0, t = 0;
+                const bool cordes = outils_contours::CroisementDeSegments(a0, a1, b0, b1, s, t);
+                if (cordes != parLesCordes) continue;
+                if (cordes) {
+                    const Point2D x{a0.x + (a1.x - a0.x) * s, a0.y + (a1.y - a0.y) * s};
+                    const double loin = distance(x, fin);
+                    if (loin < 1e-6 || loin > w / 2) continue;
                 } else {
-                    Cubic premiere, seconde;
-                    outils_contours::CouperCubique(Cubic{b.debut, b.controle1, b.controle2, b.fin}, u, premiere,
-                                                   seconde);
-                    b = {premiere.p0, premiere.p1, premiere.p2, croisement};
+                    s = t = 0.5;
                 }
-                for (int k = apres; k < n; ++k) *bords[k] = {croisement, croisement, croisement, croisement};
-            };
-            couper(bordsA, ea, ua);
-            couper(bordsB, eb, ub);
-            return;
+                const Cubic ca{bordsA[ei]->debut, bordsA[ei]->controle1, bordsA[ei]->controle2, bordsA[ei]->fin};
+                const Cubic cb{bordsB[ej]->debut, bordsB[ej]->controle1, bordsB[ej]->controle2, bordsB[ej]->fin};
+                double va = parametre(la[i - 1], la[i], s), vb = parametre(lb[j - 1], lb[j], t);
+                for (int k = 0; k < (cordes ? 4 : 8); ++k) {
+                    const Point2D qa = outils_contours::PointSurCubique(ca, va);
+                    const Point2D qb = outils_contours::PointSurCubique(cb, vb);
+                    const Point2D da = outils_contours::TangenteSurCubique(ca, va);
+                    const Point2D db = outils_contours::TangenteSurCubique(cb, vb);
+                    const double det = -da.x * db.y + db.x * da.y;
+                    if (det == 0) break;
+                    const double rx = qb.x - qa.x, ry = qb.y - qa.y;
+                    const double nva = va + (-rx * db.y + db.x * ry) / det, nvb = vb + (da.x * ry - da.y * rx) / det;
+                    if (!(nva >= 0 && nva <= 1 && nvb >= 0 && nvb <= 1)) break;
+                    va = nva;
+                    vb = nvb;
+                }
+                const Point2D x = outils_contours::PointSurCubique(ca, va);
+                if (!cordes) {
+                    // A crossing the chords did not show: the cubics must cross
+                    // there (not run along each other, as where an edge folds
+                    // back on its own line), clear of the end and within half
+                    // the band of it, further along edge A than any found.
+                    const Point2D y = outils_contours::PointSurCubique(cb, vb);
+                    const double loin = distance(x, fin);
+                    if (!(distance(x, y) < 1e-6 && loin > 1e-6 && loin <= w / 2)) continue;
+                    const Point2D da = outils_contours::TangenteSurCubique(ca, va);
+                    const Point2D db = outils_contours::TangenteSurCubique(cb, vb);
+                    const double la2 = std::hypot(da.x, da.y), lb2 = std::hypot(db.x, db.y);
+                    if (!(la2 > 1e-9 && lb2 > 1e-9) || PresqueParallele((da.x * db.y - da.y * db.x) / (la2 * lb2)))
+                        continue;
+                }
+                if (trouve && (ei < ea || (ei == ea && va <= ua))) continue;
+                trouve = true;
+                ea = ei;
+                eb = ej;
+                ua = va;
+                ub = vb;
+                croisement = x;
+                // (The chords' crossing nearest the end along edge A ends the
+                // search.)
+                if (cordes) break;
+            }
+            if (trouve && parLesCordes) break;
         }
+        if (trouve) break;
+    }
+    if (!trouve) return;
+    // Each edge is cut there, and the edges after it shrink to the
+    // crossing point.
+    // (A crossing at the very start of an edge ends the edge before.)
+    auto couper = [&](Bord* const* bords, int e, double u) {
+        Bord& b = *bords[e];
+        int apres = e + 1;
+        if (e > 0 && std::hypot(b.debut.x - croisement.x, b.debut.y - croisement.y) < 1e-6) {
+            bords[e - 1]->fin = croisement;
+            apres = e;
+        } else {
+            Cubic premiere, seconde;
+            outils_contours::CouperCubique(Cubic{b.debut, b.controle1, b.controle2, b.fin}, u, premiere, seconde);
+            b = {premiere.p0, premiere.p1, premiere.p2, croisement};
+        }
+        for (int k = apres; k < n; ++k) *bords[k] = {croisement, croisement, croisement, croisement};
+    };
+    couper(bordsA, ea, ua);
+    couper(bordsB, eb, ub);
 }
 
 namespace {

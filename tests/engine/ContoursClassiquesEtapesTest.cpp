@@ -448,6 +448,33 @@ TEST(CoupeInterieureAuMilieu, EdgesCrossingNearTheEndEndThereOthersStay) {
     }
 }
 
+// The inner edges of a narrow corner (26 degrees) round a turn tighter than
+// half a band 36 wide, as drawn on the document "rand": edge B hooks back
+// just before the end and crosses edge A a third of a pixel from it, nearer
+// than the bulge of its pieces between the points taken along it (their
+// chords pass on the far side of the crossing). Both edges end there; the
+// hook beyond it goes.
+TEST(CoupeInterieureAuMilieu, AnEdgeHookingBackJustBeforeTheEndIsCutWhereItCrosses) {
+    constexpr double w = 36;
+    Bord a{{397.906777, 208.790958}, {385.980055, 224.714068}, {361.763209, 222.199698}, {351.993051, 223.820571}};
+    Bord b{{356.564229, 228.379621}, {351.989240, 219.329099}, {344.061387, 225.136436}, {351.993051, 223.820571}};
+    const Bord a0 = a, b0 = b;
+    Bord* pa[] = {&a};
+    Bord* pb[] = {&b};
+    CoupeInterieureAuMilieu(pa, pb, 1, w);
+    EXPECT_EQ(a.fin.x, b.fin.x);
+    EXPECT_EQ(a.fin.y, b.fin.y);
+    EXPECT_POINT(a.fin, 352.31433, 223.76952, 1e-4);
+    for (auto [e, e0] : {std::pair{a, a0}, std::pair{b, b0}}) {
+        EXPECT_EQ(e.debut.x, e0.debut.x);
+        EXPECT_EQ(e.debut.y, e0.debut.y);
+    }
+    // What is left of edge B no longer runs left of the crossing.
+    for (int k = 0; k <= 50; ++k)
+        EXPECT_GT(outils_contours::PointSurCubique(Cubic{b.debut, b.controle1, b.controle2, b.fin}, k / 50.0).x,
+                  352.3);
+}
+
 TEST(EchangeMoitiesBords, EdgesExchangeTheirMiddleSideHalves) {
     BordsBande b;
     b.bord1A = {{1, 1}, {2, 2}, {3, 3}, {4, 4}};
