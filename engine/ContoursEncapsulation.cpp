@@ -56,6 +56,41 @@ Famille FamilleDuCode(char code, const ReglesExtremites& regles, bool& decale) {
     }
 }
 
+// Whether the edge's end lies half the band (h) beside the median's end leg
+// (to rounding), as every square end does.
+bool FinACote(const Bord& bord, const Cubic& mediane, double h) {
+    const double jx = mediane.p3.x - mediane.p2.x, jy = mediane.p3.y - mediane.p2.y, j = std::hypot(jx, jy);
+    const double ecart = std::fabs((bord.fin.x - mediane.p3.x) * jy - (bord.fin.y - mediane.p3.y) * jx);
+    return !(j > 0) || std::fabs(ecart / j - h) <= 1e-6 * h;
+}
+
+// Where the two end legs of an edge meet, when its controls run back
+// against the median's middle leg m1 -> m2 (taken in the strand's direction
+// of travel; `sens` +1 for an edge that runs that way, piece A, -1 for one
+// that runs against it, piece B), and whether that point lies ahead of each
+// end (along its leg, away from the end).
+struct JambesQuiRebroussent {
+    bool trouvees = false;
+    Point2D point;
+    bool devantDebut = false, devantFin = false;
+};
+
+JambesQuiRebroussent JambesDuBord(const Bord& bord, Point2D m1, Point2D m2, double sens) {
+    JambesQuiRebroussent j;
+    const Point2D c1 = bord.controle1, c2 = bord.controle2, e1 = bord.debut, e2 = bord.fin;
+    const double dx = m2.x - m1.x, dy = m2.y - m1.y;
+    if (!(sens * ((c2.x - c1.x) * dx + (c2.y - c1.y) * dy) < 0)) return j;
+    const ModuleDessin::IntersectionResult x =
+        ModuleDessin::IntersectionXY(e1.x, e1.y, c1.x, c1.y, e2.x, e2.y, c2.x, c2.y);
+    if (x.paralleles) return j;
+    auto devant = [&](Point2D e, Point2D c) { return (x.x - e.x) * (c.x - e.x) + (x.y - e.y) * (c.y - e.y) > 0; };
+    j.trouvees = true;
+    j.point = {x.x, x.y};
+    j.devantDebut = devant(e1, c1);
+    j.devantFin = devant(e2, c2);
+    return j;
+}
+
 }  // namespace
 
 Point2D DebutDeBord(const ReglesExtremites& regles, char code, Piece piece, int bord, Point2D s, double angleLien,
@@ -147,11 +182,7 @@ void Jonctions(const Cubic& a, const Cubic& b, double w, BordsBande& bande) {
         if (!(longueur > 0)) return;
         const double m = AngleTrigonometrique(m1.x, m1.y, m2.x, m2.y) + cote;
         const Point2D q1 = PointADistance(m1, h, m), q2 = PointADistance(m2, h, m);
-        // Whether the edge's end lies half the band beside the median's end
-        // leg (to rounding), as every square end does.
-        const double jx = mediane.p3.x - mediane.p2.x, jy = mediane.p3.y - mediane.p2.y, j = std::hypot(jx, jy);
-        const double ecart = std::fabs((bord.fin.x - mediane.p3.x) * jy - (bord.fin.y - mediane.p3.y) * jx);
-        const bool aCote = !(j > 0) || std::fabs(ecart / j - h) <= 1e-6 * h;
+        const bool aCote = FinACote(bord, mediane, h);
         auto glisser = [&](Point2D e, Point2D& c, bool fin) {
             const double ex = c.x - e.x, ey = c.y - e.y;
             const double l = std::hypot(ex, ey);
@@ -186,20 +217,31 @@ void Jonctions(const Cubic& a, const Cubic& b, double w, BordsBande& bande) {
         // the point where the two end legs meet, the corner the moved legs
         // make once the middle one has shrunk to nothing, when it lies
         // ahead of both ends.
-        const Point2D c1 = bord.controle1, c2 = bord.controle2, e1 = bord.debut, e2 = bord.fin;
-        if (!(sens * ((c2.x - c1.x) * dx + (c2.y - c1.y) * dy) < 0)) return;
-        const ModuleDessin::IntersectionResult x =
-            ModuleDessin::IntersectionXY(e1.x, e1.y, c1.x, c1.y, e2.x, e2.y, c2.x, c2.y);
-        if (x.paralleles) return;
-        auto devant = [&](Point2D e, Point2D c) { return (x.x - e.x) * (c.x - e.x) + (x.y - e.y) * (c.y - e.y) > 0; };
-        if (!devant(e1, c1) || !devant(e2, c2)) return;
-        bord.controle1 = bord.controle2 = {x.x, x.y};
+        const JambesQuiRebroussent j = JambesDuBord(bord, m1, m2, sens);
+        if (j.trouvees && j.devantDebut && j.devantFin) bord.controle1 = bord.controle2 = j.point;
     };
     // Both middle legs taken in the strand's direction of travel.
     joindre(a.p1, a.p2, DemiPi, 1, a, bande.bord1A);
     joindre(b.p2, b.p1, DemiPi, -1, b, bande.bord1B);
     joindre(a.p1, a.p2, -DemiPi, 1, a, bande.bord2A);
     joindre(b.p2, b.p1, -DemiPi, -1, b, bande.bord2B);
+}
+
+void RedresserLesCrochets(const Cubic& a, const Cubic& b, double w, BordsBande& bande) {
+    auto redresser = [w](Point2D m1, Point2D m2, double sens, const Cubic& mediane, Bord& bord) {
+        if (!FinACote(bord, mediane, w / 2)) return;
+        const JambesQuiRebroussent j = JambesDuBord(bord, m1, m2, sens);
+        if (!j.trouvees || !j.devantDebut || j.devantFin) return;
+        const Point2D e1 = bord.debut, e2 = bord.fin;
+        const double l = std::hypot(bord.controle1.x - e1.x, bord.controle1.y - e1.y);
+        const double quart = std::hypot(e2.x - e1.x, e2.y - e1.y) / 4;
+        bord.controle1 = {e1.x + (bord.controle1.x - e1.x) / l * quart, e1.y + (bord.controle1.y - e1.y) / l * quart};
+        bord.controle2 = outils_contours::Quart(e2, e1);
+    };
+    redresser(a.p1, a.p2, 1, a, bande.bord1A);
+    redresser(b.p2, b.p1, -1, b, bande.bord1B);
+    redresser(a.p1, a.p2, 1, a, bande.bord2A);
+    redresser(b.p2, b.p1, -1, b, bande.bord2B);
 }
 
 BordsBande BordsEncapsulation(const TraitEncapsulation& trait, const Cubic& a, const Cubic& b, bool premier,
@@ -396,6 +438,7 @@ void Parcours(DocumentModel& doc, Methode methode, const ObservateurContours& ob
                 const double w = (largeurTotale / bandes) * (bandes - bande);
                 contours_classiques::CoupeInterieureAuMilieu(a1.data(), b1.data(), sousMorceaux, w);
                 contours_classiques::CoupeInterieureAuMilieu(a2.data(), b2.data(), sousMorceaux, w);
+                RedresserLesCrochets(demiA.back(), demiB.back(), w, bordsDe(sousMorceaux, bande));
             }
         }
 

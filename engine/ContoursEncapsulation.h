@@ -122,6 +122,18 @@ void FinsDeBords(const TraitEncapsulation& trait, const Cubic& a, const Cubic& b
 // edge's two end legs meet, when that point lies ahead of both ends.
 void Jonctions(const Cubic& a, const Cubic& b, double w, BordsBande& bande);
 
+// Once the inner edges of the middle are cut where they cross: an edge of
+// the last sub-piece (a, b) still ending square at the middle point (one the
+// cut left as it was) whose controls run back against the median's middle
+// leg while its end legs meet ahead of its start but behind its end (its
+// end leg has shrunk to nothing too: the end lies on its first moved leg, or
+// past it) runs on past its end and back to it in a small hook towards the
+// median, which the other half's edge, ending on the same line from the
+// other side, meets only where the two end. It runs straight to its end
+// instead, leaving along its first leg, its controls a quarter of the way
+// from each end.
+void RedresserLesCrochets(const Cubic& a, const Cubic& b, double w, BordsBande& bande);
+
 // The four edges of one band of sub-piece (a, b): starts by the link codes on
 // the first sub-piece, else the ends of `precedente` (the same band on the
 // previous sub-piece); first control points moved with the starts; ends,

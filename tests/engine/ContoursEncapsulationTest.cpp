@@ -308,6 +308,92 @@ TEST(EncapsulationJonctions, AnInnerEndDrawnPastTheMovedMiddleLegKeepsItsEndLeg)
     EXPECT_GT(jambe.x * fin.x + jambe.y * fin.y, 0);
 }
 
+TEST(EncapsulationJonctions, AnInnerEdgeHookedPastItsSquareMiddleEndThatTheCutMissesRunsStraight) {
+    // Two tight turns of a large free-hand graph in bands 30 (traits 940 and
+    // 1125, moved near the origin). On the inner side (edge 1) each half's
+    // controls run back and its end legs meet past its square middle end,
+    // onto the other half's end leg. Trait 940's meeting point lies 0.27
+    // past the end: edge 1A, so joined, passes its end, curls back into it
+    // and comes within 0.37 w of its median line, and edge 1B, ending on the
+    // same line from the other side, meets it only there: the cut leaves
+    // both, and edge 1A runs straight to its end along its first leg.
+    // Trait 1125's lies 4.3 past the end: its hook reaches across edge 1B
+    // and the cut ends both where they cross, as it did.
+    struct Cas {
+        const char* nom;
+        Cubic a, b;
+        bool redresse;  // edge 1A straightened
+    };
+    const Cas cas[] = {
+        {"hook the cut misses",
+         {{2.657, 24.637}, {25.140, 19.505}, {24.142, 10.636}, {18.137, 0.956}},
+         {{3.577, -27.596}, {1.121, -19.217}, {12.132, -8.725}, {18.137, 0.956}},
+         true},
+        {"hook cut where it crosses",
+         {{0.615, 47.883}, {17.633, 55.632}, {23.780, 52.218}, {25.737, 44.542}},
+         {{29.666, 3.700}, {21.644, 10.221}, {28.789, 32.568}, {25.737, 44.542}},
+         false},
+    };
+    const double w = 30;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        TraitEncapsulation trait;
+        trait.angleCoin = 28;
+        trait.regles = {0, false, false};
+        // Square starts: the links run along the median's end tangents.
+        trait.angleLienArrivee = ModuleDessin::AngleTrigonometrique(c.a.p0.x, c.a.p0.y, c.a.p1.x, c.a.p1.y);
+        trait.angleLienDepart = ModuleDessin::AngleTrigonometrique(c.b.p1.x, c.b.p1.y, c.b.p0.x, c.b.p0.y);
+        BordsBande bande = contours_encapsulation::BordsEncapsulation(trait, c.a, c.b, true, true, w, nullptr);
+        ASSERT_NEAR(Distance(bande.bord1A.debut, c.a.p0), w / 2, 1e-9);
+        ASSERT_NEAR(Distance(bande.bord1B.debut, c.b.p0), w / 2, 1e-9);
+        const BordsBande avant = bande;
+        Bord* a1 = &bande.bord1A;
+        Bord* b1 = &bande.bord1B;
+        Bord* a2 = &bande.bord2A;
+        Bord* b2 = &bande.bord2B;
+        contours_classiques::CoupeInterieureAuMilieu(&a1, &b1, 1, w);
+        contours_classiques::CoupeInterieureAuMilieu(&a2, &b2, 1, w);
+        const BordsBande coupee = bande;
+        contours_encapsulation::RedresserLesCrochets(c.a, c.b, w, bande);
+        // How near edge 1A comes to the median half A.
+        auto auPlusPres = [&](const Bord& e) {
+            using outils_contours::PointSurCubique;
+            double d = 1e300;
+            for (int i = 0; i <= 200; ++i) {
+                const Point2D q = PointSurCubique({e.debut, e.controle1, e.controle2, e.fin}, i / 200.0);
+                for (int k = 0; k <= 400; ++k) d = std::min(d, Distance(q, PointSurCubique(c.a, k / 400.0)));
+            }
+            return d / w;
+        };
+        const Bord& e = bande.bord1A;
+        if (c.redresse) {
+            EXPECT_LT(auPlusPres(coupee.bord1A), 0.37);
+            EXPECT_GT(auPlusPres(e), 0.47);
+            // Its ends kept, it leaves its start along its first leg.
+            EXPECT_TRUE(Proche(e.debut, avant.bord1A.debut, 1e-12));
+            EXPECT_TRUE(Proche(e.fin, avant.bord1A.fin, 1e-12));
+            const Point2D u{avant.bord1A.controle1.x - e.debut.x, avant.bord1A.controle1.y - e.debut.y};
+            const Point2D v{e.controle1.x - e.debut.x, e.controle1.y - e.debut.y};
+            EXPECT_NEAR((u.x * v.y - u.y * v.x) / (std::hypot(u.x, u.y) * std::hypot(v.x, v.y)), 0, 1e-9);
+            EXPECT_GT(u.x * v.x + u.y * v.y, 0);
+        } else {
+            ASSERT_FALSE(Proche(coupee.bord1A.fin, avant.bord1A.fin, 1e-3));
+            EXPECT_GT(auPlusPres(e), 0.43);
+        }
+        // Every other edge as the cut left it.
+        auto pareil = [](const Bord& x, const Bord& y) {
+            return Proche(x.debut, y.debut, 1e-12) && Proche(x.controle1, y.controle1, 1e-12) &&
+                   Proche(x.controle2, y.controle2, 1e-12) && Proche(x.fin, y.fin, 1e-12);
+        };
+        EXPECT_TRUE(pareil(bande.bord1B, coupee.bord1B));
+        EXPECT_TRUE(pareil(bande.bord2A, coupee.bord2A));
+        EXPECT_TRUE(pareil(bande.bord2B, coupee.bord2B));
+        if (!c.redresse) {
+            EXPECT_TRUE(pareil(bande.bord1A, coupee.bord1A));
+        }
+    }
+}
+
 // ---- Pen-nib edges -----------------------------------------------------------------
 
 TEST(PlumeBords, EdgesAreTheMedianMovedAcrossThePen) {
