@@ -1571,7 +1571,16 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
     // crossing is added once, and each round looks only at the traits the
     // round before cut again.) Then a trait of a thin triangle that still has
     // no level change clear of the bands crossing it is reshaped, as the
-    // classic lines are. The tips brought in keep off before the first round
+    // classic lines are; and a trait drawn the classic way at both its
+    // crossings is halved again as the classic methods halve it, which also
+    // reshape a trait whose cut ends its edges all but as deep as that
+    // (measured on the chords of the lines round it, such a cut ended them
+    // past that depth inside the crossing band as drawn, notching its
+    // outline: free-hand 3 at traits 715 and 996). A trait the rule draws
+    // at one of its crossings keeps its cut there: reshaped so, its line
+    // came onto the strand crossing it beside its level change (free-hand 3
+    // at bands 30, traits 190 and 1656, where that strand's outline showed
+    // across its band). The tips brought in keep off before the first round
     // and once the traits are reshaped; where one goes out, the traits drawn
     // and cut again are looked at again.
     std::vector<std::pair<int, int>> aVoir = enDeux;
@@ -1633,8 +1642,10 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
         }
         for (auto [q, r] : reprises) {
             aReprendre[static_cast<size_t>(q)] = 0;
-            if (!sansCoupeClaire[static_cast<size_t>(r)]) continue;
             const CoinCalcule& c = calcules[static_cast<size_t>(q)];
+            const bool classique = chaines.Point(q, true, P0(c)).borne == AuDela::Borne::Classique &&
+                                   chaines.Point(q, false, P1(c)).borne == AuDela::Borne::Classique;
+            if (!sansCoupeClaire[static_cast<size_t>(r)] && !classique) continue;
             lignes.Reprendre(doc, q, r, c.codeA, c.codeB);
             revus.push_back(q);
         }

@@ -442,6 +442,11 @@ TEST(DessinsPropres, TheLevelChangeEndsItsEdgesOutsideTheCrossingBands) {
         // Traits of thin faces of a free-hand graph that already bend at
         // about half a band: their level change needs a slightly tighter bend.
         {"free-hand 3", "zellige", 62}, {"free-hand 3", "zellige", 166}, {"free-hand 3", "zellige", 410},
+        // Traits drawn the classic way at both crossings whose cut, measured
+        // on the chords of the lines round it, ends its edges all but as deep
+        // as a trait is reshaped for: Interpolation reshapes them as the
+        // classic methods do.
+        {"free-hand 3", "Interpolation", 715}, {"free-hand 3", "Interpolation", 996},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(std::string(c.famille) + ", " + c.methode + ", trait " + std::to_string(c.trait));
