@@ -692,22 +692,33 @@ Bord CubiqueParLesPoints(Point2D s, Point2D ds, Point2D e, Point2D de, const std
     return {s, {s.x + la * ds.x, s.y + la * ds.y}, {e.x - lb * de.x, e.y - lb * de.y}, e};
 }
 
-}  // namespace
+// Whether a median half turns tighter than w/2 somewhere.
+bool PlusSerreQueLaBande(const Cubic* medA, const Cubic* medB, int n, double w) {
+    for (int e = 0; e < n; ++e)
+        if (outils_contours::PlusSerreQue(medA[e], w / 2) || outils_contours::PlusSerreQue(medB[e], w / 2)) return true;
+    return false;
+}
 
-void SuivreLeDecalageAuMilieu(Bord* const* bordsA, Bord* const* bordsB, const Cubic* medA, const Cubic* medB, int n,
-                              double w) {
-    if (n < 1 || !(w > 0)) return;
-    const double h = w / 2;
-    const int pas = std::max(4, 64 / n);
-    std::vector<Point2D> lignes[2];
+// The points taken along the median halves, `pas` per sub-piece.
+int PasDesDecalages(int n) { return std::max(4, 64 / n); }
+
+void LignesDesMoities(const Cubic* medA, const Cubic* medB, int n, std::vector<Point2D> (&lignes)[2]) {
+    const int pas = PasDesDecalages(n);
     for (int c = 0; c < 2; ++c) {
         const Cubic* med = c == 0 ? medA : medB;
         for (int e = 0; e < n; ++e)
             for (int k = e == 0 ? 0 : 1; k <= pas; ++k)
                 lignes[c].push_back(outils_contours::PointSurCubique(med[e], static_cast<double>(k) / pas));
     }
-    const Point2D fin = bordsA[n - 1]->fin;
-    if (DistanceAuxLignes(fin, lignes[0], lignes[1]) >= 0.9 * h) return;
+}
+
+// The edges of one side follow the true offsets of their halves up to where
+// those first meet half a band from both halves (`lignes` the halves as
+// LignesDesMoities takes them), as SuivreLeDecalageAuMilieu tells.
+void SuivreLesDecalages(Bord* const* bordsA, Bord* const* bordsB, const Cubic* medA, const Cubic* medB, int n,
+                        double w, const std::vector<Point2D> (&lignes)[2]) {
+    const double h = w / 2;
+    const int pas = PasDesDecalages(n);
     // The side of the edges: that of their start at the link end.
     auto signe = [](const Cubic& m, Point2D debut) {
         const Point2D t = DirectionSurCubique(m, 0);
@@ -761,6 +772,64 @@ void SuivreLeDecalageAuMilieu(Bord* const* bordsA, Bord* const* bordsB, const Cu
             suivre(bordsB, medB, sb, ob[j].morceau, parametre(ob[j - 1], ob[j], t));
             return;
         }
+}
+
+}  // namespace
+
+void SuivreLeDecalageAuMilieu(Bord* const* bordsA, Bord* const* bordsB, const Cubic* medA, const Cubic* medB, int n,
+                              double w) {
+    if (n < 1 || !(w > 0)) return;
+    std::vector<Point2D> lignes[2];
+    LignesDesMoities(medA, medB, n, lignes);
+    if (DistanceAuxLignes(bordsA[n - 1]->fin, lignes[0], lignes[1]) >= 0.9 * (w / 2)) return;
+    SuivreLesDecalages(bordsA, bordsB, medA, medB, n, w, lignes);
+}
+
+void SuivreLeDecalageDansLePli(Bord* const* bordsA, Bord* const* bordsB, const Cubic* medA, const Cubic* medB, int n,
+                               double w) {
+    if (n < 1 || !(w > 0)) return;
+    const double h = w / 2;
+    // (Only a half that turns tighter than w/2 somewhere folds its offset
+    // on one side.)
+    if (!PlusSerreQueLaBande(medA, medB, n, w)) return;
+    std::vector<Point2D> lignes[2];
+    LignesDesMoities(medA, medB, n, lignes);
+    // The edges as drawn, at 16 steps.
+    std::vector<Point2D> points;
+    auto tracer = [&](const Bord& b) {
+        points.clear();
+        for (int k = 0; k <= 16; ++k)
+            points.push_back(outils_contours::PointSurCubique({b.debut, b.controle1, b.controle2, b.fin}, k / 16.0));
+        return points;
+    };
+    bool replie = false;
+    for (int c = 0; c < 2 && !replie; ++c)
+        for (int e = 0; e < n && !replie; ++e)
+            replie = UnPointPlusPres(tracer(*(c == 0 ? bordsA : bordsB)[e]), lignes[c], 0.8 * h);
+    if (!replie) return;
+    // How far the edges as drawn stray from half a band: nearer than that
+    // to their own half, or farther from the median line.
+    const std::vector<Point2D> aucune;
+    auto ecart = [&] {
+        double pire = 0;
+        for (int c = 0; c < 2; ++c)
+            for (int e = 0; e < n; ++e)
+                for (Point2D q : tracer(*(c == 0 ? bordsA : bordsB)[e])) {
+                    const double propre = DistanceAuxLignes(q, lignes[c], aucune);
+                    const double tout = std::min(propre, DistanceAuxLignes(q, lignes[1 - c], aucune));
+                    pire = std::max({pire, h - propre, tout - h});
+                }
+        return pire;
+    };
+    const double avant = ecart();
+    std::vector<Bord> gardes;
+    for (Bord* const* bords : {bordsA, bordsB})
+        for (int e = 0; e < n; ++e) gardes.push_back(*bords[e]);
+    SuivreLesDecalages(bordsA, bordsB, medA, medB, n, w, lignes);
+    // (Kept only where the edges keep half a band better so.)
+    if (ecart() < avant) return;
+    for (int c = 0; c < 2; ++c)
+        for (int e = 0; e < n; ++e) *(c == 0 ? bordsA : bordsB)[e] = gardes[static_cast<size_t>(c * n + e)];
 }
 
 void ContournerLaPointe(Bord& bord, const Cubic& med, const Cubic* propre, const Cubic* autre, int n, double w) {
@@ -1038,6 +1107,13 @@ void ConstructionTrait::Morceaux(int s0, int s1, BordsBande* bandes, Cubic* medi
             // (At most 2^kMaxDivisions sub-pieces: room for them on the stack.)
             constexpr size_t kMorceaux = size_t{1} << ModuleExportIllustrator::kMaxDivisions;
             std::array<Bord*, kMorceaux> a1, b1, a2, b2;
+            const Cubic* ma = demiA_.data() + (s0 - 1);
+            const Cubic* mb = demiB_.data() + (s0 - 1);
+            // (Halves that turn no tighter than half the widest band fold
+            // no band's offset: most traits are seen so at once.)
+            const double plusLarge = (p_.largeurTotale / p_.bandes) * p_.bandes;
+            const bool plis = !p_.droit && !trait_.regles.selonLaMediane && p_.bandes > 0 &&
+                              PlusSerreQueLaBande(ma, mb, static_cast<int>(n), plusLarge);
             for (int bande = 0; bande < p_.bandes; ++bande) {
                 for (size_t k = 0; k < n; ++k) {
                     BordsBande& q = bandes[k * parMorceau + static_cast<size_t>(bande)];
@@ -1049,9 +1125,13 @@ void ConstructionTrait::Morceaux(int s0, int s1, BordsBande* bandes, Cubic* medi
                 const double w = (p_.largeurTotale / p_.bandes) * (p_.bandes - bande);
                 CoupeInterieureAuMilieu(a1.data(), b1.data(), static_cast<int>(n), w);
                 CoupeInterieureAuMilieu(a2.data(), b2.data(), static_cast<int>(n), w);
+                // (The straight drawers draw an edge as its control polygon,
+                // which for a cubic fitted to the offset strays from it.)
+                if (plis) {
+                    SuivreLeDecalageDansLePli(a1.data(), b1.data(), ma, mb, static_cast<int>(n), w);
+                    SuivreLeDecalageDansLePli(a2.data(), b2.data(), ma, mb, static_cast<int>(n), w);
+                }
                 if (trait_.regles.selonLaMediane) {
-                    const Cubic* ma = demiA_.data() + (s0 - 1);
-                    const Cubic* mb = demiB_.data() + (s0 - 1);
                     SuivreLeDecalageAuMilieu(a1.data(), b1.data(), ma, mb, static_cast<int>(n), w);
                     SuivreLeDecalageAuMilieu(a2.data(), b2.data(), ma, mb, static_cast<int>(n), w);
                     // A shared end nearer than w/2 to the middle point (the

@@ -187,6 +187,19 @@ void CoupeInterieureAuMilieu(Bord* const* bordsA, Bord* const* bordsB, int n, do
 void SuivreLeDecalageAuMilieu(Bord* const* bordsA, Bord* const* bordsB, const Cubic* medA, const Cubic* medB, int n,
                               double w);
 
+// With the classic median lines: where a half turns tighter than half the
+// band, the offset of its inner side folds back on itself, and the edges
+// (as for CoupeInterieureAuMilieu), fitted to that offset piece by piece,
+// fold in towards the median line and may cross themselves. Where a half
+// turns tighter than w/2 and an edge of either half comes nearer than
+// 0.8 w/2 to its own half, the edges follow the true offsets as in
+// SuivreLeDecalageAuMilieu, up to where they first meet half a band from
+// both halves: the fold is cut out there. (Kept only where the edges then
+// stray less from half a band off the median line, nearer to their own
+// half or farther from the median line.)
+void SuivreLeDecalageDansLePli(Bord* const* bordsA, Bord* const* bordsB, const Cubic* medA, const Cubic* medB, int n,
+                               double w);
+
 // With the interpolation median lines: an edge of the last sub-piece (median
 // sub-piece `med`; `propre` and `autre` the sub-pieces of the run of its own
 // half and of the other) that comes nearer than 0.9 w/2 to its own half

@@ -51,21 +51,41 @@ inline Point2D TangenteSurCubique(const Cubic& c, double u) {
             d0 * c.p0.y + d1 * c.p1.y + d2 * c.p2.y + d3 * c.p3.y};
 }
 
+// The first and second derivatives of the cubic at parameter t.
+inline void DeriveesSurCubique(const Cubic& c, double t, Point2D& d1, Point2D& d2) {
+    const double u = 1 - t;
+    d1 = {3 * (u * u * (c.p1.x - c.p0.x) + 2 * u * t * (c.p2.x - c.p1.x) + t * t * (c.p3.x - c.p2.x)),
+          3 * (u * u * (c.p1.y - c.p0.y) + 2 * u * t * (c.p2.y - c.p1.y) + t * t * (c.p3.y - c.p2.y))};
+    d2 = {6 * (u * (c.p2.x - 2 * c.p1.x + c.p0.x) + t * (c.p3.x - 2 * c.p2.x + c.p1.x)),
+          6 * (u * (c.p2.y - 2 * c.p1.y + c.p0.y) + t * (c.p3.y - 2 * c.p2.y + c.p1.y))};
+}
+
 // The least radius of curvature of the cubic, sampled at 17 parameters
 // (from u0 to u1 of its parameter).
 inline double RayonMinimalSurCubique(const Cubic& c, double u0 = 0, double u1 = 1) {
     double r = 1e300;
     constexpr int kPas = 16;
     for (int i = 0; i <= kPas; ++i) {
-        const double t = u0 + (u1 - u0) * (static_cast<double>(i) / kPas), u = 1 - t;
-        const Point2D d1{3 * (u * u * (c.p1.x - c.p0.x) + 2 * u * t * (c.p2.x - c.p1.x) + t * t * (c.p3.x - c.p2.x)),
-                         3 * (u * u * (c.p1.y - c.p0.y) + 2 * u * t * (c.p2.y - c.p1.y) + t * t * (c.p3.y - c.p2.y))};
-        const Point2D d2{6 * (u * (c.p2.x - 2 * c.p1.x + c.p0.x) + t * (c.p3.x - 2 * c.p2.x + c.p1.x)),
-                         6 * (u * (c.p2.y - 2 * c.p1.y + c.p0.y) + t * (c.p3.y - 2 * c.p2.y + c.p1.y))};
+        Point2D d1, d2;
+        DeriveesSurCubique(c, u0 + (u1 - u0) * (static_cast<double>(i) / kPas), d1, d2);
         const double croix = std::fabs(d1.x * d2.y - d1.y * d2.x), v = std::hypot(d1.x, d1.y);
         if (croix > 0) r = std::min(r, v * v * v / croix);
     }
     return r;
+}
+
+// Whether the cubic turns tighter than the radius r at one of the 17
+// parameters of its whole that RayonMinimalSurCubique samples (a radius
+// v^3 / |d1 x d2| under r, compared squared).
+inline bool PlusSerreQue(const Cubic& c, double r) {
+    constexpr int kPas = 16;
+    for (int i = 0; i <= kPas; ++i) {
+        Point2D d1, d2;
+        DeriveesSurCubique(c, static_cast<double>(i) / kPas, d1, d2);
+        const double croix = d1.x * d2.y - d1.y * d2.x, v2 = d1.x * d1.x + d1.y * d1.y;
+        if (v2 * v2 * v2 < r * r * croix * croix) return true;
+    }
+    return false;
 }
 
 // The point at u of the way from a to b.

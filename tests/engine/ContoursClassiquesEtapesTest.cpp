@@ -4,8 +4,10 @@
 // a loop's colour on the palette strips.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "ContoursTestSupport.h"
@@ -25,6 +27,7 @@ using contours_classiques::EtatTrait;
 using contours_classiques::Extremite;
 using contours_classiques::FinsDeBord;
 using contours_classiques::ReglesExtremites;
+using contours_classiques::SuivreLeDecalageDansLePli;
 
 constexpr double kPi = 3.141592653589793;
 constexpr double kTol = 5e-5;  // the figures are given to four decimals
@@ -378,6 +381,26 @@ Bord Miroir(const Bord& b) {
     return {m(b.debut), m(b.controle1), m(b.controle2), m(b.fin)};
 }
 
+// Pointers to the edges, one by one.
+std::vector<Bord*> Pointeurs(std::vector<Bord>& bords) {
+    std::vector<Bord*> p;
+    for (Bord& e : bords) p.push_back(&e);
+    return p;
+}
+
+// The edges are bit for bit what they were.
+void ExpectMemesBords(const std::vector<Bord>& bords, const std::vector<Bord>& avant) {
+    ASSERT_EQ(bords.size(), avant.size());
+    for (size_t k = 0; k < bords.size(); ++k) {
+        const Bord &e = bords[k], &e0 = avant[k];
+        for (auto [p, p0] : {std::pair{e.debut, e0.debut}, std::pair{e.controle1, e0.controle1},
+                             std::pair{e.controle2, e0.controle2}, std::pair{e.fin, e0.fin}}) {
+            EXPECT_EQ(p.x, p0.x);
+            EXPECT_EQ(p.y, p0.y);
+        }
+    }
+}
+
 TEST(CoupeInterieureAuMilieu, EdgesCrossingNearTheEndEndThereOthersStay) {
     constexpr double w = 20;
     struct Cas {
@@ -408,20 +431,11 @@ TEST(CoupeInterieureAuMilieu, EdgesCrossingNearTheEndEndThereOthersStay) {
             }
             for (const Bord& e : a) b.push_back(Miroir(e));
             const std::vector<Bord> a0 = a, b0 = b;
-            std::vector<Bord*> pa, pb;
-            for (size_t k = 0; k < a.size(); ++k) {
-                pa.push_back(&a[k]);
-                pb.push_back(&b[k]);
-            }
+            std::vector<Bord*> pa = Pointeurs(a), pb = Pointeurs(b);
             CoupeInterieureAuMilieu(pa.data(), pb.data(), n, w);
             if (!c.coupe) {
-                for (size_t k = 0; k < a.size(); ++k)
-                    for (auto [e, e0] : {std::pair{a[k], a0[k]}, std::pair{b[k], b0[k]}})
-                        for (auto [p, p0] : {std::pair{e.debut, e0.debut}, std::pair{e.controle1, e0.controle1},
-                                             std::pair{e.controle2, e0.controle2}, std::pair{e.fin, e0.fin}}) {
-                            EXPECT_EQ(p.x, p0.x);
-                            EXPECT_EQ(p.y, p0.y);
-                        }
+                ExpectMemesBords(a, a0);
+                ExpectMemesBords(b, b0);
                 continue;
             }
             // Both now end at one crossing of the two edges, within half a
@@ -473,6 +487,100 @@ TEST(CoupeInterieureAuMilieu, AnEdgeHookingBackJustBeforeTheEndIsCutWhereItCross
     for (int k = 0; k <= 50; ++k)
         EXPECT_GT(outils_contours::PointSurCubique(Cubic{b.debut, b.controle1, b.controle2, b.fin}, k / 50.0).x,
                   352.3);
+}
+
+// Two traits of a large free-hand graph, bands 30 wide, round corners of
+// 26 degrees: one half hooks round tighter than half a band (a least radius
+// of curvature of 8.3 to 8.5) just before the middle point. The offset of
+// its inner side folds back there, and the edges as the band construction
+// made them fold in to 0.36 w of the median line (on the second trait,
+// crossing themselves in a small loop). They follow the true offsets to where those
+// meet instead, which cuts the fold out; the outer edges of the same hook
+// keep half a band as they are and stay.
+TEST(SuivreLeDecalageDansLePli, TheInnerEdgesOfAHookTighterThanHalfABandLeaveOutItsFold) {
+    constexpr double w = 30, h = w / 2;
+    struct Cas {
+        const char* nom;
+        Cubic a, b;      // the median halves, each from its link end to the middle point
+        Bord bordA, bordB;
+        bool replie;     // the edges fold in
+    };
+    const Cubic a570{{2116.405, 1768.826}, {2118.641, 1760.615}, {2132.178, 1756.571}, {2141.063, 1750.931}};
+    const Cubic b570{{2137.808, 1723.456}, {2154.181, 1738.053}, {2149.948, 1745.290}, {2141.063, 1750.931}};
+    const Cubic a1317{{333.374, 2264.934}, {327.571, 2286.425}, {335.325, 2289.956}, {346.122, 2289.515}};
+    const Cubic b1317{{377.126, 2290.269}, {370.758, 2284.663}, {356.918, 2289.075}, {346.122, 2289.515}};
+    const Cas cas[] = {
+        {"hook in half B, inner edges", a570, b570,
+         {{2101.932, 1764.885}, {2106.359, 1748.629}, {2125.894, 1742.793}, {2133.024, 1738.267}},
+         {{2127.826, 1734.652}, {2135.034, 1741.079}, {2138.837, 1734.576}, {2133.024, 1738.267}}, true},
+        {"hook in half A, inner edges", a1317, b1317,
+         {{347.855, 2268.844}, {345.370, 2278.048}, {338.287, 2274.823}, {345.510, 2274.528}},
+         {{387.038, 2279.011}, {374.294, 2267.792}, {354.288, 2274.170}, {345.510, 2274.528}}, true},
+        {"hook in half B, outer edges", a570, b570,
+         {{2130.878, 1772.767}, {2130.924, 1772.601}, {2138.463, 1770.349}, {2149.103, 1763.594}},
+         {{2147.790, 1712.260}, {2173.328, 1735.028}, {2161.059, 1756.004}, {2149.103, 1763.594}}, false},
+    };
+    auto courbe = [](const Bord& e) { return Cubic{e.debut, e.controle1, e.controle2, e.fin}; };
+    // The nearest that the edges come to a median half.
+    auto plusPres = [&](const std::vector<Bord>& bords, const Cubic& m) {
+        double d = 1e300;
+        for (const Bord& e : bords)
+            for (int k = 0; k <= 60; ++k) {
+                const Point2D q = outils_contours::PointSurCubique(courbe(e), k / 60.0);
+                for (int j = 0; j <= 400; ++j) {
+                    const Point2D p = outils_contours::PointSurCubique(m, j / 400.0);
+                    d = std::min(d, std::hypot(q.x - p.x, q.y - p.y));
+                }
+            }
+        return d;
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        // The halves and edges whole, then each cut in two sub-pieces at
+        // their middle.
+        for (int n : {1, 2}) {
+            SCOPED_TRACE(n);
+            std::vector<Cubic> ma, mb;
+            std::vector<Bord> a, b;
+            for (auto [m, e, ms, es] : {std::tuple{c.a, c.bordA, &ma, &a}, std::tuple{c.b, c.bordB, &mb, &b}}) {
+                if (n == 1) {
+                    ms->push_back(m);
+                    es->push_back(e);
+                    continue;
+                }
+                Cubic p, q;
+                outils_contours::CouperCubique(m, 0.5, p, q);
+                *ms = {p, q};
+                outils_contours::CouperCubique(courbe(e), 0.5, p, q);
+                *es = {Bord{p.p0, p.p1, p.p2, p.p3}, Bord{q.p0, q.p1, q.p2, q.p3}};
+            }
+            const std::vector<Bord> a0 = a, b0 = b;
+            if (c.replie) {
+                EXPECT_LT(std::min(plusPres(a, c.a), plusPres(b, c.b)), 0.75 * h) << "the fixture shows the fold";
+            }
+            std::vector<Bord*> pa = Pointeurs(a), pb = Pointeurs(b);
+            SuivreLeDecalageDansLePli(pa.data(), pb.data(), ma.data(), mb.data(), n, w);
+            if (!c.replie) {
+                ExpectMemesBords(a, a0);
+                ExpectMemesBords(b, b0);
+                continue;
+            }
+            for (const Cubic& m : {c.a, c.b}) {
+                EXPECT_GE(plusPres(a, m), 0.9 * h);
+                EXPECT_GE(plusPres(b, m), 0.9 * h);
+            }
+            // They still start where they did and end at one point, at
+            // half a band from the median line.
+            EXPECT_EQ(a.back().fin.x, b.back().fin.x);
+            EXPECT_EQ(a.back().fin.y, b.back().fin.y);
+            EXPECT_EQ(a[0].debut.x, a0[0].debut.x);
+            EXPECT_EQ(b[0].debut.y, b0[0].debut.y);
+            for (size_t k = 1; k < a.size(); ++k) {
+                EXPECT_EQ(a[k].debut.x, a[k - 1].fin.x);
+                EXPECT_EQ(b[k].debut.y, b[k - 1].fin.y);
+            }
+        }
+    }
 }
 
 TEST(EchangeMoitiesBords, EdgesExchangeTheirMiddleSideHalves) {
