@@ -207,6 +207,11 @@ void AjouterCellule(std::string& liste, Point2D p0, Point2D pm, Point2D p1, Poin
 
 // ---- Traits that keep clear of each other -----------------------------------
 
+// How far apart the median lines of two traits keep, in band widths, for
+// their bands not to run into each other (less than a width: the edges'
+// own construction takes a tenth of it).
+constexpr double kChemins = 0.92;
+
 // A trait's path as the star drawer draws it: P0, C1, C2, tip, C3, C4, P1
 // (columns 1, 3, 11, 9, 13, 7, 5).
 using Chemin = std::array<Point2D, 7>;
@@ -661,7 +666,7 @@ private:
         return ecart;
     }
 
-    static constexpr double kChemins = 0.92, kOnglets = 0.42;
+    static constexpr double kOnglets = 0.42;
 
     DoubleArray2D& table_;
     double w_;
@@ -712,6 +717,20 @@ public:
         }
         std::sort(bouts_.begin(), bouts_.end(), [](const Bout& a, const Bout& b) { return a.lien < b.lien; });
         for (int r = 1; r <= n; ++r) PlacerLaPointe(r);
+        // A tip left where it is for the outline to find its level change
+        // was weighed against the crossed traits as they stood then: a
+        // chord crossed at its end and placed after it may since have slid
+        // its tip towards it (on free-hand 2 at bands 36, trait 115 slid
+        // towards trait 103 and took the place trait 18 had counted on).
+        // Those tips are weighed again against the traits as placed, and
+        // against where the outlines now change their level.
+        if (laissees_.empty()) return;
+        partages_.reset();
+        std::vector<int> laissees;
+        laissees.swap(laissees_);
+        reprise_ = true;
+        for (int r : laissees) PlacerLaPointe(r);
+        reprise_ = false;
     }
 
 private:
@@ -951,7 +970,10 @@ private:
             if (auPlusPres(w_ / 2, l - w_ / 2)) {
                 interdire(rayon, AutresDemis(r, true, Lien(j, i), p0, place.a, true),
                           AutresDemis(r, false, Lien(i, k), p1, place.b, true), false);
-                if (auPlusPres(w_ / 2, l - w_ / 2)) return;
+                if (auPlusPres(w_ / 2, l - w_ / 2)) {
+                    laissees_.push_back(r);
+                    return;
+                }
             }
         }
         if (const std::optional<Point2D> q = HorsDeLaCorde(r, autresA, autresB, marge)) Pointe(r, *q);
@@ -1033,6 +1055,92 @@ private:
             for (size_t a = 0; a < autres->n; ++a)
                 for (size_t k = 1; k < autres->points[a]; ++k)
                     jambes[nombre++] = {autres->demis[a][k - 1], autres->demis[a][k]};
+        // On the second look (reprise_) the traits about it have their
+        // places, and a tip raised then is held to more: a higher tip turns
+        // the trait sharper at its crossings, towards the far halves of the
+        // traits that start there, and the band would fold onto theirs
+        // (free-hand 3 at bands 36, Voronoï trait 766, raised, lay on trait
+        // 769 past its tip). A place is taken only where neither half comes
+        // nearer such a far half, beyond the line where that trait's band
+        // passes to it (the mitre at its tip), than the trait did where it
+        // lay, or than the width the wide corners keep (kChemins); nor
+        // nearer its half at the crossing, for the half that does not start
+        // there. (The places the first look raises tips to are kept as they
+        // were drawn: held to this they run into more traits than they
+        // clear.)
+        struct Suite {
+            std::array<Point2D, 4> pres, loin;  // from the crossing to the tip, from the tip to the far crossing
+        };
+        std::array<std::array<Suite, 3>, 2> suites;
+        std::array<size_t, 2> nombreSuites{};
+        if (reprise_)
+            for (int bout = 0; bout < 2; ++bout) {
+                const int j = static_cast<int>(table_(r, Trait::kPointArrivee));
+                const int k = static_cast<int>(table_(r, Trait::kPointDepart));
+                const uint64_t lien = bout == 0 ? Lien(j, coin) : Lien(coin, k);
+                const Point2D s = bout == 0 ? p0 : p1;
+                const auto [debut, fin] =
+                    std::equal_range(bouts_.begin(), bouts_.end(), Bout{lien, 0, false, Placement::Aucun},
+                                     [](const Bout& a, const Bout& b) { return a.lien < b.lien; });
+                for (auto it = debut; it != fin && nombreSuites[static_cast<size_t>(bout)] < 3; ++it) {
+                    const Bout& b = *it;
+                    if (b.ligne == r || Distance(Demi(b)[0], s) > 1e-6 * std::max(w_, 1.0)) continue;
+                    std::array<Point2D, 4> loin = Demi(Bout{b.lien, b.ligne, !b.demiA, b.place});
+                    std::reverse(loin.begin(), loin.end());
+                    suites[static_cast<size_t>(bout)][nombreSuites[static_cast<size_t>(bout)]++] = {Demi(b), loin};
+                }
+            }
+        auto ecartAuxSuites = [&](Point2D q) {
+            // The distance from the part of a -> b on side `cote` of the
+            // line through m square to n, to the polyline.
+            auto aLaLigne = [](Point2D a, Point2D b, Point2D m, Point2D n, double cote,
+                               const std::array<Point2D, 4>& ligne) {
+                const double sa = cote * ((a.x - m.x) * n.x + (a.y - m.y) * n.y);
+                const double sb = cote * ((b.x - m.x) * n.x + (b.y - m.y) * n.y);
+                if (sa <= 0 && sb <= 0) return 1e300;
+                if (sa < 0 || sb < 0) {
+                    const double t = sa / (sa - sb);
+                    (sa < 0 ? a : b) = {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+                }
+                double e = 1e300;
+                for (size_t m = 1; m < 4; ++m) e = std::min(e, DistanceEntreSegments(a, b, ligne[m - 1], ligne[m]));
+                return e;
+            };
+            auto arrivee = [](const std::array<Point2D, 4>& d) {
+                for (size_t k = 3; k-- > 0;) {
+                    const double l = Distance(d[k], d[3]);
+                    if (l > 1e-9) return Point2D{(d[3].x - d[k].x) / l, (d[3].y - d[k].y) / l};
+                }
+                return Point2D{0, 0};
+            };
+            std::array<double, 2> e{1e300, 1e300};
+            for (size_t bout = 0; bout < 2; ++bout) {
+                const Point2D s = bout == 0 ? p0 : p1, autre = bout == 0 ? p1 : p0;
+                for (size_t m = 0; m < nombreSuites[bout]; ++m) {
+                    const Suite& suite = suites[bout][m];
+                    // The line where its band passes from the half here to
+                    // the far one (the mitre at its tip).
+                    std::array<Point2D, 4> versLaPointe = suite.loin;
+                    std::reverse(versLaPointe.begin(), versLaPointe.end());
+                    const Point2D d = arrivee(suite.pres), f = arrivee(versLaPointe);
+                    Point2D n{d.x - f.x, d.y - f.y};
+                    if (std::hypot(n.x, n.y) < 1e-6) n = d;
+                    const Point2D pointe = suite.pres[3];
+                    e[bout] = std::min({e[bout], aLaLigne(s, q, pointe, n, 1, suite.loin),
+                                        aLaLigne(q, autre, pointe, n, -1, suite.pres),
+                                        aLaLigne(q, autre, pointe, n, 1, suite.loin)});
+                }
+            }
+            return e;
+        };
+        const std::array<double, 2> ecartsAvant = reprise_ ? ecartAuxSuites(Pt(r, 9)) : std::array<double, 2>{};
+        auto loinDesSuites = [&](Point2D q) {
+            if (!reprise_) return true;
+            const std::array<double, 2> e = ecartAuxSuites(q);
+            for (size_t bout = 0; bout < 2; ++bout)
+                if (e[bout] < std::min(ecartsAvant[bout], kChemins * w_)) return false;
+            return true;
+        };
         auto clair = [&](Point2D e) {
             auto pres = [&](size_t k) {
                 return contours_etoiles::DistanceAuSegment(e, jambes[k].first, jambes[k].second) < marge;
@@ -1061,7 +1169,7 @@ private:
                 const Point2D q{p0.x + s * u.x + h * nrm.x, p0.y + s * u.y + h * nrm.y};
                 if (!dedans(p0, pi, p1, q) || !dedans(p1, pi, p0, q)) continue;
                 const std::array<Point2D, 2> fins = contours_etoiles::FinsALaPointe(p0, q, p1, w_);
-                if (clair(fins[0]) && clair(fins[1])) return q;
+                if (clair(fins[0]) && clair(fins[1]) && loinDesSuites(q)) return q;
             }
         return std::nullopt;
     }
@@ -1075,6 +1183,8 @@ private:
     // once, when first needed.
     std::optional<std::vector<std::optional<double>>> partages_;
     std::vector<Bout> bouts_;  // by link
+    std::vector<int> laissees_;  // the rows whose tip stays for the outline to place their level change
+    bool reprise_ = false;       // those rows weighed again
 };
 
 void CalculTraitsEtoiles(DocumentModel& doc, Methode methode) {

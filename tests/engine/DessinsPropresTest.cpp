@@ -917,6 +917,47 @@ planes::Graph Morceau(const planes::Graph& g, Point2D centre, double rayon) {
     return m;
 }
 
+// A chord whose tip stays for the outline to change its level where it
+// finds a place is weighed again once every tip is placed: a chord crossed
+// at its end, placed after it, may have slid its tip towards it and taken
+// that place. Voronoï at bands 36: on free-hand 2, the chord round point 4
+// in face 4-26-28 (trait 18) changed level 0.04 w inside the band of the
+// chord round point 28 (trait 115), which slid towards the crossing after;
+// on free-hand 3, about (2030, 220), the chord of a narrow corner (trait
+// 1697) changed level inside a crossed band and ran into the next trait's.
+// Weighed again, they leave the chord into the corner, clear. A tip raised
+// then keeps off the far halves of the traits crossed at its ends: about
+// (1150, 845) on free-hand 3 the chord round point 134 between points 204
+// and 290, raised without that, lay on the chord of the next face round
+// the same point past its tip (0.28 w from its median line).
+TEST(DessinsPropres, AChordLeftForTheOutlineIsWeighedAgainOnceTheChordsItCrossesArePlaced) {
+    const struct {
+        const char* quoi;
+        planes::Graph graphe;
+        Point2D centre;  // the faces looked at: the faults within `rayon` of it
+        double rayon;
+        std::vector<Verification> verifications;
+    } cas[] = {
+        {"free-hand 2, face 4-26-28", MainLevee(30, 800, 100, 30, 29), {743, 838}, 60, {V::Dessous, V::Chevauchement}},
+        {"free-hand 3 about (2000, 200)", Morceau(MainLevee(400, 2200, 100, 25, 11), {2000, 200}, 200), {2030, 220},
+         45, {V::Dessous, V::Chevauchement}},
+        // (A level change there still ends inside a crossed band, as before.)
+        {"free-hand 3 about (1160, 850)", Morceau(MainLevee(400, 2200, 100, 25, 11), {1160, 850}, 300), {1150, 845},
+         30, {V::Chevauchement}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        EngineDoc e;
+        const Dessin d = DessinDuTriangle(e, c.graphe, MethodeNommee("Voronoï"), 36);
+        for (Verification v : c.verifications) {
+            std::vector<Defaut> proches;
+            for (const Defaut& f : Verifier(d, v))
+                if (Distance(f.ou, c.centre) < c.rayon) proches.push_back(f);
+            EXPECT_TRUE(proches.empty()) << NomVerification(v) << ":" << Liste(proches);
+        }
+    }
+}
+
 // Pieces of free-hand 3 (bands 24) about a thin triangle whose crossings
 // Interpolation draws the classic way (a narrow corner's line bends one way
 // then the other): there, unturned, the obtuse corner's trait changed level
