@@ -202,7 +202,10 @@ Point2D PointDeControle(const DocumentModel& doc, const Coin& c, Genre genre, bo
     // Crossings (and codes of no family, which leave like a crossing).
     const double ecart = doc.ListeParametresCourbeBooleanWindow[1] ? (t4 + tVoisin) / 2 : doc.AngleCroisement;
     const double direction = arrivee ? c.aIn + ecart + c.tourA : (c.aOut + kPi) - ecart + c.tourB;
-    return ControleDansSaMoitie(c, depart, PointADistance(depart, l, direction), doc.LargeurBande, doc.AngleCroisement);
+    // (Whether the straight drawers draw it matters only at an obtuse corner of a triangle.)
+    const bool droit = c.triangle && c.angle > kDemiPi && DessinDroit(doc);
+    return ControleDansSaMoitie(c, depart, PointADistance(depart, l, direction), doc.LargeurBande, doc.AngleCroisement,
+                                droit);
 }
 
 void BornerLesControlesDeMur(const DocumentModel& doc, const Coin& c, Genre genreA, Genre genreB, Point2D p0,
@@ -273,7 +276,8 @@ void EcarterDuPointDeDegreDeux(const DocumentModel& doc, const Coin& c, Genre ge
     c4 = {p1.x + v.x * part, p1.y + v.y * part};
 }
 
-Point2D ControleDansSaMoitie(const Coin& c, Point2D depart, Point2D controle, double largeur, double angleCroisement) {
+Point2D ControleDansSaMoitie(const Coin& c, Point2D depart, Point2D controle, double largeur, double angleCroisement,
+                             bool droit) {
     if (!c.triangle || !(c.angle > 0 && c.angle < kPi)) return controle;
     const double ux = c.pk.x - c.pj.x, uy = c.pk.y - c.pj.y;
     const double longueur = std::hypot(ux, uy);
@@ -304,10 +308,17 @@ Point2D ControleDansSaMoitie(const Coin& c, Point2D depart, Point2D controle, do
     // up from it where their upper edges meet, and this trait's own band
     // half a width down. Its middle lies three quarters of the way from its
     // ends' height to its controls' (both ends alike): the control keeps what
-    // lets the middle clear both bands, up to 9/10 of the crossing's height.
+    // lets the middle clear both bands, up to 19/20 of the crossing's height
+    // (where the crossing points leave a circle about a band wide, free-hand
+    // graphs at bands 24, controls a tenth of that height below it still let
+    // the three bands' edges lie on each other's bands). The straight
+    // drawers keep up to 9/10: with the obtuse corner's polygon that much
+    // nearer its chord, a narrow corner's half that ran into it cleared it
+    // drawn in to a tenth (see EcarterLesPolygones), and its band then left
+    // the crossing on the long side along the link, notched there.
     if (c.angle > kDemiPi && largeur > 0 && std::cos(angleCroisement) > 0) {
         const double libre = largeur / 2 + largeur / (2 * std::cos(angleCroisement));
-        garde = std::max(garde, std::clamp(1 - (h0 - libre) / (0.75 * h0), 0.5, 0.9));
+        garde = std::max(garde, std::clamp(1 - (h0 - libre) / (0.75 * h0), 0.5, droit ? 0.9 : 0.95));
     }
     if (h >= h0 * garde) return controle;
     const double f = (h0 * (1 - garde)) / (h0 - h);

@@ -168,9 +168,10 @@ void EcarterDuPointDeDegreDeux(const DocumentModel& doc, const Coin& c, Genre ge
 // obtuse corner (a thin triangle of a free-hand graph) the trait runs along
 // the third side across from the crossing on it, where the two other traits
 // cross each other at `angleCroisement`: the control keeps as much of its
-// height as lets the trait's middle clear both their bands (up to 9/10).
+// height as lets the trait's middle clear both their bands (up to 19/20, or
+// 9/10 for the straight drawers, `droit`).
 Point2D ControleDansSaMoitie(const Coin& c, Point2D depart, Point2D controle, double largeur,
-                             double angleCroisement);
+                             double angleCroisement, bool droit);
 
 // The tangent angles T4, T5, T6 of corner row q (0 for a missing neighbour).
 void AnglesTangents(const DocumentModel& doc, int q, double& t4, double& t5, double& t6);

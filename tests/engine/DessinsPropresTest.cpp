@@ -324,7 +324,7 @@ const DefautConnu kDefautsConnus[] = {
     {"walls, bands 36", "plume", V::Chevauchement},
     {"free-hand 1, bands 36", "arrondi celtique zellige Encapsulation Interpolation", V::Dessous},
     {"free-hand 1, bands 36", "arrondi celtique zellige Encapsulation Interpolation", V::Chevauchement},
-    {"free-hand 2, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
+    {"free-hand 2, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"free-hand 2, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
     {"free-hand 3", "zellige Interpolation Alhambra Voronoï", V::Dessous},
     {"free-hand 3", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
@@ -1175,6 +1175,34 @@ TEST(DessinsPropres, TheObtuseCornerOfAThinTriangleKeepsOffTheCrossingAcrossItsF
         for (const char* methode : {"arrondi", "celtique", "Encapsulation", "Interpolation"}) {
             SCOPED_TRACE(std::string(methode) + ", bands " + fw::Str(largeur));
             const std::vector<Defaut> defauts = ChevauchementsDeLObtus(largeur, MethodeNommee(methode));
+            EXPECT_TRUE(defauts.empty()) << Liste(defauts);
+        }
+}
+
+// In a thin triangle whose crossing points leave a circle about a band wide
+// (free-hand 3, points 61, 62 and 165: corners of 121, 30 and 29 degrees), the
+// obtuse corner's trait lies a band width from the crossing on the long side,
+// where the narrow corners' traits cross. Its controls, kept at 9/10 of its
+// crossing points' height above that side, let its middle dip towards that
+// crossing: the edges of the three bands ran into each other's bands there.
+TEST(DessinsPropres, TheObtuseCornerOfAThinTriangleLeavesRoomForTheCrossingOnTheLongSide) {
+    const planes::Graph mince = TriangleDe(MainLevee(400, 2200, 100, 25, 11), {61, 62, 165});
+    const struct {
+        const char* quoi;
+        planes::Graph triangle;
+        double largeur;
+    } cas[] = {
+        {"free-hand 3, points 61, 62, 165, bands 24", mince, 24},
+        {"free-hand 3, points 61, 62, 165, bands 23", mince, 23},
+        // (Room enough already: it stays clear.)
+        {"rand's 120, 34, 26 degrees, bands 28", TriangleMinceLong(), 28},
+    };
+    for (const auto& c : cas)
+        for (const char* methode : {"arrondi", "celtique", "Encapsulation", "Interpolation"}) {
+            SCOPED_TRACE(std::string(c.quoi) + ", " + methode);
+            EngineDoc e;
+            const Dessin d = DessinDuTriangle(e, c.triangle, MethodeNommee(methode), c.largeur);
+            const std::vector<Defaut> defauts = VerifierChevauchement(d);
             EXPECT_TRUE(defauts.empty()) << Liste(defauts);
         }
 }

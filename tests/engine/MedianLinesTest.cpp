@@ -286,7 +286,7 @@ TEST(ClassicMedian, CrossingControlKeepsToItsSideOfANarrowFace) {
         const Point2D loin{k.depart.x + 2 * h0 * std::cos(kPi / 12 + kPi / 2 + 0.3),
                            k.depart.y + 2 * h0 * std::sin(kPi / 12 + kPi / 2 + 0.3)};
         ASSERT_LT(hauteur(loin), 0);
-        const Point2D q = median_detail::ControleDansSaMoitie(c, k.depart, loin, k.largeur, kPi / 4);
+        const Point2D q = median_detail::ControleDansSaMoitie(c, k.depart, loin, k.largeur, kPi / 4, false);
         if (!k.triangle) {
             EXPECT_EQ(q.x, loin.x);
             EXPECT_EQ(q.y, loin.y);
