@@ -248,7 +248,9 @@ struct ReglagesDeCoupe {
     // The middle of a trait is looked at against the halves across its links
     // too. (Not in Interpolation, which draws the crossings of its thin faces
     // by its own rules from these cuts: there whole strands of a square grid
-    // with dead ends or walls would be drawn anew.)
+    // with dead ends or walls would be drawn anew. It looks so only at the
+    // traits it halves again as the classic methods do, once those rules
+    // are done with.)
     bool traverseesAuMilieu = true;
 };
 
@@ -392,6 +394,10 @@ public:
     // again as Halver would in a method that reshapes (a pen nib's trait is
     // left as it is).
     void Reprendre(DocumentModel& doc, int q, int r, char codeA, char codeB) const;
+    // Whether the cut at a trait's middle is also measured against the
+    // halves across its links (ReglagesDeCoupe::traverseesAuMilieu, which
+    // Preparer sets by the method).
+    void MesurerLesTraverseesAuMilieu(bool oui) { reglages_.traverseesAuMilieu = oui; }
     // The corner row at point p arriving from `depuis` (or, with depuis 0,
     // leaving to `vers`); 0 where there is none.
     int CoinDe(const DocumentModel& doc, int p, int depuis, int vers) const;

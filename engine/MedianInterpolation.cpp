@@ -1576,13 +1576,21 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
     // reshape a trait whose cut ends its edges all but as deep as that
     // (measured on the chords of the lines round it, such a cut ended them
     // past that depth inside the crossing band as drawn, notching its
-    // outline: free-hand 3 at traits 715 and 996). A trait the rule draws
-    // at one of its crossings keeps its cut there: reshaped so, its line
-    // came onto the strand crossing it beside its level change (free-hand 3
-    // at bands 30, traits 190 and 1656, where that strand's outline showed
-    // across its band). The tips brought in keep off before the first round
-    // and once the traits are reshaped; where one goes out, the traits drawn
-    // and cut again are looked at again.
+    // outline: free-hand 3 at traits 715 and 996), and take its middle at
+    // once only where the ends of its cross-section there also keep out of
+    // the bands of the halves across its links (where the link across runs
+    // on nearly straight from a wide corner, the half there runs beside the
+    // trait into the thin face up to its middle: taken as the cut, the
+    // middle left the level change inside that band, free-hand 3 at traits
+    // 1400 and 1408, bands 24; looked at so in every cut from the first,
+    // whole strands of square grids with dead ends or walls took other
+    // routes). A trait the rule draws at one of its crossings keeps its cut
+    // there: reshaped so, its line came onto the strand crossing it beside
+    // its level change (free-hand 3 at bands 30, traits 190 and 1656, where
+    // that strand's outline showed across its band). The tips brought in
+    // keep off before the first round and once the traits are reshaped;
+    // where one goes out, the traits drawn and cut again are looked at
+    // again.
     std::vector<std::pair<int, int>> aVoir = enDeux;
     {
         std::vector<std::pair<int, int>> recoupes;  // (all of them in enDeux)
@@ -1646,7 +1654,9 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
             const bool classique = chaines.Point(q, true, P0(c)).borne == AuDela::Borne::Classique &&
                                    chaines.Point(q, false, P1(c)).borne == AuDela::Borne::Classique;
             if (!sansCoupeClaire[static_cast<size_t>(r)] && !classique) continue;
+            lignes.MesurerLesTraverseesAuMilieu(classique);
             lignes.Reprendre(doc, q, r, c.codeA, c.codeB);
+            lignes.MesurerLesTraverseesAuMilieu(false);  // (as Preparer sets it here)
             revus.push_back(q);
         }
         reprises.clear();

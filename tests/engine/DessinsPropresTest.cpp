@@ -445,6 +445,14 @@ TEST(DessinsPropres, TheLevelChangeEndsItsEdgesOutsideTheCrossingBands) {
         // as a trait is reshaped for: Interpolation reshapes them as the
         // classic methods do.
         {"free-hand 3", "Interpolation", 715}, {"free-hand 3", "Interpolation", 996},
+        // Traits drawn the classic way at both crossings whose middle's
+        // cross-section, clear of the traits round the same face, ends inside
+        // the band of a half across a link running on beside them into the
+        // thin face: Interpolation takes their middle only where it keeps out
+        // of that band too, as the classic methods do.
+        {"free-hand 3", "Interpolation", 1400}, {"free-hand 3", "Interpolation", 1408},
+        {"free-hand 3", "Interpolation", 1718, 30}, {"free-hand 3", "Interpolation", 1389, 36},
+        {"rand", "Interpolation", 27, 36},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(std::string(c.famille) + ", " + c.methode + ", trait " + std::to_string(c.trait));
