@@ -74,10 +74,41 @@ inline double RayonMinimalSurCubique(const Cubic& c, double u0 = 0, double u1 = 
     return r;
 }
 
+// Whether the cubic surely turns no tighter than the radius r anywhere, by
+// bounds on the whole: d1 is 3 times a convex mix of the legs a, b, c (so
+// along the chord it runs at least 3 times the least of theirs, when that
+// is above 0), and d1 x d2 is 18 times a mix of a x b, (a x c) / 2 and
+// b x c (so at most 18 times the largest of those, in size); with a margin
+// for rounding. A curve turning much (whose bounds are loose) is halved and
+// its halves looked at so, twice at most.
+inline bool SansTournantPlusSerreQue(const Cubic& c, double r, int halvings = 2) {
+    const Point2D a{c.p1.x - c.p0.x, c.p1.y - c.p0.y}, b{c.p2.x - c.p1.x, c.p2.y - c.p1.y},
+        d{c.p3.x - c.p2.x, c.p3.y - c.p2.y};
+    const double ux = c.p3.x - c.p0.x, uy = c.p3.y - c.p0.y, l = std::hypot(ux, uy);
+    if (l > 0) {
+        const double v = std::min({a.x * ux + a.y * uy, b.x * ux + b.y * uy, d.x * ux + d.y * uy}) / l;
+        if (v > 0) {
+            auto croix = [](Point2D p, Point2D q) { return p.x * q.y - p.y * q.x; };
+            const double m = std::max({std::fabs(croix(a, b)), std::fabs(croix(a, d)) / 2, std::fabs(croix(b, d))});
+            // |d1|^6 >= 729 v^6 and (d1 x d2)^2 <= 324 m^2.
+            if (729 * v * v * v * v * v * v > 1.01 * r * r * 324 * m * m) return true;
+        }
+    }
+    if (halvings == 0) return false;
+    // (de Casteljau at the middle, unrounded.)
+    auto milieu = [](Point2D u, Point2D v) { return Point2D{(u.x + v.x) / 2, (u.y + v.y) / 2}; };
+    const Point2D m01 = milieu(c.p0, c.p1), m12 = milieu(c.p1, c.p2), m23 = milieu(c.p2, c.p3);
+    const Point2D g = milieu(m01, m12), h = milieu(m12, m23), m = milieu(g, h);
+    return SansTournantPlusSerreQue({c.p0, m01, g, m}, r, halvings - 1) &&
+           SansTournantPlusSerreQue({m, h, m23, c.p3}, r, halvings - 1);
+}
+
 // Whether the cubic turns tighter than the radius r at one of the 17
 // parameters of its whole that RayonMinimalSurCubique samples (a radius
-// v^3 / |d1 x d2| under r, compared squared).
+// v^3 / |d1 x d2| under r, compared squared). Most curves are let go at
+// once by the bounds above: a curve that passes them passes every sample.
 inline bool PlusSerreQue(const Cubic& c, double r) {
+    if (SansTournantPlusSerreQue(c, r)) return false;
     constexpr int kPas = 16;
     for (int i = 0; i <= kPas; ++i) {
         Point2D d1, d2;

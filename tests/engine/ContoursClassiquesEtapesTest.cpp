@@ -635,3 +635,58 @@ TEST(AbscisseCouleurBoucle, EveryLoopReadsInItsOwnStripe) {
 }
 
 }  // namespace
+
+namespace {
+
+// The sampled radius test that PlusSerreQue answers, without its bounds.
+bool PlusSerreAuxEchantillons(const ModuleExportIllustrator::Cubic& c, double r) {
+    for (int i = 0; i <= 16; ++i) {
+        ModuleDessin::Point2D d1, d2;
+        outils_contours::DeriveesSurCubique(c, i / 16.0, d1, d2);
+        const double croix = d1.x * d2.y - d1.y * d2.x, v2 = d1.x * d1.x + d1.y * d1.y;
+        if (v2 * v2 * v2 < r * r * croix * croix) return true;
+    }
+    return false;
+}
+
+// An arc of radius R turning by th, as a cubic.
+ModuleExportIllustrator::Cubic Arc(double R, double th) {
+    const double k = 4.0 / 3 * std::tan(th / 4);
+    return {{R, 0}, {R, k * R}, {R * (std::cos(th) + k * std::sin(th)), R * (std::sin(th) - k * std::cos(th))},
+            {R * std::cos(th), R * std::sin(th)}};
+}
+
+}  // namespace
+
+// The bounds that let most curves go without sampling must never let go a
+// curve the samples find tighter, nor hold one they find not: straight
+// lines (legs along one line, the grid's), arcs, a crook and an S just
+// wider and just tighter than the radius, and a loop.
+TEST(PlusSerreQue, TheBoundsAnswerAsTheSamplesDo) {
+    using ModuleExportIllustrator::Cubic;
+    const struct {
+        const char* nom;
+        Cubic c;
+        double r;
+        bool serre;
+    } cas[] = {
+        {"straight, legs along the line", {{75, 60}, {72.3, 62.7}, {69.9, 65.1}, {67.5, 67.5}}, 5, false},
+        {"straight, a leg of nothing", {{0, 0}, {0, 0}, {10, 0}, {30, 0}}, 5, false},
+        {"quarter arc, radius just wider", Arc(10, 1.5707963), 9.5, false},
+        {"quarter arc, radius just tighter", Arc(10, 1.5707963), 10.5, true},
+        {"half turn arc, just wider", Arc(10, 3.1), 8.8, false},
+        {"half turn arc, just tighter", Arc(10, 3.1), 9.1, true},
+        {"slight arc, far wider", Arc(100, 0.3), 20, false},
+        {"slight arc, just tighter", Arc(100, 0.3), 100.1, true},
+        {"crook, just wider", {{0, 0}, {10, 10}, {0, 10}, {10, 0}}, 1.8, false},
+        {"crook, just tighter", {{0, 0}, {10, 10}, {0, 10}, {10, 0}}, 2.0, true},
+        {"S, just wider", {{0, 0}, {30, 10}, {60, -10}, {90, 0}}, 50, false},
+        {"S, just tighter", {{0, 0}, {30, 10}, {60, -10}, {90, 0}}, 55, true},
+        {"loop", {{0, 0}, {40, 20}, {-10, 20}, {30, 0}}, 2, true},
+    };
+    for (const auto& k : cas) {
+        SCOPED_TRACE(k.nom);
+        EXPECT_EQ(PlusSerreAuxEchantillons(k.c, k.r), k.serre);
+        EXPECT_EQ(outils_contours::PlusSerreQue(k.c, k.r), k.serre);
+    }
+}
