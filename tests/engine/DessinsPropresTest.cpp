@@ -445,6 +445,11 @@ TEST(DessinsPropres, TheLevelChangeEndsItsEdgesOutsideTheCrossingBands) {
         // as a trait is reshaped for: Interpolation reshapes them as the
         // classic methods do.
         {"free-hand 3", "Interpolation", 715}, {"free-hand 3", "Interpolation", 996},
+        // Traits reshaped whose first shape found ends the edges within a
+        // hundredth of a band of the depth searched for: past it on the
+        // curves drawn (and on zellige's polygons).
+        {"free-hand 3", "Interpolation", 192}, {"free-hand 3", "Interpolation", 1620},
+        {"free-hand 3", "zellige", 1620},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(std::string(c.famille) + ", " + c.methode + ", trait " + std::to_string(c.trait));
