@@ -1445,6 +1445,21 @@ bool LignesDesTraits::Couper(DocumentModel& doc, int q, int r, char codeA, char 
     Cubic reprise = ligne.entiere;
     const bool repris = aReprendre && ReprendrePourLaCoupe(doc, voisins, codeA, codeB, limite ? aLaLimite : assez,
                                                            profondeDessinee, !limite, reprise, coupe);
+    // The reshape's own cut keeps that margin: a shape found whose cut ends
+    // the edges within a hundredth of a band of the depth searched for may
+    // end them past it on the drawn curves all the same (free-hand 3: traits
+    // at 2.147 and 2.155 px of 2.160 in Interpolation, one at 2.107 in
+    // zellige, whose crossing band is drawn as a polygon outside its curve).
+    // There a shape whose cut ends them that much nearer, bending no tighter
+    // than the trait, is taken where there is one, the first shape kept
+    // where not. (The straight drawers too: unlike a cut at the limit, the
+    // trait is reshaped in any case, and only its shape changes.)
+    if (repris && !limite && coupe.profondeur > aLaLimite) {
+        Cubic serree = ligne.entiere;
+        CoupeDuTrait coupeSerree = coupe;
+        if (ReprendrePourLaCoupe(doc, voisins, codeA, codeB, aLaLimite, profondeDessinee, false, serree, coupeSerree))
+            reprise = serree, coupe = coupeSerree;
+    }
     EcrireLaCoupe(doc, r, coupe, repris ? &reprise : nullptr);
     if (sansCoupeClaire) *sansCoupeClaire = profonde && !repris;
     return true;

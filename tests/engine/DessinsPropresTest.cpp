@@ -326,7 +326,7 @@ const DefautConnu kDefautsConnus[] = {
     {"free-hand 1, bands 36", "arrondi celtique zellige Encapsulation Interpolation", V::Chevauchement},
     {"free-hand 2, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"free-hand 2, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
-    {"free-hand 3", "zellige Interpolation Alhambra Voronoï", V::Dessous},
+    {"free-hand 3", "zellige Alhambra Voronoï", V::Dessous},
     {"free-hand 3", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
     {"free-hand 3, bands 30", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"free-hand 3, bands 30", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï",
@@ -453,6 +453,11 @@ TEST(DessinsPropres, TheLevelChangeEndsItsEdgesOutsideTheCrossingBands) {
         {"free-hand 3", "Interpolation", 1400}, {"free-hand 3", "Interpolation", 1408},
         {"free-hand 3", "Interpolation", 1718, 30}, {"free-hand 3", "Interpolation", 1389, 36},
         {"rand", "Interpolation", 27, 36},
+        // Traits reshaped whose first shape found ends the edges within a
+        // hundredth of a band of the depth searched for: past it on the
+        // curves drawn (and on zellige's polygons).
+        {"free-hand 3", "Interpolation", 192}, {"free-hand 3", "Interpolation", 1620},
+        {"free-hand 3", "zellige", 1620},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(std::string(c.famille) + ", " + c.methode + ", trait " + std::to_string(c.trait));
