@@ -309,11 +309,13 @@ using V = Verification;
 //   - bands 30 and 36 on the free-hand graphs (links of 100 to 250 px,
 //     corners down to 22 degrees): faces too thin for the bands, which lie
 //     on each other and change level inside each other;
-//   - the large free-hand graph at its own bands of 24: each fault lies
-//     within a band of a triangle whose crossing points leave a circle at
-//     most 3.8 px wider than half a band (under 1.5 px for a third to a
-//     half of them), where the bands of its three traits still lie on each
-//     other beside the crossings or change level inside the band on top.
+//   - the large free-hand graph at its own bands of 24: every method but
+//     the pen nib at the one triangle (traits 1001, 1125, 1786; links of
+//     106, 110 and 192 px) whose points leave a circle inside of radius
+//     22.97 px, under the band's 24, where the bands lie on each other
+//     beside the crossings (and the star methods' straight rays change
+//     level inside the band on top); and zellige at trait 996, whose level
+//     change ends inside the crossing band drawn as its neighbour's polygon.
 const DefautConnu kDefautsConnus[] = {
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
