@@ -84,15 +84,15 @@ inline double RayonMinimalSurCubique(const Cubic& c, double u0 = 0, double u1 = 
 inline bool SansTournantPlusSerreQue(const Cubic& c, double r, int halvings = 2) {
     const Point2D a{c.p1.x - c.p0.x, c.p1.y - c.p0.y}, b{c.p2.x - c.p1.x, c.p2.y - c.p1.y},
         d{c.p3.x - c.p2.x, c.p3.y - c.p2.y};
-    const double ux = c.p3.x - c.p0.x, uy = c.p3.y - c.p0.y, l = std::hypot(ux, uy);
-    if (l > 0) {
-        const double v = std::min({a.x * ux + a.y * uy, b.x * ux + b.y * uy, d.x * ux + d.y * uy}) / l;
-        if (v > 0) {
-            auto croix = [](Point2D p, Point2D q) { return p.x * q.y - p.y * q.x; };
-            const double m = std::max({std::fabs(croix(a, b)), std::fabs(croix(a, d)) / 2, std::fabs(croix(b, d))});
-            // |d1|^6 >= 729 v^6 and (d1 x d2)^2 <= 324 m^2.
-            if (729 * v * v * v * v * v * v > 1.01 * r * r * 324 * m * m) return true;
-        }
+    const double ux = c.p3.x - c.p0.x, uy = c.p3.y - c.p0.y, l2 = ux * ux + uy * uy;
+    // (The least leg along the chord times the chord's length.)
+    const double vl = std::min({a.x * ux + a.y * uy, b.x * ux + b.y * uy, d.x * ux + d.y * uy});
+    if (vl > 0) {
+        auto croix = [](Point2D p, Point2D q) { return p.x * q.y - p.y * q.x; };
+        const double m = std::max({std::fabs(croix(a, b)), std::fabs(croix(a, d)) / 2, std::fabs(croix(b, d))});
+        // |d1|^6 >= 729 v^6 and (d1 x d2)^2 <= 324 m^2, with v = vl / l.
+        const double v2 = vl * vl / l2;
+        if (729 * v2 * v2 * v2 > 1.01 * r * r * 324 * m * m) return true;
     }
     if (halvings == 0) return false;
     // (de Casteljau at the middle, unrounded.)
