@@ -10,6 +10,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -467,6 +468,13 @@ void PolygoneDepuis(LigneDepuisUnBout& ligne, const Cubic& premiere, const Cubic
 }
 
 Cubic Renversee(const Cubic& c) { return Cubic{c.p3, c.p2, c.p1, c.p0}; }
+
+// The polygon lines of a trait halved into `a` (from P0 to the cut) and `b`
+// (from P1 to the cut).
+void PoserLesPolygones(LigneDuTrait& ligne, const Cubic& a, const Cubic& b, double recul) {
+    PolygoneDepuis(ligne.polygoneP0, a, Renversee(b), recul);
+    PolygoneDepuis(ligne.polygoneP1, b, Renversee(a), recul);
+}
 
 }  // namespace
 
@@ -1135,10 +1143,7 @@ void LignesDesTraits::Enregistrer(const DocumentModel& doc, int r, bool pointe) 
     }
     LigneDepuis(ligne.depuisP0, a, Renversee(b), recul);
     LigneDepuis(ligne.depuisP1, b, Renversee(a), recul);
-    if (reglages_.droit) {
-        PolygoneDepuis(ligne.polygoneP0, a, Renversee(b), recul);
-        PolygoneDepuis(ligne.polygoneP1, b, Renversee(a), recul);
-    }
+    if (reglages_.droit) PoserLesPolygones(ligne, a, b, recul);
 }
 
 int LignesDesTraits::CoinDe(const DocumentModel& doc, int p, int depuis, int vers) const {
@@ -1157,22 +1162,34 @@ int LignesDesTraits::RangDuCoin(const DocumentModel& doc, int p, int depuis, int
     return q ? ligneDuCoin_[static_cast<size_t>(q)] : 0;
 }
 
-bool LignesDesTraits::VoisinsCoupesAuMilieu(const DocumentModel& doc, int q) const {
+bool LignesDesTraits::LignesDessinees(const DocumentModel& doc, int q, std::array<LigneDuTrait, 4>& coupees,
+                                      Autour& autour) const {
     const Corner& coin = doc.ArrayStringPointsDessin.Row(q);
     const GraphTable& g = doc.ListBoxPointsGraphe;
     const std::array<std::array<int, 3>, 4> ou = {{{coin.arriving, 0, coin.corner},
                                                     {coin.corner, 0, coin.arriving},
                                                     {coin.leaving, coin.corner, 0},
                                                     {coin.corner, coin.leaving, 0}}};
-    for (const auto& [p, depuis, vers] : ou) {
+    std::array<const LigneDuTrait*, 4> lignes{};
+    for (size_t k = 0; k < ou.size(); ++k) {
+        const auto& [p, depuis, vers] = ou[k];
         const int qv = CoinDe(doc, p, depuis, vers);
         const int rv = qv ? ligneDuCoin_[static_cast<size_t>(qv)] : 0;
         if (!rv) continue;
+        const LigneDuTrait& l = lignes_[static_cast<size_t>(rv)];
+        lignes[k] = &l;
         const Sommets& sv = sommets_[static_cast<size_t>(qv)];
         const CoupeDuTrait cv = Coupe(doc, qv, rv, Majuscule(g.LinkCode(sv.arrivee, sv.coin)),
                                       Majuscule(g.LinkCode(sv.coin, sv.depart)));
-        if (cv.milieu != 0.5 || cv.profondeur > 0) return false;
+        if (cv.profondeur > 0) return false;
+        if (cv.milieu == 0.5) continue;
+        Cubic a, b;
+        outils_contours::CouperCubique(l.entiere, cv.milieu, a, b);
+        coupees[k] = l;
+        PoserLesPolygones(coupees[k], a, Renversee(b), doc.LargeurBande);
+        lignes[k] = &coupees[k];
     }
+    autour = {{lignes[0], lignes[1]}, {lignes[2], lignes[3]}};
     return true;
 }
 
@@ -1203,12 +1220,16 @@ LignesDesTraits::Autour LignesDesTraits::LignesAutour(const std::array<int, 4>& 
 
 CoupeDuTrait LignesDesTraits::CoupeDe(const DocumentModel& doc, const Cubic& c, char codeA, char codeB,
                                       const std::array<int, 4>& voisins, double seuil, bool polygones) const {
-    const Autour autour = LignesAutour(voisins);
+    return CoupeDe(doc, c, codeA, codeB, LignesAutour(voisins), seuil, polygones);
+}
+
+CoupeDuTrait LignesDesTraits::CoupeDe(const DocumentModel& doc, const Cubic& c, char codeA, char codeB,
+                                      const Autour& autour, double seuil, bool polygones) const {
     return CoupeHorsDesCroisements(doc, reglages_, c, codeA, codeB, autour.avant, autour.apres, seuil, polygones);
 }
 
-bool LignesDesTraits::ReprendrePourLaCoupe(const DocumentModel& doc, const std::array<int, 4>& voisins, char codeA,
-                                           char codeB, double assez, bool polygones, bool serrer, Cubic& c,
+bool LignesDesTraits::ReprendrePourLaCoupe(const DocumentModel& doc, const Autour& autour, char codeA, char codeB,
+                                           double assez, bool polygones, bool serrer, Cubic& c,
                                            CoupeDuTrait& coupe) const {
     // The reshapes found are kept for the next runs, by what the search
     // reads: the trait's cubic, its codes, the settings the cut reads and
@@ -1231,10 +1252,10 @@ bool LignesDesTraits::ReprendrePourLaCoupe(const DocumentModel& doc, const std::
                  static_cast<uint64_t>(reglages_.traverseesAuMilieu) << 20 | static_cast<uint64_t>(polygones) << 21 |
                  static_cast<uint64_t>(serrer) << 22);
     for (double v : {assez, doc.LargeurBande, doc.LargeurContours, reglages_.nib.x, reglages_.nib.y}) bits(v);
-    for (int v : voisins) {
-        de.push_back(v ? 1 + static_cast<uint64_t>(lignes_[static_cast<size_t>(v)].pointe) : 0);
+    for (const LigneDuTrait* v : {autour.avant[0], autour.avant[1], autour.apres[0], autour.apres[1]}) {
+        de.push_back(v ? 1 + static_cast<uint64_t>(v->pointe) : 0);
         if (!v) continue;
-        const LigneDuTrait& l = lignes_[static_cast<size_t>(v)];
+        const LigneDuTrait& l = *v;
         for (const Cubic* x : {&l.entiere, &l.premiere, &l.seconde}) cubique(*x);
         for (const LigneDepuisUnBout* bout : {&l.depuisP0, &l.depuisP1, &l.polygoneP0, &l.polygoneP1})
             if (polygones || (bout != &l.polygoneP0 && bout != &l.polygoneP1))
@@ -1248,15 +1269,15 @@ bool LignesDesTraits::ReprendrePourLaCoupe(const DocumentModel& doc, const std::
     static fw::MemoireDesCalculs<Reprise> gardees(2048);
     const Reprise r = gardees.Calculer(GenerationGardee(), std::move(de), [&] {
         Reprise trouvee{false, c, coupe};
-        trouvee.trouve = ChercherLaReprise(doc, voisins, codeA, codeB, assez, polygones, serrer, trouvee.c, trouvee.coupe);
+        trouvee.trouve = ChercherLaReprise(doc, autour, codeA, codeB, assez, polygones, serrer, trouvee.c, trouvee.coupe);
         return trouvee;
     });
     if (r.trouve) c = r.c, coupe = r.coupe;
     return r.trouve;
 }
 
-bool LignesDesTraits::ChercherLaReprise(const DocumentModel& doc, const std::array<int, 4>& voisins, char codeA,
-                                        char codeB, double assez, bool polygones, bool serrer, Cubic& c,
+bool LignesDesTraits::ChercherLaReprise(const DocumentModel& doc, const Autour& autour, char codeA, char codeB,
+                                        double assez, bool polygones, bool serrer, Cubic& c,
                                         CoupeDuTrait& coupe) const {
     const Cubic depart = c;
     constexpr int kPlage = 10, kCote = 2 * kPlage + 1, kPaires = kCote * kCote;
@@ -1267,7 +1288,6 @@ bool LignesDesTraits::ChercherLaReprise(const DocumentModel& doc, const std::arr
     // it.)
     std::array<char, kPaires> sansIssue{};
     {
-        const Autour autour = LignesAutour(voisins);
         auto prouver = [&](auto&& soi, int a0, int a1, int b0, int b1) -> void {
             const CubiquesAllongees famille{depart, facteur(a0), facteur(a1 - 1), facteur(b0), facteur(b1 - 1)};
             if (AucuneCoupeClaire(doc, reglages_, famille, codeA, codeB, autour.avant, autour.apres, assez,
@@ -1330,7 +1350,7 @@ bool LignesDesTraits::ChercherLaReprise(const DocumentModel& doc, const std::arr
                     Essai& essai = essais[static_cast<size_t>(n)];
                     essai.c = Allongee(depart, facteur(n / kCote), facteur(n % kCote));
                     if (outils_contours::RayonMinimalSurCubique(essai.c) < borne) continue;
-                    essai.coupe = CoupeDe(doc, essai.c, codeA, codeB, voisins, assez, polygones);
+                    essai.coupe = CoupeDe(doc, essai.c, codeA, codeB, autour, assez, polygones);
                     essai.essaye = true;
                 }
             });
@@ -1418,16 +1438,19 @@ bool LignesDesTraits::Couper(DocumentModel& doc, int q, int r, char codeA, char 
     // its edge 1.4 px inside the polygon's). Where no cut is clear of the
     // curves' bands and the edges of the one taken end deeper than the
     // trait is reshaped for inside the bands of those polygons, it is
-    // reshaped against the polygons; only where the traits crossing it are
-    // halved at their middles, as their polygons are taken (a trait cut
-    // elsewhere draws another polygon).
-    auto dansLesPolygones = [&] {
-        const Autour autour = LignesAutour(voisins);
-        return BoutDansLesPolygones(doc, ligne.entiere, coupe.milieu, codeA, codeB, autour.avant, autour.apres,
-                                    assez);
-    };
-    const bool profondeDessinee = reprendre && !profonde && reglages_.droit && coupe.profondeur > 0 &&
-                                  DansUnTriangle(doc, q) && dansLesPolygones() && VoisinsCoupesAuMilieu(doc, q);
+    // reshaped against the polygons, each that of the halves at the cut of
+    // its trait (free-hand 3: trait 994, cut at 0.28 of its parameter,
+    // kept the reshape of trait 996 from measuring the polygon of trait
+    // 1414, halved at its middle, whose band the edge ended inside); only
+    // where none of the traits crossing it is reshaped, as their cuts are
+    // then known (see LignesDessinees).
+    std::optional<std::array<LigneDuTrait, 4>> coupees;
+    Autour dessinees{};
+    const bool profondeDessinee =
+        reprendre && !profonde && reglages_.droit && coupe.profondeur > 0 && DansUnTriangle(doc, q) &&
+        LignesDessinees(doc, q, coupees.emplace(), dessinees) &&
+        BoutDansLesPolygones(doc, ligne.entiere, coupe.milieu, codeA, codeB, dessinees.avant, dessinees.apres, assez);
+    const Autour autour = profondeDessinee ? dessinees : LignesAutour(voisins);
     // A cut that ends its edges all but as deep as a trait is reshaped for
     // (within a hundredth of a band) may end them past that depth inside the
     // crossing band as it is drawn, whose curve the lines measured follow by
@@ -1443,7 +1466,7 @@ bool LignesDesTraits::Couper(DocumentModel& doc, int q, int r, char codeA, char 
     const bool aReprendre = reprendre && (profonde || profondeDessinee || limite);
     if (aReprendre && sansReprise) return false;
     Cubic reprise = ligne.entiere;
-    const bool repris = aReprendre && ReprendrePourLaCoupe(doc, voisins, codeA, codeB, limite ? aLaLimite : assez,
+    const bool repris = aReprendre && ReprendrePourLaCoupe(doc, autour, codeA, codeB, limite ? aLaLimite : assez,
                                                            profondeDessinee, !limite, reprise, coupe);
     // The reshape's own cut keeps that margin: a shape found whose cut ends
     // the edges within a hundredth of a band of the depth searched for may
@@ -1457,7 +1480,7 @@ bool LignesDesTraits::Couper(DocumentModel& doc, int q, int r, char codeA, char 
     if (repris && !limite && coupe.profondeur > aLaLimite) {
         Cubic serree = ligne.entiere;
         CoupeDuTrait coupeSerree = coupe;
-        if (ReprendrePourLaCoupe(doc, voisins, codeA, codeB, aLaLimite, profondeDessinee, false, serree, coupeSerree))
+        if (ReprendrePourLaCoupe(doc, autour, codeA, codeB, aLaLimite, profondeDessinee, false, serree, coupeSerree))
             reprise = serree, coupe = coupeSerree;
     }
     EcrireLaCoupe(doc, r, coupe, repris ? &reprise : nullptr);

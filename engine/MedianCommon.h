@@ -414,12 +414,21 @@ private:
     // The row of the trait of the corner at point p arriving from `depuis`
     // (or, with depuis 0, leaving to `vers`); 0 without a trait.
     int RangDuCoin(const DocumentModel& doc, int p, int depuis, int vers) const;
+    // The lines of the rows `voisins` (as Voisins gives them) the cut reads,
+    // before and after the trait; null where there is none.
+    struct Autour {
+        std::array<const LigneDuTrait*, 2> avant, apres;
+    };
+    Autour LignesAutour(const std::array<int, 4>& voisins) const;
     // Where cubic c is cut, against the lines of the rows `voisins` (as
     // Voisins gives them). Where `seuil` is more than 0, only a cut reaching
     // that deep or less into the crossing bands counts: a deeper one may be
     // given as infinitely deep.
     CoupeDuTrait CoupeDe(const DocumentModel& doc, const ModuleExportIllustrator::Cubic& c, char codeA, char codeB,
                          const std::array<int, 4>& voisins, double seuil = 0, bool polygones = false) const;
+    // The same against the lines `autour`.
+    CoupeDuTrait CoupeDe(const DocumentModel& doc, const ModuleExportIllustrator::Cubic& c, char codeA, char codeB,
+                         const Autour& autour, double seuil = 0, bool polygones = false) const;
     // A trait of a thin face lies so near the trait across the face that
     // no cross-section of its band is clear of the bands crossing it at both
     // ends (free-hand graphs at wide bands: 3 to 5 px into them). Its two
@@ -435,26 +444,24 @@ private:
     // found is kept and taken again for a trait whose cubic,
     // codes, settings and lines round it are bit for bit the same. With
     // `polygones` (the straight drawers, see Couper) the bands crossing it
-    // are measured as drawn: the control polygons of those halves. With
+    // are measured as drawn: the control polygons of those halves (`autour`
+    // as LignesDessinees gives them). With
     // `serrer`, a shape bending a little tighter than the trait may be taken
     // where none bending less does (see ChercherLaReprise).
-    bool ReprendrePourLaCoupe(const DocumentModel& doc, const std::array<int, 4>& voisins, char codeA, char codeB,
+    bool ReprendrePourLaCoupe(const DocumentModel& doc, const Autour& autour, char codeA, char codeB,
                               double assez, bool polygones, bool serrer, ModuleExportIllustrator::Cubic& c,
                               CoupeDuTrait& coupe) const;
     // The search itself (ReprendrePourLaCoupe takes back what an earlier
     // search from the same trait and lines found).
-    bool ChercherLaReprise(const DocumentModel& doc, const std::array<int, 4>& voisins, char codeA, char codeB,
+    bool ChercherLaReprise(const DocumentModel& doc, const Autour& autour, char codeA, char codeB,
                            double assez, bool polygones, bool serrer, ModuleExportIllustrator::Cubic& c,
                            CoupeDuTrait& coupe) const;
-    // Whether the traits whose lines the cut of corner row q's trait reads
-    // are all halved at their middles (the cut of each clear there).
-    bool VoisinsCoupesAuMilieu(const DocumentModel& doc, int q) const;
-    // The lines of the rows `voisins` (as Voisins gives them) the cut reads,
-    // before and after the trait; null where there is none.
-    struct Autour {
-        std::array<const LigneDuTrait*, 2> avant, apres;
-    };
-    Autour LignesAutour(const std::array<int, 4>& voisins) const;
+    // The lines the cut of corner row q's trait reads, as the straight
+    // drawers draw them: the polygons of each trait's halves at its own cut
+    // (a trait not halved at its middle, its lines copied into `coupees`
+    // with those polygons). False where the cut of one of those traits is
+    // not clear: that one is reshaped, its polygon not yet known.
+    bool LignesDessinees(const DocumentModel& doc, int q, std::array<LigneDuTrait, 4>& coupees, Autour& autour) const;
     // Halver, reshaping where `reprendre` says so.
     bool Couper(DocumentModel& doc, int q, int r, char codeA, char codeB, const std::array<int, 4>& voisins,
                 bool reprendre, bool sansReprise, bool* sansCoupeClaire) const;

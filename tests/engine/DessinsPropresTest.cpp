@@ -314,8 +314,7 @@ using V = Verification;
 //     106, 110 and 192 px) whose points leave a circle inside of radius
 //     22.97 px, under the band's 24, where the bands lie on each other
 //     beside the crossings (and the star methods' straight rays change
-//     level inside the band on top); and zellige at trait 996, whose level
-//     change ends inside the crossing band drawn as its neighbour's polygon.
+//     level inside the band on top).
 const DefautConnu kDefautsConnus[] = {
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
@@ -328,7 +327,7 @@ const DefautConnu kDefautsConnus[] = {
     {"free-hand 1, bands 36", "arrondi celtique zellige Encapsulation Interpolation", V::Chevauchement},
     {"free-hand 2, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"free-hand 2, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
-    {"free-hand 3", "zellige Alhambra Voronoï", V::Dessous},
+    {"free-hand 3", "Alhambra Voronoï", V::Dessous},
     {"free-hand 3", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
     {"free-hand 3, bands 30", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"free-hand 3, bands 30", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï",
@@ -460,6 +459,10 @@ TEST(DessinsPropres, TheLevelChangeEndsItsEdgesOutsideTheCrossingBands) {
         // curves drawn (and on zellige's polygons).
         {"free-hand 3", "Interpolation", 192}, {"free-hand 3", "Interpolation", 1620},
         {"free-hand 3", "zellige", 1620},
+        // A trait of zellige whose crossing strand is drawn as the polygons
+        // of one trait halved at its middle and of another cut at 0.28 of
+        // its parameter: its level change is measured against both as drawn.
+        {"free-hand 3", "zellige", 996},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(std::string(c.famille) + ", " + c.methode + ", trait " + std::to_string(c.trait));
