@@ -10,7 +10,6 @@
 #include <cstring>
 #include <limits>
 #include <memory>
-#include <optional>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -1444,11 +1443,13 @@ bool LignesDesTraits::Couper(DocumentModel& doc, int q, int r, char codeA, char 
     // 1414, halved at its middle, whose band the edge ended inside); only
     // where none of the traits crossing it is reshaped, as their cuts are
     // then known (see LignesDessinees).
-    std::optional<std::array<LigneDuTrait, 4>> coupees;
+    // (The lines cut elsewhere, some kilobytes, are made only where they
+    // are read.)
+    std::unique_ptr<std::array<LigneDuTrait, 4>> coupees;
     Autour dessinees{};
     const bool profondeDessinee =
         reprendre && !profonde && reglages_.droit && coupe.profondeur > 0 && DansUnTriangle(doc, q) &&
-        LignesDessinees(doc, q, coupees.emplace(), dessinees) &&
+        LignesDessinees(doc, q, *(coupees = std::make_unique<std::array<LigneDuTrait, 4>>()), dessinees) &&
         BoutDansLesPolygones(doc, ligne.entiere, coupe.milieu, codeA, codeB, dessinees.avant, dessinees.apres, assez);
     const Autour autour = profondeDessinee ? dessinees : LignesAutour(voisins);
     // A cut that ends its edges all but as deep as a trait is reshaped for
