@@ -796,7 +796,7 @@ void SuivreLeDecalageDansLePli(Bord* const* bordsA, Bord* const* bordsB, const C
     LignesDesMoities(medA, medB, n, lignes);
     // The edges as drawn, at 16 steps.
     std::vector<Point2D> points;
-    auto tracer = [&](const Bord& b) {
+    auto tracer = [&](const Bord& b) -> const std::vector<Point2D>& {
         points.clear();
         for (int k = 0; k <= 16; ++k)
             points.push_back(outils_contours::PointSurCubique({b.debut, b.controle1, b.controle2, b.fin}, k / 16.0));
