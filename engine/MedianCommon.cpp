@@ -1500,16 +1500,24 @@ bool LignesDesTraits::Couper(DocumentModel& doc, int q, int r, char codeA, char 
     // the band crossing one end may leave the half past it on that band, as
     // its reshape does not (free-hand 2 at bands 36: trait 118, in a triangle
     // 0.89 band wide; the large free-hand graph at bands 30: traits 64 and
-    // 1035, 1.04 and 1.06 wide); nor for the straight drawers, whose
-    // polygons lie outside the curves measured; nor for the pen nib, whose
-    // band is measured so already; nor for the traits Interpolation halves
-    // again as the classic methods do once its own rules left them with no
-    // clear cut (measured so, traits 62 and 166 of the large free-hand graph
-    // end inside the bands crossing them).
+    // 1035, 1.04 and 1.06 wide). The straight drawers' bands are measured
+    // as they draw them, the polygons of each trait's halves at its own cut
+    // (as LignesDessinees gives them; measured on the curves, which their
+    // polygons lie outside of, traits 62, 166 and 410 of the large free-hand
+    // graph ended inside the bands crossing them). Not for the pen nib,
+    // whose band is measured so already, nor for the traits Interpolation
+    // halves again as the classic methods do once its own rules left them
+    // with no clear cut (measured so, traits 62 and 166 of the large
+    // free-hand graph end inside the bands crossing them).
     bool auBrin = false;
-    if (reprendre_ && !reglages_.droit && !reglages_.plume && coupe.profondeur > assez && TriangleAuLarge(doc, q)) {
-        const CoupeDuTrait mesuree = CoupeDe(doc, ligne.entiere, codeA, codeB, LignesAutour(voisins), 0, false, true);
-        if (mesuree.profondeur <= assez) coupe = mesuree, auBrin = true;
+    if (reprendre_ && !reglages_.plume && coupe.profondeur > assez && TriangleAuLarge(doc, q)) {
+        std::array<LigneDuTrait, 4> coupeesAuBrin;
+        Autour autourAuBrin = LignesAutour(voisins);
+        if (!reglages_.droit || LignesDessinees(doc, q, coupeesAuBrin, autourAuBrin)) {
+            const CoupeDuTrait mesuree =
+                CoupeDe(doc, ligne.entiere, codeA, codeB, autourAuBrin, 0, reglages_.droit, true);
+            if (mesuree.profondeur <= assez) coupe = mesuree, auBrin = true;
+        }
     }
     const bool profonde = coupe.profondeur > assez && DansUnTriangle(doc, q);
     // The straight drawers draw the bands crossing the trait as their

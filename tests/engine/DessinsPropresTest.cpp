@@ -486,9 +486,10 @@ TEST(DessinsPropres, TheLevelChangeEndsItsEdgesOutsideTheCrossingBands) {
 // (its edge ended a tenth of a band inside the band crossing it, the notch
 // of an outline ending there) and trait 69 took a shape whose cut lay on
 // the edge of the band crossing its other end (that band's outline ran
-// across its half past the cut).
+// across its half past the cut). (Zellige measures the strands as it draws
+// them, the control polygons of their halves.)
 TEST(DessinsPropres, ALevelChangeIsMeasuredAgainstTheCrossingStrandAsItCurvesAway) {
-    for (const char* methode : {"arrondi", "celtique", "Encapsulation"}) {
+    for (const char* methode : {"arrondi", "celtique", "zellige", "Encapsulation"}) {
         SCOPED_TRACE(methode);
         EngineDoc e;
         ASSERT_TRUE(OuvrirLaFamille(e, "rand", methode, 36));
