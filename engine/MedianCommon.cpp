@@ -608,7 +608,16 @@ struct Bandes {
     int memeFace = 0;  // 1 when the first is the half of the trait round the same face
 };
 // (With `polygones`, their control polygons: the straight drawers' bands.)
-Bandes BandesAuPoint(const std::array<const LigneDuTrait*, 2>& voisins, bool saFin, Point2D s, bool polygones) {
+// With room `auBrin` for two lines, where both halves of the crossing strand
+// are there, each line is drawn back past s only as far as its band reaches
+// beyond the other's, as the outlines are drawn (the lines so drawn back
+// kept there): not at all where the strand runs on in line (the other
+// half's own line is the band there, and where that half curves away the
+// line drawn on along the tangent stands for a band that is not drawn);
+// where it bends at s, by the reach of the outer edge of a band cut on the
+// line that halves the bend, w/2 tan(bend/2), up to w.
+Bandes BandesAuPoint(const std::array<const LigneDuTrait*, 2>& voisins, bool saFin, Point2D s, bool polygones,
+                     LigneDepuisUnBout* auBrin, double w) {
     Bandes b;
     for (size_t v = 0; v < voisins.size(); ++v) {
         if (!voisins[v]) continue;
@@ -620,6 +629,23 @@ Bandes BandesAuPoint(const std::array<const LigneDuTrait*, 2>& voisins, bool saF
         if (v == 0) b.memeFace = 1;
         b.lignes[static_cast<size_t>(b.nombre++)] = &ligne;
     }
+    if (!auBrin || b.nombre != 2) return b;
+    // The unit directions in which the two lines are drawn back.
+    std::array<Point2D, 2> arriere{};
+    for (size_t k = 0; k < 2; ++k) {
+        const LigneDepuisUnBout& ligne = *b.lignes[k];
+        const double ax = ligne[0].x - ligne[1].x, ay = ligne[0].y - ligne[1].y, l = std::sqrt(ax * ax + ay * ay);
+        if (!(l > 0)) return b;
+        arriere[k] = {ax / l, ay / l};
+    }
+    const double coude = std::acos(std::clamp(-(arriere[0].x * arriere[1].x + arriere[0].y * arriere[1].y), -1.0, 1.0));
+    const double recul = coude < 2 * kPi / 180 ? 0.0 : std::min(w, w / 2 * std::tan(coude / 2));
+    for (size_t k = 0; k < 2; ++k) {
+        LigneDepuisUnBout& ligne = auBrin[k];
+        ligne = *b.lignes[k];
+        ligne[0] = {ligne[1].x + arriere[k].x * recul, ligne[1].y + arriere[k].y * recul};
+        b.lignes[k] = &ligne;
+    }
     return b;
 }
 // The bands crossing a trait from p0 to p3 at its start and at its end, with
@@ -628,9 +654,14 @@ Bandes BandesAuPoint(const std::array<const LigneDuTrait*, 2>& voisins, bool saF
 // the crossing point).
 std::pair<Bandes, Bandes> BandesDesBouts(const DocumentModel& doc, Point2D p0, Point2D p3, char codeA, char codeB,
                                          const std::array<const LigneDuTrait*, 2>& avant,
-                                         const std::array<const LigneDuTrait*, 2>& apres, bool polygones) {
-    return {CroiseAuPoint(doc, codeA) ? BandesAuPoint(avant, true, p0, polygones) : Bandes(),
-            CroiseAuPoint(doc, codeB) ? BandesAuPoint(apres, false, p3, polygones) : Bandes()};
+                                         const std::array<const LigneDuTrait*, 2>& apres, bool polygones,
+                                         std::array<LigneDepuisUnBout, 4>* auBrin = nullptr) {
+    const double w = doc.LargeurBande;
+    return {CroiseAuPoint(doc, codeA) ? BandesAuPoint(avant, true, p0, polygones, auBrin ? auBrin->data() : nullptr, w)
+                                      : Bandes(),
+            CroiseAuPoint(doc, codeB)
+                ? BandesAuPoint(apres, false, p3, polygones, auBrin ? auBrin->data() + 2 : nullptr, w)
+                : Bandes()};
 }
 
 // The lines of `bandes` across the links (not round the same face).
@@ -757,14 +788,19 @@ double AssezPourLaCoupe(const DocumentModel& doc);
 // of each round the same face. Where `seuil` is more than 0, only a cut
 // reaching that deep or less counts: a deeper one may be given as
 // infinitely deep. With `polygones`, the bands crossing it are measured as
-// the straight drawers draw them (LigneDuTrait::polygoneP0 and polygoneP1).
+// the straight drawers draw them (LigneDuTrait::polygoneP0 and polygoneP1);
+// with `auBrin`, as far as they reach past the crossing point (see
+// BandesAuPoint).
 CoupeDuTrait CoupeHorsDesCroisements(const DocumentModel& doc, const ReglagesDeCoupe& reglages, const Cubic& c,
                                      char codeA, char codeB, const std::array<const LigneDuTrait*, 2>& avant,
-                                     const std::array<const LigneDuTrait*, 2>& apres, double seuil, bool polygones) {
+                                     const std::array<const LigneDuTrait*, 2>& apres, double seuil, bool polygones,
+                                     bool auBrin = false) {
     const PlacementsDemiTraits places = RegleDessusDessous(codeA, codeB);
     if (places.a == places.b) return {};
     const double demi = doc.LargeurBande / 2, marge = doc.LargeurContours;
-    const std::pair<Bandes, Bandes> bouts = BandesDesBouts(doc, c.p0, c.p3, codeA, codeB, avant, apres, polygones);
+    std::array<LigneDepuisUnBout, 4> reculees;
+    const std::pair<Bandes, Bandes> bouts =
+        BandesDesBouts(doc, c.p0, c.p3, codeA, codeB, avant, apres, polygones, auBrin ? &reculees : nullptr);
     const Bandes &debut = bouts.first, &fin = bouts.second;
     if (!debut.nombre && !fin.nombre) return {};
     // The band's cross-section at u (full width): square to the median line,
@@ -1223,8 +1259,9 @@ CoupeDuTrait LignesDesTraits::CoupeDe(const DocumentModel& doc, const Cubic& c, 
 }
 
 CoupeDuTrait LignesDesTraits::CoupeDe(const DocumentModel& doc, const Cubic& c, char codeA, char codeB,
-                                      const Autour& autour, double seuil, bool polygones) const {
-    return CoupeHorsDesCroisements(doc, reglages_, c, codeA, codeB, autour.avant, autour.apres, seuil, polygones);
+                                      const Autour& autour, double seuil, bool polygones, bool auBrin) const {
+    return CoupeHorsDesCroisements(doc, reglages_, c, codeA, codeB, autour.avant, autour.apres, seuil, polygones,
+                                   auBrin);
 }
 
 bool LignesDesTraits::ReprendrePourLaCoupe(const DocumentModel& doc, const Autour& autour, char codeA, char codeB,
@@ -1398,6 +1435,20 @@ bool DansUnTriangle(const DocumentModel& doc, int q) {
 
 double AssezPourLaCoupe(const DocumentModel& doc) { return doc.LargeurContours + doc.LargeurBande / 25; }
 
+// Whether the triangular face of corner row q leaves its three bands room
+// beside the crossings: the circle inside its points has a radius of a band
+// and a tenth at least.
+bool TriangleAuLarge(const DocumentModel& doc, int q) {
+    if (!DansUnTriangle(doc, q)) return false;
+    const Corner& coin = doc.ArrayStringPointsDessin.Row(q);
+    const GraphTable& g = doc.ListBoxPointsGraphe;
+    const Point2D a{g.X(coin.arriving - 1), g.Y(coin.arriving - 1)}, b{g.X(coin.corner - 1), g.Y(coin.corner - 1)},
+        c{g.X(coin.leaving - 1), g.Y(coin.leaving - 1)};
+    const double aire2 = std::fabs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x));
+    const double perimetre = Distance(a, b) + Distance(b, c) + Distance(c, a);
+    return perimetre > 0 && aire2 / perimetre >= 1.1 * doc.LargeurBande;
+}
+
 }  // namespace
 
 void LignesDesTraits::EcrireLaCoupe(DocumentModel& doc, int r, const CoupeDuTrait& coupe, const Cubic* reprise) const {
@@ -1430,6 +1481,44 @@ bool LignesDesTraits::Couper(DocumentModel& doc, int q, int r, char codeA, char 
     if (ligne.pointe) return true;
     CoupeDuTrait coupe = Coupe(doc, r, codeA, codeB, voisins);
     const double assez = AssezPourLaCoupe(doc);
+    // The bands crossing the trait are measured drawn on a band width past
+    // their crossing point along their tangent there, which stands for the
+    // band as it reaches the crossing. Where both halves of the crossing
+    // strand are there, the other half's own line is the band past it, and
+    // where that half curves away from the trait the line drawn on stands
+    // for a band that is not drawn (rand at bands 36: the strands crossing
+    // traits 40 and 69 at one end curve away from them, and measured so no
+    // cut of theirs was clear; trait 40 found no shape that was, its edge
+    // ending a tenth of a band inside the other band, and trait 69 was
+    // reshaped to a cut on the edge of the band crossing its other end). In
+    // a triangle with room for its bands, before a trait is reshaped or left
+    // with no clear cut, its cut is looked for against the bands as they are
+    // drawn (drawn on past the crossing only as far as the strand's outline
+    // reaches past its other half), and taken where it ends the edges no
+    // deeper than a trait is reshaped for. Not in a thinner triangle, where
+    // the bands lie on each other beside the crossings and a cut clear of
+    // the band crossing one end may leave the half past it on that band, as
+    // its reshape does not (free-hand 2 at bands 36: trait 118, in a triangle
+    // 0.89 band wide; the large free-hand graph at bands 30: traits 64 and
+    // 1035, 1.04 and 1.06 wide). The straight drawers' bands are measured
+    // as they draw them, the polygons of each trait's halves at its own cut
+    // (as LignesDessinees gives them; measured on the curves, which their
+    // polygons lie outside of, traits 62, 166 and 410 of the large free-hand
+    // graph ended inside the bands crossing them). Not for the pen nib,
+    // whose band is measured so already, nor for the traits Interpolation
+    // halves again as the classic methods do once its own rules left them
+    // with no clear cut (measured so, traits 62 and 166 of the large
+    // free-hand graph end inside the bands crossing them).
+    bool auBrin = false;
+    if (reprendre_ && !reglages_.plume && coupe.profondeur > assez && TriangleAuLarge(doc, q)) {
+        std::array<LigneDuTrait, 4> coupeesAuBrin;
+        Autour autourAuBrin = LignesAutour(voisins);
+        if (!reglages_.droit || LignesDessinees(doc, q, coupeesAuBrin, autourAuBrin)) {
+            const CoupeDuTrait mesuree =
+                CoupeDe(doc, ligne.entiere, codeA, codeB, autourAuBrin, 0, reglages_.droit, true);
+            if (mesuree.profondeur <= assez) coupe = mesuree, auBrin = true;
+        }
+    }
     const bool profonde = coupe.profondeur > assez && DansUnTriangle(doc, q);
     // The straight drawers draw the bands crossing the trait as their
     // control polygons, which lie outside their curves where these bend
@@ -1462,7 +1551,7 @@ bool LignesDesTraits::Couper(DocumentModel& doc, int q, int r, char codeA, char 
     // turns sharper, its corner's mitre cutting into its band on free-hand 1
     // at bands 30.)
     const double aLaLimite = assez - doc.LargeurBande / 100;
-    const bool limite = reprendre && !reglages_.droit && !profonde && !profondeDessinee &&
+    const bool limite = reprendre && !reglages_.droit && !auBrin && !profonde && !profondeDessinee &&
                         coupe.profondeur > aLaLimite && DansUnTriangle(doc, q);
     const bool aReprendre = reprendre && (profonde || profondeDessinee || limite);
     if (aReprendre && sansReprise) return false;

@@ -426,9 +426,12 @@ private:
     // given as infinitely deep.
     CoupeDuTrait CoupeDe(const DocumentModel& doc, const ModuleExportIllustrator::Cubic& c, char codeA, char codeB,
                          const std::array<int, 4>& voisins, double seuil = 0, bool polygones = false) const;
-    // The same against the lines `autour`.
+    // The same against the lines `autour`; with `auBrin`, each crossing
+    // band drawn on past the crossing point only as far as the strand's
+    // outline reaches past the other half's there, where both halves are
+    // there (not at all where the strand runs on in line).
     CoupeDuTrait CoupeDe(const DocumentModel& doc, const ModuleExportIllustrator::Cubic& c, char codeA, char codeB,
-                         const Autour& autour, double seuil = 0, bool polygones = false) const;
+                         const Autour& autour, double seuil = 0, bool polygones = false, bool auBrin = false) const;
     // A trait of a thin face lies so near the trait across the face that
     // no cross-section of its band is clear of the bands crossing it at both
     // ends (free-hand graphs at wide bands: 3 to 5 px into them). Its two

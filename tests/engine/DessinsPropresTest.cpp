@@ -477,6 +477,34 @@ TEST(DessinsPropres, TheLevelChangeEndsItsEdgesOutsideTheCrossingBands) {
     }
 }
 
+// Where the strand crossing a trait runs on through the crossing and curves
+// away from the trait, its band past the crossing is its other half's own,
+// not its tangent drawn on: on rand at bands 36, trait 40 (a 22 degree
+// corner of a triangle 1.28 bands wide inside) and trait 69 (33 degrees,
+// 1.20 bands) change level clear of the strands crossing them, where
+// measured against the tangents drawn on trait 40 found no cut nor shape
+// (its edge ended a tenth of a band inside the band crossing it, the notch
+// of an outline ending there) and trait 69 took a shape whose cut lay on
+// the edge of the band crossing its other end (that band's outline ran
+// across its half past the cut). (Zellige measures the strands as it draws
+// them, the control polygons of their halves.)
+TEST(DessinsPropres, ALevelChangeIsMeasuredAgainstTheCrossingStrandAsItCurvesAway) {
+    for (const char* methode : {"arrondi", "celtique", "zellige", "Encapsulation"}) {
+        SCOPED_TRACE(methode);
+        EngineDoc e;
+        ASSERT_TRUE(OuvrirLaFamille(e, "rand", methode, 36));
+        const Dessin d = Construire(e.doc, MethodeNommee(methode));
+        std::vector<Defaut> defauts;
+        for (const Defaut& f : VerifierDessous(d))
+            if (f.trait == 40 || f.trait == 69) defauts.push_back(f);
+        for (const Defaut& f : VerifierChevauchement(d))
+            for (int t : {40, 69})
+                if (f.trait == t || f.texte.find("into trait " + std::to_string(t) + " ") != std::string::npos)
+                    defauts.push_back(f);
+        EXPECT_TRUE(defauts.empty()) << Liste(defauts);
+    }
+}
+
 // A thin triangle of a free-hand graph (corners of 125, 27 and 28 degrees,
 // 54 high, as on the left of rand): the traits of its two narrow corners
 // cross on its long side, below the obtuse corner, and the obtuse corner's
