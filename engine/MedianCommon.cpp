@@ -748,10 +748,6 @@ bool AucuneCoupeClaire(const DocumentModel& doc, const ReglagesDeCoupe& reglages
     return f <= d;
 }
 
-// How deep a cut may end its edges inside a crossing band before the trait
-// is reshaped (defined with the reshaping below).
-double AssezPourLaCoupe(const DocumentModel& doc);
-
 // Where a halved trait's cubic `c` is cut (see LignesDesTraits), with the
 // lines of its neighbours before (`avant`) and after (`apres`), the first
 // of each round the same face. Where `seuil` is more than 0, only a cut
@@ -1135,11 +1131,20 @@ void LignesDesTraits::Enregistrer(const DocumentModel& doc, int r, bool pointe) 
         a = {lire(1), lire(3), lire(11), lire(9)};
         b = {lire(5), lire(7), lire(13), lire(9)};
     } else {
-        ligne.entiere = CubiqueOndulee(doc, r);
-        outils_contours::CouperCubique(ligne.entiere, 0.5, ligne.premiere, ligne.seconde);
-        a = ligne.premiere;
-        b = Renversee(ligne.seconde);
+        PoserLaCubique(ligne, CubiqueOndulee(doc, r), recul);
+        return;
     }
+    PoserLesLignesDepuisLesBouts(ligne, a, b, recul);
+}
+
+void LignesDesTraits::PoserLaCubique(LigneDuTrait& ligne, const Cubic& c, double recul) const {
+    ligne.entiere = c;
+    outils_contours::CouperCubique(ligne.entiere, 0.5, ligne.premiere, ligne.seconde);
+    PoserLesLignesDepuisLesBouts(ligne, ligne.premiere, Renversee(ligne.seconde), recul);
+}
+
+void LignesDesTraits::PoserLesLignesDepuisLesBouts(LigneDuTrait& ligne, const Cubic& a, const Cubic& b,
+                                                    double recul) const {
     LigneDepuis(ligne.depuisP0, a, Renversee(b), recul);
     LigneDepuis(ligne.depuisP1, b, Renversee(a), recul);
     if (reglages_.droit) PoserLesPolygones(ligne, a, b, recul);
@@ -1383,22 +1388,18 @@ bool LignesDesTraits::Halver(DocumentModel& doc, int q, int r, char codeA, char 
     return sansCoupeClaire;
 }
 
-namespace {
-
 // A trait is reshaped (ReprendrePourLaCoupe) only in a triangular face,
 // where the bands crossing it at its two ends are those of the face's other
 // two traits, which the cut measures (in a wider face the trait would move
 // towards the traits across it, which it does not cross), and only where the
-// edges of its level change end further than this inside the crossing
-// band's outlined edge: a twenty-fifth of a band.
+// edges of its level change end further than AssezPourLaCoupe inside the
+// crossing band's outlined edge: a twenty-fifth of a band.
 bool DansUnTriangle(const DocumentModel& doc, int q) {
     const Corner& coin = doc.ArrayStringPointsDessin.Row(q);
     return coin.arriving != coin.leaving && doc.ListBoxPointsGraphe.LinkCode(coin.arriving, coin.leaving) != '0';
 }
 
 double AssezPourLaCoupe(const DocumentModel& doc) { return doc.LargeurContours + doc.LargeurBande / 25; }
-
-}  // namespace
 
 void LignesDesTraits::EcrireLaCoupe(DocumentModel& doc, int r, const CoupeDuTrait& coupe, const Cubic* reprise) const {
     const LigneDuTrait& ligne = lignes_[static_cast<size_t>(r)];
@@ -1424,7 +1425,7 @@ bool LignesDesTraits::Halver(DocumentModel& doc, int q, int r, char codeA, char 
 
 bool LignesDesTraits::Couper(DocumentModel& doc, int q, int r, char codeA, char codeB,
                              const std::array<int, 4>& voisins, bool reprendre, bool sansReprise,
-                             bool* sansCoupeClaire) const {
+                             bool* sansCoupeClaire, std::optional<Cubic>* forme) const {
     const LigneDuTrait& ligne = lignes_[static_cast<size_t>(r)];
     if (sansCoupeClaire) *sansCoupeClaire = false;
     if (ligne.pointe) return true;
@@ -1486,6 +1487,7 @@ bool LignesDesTraits::Couper(DocumentModel& doc, int q, int r, char codeA, char 
     }
     EcrireLaCoupe(doc, r, coupe, repris ? &reprise : nullptr);
     if (sansCoupeClaire) *sansCoupeClaire = profonde && !repris;
+    if (forme && repris) *forme = reprise;
     return true;
 }
 
@@ -1704,8 +1706,13 @@ void TournerLesTriangles(const DocumentModel& doc, const LignesDesTraits& lignes
     }
 }
 
-void LignesDesTraits::Reprendre(DocumentModel& doc, int q, int r, char codeA, char codeB) const {
-    if (!reglages_.plume) Couper(doc, q, r, codeA, codeB, Voisins(doc, q), true, false, nullptr);
+void LignesDesTraits::Reprendre(DocumentModel& doc, int q, int r, char codeA, char codeB,
+                                std::optional<Cubic>* forme) const {
+    if (!reglages_.plume) Couper(doc, q, r, codeA, codeB, Voisins(doc, q), true, false, nullptr, forme);
+}
+
+void LignesDesTraits::EnregistrerLaForme(const DocumentModel& doc, int r, const Cubic& c) {
+    PoserLaCubique(lignes_[static_cast<size_t>(r)], c, doc.LargeurBande);
 }
 
 void NumeroterEtEmettre(DocumentModel& doc, bool droitPermis) {
