@@ -779,10 +779,6 @@ bool AucuneCoupeClaire(const DocumentModel& doc, const ReglagesDeCoupe& reglages
     return f <= d;
 }
 
-// How deep a cut may end its edges inside a crossing band before the trait
-// is reshaped (defined with the reshaping below).
-double AssezPourLaCoupe(const DocumentModel& doc);
-
 // Where a halved trait's cubic `c` is cut (see LignesDesTraits), with the
 // lines of its neighbours before (`avant`) and after (`apres`), the first
 // of each round the same face. Where `seuil` is more than 0, only a cut
@@ -1171,11 +1167,20 @@ void LignesDesTraits::Enregistrer(const DocumentModel& doc, int r, bool pointe) 
         a = {lire(1), lire(3), lire(11), lire(9)};
         b = {lire(5), lire(7), lire(13), lire(9)};
     } else {
-        ligne.entiere = CubiqueOndulee(doc, r);
-        outils_contours::CouperCubique(ligne.entiere, 0.5, ligne.premiere, ligne.seconde);
-        a = ligne.premiere;
-        b = Renversee(ligne.seconde);
+        PoserLaCubique(ligne, CubiqueOndulee(doc, r), recul);
+        return;
     }
+    PoserLesLignesDepuisLesBouts(ligne, a, b, recul);
+}
+
+void LignesDesTraits::PoserLaCubique(LigneDuTrait& ligne, const Cubic& c, double recul) const {
+    ligne.entiere = c;
+    outils_contours::CouperCubique(ligne.entiere, 0.5, ligne.premiere, ligne.seconde);
+    PoserLesLignesDepuisLesBouts(ligne, ligne.premiere, Renversee(ligne.seconde), recul);
+}
+
+void LignesDesTraits::PoserLesLignesDepuisLesBouts(LigneDuTrait& ligne, const Cubic& a, const Cubic& b,
+                                                    double recul) const {
     LigneDepuis(ligne.depuisP0, a, Renversee(b), recul);
     LigneDepuis(ligne.depuisP1, b, Renversee(a), recul);
     if (reglages_.droit) PoserLesPolygones(ligne, a, b, recul);
@@ -1420,14 +1425,12 @@ bool LignesDesTraits::Halver(DocumentModel& doc, int q, int r, char codeA, char 
     return sansCoupeClaire;
 }
 
-namespace {
-
 // A trait is reshaped (ReprendrePourLaCoupe) only in a triangular face,
 // where the bands crossing it at its two ends are those of the face's other
 // two traits, which the cut measures (in a wider face the trait would move
 // towards the traits across it, which it does not cross), and only where the
-// edges of its level change end further than this inside the crossing
-// band's outlined edge: a twenty-fifth of a band.
+// edges of its level change end further than AssezPourLaCoupe inside the
+// crossing band's outlined edge: a twenty-fifth of a band.
 bool DansUnTriangle(const DocumentModel& doc, int q) {
     const Corner& coin = doc.ArrayStringPointsDessin.Row(q);
     return coin.arriving != coin.leaving && doc.ListBoxPointsGraphe.LinkCode(coin.arriving, coin.leaving) != '0';
@@ -1435,18 +1438,25 @@ bool DansUnTriangle(const DocumentModel& doc, int q) {
 
 double AssezPourLaCoupe(const DocumentModel& doc) { return doc.LargeurContours + doc.LargeurBande / 25; }
 
-// Whether the triangular face of corner row q leaves its three bands room
-// beside the crossings: the circle inside its points has a radius of a band
-// and a tenth at least.
-bool TriangleAuLarge(const DocumentModel& doc, int q) {
-    if (!DansUnTriangle(doc, q)) return false;
+// The radius of the circle inside the triangle of corner row q's three
+// points: twice its area over its perimeter.
+double RayonDuTriangle(const DocumentModel& doc, int q) {
     const Corner& coin = doc.ArrayStringPointsDessin.Row(q);
     const GraphTable& g = doc.ListBoxPointsGraphe;
     const Point2D a{g.X(coin.arriving - 1), g.Y(coin.arriving - 1)}, b{g.X(coin.corner - 1), g.Y(coin.corner - 1)},
         c{g.X(coin.leaving - 1), g.Y(coin.leaving - 1)};
     const double aire2 = std::fabs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x));
     const double perimetre = Distance(a, b) + Distance(b, c) + Distance(c, a);
-    return perimetre > 0 && aire2 / perimetre >= 1.1 * doc.LargeurBande;
+    return perimetre > 0 ? aire2 / perimetre : 0;
+}
+
+namespace {
+
+// Whether the triangular face of corner row q leaves its three bands room
+// beside the crossings: the circle inside its points has a radius of a band
+// and a tenth at least.
+bool TriangleAuLarge(const DocumentModel& doc, int q) {
+    return DansUnTriangle(doc, q) && RayonDuTriangle(doc, q) >= 1.1 * doc.LargeurBande;
 }
 
 }  // namespace
@@ -1475,7 +1485,7 @@ bool LignesDesTraits::Halver(DocumentModel& doc, int q, int r, char codeA, char 
 
 bool LignesDesTraits::Couper(DocumentModel& doc, int q, int r, char codeA, char codeB,
                              const std::array<int, 4>& voisins, bool reprendre, bool sansReprise,
-                             bool* sansCoupeClaire) const {
+                             bool* sansCoupeClaire, std::optional<Cubic>* forme) const {
     const LigneDuTrait& ligne = lignes_[static_cast<size_t>(r)];
     if (sansCoupeClaire) *sansCoupeClaire = false;
     if (ligne.pointe) return true;
@@ -1575,6 +1585,7 @@ bool LignesDesTraits::Couper(DocumentModel& doc, int q, int r, char codeA, char 
     }
     EcrireLaCoupe(doc, r, coupe, repris ? &reprise : nullptr);
     if (sansCoupeClaire) *sansCoupeClaire = profonde && !repris;
+    if (forme && repris) *forme = reprise;
     return true;
 }
 
@@ -1793,8 +1804,13 @@ void TournerLesTriangles(const DocumentModel& doc, const LignesDesTraits& lignes
     }
 }
 
-void LignesDesTraits::Reprendre(DocumentModel& doc, int q, int r, char codeA, char codeB) const {
-    if (!reglages_.plume) Couper(doc, q, r, codeA, codeB, Voisins(doc, q), true, false, nullptr);
+void LignesDesTraits::Reprendre(DocumentModel& doc, int q, int r, char codeA, char codeB,
+                                std::optional<Cubic>* forme) const {
+    if (!reglages_.plume) Couper(doc, q, r, codeA, codeB, Voisins(doc, q), true, false, nullptr, forme);
+}
+
+void LignesDesTraits::EnregistrerLaForme(const DocumentModel& doc, int r, const Cubic& c) {
+    PoserLaCubique(lignes_[static_cast<size_t>(r)], c, doc.LargeurBande);
 }
 
 void NumeroterEtEmettre(DocumentModel& doc, bool droitPermis) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -339,6 +340,19 @@ struct CoupeDuTrait {
     double profondeur = 0;
 };
 
+// Whether corner row q's trait lies in a triangular face: its arriving and
+// leaving points are linked.
+bool DansUnTriangle(const DocumentModel& doc, int q);
+
+// How far a cut may reach into the crossing bands (CoupeDuTrait::profondeur)
+// before a trait of a triangular face is reshaped for it: the outlines'
+// width and a twenty-fifth of a band.
+double AssezPourLaCoupe(const DocumentModel& doc);
+
+// The radius of the circle inside the triangle of corner row q's arriving,
+// corner and leaving points.
+double RayonDuTriangle(const DocumentModel& doc, int q);
+
 class LignesDesTraits {
 public:
     // Room for trait rows 1 to `lignes` and for the corners and points of the
@@ -392,8 +406,13 @@ public:
     // first draws the crossings of its thin faces by its own rules): trait
     // row r, halved and left with no clear cut (as Halver says), is halved
     // again as Halver would in a method that reshapes (a pen nib's trait is
-    // left as it is).
-    void Reprendre(DocumentModel& doc, int q, int r, char codeA, char codeB) const;
+    // left as it is). `forme`, where given, is set to its reshaped cubic
+    // when it is reshaped.
+    void Reprendre(DocumentModel& doc, int q, int r, char codeA, char codeB,
+                   std::optional<ModuleExportIllustrator::Cubic>* forme = nullptr) const;
+    // Records the cubic `c` as the line of trait row r, a trait reshaped:
+    // the cuts of the traits crossing it, made again, measure it as drawn.
+    void EnregistrerLaForme(const DocumentModel& doc, int r, const ModuleExportIllustrator::Cubic& c);
     // Whether the cut at a trait's middle is also measured against the
     // halves across its links (ReglagesDeCoupe::traverseesAuMilieu, which
     // Preparer sets by the method).
@@ -465,9 +484,19 @@ private:
     // with those polygons). False where the cut of one of those traits is
     // not clear: that one is reshaped, its polygon not yet known.
     bool LignesDessinees(const DocumentModel& doc, int q, std::array<LigneDuTrait, 4>& coupees, Autour& autour) const;
-    // Halver, reshaping where `reprendre` says so.
+    // Halver, reshaping where `reprendre` says so; `forme`, where given, is
+    // set to the reshaped cubic when the trait is reshaped.
     bool Couper(DocumentModel& doc, int q, int r, char codeA, char codeB, const std::array<int, 4>& voisins,
-                bool reprendre, bool sansReprise, bool* sansCoupeClaire) const;
+                bool reprendre, bool sansReprise, bool* sansCoupeClaire,
+                std::optional<ModuleExportIllustrator::Cubic>* forme = nullptr) const;
+    // Records `c` as the line of a trait (`ligne`, a cubic), with its halves
+    // at the middle and what the cut reads of them (`recul`: how far back the
+    // lines are drawn past their ends).
+    void PoserLaCubique(LigneDuTrait& ligne, const ModuleExportIllustrator::Cubic& c, double recul) const;
+    // What the cut reads of a line from its halves from P0 (`a`) and from
+    // P1 (`b`) to its middle.
+    void PoserLesLignesDepuisLesBouts(LigneDuTrait& ligne, const ModuleExportIllustrator::Cubic& a,
+                                      const ModuleExportIllustrator::Cubic& b, double recul) const;
     // Writes trait row r halved at its cut: its recorded cubic, or the
     // reshaped one `reprise`.
     void EcrireLaCoupe(DocumentModel& doc, int r, const CoupeDuTrait& coupe,

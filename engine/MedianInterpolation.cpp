@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -466,6 +467,8 @@ public:
     // The crossings on these links (see CleDuLien) are drawn as the classic
     // median lines draw them (see Point).
     void CroiserCommeLesClassiques(const std::vector<long long>& liens) { classiques_.insert(liens.begin(), liens.end()); }
+    // The crossing on that link is drawn by the rule again.
+    void RendreALaRegle(long long lien) { classiques_.erase(lien); }
     static long long CleDuLien(int a, int b) { return Cle(std::min(a, b), std::max(a, b)); }
     // The corners whose traits start on the link of key `lien` (CleDuLien):
     // those arriving and those leaving through it either way (0 where none).
@@ -1277,12 +1280,16 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
     std::vector<std::pair<int, int>> enDeux;  // corner row, trait row
     enDeux.reserve(static_cast<size_t>(n));
     std::vector<int> ligneDe(static_cast<size_t>(n) + 1, 0);  // the trait row of each corner row (0: none)
+    // By corner row, whether its trait's line recorded is a reshape (see
+    // the reshaping below; a trait drawn again is recorded as drawn).
+    std::vector<char> reforme(static_cast<size_t>(n) + 1, 0);
     // Trait row r of corner row q: its crossing points, controls and tip,
     // and its line before the halving.
     auto tracer = [&](int q, int r) {
         const Corner& coin = coins.Row(q);
         const CoinCalcule& c = calcules[static_cast<size_t>(q)];
         const Point2D p0 = P0(c), p1 = P1(c);
+        reforme[static_cast<size_t>(q)] = 0;
         Ecrire(table, r, 1, p0);
         Ecrire(table, r, 5, p1);
 
@@ -1607,6 +1614,44 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
     };
     aReshaper(enDeux);
     std::unordered_set<long long> dejaClassiques;
+    // A crossing drawn the classic way on a side of a triangle too thin to
+    // keep its three bands apart (an inscribed circle narrower than a band
+    // width: its traits lie on each other whatever way they cross) can take a
+    // clear level change from a trait of the wider triangle across its link
+    // and give none of the four traits there one: on free-hand 2 at bands
+    // 36, the 33 degree corner of a triangle 1.1 bands round, whose trait
+    // the rule drew clear of both bands crossing it, was sent across its
+    // chord into the band at its other crossing, beside a triangle 0.87
+    // round whose traits' level changes stayed as deep inside the bands.
+    // There the crossing goes back to the rule. (A clear level change: its
+    // cut reaching no deeper than AssezPourLaCoupe into the crossing bands,
+    // measured on the lines as they stand.)
+    const double assez = median_detail::AssezPourLaCoupe(doc);
+    auto profondeursSurLeLien = [&](long long lien) {
+        std::array<double, 4> p{-1, -1, -1, -1};  // (-1: no halved trait)
+        const std::array<int, 4> sur = chaines.SurLeLien(lien);
+        for (size_t k = 0; k < sur.size(); ++k) {
+            const int q = sur[k], r = q > 0 ? ligneDe[static_cast<size_t>(q)] : 0;
+            if (!r) continue;
+            const CoinCalcule& c = calcules[static_cast<size_t>(q)];
+            if (!c.ParLaPointe()) p[k] = lignes.Coupe(doc, q, r, c.codeA, c.codeB).profondeur;
+        }
+        return p;
+    };
+    auto pourRien = [&](long long lien, const std::array<double, 4>& avant) {
+        const std::array<double, 4> apres = profondeursSurLeLien(lien);
+        const std::array<int, 4> sur = chaines.SurLeLien(lien);
+        bool mince = false, perdue = false;
+        for (size_t k = 0; k < sur.size(); ++k) {
+            if (avant[k] < 0) continue;
+            if (avant[k] > assez && apres[k] <= assez) return false;
+            if (!median_detail::DansUnTriangle(doc, sur[k])) continue;
+            const bool large = median_detail::RayonDuTriangle(doc, sur[k]) >= doc.LargeurBande;
+            mince = mince || !large;
+            perdue = perdue || (large && avant[k] <= assez && apres[k] > assez);
+        }
+        return mince && perdue;
+    };
     const double longueurPointe = doc.LongueurPointe;
     for (bool premier = true;; premier = false) {
         std::vector<int> revus;  // the corners whose traits were drawn or cut again
@@ -1616,11 +1661,24 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
                 if (dejaClassiques.insert(l).second) nouveaux.push_back(l);
             aVoir.clear();
             if (nouveaux.empty()) break;
+            std::vector<std::array<double, 4>> avant;
+            for (long long l : nouveaux) avant.push_back(profondeursSurLeLien(l));
             chaines.CroiserCommeLesClassiques(nouveaux);
             std::vector<int> aRetracer;
             for (long long l : nouveaux)
                 for (int q : chaines.SurLeLien(l)) aRetracer.push_back(q);
             aVoir = retracer(aRetracer);
+            std::vector<int> aRendre;
+            for (size_t k = 0; k < nouveaux.size(); ++k)
+                if (pourRien(nouveaux[k], avant[k])) {
+                    chaines.RendreALaRegle(nouveaux[k]);
+                    for (int q : chaines.SurLeLien(nouveaux[k])) aRendre.push_back(q);
+                }
+            if (!aRendre.empty()) {
+                const std::vector<std::pair<int, int>> rendus = retracer(aRendre);
+                aVoir.insert(aVoir.end(), rendus.begin(), rendus.end());
+                aRetracer.insert(aRetracer.end(), aRendre.begin(), aRendre.end());
+            }
             aReshaper(aVoir);
             revus.insert(revus.end(), aRetracer.begin(), aRetracer.end());
             for (auto [q, r] : aVoir) revus.push_back(q);
@@ -1648,18 +1706,61 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
                 for (auto [q, r] : recoupes) revus.push_back(q);
             }
         }
+        // Whether corner row q's trait is drawn the classic way at both its
+        // crossings.
+        auto classiqueDesDeuxCotes = [&](int q) {
+            const CoinCalcule& c = calcules[static_cast<size_t>(q)];
+            return chaines.Point(q, true, P0(c)).borne == AuDela::Borne::Classique &&
+                   chaines.Point(q, false, P1(c)).borne == AuDela::Borne::Classique;
+        };
+        // The shapes of the traits reshaped (corner row, cubic). They are
+        // recorded as their lines once every trait of the round is halved,
+        // so that none is halved against a shape found before it in the
+        // round and not after it (a rosette stays symmetric).
+        std::vector<std::pair<int, ModuleExportIllustrator::Cubic>> formes;
         for (auto [q, r] : reprises) {
             aReprendre[static_cast<size_t>(q)] = 0;
             const CoinCalcule& c = calcules[static_cast<size_t>(q)];
-            const bool classique = chaines.Point(q, true, P0(c)).borne == AuDela::Borne::Classique &&
-                                   chaines.Point(q, false, P1(c)).borne == AuDela::Borne::Classique;
-            if (!sansCoupeClaire[static_cast<size_t>(r)] && !classique) continue;
+            const bool classique = classiqueDesDeuxCotes(q);
+            // (A trait reshaped keeps its shape.)
+            if ((!sansCoupeClaire[static_cast<size_t>(r)] && !classique) || reforme[static_cast<size_t>(q)]) continue;
+            std::optional<ModuleExportIllustrator::Cubic> forme;
             lignes.MesurerLesTraverseesAuMilieu(classique);
-            lignes.Reprendre(doc, q, r, c.codeA, c.codeB);
+            lignes.Reprendre(doc, q, r, c.codeA, c.codeB, &forme);
             lignes.MesurerLesTraverseesAuMilieu(false);  // (as Preparer sets it here)
             revus.push_back(q);
+            if (forme) formes.push_back({q, *forme});
         }
         reprises.clear();
+        // The traits crossing a trait reshaped were cut against its line as
+        // the rule drew it: their level change, as drawn, could end inside
+        // its band (free-hand 3 at bands 36: trait 1796, cut clear of trait
+        // 1800 before that one was reshaped, ended an edge a few pixels
+        // inside it). They are cut again, as they were, against the shapes
+        // found (and left as they are drawn).
+        std::vector<int> aRecouper;
+        for (const auto& [q, forme] : formes) {
+            reforme[static_cast<size_t>(q)] = 1;
+            lignes.EnregistrerLaForme(doc, ligneDe[static_cast<size_t>(q)], forme);
+        }
+        for (const auto& [q, forme] : formes)
+            for (bool avant : {true, false}) {
+                const auto [memeFace, enFace] = chaines.Croisants(q, avant);
+                for (int v : {memeFace, enFace})
+                    if (v > 0 && ligneDe[static_cast<size_t>(v)] && !reforme[static_cast<size_t>(v)] &&
+                        !calcules[static_cast<size_t>(v)].ParLaPointe())
+                        aRecouper.push_back(v);
+            }
+        std::sort(aRecouper.begin(), aRecouper.end());
+        aRecouper.erase(std::unique(aRecouper.begin(), aRecouper.end()), aRecouper.end());
+        for (int v : aRecouper) {
+            const int r = ligneDe[static_cast<size_t>(v)];
+            const CoinCalcule& c = calcules[static_cast<size_t>(v)];
+            lignes.MesurerLesTraverseesAuMilieu(classiqueDesDeuxCotes(v));
+            sansCoupeClaire[static_cast<size_t>(r)] = lignes.Halver(doc, v, r, c.codeA, c.codeB);
+            lignes.MesurerLesTraverseesAuMilieu(false);
+            revus.push_back(v);
+        }
         std::vector<std::pair<int, int>> recoupes;
         if (!degager(premier ? tousLesTips : tipsAuxPoints(revus), recoupes)) break;
         aVoir = recoupes;

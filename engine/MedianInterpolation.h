@@ -90,6 +90,11 @@
 //     a tenth of a band in or more: the plain squares of a grid with
 //     diagonals at bands wide for its step), where the classic lines bring
 //     the two strands nearer square to each other than the rule does;
+//   - a crossing drawn the classic way on a side of a triangle too thin to
+//     keep its three bands apart (an inscribed circle narrower than a band
+//     width) goes back to the rule where, drawn so, it leaves a trait of a wider
+//     triangle on its link with no clear level change where the rule drew
+//     one, and gives none of the traits there one;
 //   - at a crossing drawn the classic way, a pointed trait a quarter turn
 //     or more from flat (a loop round the outside of a point) takes the
 //     classic control as well, so that the loop opens as theirs does;
@@ -100,7 +105,11 @@
 //     has a clear level change): a crossing drawn the classic way turns,
 //     and one the rule draws is drawn the classic way once turned by a
 //     degree or more (opposite turns asked from either side of a link
-//     cancel); the turns go to trait-table columns 26 and 27.
+//     cancel); the turns go to trait-table columns 26 and 27;
+//   - the traits of thin triangles still without a clear level change are
+//     then reshaped as the classic lines are, each against the lines as
+//     they stood before any of them, and the traits crossing one reshaped
+//     are cut again against its shape.
 //
 // The trait rows come in corner-table order (column 22 holds the corner's
 // row); the strands are cut when one colour per loop is chosen or an export

@@ -505,6 +505,40 @@ TEST(DessinsPropres, ALevelChangeIsMeasuredAgainstTheCrossingStrandAsItCurvesAwa
     }
 }
 
+// Interpolation beside the thin triangles of the free-hand graphs at bands
+// 36, in triangles wide enough for their bands (inscribed circles 1.1 and
+// 1.2 bands round): the level changes of these traits lie clear of the
+// bands crossing them, and those bands keep off them. On free-hand 2 the
+// crossing on link 5-23 was drawn the classic way for the thin triangle
+// 5-23-26 beside it, whose traits gained nothing from it, and sent trait 90
+// (the 33 degree corner of the triangle 5-19-23, which the rule drew with a
+// clear level change) across its chord into the band at that crossing: its
+// level change came to lie on the edge of the band of traits 68 and 89. On
+// free-hand 3, trait 1796 was cut clear of trait 1800 as the rule drew it,
+// before 1800 was reshaped, and ended an edge inside its band as drawn.
+TEST(DessinsPropres, InterpolationChangesLevelClearOfTheBandsInTheWideTrianglesOfCrowdedGraphs) {
+    const struct {
+        const char* famille;
+        std::vector<int> dessous, chevauchement;  // traits with no fault of the under or overlap check
+    } cas[] = {
+        {"free-hand 2", {90}, {68, 89}},
+        {"free-hand 3", {1796}, {1796}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.famille);
+        EngineDoc e;
+        ASSERT_TRUE(OuvrirLaFamille(e, c.famille, "Interpolation", 36));
+        const Dessin d = Construire(e.doc, MethodeNommee("Interpolation"));
+        std::vector<Defaut> lesLeurs;
+        for (const Defaut& f : VerifierDessous(d))
+            if (std::find(c.dessous.begin(), c.dessous.end(), f.trait) != c.dessous.end()) lesLeurs.push_back(f);
+        for (const Defaut& f : VerifierChevauchement(d))
+            if (std::find(c.chevauchement.begin(), c.chevauchement.end(), f.trait) != c.chevauchement.end())
+                lesLeurs.push_back(f);
+        EXPECT_TRUE(lesLeurs.empty()) << Liste(lesLeurs);
+    }
+}
+
 // A thin triangle of a free-hand graph (corners of 125, 27 and 28 degrees,
 // 54 high, as on the left of rand): the traits of its two narrow corners
 // cross on its long side, below the obtuse corner, and the obtuse corner's
