@@ -242,8 +242,16 @@ void AjustementControles(const Cubic& a, const Cubic& b, double w, BordsBande& b
         glisser(bord.fin, bord.controle2);
         // On the inner side of a middle leg shorter than its band's turns
         // the edge's own middle leg would run backwards, looping: the edge
-        // goes from its first leg straight into its last. (An edge that
-        // crosses the band, tangled, is left as it is.)
+        // goes from its first leg straight into its last; where the two lie
+        // on one line (within a degree), from its start to its end, its
+        // controls at the quarter points on their legs' lines.
+        // (A straight trait whose level change lies just past its tip has
+        // its half run on through the tip, its first control, onto the other
+        // half in line: an edge whose start is cut ahead of the crossing has
+        // that control moved as far past the tip, beyond the edge's end, and
+        // drawn as its control polygon would run on into the next band and
+        // come back.) (An edge that crosses the band, tangled, is left as it
+        // is.)
         const double mx = c.p2.x - c.p1.x, my = c.p2.y - c.p1.y;
         auto cote_ = [&](Point2D q) { return mx * (q.y - c.p1.y) - my * (q.x - c.p1.x); };
         const bool deSonCote = (cote_(bord.debut) > 0) == (cote_(bord.fin) > 0);
@@ -251,7 +259,20 @@ void AjustementControles(const Cubic& a, const Cubic& b, double w, BordsBande& b
         if (deSonCote && recul < 0) {
             const ModuleDessin::IntersectionResult r =
                 Croisement(avant.debut, avant.controle1, avant.fin, avant.controle2);
-            if (!r.paralleles) tourner(bord, {r.x, r.y});
+            if (!r.paralleles) {
+                tourner(bord, {r.x, r.y});
+            } else {
+                // Its quarter points, each on the line of its own leg.
+                auto surLaLigne = [](Point2D q, Point2D de, Point2D vers) {
+                    const double l = Distance(de, vers);
+                    if (!(l > kConfondus)) return q;
+                    const Point2D u{(vers.x - de.x) / l, (vers.y - de.y) / l};
+                    const double t = (q.x - de.x) * u.x + (q.y - de.y) * u.y;
+                    return Point2D{de.x + t * u.x, de.y + t * u.y};
+                };
+                bord.controle1 = surLaLigne(Quart(bord.debut, bord.fin), avant.debut, avant.controle1);
+                bord.controle2 = surLaLigne(Quart(bord.fin, bord.debut), avant.fin, avant.controle2);
+            }
         }
     };
     ajuster(a.p1, a.p2, DemiPi, a, bande.bord1A);

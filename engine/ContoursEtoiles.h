@@ -230,7 +230,10 @@ BordsBande CalculBordsBande(const TraitEtoile& trait, const Cubic& a, const Cubi
 // edge's start (or end), onto the edge line: the middle leg of the
 // sub-piece's control polygon (a1 -> a2, b2 -> b1) moved by w/2 to the edge's
 // side. A control whose line runs within one degree of parallel to the edge
-// line stays where it is (every control of a straight sub-piece).
+// line stays where it is (every control of a straight sub-piece). An edge
+// whose controls would then run back along the middle leg goes from its
+// first leg straight into its last (from its start to its end, its controls
+// at the quarter points on their legs' lines, where the two lie on one line).
 void AjustementControles(const Cubic& a, const Cubic& b, double w, BordsBande& bande);
 
 // The outline method "Alhambra" or "Voronoï" with an observer of its pieces.

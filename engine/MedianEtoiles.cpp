@@ -859,22 +859,31 @@ private:
         // the corner. A tip no further along the chord from that crossing
         // than the corner (where the corner lies across the chord within
         // half a band) leaves the corner on the half that has changed
-        // level. By end, the stretch of the chord up to the corner: no
-        // place there is clear. (Where no place is, and the outline looks
-        // for its own, it keeps its own allowance: a place it finds just
-        // short of the corner draws clean, and leaving the chord for it
-        // would only bend a straight strand.)
+        // level. By end, the stretch of the chord up to the corner and a
+        // hundredth of a band past it: no place there is clear. (Where no
+        // place is, and the outline looks for its own, it keeps its own
+        // allowance: a place it finds just past the corner draws clean, and
+        // leaving the chord for it would only bend a straight strand; but
+        // not one short of the corner by more than that hundredth, where
+        // the corner would stand in the band of the half that has changed
+        // level, the two strands on one level there: on free-hand 3 at bands
+        // 36, Voronoï trait 1240, a pixel and a third short, ran into the
+        // corner of the strand 762-1238 there. The tip leaves the chord.)
         std::array<std::optional<std::pair<double, double>>, 2> coins;
+        std::array<std::optional<double>, 2> auxCoins;  // by end, where the corner lies along the chord
+        const double pres = w_ / 100;
         for (int bout = 0; bout < 2; ++bout) {
             const std::optional<Point2D>& o = (bout == 0 ? autresA : autresB).onglet;
             if (!o) continue;
             const double x = (o->x - p0.x) * u.x + (o->y - p0.y) * u.y;
             const double y = (o->x - p0.x) * nrm.x + (o->y - p0.y) * nrm.y;
             if (std::fabs(y) >= w_ / 2) continue;
-            const double pres = w_ / 100;
-            if (bout == 0 && x > 0) coins[0] = std::pair{-l, x + pres};
-            if (bout == 1 && x < l) coins[1] = std::pair{x - pres, 2 * l};
+            if (bout == 0 && x > 0) coins[0] = std::pair{-l, x + pres}, auxCoins[0] = x;
+            if (bout == 1 && x < l) coins[1] = std::pair{x - pres, 2 * l}, auxCoins[1] = x;
         }
+        auto courtDUnCoin = [&](double x) {
+            return (auxCoins[0] && x < *auxCoins[0] - pres) || (auxCoins[1] && x > *auxCoins[1] + pres);
+        };
         auto horsDesCoins = [&](double x) {
             for (const auto& c : coins)
                 if (c && x > c->first && x < c->second) return false;
@@ -970,7 +979,12 @@ private:
             if (auPlusPres(w_ / 2, l - w_ / 2)) {
                 interdire(rayon, AutresDemis(r, true, Lien(j, i), p0, place.a, true),
                           AutresDemis(r, false, Lien(i, k), p1, place.b, true), false);
-                if (auPlusPres(w_ / 2, l - w_ / 2)) {
+                // (And the place the outline then takes for it lies no
+                // further short of a corner than that hundredth, as above.)
+                if (!partages_) partages_ = contours_etoiles::ChangementsDeNiveau(doc_, contours_);
+                const std::optional<double> ici =
+                    static_cast<size_t>(r) < partages_->size() ? (*partages_)[static_cast<size_t>(r)] : std::nullopt;
+                if (auPlusPres(w_ / 2, l - w_ / 2) && !courtDUnCoin(ici ? *ici : t)) {
                     laissees_.push_back(r);
                     return;
                 }

@@ -539,6 +539,41 @@ TEST(DessinsPropres, InterpolationChangesLevelClearOfTheBandsInTheWideTrianglesO
     }
 }
 
+// Star traits of the large free-hand graph in faces wide enough for the band
+// that ran into the bands about them, each listed with the faults it had:
+//   - straight traits whose level change lies just past the tip, the edge of
+//     the half running on through the tip drawn as a control polygon that
+//     ran past its end into the next band and back (Alhambra 380 at bands
+//     30, 1833 at bands 36);
+//   - chords whose level change, where the outline placed it, lay short of
+//     the outer corner of a strand bending at one of its crossings, that
+//     corner standing in the band of the half that had changed level: their
+//     tips leave the chord (Voronoï at bands 36).
+TEST(DessinsPropres, StarTraitsInWideFacesKeepClearOfTheBandsAboutThem) {
+    const struct {
+        const char* methode;
+        double largeur;
+        std::vector<int> traits;
+    } cas[] = {
+        {"Alhambra", 30, {380}},
+        {"Alhambra", 36, {1833}},
+        {"Voronoï", 36, {1240, 1262, 915, 61, 1732, 1498}},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(std::string(c.methode) + ", bands " + std::to_string(static_cast<int>(c.largeur)));
+        EngineDoc e;
+        ASSERT_TRUE(OuvrirLaFamille(e, "free-hand 3", c.methode, c.largeur));
+        const Dessin d = Construire(e.doc, MethodeNommee(c.methode));
+        std::vector<Defaut> touchent;
+        for (Verification v : {Verification::Chevauchement, Verification::Dessous})
+            for (const Defaut& f : Verifier(d, v))
+                for (int t : c.traits)
+                    if (f.trait == t || f.texte.find("into trait " + std::to_string(t) + " half") != std::string::npos)
+                        touchent.push_back(f);
+        EXPECT_TRUE(touchent.empty()) << Liste(touchent);
+    }
+}
+
 // A thin triangle of a free-hand graph (corners of 125, 27 and 28 degrees,
 // 54 high, as on the left of rand): the traits of its two narrow corners
 // cross on its long side, below the obtuse corner, and the obtuse corner's

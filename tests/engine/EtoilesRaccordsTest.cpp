@@ -209,6 +209,35 @@ TEST(EtoilesRaccords, UnBordNeRevientPasSurSesPas) {
     EXPECT_GT((dehors.controle2.x - dehors.controle1.x) * mx + (dehors.controle2.y - dehors.controle1.y) * my, 0);
 }
 
+// A straight trait whose level change lies just past its tip: half A runs on
+// through the tip (its first control) onto half B, in line within a degree.
+// An edge whose start is cut along a slanted line, 7 ahead of the point
+// abreast of the crossing, has its first control moved as far past the tip,
+// beyond the edge's end: drawn as its control polygon, the edge would run on
+// into the next band and come back (free-hand 3 at bands 30, Alhambra trait
+// 380). Its first and last legs lie on one line: it runs straight from its
+// start to its end.
+TEST(EtoilesRaccords, UnBordDroitNeDepassePasSaFin) {
+    const Cubic a{{0, 0}, {40, 0}, {42, 0.0035}, {44, 0.007}};
+    const Cubic b = Droite({200, 0.27}, {44, 0.007});
+    const double w = 30;
+    BordsBande bande;
+    bande.bord1A = {{7, -15}, {47, -15}, {42, -15}, {44, -15}};
+    bande.bord2A = {{-7, 15}, {33, 15}, {42, 15}, {44, 15}};
+    bande.bord1B = {{200, -14.73}, {161, -14.8}, {83, -14.9}, {44, -15}};
+    bande.bord2B = {{200, 15.27}, {161, 15.2}, {83, 15.1}, {44, 15}};
+    const Bord dehors = bande.bord2A;
+    contours_etoiles::AjustementControles(a, b, w, bande);
+    const Bord& e = bande.bord1A;
+    EXPECT_NEAR(e.controle1.x, 16.25, 1e-9);
+    EXPECT_NEAR(e.controle1.y, -15, 1e-9);
+    EXPECT_NEAR(e.controle2.x, 34.75, 1e-9);
+    EXPECT_NEAR(e.controle2.y, -15, 1e-9);
+    // The other edge, whose controls run on in order, keeps them.
+    EXPECT_EQ(bande.bord2A.controle1.x, dehors.controle1.x);
+    EXPECT_EQ(bande.bord2A.controle2.x, dehors.controle2.x);
+}
+
 // ---- Whole graphs ------------------------------------------------------------------
 
 struct Graphe {
