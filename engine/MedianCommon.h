@@ -238,6 +238,13 @@ struct LigneDuTrait {
     // For the straight drawers, the same lines as they draw them: the
     // control polygons of the halves at the middle (see LigneDepuis).
     LigneDepuisUnBout polygoneP0, polygoneP1;
+    // The parameter where its cut halved it (of its cubic, or of its
+    // reshape).
+    double milieu = 0.5;
+    // Whether its cut reshaped it (see LignesDesTraits::ReprendrePourLaCoupe),
+    // and to what: the cubic it is drawn as, halved at its cut.
+    bool repris = false;
+    ModuleExportIllustrator::Cubic reprise;
 };
 
 // What the cut search reads of the document's settings, taken once a run.
@@ -363,7 +370,7 @@ public:
     // Returns whether the trait, in a triangular face, is left with no cut
     // clear of the crossing bands (not reshaped, or no shape did): the traits
     // Reprendre reshapes.
-    bool Halver(DocumentModel& doc, int q, int r, char codeA, char codeB) const;
+    bool Halver(DocumentModel& doc, int q, int r, char codeA, char codeB);
     // The trait rows whose lines the cut of corner row q's trait reads, as
     // Coupe takes them: before (round the face, across the link) and after
     // (round the face, across the link); 0 where there is none.
@@ -375,7 +382,7 @@ public:
     // when given, is set as the first Halver returns.
     CoupeDuTrait Coupe(const DocumentModel& doc, int r, char codeA, char codeB, const std::array<int, 4>& voisins) const;
     bool Halver(DocumentModel& doc, int q, int r, char codeA, char codeB, const std::array<int, 4>& voisins,
-                bool sansReprise = false, bool* sansCoupeClaire = nullptr) const;
+                bool sansReprise = false, bool* sansCoupeClaire = nullptr);
     // A trait to halve: its corner row, its trait row and its link codes
     // (upper case).
     struct AHalver {
@@ -387,13 +394,26 @@ public:
     // shapes tried side by side. Where `sansCoupeClaire` is given, by trait
     // row, what Halver returns.
     void HalverTous(DocumentModel& doc, const std::vector<AHalver>& traits,
-                    std::vector<char>* sansCoupeClaire = nullptr) const;
+                    std::vector<char>* sansCoupeClaire = nullptr);
+    // Once every trait is halved: the cut of a trait is placed against the
+    // lines of the traits crossing it as they were recorded, but a trait
+    // reshaped for its own cut is drawn as reshaped, and its band may then
+    // run over the level change of a trait whose cut read its line
+    // (free-hand 3 at bands 36: trait 1819, reshaped, over the end of trait
+    // 1821's level change, placed clear of the line 1819 had been). A halved
+    // trait that a reshaped trait crosses, whose cut ends an edge all but as
+    // deep as a trait is reshaped for (within a hundredth of a band) inside
+    // the bands crossing it as drawn and not inside them as recorded, is cut
+    // again as its cut was placed (its own line as drawn), against those
+    // bands as drawn, where that cut ends its edges clear of that depth; it
+    // is not reshaped again.
+    void RecouperPresDesReprises(DocumentModel& doc) const;
     // For a method that does not reshape as it halves (Interpolation, which
     // first draws the crossings of its thin faces by its own rules): trait
     // row r, halved and left with no clear cut (as Halver says), is halved
     // again as Halver would in a method that reshapes (a pen nib's trait is
     // left as it is).
-    void Reprendre(DocumentModel& doc, int q, int r, char codeA, char codeB) const;
+    void Reprendre(DocumentModel& doc, int q, int r, char codeA, char codeB);
     // Whether the cut at a trait's middle is also measured against the
     // halves across its links (ReglagesDeCoupe::traverseesAuMilieu, which
     // Preparer sets by the method).
@@ -464,7 +484,7 @@ private:
     bool LignesDessinees(const DocumentModel& doc, int q, std::array<LigneDuTrait, 4>& coupees, Autour& autour) const;
     // Halver, reshaping where `reprendre` says so.
     bool Couper(DocumentModel& doc, int q, int r, char codeA, char codeB, const std::array<int, 4>& voisins,
-                bool reprendre, bool sansReprise, bool* sansCoupeClaire) const;
+                bool reprendre, bool sansReprise, bool* sansCoupeClaire);
     // Writes trait row r halved at its cut: its recorded cubic, or the
     // reshaped one `reprise`.
     void EcrireLaCoupe(DocumentModel& doc, int r, const CoupeDuTrait& coupe,

@@ -1665,6 +1665,7 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
         aVoir = recoupes;
         aReshaper(recoupes);
     }
+    lignes.RecouperPresDesReprises(doc);
     // (The tip length stays the last corner's.)
     doc.LongueurPointe = longueurPointe;
     median_detail::NumeroterEtEmettre(doc, false);

@@ -463,6 +463,11 @@ TEST(DessinsPropres, TheLevelChangeEndsItsEdgesOutsideTheCrossingBands) {
         // of one trait halved at its middle and of another cut at 0.28 of
         // its parameter: its level change is measured against both as drawn.
         {"free-hand 3", "zellige", 996},
+        // Traits whose cut, clear of the lines round them as recorded, is
+        // crossed by the band of a trait reshaped for its own cut (1819 over
+        // 1821, 277 over 276, 1800 over 1796): cut again against it as drawn.
+        {"free-hand 3", "arrondi", 1821, 36}, {"free-hand 3", "zellige", 276, 36},
+        {"free-hand 3", "Encapsulation", 276, 36}, {"free-hand 3", "Interpolation", 1796, 36},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(std::string(c.famille) + ", " + c.methode + ", trait " + std::to_string(c.trait));
