@@ -1553,8 +1553,12 @@ void LignesDesTraits::RecouperPresDesReprises(DocumentModel& doc) const {
             BoutDansLesBandes(doc, c, ligne.milieu, codeA, codeB, enregistrees.avant, enregistrees.apres, limite,
                               droit))
             continue;
+        // (Its ends measured as the bands are drawn: the straight drawers'
+        // polygons too.)
         const CoupeDuTrait coupe = CoupeDe(doc, c, codeA, codeB, autour);
-        if (coupe.profondeur <= limite) EcrireLaCoupe(doc, r, coupe, ligne.repris ? &ligne.reprise : nullptr);
+        if (coupe.profondeur <= limite &&
+            !BoutDansLesBandes(doc, c, coupe.milieu, codeA, codeB, autour.avant, autour.apres, limite, droit))
+            EcrireLaCoupe(doc, r, coupe, ligne.repris ? &ligne.reprise : nullptr);
     }
 }
 
