@@ -460,6 +460,7 @@ void B_2_CalculTraitsMediansArray1(DocumentModel& doc) {
             }
         doc.BackgroundTask();
     }
+    lignes.RecouperPresDesReprises(doc);
     doc.LongueurPointe = derniereLongueurPointe;
     doc.LongueurTangenteCoin = derniereLongueurTangente;
     // This run's traits and lines for the next run (the last run's lines as

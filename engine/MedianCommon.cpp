@@ -1101,14 +1101,14 @@ CoupeDuTrait CoupeHorsDesCroisements(const DocumentModel& doc, const ReglagesDeC
 }
 
 // Whether an end of the cross-section at parameter u of the halved trait's
-// cubic `c` lies deeper than `assez` inside the bands crossing it as the
-// straight drawers draw them: within half a band and an outline width, less
-// `assez`, of the control polygons of those halves from their crossing point
-// on.
-bool BoutDansLesPolygones(const DocumentModel& doc, const Cubic& c, double u, char codeA, char codeB,
-                          const std::array<const LigneDuTrait*, 2>& avant,
-                          const std::array<const LigneDuTrait*, 2>& apres, double assez) {
-    const std::pair<Bandes, Bandes> bouts = BandesDesBouts(doc, c.p0, c.p3, codeA, codeB, avant, apres, true);
+// cubic `c` lies deeper than `assez` inside the bands crossing it: within
+// half a band and an outline width, less `assez`, of the lines of those
+// halves from their crossing point on (with `polygones`, their control
+// polygons: the bands as the straight drawers draw them).
+bool BoutDansLesBandes(const DocumentModel& doc, const Cubic& c, double u, char codeA, char codeB,
+                       const std::array<const LigneDuTrait*, 2>& avant, const std::array<const LigneDuTrait*, 2>& apres,
+                       double assez, bool polygones) {
+    const std::pair<Bandes, Bandes> bouts = BandesDesBouts(doc, c.p0, c.p3, codeA, codeB, avant, apres, polygones);
     const double demi = doc.LargeurBande / 2, loin = demi + doc.LargeurContours - assez;
     const Point2D m = outils_contours::PointSurCubique(c, u), d = outils_contours::TangenteSurCubique(c, u);
     const double l = std::sqrt(d.x * d.x + d.y * d.y);
@@ -1156,34 +1156,39 @@ void LignesDesTraits::Preparer(const DocumentModel& doc, int lignes) {
     }
 }
 
+namespace {
+
+// The lines of `ligne` from its halves `a` (from P0 to the middle) and `b`
+// (from P1 to the middle).
+void PoserLesLignes(LigneDuTrait& ligne, const Cubic& a, const Cubic& b, double recul, bool droit) {
+    LigneDepuis(ligne.depuisP0, a, Renversee(b), recul);
+    LigneDepuis(ligne.depuisP1, b, Renversee(a), recul);
+    if (droit) PoserLesPolygones(ligne, a, b, recul);
+}
+
+// A halved trait's line recorded from its cubic `entiere`.
+void PoserLaCubique(LigneDuTrait& ligne, const Cubic& entiere, double recul, bool droit) {
+    ligne.entiere = entiere;
+    outils_contours::CouperCubique(entiere, 0.5, ligne.premiere, ligne.seconde);
+    PoserLesLignes(ligne, ligne.premiere, Renversee(ligne.seconde), recul, droit);
+}
+
+}  // namespace
+
 void LignesDesTraits::Enregistrer(const DocumentModel& doc, int r, bool pointe) {
     LigneDuTrait& ligne = lignes_[static_cast<size_t>(r)];
     ligne.pointe = pointe;
+    ligne.milieu = 0.5;
+    ligne.repris = false;
     const double recul = doc.LargeurBande;
-    Cubic a, b;  // the halves from P0 and from P1 to the middle
     if (pointe) {
         const DoubleArray2D& table = doc.ArrayStringBandelettes;
         auto lire = [&](int col) { return Lire(table, r, col); };
-        a = {lire(1), lire(3), lire(11), lire(9)};
-        b = {lire(5), lire(7), lire(13), lire(9)};
+        PoserLesLignes(ligne, {lire(1), lire(3), lire(11), lire(9)}, {lire(5), lire(7), lire(13), lire(9)}, recul,
+                       reglages_.droit);
     } else {
-        PoserLaCubique(ligne, CubiqueOndulee(doc, r), recul);
-        return;
+        PoserLaCubique(ligne, CubiqueOndulee(doc, r), recul, reglages_.droit);
     }
-    PoserLesLignesDepuisLesBouts(ligne, a, b, recul);
-}
-
-void LignesDesTraits::PoserLaCubique(LigneDuTrait& ligne, const Cubic& c, double recul) const {
-    ligne.entiere = c;
-    outils_contours::CouperCubique(ligne.entiere, 0.5, ligne.premiere, ligne.seconde);
-    PoserLesLignesDepuisLesBouts(ligne, ligne.premiere, Renversee(ligne.seconde), recul);
-}
-
-void LignesDesTraits::PoserLesLignesDepuisLesBouts(LigneDuTrait& ligne, const Cubic& a, const Cubic& b,
-                                                    double recul) const {
-    LigneDepuis(ligne.depuisP0, a, Renversee(b), recul);
-    LigneDepuis(ligne.depuisP1, b, Renversee(a), recul);
-    if (reglages_.droit) PoserLesPolygones(ligne, a, b, recul);
 }
 
 int LignesDesTraits::CoinDe(const DocumentModel& doc, int p, int depuis, int vers) const {
@@ -1419,7 +1424,7 @@ bool LignesDesTraits::ChercherLaReprise(const DocumentModel& doc, const Autour& 
     return trouve;
 }
 
-bool LignesDesTraits::Halver(DocumentModel& doc, int q, int r, char codeA, char codeB) const {
+bool LignesDesTraits::Halver(DocumentModel& doc, int q, int r, char codeA, char codeB) {
     bool sansCoupeClaire = false;
     Halver(doc, q, r, codeA, codeB, Voisins(doc, q), false, &sansCoupeClaire);
     return sansCoupeClaire;
@@ -1479,14 +1484,14 @@ void LignesDesTraits::EcrireLaCoupe(DocumentModel& doc, int r, const CoupeDuTrai
 }
 
 bool LignesDesTraits::Halver(DocumentModel& doc, int q, int r, char codeA, char codeB,
-                             const std::array<int, 4>& voisins, bool sansReprise, bool* sansCoupeClaire) const {
+                             const std::array<int, 4>& voisins, bool sansReprise, bool* sansCoupeClaire) {
     return Couper(doc, q, r, codeA, codeB, voisins, reprendre_, sansReprise, sansCoupeClaire);
 }
 
 bool LignesDesTraits::Couper(DocumentModel& doc, int q, int r, char codeA, char codeB,
                              const std::array<int, 4>& voisins, bool reprendre, bool sansReprise,
-                             bool* sansCoupeClaire, std::optional<Cubic>* forme) const {
-    const LigneDuTrait& ligne = lignes_[static_cast<size_t>(r)];
+                             bool* sansCoupeClaire) {
+    LigneDuTrait& ligne = lignes_[static_cast<size_t>(r)];
     if (sansCoupeClaire) *sansCoupeClaire = false;
     if (ligne.pointe) return true;
     CoupeDuTrait coupe = Coupe(doc, r, codeA, codeB, voisins);
@@ -1549,7 +1554,7 @@ bool LignesDesTraits::Couper(DocumentModel& doc, int q, int r, char codeA, char 
     const bool profondeDessinee =
         reprendre && !profonde && reglages_.droit && coupe.profondeur > 0 && DansUnTriangle(doc, q) &&
         LignesDessinees(doc, q, *(coupees = std::make_unique<std::array<LigneDuTrait, 4>>()), dessinees) &&
-        BoutDansLesPolygones(doc, ligne.entiere, coupe.milieu, codeA, codeB, dessinees.avant, dessinees.apres, assez);
+        BoutDansLesBandes(doc, ligne.entiere, coupe.milieu, codeA, codeB, dessinees.avant, dessinees.apres, assez, true);
     const Autour autour = profondeDessinee ? dessinees : LignesAutour(voisins);
     // A cut that ends its edges all but as deep as a trait is reshaped for
     // (within a hundredth of a band) may end them past that depth inside the
@@ -1584,13 +1589,71 @@ bool LignesDesTraits::Couper(DocumentModel& doc, int q, int r, char codeA, char 
             reprise = serree, coupe = coupeSerree;
     }
     EcrireLaCoupe(doc, r, coupe, repris ? &reprise : nullptr);
+    ligne.milieu = coupe.milieu;
+    ligne.repris = repris;
+    if (repris) ligne.reprise = reprise;
     if (sansCoupeClaire) *sansCoupeClaire = profonde && !repris;
-    if (forme && repris) *forme = reprise;
     return true;
 }
 
+void LignesDesTraits::RecouperPresDesReprises(DocumentModel& doc) const {
+    const int n = static_cast<int>(ligneDuCoin_.size()) - 1;
+    // The reshaped traits' lines as drawn, by trait row.
+    std::unordered_map<int, LigneDuTrait> dessinees;
+    for (int q = 1; q <= n; ++q) {
+        const int r = ligneDuCoin_[static_cast<size_t>(q)];
+        if (!r || !lignes_[static_cast<size_t>(r)].repris) continue;
+        LigneDuTrait& l = dessinees[r] = lignes_[static_cast<size_t>(r)];
+        PoserLaCubique(l, l.reprise, doc.LargeurBande, reglages_.droit);
+    }
+    if (dessinees.empty()) return;
+    // The corner row of each trait row.
+    std::vector<int> coinDeLaLigne(lignes_.size(), 0);
+    for (int q = 1; q <= n; ++q) {
+        const int r = ligneDuCoin_[static_cast<size_t>(q)];
+        if (r) coinDeLaLigne[static_cast<size_t>(r)] = q;
+    }
+    // The traits they cross (the crossing is mutual: the traits whose cuts
+    // read a trait's line are those its own cut reads), in row order.
+    std::vector<int> aRecouper;
+    for (const auto& [r, l] : dessinees)
+        for (int v : Voisins(doc, coinDeLaLigne[static_cast<size_t>(r)]))
+            if (v) aRecouper.push_back(v);
+    std::sort(aRecouper.begin(), aRecouper.end());
+    aRecouper.erase(std::unique(aRecouper.begin(), aRecouper.end()), aRecouper.end());
+    const GraphTable& g = doc.ListBoxPointsGraphe;
+    const double limite = AssezPourLaCoupe(doc) - doc.LargeurBande / 100;
+    for (int r : aRecouper) {
+        const LigneDuTrait& ligne = lignes_[static_cast<size_t>(r)];
+        const int q = coinDeLaLigne[static_cast<size_t>(r)];
+        if (ligne.pointe || !q) continue;
+        const std::array<int, 4> voisins = Voisins(doc, q);
+        auto de = [&](int v) -> const LigneDuTrait* {
+            if (!v) return nullptr;
+            const auto it = dessinees.find(v);
+            return it != dessinees.end() ? &it->second : &lignes_[static_cast<size_t>(v)];
+        };
+        const Autour autour{{de(voisins[0]), de(voisins[1])}, {de(voisins[2]), de(voisins[3])}};
+        const Autour enregistrees = LignesAutour(voisins);
+        const Sommets& s = sommets_[static_cast<size_t>(q)];
+        const char codeA = Majuscule(g.LinkCode(s.arrivee, s.coin)), codeB = Majuscule(g.LinkCode(s.coin, s.depart));
+        const Cubic& c = ligne.repris ? ligne.reprise : ligne.entiere;
+        const bool droit = reglages_.droit;
+        if (!BoutDansLesBandes(doc, c, ligne.milieu, codeA, codeB, autour.avant, autour.apres, limite, droit) ||
+            BoutDansLesBandes(doc, c, ligne.milieu, codeA, codeB, enregistrees.avant, enregistrees.apres, limite,
+                              droit))
+            continue;
+        // (Its ends measured as the bands are drawn: the straight drawers'
+        // polygons too.)
+        const CoupeDuTrait coupe = CoupeDe(doc, c, codeA, codeB, autour);
+        if (coupe.profondeur <= limite &&
+            !BoutDansLesBandes(doc, c, coupe.milieu, codeA, codeB, autour.avant, autour.apres, limite, droit))
+            EcrireLaCoupe(doc, r, coupe, ligne.repris ? &ligne.reprise : nullptr);
+    }
+}
+
 void LignesDesTraits::HalverTous(DocumentModel& doc, const std::vector<AHalver>& traits,
-                                 std::vector<char>* sansCoupeClaire) const {
+                                 std::vector<char>* sansCoupeClaire) {
     const size_t n = traits.size();
     if (n == 0) return;
     auto dire = [&](int r, bool sans) {
@@ -1804,13 +1867,8 @@ void TournerLesTriangles(const DocumentModel& doc, const LignesDesTraits& lignes
     }
 }
 
-void LignesDesTraits::Reprendre(DocumentModel& doc, int q, int r, char codeA, char codeB,
-                                std::optional<Cubic>* forme) const {
-    if (!reglages_.plume) Couper(doc, q, r, codeA, codeB, Voisins(doc, q), true, false, nullptr, forme);
-}
-
-void LignesDesTraits::EnregistrerLaForme(const DocumentModel& doc, int r, const Cubic& c) {
-    PoserLaCubique(lignes_[static_cast<size_t>(r)], c, doc.LargeurBande);
+void LignesDesTraits::Reprendre(DocumentModel& doc, int q, int r, char codeA, char codeB) {
+    if (!reglages_.plume) Couper(doc, q, r, codeA, codeB, Voisins(doc, q), true, false, nullptr);
 }
 
 void NumeroterEtEmettre(DocumentModel& doc, bool droitPermis) {

@@ -7,7 +7,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -239,6 +238,13 @@ struct LigneDuTrait {
     // For the straight drawers, the same lines as they draw them: the
     // control polygons of the halves at the middle (see LigneDepuis).
     LigneDepuisUnBout polygoneP0, polygoneP1;
+    // The parameter where its cut halved it (of its cubic, or of its
+    // reshape).
+    double milieu = 0.5;
+    // Whether its cut reshaped it (see LignesDesTraits::ReprendrePourLaCoupe),
+    // and to what: the cubic it is drawn as, halved at its cut.
+    bool repris = false;
+    ModuleExportIllustrator::Cubic reprise;
 };
 
 // What the cut search reads of the document's settings, taken once a run.
@@ -377,7 +383,7 @@ public:
     // Returns whether the trait, in a triangular face, is left with no cut
     // clear of the crossing bands (not reshaped, or no shape did): the traits
     // Reprendre reshapes.
-    bool Halver(DocumentModel& doc, int q, int r, char codeA, char codeB) const;
+    bool Halver(DocumentModel& doc, int q, int r, char codeA, char codeB);
     // The trait rows whose lines the cut of corner row q's trait reads, as
     // Coupe takes them: before (round the face, across the link) and after
     // (round the face, across the link); 0 where there is none.
@@ -389,7 +395,7 @@ public:
     // when given, is set as the first Halver returns.
     CoupeDuTrait Coupe(const DocumentModel& doc, int r, char codeA, char codeB, const std::array<int, 4>& voisins) const;
     bool Halver(DocumentModel& doc, int q, int r, char codeA, char codeB, const std::array<int, 4>& voisins,
-                bool sansReprise = false, bool* sansCoupeClaire = nullptr) const;
+                bool sansReprise = false, bool* sansCoupeClaire = nullptr);
     // A trait to halve: its corner row, its trait row and its link codes
     // (upper case).
     struct AHalver {
@@ -401,18 +407,26 @@ public:
     // shapes tried side by side. Where `sansCoupeClaire` is given, by trait
     // row, what Halver returns.
     void HalverTous(DocumentModel& doc, const std::vector<AHalver>& traits,
-                    std::vector<char>* sansCoupeClaire = nullptr) const;
+                    std::vector<char>* sansCoupeClaire = nullptr);
+    // Once every trait is halved: the cut of a trait is placed against the
+    // lines of the traits crossing it as they were recorded, but a trait
+    // reshaped for its own cut is drawn as reshaped, and its band may then
+    // run over the level change of a trait whose cut read its line
+    // (free-hand 3 at bands 36: trait 1819, reshaped, over the end of trait
+    // 1821's level change, placed clear of the line 1819 had been). A halved
+    // trait that a reshaped trait crosses, whose cut ends an edge all but as
+    // deep as a trait is reshaped for (within a hundredth of a band) inside
+    // the bands crossing it as drawn and not inside them as recorded, is cut
+    // again as its cut was placed (its own line as drawn), against those
+    // bands as drawn, where that cut ends its edges clear of that depth; it
+    // is not reshaped again.
+    void RecouperPresDesReprises(DocumentModel& doc) const;
     // For a method that does not reshape as it halves (Interpolation, which
     // first draws the crossings of its thin faces by its own rules): trait
     // row r, halved and left with no clear cut (as Halver says), is halved
     // again as Halver would in a method that reshapes (a pen nib's trait is
-    // left as it is). `forme`, where given, is set to its reshaped cubic
-    // when it is reshaped.
-    void Reprendre(DocumentModel& doc, int q, int r, char codeA, char codeB,
-                   std::optional<ModuleExportIllustrator::Cubic>* forme = nullptr) const;
-    // Records the cubic `c` as the line of trait row r, a trait reshaped:
-    // the cuts of the traits crossing it, made again, measure it as drawn.
-    void EnregistrerLaForme(const DocumentModel& doc, int r, const ModuleExportIllustrator::Cubic& c);
+    // left as it is).
+    void Reprendre(DocumentModel& doc, int q, int r, char codeA, char codeB);
     // Whether the cut at a trait's middle is also measured against the
     // halves across its links (ReglagesDeCoupe::traverseesAuMilieu, which
     // Preparer sets by the method).
@@ -484,19 +498,9 @@ private:
     // with those polygons). False where the cut of one of those traits is
     // not clear: that one is reshaped, its polygon not yet known.
     bool LignesDessinees(const DocumentModel& doc, int q, std::array<LigneDuTrait, 4>& coupees, Autour& autour) const;
-    // Halver, reshaping where `reprendre` says so; `forme`, where given, is
-    // set to the reshaped cubic when the trait is reshaped.
+    // Halver, reshaping where `reprendre` says so.
     bool Couper(DocumentModel& doc, int q, int r, char codeA, char codeB, const std::array<int, 4>& voisins,
-                bool reprendre, bool sansReprise, bool* sansCoupeClaire,
-                std::optional<ModuleExportIllustrator::Cubic>* forme = nullptr) const;
-    // Records `c` as the line of a trait (`ligne`, a cubic), with its halves
-    // at the middle and what the cut reads of them (`recul`: how far back the
-    // lines are drawn past their ends).
-    void PoserLaCubique(LigneDuTrait& ligne, const ModuleExportIllustrator::Cubic& c, double recul) const;
-    // What the cut reads of a line from its halves from P0 (`a`) and from
-    // P1 (`b`) to its middle.
-    void PoserLesLignesDepuisLesBouts(LigneDuTrait& ligne, const ModuleExportIllustrator::Cubic& a,
-                                      const ModuleExportIllustrator::Cubic& b, double recul) const;
+                bool reprendre, bool sansReprise, bool* sansCoupeClaire);
     // Writes trait row r halved at its cut: its recorded cubic, or the
     // reshaped one `reprise`.
     void EcrireLaCoupe(DocumentModel& doc, int r, const CoupeDuTrait& coupe,

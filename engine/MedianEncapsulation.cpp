@@ -324,6 +324,7 @@ void B_2_CalculTraitsMedianEncapsulationArray(DocumentModel& doc) {
         finirLaPointe(h.t, h.c, h.genreA, h.genreB, h.p0, h.p1, h.t4, h.t5, h.t6);
     }
     lignes.HalverTous(doc, enDeux);
+    lignes.RecouperPresDesReprises(doc);
     // Traits that run into another of their face are drawn smaller.
     DegagerLesTraits(doc, false);
     NumeroterEtEmettre(doc, false);

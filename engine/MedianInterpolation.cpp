@@ -8,7 +8,6 @@
 #include <array>
 #include <cmath>
 #include <initializer_list>
-#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -1280,16 +1279,12 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
     std::vector<std::pair<int, int>> enDeux;  // corner row, trait row
     enDeux.reserve(static_cast<size_t>(n));
     std::vector<int> ligneDe(static_cast<size_t>(n) + 1, 0);  // the trait row of each corner row (0: none)
-    // By corner row, whether its trait's line recorded is a reshape (see
-    // the reshaping below; a trait drawn again is recorded as drawn).
-    std::vector<char> reforme(static_cast<size_t>(n) + 1, 0);
     // Trait row r of corner row q: its crossing points, controls and tip,
     // and its line before the halving.
     auto tracer = [&](int q, int r) {
         const Corner& coin = coins.Row(q);
         const CoinCalcule& c = calcules[static_cast<size_t>(q)];
         const Point2D p0 = P0(c), p1 = P1(c);
-        reforme[static_cast<size_t>(q)] = 0;
         Ecrire(table, r, 1, p0);
         Ecrire(table, r, 5, p1);
 
@@ -1706,66 +1701,24 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
                 for (auto [q, r] : recoupes) revus.push_back(q);
             }
         }
-        // Whether corner row q's trait is drawn the classic way at both its
-        // crossings.
-        auto classiqueDesDeuxCotes = [&](int q) {
-            const CoinCalcule& c = calcules[static_cast<size_t>(q)];
-            return chaines.Point(q, true, P0(c)).borne == AuDela::Borne::Classique &&
-                   chaines.Point(q, false, P1(c)).borne == AuDela::Borne::Classique;
-        };
-        // The shapes of the traits reshaped (corner row, cubic). They are
-        // recorded as their lines once every trait of the round is halved,
-        // so that none is halved against a shape found before it in the
-        // round and not after it (a rosette stays symmetric).
-        std::vector<std::pair<int, ModuleExportIllustrator::Cubic>> formes;
         for (auto [q, r] : reprises) {
             aReprendre[static_cast<size_t>(q)] = 0;
             const CoinCalcule& c = calcules[static_cast<size_t>(q)];
-            const bool classique = classiqueDesDeuxCotes(q);
-            // (A trait reshaped keeps its shape.)
-            if ((!sansCoupeClaire[static_cast<size_t>(r)] && !classique) || reforme[static_cast<size_t>(q)]) continue;
-            std::optional<ModuleExportIllustrator::Cubic> forme;
+            const bool classique = chaines.Point(q, true, P0(c)).borne == AuDela::Borne::Classique &&
+                                   chaines.Point(q, false, P1(c)).borne == AuDela::Borne::Classique;
+            if (!sansCoupeClaire[static_cast<size_t>(r)] && !classique) continue;
             lignes.MesurerLesTraverseesAuMilieu(classique);
-            lignes.Reprendre(doc, q, r, c.codeA, c.codeB, &forme);
+            lignes.Reprendre(doc, q, r, c.codeA, c.codeB);
             lignes.MesurerLesTraverseesAuMilieu(false);  // (as Preparer sets it here)
             revus.push_back(q);
-            if (forme) formes.push_back({q, *forme});
         }
         reprises.clear();
-        // The traits crossing a trait reshaped were cut against its line as
-        // the rule drew it: their level change, as drawn, could end inside
-        // its band (free-hand 3 at bands 36: trait 1796, cut clear of trait
-        // 1800 before that one was reshaped, ended an edge a few pixels
-        // inside it). They are cut again, as they were, against the shapes
-        // found (and left as they are drawn).
-        std::vector<int> aRecouper;
-        for (const auto& [q, forme] : formes) {
-            reforme[static_cast<size_t>(q)] = 1;
-            lignes.EnregistrerLaForme(doc, ligneDe[static_cast<size_t>(q)], forme);
-        }
-        for (const auto& [q, forme] : formes)
-            for (bool avant : {true, false}) {
-                const auto [memeFace, enFace] = chaines.Croisants(q, avant);
-                for (int v : {memeFace, enFace})
-                    if (v > 0 && ligneDe[static_cast<size_t>(v)] && !reforme[static_cast<size_t>(v)] &&
-                        !calcules[static_cast<size_t>(v)].ParLaPointe())
-                        aRecouper.push_back(v);
-            }
-        std::sort(aRecouper.begin(), aRecouper.end());
-        aRecouper.erase(std::unique(aRecouper.begin(), aRecouper.end()), aRecouper.end());
-        for (int v : aRecouper) {
-            const int r = ligneDe[static_cast<size_t>(v)];
-            const CoinCalcule& c = calcules[static_cast<size_t>(v)];
-            lignes.MesurerLesTraverseesAuMilieu(classiqueDesDeuxCotes(v));
-            sansCoupeClaire[static_cast<size_t>(r)] = lignes.Halver(doc, v, r, c.codeA, c.codeB);
-            lignes.MesurerLesTraverseesAuMilieu(false);
-            revus.push_back(v);
-        }
         std::vector<std::pair<int, int>> recoupes;
         if (!degager(premier ? tousLesTips : tipsAuxPoints(revus), recoupes)) break;
         aVoir = recoupes;
         aReshaper(recoupes);
     }
+    lignes.RecouperPresDesReprises(doc);
     // (The tip length stays the last corner's.)
     doc.LongueurPointe = longueurPointe;
     median_detail::NumeroterEtEmettre(doc, false);

@@ -106,10 +106,9 @@
 //     and one the rule draws is drawn the classic way once turned by a
 //     degree or more (opposite turns asked from either side of a link
 //     cancel); the turns go to trait-table columns 26 and 27;
-//   - the traits of thin triangles still without a clear level change are
-//     then reshaped as the classic lines are, each against the lines as
-//     they stood before any of them, and the traits crossing one reshaped
-//     are cut again against its shape.
+//   - once every trait is halved, a trait that a reshaped trait crosses is
+//     cut again against that band as drawn, as in the classic lines
+//     (LignesDesTraits::RecouperPresDesReprises).
 //
 // The trait rows come in corner-table order (column 22 holds the corner's
 // row); the strands are cut when one colour per loop is chosen or an export

@@ -463,6 +463,11 @@ TEST(DessinsPropres, TheLevelChangeEndsItsEdgesOutsideTheCrossingBands) {
         // of one trait halved at its middle and of another cut at 0.28 of
         // its parameter: its level change is measured against both as drawn.
         {"free-hand 3", "zellige", 996},
+        // Traits whose cut, clear of the lines round them as recorded, is
+        // crossed by the band of a trait reshaped for its own cut (1819 over
+        // 1821, 277 over 276, 1800 over 1796): cut again against it as drawn.
+        {"free-hand 3", "arrondi", 1821, 36}, {"free-hand 3", "zellige", 276, 36},
+        {"free-hand 3", "Encapsulation", 276, 36}, {"free-hand 3", "Interpolation", 1796, 36},
     };
     for (const auto& c : cas) {
         SCOPED_TRACE(std::string(c.famille) + ", " + c.methode + ", trait " + std::to_string(c.trait));
@@ -899,19 +904,24 @@ TEST(DessinsPropres, ANarrowCornerOfAThinTriangleChangesLevelClearOfTheBandsAcro
 // off the crossing points) the redraw gives bit for bit the table a first
 // drawing of the edited document gives with nothing kept (on a thread that
 // never drew, everything kept let go before and after it).
+// An edit of a document, named.
+struct EditionNommee {
+    const char* quoi;
+    std::function<void(DocumentModel&)> editer;
+};
+
+// Point p of the document's graph moved by (dx, dy).
+void Deplacer(DocumentModel& d, int p, double dx, double dy) {
+    GraphTable& t = d.ListBoxPointsGraphe;
+    t.SetCell(p - 1, 0, fw::Str(t.X(p - 1) + dx));
+    t.SetCell(p - 1, 1, fw::Str(t.Y(p - 1) + dy));
+}
+
 TEST(DessinsPropres, AReshapeIsTakenAgainOnlyForTheSameTraitAmongTheSameLines) {
     const planes::Graph g = MainLevee(22, 700, 110, 25, 11);
-    auto deplacer = [](DocumentModel& d, int p, double dx, double dy) {
-        GraphTable& t = d.ListBoxPointsGraphe;
-        t.SetCell(p - 1, 0, fw::Str(t.X(p - 1) + dx));
-        t.SetCell(p - 1, 1, fw::Str(t.Y(p - 1) + dy));
-    };
-    const struct {
-        const char* quoi;
-        std::function<void(DocumentModel&)> editer;
-    } editions[] = {
+    const EditionNommee editions[] = {
         {"nothing", [](DocumentModel&) {}},
-        {"point 15 moved", [&](DocumentModel& d) { deplacer(d, 15, 0.6, -0.4); }},
+        {"point 15 moved", [](DocumentModel& d) { Deplacer(d, 15, 0.6, -0.4); }},
         {"outlines 0.5 wide", [](DocumentModel& d) { d.LargeurContours = 0.5; }},
         {"outlines 4 wide", [](DocumentModel& d) { d.LargeurContours = 4; }},
         {"bands 31", [](DocumentModel& d) { d.LargeurBande = 31; }},
@@ -940,6 +950,42 @@ TEST(DessinsPropres, AReshapeIsTakenAgainOnlyForTheSameTraitAmongTheSameLines) {
             Construire(suivi.doc, m);
             EXPECT_EQ(median_test::BitsDuTableau(suivi.doc.ArrayStringBandelettes), attendu);
         }
+    }
+}
+
+// A trait whose cut is placed again against a reshaped trait crossing it
+// (free-hand 3 at bands 36: trait 1821, crossed by 1819, reshaped) gives on
+// a redraw what a first drawing gives, whether the reshaped trait and its
+// cut were kept from the last run (a point far off moved) or computed again
+// (point 71 of trait 1819's corner moved), in arrondi, which keeps its
+// traits and their cuts from one run to the next.
+TEST(DessinsPropres, ACutPlacedAgainAfterAReshapeIsTheSameOnARedraw) {
+    const Methode& m = MethodeNommee("arrondi");
+    const EditionNommee editions[] = {
+        {"point 1 moved", [](DocumentModel& d) { Deplacer(d, 1, 0.7, -0.5); }},
+        {"point 71 moved", [](DocumentModel& d) { Deplacer(d, 71, -0.6, 0.4); }},
+    };
+    std::vector<std::vector<uint64_t>> attendus;
+    for (size_t k = 0; k < std::size(editions); ++k) {
+        median_detail::OublierLesTraitsGardes();
+        std::thread([&] {
+            EngineDoc neuf;
+            ASSERT_TRUE(OuvrirLaFamille(neuf, "free-hand 3", m.nom, 36));
+            for (size_t e = 0; e <= k; ++e) editions[e].editer(neuf.doc);
+            Construire(neuf.doc, m);
+            attendus.push_back(median_test::BitsDuTableau(neuf.doc.ArrayStringBandelettes));
+        }).join();
+    }
+    ASSERT_EQ(attendus.size(), std::size(editions));
+    median_detail::OublierLesTraitsGardes();
+    EngineDoc suivi;
+    ASSERT_TRUE(OuvrirLaFamille(suivi, "free-hand 3", m.nom, 36));
+    Construire(suivi.doc, m);
+    for (size_t k = 0; k < std::size(editions); ++k) {
+        SCOPED_TRACE(editions[k].quoi);
+        editions[k].editer(suivi.doc);
+        Construire(suivi.doc, m);
+        EXPECT_EQ(median_test::BitsDuTableau(suivi.doc.ArrayStringBandelettes), attendus[k]);
     }
 }
 
