@@ -1136,6 +1136,7 @@ void LignesDesTraits::Preparer(const DocumentModel& doc, int lignes) {
     const CornerTable& coins = doc.ArrayStringPointsDessin;
     const int n = coins.Count(), points = doc.ListBoxPointsGraphe.ListCount();
     lignes_.resize(static_cast<size_t>(std::max(lignes, 0)) + 1);
+    coupesFaites_.assign(lignes_.size(), {});
     ligneDuCoin_.assign(static_cast<size_t>(n) + 1, 0);
     // The corners of a point are consecutive rows (by corner point).
     premierCoin_.assign(static_cast<size_t>(points) + 2, 0);
@@ -1178,8 +1179,8 @@ void PoserLaCubique(LigneDuTrait& ligne, const Cubic& entiere, double recul, boo
 void LignesDesTraits::Enregistrer(const DocumentModel& doc, int r, bool pointe) {
     LigneDuTrait& ligne = lignes_[static_cast<size_t>(r)];
     ligne.pointe = pointe;
-    ligne.milieu = 0.5;
-    ligne.repris = false;
+    ligne.faite = {};
+    coupesFaites_[static_cast<size_t>(r)] = {};
     const double recul = doc.LargeurBande;
     if (pointe) {
         const DoubleArray2D& table = doc.ArrayStringBandelettes;
@@ -1589,22 +1590,29 @@ bool LignesDesTraits::Couper(DocumentModel& doc, int q, int r, char codeA, char 
             reprise = serree, coupe = coupeSerree;
     }
     EcrireLaCoupe(doc, r, coupe, repris ? &reprise : nullptr);
-    ligne.milieu = coupe.milieu;
-    ligne.repris = repris;
-    if (repris) ligne.reprise = reprise;
+    CoupeFaite& faite = coupesFaites_[static_cast<size_t>(r)];
+    faite.ecrite = true;
+    faite.faite.milieu = coupe.milieu;
+    faite.faite.repris = repris;
+    if (repris) faite.faite.reprise = reprise;
     if (sansCoupeClaire) *sansCoupeClaire = profonde && !repris;
     return true;
 }
 
-void LignesDesTraits::RecouperPresDesReprises(DocumentModel& doc) const {
+void LignesDesTraits::RecouperPresDesReprises(DocumentModel& doc) {
+    for (size_t r = 0; r < coupesFaites_.size(); ++r)
+        if (coupesFaites_[r].ecrite) {
+            lignes_[r].faite = coupesFaites_[r].faite;
+            coupesFaites_[r].ecrite = false;
+        }
     const int n = static_cast<int>(ligneDuCoin_.size()) - 1;
     // The reshaped traits' lines as drawn, by trait row.
     std::unordered_map<int, LigneDuTrait> dessinees;
     for (int q = 1; q <= n; ++q) {
         const int r = ligneDuCoin_[static_cast<size_t>(q)];
-        if (!r || !lignes_[static_cast<size_t>(r)].repris) continue;
+        if (!r || !lignes_[static_cast<size_t>(r)].faite.repris) continue;
         LigneDuTrait& l = dessinees[r] = lignes_[static_cast<size_t>(r)];
-        PoserLaCubique(l, l.reprise, doc.LargeurBande, reglages_.droit);
+        PoserLaCubique(l, l.faite.reprise, doc.LargeurBande, reglages_.droit);
     }
     if (dessinees.empty()) return;
     // The corner row of each trait row.
@@ -1637,10 +1645,10 @@ void LignesDesTraits::RecouperPresDesReprises(DocumentModel& doc) const {
         const Autour enregistrees = LignesAutour(voisins);
         const Sommets& s = sommets_[static_cast<size_t>(q)];
         const char codeA = Majuscule(g.LinkCode(s.arrivee, s.coin)), codeB = Majuscule(g.LinkCode(s.coin, s.depart));
-        const Cubic& c = ligne.repris ? ligne.reprise : ligne.entiere;
+        const Cubic& c = ligne.faite.repris ? ligne.faite.reprise : ligne.entiere;
         const bool droit = reglages_.droit;
-        if (!BoutDansLesBandes(doc, c, ligne.milieu, codeA, codeB, autour.avant, autour.apres, limite, droit) ||
-            BoutDansLesBandes(doc, c, ligne.milieu, codeA, codeB, enregistrees.avant, enregistrees.apres, limite,
+        if (!BoutDansLesBandes(doc, c, ligne.faite.milieu, codeA, codeB, autour.avant, autour.apres, limite, droit) ||
+            BoutDansLesBandes(doc, c, ligne.faite.milieu, codeA, codeB, enregistrees.avant, enregistrees.apres, limite,
                               droit))
             continue;
         // (Its ends measured as the bands are drawn: the straight drawers'
@@ -1648,7 +1656,7 @@ void LignesDesTraits::RecouperPresDesReprises(DocumentModel& doc) const {
         const CoupeDuTrait coupe = CoupeDe(doc, c, codeA, codeB, autour);
         if (coupe.profondeur <= limite &&
             !BoutDansLesBandes(doc, c, coupe.milieu, codeA, codeB, autour.avant, autour.apres, limite, droit))
-            EcrireLaCoupe(doc, r, coupe, ligne.repris ? &ligne.reprise : nullptr);
+            EcrireLaCoupe(doc, r, coupe, ligne.faite.repris ? &ligne.faite.reprise : nullptr);
     }
 }
 

@@ -238,13 +238,16 @@ struct LigneDuTrait {
     // For the straight drawers, the same lines as they draw them: the
     // control polygons of the halves at the middle (see LigneDepuis).
     LigneDepuisUnBout polygoneP0, polygoneP1;
-    // The parameter where its cut halved it (of its cubic, or of its
-    // reshape).
-    double milieu = 0.5;
-    // Whether its cut reshaped it (see LignesDesTraits::ReprendrePourLaCoupe),
-    // and to what: the cubic it is drawn as, halved at its cut.
-    bool repris = false;
-    ModuleExportIllustrator::Cubic reprise;
+    // What its cut made of it (see LignesDesTraits::RecouperPresDesReprises,
+    // which sets it; kept with the line for the next run): the parameter
+    // where it halved it (of its cubic, or of its reshape), and whether it
+    // reshaped it (see LignesDesTraits::ReprendrePourLaCoupe), to what: the
+    // cubic it is drawn as, halved at its cut.
+    struct Faite {
+        double milieu = 0.5;
+        bool repris = false;
+        ModuleExportIllustrator::Cubic reprise;
+    } faite;
 };
 
 // What the cut search reads of the document's settings, taken once a run.
@@ -420,7 +423,7 @@ public:
     // again as its cut was placed (its own line as drawn), against those
     // bands as drawn, where that cut ends its edges clear of that depth; it
     // is not reshaped again.
-    void RecouperPresDesReprises(DocumentModel& doc) const;
+    void RecouperPresDesReprises(DocumentModel& doc);
     // For a method that does not reshape as it halves (Interpolation, which
     // first draws the crossings of its thin faces by its own rules): trait
     // row r, halved and left with no clear cut (as Halver says), is halved
@@ -507,6 +510,15 @@ private:
                        const ModuleExportIllustrator::Cubic* reprise) const;
 
     std::vector<LigneDuTrait> lignes_;
+    // By trait row, what its cut made of it this run, set as it is cut and
+    // put into its line (LigneDuTrait::faite) once every trait is: the cuts
+    // of other traits read and copy the lines while one is cut, side by
+    // side. (`ecrite`: set since.)
+    struct CoupeFaite {
+        bool ecrite = false;
+        LigneDuTrait::Faite faite;
+    };
+    std::vector<CoupeFaite> coupesFaites_;
     std::vector<int> ligneDuCoin_, premierCoin_;
     // The three points of each corner row, as the corner table holds them.
     struct Sommets {
