@@ -55,13 +55,16 @@ struct Methode {
     bool droit;       // drawn by the straight drawers (control polygons)
     bool plume;       // the pen nib: the band thins to a hairline along the nib, where its edges meet
     bool coude;       // Voronoï: the strand bends at the crossings of a narrow corner
+    // Encapsulation: a corner wider than AngleLimiteCoin runs out to a tip,
+    // held within two frame distances (the grid step) of its point.
+    bool pointes = false;
 };
 
 inline const std::vector<Methode>& Methodes() {
     static const std::vector<Methode> m = {
         {"arrondi", false, false, false},      {"celtique", false, false, false},
         {"zellige", true, false, false},       {"plume", false, true, false},
-        {"Encapsulation", false, false, false}, {"Interpolation", false, false, false},
+        {"Encapsulation", false, false, false, true}, {"Interpolation", false, false, false},
         {"Alhambra", true, false, false},      {"Voronoï", true, false, true}};
     return m;
 }
@@ -282,6 +285,12 @@ struct Dessin {
     double largeur = 0;  // LargeurBande
     double limiteVoronoi = 0;  // AngleLimiteVoronoi, degrees
     double anglePlume = 0;     // AnglePLume, radians
+    double limiteCoin = 0;     // AngleLimiteCoin, degrees
+    // How far an Encapsulation tip may lie from its corner point: two frame
+    // distances (PasDuReseau x CoeffLongueurPointeCoin).
+    double porteeDesPointes = 0;
+    // An Encapsulation corner drawn out to a tip.
+    bool Pointe(const TraitDessine& t) const { return methode->pointes && t.angle > limiteCoin; }
     double LargeurDeBande(int bande) const { return (largeur / bandes) * (bandes - bande); }
     // Voronoï bends the strand at the crossings of a corner no wider than
     // its limit: the ends of the two halves that meet there need not match.
@@ -306,6 +315,8 @@ inline void Assembler(Dessin& d, const DocumentModel& doc) {
     d.largeur = doc.LargeurBande;
     d.anglePlume = doc.AnglePLume;
     d.limiteVoronoi = doc.AngleLimiteVoronoi * 180 / M_PI;
+    d.limiteCoin = doc.AngleLimiteCoin * 180 / M_PI;
+    d.porteeDesPointes = 2 * doc.PasDuReseau * doc.CoeffLongueurPointeCoin;
     const GraphTable& g = doc.ListBoxPointsGraphe;
     for (int p = 0; p < g.ListCount(); ++p)
         if (!g.Links(p + 1).empty()) d.points.push_back({g.X(p), g.Y(p)});
@@ -496,7 +507,10 @@ inline std::vector<Defaut> VerifierCadre(const Dessin& d, const Tolerances& tol 
         // Round the point of a sharp corner the strand makes a loop that
         // grows with the links: up to their half length at a corner of 360
         // degrees, nothing at 270.
-        const double boucle = t.portee * std::clamp((t.angle - 270) / 90, 0.0, 1.0);
+        // An Encapsulation tip reaches out by its own distance, a length of
+        // the grid, not of the band.
+        double boucle = t.portee * std::clamp((t.angle - 270) / 90, 0.0, 1.0);
+        if (d.Pointe(t)) boucle = std::max(boucle, d.porteeDesPointes);
         for (const auto* p : t.pieces)
             for (Demi demi : {Demi::A, Demi::B}) {
                 if (t.Place(demi) == Placement::Aucun) continue;
@@ -954,9 +968,19 @@ inline std::vector<Defaut> VerifierMediane(const Dessin& d, const Tolerances& to
     // the curve does not.
     if (d.methode->droit) return defauts;
     for (const TraitDessine& t : d.traits) {
-        const std::vector<Point2D>& p = t.mediane;
         Point2D ou;
-        const double pire = RetourDUneLigne(p, &ou);
+        double pire = 0;
+        if (d.Pointe(t)) {
+            // An Encapsulation tip turns the line back at its point: each
+            // half, from its crossing to the tip, is looked at alone.
+            for (Demi demi : {Demi::A, Demi::B}) {
+                Point2D la;
+                const double retour = RetourDUneLigne(t.Mediane(demi), &la);
+                if (retour > pire) pire = retour, ou = la;
+            }
+        } else {
+            pire = RetourDUneLigne(t.mediane, &ou);
+        }
         if (pire > tol.creux)
             defauts.push_back({Verification::Mediane, t.ligne, ou, (pire - tol.creux) / 90,
                                "the median line of trait " + std::to_string(t.ligne) + " turns back by " +

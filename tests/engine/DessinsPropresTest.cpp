@@ -27,6 +27,8 @@
 #include "DessinsPropresSupport.h"
 #include "engine/MedianCommon.h"
 #include "engine/OutilsContours.h"
+#include "graph/GenerateursFormes.h"
+#include "graph/PatronsSolides.h"
 #include "graph/ShapeGenerators.h"
 
 namespace {
@@ -134,6 +136,37 @@ planes::Graph MainLevee(int n, double cote, double ecart, double angleMin, uint3
     return g;
 }
 
+// A document at the factory settings (bands 10), as the sample document of
+// a solid's net opens, its graph left empty, the polygon tool's links "1"
+// pressed.
+void OuvrirAuxReglagesDUsine(EngineDoc& e, const Methode& m) {
+    DocumentFile::OuvrirDocumentDepuisTexte(e.doc, AvecMethode(PatronsSolides::TexteEchantillon(0), m.nom),
+                                            fw::FolderItem(std::filesystem::path("Tetraedron.vmn")));
+    DocumentFile::RemplacerPoints(e.doc, {});
+    for (auto& b : e.doc.CanvasLiaison) b.EtatBouton = false;
+    e.doc.CanvasLiaison[5].EtatBouton = true;  // links "1"
+}
+
+// A patch of the triangular grid at its 30 step: `lignes` rows of
+// `colonnes` points, every other row half a step along.
+planes::Graph GrilleTriangulaire(int lignes, int colonnes) {
+    planes::Graph g;
+    const double pas = 30, hauteur = pas * std::sqrt(3.0) / 2;
+    for (int r = 0; r < lignes; ++r)
+        for (int c = 0; c < colonnes; ++c) g.points.emplace_back(100 + c * pas + (r % 2) * pas / 2, 100 + r * hauteur);
+    auto point = [colonnes](int r, int c) { return r * colonnes + c + 1; };
+    for (int r = 0; r < lignes; ++r)
+        for (int c = 0; c < colonnes; ++c) {
+            if (c + 1 < colonnes) g.links.emplace_back(point(r, c), point(r, c + 1));
+            if (r + 1 == lignes) continue;
+            // The row below lies half a step right of an even row, left of an odd one.
+            const int gauche = r % 2 ? c : c - 1, droite = gauche + 1;
+            if (gauche >= 0) g.links.emplace_back(point(r, c), point(r + 1, gauche));
+            if (droite < colonnes) g.links.emplace_back(point(r, c), point(r + 1, droite));
+        }
+    return g;
+}
+
 // Opens the document `gabarit` (its settings) with the graph g, every link of
 // code `code`, and the crossing shifts given.
 Famille AvecGraphe(std::string nom, planes::Graph g, const char* gabarit = "dent176",
@@ -189,6 +222,46 @@ const std::vector<Famille>& Familles() {
         // circle only a few pixels wider than half a band of 24.
         f.push_back(AvecGraphe("free-hand 3", MainLevee(400, 2200, 100, 25, 11), "rand"));
         for (size_t k = f.size() - 3; k < f.size(); ++k) f[k].aToutesLesLargeurs = true;
+        // The graphs the generators draw, at the factory settings (bands 10)
+        // on the generators' own sizes: the sample documents of the solids'
+        // nets (sides of 60), a patch of the triangular grid at its step, the
+        // vertex figures of the tilings (the ring of polygons about a point,
+        // sides of 30) and fractal polygons (sides of 300 split down to 75
+        // or so).
+        for (size_t i = 0; i < PatronsSolides::kSolides.size(); ++i) {
+            const std::string fichier(PatronsSolides::kSolides[i].Fichier);
+            f.push_back({"net " + fichier.substr(0, fichier.find('.')), [i, fichier](EngineDoc& e, const Methode& m) {
+                             DocumentFile::OuvrirDocumentDepuisTexte(
+                                 e.doc, AvecMethode(PatronsSolides::TexteEchantillon(static_cast<int>(i)), m.nom),
+                                 fw::FolderItem(std::filesystem::path(fichier)));
+                         }});
+        }
+        f.push_back({"triangular grid", [](EngineDoc& e, const Methode& m) {
+                         OuvrirAuxReglagesDUsine(e, m);
+                         const planes::Graph g = GrilleTriangulaire(7, 8);
+                         e.Points(g.points);
+                         for (auto [a, b] : g.links) WriteLink(e.doc, a, b, '1');
+                     }});
+        for (std::string_view type : GenerateursFormes::kConfigurationsSommet)
+            f.push_back({"vertex figure " + std::string(type), [type](EngineDoc& e, const Methode& m) {
+                             OuvrirAuxReglagesDUsine(e, m);
+                             e.doc.CanvasSommet.EtatBouton = true;
+                             e.doc.DessinerUnPolygone = false;
+                             e.Points({{300, 300}, {330, 300}});
+                             std::string cotes(type);
+                             std::replace(cotes.begin(), cotes.end(), '.', ';');
+                             DessinSommet(e.doc, 300, 300, 330, 300, cotes);
+                         }});
+        for (auto [n, niveaux] : std::vector<std::pair<int, int>>{{3, 2}, {4, 2}, {5, 1}, {6, 1}})
+            f.push_back({"fractal " + std::to_string(n) + ", " + std::to_string(niveaux) + (niveaux > 1 ? " levels" : " level"),
+                         [n = n, niveaux = niveaux](EngineDoc& e, const Methode& m) {
+                             OuvrirAuxReglagesDUsine(e, m);
+                             e.doc.DessinerUnPolygone = true;
+                             e.Points({{200, 200}, {500, 200}});
+                             e.doc.NbIterationsSierpinski = niveaux;
+                             e.doc.CompteurRecursif = 0;
+                             DessinPolygoneFractalSierpinski(e.doc, 200, 200, 500, 200, n);
+                         }});
         {
             // A grid with links taken out and tails hung on: dead ends.
             std::mt19937 rng(7);
@@ -314,7 +387,14 @@ using V = Verification;
 //     106, 110 and 192 px) whose points leave a circle inside of radius
 //     22.97 px, under the band's 24, where the bands lie on each other
 //     beside the crossings (and the star methods' straight rays change
-//     level inside the band on top).
+//     level inside the band on top);
+//   - the generators' graphs at the factory settings: zellige on the
+//     dodecahedron's net, whose straight bands run into each other at the
+//     points where two pentagons of the net meet; Interpolation on the
+//     vertex figure 4.8.8, whose traits bend back at the octagons' points;
+//     the star methods and zellige on the fractal pentagon and hexagon,
+//     where one outer corner runs out to a point that its mirror image,
+//     drawn as a loop, does not.
 const DefautConnu kDefautsConnus[] = {
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
@@ -335,6 +415,10 @@ const DefautConnu kDefautsConnus[] = {
     {"free-hand 3, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"free-hand 3, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï",
      V::Chevauchement},
+    {"net Dodecaedron", "zellige", V::Chevauchement},
+    {"vertex figure 4.8.8", "Interpolation", V::Mediane},
+    {"fractal 5, 1 level", "zellige Alhambra Voronoï", V::Cadre},
+    {"fractal 6, 1 level", "Alhambra Voronoï", V::Cadre},
 };
 
 bool Connu(const std::string& famille, const char* methode, Verification v) {
