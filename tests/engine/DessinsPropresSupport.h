@@ -249,6 +249,7 @@ struct TraitDessine {
     int ligne = 0;
     double angle = 0;  // the corner's angle, degrees
     double portee = 0; // the distance from the corner's point to the farther crossing
+    double porteeCourte = 0;  // and to the nearer one
     // The links (point numbers, the smaller first) where half A and half B start.
     std::pair<int, int> lienA, lienB;
     const std::pair<int, int>& Lien(Demi d) const { return d == Demi::A ? lienA : lienB; }
@@ -341,8 +342,13 @@ inline void Assembler(Dessin& d, const DocumentModel& doc) {
         }
         if (const int i = fw::ToInt32(table(static_cast<int>(r), Trait::kPointCoin)); i >= 1 && i <= g.ListCount()) {
             const Point2D coin{g.X(i - 1), g.Y(i - 1)};
-            for (int c : {1, 5})
-                t.portee = std::max(t.portee, Distance(coin, {table(static_cast<int>(r), c), table(static_cast<int>(r), c + 1)}));
+            t.porteeCourte = 1e300;
+            for (int c : {1, 5}) {
+                const double l = Distance(coin, {table(static_cast<int>(r), c), table(static_cast<int>(r), c + 1)});
+                t.portee = std::max(t.portee, l);
+                t.porteeCourte = std::min(t.porteeCourte, l);
+            }
+            if (!(t.porteeCourte < 1e300)) t.porteeCourte = 0;
         }
         auto& ms = medianes[r];
         if (ms.empty()) continue;
@@ -507,9 +513,13 @@ inline std::vector<Defaut> VerifierCadre(const Dessin& d, const Tolerances& tol 
         // Round the point of a sharp corner the strand makes a loop that
         // grows with the links: up to their half length at a corner of 360
         // degrees, nothing at 270.
-        // An Encapsulation tip reaches out by its own distance, a length of
-        // the grid, not of the band.
+        // Past a flat corner the strand runs out to a point between its two
+        // crossings (the star methods' rays, the straight drawers' corners):
+        // as far as the nearer crossing lies from the corner's point, at
+        // most. An Encapsulation tip reaches out by its own distance. Both
+        // are lengths of the graph, not of the band.
         double boucle = t.portee * std::clamp((t.angle - 270) / 90, 0.0, 1.0);
+        if (t.angle > 180) boucle = std::max(boucle, t.porteeCourte);
         if (d.Pointe(t)) boucle = std::max(boucle, d.porteeDesPointes);
         for (const auto* p : t.pieces)
             for (Demi demi : {Demi::A, Demi::B}) {

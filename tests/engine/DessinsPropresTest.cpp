@@ -391,10 +391,7 @@ using V = Verification;
 //   - the generators' graphs at the factory settings: zellige on the
 //     dodecahedron's net, whose straight bands run into each other at the
 //     points where two pentagons of the net meet; Interpolation on the
-//     vertex figure 4.8.8, whose traits bend back at the octagons' points;
-//     the star methods and zellige on the fractal pentagon and hexagon,
-//     where one outer corner runs out to a point that its mirror image,
-//     drawn as a loop, does not.
+//     vertex figure 4.8.8, whose traits bend back at the octagons' points.
 const DefautConnu kDefautsConnus[] = {
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
@@ -417,8 +414,6 @@ const DefautConnu kDefautsConnus[] = {
      V::Chevauchement},
     {"net Dodecaedron", "zellige", V::Chevauchement},
     {"vertex figure 4.8.8", "Interpolation", V::Mediane},
-    {"fractal 5, 1 level", "zellige Alhambra Voronoï", V::Cadre},
-    {"fractal 6, 1 level", "Alhambra Voronoï", V::Cadre},
 };
 
 bool Connu(const std::string& famille, const char* methode, Verification v) {
