@@ -55,16 +55,19 @@ struct Methode {
     bool droit;       // drawn by the straight drawers (control polygons)
     bool plume;       // the pen nib: the band thins to a hairline along the nib, where its edges meet
     bool coude;       // Voronoï: the strand bends at the crossings of a narrow corner
-    // Encapsulation: a corner wider than AngleLimiteCoin runs out to a tip,
-    // held within two frame distances (the grid step) of its point.
+    // A corner wider than AngleLimiteCoin runs out to a tip, where its line
+    // turns (Encapsulation, Interpolation).
     bool pointes = false;
+    // Encapsulation: the tip is held within two frame distances (the grid
+    // step) of its point.
+    bool pointesDuCadre = false;
 };
 
 inline const std::vector<Methode>& Methodes() {
     static const std::vector<Methode> m = {
         {"arrondi", false, false, false},      {"celtique", false, false, false},
         {"zellige", true, false, false},       {"plume", false, true, false},
-        {"Encapsulation", false, false, false, true}, {"Interpolation", false, false, false},
+        {"Encapsulation", false, false, false, true, true}, {"Interpolation", false, false, false, true},
         {"Alhambra", true, false, false},      {"Voronoï", true, false, true}};
     return m;
 }
@@ -290,7 +293,7 @@ struct Dessin {
     // How far an Encapsulation tip may lie from its corner point: two frame
     // distances (PasDuReseau x CoeffLongueurPointeCoin).
     double porteeDesPointes = 0;
-    // An Encapsulation corner drawn out to a tip.
+    // A corner drawn out to a tip.
     bool Pointe(const TraitDessine& t) const { return methode->pointes && t.angle > limiteCoin; }
     double LargeurDeBande(int bande) const { return (largeur / bandes) * (bandes - bande); }
     // Voronoï bends the strand at the crossings of a corner no wider than
@@ -317,7 +320,7 @@ inline void Assembler(Dessin& d, const DocumentModel& doc) {
     d.anglePlume = doc.AnglePLume;
     d.limiteVoronoi = doc.AngleLimiteVoronoi * 180 / M_PI;
     d.limiteCoin = doc.AngleLimiteCoin * 180 / M_PI;
-    d.porteeDesPointes = 2 * doc.PasDuReseau * doc.CoeffLongueurPointeCoin;
+    d.porteeDesPointes = d.methode && d.methode->pointesDuCadre ? 2 * doc.PasDuReseau * doc.CoeffLongueurPointeCoin : 0;
     const GraphTable& g = doc.ListBoxPointsGraphe;
     for (int p = 0; p < g.ListCount(); ++p)
         if (!g.Links(p + 1).empty()) d.points.push_back({g.X(p), g.Y(p)});
@@ -981,8 +984,8 @@ inline std::vector<Defaut> VerifierMediane(const Dessin& d, const Tolerances& to
         Point2D ou;
         double pire = 0;
         if (d.Pointe(t)) {
-            // An Encapsulation tip turns the line back at its point: each
-            // half, from its crossing to the tip, is looked at alone.
+                // A tip turns the line back at its point: each half, from its
+            // crossing to the tip, is looked at alone.
             for (Demi demi : {Demi::A, Demi::B}) {
                 Point2D la;
                 const double retour = RetourDUneLigne(t.Mediane(demi), &la);

@@ -390,8 +390,7 @@ using V = Verification;
 //     level inside the band on top);
 //   - the generators' graphs at the factory settings: zellige on the
 //     dodecahedron's net, whose straight bands run into each other at the
-//     points where two pentagons of the net meet; Interpolation on the
-//     vertex figure 4.8.8, whose traits bend back at the octagons' points.
+//     points where two pentagons of the net meet.
 const DefautConnu kDefautsConnus[] = {
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
@@ -413,7 +412,6 @@ const DefautConnu kDefautsConnus[] = {
     {"free-hand 3, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï",
      V::Chevauchement},
     {"net Dodecaedron", "zellige", V::Chevauchement},
-    {"vertex figure 4.8.8", "Interpolation", V::Mediane},
 };
 
 bool Connu(const std::string& famille, const char* methode, Verification v) {
