@@ -48,6 +48,8 @@ struct Famille {
     // designer draws by hand and the documents, whose crowded corners and
     // crossings a band of another width meets at other places.
     bool aToutesLesLargeurs = false;
+    // Drawn as well at every crossing angle of kAnglesDesDessinateurs.
+    bool aTousLesAngles = false;
 };
 
 planes::Graph Grille(int lignes, int colonnes) {
@@ -199,9 +201,10 @@ const std::vector<Famille>& Familles() {
         //   walls    6 x 6 grid with walls "3" and "4" and two links "2".
         for (const char* nom : {"dead", "dent176", "dent205", "diag", "poly", "rand", "sharp", "shift1", "shiftP",
                                 "walls"})
-            f.push_back({nom, [nom](EngineDoc& e, const Methode& m) { Ouvrir(e, Donnee(nom), m.nom); }, true});
+            f.push_back({nom, [nom](EngineDoc& e, const Methode& m) { Ouvrir(e, Donnee(nom), m.nom); }, true, true});
         f.push_back(AvecGraphe("grid 3x5", Grille(3, 5)));
         f.push_back(AvecGraphe("grid 6x6", Grille(6, 6)));
+        f.back().aTousLesAngles = true;
         // A point of the border a few pixels out, or in.
         f.push_back(AvecGraphe("grid 4x6, top point 2 out", Deplace(Grille(4, 6), 6, 0, 2, 0, -2)));
         f.push_back(AvecGraphe("grid 4x6, top point 5 out", Deplace(Grille(4, 6), 6, 0, 3, 0, -5)));
@@ -213,7 +216,8 @@ const std::vector<Famille>& Familles() {
                              [n, anneau](EngineDoc& e, const Methode& m) {
                                  Ouvrir(e, Donnee("dent176"), m.nom);
                                  Rosette(e.doc, n, anneau);
-                             }});
+                             },
+                             false, true});
         // Free-hand graphs with bands 24 wide, as rand.vmn.
         f.push_back(AvecGraphe("free-hand 1", MainLevee(22, 700, 110, 25, 11), "rand"));
         f.push_back(AvecGraphe("free-hand 2", MainLevee(30, 800, 100, 30, 29), "rand"));
@@ -222,6 +226,7 @@ const std::vector<Famille>& Familles() {
         // circle only a few pixels wider than half a band of 24.
         f.push_back(AvecGraphe("free-hand 3", MainLevee(400, 2200, 100, 25, 11), "rand"));
         for (size_t k = f.size() - 3; k < f.size(); ++k) f[k].aToutesLesLargeurs = true;
+        for (size_t k = f.size() - 3; k + 1 < f.size(); ++k) f[k].aTousLesAngles = true;
         // The graphs the generators draw, at the factory settings (bands 10)
         // on the generators' own sizes: the sample documents of the solids'
         // nets (sides of 60), a patch of the triangular grid at its step, the
@@ -306,19 +311,28 @@ const std::vector<Famille>& Familles() {
 // The band widths designers draw with, on a grid step of 30 to 90.
 constexpr double kLargeursDesDessinateurs[] = {18, 24, 30, 36};
 
-// A case of the check: a family at its document's band width, or at another
-// width of kLargeursDesDessinateurs (`largeur`, 0 for the document's own).
+// The crossing angles designers set in the curves panel, degrees (the
+// documents' own is 45).
+constexpr int kAnglesDesDessinateurs[] = {30, 60};
+
+// A case of the check: a family at its document's band width and crossing
+// angle, or at another width of kLargeursDesDessinateurs (`largeur`, 0 for the
+// document's own), or at another angle of kAnglesDesDessinateurs (`angle`, 0
+// for the document's own).
 struct Cas {
     size_t famille;
     double largeur;
     double largeurDuDocument;
-    // "rand", "rand, bands 18".
+    int angle = 0;
+    // "rand", "rand, bands 18", "rand, crossing 60".
     std::string Nom() const {
-        return Familles()[famille].nom + (largeur > 0 ? ", bands " + fw::Str(largeur) : std::string());
+        return Familles()[famille].nom + (largeur > 0 ? ", bands " + fw::Str(largeur) : std::string()) +
+               (angle > 0 ? ", crossing " + std::to_string(angle) : std::string());
     }
     void Ouvrir(EngineDoc& e, const Methode& m) const {
         Familles()[famille].ouvrir(e, m);
         if (largeur > 0) e.doc.LargeurBande = largeur;
+        if (angle > 0) e.doc.AngleCroisement = angle * M_PI / 180;
     }
     // What the checks let pass: the corner loops, wide corners and star tips
     // reach past the graph's points by lengths of the graph (its links, the
@@ -339,9 +353,12 @@ const std::vector<Cas>& LesCas() {
             Familles()[f].ouvrir(e, Methodes().front());
             const double propre = e.doc.LargeurBande;
             c.push_back({f, 0, propre});
-            if (!Familles()[f].aToutesLesLargeurs) continue;
-            for (double w : kLargeursDesDessinateurs)
-                if (w != propre) c.push_back({f, w, propre});
+            if (Familles()[f].aToutesLesLargeurs)
+                for (double w : kLargeursDesDessinateurs)
+                    if (w != propre) c.push_back({f, w, propre});
+            if (Familles()[f].aTousLesAngles)
+                for (int a : kAnglesDesDessinateurs)
+                    if (std::fabs(a * M_PI / 180 - e.doc.AngleCroisement) > 1e-9) c.push_back({f, 0, propre, a});
         }
         return c;
     }();
@@ -390,7 +407,13 @@ using V = Verification;
 //     level inside the band on top);
 //   - the generators' graphs at the factory settings: zellige on the
 //     dodecahedron's net, whose straight bands run into each other at the
-//     points where two pentagons of the net meet.
+//     points where two pentagons of the net meet;
+//   - crossing angles of 30 and 60 degrees (the documents' 45 is what the
+//     constructions were first tuned on): at 60 the traits of the rosettes'
+//     narrow corners at their centre change level inside the bands crossing
+//     them; at 30 with a crossing shift, and at 60 with a sideways one, the
+//     inner edges round every point of the grid fold into small loops; the
+//     thin triangles of diag and rand have less room still.
 const DefautConnu kDefautsConnus[] = {
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
@@ -412,6 +435,41 @@ const DefautConnu kDefautsConnus[] = {
     {"free-hand 3, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï",
      V::Chevauchement},
     {"net Dodecaedron", "zellige", V::Chevauchement},
+    {"dead, crossing 30", "Interpolation", V::Mediane},
+    {"diag, crossing 30", "Interpolation", V::Dessous},
+    {"diag, crossing 30", "Interpolation", V::Chevauchement},
+    {"diag, crossing 60", "Alhambra Voronoï", V::Cadre},
+    {"diag, crossing 60", "arrondi celtique zellige Encapsulation Interpolation", V::Dessous},
+    {"diag, crossing 60", "arrondi celtique zellige Encapsulation Interpolation Alhambra", V::Chevauchement},
+    {"free-hand 1, crossing 60", "zellige Encapsulation", V::Largeur},
+    {"free-hand 1, crossing 60", "Alhambra Voronoï", V::Chevauchement},
+    {"free-hand 2, crossing 30", "Alhambra Voronoï", V::Largeur},
+    {"free-hand 2, crossing 60", "Alhambra Voronoï", V::Cadre},
+    {"rand, crossing 30", "arrondi celtique zellige Encapsulation Interpolation", V::Largeur},
+    {"rand, crossing 30", "zellige Alhambra", V::Dessous},
+    {"rand, crossing 60", "zellige", V::Largeur},
+    {"rand, crossing 60", "Alhambra Voronoï", V::Cadre},
+    {"rand, crossing 60", "arrondi celtique zellige Encapsulation Interpolation", V::Dessous},
+    {"rand, crossing 60", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
+    {"rosette 12 with a ring, crossing 60", "arrondi celtique zellige Encapsulation", V::Dessous},
+    {"rosette 12 with a ring, crossing 60", "arrondi celtique zellige Encapsulation", V::Chevauchement},
+    {"rosette 12, crossing 60", "arrondi celtique zellige Encapsulation", V::Dessous},
+    {"rosette 12, crossing 60", "arrondi celtique zellige Encapsulation", V::Chevauchement},
+    {"rosette 16 with a ring, crossing 60", "arrondi celtique zellige Encapsulation", V::Dessous},
+    {"rosette 16 with a ring, crossing 60", "arrondi celtique zellige Encapsulation", V::Chevauchement},
+    {"rosette 16, crossing 60", "arrondi celtique zellige Encapsulation", V::Dessous},
+    {"rosette 16, crossing 60", "arrondi celtique zellige Encapsulation", V::Chevauchement},
+    {"rosette 24 with a ring, crossing 30", "arrondi celtique plume Encapsulation", V::Dessous},
+    {"rosette 24, crossing 30", "arrondi celtique plume Encapsulation", V::Dessous},
+    {"rosette 8, crossing 30", "Alhambra Voronoï", V::Largeur},
+    {"sharp, crossing 60", "Alhambra Voronoï", V::Cadre},
+    {"shift1, crossing 30", "zellige Encapsulation Alhambra Voronoï", V::Largeur},
+    {"shift1, crossing 30", "arrondi celtique zellige Encapsulation", V::Recoupement},
+    {"shift1, crossing 30", "arrondi celtique zellige Encapsulation", V::Chevauchement},
+    {"shiftP, crossing 60", "arrondi celtique zellige Encapsulation", V::Largeur},
+    {"shiftP, crossing 60", "Alhambra Voronoï", V::Cadre},
+    {"shiftP, crossing 60", "arrondi celtique zellige Encapsulation", V::Recoupement},
+    {"shiftP, crossing 60", "plume Alhambra Voronoï", V::Jonction},
 };
 
 bool Connu(const std::string& famille, const char* methode, Verification v) {
