@@ -388,9 +388,7 @@ using V = Verification;
 //     22.97 px, under the band's 24, where the bands lie on each other
 //     beside the crossings (and the star methods' straight rays change
 //     level inside the band on top);
-//   - the generators' graphs at the factory settings: zellige on the
-//     dodecahedron's net, whose straight bands run into each other at the
-//     points where two pentagons of the net meet; Interpolation on the
+//   - the generators' graphs at the factory settings: Interpolation on the
 //     vertex figure 4.8.8, whose traits bend back at the octagons' points.
 const DefautConnu kDefautsConnus[] = {
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
@@ -412,7 +410,6 @@ const DefautConnu kDefautsConnus[] = {
     {"free-hand 3, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"free-hand 3, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï",
      V::Chevauchement},
-    {"net Dodecaedron", "zellige", V::Chevauchement},
     {"vertex figure 4.8.8", "Interpolation", V::Mediane},
 };
 
