@@ -179,6 +179,54 @@ void EcarterLesPolygones(DocumentModel& doc) {
             }
         }
     });
+    // Round a narrow corner of a face (the notch of 36 degrees where two
+    // pentagons of a solid's net meet on its border), the traits of the
+    // corners before and after it leave the narrow corner's two crossings at
+    // the crossing angle, into the notch and towards each other. Their
+    // curves turn away in time; their polygons run on along the tangents and
+    // cross, or the first control of one reaches into the other trait's band
+    // by its middle. Drawing both traits smaller (DegagerLesTraits) does not
+    // part them: it draws their middles in towards the chords, which still
+    // meet, or squashes a loop round a point of degree two onto its point.
+    // Each such pair, the half of the corner before that ends where the
+    // narrow corner's trait starts and the half of the corner after that
+    // starts where it ends, has the inner controls of both drawn in towards
+    // their ends together, in tenths, down to a tenth, until the band of
+    // each keeps clear of the other trait; where that cannot clear them,
+    // they keep their polygons.
+    const int colArrivee = Trait::kPointArrivee, colCoin = Trait::kPointCoin, colDepart = Trait::kPointDepart;
+    auto moitieEn = [&](Point2D p, int coin, int autre, bool a) -> int {
+        auto [debut, fin] = std::equal_range(bouts.begin(), bouts.end(), std::pair{std::pair{p.x, p.y}, Moitie{}},
+                                             [](const auto& x, const auto& y) { return x.first < y.first; });
+        for (auto it = debut; it != fin; ++it) {
+            const Moitie& m = it->second;
+            if (m.a != a || static_cast<int>(table(m.r, colCoin)) != coin) continue;
+            if (static_cast<int>(table(m.r, a ? colArrivee : colDepart)) == autre) return m.r;
+        }
+        return 0;
+    };
+    for (int n = 1; n <= table.Ubound1(); ++n) {
+        const int j = static_cast<int>(table(n, colArrivee)), i = static_cast<int>(table(n, colCoin));
+        const int k = static_cast<int>(table(n, colDepart));
+        // The corner before, (x, j, i), and the one after, (i, k, y).
+        const int avant = moitieEn({table(n, 1), table(n, 2)}, j, i, false);
+        const int apres = moitieEn({table(n, 5), table(n, 6)}, k, i, true);
+        if (!avant || !apres || avant == apres || avant == n || apres == n) continue;
+        const Moitie h{avant, false}, g{apres, true};
+        const std::array<Point2D, 4> ph = polygone(h), pg = polygone(g);
+        if (!genee(ph, g.r) && !genee(pg, h.r)) continue;
+        bool degage = false;
+        for (int dixiemes = 9; dixiemes >= 1 && !degage; --dixiemes) {
+            const std::array<Point2D, 4> qh = Rapproche(ph, dixiemes / 10.0), qg = Rapproche(pg, dixiemes / 10.0);
+            ecrire(h, qh);
+            ecrire(g, qg);
+            degage = !genee(qh, g.r) && !genee(qg, h.r);
+        }
+        if (!degage) {
+            ecrire(h, ph);
+            ecrire(g, pg);
+        }
+    }
 }
 
 // Everything of the document's settings that a trait of this method and its

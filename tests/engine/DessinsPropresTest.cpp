@@ -405,9 +405,6 @@ using V = Verification;
 //     22.97 px, under the band's 24, where the bands lie on each other
 //     beside the crossings (and the star methods' straight rays change
 //     level inside the band on top);
-//   - the generators' graphs at the factory settings: zellige on the
-//     dodecahedron's net, whose straight bands run into each other at the
-//     points where two pentagons of the net meet;
 //   - crossing angles of 30 and 60 degrees (the documents' 45 is what the
 //     constructions were first tuned on): at 60 the traits of the rosettes'
 //     narrow corners at their centre change level inside the bands crossing
@@ -434,7 +431,6 @@ const DefautConnu kDefautsConnus[] = {
     {"free-hand 3, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"free-hand 3, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï",
      V::Chevauchement},
-    {"net Dodecaedron", "zellige", V::Chevauchement},
     {"dead, crossing 30", "Interpolation", V::Mediane},
     {"diag, crossing 30", "Interpolation", V::Dessous},
     {"diag, crossing 30", "Interpolation", V::Chevauchement},
