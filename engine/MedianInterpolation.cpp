@@ -1755,5 +1755,14 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
     lignes.RecouperPresDesReprises(doc);
     // (The tip length stays the last corner's.)
     doc.LongueurPointe = longueurPointe;
+    // Then, as in the classic methods, a trait that runs into another with
+    // no link in common (a tip facing another across a face merged from
+    // several, the wide corner's trait bulging across a thin face) is drawn
+    // smaller about its crossing points, leaving them as before, away from
+    // the other; it keeps its cut (on free-hand 3 at bands 36 the level
+    // changes of traits 420 and 1272, crossed by traits so drawn, then end
+    // clear of the bands crossing them, and no other cut of the drawing
+    // check comes inside one).
+    median_detail::DegagerLesTraits(doc, false);
     median_detail::NumeroterEtEmettre(doc, false);
 }

@@ -112,7 +112,10 @@
 //     turning into their corners sooner, clear of the obtuse corner's band;
 //   - once every trait is halved, a trait that a reshaped trait crosses is
 //     cut again against that band as drawn, as in the classic lines
-//     (LignesDesTraits::RecouperPresDesReprises).
+//     (LignesDesTraits::RecouperPresDesReprises);
+//   - then a trait that runs into another with no link in common is drawn
+//     smaller about its crossing points, as in the classic lines
+//     (median_detail::DegagerLesTraits).
 //
 // The trait rows come in corner-table order (column 22 holds the corner's
 // row); the strands are cut when one colour per loop is chosen or an export
