@@ -106,9 +106,16 @@
 //     and one the rule draws is drawn the classic way once turned by a
 //     degree or more (opposite turns asked from either side of a link
 //     cancel); the turns go to trait-table columns 26 and 27;
+//   - in a thin triangle (an inscribed circle narrower than a band, 0.8 of
+//     one at least) the traits leaving the crossing drawn the classic way
+//     across from an obtuse corner keep 7/10 of the classic control there,
+//     turning into their corners sooner, clear of the obtuse corner's band;
 //   - once every trait is halved, a trait that a reshaped trait crosses is
 //     cut again against that band as drawn, as in the classic lines
-//     (LignesDesTraits::RecouperPresDesReprises).
+//     (LignesDesTraits::RecouperPresDesReprises);
+//   - then a trait that runs into another with no link in common is drawn
+//     smaller about its crossing points, as in the classic lines
+//     (median_detail::DegagerLesTraits).
 //
 // The trait rows come in corner-table order (column 22 holds the corner's
 // row); the strands are cut when one colour per loop is chosen or an export
