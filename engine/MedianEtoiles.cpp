@@ -278,15 +278,31 @@ int PointsDOnglet(const Chemin& c, bool droits, double w, std::array<Point2D, 5>
 // by a few pixels, drawn by the rays by half a band). The halves of the
 // chords (the narrow corners' traits, whose tips are placed afterwards
 // where their bands change level clear of the strands they cross) are
-// looked at once those tips are placed (Degager(true)).
+// looked at once those tips are placed (Degager(true)). A star tip whose
+// rays meet beyond its chord (on the far side of the line between its
+// crossing points, as in a thin triangle's obtuse corner), drawn in to a
+// fifth and still running then into the chords on both its links, goes on
+// through its chord into its corner, by twentieths of the rays' height,
+// down to a fifth on that side: the two chords leave its crossings some 23
+// degrees off its strand, and the level change of neither finds a place
+// clear of its band, on the chord or off it into the chord's corner, while
+// that strand bows towards them (free-hand 3 at its bands of 24, the
+// triangle of points 174, 318 and 195, its inscribed circle 22.97 px
+// round: the tip of trait 1786 drawn in to a fifth stood 3 px beyond its
+// chord, and the tips of traits 1001 and 1125 lay inside its band; with
+// it 3 px inside, both leave their chords into their corners, clear of
+// it). Only chords still on their line count: one whose tip has left it
+// has found its place.
 class Degagement {
 public:
     // By row: `petits` the traits of straight halves, `pointes` those of
     // them whose tip is where their rays meet (not a chord's middle), and
     // `hauteurs` how far out towards where their rays meet their tips lie
-    // (below 1 for a tip held lower).
+    // (below 1 for a tip held lower), and `auDela` those whose tip lies on
+    // the far side of the line between its crossing points from its corner
+    // point.
     Degagement(DoubleArray2D& table, const std::vector<char>& petits, const std::vector<char>& pointes,
-               const std::vector<double>& hauteurs, double w)
+               const std::vector<double>& hauteurs, const std::vector<char>& auDela, double w)
         : table_(table), w_(w) {
         const int n = table.Ubound1();
         traits_.resize(static_cast<size_t>(std::max(n, 0)));
@@ -298,6 +314,7 @@ public:
             t.pointe = t.petit && pointes[static_cast<size_t>(r)] != 0;
             // A tip held lower is drawn in no further than another.
             t.plusPetite = std::min(1.0, kPlusPetit / hauteurs[static_cast<size_t>(r)]);
+            t.plancher = t.pointe && auDela[static_cast<size_t>(r)] ? -kPlusPetit : t.plusPetite;
             const int j = static_cast<int>(table(r, Trait::kPointArrivee));
             const int i = static_cast<int>(table(r, Trait::kPointCoin));
             const int k = static_cast<int>(table(r, Trait::kPointDepart));
@@ -342,11 +359,15 @@ public:
         // By trait, how deep it ran into the others as the rays draw it.
         std::vector<double> avant(n, 0);
         bool change = false;
-        for (int passe = 0; passe < 24; ++passe) {
+        // By trait, the links on which it gives way to a chord (bit 0 for
+        // its link A, bit 1 for B). (Sixteen passes draw a trait in to a
+        // fifth, eight more take a star tip through its chord.)
+        std::vector<char> cordes(n);
+        for (int passe = 0; passe < 32; ++passe) {
             Ranger();
             retrecis.swap(retrecir);
             std::fill(retrecir.begin(), retrecir.end(), 0);
-            bool marque = false;
+            std::fill(cordes.begin(), cordes.end(), 0);
             Paires([&](size_t r, size_t u) {
                 if (passe > 0 && !retrecis[r] && !retrecis[u]) return;
                 const Gene g = SeGenent(r, u);
@@ -357,12 +378,22 @@ public:
                     avant[r] = std::min(avant[r], e), avant[u] = std::min(avant[u], e);
                 }
                 const Gene d = Degagent(r, u, g);
-                if (d.r) retrecir[r] = 1, marque = true;
-                if (d.u) retrecir[u] = 1, marque = true;
+                if (d.r) retrecir[r] = 1, cordes[r] |= SurLaCorde(r, u);
+                if (d.u) retrecir[u] = 1, cordes[u] |= SurLaCorde(u, r);
             });
+            bool marque = false;
+            for (size_t r = 0; r < n; ++r) {
+                if (!retrecir[r]) continue;
+                TraitLibre& t = traits_[r];
+                if (t.echelle > t.plusPetite + 1e-9)
+                    Retrecir(t, std::max(t.plusPetite, t.echelle * 0.9));
+                else if (cordesPlacees_ && cordes[r] == 3)
+                    Retrecir(t, std::max(t.plancher, t.echelle - kPasAuDela));
+                else
+                    retrecir[r] = 0;
+                marque = marque || retrecir[r];
+            }
             if (!marque) break;
-            for (size_t r = 0; r < n; ++r)
-                if (retrecir[r]) Retrecir(traits_[r], std::max(traits_[r].plusPetite, traits_[r].echelle * 0.9));
             change = true;
         }
         if (!change) return false;
@@ -410,12 +441,14 @@ public:
 
 private:
     static constexpr double kPlusPetit = 0.2;
+    static constexpr double kPasAuDela = 0.05;  // the steps through the chord
 
     struct TraitLibre {
         Chemin depart, chemin;
         bool petit = false, pointe = false;
         double echelle = 1;
         double plusPetite = kPlusPetit;  // the scale it may be drawn down to
+        double plancher = kPlusPetit;  // that, or below 0 for a tip that may pass its chord
         uint64_t liens[2] = {0, 0};
         std::array<Point2D, 5> onglets{};
         int nombreOnglets = 0;
@@ -431,7 +464,7 @@ private:
     }
 
     bool PeutRetrecir(size_t r) const {
-        return (!traits_[r].petit || traits_[r].pointe) && traits_[r].echelle > traits_[r].plusPetite + 1e-9;
+        return (!traits_[r].petit || traits_[r].pointe) && traits_[r].echelle > traits_[r].plancher + 1e-9;
     }
 
     // A wide corner's trait at scale e about its crossing points: its tip
@@ -536,6 +569,23 @@ private:
         const TraitLibre& b = traits_[u];
         const double e = Ecart(a, b);
         return LienCommun(a, b) ? std::min(e, Ecart(b, a)) : e;
+    }
+
+    // The links of trait r (bit 0 for its link A, bit 1 for B) that it
+    // shares with trait u, when u is a chord (straight halves, no star tip).
+    int SurLaCorde(size_t r, size_t u) const {
+        const TraitLibre& a = traits_[r];
+        const TraitLibre& b = traits_[u];
+        if (!b.petit || b.pointe) return 0;
+        // (A chord whose tip has left it for its corner has its place.)
+        const Point2D p0 = b.chemin[0], pm = b.chemin[3], p1 = b.chemin[6];
+        const double l = Distance(p0, p1);
+        if (std::fabs((p1.x - p0.x) * (pm.y - p0.y) - (p1.y - p0.y) * (pm.x - p0.x)) > 1e-9 * std::max(l, 1.0) * l)
+            return 0;
+        int liens = 0;
+        for (int k = 0; k < 2; ++k)
+            if (a.liens[k] == b.liens[0] || a.liens[k] == b.liens[1]) liens |= 1 << k;
+        return liens;
     }
 
     static bool LienCommun(const TraitLibre& a, const TraitLibre& b) {
@@ -1219,6 +1269,7 @@ void CalculTraitsEtoiles(DocumentModel& doc, Methode methode) {
     // cell when it has one.
     std::vector<char> petits(static_cast<size_t>(n) + 1, 0), pointes(static_cast<size_t>(n) + 1, 0);
     std::vector<double> hauteurs(static_cast<size_t>(n) + 1, 1.0);
+    std::vector<char> auDela(static_cast<size_t>(n) + 1, 0);
     std::vector<std::optional<Point2D>> cellules(static_cast<size_t>(n) + 1);
 
     for (int q = 1; q <= n; ++q) {
@@ -1313,6 +1364,11 @@ void CalculTraitsEtoiles(DocumentModel& doc, Methode methode) {
             // Rays that meet behind a crossing, or just short of one, leave
             // a chord.
             if (contours_etoiles::Confondus(pm, Milieu(p0, p1))) pointes[static_cast<size_t>(r)] = 0;
+            // A tip on the far side of its chord from the corner point.
+            {
+                auto cote = [&](Point2D z) { return (p1.x - p0.x) * (z.y - p0.y) - (p1.y - p0.y) * (z.x - p0.x); };
+                auDela[static_cast<size_t>(r)] = cote(pm) * cote(pi) < 0;
+            }
             if (cellule) cellules[static_cast<size_t>(r)] = pi;
             Ecrire(table, r, 1, p0);
             Ecrire(table, r, 3, {(3 * p0.x + pm.x) / 4, (3 * p0.y + pm.y) / 4});
@@ -1325,7 +1381,7 @@ void CalculTraitsEtoiles(DocumentModel& doc, Methode methode) {
         doc.BackgroundTask();
     }
 
-    Degagement degagement(table, petits, pointes, hauteurs, doc.LargeurBande);
+    Degagement degagement(table, petits, pointes, hauteurs, auDela, doc.LargeurBande);
     degagement.Degager(false);
     const contours_etoiles::Methode contours = hankin ? contours_etoiles::Methode::Hankin : contours_etoiles::Methode::Voronoi;
     NiveauxDesCordes(doc, table, contours).Placer();

@@ -399,12 +399,11 @@ using V = Verification;
 //   - bands 30 and 36 on the free-hand graphs (links of 100 to 250 px,
 //     corners down to 22 degrees): faces too thin for the bands, which lie
 //     on each other and change level inside each other;
-//   - the large free-hand graph at its own bands of 24: every method but
-//     the pen nib at the one triangle (traits 1001, 1125, 1786; links of
-//     106, 110 and 192 px) whose points leave a circle inside of radius
-//     22.97 px, under the band's 24, where the bands lie on each other
-//     beside the crossings (and the star methods' straight rays change
-//     level inside the band on top);
+//   - the large free-hand graph at its own bands of 24: the classic
+//     methods and Encapsulation at the one triangle (traits 1001, 1125,
+//     1786; links of 106, 110 and 192 px) whose points leave a circle
+//     inside of radius 22.97 px, under the band's 24, where the bands lie
+//     on each other beside the crossings;
 //   - crossing angles of 30 and 60 degrees (the documents' 45 is what the
 //     constructions were first tuned on): at 60 the traits of the rosettes'
 //     narrow corners at their centre change level inside the bands crossing
@@ -423,8 +422,7 @@ const DefautConnu kDefautsConnus[] = {
     {"free-hand 1, bands 36", "arrondi celtique zellige Encapsulation Interpolation", V::Chevauchement},
     {"free-hand 2, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"free-hand 2, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
-    {"free-hand 3", "Alhambra Voronoï", V::Dessous},
-    {"free-hand 3", "arrondi celtique zellige Encapsulation Alhambra Voronoï", V::Chevauchement},
+    {"free-hand 3", "arrondi celtique zellige Encapsulation", V::Chevauchement},
     {"free-hand 3, bands 30", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"free-hand 3, bands 30", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï",
      V::Chevauchement},
@@ -829,6 +827,28 @@ TEST(DessinsPropres, AStraightTraitChangesLevelBesideABendingStrandWithoutCrowdi
             SCOPED_TRACE(std::string(methode) + ", " + NomVerification(v));
             EngineDoc e;
             const std::vector<Defaut> defauts = Verifier(DessinDuTriangle(e, piece, MethodeNommee(methode), 30), v);
+            EXPECT_TRUE(defauts.empty()) << Liste(defauts);
+        }
+}
+
+// A thin triangle's obtuse corner whose rays meet beyond its chord: the
+// triangle of points 174, 318 and 195 of the large free-hand graph (corners
+// of 126, 27 and 26 degrees, a circle of 22.97 px inside) at its bands of
+// 24, drawn alone. The chords of its two narrow corners leave the
+// crossings on the obtuse corner's links some 23 degrees off its strand;
+// with its star tip drawn in to a fifth, 3 px beyond its chord, towards
+// them, neither found a place for its level change clear of its band, and
+// both changed level inside it, their bands running 0.39 w from its median
+// line and its own band 0.26 w from theirs. Its tip now goes through its
+// chord into its corner, and both chords leave their line into their own
+// corners, clear of it.
+TEST(DessinsPropres, AThinTrianglesObtuseStarTipPassesItsChordToMakeRoomForTheNarrowCorners) {
+    const planes::Graph triangle = TriangleDe(MainLevee(400, 2200, 100, 25, 11), {174, 318, 195});
+    for (const char* methode : {"Alhambra", "Voronoï"})
+        for (Verification v : {V::Dessous, V::Chevauchement}) {
+            SCOPED_TRACE(std::string(methode) + ", " + NomVerification(v));
+            EngineDoc e;
+            const std::vector<Defaut> defauts = Verifier(DessinDuTriangle(e, triangle, MethodeNommee(methode)), v);
             EXPECT_TRUE(defauts.empty()) << Liste(defauts);
         }
 }

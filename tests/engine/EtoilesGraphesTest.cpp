@@ -174,10 +174,13 @@ TEST(EtoilesGraphes, CoordonneesFinies) {
 // that would run into another (on either side of a link taken out, where the
 // rays reach across) is drawn smaller: its tip lies
 // between the middle of the crossing points and where the rays meet, at
-// least a fifth of the way out.
+// least a fifth of the way out; or, where the rays meet beyond the chord
+// (on the far side of it from the corner point) and the tip drawn in to a
+// fifth still runs into the chords on both its links, on through the
+// chord into its corner, no further than a fifth of that way on that side.
 TEST(EtoilesGraphes, LesRayonsSeCoupentALaPointe) {
     int derriereEnTout = 0, plusPetitesEnTout = 0, presDUnCroisementEnTout = 0, glisseesEnTout = 0,
-        horsDeLaCordeEnTout = 0;
+        horsDeLaCordeEnTout = 0, auDelaDeLaCordeEnTout = 0;
     // A straight trait's tip: the middle of its crossing points, or slid
     // along the chord (within its middle three quarters) to where its band
     // changes level clear of the strands crossing it, or, where no place on
@@ -274,7 +277,12 @@ TEST(EtoilesGraphes, LesRayonsSeCoupentALaPointe) {
                         ASSERT_GT(lx, 0) << "row " << r;
                         const double e = ((pm.x - mi.x) * (x.x - mi.x) + (pm.y - mi.y) * (x.y - mi.y)) / (lx * lx);
                         EXPECT_LT(std::fabs(Cote(pm, mi, x)) / echelle, 1e-9) << "row " << r;
-                        EXPECT_GE(e, 0.2 - 1e-9) << "row " << r;
+                        const bool auDela = Cote(x, p0, p1) * Cote(pi, p0, p1) < 0;
+                        if (e < 0.2 - 1e-9) {
+                            ++auDelaDeLaCordeEnTout;
+                            EXPECT_TRUE(auDela) << "row " << r;
+                            EXPECT_GE(e, -0.2 - 1e-9) << "row " << r;
+                        }
                         EXPECT_LT(e, 1) << "row " << r;
                         continue;
                     }
@@ -289,6 +297,7 @@ TEST(EtoilesGraphes, LesRayonsSeCoupentALaPointe) {
     EXPECT_GT(presDUnCroisementEnTout, 0);
     EXPECT_GT(glisseesEnTout, 0);
     EXPECT_GT(horsDeLaCordeEnTout, 0);
+    EXPECT_GT(auDelaDeLaCordeEnTout, 0);
 }
 
 // On the straight traits every band edge, at its start, its end and its
