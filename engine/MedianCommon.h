@@ -165,7 +165,9 @@ void EcarterDuPointDeDegreDeux(const DocumentModel& doc, const Coin& c, Genre ge
 // crossing angle of 60 degrees), the two
 // traits leaving the third side's crossing and this one cannot lie side by
 // side until the face widens: the control keeps more of its height (up to
-// 9/10 of it, from 3/2 widths), so the trait runs out along its own link,
+// 9/10 of it, from 3/2 widths; less where it heads at the third side at
+// under 25 degrees, none of that share from 10 degrees down: a rosette of 24
+// at the crossing angle of 30 degrees), so the trait runs out along its own link,
 // crossing the strand beside that link rather than lying on its neighbour
 // across the face, and both reach the wide part of the face apart. At an
 // obtuse corner (a thin triangle of a free-hand graph) the trait runs along

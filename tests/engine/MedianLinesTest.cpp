@@ -299,11 +299,13 @@ TEST(ClassicMedian, CrossingControlKeepsToItsSideOfANarrowFace) {
     }
 }
 
-// The same at other crossing angles, in the faces of rosettes of 12 and 8
-// (corners of 30 and 45 degrees at the centre) at bands 30: the control
-// leaving the spoke's middle heads at the next spoke at the crossing angle
-// less the centre's corner. Steeper than 25 degrees, the corner counts as
-// narrow and the control keeps 9/10 of its height; else half of it.
+// The same at other crossing angles, in the faces of rosettes of 12, 8 and
+// 24 (corners of 30, 45 and 15 degrees at the centre) at bands 30: the
+// control leaving the spoke's middle heads at the next spoke at the crossing
+// angle less the centre's corner. Steeper than 25 degrees, the corner counts
+// as narrow and the control keeps 9/10 of its height; else half of it, but
+// for a corner under 20 degrees, where it keeps a share between, down to
+// half where it heads at the spoke at 10 degrees.
 TEST(ClassicMedian, CrossingControlHeadingSteeplyAtTheNextSpokeKeepsToItsSide) {
     using median_detail::Coin;
     using median_detail::Point2D;
@@ -316,6 +318,7 @@ TEST(ClassicMedian, CrossingControlHeadingSteeplyAtTheNextSpokeKeepsToItsSide) {
         {"rosette of 12 at 45 degrees: heads at the spoke at 15", 12, 45, 0.5},
         {"rosette of 12 at 60 degrees: heads at the spoke at 30", 12, 60, 0.9},
         {"rosette of 8 at 60 degrees: heads at the spoke at 15", 8, 60, 0.5},
+        {"rosette of 24 at 30 degrees: heads at the spoke at 15", 24, 30, 0.5 + 0.4 / 3},
     };
     for (const Cas& k : cas) {
         SCOPED_TRACE(k.name);
