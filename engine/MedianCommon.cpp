@@ -291,16 +291,38 @@ Point2D ControleDansSaMoitie(const Coin& c, Point2D depart, Point2D controle, do
     // leaves its far crossing runs along it within one width: there is no
     // room for both bands side by side until the face widens, and this trait
     // keeps nearer its own side (up to 9/10 of its height, from 3/2 widths).
-    // Only along a link that makes a narrow corner (under 20 degrees) with the third side.
-    constexpr double kSinCoinEtroit = 0.3420201433256687;  // sin 20 degrees
+    // Only along a link that makes a narrow corner with the third side: under
+    // 20 degrees, or under the crossing angle less 25 degrees. The control
+    // leaves at the crossing angle off its link, which makes the corner's
+    // angle with the third side: it heads at the third side at their
+    // difference, 25 degrees or more at the crossing angle of 45 degrees
+    // from a corner under 20. At steeper crossing angles it heads at it that
+    // steeply from wider corners too, and the traits leaving the far
+    // crossing leave it as steeply (the 30-degree faces of a rosette of 12
+    // at 60 degrees, their inscribed circles 1.15 bands in radius: the three
+    // bands lay on each other beside the spokes' crossings, and no level
+    // change there was clear of them). Heading at it less steeply (at
+    // shallower crossing angles), it reaches the far crossing's traits only
+    // further on and keeps less of its height, all of that share from 25
+    // degrees on, none from 10 degrees down (the 15-degree faces of a
+    // rosette of 24 at 30 degrees: kept at 9/10, the trait turned round
+    // within a few pixels of the spoke's crossing and the strand it passes
+    // under there came out beside the strand on top, a sliver of its band
+    // along that band's far edge).
+    const double coinEtroit = std::max(20 * kPi / 180, angleCroisement - 25 * kPi / 180);
     const double vx = depart.x - c.pi.x, vy = depart.y - c.pi.y;
     bool etroit = false;
+    double pente = 1;
     for (Point2D q : {c.pj, c.pk}) {
         const double qx = q.x - c.pi.x, qy = q.y - c.pi.y;
         if (std::fabs(vx * qy - vy * qx) > 1e-6 * std::hypot(vx, vy) * std::hypot(qx, qy)) continue;
-        etroit = h0 < Distance(depart, q) * kSinCoinEtroit;
+        const double d = Distance(depart, q);
+        etroit = h0 < d * std::sin(coinEtroit);
+        const double versLeCote = angleCroisement - std::asin(std::clamp(h0 / d, 0.0, 1.0));
+        pente = std::clamp((versLeCote - 10 * kPi / 180) / (15 * kPi / 180), 0.0, 1.0);
     }
-    const double manque = etroit && largeur > 0 ? std::clamp((2 * largeur - h0) / (largeur / 2), 0.0, 1.0) : 0.0;
+    const double manque =
+        etroit && largeur > 0 ? pente * std::clamp((2 * largeur - h0) / (largeur / 2), 0.0, 1.0) : 0.0;
     double garde = 0.5 + 0.4 * manque;
     // The obtuse corner's trait runs along the third side, the triangle's
     // longest, across from its crossing, where the traits of the two other

@@ -158,11 +158,16 @@ void EcarterDuPointDeDegreDeux(const DocumentModel& doc, const Coin& c, Genre ge
 // each stays on its side. (In a triangle of no narrow corner the control,
 // tilted by the crossing angle, keeps well clear of that half: unchanged.)
 // Where the crossing point's link runs into a corner narrower than 20
-// degrees and lies nearer the third side than two band widths `largeur`
-// (a 15-degree face of a rosette of 24 near its spokes' middles), the two
+// degrees, or than the crossing angle less 25 degrees (the control then
+// heads at the third side at 25 degrees or more), and lies nearer the third
+// side than two band widths `largeur` (a 15-degree face of a rosette of 24
+// near its spokes' middles; a 30-degree face of a rosette of 12 at the
+// crossing angle of 60 degrees), the two
 // traits leaving the third side's crossing and this one cannot lie side by
 // side until the face widens: the control keeps more of its height (up to
-// 9/10 of it, from 3/2 widths), so the trait runs out along its own link,
+// 9/10 of it, from 3/2 widths; less where it heads at the third side at
+// under 25 degrees, none of that share from 10 degrees down: a rosette of 24
+// at the crossing angle of 30 degrees), so the trait runs out along its own link,
 // crossing the strand beside that link rather than lying on its neighbour
 // across the face, and both reach the wide part of the face apart. At an
 // obtuse corner (a thin triangle of a free-hand graph) the trait runs along

@@ -299,6 +299,53 @@ TEST(ClassicMedian, CrossingControlKeepsToItsSideOfANarrowFace) {
     }
 }
 
+// The same at other crossing angles, in the faces of rosettes of 12, 8 and
+// 24 (corners of 30, 45 and 15 degrees at the centre) at bands 30: the
+// control leaving the spoke's middle heads at the next spoke at the crossing
+// angle less the centre's corner. Steeper than 25 degrees, the corner counts
+// as narrow and the control keeps 9/10 of its height; else half of it, but
+// for a corner under 20 degrees, where it keeps a share between, down to
+// half where it heads at the spoke at 10 degrees.
+TEST(ClassicMedian, CrossingControlHeadingSteeplyAtTheNextSpokeKeepsToItsSide) {
+    using median_detail::Coin;
+    using median_detail::Point2D;
+    struct Cas {
+        const char* name;
+        int cotes;
+        double angleCroisement;  // degrees
+        double garde;            // share of the starting height kept
+    } cas[] = {
+        {"rosette of 12 at 45 degrees: heads at the spoke at 15", 12, 45, 0.5},
+        {"rosette of 12 at 60 degrees: heads at the spoke at 30", 12, 60, 0.9},
+        {"rosette of 8 at 60 degrees: heads at the spoke at 15", 8, 60, 0.5},
+        {"rosette of 24 at 30 degrees: heads at the spoke at 15", 24, 30, 0.5 + 0.4 / 3},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.name);
+        const double r = 45 / std::sin(kPi / k.cotes), centreAngle = 2 * kPi / k.cotes;
+        const Point2D centre{0, 0}, p{r, 0}, suivant{r * std::cos(centreAngle), r * std::sin(centreAngle)};
+        Coin c;
+        c.pj = centre, c.pi = p, c.pk = suivant;
+        c.angle = (kPi - centreAngle) / 2;
+        c.triangle = true;
+        auto hauteur = [&](Point2D q) {  // above the spoke centre-suivant, on P's side
+            return (suivant.y * q.x - suivant.x * q.y) / r;
+        };
+        const Point2D depart{r / 2, 0};  // the spoke's middle
+        const double h0 = hauteur(depart);
+        ASSERT_LT(h0, 1.5 * 30);
+        // The crossing's control, leaving at the crossing angle off the
+        // spoke into the face, as long as it takes to reach the next spoke.
+        const double a = k.angleCroisement * kPi / 180;
+        const double l = h0 / std::sin(a - centreAngle);
+        const Point2D loin{depart.x + l * std::cos(a), depart.y + l * std::sin(a)};
+        ASSERT_NEAR(hauteur(loin), 0, 1e-9);
+        const Point2D q = median_detail::ControleDansSaMoitie(c, depart, loin, 30, a, false);
+        EXPECT_NEAR(hauteur(q), k.garde * h0, 1e-9);
+        EXPECT_NEAR((q.x - depart.x) * (loin.y - depart.y) - (q.y - depart.y) * (loin.x - depart.x), 0, 1e-6);
+    }
+}
+
 TEST(ClassicMedian, WideCornerGetsATip) {
     EngineDoc e;
     WorkedCorner(e);
