@@ -470,12 +470,18 @@ void CoupeInterieureAuMilieu(Bord* const* bordsA, Bord* const* bordsB, int n, do
     };
     segments(bordsA, la, ba, pa);
     segments(bordsB, lb, bb, pb);
-    // The last crossing along edge A before its end, within half the band
-    // of that end (farther off, as at the crossing of a dead end's loop with
-    // itself, the edges cross for good reason): first where the chords of
-    // two pieces cross, refined on the cubics themselves (Newton's method);
-    // where no chords cross so, on the cubics of the pieces whose boxes meet,
-    // from the pieces' middles.
+    // The crossing within half the band of the end nearest the link ends
+    // (the least sum of the two edges' positions, sub-pieces and parameter;
+    // farther off, as at the crossing of a dead end's loop with itself, the
+    // edges cross for good reason): first where the chords of two pieces
+    // cross, refined on the cubics themselves (Newton's method); where no
+    // chords cross so, on the cubics of the pieces whose boxes meet, from the
+    // pieces' middles. Round a point whose crossings lie so near it that the
+    // inner edges start past the middle of the trait (a crossing angle of 30
+    // degrees with a shift towards the point), the two edges hook back and
+    // cross more than once: cut at the crossing nearest the link ends, no
+    // crossing is left on the edges kept (any other lies further along one
+    // of them), and the loops between the crossings go.
     auto parametre = [](const Echantillon& avant, const Echantillon& apres, double f) {
         const double u0 = avant.bord == apres.bord ? avant.u : 0.0;
         return u0 + (apres.u - u0) * f;
@@ -491,8 +497,10 @@ void CoupeInterieureAuMilieu(Bord* const* bordsA, Bord* const* bordsB, int n, do
                 const Boite& xb = bb[j];
                 if (xa.x1 < xb.x0 || xb.x1 < xa.x0 || xa.y1 < xb.y0 || xb.y1 < xa.y0) continue;
                 const int ei = la[i].bord, ej = lb[j].bord;
-                // (Only a crossing further along edge A than the one found.)
-                if (trouve && (ei < ea || (ei == ea && la[i].u <= ua))) continue;
+                // (Only a crossing nearer the link ends than the one found.)
+                if (trouve && ei + parametre(la[i - 1], la[i], 0) + ej + parametre(lb[j - 1], lb[j], 0) >=
+                                  ea + ua + eb + ub)
+                    continue;
                 const Point2D a0 = la[i - 1].p, a1 = la[i].p, b0 = lb[j - 1].p, b1 = lb[j].p;
                 double s = 0, t = 0;
                 const bool cordes = outils_contours::CroisementDeSegments(a0, a1, b0, b1, s, t);
@@ -535,18 +543,14 @@ void CoupeInterieureAuMilieu(Bord* const* bordsA, Bord* const* bordsB, int n, do
                     if (!(la2 > 1e-9 && lb2 > 1e-9) || PresqueParallele((da.x * db.y - da.y * db.x) / (la2 * lb2)))
                         continue;
                 }
-                if (trouve && (ei < ea || (ei == ea && va <= ua))) continue;
+                if (trouve && ei + va + ej + vb >= ea + ua + eb + ub) continue;
                 trouve = true;
                 ea = ei;
                 eb = ej;
                 ua = va;
                 ub = vb;
                 croisement = x;
-                // (The chords' crossing nearest the end along edge A ends the
-                // search.)
-                if (cordes) break;
             }
-            if (trouve && parLesCordes) break;
         }
         if (trouve) break;
     }

@@ -489,6 +489,42 @@ TEST(CoupeInterieureAuMilieu, AnEdgeHookingBackJustBeforeTheEndIsCutWhereItCross
                   352.3);
 }
 
+// The inner edges of a trait round a point of a grid drawn at a crossing
+// angle of 30 degrees, its crossings shifted 0.3 towards the point (bands 30
+// on a 90 step, as "shift1"): they start on the links 1.5 px from the point,
+// past the middle of the trait, and hook back: they cross a third of a pixel
+// from their starts, again on the way back and once more each on the other's
+// hook. Cut at the first of those, they end there and cross nowhere else
+// (cut at a later one, a loop of outline is left round the point).
+TEST(CoupeInterieureAuMilieu, EdgesCrossingMoreThanOnceAreCutAtTheCrossingNearestTheirStarts) {
+    constexpr double w = 30;
+    Bord a{{171.5, 80}, {161.5796, 85.7276}, {177.3408, 76.6567}, {171.9987, 81.9987}};
+    Bord b{{170, 81.5}, {175.7276, 71.5796}, {166.6567, 87.3408}, {171.9987, 81.9987}};
+    Bord* pa[] = {&a};
+    Bord* pb[] = {&b};
+    CoupeInterieureAuMilieu(pa, pb, 1, w);
+    EXPECT_EQ(a.fin.x, b.fin.x);
+    EXPECT_EQ(a.fin.y, b.fin.y);
+    EXPECT_POINT(a.fin, 170.5492, 80.5492, 1e-3);
+    EXPECT_EQ(a.debut.x, 171.5);
+    EXPECT_EQ(b.debut.y, 81.5);
+    // What is left of each runs within a pixel of its start, and the two
+    // meet only at their end.
+    constexpr int kPas = 64;
+    std::vector<Point2D> la, lb;
+    for (int k = 0; k <= kPas; ++k) {
+        la.push_back(outils_contours::PointSurCubique(Cubic{a.debut, a.controle1, a.controle2, a.fin}, k / double(kPas)));
+        lb.push_back(outils_contours::PointSurCubique(Cubic{b.debut, b.controle1, b.controle2, b.fin}, k / double(kPas)));
+        EXPECT_LT(std::hypot(la.back().x - a.debut.x, la.back().y - a.debut.y), 1.2);
+        EXPECT_LT(std::hypot(lb.back().x - b.debut.x, lb.back().y - b.debut.y), 1.2);
+    }
+    for (int i = 1; i < kPas; ++i)
+        for (int j = 1; j < kPas; ++j) {
+            double s = 0, t = 0;
+            EXPECT_FALSE(outils_contours::CroisementDeSegments(la[i - 1], la[i], lb[j - 1], lb[j], s, t)) << i << " " << j;
+        }
+}
+
 // Two traits of a large free-hand graph, bands 30 wide, round corners of
 // 26 degrees: one half hooks round tighter than half a band (a least radius
 // of curvature of 8.3 to 8.5) just before the middle point. The offset of
