@@ -780,6 +780,32 @@ void SuivreLesDecalages(Bord* const* bordsA, Bord* const* bordsB, const Cubic* m
 
 }  // namespace
 
+void CouperLesBordsAReculons(Bord* const* bordsA, Bord* const* bordsB, const Cubic* medA, const Cubic* medB, int n,
+                             double w) {
+    if (n < 1 || !(w > 0)) return;
+    Bord &a = *bordsA[0], &b = *bordsB[0];
+    const Point2D da = DirectionSurCubique(medA[0], 0), db = DirectionSurCubique(medB[0], 0);
+    auto aReculons = [](const Bord& e, Point2D d) {
+        return (e.controle1.x - e.debut.x) * d.x + (e.controle1.y - e.debut.y) * d.y < 0;
+    };
+    const Point2D pm = medA[n - 1].p3;
+    auto dansLaBande = [&](Point2D q) { return std::hypot(q.x - pm.x, q.y - pm.y) < w / 2; };
+    if (!aReculons(a, da) || !aReculons(b, db) || !dansLaBande(a.debut) || !dansLaBande(b.debut)) return;
+    // a.debut + s da = b.debut + t db, ahead of both starts.
+    const double det = da.x * (-db.y) - da.y * (-db.x);
+    if (PresqueParallele(det)) return;
+    const double rx = b.debut.x - a.debut.x, ry = b.debut.y - a.debut.y;
+    const double s = (rx * (-db.y) - ry * (-db.x)) / det, t = (da.x * ry - da.y * rx) / det;
+    if (!(s > 0 && t > 0)) return;
+    const Point2D x{a.debut.x + s * da.x, a.debut.y + s * da.y};
+    if (!dansLaBande(x)) return;
+    for (Bord* const* bords : {bordsA, bordsB}) {
+        Bord& e = *bords[0];
+        e = {e.debut, outils_contours::Quart(e.debut, x), outils_contours::Quart(x, e.debut), x};
+        for (int k = 1; k < n; ++k) *bords[k] = {x, x, x, x};
+    }
+}
+
 void SuivreLeDecalageAuMilieu(Bord* const* bordsA, Bord* const* bordsB, const Cubic* medA, const Cubic* medB, int n,
                               double w) {
     if (n < 1 || !(w > 0)) return;
@@ -1127,6 +1153,10 @@ void ConstructionTrait::Morceaux(int s0, int s1, BordsBande* bandes, Cubic* medi
                     b2[k] = &q.bord2B;
                 }
                 const double w = (p_.largeurTotale / p_.bandes) * (p_.bandes - bande);
+                if (!trait_.regles.selonLaMediane && s0 == 1) {
+                    CouperLesBordsAReculons(a1.data(), b1.data(), ma, mb, static_cast<int>(n), w);
+                    CouperLesBordsAReculons(a2.data(), b2.data(), ma, mb, static_cast<int>(n), w);
+                }
                 CoupeInterieureAuMilieu(a1.data(), b1.data(), static_cast<int>(n), w);
                 CoupeInterieureAuMilieu(a2.data(), b2.data(), static_cast<int>(n), w);
                 // (The straight drawers draw an edge as its control polygon,

@@ -436,6 +436,10 @@ void Parcours(DocumentModel& doc, Methode methode, const ObservateurContours& ob
                     b2[k] = &q.bord2B;
                 }
                 const double w = (largeurTotale / bandes) * (bandes - bande);
+                contours_classiques::CouperLesBordsAReculons(a1.data(), b1.data(), demiA.data(), demiB.data(),
+                                                             sousMorceaux, w);
+                contours_classiques::CouperLesBordsAReculons(a2.data(), b2.data(), demiA.data(), demiB.data(),
+                                                             sousMorceaux, w);
                 contours_classiques::CoupeInterieureAuMilieu(a1.data(), b1.data(), sousMorceaux, w);
                 contours_classiques::CoupeInterieureAuMilieu(a2.data(), b2.data(), sousMorceaux, w);
                 RedresserLesCrochets(demiA.back(), demiB.back(), w, bordsDe(sousMorceaux, bande));

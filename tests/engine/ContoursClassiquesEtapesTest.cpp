@@ -21,6 +21,7 @@ using contours_classiques::AjustementControlesBords;
 using contours_classiques::CalculBordsBande;
 using contours_classiques::ConstructionCoin;
 using contours_classiques::CoupeInterieureAuMilieu;
+using contours_classiques::CouperLesBordsAReculons;
 using contours_classiques::DebutDeBordParCode;
 using contours_classiques::EchangeMoitiesBords;
 using contours_classiques::EtatTrait;
@@ -523,6 +524,67 @@ TEST(CoupeInterieureAuMilieu, EdgesCrossingMoreThanOnceAreCutAtTheCrossingNeares
             double s = 0, t = 0;
             EXPECT_FALSE(outils_contours::CroisementDeSegments(la[i - 1], la[i], lb[j - 1], lb[j], s, t)) << i << " " << j;
         }
+}
+
+// The inner edges of the trait that passes round a border point of a grid
+// drawn at a crossing angle of 30 degrees, its crossings shifted 0.3 towards
+// the point (bands 30 on a 90 step, as "shift1"): its middle point lies 12.15
+// px from the point, and its inner edges start on the links 1.5 px either
+// side of the point, 12.2 px from the middle point, inside the band. As
+// built, each leaves its start backwards and hooks out 7 px beyond the point
+// into the bands below. They run instead straight from their starts in the
+// median's directions to where those lines meet, 0.87 px above the point.
+// Edges whose starts lie outside the band (the middle point farther off, as
+// at 45 degrees) or that leave their starts forwards stay.
+TEST(CouperLesBordsAReculons, InnerEdgesStartingInsideTheBandRunStraightToWhereTheirLinesMeet) {
+    constexpr double w = 30;
+    const Bord a0{{258.5, 80}, {249.4482, 85.2261}, {254.5730, 82.85}, {260, 82.85}};
+    const Bord b0{{261.5, 80}, {270.5518, 85.2261}, {265.4270, 82.85}, {260, 82.85}};
+    // The median halves from the crossings 30 px either side of the edges'
+    // starts, leaving them at 30 degrees, to the middle point at height y.
+    auto moities = [](double y) {
+        const double c = std::cos(M_PI / 6), s = std::sin(M_PI / 6);
+        return std::pair{Cubic{{228.5, 80}, {228.5 + 12 * c, 80 - 12 * s}, {250, y}, {260, y}},
+                         Cubic{{291.5, 80}, {291.5 - 12 * c, 80 - 12 * s}, {270, y}, {260, y}}};
+    };
+    struct Cas {
+        const char* nom;
+        double yMilieu;
+        bool enAvant;  // the edges leave their starts forwards
+        bool coupe;
+    };
+    const Cas cas[] = {
+        {"starts inside the band, leaving backwards", 67.85, false, true},
+        {"starts outside the band", 60, false, false},
+        {"leaving forwards", 67.85, true, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Bord a = a0, b = b0;
+        if (c.enAvant) {
+            a.controle1 = {a.debut.x + (a.debut.x - a0.controle1.x), a.debut.y + (a.debut.y - a0.controle1.y)};
+            b.controle1 = {b.debut.x + (b.debut.x - b0.controle1.x), b.debut.y + (b.debut.y - b0.controle1.y)};
+        }
+        const Bord a1 = a, b1 = b;
+        const auto [ma, mb] = moities(c.yMilieu);
+        Bord* pa[] = {&a};
+        Bord* pb[] = {&b};
+        CouperLesBordsAReculons(pa, pb, &ma, &mb, 1, w);
+        if (!c.coupe) {
+            ExpectMemesBords({a}, {a1});
+            ExpectMemesBords({b}, {b1});
+            continue;
+        }
+        const double y = 80 - 1.5 * std::tan(M_PI / 6);
+        for (const Bord& e : {a, b}) {
+            EXPECT_POINT(e.fin, 260, y, 1e-9);
+            // Straight, its controls at the quarter points.
+            EXPECT_POINT(e.controle1, e.debut.x + (260 - e.debut.x) / 4, e.debut.y + (y - e.debut.y) / 4, 1e-9);
+            EXPECT_POINT(e.controle2, 260 + (e.debut.x - 260) / 4, y + (e.debut.y - y) / 4, 1e-9);
+        }
+        EXPECT_EQ(a.debut.x, 258.5);
+        EXPECT_EQ(b.debut.x, 261.5);
+    }
 }
 
 // Two traits of a large free-hand graph, bands 30 wide, round corners of
