@@ -387,8 +387,9 @@ bool Separes(Bord* const* bordsA, Bord* const* bordsB, int premier, int n) {
 
 }  // namespace
 
-void CoupeInterieureAuMilieu(Bord* const* bordsA, Bord* const* bordsB, int n, double w) {
+void CoupeInterieureAuMilieu(Bord* const* bordsA, Bord* const* bordsB, int n, double w, double portee) {
     if (n < 1) return;
+    const double r = portee > 0 ? portee : w / 2;
     // (Edges that cannot cross short of the end are left at once.)
     if (Separes(bordsA, bordsB, 0, n)) return;
     constexpr int kPas = 4;
@@ -412,7 +413,7 @@ void CoupeInterieureAuMilieu(Bord* const* bordsA, Bord* const* bordsB, int n, do
         for (Point2D q : {b.debut, b.controle1, b.controle2, b.fin}) d = std::min(d, distance(q, fin));
         const double l =
             distance(b.controle1, b.debut) + distance(b.controle2, b.controle1) + distance(b.fin, b.controle2);
-        return d <= w / 2 + l;
+        return d <= r + l;
     };
     int premier = n;
     while (premier > 0 && proche(*bordsA[premier - 1]) && proche(*bordsB[premier - 1])) --premier;
@@ -444,7 +445,7 @@ void CoupeInterieureAuMilieu(Bord* const* bordsA, Bord* const* bordsB, int n, do
     };
     thread_local std::vector<Boite> ba, bb;
     thread_local std::vector<size_t> pa, pb;
-    const double portee = w / 2 + 1e-6 * (1 + std::fabs(fin.x) + std::fabs(fin.y) + w);
+    const double marge = r + 1e-6 * (1 + std::fabs(fin.x) + std::fabs(fin.y) + w);
     auto segments = [&](Bord* const* bords, const std::vector<Echantillon>& l, std::vector<Boite>& boites,
                         std::vector<size_t>& pres) {
         boites.resize(l.size());
@@ -465,7 +466,7 @@ void CoupeInterieureAuMilieu(Bord* const* bordsA, Bord* const* bordsB, int n, do
             boites[k] = b;
             const double dx = std::max({0.0, b.x0 - fin.x, fin.x - b.x1});
             const double dy = std::max({0.0, b.y0 - fin.y, fin.y - b.y1});
-            if (!(dx * dx + dy * dy > portee * portee)) pres.push_back(k);
+            if (!(dx * dx + dy * dy > marge * marge)) pres.push_back(k);
         }
     };
     segments(bordsA, la, ba, pa);
@@ -508,7 +509,7 @@ void CoupeInterieureAuMilieu(Bord* const* bordsA, Bord* const* bordsB, int n, do
                 if (cordes) {
                     const Point2D x{a0.x + (a1.x - a0.x) * s, a0.y + (a1.y - a0.y) * s};
                     const double loin = distance(x, fin);
-                    if (loin < 1e-6 || loin > w / 2) continue;
+                    if (loin < 1e-6 || loin > r) continue;
                 } else {
                     s = t = 0.5;
                 }
@@ -536,7 +537,7 @@ void CoupeInterieureAuMilieu(Bord* const* bordsA, Bord* const* bordsB, int n, do
                     // the band of it, further along edge A than any found.
                     const Point2D y = outils_contours::PointSurCubique(cb, vb);
                     const double loin = distance(x, fin);
-                    if (!(distance(x, y) < 1e-6 && loin > 1e-6 && loin <= w / 2)) continue;
+                    if (!(distance(x, y) < 1e-6 && loin > 1e-6 && loin <= r)) continue;
                     const Point2D da = outils_contours::TangenteSurCubique(ca, va);
                     const Point2D db = outils_contours::TangenteSurCubique(cb, vb);
                     const double la2 = std::hypot(da.x, da.y), lb2 = std::hypot(db.x, db.y);

@@ -526,6 +526,33 @@ TEST(CoupeInterieureAuMilieu, EdgesCrossingMoreThanOnceAreCutAtTheCrossingNeares
         }
 }
 
+// The inner edges of encapsulation's trait round a corner of that grid (the
+// outer face's, mitred): their ends lie on the diagonal 15 px from the
+// corner point, and they cross on it 2.8 px from the point, 18.4 px from
+// their ends, then hook on past it and back (a loop). Cut within half a
+// band of the end they stay; with a reach of a band they end at that
+// crossing.
+TEST(CoupeInterieureAuMilieu, WithALongerReachEdgesCrossingFartherOffAreCutThere) {
+    constexpr double w = 30;
+    const Bord a0{{81.5, 80}, {69.8122, 73.2521}, {52.8955, 65}, {65, 65}};
+    const Bord b0{{80, 81.5}, {73.2521, 69.8122}, {65, 52.8955}, {65, 65}};
+    for (double portee : {0.0, w}) {
+        SCOPED_TRACE(portee);
+        Bord a = a0, b = b0;
+        Bord* pa[] = {&a};
+        Bord* pb[] = {&b};
+        CoupeInterieureAuMilieu(pa, pb, 1, w, portee);
+        if (portee == 0) {
+            ExpectMemesBords({a, b}, {a0, b0});
+            continue;
+        }
+        EXPECT_EQ(a.fin.x, b.fin.x);
+        EXPECT_EQ(a.fin.y, b.fin.y);
+        EXPECT_NEAR(a.fin.x, a.fin.y, 1e-6);
+        EXPECT_NEAR(std::hypot(a.fin.x - 80, a.fin.y - 80), 2.79, 0.01);
+    }
+}
+
 // The inner edges of the trait that passes round a border point of a grid
 // drawn at a crossing angle of 30 degrees, its crossings shifted 0.3 towards
 // the point (bands 30 on a 90 step, as "shift1"): its middle point lies 12.15
