@@ -387,8 +387,9 @@ bool Separes(Bord* const* bordsA, Bord* const* bordsB, int premier, int n) {
 
 }  // namespace
 
-void CoupeInterieureAuMilieu(Bord* const* bordsA, Bord* const* bordsB, int n, double w) {
+void CoupeInterieureAuMilieu(Bord* const* bordsA, Bord* const* bordsB, int n, double w, double portee) {
     if (n < 1) return;
+    const double r = portee > 0 ? portee : w / 2;
     // (Edges that cannot cross short of the end are left at once.)
     if (Separes(bordsA, bordsB, 0, n)) return;
     constexpr int kPas = 4;
@@ -412,7 +413,7 @@ void CoupeInterieureAuMilieu(Bord* const* bordsA, Bord* const* bordsB, int n, do
         for (Point2D q : {b.debut, b.controle1, b.controle2, b.fin}) d = std::min(d, distance(q, fin));
         const double l =
             distance(b.controle1, b.debut) + distance(b.controle2, b.controle1) + distance(b.fin, b.controle2);
-        return d <= w / 2 + l;
+        return d <= r + l;
     };
     int premier = n;
     while (premier > 0 && proche(*bordsA[premier - 1]) && proche(*bordsB[premier - 1])) --premier;
@@ -444,7 +445,7 @@ void CoupeInterieureAuMilieu(Bord* const* bordsA, Bord* const* bordsB, int n, do
     };
     thread_local std::vector<Boite> ba, bb;
     thread_local std::vector<size_t> pa, pb;
-    const double portee = w / 2 + 1e-6 * (1 + std::fabs(fin.x) + std::fabs(fin.y) + w);
+    const double marge = r + 1e-6 * (1 + std::fabs(fin.x) + std::fabs(fin.y) + w);
     auto segments = [&](Bord* const* bords, const std::vector<Echantillon>& l, std::vector<Boite>& boites,
                         std::vector<size_t>& pres) {
         boites.resize(l.size());
@@ -465,17 +466,23 @@ void CoupeInterieureAuMilieu(Bord* const* bordsA, Bord* const* bordsB, int n, do
             boites[k] = b;
             const double dx = std::max({0.0, b.x0 - fin.x, fin.x - b.x1});
             const double dy = std::max({0.0, b.y0 - fin.y, fin.y - b.y1});
-            if (!(dx * dx + dy * dy > portee * portee)) pres.push_back(k);
+            if (!(dx * dx + dy * dy > marge * marge)) pres.push_back(k);
         }
     };
     segments(bordsA, la, ba, pa);
     segments(bordsB, lb, bb, pb);
-    // The last crossing along edge A before its end, within half the band
-    // of that end (farther off, as at the crossing of a dead end's loop with
-    // itself, the edges cross for good reason): first where the chords of
-    // two pieces cross, refined on the cubics themselves (Newton's method);
-    // where no chords cross so, on the cubics of the pieces whose boxes meet,
-    // from the pieces' middles.
+    // The crossing within half the band of the end nearest the link ends
+    // (the least sum of the two edges' positions, sub-pieces and parameter;
+    // farther off, as at the crossing of a dead end's loop with itself, the
+    // edges cross for good reason): first where the chords of two pieces
+    // cross, refined on the cubics themselves (Newton's method); where no
+    // chords cross so, on the cubics of the pieces whose boxes meet, from the
+    // pieces' middles. Round a point whose crossings lie so near it that the
+    // inner edges start past the middle of the trait (a crossing angle of 30
+    // degrees with a shift towards the point), the two edges hook back and
+    // cross more than once: cut at the crossing nearest the link ends, no
+    // crossing is left on the edges kept (any other lies further along one
+    // of them), and the loops between the crossings go.
     auto parametre = [](const Echantillon& avant, const Echantillon& apres, double f) {
         const double u0 = avant.bord == apres.bord ? avant.u : 0.0;
         return u0 + (apres.u - u0) * f;
@@ -491,8 +498,10 @@ void CoupeInterieureAuMilieu(Bord* const* bordsA, Bord* const* bordsB, int n, do
                 const Boite& xb = bb[j];
                 if (xa.x1 < xb.x0 || xb.x1 < xa.x0 || xa.y1 < xb.y0 || xb.y1 < xa.y0) continue;
                 const int ei = la[i].bord, ej = lb[j].bord;
-                // (Only a crossing further along edge A than the one found.)
-                if (trouve && (ei < ea || (ei == ea && la[i].u <= ua))) continue;
+                // (Only a crossing nearer the link ends than the one found.)
+                if (trouve && ei + parametre(la[i - 1], la[i], 0) + ej + parametre(lb[j - 1], lb[j], 0) >=
+                                  ea + ua + eb + ub)
+                    continue;
                 const Point2D a0 = la[i - 1].p, a1 = la[i].p, b0 = lb[j - 1].p, b1 = lb[j].p;
                 double s = 0, t = 0;
                 const bool cordes = outils_contours::CroisementDeSegments(a0, a1, b0, b1, s, t);
@@ -500,7 +509,7 @@ void CoupeInterieureAuMilieu(Bord* const* bordsA, Bord* const* bordsB, int n, do
                 if (cordes) {
                     const Point2D x{a0.x + (a1.x - a0.x) * s, a0.y + (a1.y - a0.y) * s};
                     const double loin = distance(x, fin);
-                    if (loin < 1e-6 || loin > w / 2) continue;
+                    if (loin < 1e-6 || loin > r) continue;
                 } else {
                     s = t = 0.5;
                 }
@@ -528,25 +537,21 @@ void CoupeInterieureAuMilieu(Bord* const* bordsA, Bord* const* bordsB, int n, do
                     // the band of it, further along edge A than any found.
                     const Point2D y = outils_contours::PointSurCubique(cb, vb);
                     const double loin = distance(x, fin);
-                    if (!(distance(x, y) < 1e-6 && loin > 1e-6 && loin <= w / 2)) continue;
+                    if (!(distance(x, y) < 1e-6 && loin > 1e-6 && loin <= r)) continue;
                     const Point2D da = outils_contours::TangenteSurCubique(ca, va);
                     const Point2D db = outils_contours::TangenteSurCubique(cb, vb);
                     const double la2 = std::hypot(da.x, da.y), lb2 = std::hypot(db.x, db.y);
                     if (!(la2 > 1e-9 && lb2 > 1e-9) || PresqueParallele((da.x * db.y - da.y * db.x) / (la2 * lb2)))
                         continue;
                 }
-                if (trouve && (ei < ea || (ei == ea && va <= ua))) continue;
+                if (trouve && ei + va + ej + vb >= ea + ua + eb + ub) continue;
                 trouve = true;
                 ea = ei;
                 eb = ej;
                 ua = va;
                 ub = vb;
                 croisement = x;
-                // (The chords' crossing nearest the end along edge A ends the
-                // search.)
-                if (cordes) break;
             }
-            if (trouve && parLesCordes) break;
         }
         if (trouve) break;
     }
@@ -775,6 +780,32 @@ void SuivreLesDecalages(Bord* const* bordsA, Bord* const* bordsB, const Cubic* m
 }
 
 }  // namespace
+
+void CouperLesBordsAReculons(Bord* const* bordsA, Bord* const* bordsB, const Cubic* medA, const Cubic* medB, int n,
+                             double w) {
+    if (n < 1 || !(w > 0)) return;
+    Bord &a = *bordsA[0], &b = *bordsB[0];
+    const Point2D da = DirectionSurCubique(medA[0], 0), db = DirectionSurCubique(medB[0], 0);
+    auto aReculons = [](const Bord& e, Point2D d) {
+        return (e.controle1.x - e.debut.x) * d.x + (e.controle1.y - e.debut.y) * d.y < 0;
+    };
+    const Point2D pm = medA[n - 1].p3;
+    auto dansLaBande = [&](Point2D q) { return std::hypot(q.x - pm.x, q.y - pm.y) < w / 2; };
+    if (!aReculons(a, da) || !aReculons(b, db) || !dansLaBande(a.debut) || !dansLaBande(b.debut)) return;
+    // a.debut + s da = b.debut + t db, ahead of both starts.
+    const double det = da.x * (-db.y) - da.y * (-db.x);
+    if (PresqueParallele(det)) return;
+    const double rx = b.debut.x - a.debut.x, ry = b.debut.y - a.debut.y;
+    const double s = (rx * (-db.y) - ry * (-db.x)) / det, t = (da.x * ry - da.y * rx) / det;
+    if (!(s > 0 && t > 0)) return;
+    const Point2D x{a.debut.x + s * da.x, a.debut.y + s * da.y};
+    if (!dansLaBande(x)) return;
+    for (Bord* const* bords : {bordsA, bordsB}) {
+        Bord& e = *bords[0];
+        e = {e.debut, outils_contours::Quart(e.debut, x), outils_contours::Quart(x, e.debut), x};
+        for (int k = 1; k < n; ++k) *bords[k] = {x, x, x, x};
+    }
+}
 
 void SuivreLeDecalageAuMilieu(Bord* const* bordsA, Bord* const* bordsB, const Cubic* medA, const Cubic* medB, int n,
                               double w) {
@@ -1123,6 +1154,10 @@ void ConstructionTrait::Morceaux(int s0, int s1, BordsBande* bandes, Cubic* medi
                     b2[k] = &q.bord2B;
                 }
                 const double w = (p_.largeurTotale / p_.bandes) * (p_.bandes - bande);
+                if (!trait_.regles.selonLaMediane && s0 == 1) {
+                    CouperLesBordsAReculons(a1.data(), b1.data(), ma, mb, static_cast<int>(n), w);
+                    CouperLesBordsAReculons(a2.data(), b2.data(), ma, mb, static_cast<int>(n), w);
+                }
                 CoupeInterieureAuMilieu(a1.data(), b1.data(), static_cast<int>(n), w);
                 CoupeInterieureAuMilieu(a2.data(), b2.data(), static_cast<int>(n), w);
                 // (The straight drawers draw an edge as its control polygon,

@@ -171,9 +171,29 @@ void RedresserBordAligne(Bord& b);
 // into a spur. Given the edges of one side of a band of width w, sub-piece
 // by sub-piece from the link side (bordsA[0 .. n - 1] of half A, bordsB of
 // half B, the last ones ending at the middle point), edges that cross within
-// w/2 of that point are cut at that crossing (the last along half A), where
-// both then end; the edges after it shrink to the crossing point.
-void CoupeInterieureAuMilieu(Bord* const* bordsA, Bord* const* bordsB, int n, double w);
+// w/2 of that point are cut at that crossing, where
+// both then end; the edges after it shrink to the crossing point. Of several
+// crossings, the one nearest the link ends (the least sum of the two
+// edges' positions) is taken, which leaves the edges kept no other. With
+// `portee` above 0, crossings within that distance of the end are cut
+// instead of within w/2.
+void CoupeInterieureAuMilieu(Bord* const* bordsA, Bord* const* bordsB, int n, double w, double portee = 0);
+
+// Round a point whose crossings lie very near it (a crossing angle of 30
+// degrees with a shift towards the point), a trait whose middle point comes
+// within half a band of the point has the starts of its inner edges, on the
+// links beside the point, inside its band: both edges leave their starts
+// backwards (their first controls, slid onto the guide lines, lie behind
+// the starts along the median's first legs) and hook out beyond the point
+// into the neighbouring bands. Given the edges of one side, as for
+// CoupeInterieureAuMilieu (medA/medB the sub-pieces of the median halves
+// they go with): where both leave their starts so, and the lines from
+// their starts in the median's directions there cross within half a band
+// of the middle point, each edge runs straight from its start to that
+// crossing, where both end; the edges after it shrink to the crossing
+// point. Other edges stay.
+void CouperLesBordsAReculons(Bord* const* bordsA, Bord* const* bordsB, const Cubic* medA, const Cubic* medB, int n,
+                             double w);
 
 // With the interpolation median lines: round a tip whose median line turns
 // tighter than half the band, the edges of one side (as for

@@ -419,12 +419,20 @@ void Parcours(DocumentModel& doc, Methode methode, const ObservateurContours& ob
         // Round a turn tighter than half the band (a short half from a wall
         // into the turn) the edges of its inner side cross before the square
         // ends of the middle point and would run on past each other into a
-        // spur: they end where they cross (as the classic outlines do). Not
-        // at mitred middles, whose ends are placed on the line from the
-        // corner point; not the pen nib's edges, moved copies of the median
-        // line; not twisted edges, which cross by design.
+        // spur: they end where they cross (as the classic outlines do). At a
+        // mitred middle the ends lie on the line from the corner point; when
+        // the corner's crossings lie so near the point (a crossing angle of
+        // 30 degrees with a shift towards it) that the edges of the inner
+        // side start within half a band of it while their ends lie farther
+        // out, they cross on that line near the point, up to a band short of
+        // their ends, and loop on out to them and back: they end at that
+        // crossing too (not round a dead
+        // end, whose loop's edges cross where the loop crosses itself). Not
+        // the pen
+        // nib's edges, moved copies of the median line; not twisted edges,
+        // which cross by design.
         const bool mitre = static_cast<double>(trait.limiteCoinDegres) < trait.angleCoin;
-        if (!plume && !entortillement && !mitre) {
+        if (!plume && !entortillement && (!mitre || trait.angleCoin < 360)) {
             for (auto* v : {&a1, &b1, &a2, &b2}) v->resize(static_cast<size_t>(sousMorceaux));
             for (int bande = 0; bande < bandes; ++bande) {
                 for (int s = 1; s <= sousMorceaux; ++s) {
@@ -436,6 +444,29 @@ void Parcours(DocumentModel& doc, Methode methode, const ObservateurContours& ob
                     b2[k] = &q.bord2B;
                 }
                 const double w = (largeurTotale / bandes) * (bandes - bande);
+                if (mitre) {
+                    // (Only between two crossings, where both edges start
+                    // within half a band of the corner point and end farther
+                    // off: elsewhere the mitred ends keep their place on the
+                    // corner's line.)
+                    auto pres = [&](Point2D q) {
+                        return std::hypot(q.x - trait.pointCoin.x, q.y - trait.pointCoin.y) < w / 2;
+                    };
+                    auto croisement = [](char code) {
+                        const char c = outils_contours::Majuscule(code);
+                        return c == '1' || c == '2' || c == 'R' || c == 'S';
+                    };
+                    const bool croisements = croisement(trait.codeA) && croisement(trait.codeB);
+                    for (auto [ea, eb] : {std::pair{&a1, &b1}, std::pair{&a2, &b2}})
+                        if (croisements && pres(ea->front()->debut) && pres(eb->front()->debut) &&
+                            !pres(ea->back()->fin))
+                            contours_classiques::CoupeInterieureAuMilieu(ea->data(), eb->data(), sousMorceaux, w, w);
+                    continue;
+                }
+                contours_classiques::CouperLesBordsAReculons(a1.data(), b1.data(), demiA.data(), demiB.data(),
+                                                             sousMorceaux, w);
+                contours_classiques::CouperLesBordsAReculons(a2.data(), b2.data(), demiA.data(), demiB.data(),
+                                                             sousMorceaux, w);
                 contours_classiques::CoupeInterieureAuMilieu(a1.data(), b1.data(), sousMorceaux, w);
                 contours_classiques::CoupeInterieureAuMilieu(a2.data(), b2.data(), sousMorceaux, w);
                 RedresserLesCrochets(demiA.back(), demiB.back(), w, bordsDe(sousMorceaux, bande));

@@ -21,6 +21,7 @@ using contours_classiques::AjustementControlesBords;
 using contours_classiques::CalculBordsBande;
 using contours_classiques::ConstructionCoin;
 using contours_classiques::CoupeInterieureAuMilieu;
+using contours_classiques::CouperLesBordsAReculons;
 using contours_classiques::DebutDeBordParCode;
 using contours_classiques::EchangeMoitiesBords;
 using contours_classiques::EtatTrait;
@@ -487,6 +488,130 @@ TEST(CoupeInterieureAuMilieu, AnEdgeHookingBackJustBeforeTheEndIsCutWhereItCross
     for (int k = 0; k <= 50; ++k)
         EXPECT_GT(outils_contours::PointSurCubique(Cubic{b.debut, b.controle1, b.controle2, b.fin}, k / 50.0).x,
                   352.3);
+}
+
+// The inner edges of a trait round a point of a grid drawn at a crossing
+// angle of 30 degrees, its crossings shifted 0.3 towards the point (bands 30
+// on a 90 step, as "shift1"): they start on the links 1.5 px from the point,
+// past the middle of the trait, and hook back: they cross a third of a pixel
+// from their starts, again on the way back and once more each on the other's
+// hook. Cut at the first of those, they end there and cross nowhere else
+// (cut at a later one, a loop of outline is left round the point).
+TEST(CoupeInterieureAuMilieu, EdgesCrossingMoreThanOnceAreCutAtTheCrossingNearestTheirStarts) {
+    constexpr double w = 30;
+    Bord a{{171.5, 80}, {161.5796, 85.7276}, {177.3408, 76.6567}, {171.9987, 81.9987}};
+    Bord b{{170, 81.5}, {175.7276, 71.5796}, {166.6567, 87.3408}, {171.9987, 81.9987}};
+    Bord* pa[] = {&a};
+    Bord* pb[] = {&b};
+    CoupeInterieureAuMilieu(pa, pb, 1, w);
+    EXPECT_EQ(a.fin.x, b.fin.x);
+    EXPECT_EQ(a.fin.y, b.fin.y);
+    EXPECT_POINT(a.fin, 170.5492, 80.5492, 1e-3);
+    EXPECT_EQ(a.debut.x, 171.5);
+    EXPECT_EQ(b.debut.y, 81.5);
+    // What is left of each runs within a pixel of its start, and the two
+    // meet only at their end.
+    constexpr int kPas = 64;
+    std::vector<Point2D> la, lb;
+    for (int k = 0; k <= kPas; ++k) {
+        la.push_back(outils_contours::PointSurCubique(Cubic{a.debut, a.controle1, a.controle2, a.fin}, k / double(kPas)));
+        lb.push_back(outils_contours::PointSurCubique(Cubic{b.debut, b.controle1, b.controle2, b.fin}, k / double(kPas)));
+        EXPECT_LT(std::hypot(la.back().x - a.debut.x, la.back().y - a.debut.y), 1.2);
+        EXPECT_LT(std::hypot(lb.back().x - b.debut.x, lb.back().y - b.debut.y), 1.2);
+    }
+    for (int i = 1; i < kPas; ++i)
+        for (int j = 1; j < kPas; ++j) {
+            double s = 0, t = 0;
+            EXPECT_FALSE(outils_contours::CroisementDeSegments(la[i - 1], la[i], lb[j - 1], lb[j], s, t)) << i << " " << j;
+        }
+}
+
+// The inner edges of encapsulation's trait round a corner of that grid (the
+// outer face's, mitred): their ends lie on the diagonal 15 px from the
+// corner point, and they cross on it 2.8 px from the point, 18.4 px from
+// their ends, then hook on past it and back (a loop). Cut within half a
+// band of the end they stay; with a reach of a band they end at that
+// crossing.
+TEST(CoupeInterieureAuMilieu, WithALongerReachEdgesCrossingFartherOffAreCutThere) {
+    constexpr double w = 30;
+    const Bord a0{{81.5, 80}, {69.8122, 73.2521}, {52.8955, 65}, {65, 65}};
+    const Bord b0{{80, 81.5}, {73.2521, 69.8122}, {65, 52.8955}, {65, 65}};
+    for (double portee : {0.0, w}) {
+        SCOPED_TRACE(portee);
+        Bord a = a0, b = b0;
+        Bord* pa[] = {&a};
+        Bord* pb[] = {&b};
+        CoupeInterieureAuMilieu(pa, pb, 1, w, portee);
+        if (portee == 0) {
+            ExpectMemesBords({a, b}, {a0, b0});
+            continue;
+        }
+        EXPECT_EQ(a.fin.x, b.fin.x);
+        EXPECT_EQ(a.fin.y, b.fin.y);
+        EXPECT_NEAR(a.fin.x, a.fin.y, 1e-6);
+        EXPECT_NEAR(std::hypot(a.fin.x - 80, a.fin.y - 80), 2.79, 0.01);
+    }
+}
+
+// The inner edges of the trait that passes round a border point of a grid
+// drawn at a crossing angle of 30 degrees, its crossings shifted 0.3 towards
+// the point (bands 30 on a 90 step, as "shift1"): its middle point lies 12.15
+// px from the point, and its inner edges start on the links 1.5 px either
+// side of the point, 12.2 px from the middle point, inside the band. As
+// built, each leaves its start backwards and hooks out 7 px beyond the point
+// into the bands below. They run instead straight from their starts in the
+// median's directions to where those lines meet, 0.87 px above the point.
+// Edges whose starts lie outside the band (the middle point farther off, as
+// at 45 degrees) or that leave their starts forwards stay.
+TEST(CouperLesBordsAReculons, InnerEdgesStartingInsideTheBandRunStraightToWhereTheirLinesMeet) {
+    constexpr double w = 30;
+    const Bord a0{{258.5, 80}, {249.4482, 85.2261}, {254.5730, 82.85}, {260, 82.85}};
+    const Bord b0{{261.5, 80}, {270.5518, 85.2261}, {265.4270, 82.85}, {260, 82.85}};
+    // The median halves from the crossings 30 px either side of the edges'
+    // starts, leaving them at 30 degrees, to the middle point at height y.
+    auto moities = [](double y) {
+        const double c = std::cos(M_PI / 6), s = std::sin(M_PI / 6);
+        return std::pair{Cubic{{228.5, 80}, {228.5 + 12 * c, 80 - 12 * s}, {250, y}, {260, y}},
+                         Cubic{{291.5, 80}, {291.5 - 12 * c, 80 - 12 * s}, {270, y}, {260, y}}};
+    };
+    struct Cas {
+        const char* nom;
+        double yMilieu;
+        bool enAvant;  // the edges leave their starts forwards
+        bool coupe;
+    };
+    const Cas cas[] = {
+        {"starts inside the band, leaving backwards", 67.85, false, true},
+        {"starts outside the band", 60, false, false},
+        {"leaving forwards", 67.85, true, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Bord a = a0, b = b0;
+        if (c.enAvant) {
+            a.controle1 = {a.debut.x + (a.debut.x - a0.controle1.x), a.debut.y + (a.debut.y - a0.controle1.y)};
+            b.controle1 = {b.debut.x + (b.debut.x - b0.controle1.x), b.debut.y + (b.debut.y - b0.controle1.y)};
+        }
+        const Bord a1 = a, b1 = b;
+        const auto [ma, mb] = moities(c.yMilieu);
+        Bord* pa[] = {&a};
+        Bord* pb[] = {&b};
+        CouperLesBordsAReculons(pa, pb, &ma, &mb, 1, w);
+        if (!c.coupe) {
+            ExpectMemesBords({a}, {a1});
+            ExpectMemesBords({b}, {b1});
+            continue;
+        }
+        const double y = 80 - 1.5 * std::tan(M_PI / 6);
+        for (const Bord& e : {a, b}) {
+            EXPECT_POINT(e.fin, 260, y, 1e-9);
+            // Straight, its controls at the quarter points.
+            EXPECT_POINT(e.controle1, e.debut.x + (260 - e.debut.x) / 4, e.debut.y + (y - e.debut.y) / 4, 1e-9);
+            EXPECT_POINT(e.controle2, 260 + (e.debut.x - 260) / 4, y + (e.debut.y - y) / 4, 1e-9);
+        }
+        EXPECT_EQ(a.debut.x, 258.5);
+        EXPECT_EQ(b.debut.x, 261.5);
+    }
 }
 
 // Two traits of a large free-hand graph, bands 30 wide, round corners of

@@ -407,9 +407,9 @@ using V = Verification;
 //   - crossing angles of 30 and 60 degrees (the documents' 45 is what the
 //     constructions were first tuned on): at 60 the traits of the rosettes'
 //     narrow corners at their centre change level inside the bands crossing
-//     them; at 30 with a crossing shift, and at 60 with a sideways one, the
-//     inner edges round every point of the grid fold into small loops; the
-//     thin triangles of diag and rand have less room still.
+//     them; at 60 with a sideways crossing shift, the outer edges at the
+//     crossings on the grid's border come too far out; the thin triangles
+//     of diag and rand have less room still.
 const DefautConnu kDefautsConnus[] = {
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
@@ -449,12 +449,9 @@ const DefautConnu kDefautsConnus[] = {
     {"rosette 24, crossing 30", "plume", V::Dessous},
     {"rosette 8, crossing 30", "Alhambra Voronoï", V::Largeur},
     {"sharp, crossing 60", "Alhambra Voronoï", V::Cadre},
-    {"shift1, crossing 30", "zellige Encapsulation Alhambra Voronoï", V::Largeur},
-    {"shift1, crossing 30", "arrondi celtique zellige Encapsulation", V::Recoupement},
-    {"shift1, crossing 30", "arrondi celtique zellige Encapsulation", V::Chevauchement},
-    {"shiftP, crossing 60", "arrondi celtique zellige Encapsulation", V::Largeur},
+    {"shift1, crossing 30", "Alhambra Voronoï", V::Largeur},
+    {"shiftP, crossing 60", "arrondi celtique Encapsulation", V::Largeur},
     {"shiftP, crossing 60", "Alhambra Voronoï", V::Cadre},
-    {"shiftP, crossing 60", "arrondi celtique zellige Encapsulation", V::Recoupement},
     {"shiftP, crossing 60", "plume Alhambra Voronoï", V::Jonction},
 };
 
