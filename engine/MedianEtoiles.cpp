@@ -157,8 +157,15 @@ Point2D PointeBornee(Point2D p0, Point2D p1, Point2D pm, double angle, double cr
 // towards the tip without meeting it, turns back all the same (from its end
 // to q, before the half runs on to the tip): it is cut where the leg on to q
 // halves the turn from the ray into the tangent, or, with no such place on
-// the ray, ends at q.
-void ArreterSurLaTangente(Point2D p, Point2D& c, Point2D pm, Point2D q) {
+// the ray, ends at q. So does a ray that ends short of the tangent where its
+// line would meet it nearer the tip than q, when the leg from its end on to
+// q (which turns out, against the turn into the tangent, and then in at q:
+// a zigzag) is too short for a band w wide: the edge on the inside of the
+// turn at q would end before it starts (at a crossing angle of 30 degrees
+// the rays of the rosettes' outer corners, of 225 degrees, end 4 px short
+// of the tangent and 0.7 px beyond q, and the band folded into a hook
+// there).
+void ArreterSurLaTangente(Point2D p, Point2D& c, Point2D pm, Point2D q, double w) {
     const double tx = q.x - pm.x, ty = q.y - pm.y;
     auto cote = [&](Point2D z) { return tx * (z.y - pm.y) - ty * (z.x - pm.x); };
     const double cp = cote(p), cc = cote(c);
@@ -169,8 +176,27 @@ void ArreterSurLaTangente(Point2D p, Point2D& c, Point2D pm, Point2D q) {
             c = x;
             return;
         }
-    } else if (!((c.x - q.x) * tx + (c.y - q.y) * ty < 0)) {
-        return;
+    } else {
+        // Short of the tangent: where the ray's line, on past its end, meets
+        // the tangent nearer the tip than q, the leg from its end on to q
+        // turns against the turn from the ray into the tangent. The edge on
+        // the inside of the turn at q runs along the leg from (w/2)
+        // tan(turn/2) before c to as far before q.
+        bool revient = (c.x - q.x) * tx + (c.y - q.y) * ty < 0;
+        if (!revient && cp != cc) {
+            const double l = cp / (cp - cc);
+            const Point2D x{p.x + (c.x - p.x) * l, p.y + (c.y - p.y) * l};
+            if (l > 1 && (x.x - pm.x) * tx + (x.y - pm.y) * ty < tx * tx + ty * ty) {
+                // The turn at c, the other way, then the turn at q.
+                auto tour = [](Point2D a, Point2D b, Point2D d) {
+                    const double ux = b.x - a.x, uy = b.y - a.y, vx = d.x - b.x, vy = d.y - b.y;
+                    return std::fabs(std::atan2(ux * vy - uy * vx, ux * vx + uy * vy));
+                };
+                const double jambe = Distance(c, q);
+                revient = jambe < w / 2 * (std::tan(tour(c, q, pm) / 2) - std::tan(tour(p, c, q) / 2));
+            }
+        }
+        if (!revient) return;
     }
     const Point2D bout = c;
     const double lr = Distance(p, bout), lt = std::hypot(tx, ty);
@@ -1332,8 +1358,8 @@ void CalculTraitsEtoiles(DocumentModel& doc, Methode methode) {
             Point2D c3 = PointADistance(pm, doc.LongueurTangenteCoin, g - doc.AngleTangenteCoin);
             // In a corner only a little wider than the limit the rays reach
             // past the tip's tangent: each stops on it.
-            ArreterSurLaTangente(p0, c1, pm, c2);
-            ArreterSurLaTangente(p1, c4, pm, c3);
+            ArreterSurLaTangente(p0, c1, pm, c2, doc.LargeurBande);
+            ArreterSurLaTangente(p1, c4, pm, c3, doc.LargeurBande);
             Ecrire(table, r, 3, c1);
             Ecrire(table, r, 7, c4);
             Ecrire(table, r, 9, pm);
