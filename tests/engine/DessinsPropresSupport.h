@@ -186,11 +186,18 @@ inline double DistanceSegment(Point2D q, Point2D a, Point2D b, double& u) {
     return Distance(q, Entre(a, b, u));
 }
 
-// The turn of a polyline at vertex k (0 for a straight run), radians.
+// The turn of a polyline at vertex k (0 for a straight run), radians: between
+// the legs that arrive at it and leave it, passing over legs of no length (a
+// median line drawn through its controls repeats a control where it lies on
+// a corner: the turn there is that of the legs on either side).
 inline double Virage(const std::vector<Point2D>& p, size_t k) {
     if (k == 0 || k + 1 >= p.size()) return 0;
-    const double a1 = std::atan2(p[k].y - p[k - 1].y, p[k].x - p[k - 1].x);
-    const double a2 = std::atan2(p[k + 1].y - p[k].y, p[k + 1].x - p[k].x);
+    size_t avant = k - 1, apres = k + 1;
+    while (avant > 0 && Distance(p[avant], p[k]) < 1e-9) --avant;
+    while (apres + 1 < p.size() && Distance(p[apres], p[k]) < 1e-9) ++apres;
+    if (Distance(p[avant], p[k]) < 1e-9 || Distance(p[apres], p[k]) < 1e-9) return 0;
+    const double a1 = std::atan2(p[k].y - p[avant].y, p[k].x - p[avant].x);
+    const double a2 = std::atan2(p[apres].y - p[k].y, p[apres].x - p[k].x);
     double d = std::fabs(a2 - a1);
     if (d > M_PI) d = 2 * M_PI - d;
     return d;

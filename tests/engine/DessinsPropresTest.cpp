@@ -455,7 +455,7 @@ const DefautConnu kDefautsConnus[] = {
     {"rosette 24 with a ring, crossing 30", "arrondi celtique plume Encapsulation", V::Dessous},
     {"rosette 24, crossing 30", "arrondi celtique plume Encapsulation", V::Dessous},
     {"sharp, crossing 60", "Alhambra Voronoï", V::Cadre},
-    {"shift1, crossing 30", "zellige Encapsulation Alhambra Voronoï", V::Largeur},
+    {"shift1, crossing 30", "zellige Encapsulation", V::Largeur},
     {"shift1, crossing 30", "arrondi celtique zellige Encapsulation", V::Recoupement},
     {"shift1, crossing 30", "arrondi celtique zellige Encapsulation", V::Chevauchement},
     {"shiftP, crossing 60", "arrondi celtique zellige Encapsulation", V::Largeur},
