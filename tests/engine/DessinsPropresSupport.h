@@ -523,14 +523,15 @@ inline std::vector<Defaut> VerifierCadre(const Dessin& d, const Tolerances& tol 
         // Round the point of a sharp corner the strand makes a loop that
         // grows with the links: up to their half length at a corner of 360
         // degrees, nothing at 270.
-        // Past a flat corner the strand runs out to a point between its two
-        // crossings (the star methods' rays, the straight drawers' corners):
-        // at the documents' crossing angle, about as far as the nearer
-        // crossing lies from the corner's point. An Encapsulation tip
-        // reaches out by its own distance. These are lengths of the graph,
-        // not of the band; the band's own margin comes on top.
+        // Past a flat corner (of 180 degrees, or wider) the strand runs out
+        // to a point between its two crossings (the star methods' rays, the
+        // straight drawers' corners): at the documents' crossing angle,
+        // about as far as the nearer crossing lies from the corner's point.
+        // An Encapsulation tip reaches out by its own distance. These are
+        // lengths of the graph, not of the band; the band's own margin
+        // comes on top.
         double boucle = t.portee * std::clamp((t.angle - 270) / 90, 0.0, 1.0);
-        if (t.angle > 180) boucle = std::max(boucle, t.porteeCourte);
+        if (t.angle >= 180) boucle = std::max(boucle, t.porteeCourte);
         if (d.Pointe(t)) boucle = std::max(boucle, d.porteeDesPointes);
         for (const auto* p : t.pieces)
             for (Demi demi : {Demi::A, Demi::B}) {
