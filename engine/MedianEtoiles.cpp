@@ -127,23 +127,27 @@ std::optional<Point2D> PointeDesRayons(Point2D p0, Point2D c1, Point2D p1, Point
 // p0 and p1, held to a height above the line p0 p1 that a band of width w
 // takes without standing out of the knot. Near a flat corner the rays meet
 // the further from the links the longer these are (half their length away
-// at a crossing angle of 45 degrees): between long links on the border of a
-// free-hand graph the tip stands five band widths out, a spike beyond every
-// other strand. Such a tip is drawn lower, on the line from the middle of
-// p0 p1 to where the rays meet (its halves straight), as high above that
-// line as rays at the crossing angle rise over three band widths, or as the
+// at a crossing angle of 45 degrees, tan(angle) times that at another):
+// between long links on the border of a free-hand graph the tip stands five
+// band widths out, a spike beyond every other strand. Such a tip is drawn
+// lower, on the line from the middle of p0 p1 to where the rays meet (its
+// halves straight), three band widths above that line, or as high as the
 // tip of a corner past the limit lies from its point, whichever is more.
-// The bound grows as the corner leaves flat; a quarter turn away there is
-// none. (A flat corner's tip on a square grid stands half a step high at
-// 45 degrees: it is held only where the bands are narrower than a sixth of
-// the step.)
+// The bound is a length of the band whatever the crossing angle: held
+// instead as high as rays at the crossing angle rise over three band widths
+// (the same at 45 degrees), a tip stood 5.2 band widths out at 60 degrees,
+// the spike the bound is there for. The bound grows as the corner leaves
+// flat; a quarter turn away there is none. (A flat corner's tip on a square
+// grid stands half a step high at 45 degrees, tan(angle) times that at
+// another: it is held only where the bands are narrower than a sixth of the
+// step at 45 degrees, than 0.29 of it at 60.)
 Point2D PointeBornee(Point2D p0, Point2D p1, Point2D pm, double angle, double croisement, double w,
                      double longueurPointe) {
     const double plat = 1 - std::fabs(angle - 180) / 90;
     const double l = Distance(p0, p1);
     if (!(w > 0) || !(plat > 0) || !(l > 1e-9) || !(croisement > 0 && croisement < DemiPi)) return pm;
     const double hauteur = std::fabs((p1.x - p0.x) * (pm.y - p0.y) - (p1.y - p0.y) * (pm.x - p0.x)) / l;
-    const double borne = std::max(3 * w * std::tan(croisement), longueurPointe) / plat;
+    const double borne = std::max(3 * w, longueurPointe) / plat;
     if (!(hauteur > borne)) return pm;
     const Point2D m = Milieu(p0, p1);
     const double e = borne / hauteur;
