@@ -321,8 +321,13 @@ int PointsDOnglet(const Chemin& c, bool droits, double w, std::array<Point2D, 5>
 // round: the tip of trait 1786 drawn in to a fifth stood 3 px beyond its
 // chord, and the tips of traits 1001 and 1125 lay inside its band; with
 // it 3 px inside, both leave their chords into their corners, clear of
-// it). Only chords still on their line count: one whose tip has left it
-// has found its place.
+// it). The chords count whether their tips lie on their line or have left
+// it into their corners: a chord that has left it may still have the tip's
+// band on it (rand at a crossing angle of 60 degrees, the triangle of
+// points 12, 17 and 24: traits 79 and 112 had left their chords, and the
+// band of trait 58, its tip drawn in to a fifth, ran into both by a third
+// of a pixel; drawn in to a tenth, 3.3 px beyond its chord (6.5 at a
+// fifth), it clears them).
 class Degagement {
 public:
     // By row: `petits` the traits of straight halves, `pointes` those of
@@ -607,11 +612,6 @@ private:
         const TraitLibre& a = traits_[r];
         const TraitLibre& b = traits_[u];
         if (!b.petit || b.pointe) return 0;
-        // (A chord whose tip has left it for its corner has its place.)
-        const Point2D p0 = b.chemin[0], pm = b.chemin[3], p1 = b.chemin[6];
-        const double l = Distance(p0, p1);
-        if (std::fabs((p1.x - p0.x) * (pm.y - p0.y) - (p1.y - p0.y) * (pm.x - p0.x)) > 1e-9 * std::max(l, 1.0) * l)
-            return 0;
         int liens = 0;
         for (int k = 0; k < 2; ++k)
             if (a.liens[k] == b.liens[0] || a.liens[k] == b.liens[1]) liens |= 1 << k;

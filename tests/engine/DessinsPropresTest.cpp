@@ -440,7 +440,7 @@ const DefautConnu kDefautsConnus[] = {
     {"rand, crossing 30", "zellige Alhambra", V::Dessous},
     {"rand, crossing 60", "zellige", V::Largeur},
     {"rand, crossing 60", "arrondi celtique zellige Encapsulation Interpolation", V::Dessous},
-    {"rand, crossing 60", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
+    {"rand, crossing 60", "arrondi celtique zellige Encapsulation Interpolation", V::Chevauchement},
     {"rosette 12 with a ring, crossing 60", "arrondi celtique zellige Encapsulation", V::Dessous},
     {"rosette 12 with a ring, crossing 60", "arrondi celtique zellige Encapsulation", V::Chevauchement},
     {"rosette 12, crossing 60", "arrondi celtique zellige Encapsulation", V::Dessous},
