@@ -127,23 +127,27 @@ std::optional<Point2D> PointeDesRayons(Point2D p0, Point2D c1, Point2D p1, Point
 // p0 and p1, held to a height above the line p0 p1 that a band of width w
 // takes without standing out of the knot. Near a flat corner the rays meet
 // the further from the links the longer these are (half their length away
-// at a crossing angle of 45 degrees): between long links on the border of a
-// free-hand graph the tip stands five band widths out, a spike beyond every
-// other strand. Such a tip is drawn lower, on the line from the middle of
-// p0 p1 to where the rays meet (its halves straight), as high above that
-// line as rays at the crossing angle rise over three band widths, or as the
+// at a crossing angle of 45 degrees, tan(angle) times that at another):
+// between long links on the border of a free-hand graph the tip stands five
+// band widths out, a spike beyond every other strand. Such a tip is drawn
+// lower, on the line from the middle of p0 p1 to where the rays meet (its
+// halves straight), three band widths above that line, or as high as the
 // tip of a corner past the limit lies from its point, whichever is more.
-// The bound grows as the corner leaves flat; a quarter turn away there is
-// none. (A flat corner's tip on a square grid stands half a step high at
-// 45 degrees: it is held only where the bands are narrower than a sixth of
-// the step.)
+// The bound is a length of the band whatever the crossing angle: held
+// instead as high as rays at the crossing angle rise over three band widths
+// (the same at 45 degrees), a tip stood 5.2 band widths out at 60 degrees,
+// the spike the bound is there for. The bound grows as the corner leaves
+// flat; a quarter turn away there is none. (A flat corner's tip on a square
+// grid stands half a step high at 45 degrees, tan(angle) times that at
+// another: it is held only where the bands are narrower than a sixth of the
+// step at 45 degrees, than 0.29 of it at 60.)
 Point2D PointeBornee(Point2D p0, Point2D p1, Point2D pm, double angle, double croisement, double w,
                      double longueurPointe) {
     const double plat = 1 - std::fabs(angle - 180) / 90;
     const double l = Distance(p0, p1);
     if (!(w > 0) || !(plat > 0) || !(l > 1e-9) || !(croisement > 0 && croisement < DemiPi)) return pm;
     const double hauteur = std::fabs((p1.x - p0.x) * (pm.y - p0.y) - (p1.y - p0.y) * (pm.x - p0.x)) / l;
-    const double borne = std::max(3 * w * std::tan(croisement), longueurPointe) / plat;
+    const double borne = std::max(3 * w, longueurPointe) / plat;
     if (!(hauteur > borne)) return pm;
     const Point2D m = Milieu(p0, p1);
     const double e = borne / hauteur;
@@ -157,8 +161,15 @@ Point2D PointeBornee(Point2D p0, Point2D p1, Point2D pm, double angle, double cr
 // towards the tip without meeting it, turns back all the same (from its end
 // to q, before the half runs on to the tip): it is cut where the leg on to q
 // halves the turn from the ray into the tangent, or, with no such place on
-// the ray, ends at q.
-void ArreterSurLaTangente(Point2D p, Point2D& c, Point2D pm, Point2D q) {
+// the ray, ends at q. So does a ray that ends short of the tangent where its
+// line would meet it nearer the tip than q, when the leg from its end on to
+// q (which turns out, against the turn into the tangent, and then in at q:
+// a zigzag) is too short for a band w wide: the edge on the inside of the
+// turn at q would end before it starts (at a crossing angle of 30 degrees
+// the rays of the rosettes' outer corners, of 225 degrees, end 4 px short
+// of the tangent and 0.7 px beyond q, and the band folded into a hook
+// there).
+void ArreterSurLaTangente(Point2D p, Point2D& c, Point2D pm, Point2D q, double w) {
     const double tx = q.x - pm.x, ty = q.y - pm.y;
     auto cote = [&](Point2D z) { return tx * (z.y - pm.y) - ty * (z.x - pm.x); };
     const double cp = cote(p), cc = cote(c);
@@ -169,8 +180,27 @@ void ArreterSurLaTangente(Point2D p, Point2D& c, Point2D pm, Point2D q) {
             c = x;
             return;
         }
-    } else if (!((c.x - q.x) * tx + (c.y - q.y) * ty < 0)) {
-        return;
+    } else {
+        // Short of the tangent: where the ray's line, on past its end, meets
+        // the tangent nearer the tip than q, the leg from its end on to q
+        // turns against the turn from the ray into the tangent. The edge on
+        // the inside of the turn at q runs along the leg from (w/2)
+        // tan(turn/2) before c to as far before q.
+        bool revient = (c.x - q.x) * tx + (c.y - q.y) * ty < 0;
+        if (!revient && cp != cc) {
+            const double l = cp / (cp - cc);
+            const Point2D x{p.x + (c.x - p.x) * l, p.y + (c.y - p.y) * l};
+            if (l > 1 && (x.x - pm.x) * tx + (x.y - pm.y) * ty < tx * tx + ty * ty) {
+                // The turn at c, the other way, then the turn at q.
+                auto tour = [](Point2D a, Point2D b, Point2D d) {
+                    const double ux = b.x - a.x, uy = b.y - a.y, vx = d.x - b.x, vy = d.y - b.y;
+                    return std::fabs(std::atan2(ux * vy - uy * vx, ux * vx + uy * vy));
+                };
+                const double jambe = Distance(c, q);
+                revient = jambe < w / 2 * (std::tan(tour(c, q, pm) / 2) - std::tan(tour(p, c, q) / 2));
+            }
+        }
+        if (!revient) return;
     }
     const Point2D bout = c;
     const double lr = Distance(p, bout), lt = std::hypot(tx, ty);
@@ -291,8 +321,13 @@ int PointsDOnglet(const Chemin& c, bool droits, double w, std::array<Point2D, 5>
 // round: the tip of trait 1786 drawn in to a fifth stood 3 px beyond its
 // chord, and the tips of traits 1001 and 1125 lay inside its band; with
 // it 3 px inside, both leave their chords into their corners, clear of
-// it). Only chords still on their line count: one whose tip has left it
-// has found its place.
+// it). The chords count whether their tips lie on their line or have left
+// it into their corners: a chord that has left it may still have the tip's
+// band on it (rand at a crossing angle of 60 degrees, the triangle of
+// points 12, 17 and 24: traits 79 and 112 had left their chords, and the
+// band of trait 58, its tip drawn in to a fifth, ran into both by a third
+// of a pixel; drawn in to a tenth, 3.3 px beyond its chord (6.5 at a
+// fifth), it clears them).
 class Degagement {
 public:
     // By row: `petits` the traits of straight halves, `pointes` those of
@@ -577,11 +612,6 @@ private:
         const TraitLibre& a = traits_[r];
         const TraitLibre& b = traits_[u];
         if (!b.petit || b.pointe) return 0;
-        // (A chord whose tip has left it for its corner has its place.)
-        const Point2D p0 = b.chemin[0], pm = b.chemin[3], p1 = b.chemin[6];
-        const double l = Distance(p0, p1);
-        if (std::fabs((p1.x - p0.x) * (pm.y - p0.y) - (p1.y - p0.y) * (pm.x - p0.x)) > 1e-9 * std::max(l, 1.0) * l)
-            return 0;
         int liens = 0;
         for (int k = 0; k < 2; ++k)
             if (a.liens[k] == b.liens[0] || a.liens[k] == b.liens[1]) liens |= 1 << k;
@@ -1332,8 +1362,8 @@ void CalculTraitsEtoiles(DocumentModel& doc, Methode methode) {
             Point2D c3 = PointADistance(pm, doc.LongueurTangenteCoin, g - doc.AngleTangenteCoin);
             // In a corner only a little wider than the limit the rays reach
             // past the tip's tangent: each stops on it.
-            ArreterSurLaTangente(p0, c1, pm, c2);
-            ArreterSurLaTangente(p1, c4, pm, c3);
+            ArreterSurLaTangente(p0, c1, pm, c2, doc.LargeurBande);
+            ArreterSurLaTangente(p1, c4, pm, c3, doc.LargeurBande);
             Ecrire(table, r, 3, c1);
             Ecrire(table, r, 7, c4);
             Ecrire(table, r, 9, pm);

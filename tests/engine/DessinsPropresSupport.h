@@ -186,11 +186,18 @@ inline double DistanceSegment(Point2D q, Point2D a, Point2D b, double& u) {
     return Distance(q, Entre(a, b, u));
 }
 
-// The turn of a polyline at vertex k (0 for a straight run), radians.
+// The turn of a polyline at vertex k (0 for a straight run), radians: between
+// the legs that arrive at it and leave it, passing over legs of no length (a
+// median line drawn through its controls repeats a control where it lies on
+// a corner: the turn there is that of the legs on either side).
 inline double Virage(const std::vector<Point2D>& p, size_t k) {
     if (k == 0 || k + 1 >= p.size()) return 0;
-    const double a1 = std::atan2(p[k].y - p[k - 1].y, p[k].x - p[k - 1].x);
-    const double a2 = std::atan2(p[k + 1].y - p[k].y, p[k + 1].x - p[k].x);
+    size_t avant = k - 1, apres = k + 1;
+    while (avant > 0 && Distance(p[avant], p[k]) < 1e-9) --avant;
+    while (apres + 1 < p.size() && Distance(p[apres], p[k]) < 1e-9) ++apres;
+    if (Distance(p[avant], p[k]) < 1e-9 || Distance(p[apres], p[k]) < 1e-9) return 0;
+    const double a1 = std::atan2(p[k].y - p[avant].y, p[k].x - p[avant].x);
+    const double a2 = std::atan2(p[apres].y - p[k].y, p[apres].x - p[k].x);
     double d = std::fabs(a2 - a1);
     if (d > M_PI) d = 2 * M_PI - d;
     return d;
@@ -516,14 +523,15 @@ inline std::vector<Defaut> VerifierCadre(const Dessin& d, const Tolerances& tol 
         // Round the point of a sharp corner the strand makes a loop that
         // grows with the links: up to their half length at a corner of 360
         // degrees, nothing at 270.
-        // Past a flat corner the strand runs out to a point between its two
-        // crossings (the star methods' rays, the straight drawers' corners):
-        // at the documents' crossing angle, about as far as the nearer
-        // crossing lies from the corner's point. An Encapsulation tip
-        // reaches out by its own distance. These are lengths of the graph,
-        // not of the band; the band's own margin comes on top.
+        // Past a flat corner (of 180 degrees, or wider) the strand runs out
+        // to a point between its two crossings (the star methods' rays, the
+        // straight drawers' corners): at the documents' crossing angle,
+        // about as far as the nearer crossing lies from the corner's point.
+        // An Encapsulation tip reaches out by its own distance. These are
+        // lengths of the graph, not of the band; the band's own margin
+        // comes on top.
         double boucle = t.portee * std::clamp((t.angle - 270) / 90, 0.0, 1.0);
-        if (t.angle > 180) boucle = std::max(boucle, t.porteeCourte);
+        if (t.angle >= 180) boucle = std::max(boucle, t.porteeCourte);
         if (d.Pointe(t)) boucle = std::max(boucle, d.porteeDesPointes);
         for (const auto* p : t.pieces)
             for (Demi demi : {Demi::A, Demi::B}) {

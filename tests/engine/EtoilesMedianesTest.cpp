@@ -412,11 +412,11 @@ TEST(EtoilesMedianes, RaysQuiNeSeCoupentPas) {
 // Two long rectangles side by side: the top middle point, moved `enDedans`
 // towards the bottom row, makes a corner of the outer face of about 180
 // degrees between two links 2 L long. Its rays meet about L above the
-// border; a tip that would stand more than three band widths times the
-// tangent of the crossing angle (or the tip length of a wide corner, when
-// longer) above the line between its crossing points is drawn lower, on the
-// way from their middle to where the rays meet; the bound grows as the
-// corner leaves flat. A tip under the bound stays where the rays meet.
+// border; a tip that would stand more than three band widths (or the tip
+// length of a wide corner, when longer) above the line between its crossing
+// points, whatever the crossing angle, is drawn lower, on the way from their
+// middle to where the rays meet; the bound grows as the corner leaves flat.
+// A tip under the bound stays where the rays meet.
 TEST(EtoilesMedianes, UnCoinPresquePlatNeDressePasSaPointeHorsDuNoeud) {
     struct Cas {
         const char* nom;
@@ -430,7 +430,8 @@ TEST(EtoilesMedianes, UnCoinPresquePlatNeDressePasSaPointeHorsDuNoeud) {
         {"flat, long tip length", 150, 10, 45 * kDeg, 0, 1.6, 120},
         {"178 degrees", 150, 10, 45 * kDeg, 5, 1, std::hypot(300.0, 5.0) / 4 / plat178},
         // Three widths are.
-        {"flat, band of 30, steeper rays", 150, 30, 60 * kDeg, 0, 1, 90 * std::sqrt(3.0)},
+        {"flat, band of 30, steeper rays", 150, 30, 60 * kDeg, 0, 1, 90},
+        {"flat, band of 30, flatter rays: under the bound", 150, 30, 30 * kDeg, 0, 1, 0},
         {"flat, wide band: under the bound", 150, 60, 45 * kDeg, 0, 1, 0},
         {"square cells, band of a sixth of the step", 45, 15, 45 * kDeg, 0, 1, 0},
         {"square cells, thin band", 45, 10, 45 * kDeg, 0, 1, 30},
