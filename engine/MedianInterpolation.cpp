@@ -1238,14 +1238,40 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
     // point) crosses the links there at no less than the crossing angle from
     // the link, on the trait's side, as the classic median lines do: where
     // the chain would cross flatter, the point lent to the neighbour across
-    // turns about the neighbour's own chain point until it does.
+    // turns about the neighbour's own chain point until it does. A trait
+    // round its point whose line, leaving its crossings at that angle, would
+    // turn back on its way to the tip (at a crossing angle of 30 the trait
+    // round a border point of two links left the border at 30 degrees and
+    // came into its tip, half a band below, along the border, bending one way
+    // then the other on each half) crosses them steeper: at the least of the
+    // eighths of the way from the crossing angle to square at which its line
+    // turns one way only (where none does, at the crossing angle).
     std::vector<std::pair<Point2D, Point2D>> prets(static_cast<size_t>(n) + 1);
     for (int q = 1; q <= n; ++q) {
         const CoinCalcule& c = calcules[static_cast<size_t>(q)];
         if (!c.trace || !c.tourne()) continue;
-        prets[static_cast<size_t>(q)] = {
-            PretSelonLAngle(chaines.Point(q, true, P0(c)), c.pretA, c.pj, c.pi, doc.AngleCroisement),
-            PretSelonLAngle(chaines.Point(q, false, P1(c)), c.pretB, c.pi, c.pk, doc.AngleCroisement)};
+        const Point2D p0 = P0(c), p1 = P1(c);
+        const AuDela avant = chaines.Point(q, true, p0), apres = chaines.Point(q, false, p1);
+        auto pretsA = [&](double angle) {
+            return std::pair<Point2D, Point2D>{PretSelonLAngle(avant, c.pretA, c.pj, c.pi, angle),
+                                               PretSelonLAngle(apres, c.pretB, c.pi, c.pk, angle)};
+        };
+        prets[static_cast<size_t>(q)] = pretsA(doc.AngleCroisement);
+        if (c.impasse) continue;
+        const Point2D pm = c.pointe;
+        // (Its line as drawn unwaved: the waving turns its controls after.)
+        auto dUnSeulSens = [&](const std::pair<Point2D, Point2D>& pr) {
+            return LigneDUnSeulSens(p0, ControleAuDela(avant, p0, pr.first), Controle(p1, pm, p0), pm,
+                                    Controle(p0, pm, p1), ControleAuDela(apres, p1, pr.second), p1);
+        };
+        if (dUnSeulSens(prets[static_cast<size_t>(q)])) continue;
+        for (int huitiemes = 1; huitiemes <= 8; ++huitiemes) {
+            const auto pr = pretsA(doc.AngleCroisement + (DemiPi - doc.AngleCroisement) * huitiemes / 8);
+            if (dUnSeulSens(pr)) {
+                prets[static_cast<size_t>(q)] = pr;
+                break;
+            }
+        }
     }
     for (int q = 1; q <= n; ++q) {
         CoinCalcule& c = calcules[static_cast<size_t>(q)];

@@ -28,7 +28,9 @@
 //     crossing sends it round, or the point has two links) and whose band
 //     would cover the point passes through its tip, turning smoothly there;
 //     such strands, and dead-end loops, cross their links there at no less
-//     than `AngleCroisement`; between two transverse walls whose wall points
+//     than `AngleCroisement` (such a trait steeper, by eighths of the way to
+//     square, where at that angle its line would turn back on its way to the
+//     tip); between two transverse walls whose wall points
 //     lie within three quarters of a band of the point, the turn is drawn
 //     round about the point (its tip towards the circle through the wall
 //     points, the strand towards square to the walls);

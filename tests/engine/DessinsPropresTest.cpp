@@ -431,7 +431,6 @@ const DefautConnu kDefautsConnus[] = {
     {"free-hand 3, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"free-hand 3, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï",
      V::Chevauchement},
-    {"dead, crossing 30", "Interpolation", V::Mediane},
     {"diag, crossing 60", "Alhambra Voronoï", V::Cadre},
     {"diag, crossing 60", "arrondi celtique zellige Encapsulation", V::Dessous},
     {"diag, crossing 60", "arrondi celtique zellige Encapsulation Alhambra", V::Chevauchement},
