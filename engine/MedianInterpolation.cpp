@@ -568,13 +568,19 @@ public:
         // crowded face, as in the triangles of a grid with diagonals), both
         // strands there can cross nearly square to the link: the two ran on
         // nearly along each other, their bands overlapping past where they
-        // change level. Where both would cross steeper than the crossing
-        // angle (or its complement, when that is steeper), both cross at it,
-        // meeting at the angle the setting gives two strands. A strand
-        // crossing steeply where the other does not is left as it is, and so
-        // are a dead end's loop and a trait round its point (their own
-        // bounds); a square grid's crossings are never steeper.
-        const double plafond = std::max(doc_.AngleCroisement, DemiPi - doc_.AngleCroisement);
+        // change level. Where both would cross steeper than half a right
+        // angle, both cross at it, meeting square, where their bands lie on
+        // each other least, whatever the crossing angle set (the rule draws
+        // its other crossings without it: the diagonals of a grid are crossed
+        // at half a right angle at any setting). Bound to the crossing angle
+        // or its complement, the steeper, two strands met at 60 degrees at a
+        // setting of 30 or 60, lying on each other for 0.87 of a band along
+        // each, and the short traits of a grid with diagonals changed level
+        // inside the bands crossing them. A strand crossing steeply where the
+        // other does not is left as it is, and so are a dead end's loop and a
+        // trait round its point (their own bounds); a square grid's crossings
+        // are never steeper.
+        constexpr double plafond = Pi / 4;
         const auto [va, autre] = AutreBrin(q, avant);
         if (!autre) return r;
         const AuDela ra = SelonLaRegle(autre, !avant, {});
@@ -1025,6 +1031,29 @@ constexpr double kPresquePlat = 10 * Pi / 180;
 // ends at a crossing drawn the classic way for that alone (CroisementsClassiques).
 constexpr double kProfondeurAilleurs = 0.1;
 
+// By corner row, whether the corner is a narrow corner whose classic line
+// bends one way then the other (median_detail::LongueursPetitAngle: links of
+// very different lengths about a narrow angle, the narrow corner of a thin
+// triangle), as the classic lines bend it at the documents' crossing angle of
+// half a right angle: a shape of the corner, which CroisementsClassiques looks
+// for whatever the crossing angle set. (Their bend at the angle set comes and
+// goes with it: at 30 degrees it took the corners of 79 and 82 degrees of the
+// rosettes of 16 and 24, between a side and a spoke two and a half to four
+// times as long, whose crossings on the spoke, drawn the classic way, ran
+// along it on each other, and it left out narrow corners of free-hand graphs.)
+std::vector<char> CoinsEnS(DocumentModel& doc, const std::vector<CoinCalcule>& calcules) {
+    const CornerTable& coins = doc.ArrayStringPointsDessin;
+    std::vector<char> enS(calcules.size(), 0);
+    const double angle = doc.AngleCroisement;
+    doc.AngleCroisement = Pi / 4;
+    for (int q = 1; q < static_cast<int>(calcules.size()); ++q) {
+        const CoinCalcule& c = calcules[static_cast<size_t>(q)];
+        enS[static_cast<size_t>(q)] = !c.ParLaPointe() && CoinClassique(doc, coins.Row(q), c).enS > 0;
+    }
+    doc.AngleCroisement = angle;
+    return enS;
+}
+
 // The links of the crossings to draw as the classic median lines draw them.
 // In a thin triangle of a free-hand graph the interpolation rule draws the
 // traits of its narrow corners onto their chords within a band's width of
@@ -1068,22 +1097,13 @@ constexpr double kProfondeurAilleurs = 0.1;
 std::vector<long long> CroisementsClassiques(const DocumentModel& doc, const Chaines& chaines,
                                              const std::vector<CoinCalcule>& calcules,
                                              const std::vector<std::pair<int, int>>& enDeux,
-                                             const std::vector<int>& ligneDe) {
+                                             const std::vector<int>& ligneDe, const std::vector<char>& enSs) {
     const DoubleArray2D& table = doc.ArrayStringBandelettes;
     const CornerTable& coins = doc.ArrayStringPointsDessin;
     const double demi = doc.LargeurBande / 2, dedans = demi - doc.LargeurContours / 2;
-    // Whether corner q's classic line bends one way then the other, found
-    // when first needed (-1: not yet).
-    std::vector<signed char> enSs(calcules.size(), -1);
-    auto enS = [&](int q) {
-        if (q <= 0) return false;
-        signed char& e = enSs[static_cast<size_t>(q)];
-        if (e < 0) {
-            const CoinCalcule& c = calcules[static_cast<size_t>(q)];
-            e = !c.ParLaPointe() && CoinClassique(doc, coins.Row(q), c).enS > 0;
-        }
-        return e > 0;
-    };
+    // Whether corner q is a narrow corner whose classic line bends one way
+    // then the other (CoinsEnS).
+    auto enS = [&](int q) { return q > 0 && enSs[static_cast<size_t>(q)]; };
     // Whether corner q's trait is a corner of a straight run.
     auto presquePlat = [&](int q) {
         if (q <= 0) return false;
@@ -1218,14 +1238,40 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
     // point) crosses the links there at no less than the crossing angle from
     // the link, on the trait's side, as the classic median lines do: where
     // the chain would cross flatter, the point lent to the neighbour across
-    // turns about the neighbour's own chain point until it does.
+    // turns about the neighbour's own chain point until it does. A trait
+    // round its point whose line, leaving its crossings at that angle, would
+    // turn back on its way to the tip (at a crossing angle of 30 the trait
+    // round a border point of two links left the border at 30 degrees and
+    // came into its tip, half a band below, along the border, bending one way
+    // then the other on each half) crosses them steeper: at the least of the
+    // eighths of the way from the crossing angle to square at which its line
+    // turns one way only (where none does, at the crossing angle).
     std::vector<std::pair<Point2D, Point2D>> prets(static_cast<size_t>(n) + 1);
     for (int q = 1; q <= n; ++q) {
         const CoinCalcule& c = calcules[static_cast<size_t>(q)];
         if (!c.trace || !c.tourne()) continue;
-        prets[static_cast<size_t>(q)] = {
-            PretSelonLAngle(chaines.Point(q, true, P0(c)), c.pretA, c.pj, c.pi, doc.AngleCroisement),
-            PretSelonLAngle(chaines.Point(q, false, P1(c)), c.pretB, c.pi, c.pk, doc.AngleCroisement)};
+        const Point2D p0 = P0(c), p1 = P1(c);
+        const AuDela avant = chaines.Point(q, true, p0), apres = chaines.Point(q, false, p1);
+        auto pretsA = [&](double angle) {
+            return std::pair<Point2D, Point2D>{PretSelonLAngle(avant, c.pretA, c.pj, c.pi, angle),
+                                               PretSelonLAngle(apres, c.pretB, c.pi, c.pk, angle)};
+        };
+        prets[static_cast<size_t>(q)] = pretsA(doc.AngleCroisement);
+        if (c.impasse) continue;
+        const Point2D pm = c.pointe;
+        // (Its line as drawn unwaved: the waving turns its controls after.)
+        auto dUnSeulSens = [&](const std::pair<Point2D, Point2D>& pr) {
+            return LigneDUnSeulSens(p0, ControleAuDela(avant, p0, pr.first), Controle(p1, pm, p0), pm,
+                                    Controle(p0, pm, p1), ControleAuDela(apres, p1, pr.second), p1);
+        };
+        if (dUnSeulSens(prets[static_cast<size_t>(q)])) continue;
+        for (int huitiemes = 1; huitiemes <= 8; ++huitiemes) {
+            const auto pr = pretsA(doc.AngleCroisement + (DemiPi - doc.AngleCroisement) * huitiemes / 8);
+            if (dUnSeulSens(pr)) {
+                prets[static_cast<size_t>(q)] = pr;
+                break;
+            }
+        }
     }
     for (int q = 1; q <= n; ++q) {
         CoinCalcule& c = calcules[static_cast<size_t>(q)];
@@ -1682,11 +1728,12 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
         return mince && perdue;
     };
     const double longueurPointe = doc.LongueurPointe;
+    const std::vector<char> enS = CoinsEnS(doc, calcules);
     for (bool premier = true;; premier = false) {
         std::vector<int> revus;  // the corners whose traits were drawn or cut again
         while (!aVoir.empty()) {
             std::vector<long long> nouveaux;
-            for (long long l : CroisementsClassiques(doc, chaines, calcules, aVoir, ligneDe))
+            for (long long l : CroisementsClassiques(doc, chaines, calcules, aVoir, ligneDe, enS))
                 if (dejaClassiques.insert(l).second) nouveaux.push_back(l);
             aVoir.clear();
             if (nouveaux.empty()) break;

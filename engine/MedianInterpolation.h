@@ -28,7 +28,9 @@
 //     crossing sends it round, or the point has two links) and whose band
 //     would cover the point passes through its tip, turning smoothly there;
 //     such strands, and dead-end loops, cross their links there at no less
-//     than `AngleCroisement`; between two transverse walls whose wall points
+//     than `AngleCroisement` (such a trait steeper, by eighths of the way to
+//     square, where at that angle its line would turn back on its way to the
+//     tip); between two transverse walls whose wall points
 //     lie within three quarters of a band of the point, the turn is drawn
 //     round about the point (its tip towards the circle through the wall
 //     points, the strand towards square to the walls);
@@ -56,12 +58,12 @@
 //     taken out, at a point of more than two links) crosses its links at no
 //     less than `AngleCroisement`, and the flat traits with it;
 //   - where both strands of a crossing of plain or pointed traits would cross
-//     the link steeper than `AngleCroisement` (or its complement, when that
-//     is steeper), nearly along each other (the chain bends hard between the
-//     short traits of a grid with diagonals), and one band would still lie
-//     on the other at the middle of one of the four traits there, both cross
-//     at that angle, unless one of those traits would then turn tighter than
-//     half a band;
+//     the link steeper than half a right angle, nearly along each other (the
+//     chain bends hard between the short traits of a grid with diagonals),
+//     and one band would still lie on the other at the middle of one of the
+//     four traits there, both cross at half a right angle, meeting square
+//     whatever `AngleCroisement` is, unless one of those traits would then
+//     turn tighter than half a band;
 //   - where a link runs into a corner narrower than 20 degrees and the faces
 //     are less than two bands wide at its crossing, and the traits round the
 //     two wide corners of a face would lie on each other at their middles,
@@ -71,7 +73,9 @@
 //     changes level inside the band crossing it (its edge ends there farther
 //     in than half an outline width) and one of the four traits at that
 //     crossing is a narrow corner whose classic line bends one way then the
-//     other (see median_detail::LongueursPetitAngle), both strands cross the
+//     other (see median_detail::LongueursPetitAngle; as the classic lines
+//     bend it at a crossing angle of half a right angle, whatever
+//     `AngleCroisement` is: a shape of the corner), both strands cross the
 //     link as the classic median lines cross: at `AngleCroisement`, each
 //     leaning towards the corner point it turns round, a plain trait taking
 //     the classic control there (its length, and kept within its half of a

@@ -1084,11 +1084,14 @@ bool AUneOpposee(const std::vector<Pt>& directions, Pt d) {
 // the other way: the two met at 53 degrees, and with squares of 110 and bands
 // of 30 each band still lay on the other at the middles of the 55 long
 // traits of the triangles, where they change level. Both cross no steeper
-// than the crossing angle (or its complement, when steeper) now, and the four
-// traits that meet there keep one tangent. With squares of 330 the bands
-// clear each other well before the middles, and without the diagonals the
-// grid's 45 degrees stay for any setting: the rule stays.
-TEST(InterpolationPasse, StrandsCrossALinkNoSteeperThanTheCrossingAngle) {
+// than half a right angle now, meeting square whatever the crossing angle
+// set (bound to the crossing angle or its complement, the steeper, they met
+// at 60 degrees at settings of 30 and 60, and the traits of the triangles
+// still changed level inside the bands crossing them), and the four traits
+// that meet there keep one tangent. With squares of 330 the bands clear each
+// other well before the middles, and without the diagonals the grid's 45
+// degrees stay for any setting: the rule stays.
+TEST(InterpolationPasse, StrandsCrossALinkNoSteeperThanHalfARightAngle) {
     const double regle = std::atan(2.0) * 180 / kPi;
     struct Cas {
         const char* nom;
@@ -1098,9 +1101,9 @@ TEST(InterpolationPasse, StrandsCrossALinkNoSteeperThanTheCrossingAngle) {
     };
     const Cas cas[] = {
         {"diagonals, crossing angle 45", true, 110, 45, 45},
-        {"diagonals, crossing angle 30: its complement", true, 110, 30, 60},
-        {"diagonals, crossing angle 60", true, 110, 60, 60},
-        {"diagonals, crossing angle 70: the rule", true, 110, 70, regle},
+        {"diagonals, crossing angle 30", true, 110, 30, 45},
+        {"diagonals, crossing angle 60", true, 110, 60, 45},
+        {"diagonals, crossing angle 70", true, 110, 70, 45},
         {"diagonals, squares of 330: the rule", true, 330, 45, regle},
         {"no diagonals, crossing angle 30: the rule", false, 110, 30, 45},
         {"no diagonals, crossing angle 60: the rule", false, 110, 60, 45},
