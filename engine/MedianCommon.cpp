@@ -75,15 +75,17 @@ namespace {
 // triangle's angle at `de` (between the chord and the link to the corner
 // point) less the crossing angle. Positive: the line leaves on the corner's
 // side of the chord.
-double EcartALaCorde(const DocumentModel& doc, Point2D de, Point2D vers, Point2D coin) {
+double EcartALaCorde(double angleCroisement, Point2D de, Point2D vers, Point2D coin) {
     double t = std::fabs(std::atan2(coin.y - de.y, coin.x - de.x) - std::atan2(vers.y - de.y, vers.x - de.x));
     if (t > kPi) t = kDeuxPi - t;
-    return t - doc.AngleCroisement;
+    return t - angleCroisement;
 }
 
 }  // namespace
 
-void LongueursPetitAngle(const DocumentModel& doc, Coin& c) {
+void LongueursPetitAngle(const DocumentModel& doc, Coin& c) { LongueursPetitAngle(doc, c, doc.AngleCroisement); }
+
+void LongueursPetitAngle(const DocumentModel& doc, Coin& c, double angleCroisement) {
     const Point2D m1{(c.pi.x + c.pj.x) / 2, (c.pi.y + c.pj.y) / 2};
     const Point2D m2{(c.pk.x + c.pi.x) / 2, (c.pk.y + c.pi.y) / 2};
     const double dd = Distance(m1, m2);
@@ -108,7 +110,8 @@ void LongueursPetitAngle(const DocumentModel& doc, Coin& c) {
         // degrees on; corners whose line bends one way only keep the links'
         // share.
         constexpr double kDegre = kPi / 180;
-        const double t1 = EcartALaCorde(doc, m1, m2, c.pi), t2 = EcartALaCorde(doc, m2, m1, c.pi);
+        const double t1 = EcartALaCorde(angleCroisement, m1, m2, c.pi);
+        const double t2 = EcartALaCorde(angleCroisement, m2, m1, c.pi);
         if (t1 * t2 < 0) {
             const double s = std::clamp(std::min(std::fabs(t1), std::fabs(t2)) / (10 * kDegre), 0.0, 1.0) *
                              std::clamp((std::max(std::fabs(t1), std::fabs(t2)) - 40 * kDegre) / (20 * kDegre), 0.0, 1.0);
@@ -162,9 +165,11 @@ bool DessinDroit(const DocumentModel& doc) {
     return fw::SameText(doc.TypeEntrelacs, "zellige") || fw::SameText(doc.ListeParametresCourbeStringWindow[1], "Zellige");
 }
 
-void LongueursDuCoin(const DocumentModel& doc, Coin& c) {
+void LongueursDuCoin(const DocumentModel& doc, Coin& c) { LongueursDuCoin(doc, c, doc.AngleCroisement); }
+
+void LongueursDuCoin(const DocumentModel& doc, Coin& c, double angleCroisement) {
     if (c.angle > 0 && c.angle <= doc.AngleLimiteCoin) {
-        LongueursPetitAngle(doc, c);
+        LongueursPetitAngle(doc, c, angleCroisement);
     } else {
         c.l1 = c.d1 * doc.CoeffCotesGrandAngle;
         c.l2 = c.d2 * doc.CoeffCotesGrandAngle;

@@ -58,11 +58,14 @@ struct Coin {
 // end that leaves it most has its control lengthened, up to double; enS
 // tells how far.)
 void LongueursPetitAngle(const DocumentModel& doc, Coin& c);
+// The same as the crossing angle `angleCroisement` (radians) would bend it.
+void LongueursPetitAngle(const DocumentModel& doc, Coin& c, double angleCroisement);
 
 // The control lengths of a corner by its angle, into l1 and l2: those of
 // LongueursPetitAngle up to AngleLimiteCoin, beyond it (and for an angle of
 // 0) the links' half lengths times CoeffCotesGrandAngle.
 void LongueursDuCoin(const DocumentModel& doc, Coin& c);
+void LongueursDuCoin(const DocumentModel& doc, Coin& c, double angleCroisement);
 
 // Whether the median lines are drawn by the straight drawers, which draw each
 // half's control polygon (the zellige outlines, or the Zellige curve).

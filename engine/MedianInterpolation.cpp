@@ -932,11 +932,11 @@ Point2D PretSelonLAngle(const AuDela& avant, Point2D pret, Point2D de, Point2D v
     return {avant.point.x + l * dd.x, avant.point.y + l * dd.y};
 }
 
-// Corner `coin` of trait c as the classic median lines see it: its link
-// directions, control lengths (LongueursDuCoin) and whether its face is a
-// triangle.
-median_detail::Coin CoinClassique(const DocumentModel& doc, const Corner& coin, const CoinCalcule& c, double tourA = 0,
-                                  double tourB = 0) {
+// Corner `coin` of trait c as the classic median lines see it at the
+// crossing angle `angleCroisement`: its link directions, control lengths
+// (LongueursDuCoin) and whether its face is a triangle.
+median_detail::Coin CoinClassique(const DocumentModel& doc, const Corner& coin, const CoinCalcule& c, double tourA,
+                                  double tourB, double angleCroisement) {
     median_detail::Coin r;
     r.tourA = tourA;
     r.tourB = tourB;
@@ -949,7 +949,7 @@ median_detail::Coin CoinClassique(const DocumentModel& doc, const Corner& coin, 
     r.aIn = ModuleDessin::AngleTrigonometrique(c.pj.x, c.pj.y, c.pi.x, c.pi.y);
     r.aOut = ModuleDessin::AngleTrigonometrique(c.pi.x, c.pi.y, c.pk.x, c.pk.y);
     r.triangle = coin.arriving != coin.leaving && doc.ListBoxPointsGraphe.LinkCode(coin.arriving, coin.leaving) != '0';
-    median_detail::LongueursDuCoin(doc, r);
+    median_detail::LongueursDuCoin(doc, r, angleCroisement);
     return r;
 }
 
@@ -962,7 +962,7 @@ void ControlesClassiques(const DocumentModel& doc, const Corner& coin, const Coi
     const bool classiqueA = avant.borne == AuDela::Borne::Classique;
     const bool classiqueB = apres.borne == AuDela::Borne::Classique;
     if (!classiqueA && !classiqueB) return;
-    const median_detail::Coin classique = CoinClassique(doc, coin, c, avant.tour, apres.tour);
+    const median_detail::Coin classique = CoinClassique(doc, coin, c, avant.tour, apres.tour, doc.AngleCroisement);
     const double a = doc.AngleCroisement;
     if (classiqueA) c1 = median_detail::PointDeControle(doc, classique, median_detail::Genre::Croisement1, true, p0, a, a);
     if (classiqueB) c4 = median_detail::PointDeControle(doc, classique, median_detail::Genre::Croisement1, false, p1, a, a);
@@ -1041,16 +1041,13 @@ constexpr double kProfondeurAilleurs = 0.1;
 // rosettes of 16 and 24, between a side and a spoke two and a half to four
 // times as long, whose crossings on the spoke, drawn the classic way, ran
 // along it on each other, and it left out narrow corners of free-hand graphs.)
-std::vector<char> CoinsEnS(DocumentModel& doc, const std::vector<CoinCalcule>& calcules) {
+std::vector<char> CoinsEnS(const DocumentModel& doc, const std::vector<CoinCalcule>& calcules) {
     const CornerTable& coins = doc.ArrayStringPointsDessin;
     std::vector<char> enS(calcules.size(), 0);
-    const double angle = doc.AngleCroisement;
-    doc.AngleCroisement = Pi / 4;
     for (int q = 1; q < static_cast<int>(calcules.size()); ++q) {
         const CoinCalcule& c = calcules[static_cast<size_t>(q)];
-        enS[static_cast<size_t>(q)] = !c.ParLaPointe() && CoinClassique(doc, coins.Row(q), c).enS > 0;
+        enS[static_cast<size_t>(q)] = !c.ParLaPointe() && CoinClassique(doc, coins.Row(q), c, 0, 0, Pi / 4).enS > 0;
     }
-    doc.AngleCroisement = angle;
     return enS;
 }
 
