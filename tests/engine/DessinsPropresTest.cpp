@@ -405,11 +405,12 @@ using V = Verification;
 //     inside of radius 22.97 px, under the band's 24, where the bands lie
 //     on each other beside the crossings;
 //   - crossing angles of 30 and 60 degrees (the documents' 45 is what the
-//     constructions were first tuned on): at 60 the traits of the rosettes'
-//     narrow corners at their centre change level inside the bands crossing
-//     them; at 60 with a sideways crossing shift, the outer edges at the
-//     crossings on the grid's border come too far out; the thin triangles
-//     of diag and rand have less room still.
+//     constructions were first tuned on): the thin triangles of diag and
+//     rand, and of free-hand 1 at 60, with less room still; the pen nib on
+//     the rosette of 24 at 30, at the ring's crossings where the strand runs
+//     along the nib; at 60 with a sideways crossing shift, the crossings on
+//     the grid's border, where the outer edges come too far out and the pen
+//     nib's and the star methods' band ends do not meet.
 const DefautConnu kDefautsConnus[] = {
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
