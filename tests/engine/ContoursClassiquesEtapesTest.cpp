@@ -463,6 +463,16 @@ TEST(CoupeInterieureAuMilieu, EdgesCrossingNearTheEndEndThereOthersStay) {
     }
 }
 
+// The inner edges a and b of one trait, cut at its middle (one piece each),
+// end at one point.
+void CouperEnUnPoint(Bord& a, Bord& b, double w) {
+    Bord* pa[] = {&a};
+    Bord* pb[] = {&b};
+    CoupeInterieureAuMilieu(pa, pb, 1, w);
+    EXPECT_EQ(a.fin.x, b.fin.x);
+    EXPECT_EQ(a.fin.y, b.fin.y);
+}
+
 // The inner edges of a narrow corner (26 degrees) round a turn tighter than
 // half a band 36 wide, as drawn on the document "rand": edge B hooks back
 // just before the end and crosses edge A a third of a pixel from it, nearer
@@ -474,11 +484,7 @@ TEST(CoupeInterieureAuMilieu, AnEdgeHookingBackJustBeforeTheEndIsCutWhereItCross
     Bord a{{397.906777, 208.790958}, {385.980055, 224.714068}, {361.763209, 222.199698}, {351.993051, 223.820571}};
     Bord b{{356.564229, 228.379621}, {351.989240, 219.329099}, {344.061387, 225.136436}, {351.993051, 223.820571}};
     const Bord a0 = a, b0 = b;
-    Bord* pa[] = {&a};
-    Bord* pb[] = {&b};
-    CoupeInterieureAuMilieu(pa, pb, 1, w);
-    EXPECT_EQ(a.fin.x, b.fin.x);
-    EXPECT_EQ(a.fin.y, b.fin.y);
+    CouperEnUnPoint(a, b, w);
     EXPECT_POINT(a.fin, 352.31433, 223.76952, 1e-4);
     for (auto [e, e0] : {std::pair{a, a0}, std::pair{b, b0}}) {
         EXPECT_EQ(e.debut.x, e0.debut.x);
@@ -501,11 +507,7 @@ TEST(CoupeInterieureAuMilieu, EdgesCrossingMoreThanOnceAreCutAtTheCrossingNeares
     constexpr double w = 30;
     Bord a{{171.5, 80}, {161.5796, 85.7276}, {177.3408, 76.6567}, {171.9987, 81.9987}};
     Bord b{{170, 81.5}, {175.7276, 71.5796}, {166.6567, 87.3408}, {171.9987, 81.9987}};
-    Bord* pa[] = {&a};
-    Bord* pb[] = {&b};
-    CoupeInterieureAuMilieu(pa, pb, 1, w);
-    EXPECT_EQ(a.fin.x, b.fin.x);
-    EXPECT_EQ(a.fin.y, b.fin.y);
+    CouperEnUnPoint(a, b, w);
     EXPECT_POINT(a.fin, 170.5492, 80.5492, 1e-3);
     EXPECT_EQ(a.debut.x, 171.5);
     EXPECT_EQ(b.debut.y, 81.5);
