@@ -407,8 +407,8 @@ void B_2_CalculTraitsMediansArray1(DocumentModel& doc) {
         longueurTangente = garde.longueurTangente = (c.d1 * 0.3) * doc.CoeffPointes;
         const Genre genreA = GenreDeControle(doc, tache.codeA, GenreControle(tache.codeA));
         const Genre genreB = GenreDeControle(doc, tache.codeB, GenreControle(tache.codeB));
-        Point2D c1 = PointDeControle(doc, c, genreA, true, p0, t4, t5);
-        Point2D c4 = PointDeControle(doc, c, genreB, false, p1, t4, t6);
+        Point2D c1 = PointDeControle(doc, c, genreA, true, p0, t4, t5, kTriangleMinceClassique);
+        Point2D c4 = PointDeControle(doc, c, genreB, false, p1, t4, t6, kTriangleMinceClassique);
         BornerLesControlesDeMur(doc, c, genreA, genreB, p0, c1, c4, p1);
         const bool pointe = c.angle > doc.AngleLimiteCoin;
         if (!pointe) EcarterDuPointDeDegreDeux(doc, c, genreA, genreB, p0, c1, c4, p1);

@@ -193,8 +193,42 @@ Genre GenreDeControle(const DocumentModel& doc, char code, Genre genre) {
     }
 }
 
+namespace {
+
+// The radius of the circle inside the triangle a, b, c: twice its area over
+// its perimeter.
+double RayonInscrit(Point2D a, Point2D b, Point2D c) {
+    const double aire2 = std::fabs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x));
+    const double perimetre = Distance(a, b) + Distance(b, c) + Distance(c, a);
+    return perimetre > 0 ? aire2 / perimetre : 0;
+}
+
+// How much of its control a trait keeps where it leaves a thin triangle's
+// crossing across from the obtuse corner (see PointDeControle).
+constexpr double kRaccourciEnFace = 0.7;
+
+// Whether crossing point `depart` of corner c lies on a side of a thin
+// triangle (an inscribed circle narrower than a band `largeur` wide, and
+// `mince` of one at least) across from an obtuse corner.
+bool EnFaceDUnCoinObtus(const Coin& c, Point2D depart, double largeur, double mince) {
+    if (!(mince > 0) || !c.triangle || !(largeur > 0)) return false;
+    const double vx = depart.x - c.pi.x, vy = depart.y - c.pi.y;
+    for (int k = 0; k < 2; ++k) {
+        // The link the crossing lies on runs to q; the third corner is `autre`.
+        const Point2D q = k == 0 ? c.pj : c.pk, autre = k == 0 ? c.pk : c.pj;
+        const double qx = q.x - c.pi.x, qy = q.y - c.pi.y;
+        if (std::fabs(vx * qy - vy * qx) > 1e-6 * std::hypot(vx, vy) * std::hypot(qx, qy)) continue;
+        if (!((c.pi.x - autre.x) * (q.x - autre.x) + (c.pi.y - autre.y) * (q.y - autre.y) < 0)) return false;
+        const double rayon = RayonInscrit(c.pj, c.pi, c.pk);
+        return rayon < largeur && rayon >= mince * largeur;
+    }
+    return false;
+}
+
+}  // namespace
+
 Point2D PointDeControle(const DocumentModel& doc, const Coin& c, Genre genre, bool arrivee, Point2D depart,
-                        double t4, double tVoisin) {
+                        double t4, double tVoisin, double mince) {
     const double l = arrivee ? c.l1 : c.l2;
     switch (genre) {
         case Genre::MurT:
@@ -209,8 +243,12 @@ Point2D PointDeControle(const DocumentModel& doc, const Coin& c, Genre genre, bo
     const double direction = arrivee ? c.aIn + ecart + c.tourA : (c.aOut + kPi) - ecart + c.tourB;
     // (Whether the straight drawers draw it matters only at an obtuse corner of a triangle.)
     const bool droit = c.triangle && c.angle > kDemiPi && DessinDroit(doc);
-    return ControleDansSaMoitie(c, depart, PointADistance(depart, l, direction), doc.LargeurBande, doc.AngleCroisement,
-                                droit);
+    const Point2D controle = ControleDansSaMoitie(c, depart, PointADistance(depart, l, direction), doc.LargeurBande,
+                                                  doc.AngleCroisement, droit);
+    if (!EnFaceDUnCoinObtus(c, depart, doc.LargeurBande, mince) || DessinDroit(doc) ||
+        fw::SameText(doc.TypeEntrelacs, "plume"))
+        return controle;
+    return {depart.x + (controle.x - depart.x) * kRaccourciEnFace, depart.y + (controle.y - depart.y) * kRaccourciEnFace};
 }
 
 void BornerLesControlesDeMur(const DocumentModel& doc, const Coin& c, Genre genreA, Genre genreB, Point2D p0,
@@ -1476,11 +1514,8 @@ double AssezPourLaCoupe(const DocumentModel& doc) { return doc.LargeurContours +
 double RayonDuTriangle(const DocumentModel& doc, int q) {
     const Corner& coin = doc.ArrayStringPointsDessin.Row(q);
     const GraphTable& g = doc.ListBoxPointsGraphe;
-    const Point2D a{g.X(coin.arriving - 1), g.Y(coin.arriving - 1)}, b{g.X(coin.corner - 1), g.Y(coin.corner - 1)},
-        c{g.X(coin.leaving - 1), g.Y(coin.leaving - 1)};
-    const double aire2 = std::fabs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x));
-    const double perimetre = Distance(a, b) + Distance(b, c) + Distance(c, a);
-    return perimetre > 0 ? aire2 / perimetre : 0;
+    return RayonInscrit({g.X(coin.arriving - 1), g.Y(coin.arriving - 1)}, {g.X(coin.corner - 1), g.Y(coin.corner - 1)},
+                        {g.X(coin.leaving - 1), g.Y(coin.leaving - 1)});
 }
 
 namespace {

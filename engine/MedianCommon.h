@@ -92,8 +92,30 @@ Genre GenreDeControle(const DocumentModel& doc, char code, Genre genre);
 // The control point C1 (arrivee) or C4 of one end: kind, automatic angle and
 // the three tangent angles of the corner and its two crossing neighbours (a
 // crossing's control turned by the corner's turn of that crossing).
+//
+// In a thin triangle whose inscribed circle is narrower than a band, and
+// `mince` of one at least, a trait leaving the crossing across from the
+// obtuse corner keeps 7/10 of that control (not with the straight drawers
+// or the pen nib; a `mince` of 0 never). There the traits of the two other
+// corners cross at the crossing angle towards the obtuse corner's trait,
+// which runs along its chord about a band from that crossing: with the
+// whole control they reached on into the face before turning into their
+// corners, and the three bands lay on each other's edges beside that
+// crossing by a fraction of a pixel (the large free-hand graph at its own
+// bands of 24, at its points 174, 195 and 318, whose obtuse corner's trait
+// drawn straight along its chord still left two of them). Shortened, the
+// strands still cross at the crossing angle and turn into their corners
+// sooner. Thinner triangles are left as they are: at bands 36 on graphs
+// drawn for 24, the traits so shortened turned tighter than their bands.
 Point2D PointDeControle(const DocumentModel& doc, const Coin& c, Genre genre, bool arrivee, Point2D depart,
-                        double t4, double tVoisin);
+                        double t4, double tVoisin, double mince = 0);
+
+// The least inscribed radius, in band widths, of the thin triangles whose
+// traits PointDeControle shortens at the crossing across from the obtuse
+// corner: for the classic median lines (bands 36 on free-hand graphs gave an
+// outer edge too far from its median line in triangles of 0.80 to 0.84), and
+// for the crossings Interpolation draws the classic way.
+inline constexpr double kTriangleMinceClassique = 0.84, kTriangleMinceInterpolation = 0.8;
 
 // The controls C1 and C4 of corner c's trait from its crossing points p0
 // and p1, of the kinds genreA and genreB, where an end is a transverse

@@ -249,8 +249,8 @@ void B_2_CalculTraitsMedianEncapsulationArray(DocumentModel& doc) {
         if (doc.ListeParametresCourbeBooleanWindow[1]) AnglesTangents(doc, r, t4, t5, t6);
         const Genre genreA = GenreDeControle(doc, a, GenreControle(a));
         const Genre genreB = GenreDeControle(doc, b, GenreControle(b));
-        Point2D k1 = PointDeControle(doc, c, genreA, true, p0, t4, t5);
-        Point2D k4 = PointDeControle(doc, c, genreB, false, p1, t4, t6);
+        Point2D k1 = PointDeControle(doc, c, genreA, true, p0, t4, t5, kTriangleMinceClassique);
+        Point2D k4 = PointDeControle(doc, c, genreB, false, p1, t4, t6, kTriangleMinceClassique);
         BornerLesControlesDeMur(doc, c, genreA, genreB, p0, k1, k4, p1);
         if (!(c.angle > doc.AngleLimiteCoin)) EcarterDuPointDeDegreDeux(doc, c, genreA, genreB, p0, k1, k4, p1);
         table(t, 3) = k1.x;

@@ -958,24 +958,16 @@ median_detail::Coin CoinClassique(const DocumentModel& doc, const Corner& coin, 
 // the classic control there, at the crossing angle, in place of c1 (at p0)
 // or c4 (at p1).
 void ControlesClassiques(const DocumentModel& doc, const Corner& coin, const CoinCalcule& c, const AuDela& avant,
-                         const AuDela& apres, Point2D p0, Point2D p1, Point2D& c1, Point2D& c4) {
+                         const AuDela& apres, Point2D p0, Point2D p1, Point2D& c1, Point2D& c4, double mince = 0) {
     const bool classiqueA = avant.borne == AuDela::Borne::Classique;
     const bool classiqueB = apres.borne == AuDela::Borne::Classique;
     if (!classiqueA && !classiqueB) return;
     const median_detail::Coin classique = CoinClassique(doc, coin, c, avant.tour, apres.tour, doc.AngleCroisement);
     const double a = doc.AngleCroisement;
-    if (classiqueA) c1 = median_detail::PointDeControle(doc, classique, median_detail::Genre::Croisement1, true, p0, a, a);
-    if (classiqueB) c4 = median_detail::PointDeControle(doc, classique, median_detail::Genre::Croisement1, false, p1, a, a);
+    using median_detail::Genre;
+    if (classiqueA) c1 = median_detail::PointDeControle(doc, classique, Genre::Croisement1, true, p0, a, a, mince);
+    if (classiqueB) c4 = median_detail::PointDeControle(doc, classique, Genre::Croisement1, false, p1, a, a, mince);
 }
-
-// Whether the angle of the triangle s, a, b at s is obtuse.
-bool Obtus(Point2D s, Point2D a, Point2D b) { return (a.x - s.x) * (b.x - s.x) + (a.y - s.y) * (b.y - s.y) < 0; }
-
-// A thin triangle's crossing across from its obtuse corner: how much of the
-// classic control's length the traits leaving it keep, and the least
-// inscribed radius, in band widths, at which they are shortened so (see the
-// plain traits in B_2_CalculTraitsMediansInterpolationArray).
-constexpr double kRaccourci = 0.7, kTriangleMince = 0.8;
 
 // The line of a trait as the table holds it once halved.
 LigneEnDeux LigneDuTrait(const DoubleArray2D& t, int r) {
@@ -1474,33 +1466,10 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
             // it; the classic one keeps a narrow corner's line into its
             // corner), kept within its half of a triangular face (an obtuse
             // corner's middle then clears the two bands crossing on the
-            // triangle's long side).
-            ControlesClassiques(doc, coin, c, avant, apres, p0, p1, c1, c4);
-            // In a thin triangle (an inscribed circle narrower than a band,
-            // `kTriangleMince` of one at least) whose far side lies across
-            // from an obtuse corner, the traits of its two other corners
-            // leave the crossing on that side drawn the classic way, at the
-            // crossing angle, towards the obtuse corner's trait, which runs
-            // along its chord about a band from that crossing. With the
-            // classic length there they reached on into the face before
-            // turning into their corners, and the three bands lay on each
-            // other's edges beside that crossing by a fraction of a pixel
-            // (free-hand 3 at its points 174, 195 and 318; the obtuse
-            // corner's trait drawn straight along its chord still left two
-            // of them). There the control is `kRaccourci` as long: the
-            // strands still cross at the crossing angle and turn into their
-            // corners sooner. (In thinner triangles, at bands 30 and 36 on
-            // graphs drawn for 24, the traits so shortened turned tighter
-            // than their bands and their edges came onto their median lines.)
-            const bool enFace1 = avant.borne == AuDela::Borne::Classique && Obtus(c.pk, c.pi, c.pj);
-            const bool enFace4 = apres.borne == AuDela::Borne::Classique && Obtus(c.pj, c.pi, c.pk);
-            if ((enFace1 || enFace4) && median_detail::DansUnTriangle(doc, q)) {
-                const double rayon = median_detail::RayonDuTriangle(doc, q), w = doc.LargeurBande;
-                if (rayon < w && rayon >= kTriangleMince * w) {
-                    if (enFace1) c1 = {p0.x + (c1.x - p0.x) * kRaccourci, p0.y + (c1.y - p0.y) * kRaccourci};
-                    if (enFace4) c4 = {p1.x + (c4.x - p1.x) * kRaccourci, p1.y + (c4.y - p1.y) * kRaccourci};
-                }
-            }
+            // triangle's long side; in a thin triangle, shortened where it
+            // leaves the crossing across from the obtuse corner, see
+            // median_detail::PointDeControle).
+            ControlesClassiques(doc, coin, c, avant, apres, p0, p1, c1, c4, median_detail::kTriangleMinceInterpolation);
             Ecrire(table, r, 3, c1);
             Ecrire(table, r, 7, c4);
         }

@@ -113,7 +113,9 @@
 //   - in a thin triangle (an inscribed circle narrower than a band, 0.8 of
 //     one at least) the traits leaving the crossing drawn the classic way
 //     across from an obtuse corner keep 7/10 of the classic control there,
-//     turning into their corners sooner, clear of the obtuse corner's band;
+//     turning into their corners sooner, clear of the obtuse corner's band
+//     (median_detail::PointDeControle, as the classic lines in triangles of
+//     0.84 of a band and more);
 //   - once every trait is halved, a trait that a reshaped trait crosses is
 //     cut again against that band as drawn, as in the classic lines
 //     (LignesDesTraits::RecouperPresDesReprises);
