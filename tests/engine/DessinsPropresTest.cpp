@@ -399,11 +399,11 @@ using V = Verification;
 //   - bands 30 and 36 on the free-hand graphs (links of 100 to 250 px,
 //     corners down to 22 degrees): faces too thin for the bands, which lie
 //     on each other and change level inside each other;
-//   - the large free-hand graph at its own bands of 24: the classic
-//     methods and Encapsulation at the one triangle (traits 1001, 1125,
-//     1786; links of 106, 110 and 192 px) whose points leave a circle
-//     inside of radius 22.97 px, under the band's 24, where the bands lie
-//     on each other beside the crossings;
+//   - the large free-hand graph at its own bands of 24: zellige at the one
+//     triangle (traits 1001, 1125, 1786; links of 106, 110 and 192 px)
+//     whose points leave a circle inside of radius 22.97 px, under the
+//     band's 24, where its straight bands lie on each other beside the
+//     crossings;
 //   - crossing angles of 30 and 60 degrees (the documents' 45 is what the
 //     constructions were first tuned on): the thin triangles of diag and
 //     rand, and of free-hand 1 at 60, with less room still; the pen nib on
