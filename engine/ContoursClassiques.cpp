@@ -785,13 +785,16 @@ void CouperLesBordsAReculons(Bord* const* bordsA, Bord* const* bordsB, const Cub
                              double w) {
     if (n < 1 || !(w > 0)) return;
     Bord &a = *bordsA[0], &b = *bordsB[0];
+    const Point2D pm = medA[n - 1].p3;
+    auto dansLaBande = [&](Point2D q) { return std::hypot(q.x - pm.x, q.y - pm.y) < w / 2; };
+    // (The starts first: on most traits they lie well off the middle point,
+    // and the directions need not be found.)
+    if (!dansLaBande(a.debut) || !dansLaBande(b.debut)) return;
     const Point2D da = DirectionSurCubique(medA[0], 0), db = DirectionSurCubique(medB[0], 0);
     auto aReculons = [](const Bord& e, Point2D d) {
         return (e.controle1.x - e.debut.x) * d.x + (e.controle1.y - e.debut.y) * d.y < 0;
     };
-    const Point2D pm = medA[n - 1].p3;
-    auto dansLaBande = [&](Point2D q) { return std::hypot(q.x - pm.x, q.y - pm.y) < w / 2; };
-    if (!aReculons(a, da) || !aReculons(b, db) || !dansLaBande(a.debut) || !dansLaBande(b.debut)) return;
+    if (!aReculons(a, da) || !aReculons(b, db)) return;
     // a.debut + s da = b.debut + t db, ahead of both starts.
     const double det = da.x * (-db.y) - da.y * (-db.x);
     if (PresqueParallele(det)) return;
