@@ -983,6 +983,54 @@ CoupeDuTrait CoupeHorsDesCroisements(const DocumentModel& doc, const ReglagesDeC
     constexpr int kPas = 64;
     std::array<Travers, kPas + 1> pas;
     for (size_t p = 0; p <= kPas; ++p) pas[p] = travers(static_cast<double>(p) / kPas);
+    // Where the pen nib's trait runs on beside the strand it crossed, it may
+    // leave that strand's band and come back into it further on, before it
+    // turns away (the rosette of 24 at a crossing of 30 degrees: the two
+    // strands leaving a crossing run on along its link, 15 px apart on
+    // bands of 30, their bands parted by a sliver from a quarter to two
+    // fifths of the trait, and lie on each other again up to three quarters
+    // of it). A cut before such a return leaves the half on the other level
+    // inside the band it crossed, both outlines showing across both bands:
+    // the depth of a cut in the bands of an end is also the deepest the
+    // trait comes back into them beyond the cut, away from that end
+    // (`retourDebut`, `retourFin`), where it comes back deeper than a cut
+    // may reach before a trait is reshaped in the other methods. (Not where
+    // it stays inside up to its other end: there the band of an end runs on
+    // round the point into the band at the other end, the trait's own
+    // strand or the strand that crosses it there. Nor where the middle is
+    // taken at once, clear of both ends' bands: on rand at bands 30 a trait
+    // whose middle is clear comes back beside the strand that crosses it,
+    // and cut beyond that it changed level against the band's outline.)
+    std::array<double, kPas + 1> retourDebut, retourFin;
+    retourDebut.fill(-demi);
+    retourFin.fill(-demi);
+    // (The steps taken from the trait's end `de`, by `sens`: 1 from its
+    // start, -1 from its end. Past the steps inside the band at that end,
+    // each run of steps inside it again.)
+    auto retours = [&](const Bandes& bandes, int de, int sens, std::array<double, kPas + 1>& retour) {
+        if (!plume || !bandes.nombre) return;
+        std::array<double, kPas + 1> brute{};
+        for (size_t q = 0; q <= kPas; ++q) brute[q] = profondeur(bandes, bandes.nombre, pas[q]);
+        auto dedans = [&](int q) { return q >= 0 && q <= kPas; };
+        int p = de;
+        while (dedans(p) && brute[static_cast<size_t>(p)] > -demi) p += sens;
+        while (dedans(p)) {
+            for (; dedans(p) && brute[static_cast<size_t>(p)] <= 0; p += sens) {}
+            const int entree = p;
+            double creux = 0;
+            for (; dedans(p) && brute[static_cast<size_t>(p)] > 0; p += sens)
+                creux = std::max(creux, brute[static_cast<size_t>(p)]);
+            if (creux > assez && dedans(p))
+                for (int q = entree; q != p; q += sens) retour[static_cast<size_t>(q)] = brute[static_cast<size_t>(q)];
+        }
+        // (Then the deepest return beyond each step.)
+        for (int q = kPas - de; q != de; q -= sens) {
+            double& avant = retour[static_cast<size_t>(q - sens)];
+            avant = std::max(avant, retour[static_cast<size_t>(q)]);
+        }
+    };
+    retours(debut, 0, 1, retourDebut);
+    retours(fin, kPas, -1, retourFin);
     // Once clear of the bands of an end, the trait counts as clear of them
     // further on. (The least a reach can be: nothing within reach, or no
     // bands; once there, an end's reach is not looked at further on.)
@@ -1081,7 +1129,8 @@ CoupeDuTrait CoupeHorsDesCroisements(const DocumentModel& doc, const ReglagesDeC
     for (int p = mesuresDebut; p <= kPas; ++p) pasDebut(p);
     for (int p = mesuresFin - 1; p >= 0; --p) pasFin(p);
     auto profondeurDe = [&](int p) {
-        return std::max(depuisDebut[static_cast<size_t>(p)], depuisFin[static_cast<size_t>(p)]);
+        const size_t q = static_cast<size_t>(p);
+        return std::max({depuisDebut[q], depuisFin[q], retourDebut[q], retourFin[q]});
     };
     int meilleur = 0;
     double moindre = 0;
@@ -1095,8 +1144,10 @@ CoupeDuTrait CoupeHorsDesCroisements(const DocumentModel& doc, const ReglagesDeC
             const double a =
                 dejaDebut <= plancherDebut ? dejaDebut : std::min(profondeur(debut, debut.nombre, t), dejaDebut);
             const double b = dejaFin <= plancherFin ? dejaFin : std::min(profondeur(fin, fin.nombre, t), dejaFin);
-            if (std::max(a, b) < moindre) {
-                moindre = std::max(a, b);
+            const double m =
+                std::max({a, b, retourDebut[static_cast<size_t>(p) + 1], retourFin[static_cast<size_t>(p)]});
+            if (m < moindre) {
+                moindre = m;
                 entrePas = u;
             }
         });

@@ -406,11 +406,10 @@ using V = Verification;
 //     crossings;
 //   - crossing angles of 30 and 60 degrees (the documents' 45 is what the
 //     constructions were first tuned on): the thin triangles of diag and
-//     rand, and of free-hand 1 at 60, with less room still; the pen nib on
-//     the rosette of 24 at 30, at the ring's crossings where the strand runs
-//     along the nib; at 60 with a sideways crossing shift, the crossings on
-//     the grid's border, where the outer edges come too far out and the pen
-//     nib's and the star methods' band ends do not meet.
+//     rand, and of free-hand 1 at 60, with less room still; at 60 with a
+//     sideways crossing shift, the crossings on the grid's border, where the
+//     outer edges come too far out and the pen nib's and the star methods'
+//     band ends do not meet.
 const DefautConnu kDefautsConnus[] = {
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
@@ -439,8 +438,6 @@ const DefautConnu kDefautsConnus[] = {
     {"rand, crossing 60", "zellige", V::Largeur},
     {"rand, crossing 60", "arrondi celtique zellige Encapsulation Interpolation", V::Dessous},
     {"rand, crossing 60", "arrondi celtique zellige Encapsulation Interpolation", V::Chevauchement},
-    {"rosette 24 with a ring, crossing 30", "plume", V::Dessous},
-    {"rosette 24, crossing 30", "plume", V::Dessous},
     {"shiftP, crossing 60", "arrondi celtique Encapsulation", V::Largeur},
     {"shiftP, crossing 60", "plume Alhambra Voronoï", V::Jonction},
 };
