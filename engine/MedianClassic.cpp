@@ -363,7 +363,7 @@ void B_2_CalculTraitsMediansArray1(DocumentModel& doc) {
         const bool degreDeux = j != k && graphe.Links(i).size() == 2;
         double t4 = 0, t5 = 0, t6 = 0;
         if (doc.ListeParametresCourbeBooleanWindow[1]) AnglesTangents(doc, q, t4, t5, t6);
-        const double tourA = tours.De(j, i), tourB = tours.De(i, k);
+        const double tourA = tours.AlArrivee(j, i), tourB = tours.AuDepart(i, k);
         TraitGarde& garde = gardes[static_cast<size_t>(r)];
         {
             auto bits = [](double v) { return std::bit_cast<uint64_t>(v); };
@@ -481,13 +481,16 @@ void B_2_CalculTraitsMediansArray1(DocumentModel& doc) {
     }
     // The crossings of the thin triangles whose traits have no clear cut are
     // turned, their traits computed again one by one.
-    TournerLesTriangles(doc, lignes, tours, [&](int q) {
+    // (And, at a crossing angle steeper than 45 degrees, lowered where no
+    // turn gives them room.)
+    auto recalculer = [&](int q) {
         const int r = lignes.LigneDuCoin(q);
         if (r < premiere) return;
         double longueurPointe = 0, longueurTangente = 0;
         repris[static_cast<size_t>(r)] = kAucune;
         trait(taches[static_cast<size_t>(r - premiere)], longueurPointe, longueurTangente);
-    });
+    };
+    TournerLesTriangles(doc, lignes, tours, recalculer, true);
     // The traits to reshape, each part's in order of its traits, are
     // halved after the others, one by one, their shapes tried side by side.
     std::vector<std::vector<size_t>> aReprendre;

@@ -1808,21 +1808,34 @@ uint64_t ToursDesCroisements::Cle(int x, int y) {
     return static_cast<uint64_t>(static_cast<uint32_t>(x)) << 32 | static_cast<uint32_t>(y);
 }
 
-double ToursDesCroisements::De(int x, int y) const {
-    if (tours_.empty()) return 0;
-    const auto it = tours_.find(Cle(x, y));
-    return it == tours_.end() ? 0.0 : it->second;
+namespace {
+
+// The angle of link x-y in a table of angles by link (0 when it has none),
+// and the same set (an angle of 0 takes it out).
+double AngleDuLien(const std::unordered_map<uint64_t, double>& angles, int x, int y) {
+    if (angles.empty()) return 0;
+    const auto it = angles.find(ToursDesCroisements::Cle(x, y));
+    return it == angles.end() ? 0.0 : it->second;
+}
+void PoserLAngle(std::unordered_map<uint64_t, double>& angles, int x, int y, double angle) {
+    if (angle == 0)
+        angles.erase(ToursDesCroisements::Cle(x, y));
+    else
+        angles[ToursDesCroisements::Cle(x, y)] = angle;
 }
 
-void ToursDesCroisements::Poser(int x, int y, double tour) {
-    if (tour == 0)
-        tours_.erase(Cle(x, y));
-    else
-        tours_[Cle(x, y)] = tour;
-}
+}  // namespace
+
+double ToursDesCroisements::De(int x, int y) const { return AngleDuLien(tours_, x, y); }
+
+void ToursDesCroisements::Poser(int x, int y, double tour) { PoserLAngle(tours_, x, y, tour); }
+
+double ToursDesCroisements::Rabattement(int x, int y) const { return AngleDuLien(rabattements_, x, y); }
+
+void ToursDesCroisements::Rabattre(int x, int y, double angle) { PoserLAngle(rabattements_, x, y, angle); }
 
 void TournerLesTriangles(const DocumentModel& doc, const LignesDesTraits& lignes, ToursDesCroisements& tours,
-                         const std::function<void(int q)>& recalculer) {
+                         const std::function<void(int q)>& recalculer, bool rabattre) {
     const GraphTable& g = doc.ListBoxPointsGraphe;
     const CornerTable& coins = doc.ArrayStringPointsDessin;
     const double w = doc.LargeurBande;
@@ -1885,106 +1898,174 @@ void TournerLesTriangles(const DocumentModel& doc, const LignesDesTraits& lignes
         std::array<int, 3> siens;
         std::vector<int> tournes;
     };
-    std::vector<Triangle> triangles;
     const int n = coins.Count();
-    for (int q = 1; q <= n; ++q) {
-        const Corner& coin = coins.Row(q);
-        const int i = coin.corner, j = coin.arriving, k = coin.leaving;
-        if (j == k || i > j || i > k || !(coin.angle < 180) || g.LinkCode(j, k) == '0') continue;
-        Triangle t{{{{j, i}, {i, k}, {k, j}}}, {lignes.CoinDe(doc, j, k, 0), q, lignes.CoinDe(doc, k, i, 0)}, {}};
-        bool auPoint = true;
-        for (const auto& [a, b] : t.cotes) auPoint = auPoint && CroiseAuPoint(doc, code(a, b));
-        if (!auPoint) continue;
-        const Point2D pi = point(i), pj = point(j), pk = point(k);
-        const double ij = Distance(pi, pj), ik = Distance(pi, pk), jk = Distance(pj, pk);
-        const double demi = (ij + ik + jk) / 2;
-        if (!(demi > 0)) continue;
-        // (The circle inside the crossing points is half the triangle's.)
-        const double rayon = std::sqrt(std::max(0.0, (demi - ij) * (demi - ik) * (demi - jk) / demi)) / 2;
-        if (!(rayon < 0.75 * w)) continue;
-        bool profond = false;
-        for (int c : t.siens) profond = profond || (c && profondeur(c) > assez);
-        if (!profond) continue;
-        for (const auto& [a, b] : t.cotes)
-            for (int c : {lignes.CoinDe(doc, a, b, 0), lignes.CoinDe(doc, a, 0, b), lignes.CoinDe(doc, b, a, 0),
-                          lignes.CoinDe(doc, b, 0, a)})
-                ajouter(t.tournes, c);
-        // (Not where a loop round a point turns there.)
-        bool boucle = false;
-        for (int c : t.tournes) boucle = boucle || coins.Row(c).angle >= 270;
-        if (!boucle) triangles.push_back(std::move(t));
-    }
-    if (triangles.empty()) return;
-    // The turn of each side: the mean of those its triangles ask; and the
-    // triangles that share sides, gathered (each gathering by its first
-    // triangle).
-    std::unordered_map<uint64_t, std::pair<double, int>> voulus;
-    std::unordered_map<uint64_t, size_t> premierDuCote;
-    std::vector<size_t> groupe(triangles.size());
-    auto racine = [&](size_t x) {
-        while (groupe[x] != x) x = groupe[x] = groupe[groupe[x]];
-        return x;
-    };
-    for (size_t t = 0; t < triangles.size(); ++t) {
-        groupe[t] = t;
-        for (size_t c = 0; c < 3; ++c) {
-            const auto& [a, b] = triangles[t].cotes[c];
-            const uint64_t cle = ToursDesCroisements::Cle(a, b);
-            auto& v = voulus[cle];
-            v.first += equilibre(a, b, triangles[t].cotes[(c + 1) % 3][1]);
-            v.second += 1;
-            const auto [it, neuf] = premierDuCote.emplace(cle, t);
-            if (!neuf) {
-                const size_t x = racine(it->second), y = racine(t);
-                groupe[std::max(x, y)] = std::min(x, y);
-            }
+    // (`avecLesBoucles`: also where a loop round a point turns at them.)
+    auto lesTriangles = [&](bool avecLesBoucles) {
+        std::vector<Triangle> triangles;
+        for (int q = 1; q <= n; ++q) {
+            const Corner& coin = coins.Row(q);
+            const int i = coin.corner, j = coin.arriving, k = coin.leaving;
+            if (j == k || i > j || i > k || !(coin.angle < 180) || g.LinkCode(j, k) == '0') continue;
+            Triangle t{{{{j, i}, {i, k}, {k, j}}}, {lignes.CoinDe(doc, j, k, 0), q, lignes.CoinDe(doc, k, i, 0)}, {}};
+            bool auPoint = true;
+            for (const auto& [a, b] : t.cotes) auPoint = auPoint && CroiseAuPoint(doc, code(a, b));
+            if (!auPoint) continue;
+            const Point2D pi = point(i), pj = point(j), pk = point(k);
+            const double ij = Distance(pi, pj), ik = Distance(pi, pk), jk = Distance(pj, pk);
+            const double demi = (ij + ik + jk) / 2;
+            if (!(demi > 0)) continue;
+            // (The circle inside the crossing points is half the triangle's.)
+            const double rayon = std::sqrt(std::max(0.0, (demi - ij) * (demi - ik) * (demi - jk) / demi)) / 2;
+            if (!(rayon < 0.75 * w)) continue;
+            bool profond = false;
+            for (int c : t.siens) profond = profond || (c && profondeur(c) > assez);
+            if (!profond) continue;
+            for (const auto& [a, b] : t.cotes)
+                for (int c : {lignes.CoinDe(doc, a, b, 0), lignes.CoinDe(doc, a, 0, b), lignes.CoinDe(doc, b, a, 0),
+                              lignes.CoinDe(doc, b, 0, a)})
+                    ajouter(t.tournes, c);
+            // (Not where a loop round a point turns there.)
+            bool boucle = false;
+            for (int c : t.tournes) boucle = boucle || coins.Row(c).angle >= 270;
+            if (!boucle || avecLesBoucles) triangles.push_back(std::move(t));
         }
-    }
-    std::vector<std::vector<size_t>> groupes(triangles.size());
-    for (size_t t = 0; t < triangles.size(); ++t) groupes[racine(t)].push_back(t);
-    std::unordered_set<uint64_t> cotesVus;
-    std::unordered_set<int> tournesVus, lusVus;
-    for (const std::vector<size_t>& membres : groupes) {
-        if (membres.empty()) continue;
-        // Its sides, the traits turned with them and those whose cuts read
-        // them, each once.
+        return triangles;
+    };
+    // The triangles that share sides, gathered (each gathering by its first
+    // triangle), each gathering with its sides, the traits turned with them
+    // and those whose cuts read them, each once; and into `demandes`, the
+    // turn of each side: the mean of those its triangles ask.
+    struct Groupe {
         std::vector<std::array<int, 2>> cotes;
         std::vector<int> tournes, lus;
-        cotesVus.clear(), tournesVus.clear(), lusVus.clear();
-        for (size_t t : membres) {
-            for (const auto& cote : triangles[t].cotes)
-                if (cotesVus.insert(ToursDesCroisements::Cle(cote[0], cote[1])).second) cotes.push_back(cote);
-            for (int c : triangles[t].tournes)
-                if (tournesVus.insert(c).second) tournes.push_back(c);
-        }
-        auto lire = [&](int c) {
-            if (c && lusVus.insert(c).second) lus.push_back(c);
+    };
+    std::unordered_map<uint64_t, std::pair<double, int>> voulus;
+    auto lesGroupes = [&](const std::vector<Triangle>& triangles,
+                          std::unordered_map<uint64_t, std::pair<double, int>>* demandes) {
+        std::unordered_map<uint64_t, size_t> premierDuCote;
+        std::vector<size_t> groupe(triangles.size());
+        auto racine = [&](size_t x) {
+            while (groupe[x] != x) x = groupe[x] = groupe[groupe[x]];
+            return x;
         };
-        for (int c : tournes) {
-            lire(c);
-            const Corner& v = coins.Row(c);
-            for (int u : {lignes.CoinDe(doc, v.arriving, 0, v.corner), lignes.CoinDe(doc, v.corner, 0, v.arriving),
-                          lignes.CoinDe(doc, v.leaving, v.corner, 0), lignes.CoinDe(doc, v.corner, v.leaving, 0)})
-                lire(u);
+        for (size_t t = 0; t < triangles.size(); ++t) {
+            groupe[t] = t;
+            for (size_t c = 0; c < 3; ++c) {
+                const auto& [a, b] = triangles[t].cotes[c];
+                const uint64_t cle = ToursDesCroisements::Cle(a, b);
+                if (demandes) {
+                    auto& v = (*demandes)[cle];
+                    v.first += equilibre(a, b, triangles[t].cotes[(c + 1) % 3][1]);
+                    v.second += 1;
+                }
+                const auto [it, neuf] = premierDuCote.emplace(cle, t);
+                if (!neuf) {
+                    const size_t x = racine(it->second), y = racine(t);
+                    groupe[std::max(x, y)] = std::min(x, y);
+                }
+            }
         }
+        std::vector<std::vector<size_t>> membresDe(triangles.size());
+        for (size_t t = 0; t < triangles.size(); ++t) membresDe[racine(t)].push_back(t);
+        std::vector<Groupe> groupes;
+        std::unordered_set<uint64_t> cotesVus;
+        std::unordered_set<int> tournesVus, lusVus;
+        for (const std::vector<size_t>& membres : membresDe) {
+            if (membres.empty()) continue;
+            Groupe gr;
+            cotesVus.clear(), tournesVus.clear(), lusVus.clear();
+            for (size_t t : membres) {
+                for (const auto& cote : triangles[t].cotes)
+                    if (cotesVus.insert(ToursDesCroisements::Cle(cote[0], cote[1])).second) gr.cotes.push_back(cote);
+                for (int c : triangles[t].tournes)
+                    if (tournesVus.insert(c).second) gr.tournes.push_back(c);
+            }
+            auto lire = [&](int c) {
+                if (c && lusVus.insert(c).second) gr.lus.push_back(c);
+            };
+            for (int c : gr.tournes) {
+                lire(c);
+                const Corner& v = coins.Row(c);
+                for (int u : {lignes.CoinDe(doc, v.arriving, 0, v.corner), lignes.CoinDe(doc, v.corner, 0, v.arriving),
+                              lignes.CoinDe(doc, v.leaving, v.corner, 0), lignes.CoinDe(doc, v.corner, v.leaving, 0)})
+                    lire(u);
+            }
+            groupes.push_back(std::move(gr));
+        }
+        return groupes;
+    };
+    // Whether every trait of a gathering is left a clear cut, none bending
+    // tighter than before (`avant`) about its middle.
+    auto clair = [&](const Groupe& gr, const std::vector<double>& avant, const std::unordered_set<int>* ailleurs) {
+        if (serres(gr.tournes, avant)) return false;
+        for (int c : gr.lus)
+            if (profondeur(c) > assez && !(ailleurs && ailleurs->count(c))) return false;
+        return true;
+    };
+    auto rayons = [&](const Groupe& gr) {
+        std::vector<double> avant(gr.tournes.size());
+        for (size_t k = 0; k < gr.tournes.size(); ++k) avant[k] = rayonAuMilieu(gr.tournes[k]);
+        return avant;
+    };
+    for (const Groupe& gr : lesGroupes(lesTriangles(false), &voulus)) {
         auto poser = [&](double part) {
-            for (const auto& [a, b] : cotes) {
+            for (const auto& [a, b] : gr.cotes) {
                 const auto& v = voulus[ToursDesCroisements::Cle(a, b)];
                 tours.Poser(a, b, part * (v.first / v.second));
             }
-            for (int c : tournes) recalculer(c);
+            for (int c : gr.tournes) recalculer(c);
         };
-        std::vector<double> avant(tournes.size());
-        for (size_t k = 0; k < tournes.size(); ++k) avant[k] = rayonAuMilieu(tournes[k]);
+        const std::vector<double> avant = rayons(gr);
         // The least turn that leaves every one of those traits a clear cut.
-        bool clair = false;
+        bool tourne = false;
         for (double part : {0.5, 1.0}) {
             poser(part);
-            clair = !serres(tournes, avant);
-            for (int c : lus) clair = clair && !(profondeur(c) > assez);
-            if (clair) break;
+            tourne = clair(gr, avant, nullptr);
+            if (tourne) break;
         }
-        if (!clair) poser(0);
+        if (!tourne) poser(0);
+    }
+    // Where no turn leaves them a clear cut, at a crossing angle steeper than
+    // 45 degrees: the two traits that leave a crossing into the triangle
+    // leave it less than square to each other (at 60 degrees, 60 apart),
+    // and in a triangle whose crossing points leave a circle about half a
+    // band round (a grid square's diagonal at bands 30) the three bands lie
+    // on each other beside all three crossings, the traits bending hard
+    // away from each other just past them. Such triangles, loops round
+    // their points or not, gathered by the sides they share, have both
+    // strands at their crossings cross their links less steeply than the
+    // crossing angle, by quarters of the way down to 45 degrees (the traits
+    // square to each other), the least that leaves every trait at their
+    // crossings and every trait whose cut reads one a clear cut (but the
+    // traits of another such gathering, lowered in turn), no trait bending
+    // tighter than before about its middle; else they keep the crossing
+    // angle.
+    const double rabattable = doc.AngleCroisement - kPi / 4;
+    if (!rabattre || !(rabattable > 0)) return;
+    const std::vector<Groupe> aRabattre = lesGroupes(lesTriangles(true), nullptr);
+    std::unordered_map<int, size_t> groupeDuTrait;
+    for (size_t x = 0; x < aRabattre.size(); ++x)
+        for (int c : aRabattre[x].tournes) groupeDuTrait.emplace(c, x);
+    std::unordered_set<int> ailleurs;
+    for (size_t x = 0; x < aRabattre.size(); ++x) {
+        const Groupe& gr = aRabattre[x];
+        ailleurs.clear();
+        for (int c : gr.lus) {
+            const auto it = groupeDuTrait.find(c);
+            if (it != groupeDuTrait.end() && it->second != x) ailleurs.insert(c);
+        }
+        auto rabattreDe = [&](double part) {
+            for (const auto& [a, b] : gr.cotes) tours.Rabattre(a, b, part * rabattable);
+            for (int c : gr.tournes) recalculer(c);
+        };
+        const std::vector<double> avant = rayons(gr);
+        bool rabattu = false;
+        for (double part : {0.25, 0.5, 0.75, 1.0}) {
+            rabattreDe(part);
+            rabattu = clair(gr, avant, &ailleurs);
+            if (rabattu) break;
+        }
+        if (!rabattu) rabattreDe(0);
     }
 }
 

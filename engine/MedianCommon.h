@@ -572,11 +572,23 @@ public:
     double De(int x, int y) const;
     // (A turn of 0 takes the link's turn away.)
     void Poser(int x, int y, double tour);
+    // How much less steeply than the crossing angle both strands cross link
+    // x-y (see TournerLesTriangles), the same from either end: the four
+    // crossing controls there lean that much further towards the link, so
+    // that the strands still run on through the crossing smoothly. 0 takes
+    // it away.
+    double Rabattement(int x, int y) const;
+    void Rabattre(int x, int y, double angle);
+    // What the trait arriving at the crossing of link j-i (from j), or the
+    // one leaving at that of link i-k, leaves further round than the
+    // crossing angle: the turn, less or plus the lowering.
+    double AlArrivee(int j, int i) const { return De(j, i) - Rabattement(j, i); }
+    double AuDepart(int i, int k) const { return De(i, k) + Rabattement(i, k); }
     // The key of the link x-y, the same from either end.
     static uint64_t Cle(int x, int y);
 
 private:
-    std::unordered_map<uint64_t, double> tours_;
+    std::unordered_map<uint64_t, double> tours_, rabattements_;
 };
 
 // On the side xy of a triangle xyz the trait of x leaves the crossing at the
@@ -615,8 +627,14 @@ private:
 // turns `tours` and records its line. Only at the document's crossing angle
 // (the automatic crossing angle follows its own rule) and not for the pen
 // nib (whose band is the median swept along the nib).
+//
+// With `rabattre`, at a crossing angle steeper than 45 degrees, the thin
+// triangles that still have a trait with no clear cut then (loops round
+// their points too) have their crossings lowered instead, by the least
+// quarter of the way down to 45 degrees that gives every trait there a
+// clear cut (ToursDesCroisements::Rabattement).
 void TournerLesTriangles(const DocumentModel& doc, const LignesDesTraits& lignes, ToursDesCroisements& tours,
-                         const std::function<void(int q)>& recalculer);
+                         const std::function<void(int q)>& recalculer, bool rabattre = false);
 
 // ---- Traits that keep clear of each other
 

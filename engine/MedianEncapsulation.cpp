@@ -240,8 +240,8 @@ void B_2_CalculTraitsMedianEncapsulationArray(DocumentModel& doc) {
         table(t, 2) = p0.y;
         table(t, 5) = p1.x;
         table(t, 6) = p1.y;
-        table(t, Trait::kTourArrivee) = tours.De(j, i);
-        table(t, Trait::kTourDepart) = tours.De(i, k);
+        table(t, Trait::kTourArrivee) = tours.AlArrivee(j, i);
+        table(t, Trait::kTourDepart) = tours.AuDepart(i, k);
         Coin c = PreparerCoin(doc, t, coin.angle, pj, pi, pk, table(t, Trait::kTourArrivee), table(t, Trait::kTourDepart));
         c.triangle = j != k && graphe.LinkCode(j, k) != '0';
         c.degreDeux = j != k && graphe.Links(i).size() == 2;
@@ -302,7 +302,7 @@ void B_2_CalculTraitsMedianEncapsulationArray(DocumentModel& doc) {
     }
     // The crossings of the thin triangles whose traits have no clear cut are
     // turned, their traits computed again.
-    TournerLesTriangles(doc, lignes, tours, [&](int r) { calculer(r, lignes.LigneDuCoin(r)); });
+    TournerLesTriangles(doc, lignes, tours, [&](int r) { calculer(r, lignes.LigneDuCoin(r)); }, true);
     // A held loop whose band lies on that of the corner on the other side of
     // its point takes the classic tip, which goes round the point clear of
     // it, as arrondi draws it.

@@ -405,11 +405,14 @@ using V = Verification;
 //     band's 24, where its straight bands lie on each other beside the
 //     crossings;
 //   - crossing angles of 30 and 60 degrees (the documents' 45 is what the
-//     constructions were first tuned on): the thin triangles of diag and
-//     rand, and of free-hand 1 at 60, with less room still; at 60 with a
-//     sideways crossing shift, the crossings on the grid's border, where the
-//     outer edges come too far out and the pen nib's and the star methods'
-//     band ends do not meet.
+//     constructions were first tuned on): the thin triangles of rand, and
+//     of free-hand 1 at 60, with less room still; Alhambra's straight
+//     star traits in the thin triangles of diag at 60, which lie on each
+//     other beside the crossings (the classic lines there cross their
+//     links less steeply: see TournerLesTriangles); at 60 with a sideways
+//     crossing shift, the crossings on the grid's border, where the outer
+//     edges come too far out and the pen nib's and the star methods' band
+//     ends do not meet.
 const DefautConnu kDefautsConnus[] = {
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
@@ -429,8 +432,7 @@ const DefautConnu kDefautsConnus[] = {
     {"free-hand 3, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"free-hand 3, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï",
      V::Chevauchement},
-    {"diag, crossing 60", "arrondi celtique zellige Encapsulation", V::Dessous},
-    {"diag, crossing 60", "arrondi celtique zellige Encapsulation Alhambra", V::Chevauchement},
+    {"diag, crossing 60", "Alhambra", V::Chevauchement},
     {"free-hand 1, crossing 60", "zellige Encapsulation", V::Largeur},
     {"free-hand 1, crossing 60", "Alhambra Voronoï", V::Chevauchement},
     {"rand, crossing 30", "arrondi celtique zellige Encapsulation Interpolation", V::Largeur},
@@ -1394,6 +1396,47 @@ TEST(DessinsPropres, NoCrossingTurnsWhereTheTrianglesTraitsHaveRoom) {
                 tournes += t(r, Trait::kTourArrivee) != 0 || t(r, Trait::kTourDepart) != 0;
             EXPECT_EQ(tournes, 0);
         }
+}
+
+// At a crossing angle of 60 degrees the two traits leaving a crossing into a
+// triangle of a grid square's diagonal (diag at bands 30: its crossing
+// points leave a circle 16.1 px round) leave it 60 degrees apart, and no
+// turn of the crossings gave their level changes room. The crossings of
+// those triangles are lowered towards 45 degrees, and only those: a link
+// that is a side of no triangle keeps the crossing angle; nor are they
+// lowered the whole way where less leaves every trait a clear cut.
+TEST(DessinsPropres, ThinTrianglesAtASteepCrossingAngleLowerOnlyTheirCrossingsAndNoFurtherThanNeeded) {
+    for (const char* methode : {"arrondi", "Encapsulation"}) {
+        SCOPED_TRACE(methode);
+        EngineDoc e;
+        ASSERT_TRUE(OuvrirLaFamille(e, "diag", methode, 0));
+        e.doc.AngleCroisement = 60 * M_PI / 180;
+        Construire(e.doc, MethodeNommee(methode));
+        const GraphTable& g = e.doc.ListBoxPointsGraphe;
+        auto cote = [&](int a, int b) {
+            for (int c = 1; c <= g.ListCount(); ++c)
+                if (c != a && c != b && g.LinkCode(a, c) != '0' && g.LinkCode(b, c) != '0') return true;
+            return false;
+        };
+        const DoubleArray2D& t = e.doc.ArrayStringBandelettes;
+        int abaisses = 0, libres = 0;
+        for (int r = 1; r <= t.Ubound1(); ++r) {
+            const int j = static_cast<int>(t(r, Trait::kPointArrivee)), i = static_cast<int>(t(r, Trait::kPointCoin));
+            const int k = static_cast<int>(t(r, Trait::kPointDepart));
+            for (const auto& [tour, a, b] :
+                 {std::tuple{t(r, Trait::kTourArrivee), j, i}, std::tuple{t(r, Trait::kTourDepart), i, k}}) {
+                SCOPED_TRACE("trait " + std::to_string(r) + ", link " + std::to_string(a) + "-" + std::to_string(b));
+                EXPECT_LT(std::fabs(tour), 15 * M_PI / 180 - 1e-6);
+                if (!cote(a, b)) {
+                    EXPECT_EQ(tour, 0);
+                    ++libres;
+                }
+                abaisses += tour != 0;
+            }
+        }
+        EXPECT_GT(abaisses, 0);
+        EXPECT_GT(libres, 0);
+    }
 }
 
 // A 4 x 4 grid on a 90 step, its crossings shifted 0.3 towards the corner
