@@ -70,8 +70,14 @@ double DirectionBoutCarre(Extremite e, int bord, double phi, double alpha) {
 // an end leg shorter than the middle one, as on the inner side of a bend just
 // before the crossing point, that end leg is the stray: the middle leg, the
 // half's own line moved out, stays and the end steps across to it, when that
-// step is shorter than the way the middle leg would stray.)
-void DenouerPolygone(Bord& b, double w) {
+// step is shorter than the way the middle leg would stray.) A leg runs
+// back where it points against the leg of its half's median polygon
+// `mediane` that it is moved out from: where every leg runs the median's
+// way, a turn of more than a right angle is the median's own (a corner's
+// half turning a right angle and a few tenths of a degree at its first
+// control, at a crossing angle of 60 degrees), and its edge, the median's
+// polygon moved out, keeps all three legs.
+void DenouerPolygone(Bord& b, const Cubic& mediane, double w) {
     const Point2D p0 = b.debut, p1 = b.controle1, p2 = b.controle2, p3 = b.fin;
     double s = 0, t = 0;
     if (!outils_contours::CroisementDeSegments(p0, p1, p2, p3, s, t)) {
@@ -79,8 +85,12 @@ void DenouerPolygone(Bord& b, double w) {
             return (b.x - a.x) * (d.x - c.x) + (b.y - a.y) * (d.y - c.y);
         };
         auto distance = [](Point2D a, Point2D b) { return std::hypot(b.x - a.x, b.y - a.y); };
-        // A leg turning back on the next one: more than a right angle.
-        const bool auDebut = produit(p0, p1, p1, p2) < 0, aLaFin = produit(p1, p2, p2, p3) < 0;
+        const bool contre[3] = {produit(p0, p1, mediane.p0, mediane.p1) < 0, produit(p1, p2, mediane.p1, mediane.p2) < 0,
+                                produit(p2, p3, mediane.p2, mediane.p3) < 0};
+        // A leg turning back on the next one: more than a right angle, one
+        // of the two running back.
+        const bool auDebut = produit(p0, p1, p1, p2) < 0 && (contre[0] || contre[1]);
+        const bool aLaFin = produit(p1, p2, p2, p3) < 0 && (contre[1] || contre[2]);
         if (!(auDebut || aLaFin)) return;
         const double rx = p1.x - p0.x, ry = p1.y - p0.y, qx = p3.x - p2.x, qy = p3.y - p2.y;
         const double det = rx * qy - ry * qx;
@@ -1121,9 +1131,10 @@ void ConstructionTrait::Morceaux(int s0, int s1, BordsBande* bandes, Cubic* medi
             }
             if (p_.entortillement) EchangeMoitiesBords(bords);
             else if (p_.droit)
-                for (Bord* e : {&bords.bord1A, &bords.bord1B, &bords.bord2A, &bords.bord2B}) {
+                for (auto [e, m] : {std::pair{&bords.bord1A, &a}, std::pair{&bords.bord1B, &b},
+                                    std::pair{&bords.bord2A, &a}, std::pair{&bords.bord2B, &b}}) {
                     RedresserBordAligne(*e);
-                    DenouerPolygone(*e, w);
+                    DenouerPolygone(*e, *m, w);
                 }
             ligne[bande] = bords;
             fins.bord1A.fin = Canonique(bords.bord1A.fin);

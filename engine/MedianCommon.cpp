@@ -107,34 +107,47 @@ void LongueursPetitAngle(const DocumentModel& doc, Coin& c, double angleCroiseme
         // more than 40 degrees on one side and the other end by some degrees
         // on the other, the length is shared instead as for arcs, by how far
         // each end leaves the chord (1 / (1 + cos)), fully from 60 and 10
-        // degrees on; corners whose line bends one way only keep the links'
-        // share.
+        // degrees on. At a shallower crossing angle the same corner's line
+        // bends one way only, its short link's end all but across the chord
+        // on the corner's side and the other end close to it: shared by the
+        // links, it turned round within less than half a band there too (its
+        // inner edge nearer its line than half a band). Where one end leaves
+        // the chord on the corner's side by more than 70 degrees, 40 more
+        // than the other end, it is shared as for arcs as well, fully from 80
+        // and 60 degrees on (so that the share does not jump where the other
+        // end passes the chord). Other corners keep the links' share.
         constexpr double kDegre = kPi / 180;
         const double t1 = EcartALaCorde(angleCroisement, m1, m2, c.pi);
         const double t2 = EcartALaCorde(angleCroisement, m2, m1, c.pi);
-        if (t1 * t2 < 0) {
-            const double s = std::clamp(std::min(std::fabs(t1), std::fabs(t2)) / (10 * kDegre), 0.0, 1.0) *
-                             std::clamp((std::max(std::fabs(t1), std::fabs(t2)) - 40 * kDegre) / (20 * kDegre), 0.0, 1.0);
+        const double s = t1 * t2 < 0
+                             ? std::clamp(std::min(std::fabs(t1), std::fabs(t2)) / (10 * kDegre), 0.0, 1.0) *
+                                   std::clamp((std::max(std::fabs(t1), std::fabs(t2)) - 40 * kDegre) / (20 * kDegre),
+                                              0.0, 1.0)
+                             : 0.0;
+        const double raide = std::max(t1, t2), plat = std::min(t1, t2);
+        const double arc = std::max(s, std::clamp((raide - 70 * kDegre) / (10 * kDegre), 0.0, 1.0) *
+                                           std::clamp((raide - plat - 40 * kDegre) / (20 * kDegre), 0.0, 1.0));
+        c.enS = s;
+        if (arc > 0) {
             const double e1 = 1 / (1 + std::cos(t1)), e2 = 1 / (1 + std::cos(t2));
-            c.enS = s;
-            part1 += s * (e1 / (e1 + e2) - part1);
-            part2 += s * (e2 / (e1 + e2) - part2);
-            // Such a corner is the narrow one of a thin triangle, whose
-            // obtuse corner's trait leaves the same crossing point close to
-            // its own chord, and the two chords there meet at the opposite
-            // corner's small angle: a line that turns onto its chord within
-            // a band's width of its steep end lies on that band for the
-            // whole trait, and no level change along it is clear. The steep
-            // end's control is lengthened (doubled from the same angles on,
-            // the other end's by a fifth so that it does not turn tighter),
-            // and the line keeps off the chord into its corner.
-            if (std::fabs(t1) > std::fabs(t2)) {
-                part1 *= 1 + s;
-                part2 *= 1 + s / 5;
-            } else {
-                part2 *= 1 + s;
-                part1 *= 1 + s / 5;
-            }
+            part1 += arc * (e1 / (e1 + e2) - part1);
+            part2 += arc * (e2 / (e1 + e2) - part2);
+        }
+        // A corner that bends both ways is the narrow one of a thin
+        // triangle, whose obtuse corner's trait leaves the same crossing
+        // point close to its own chord, and the two chords there meet at the
+        // opposite corner's small angle: a line that turns onto its chord
+        // within a band's width of its steep end lies on that band for the
+        // whole trait, and no level change along it is clear. The steep
+        // end's control is lengthened (doubled from the same angles on, the
+        // other end's by a fifth so that it does not turn tighter), and the
+        // line keeps off the chord into its corner.
+        if (std::fabs(t1) > std::fabs(t2)) {
+            part1 *= 1 + s;
+            part2 *= 1 + s / 5;
+        } else {
+            part2 *= 1 + s;
+            part1 *= 1 + s / 5;
         }
     }
     c.l1 = ((dd * part1) * 0.9) * doc.CoeffCotesPetitAngle;

@@ -56,7 +56,9 @@ struct Coin {
 // corner whose line the crossing angle bends one way then the other, one end
 // far off the chord, shares it by how far each end leaves the chord, and the
 // end that leaves it most has its control lengthened, up to double; enS
-// tells how far.)
+// tells how far. A corner whose line bends one way only, one end all but
+// across the chord on the corner's side, shares it by how far each end
+// leaves the chord too.)
 void LongueursPetitAngle(const DocumentModel& doc, Coin& c);
 // The same as the crossing angle `angleCroisement` (radians) would bend it.
 void LongueursPetitAngle(const DocumentModel& doc, Coin& c, double angleCroisement);

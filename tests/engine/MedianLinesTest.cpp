@@ -174,7 +174,11 @@ TEST(ClassicMedian, SharpCornerIsAHalvedCubic) {
 // angle sends the line of each narrow corner off the chord on the corner's
 // side at its short link and on the far side at its long one: with the
 // links' share the end that turns most got the shorter control and the line
-// turned round far tighter than half a band next to its crossing point.
+// turned round far tighter than half a band next to its crossing point. At
+// the crossing angle of 30 degrees the narrow corner of another triangle of
+// rand bends one way only, its short link's end all but across its chord:
+// shared by the links it turned round at a quarter of a band, its inner edge
+// nearer its line than half a band.
 TEST(ClassicMedian, NarrowCornerControlsShareTheTurnBetweenTheEnds) {
     using median_detail::Coin;
     using median_detail::Point2D;
@@ -182,20 +186,23 @@ TEST(ClassicMedian, NarrowCornerControlsShareTheTurnBetweenTheEnds) {
         const char* name;
         Point2D pj, pi, pk;
         double degres;
-        bool partDesLiens;  // l1 : l2 = d1 : d2
+        enum { PartDesLiens, EnS, EnArc } partage;  // l1 : l2 = d1 : d2; bending both ways; one way, steep at P1
+        double croisement = 45;  // the crossing angle, degrees
     } cas[] = {
-        {"square corner", {0, 0}, {100, 0}, {100, 100}, 90, true},
-        {"corner of a diagonal", {90, 90}, {0, 0}, {90, 0}, 45, true},
-        {"wide corner, links 60 and 100", {0, 0}, {60, 0}, {110, 86.6}, 120, true},
-        {"thin triangle, short link arriving", {448, 371}, {409, 259}, {380, 466}, 27.2, false},
-        {"thin triangle, short link leaving", {409, 259}, {380, 466}, {448, 371}, 27.6, false},
+        {"square corner", {0, 0}, {100, 0}, {100, 100}, 90, Cas::PartDesLiens},
+        {"corner of a diagonal", {90, 90}, {0, 0}, {90, 0}, 45, Cas::PartDesLiens},
+        {"wide corner, links 60 and 100", {0, 0}, {60, 0}, {110, 86.6}, 120, Cas::PartDesLiens},
+        {"square corner at 30 degrees", {0, 0}, {100, 0}, {100, 100}, 90, Cas::PartDesLiens, 30},
+        {"thin triangle, short link arriving", {448, 371}, {409, 259}, {380, 466}, 27.2, Cas::EnS},
+        {"thin triangle, short link leaving", {409, 259}, {380, 466}, {448, 371}, 27.6, Cas::EnS},
+        {"narrow corner at 30 degrees, short link leaving", {448, 371}, {495, 182}, {409, 259}, 34.2, Cas::EnArc, 30},
     };
     for (const Cas& k : cas) {
         SCOPED_TRACE(k.name);
         EngineDoc e;
         e.doc.LargeurBande = 24;
         e.doc.CoeffCotesPetitAngle = 0.8;
-        e.doc.AngleCroisement = kPi / 4;
+        e.doc.AngleCroisement = k.croisement * kPi / 180;
         Coin c;
         c.pj = k.pj, c.pi = k.pi, c.pk = k.pk;
         c.d1 = std::hypot(k.pi.x - k.pj.x, k.pi.y - k.pj.y) / 2;
@@ -209,12 +216,15 @@ TEST(ClassicMedian, NarrowCornerControlsShareTheTurnBetweenTheEnds) {
         // The whole length is the chord's where the line bends one way (longer
         // where it bends both ways).
         const double corde = 0.9 * 0.8 * std::hypot(p1.x - p0.x, p1.y - p0.y);
-        if (k.partDesLiens) {
+        if (k.partage == Cas::PartDesLiens) {
             EXPECT_NEAR(c.l1 + c.l2, corde, 1e-9);
             EXPECT_NEAR(c.l1 * c.d2, c.l2 * c.d1, 1e-9);
             continue;
         }
-        EXPECT_GT(c.l1 + c.l2, corde);
+        if (k.partage == Cas::EnS)
+            EXPECT_GT(c.l1 + c.l2, corde);
+        else
+            EXPECT_NEAR(c.l1 + c.l2, corde, 1e-9);
         const Point2D c1 = median_detail::PointDeControle(e.doc, c, median_detail::Genre::Croisement1, true, p0, 0, 0);
         const Point2D c4 = median_detail::PointDeControle(e.doc, c, median_detail::Genre::Croisement1, false, p1, 0, 0);
         const ModuleExportIllustrator::Cubic q{p0, c1, c4, p1};
@@ -226,6 +236,14 @@ TEST(ClassicMedian, NarrowCornerControlsShareTheTurnBetweenTheEnds) {
                              6 * v * (c4.y - 2 * c1.y + p0.y) + 6 * u * (p1.y - 2 * c4.y + c1.y)};
             const double croix = std::fabs(d.x * dd.y - d.y * dd.x), l = std::hypot(d.x, d.y);
             if (croix > 0) rayon = std::min(rayon, l * l * l / croix);
+        }
+        if (k.partage == Cas::EnArc) {
+            // The steep end, the short link's, gets the longer control, and
+            // the line turns no tighter than 0.4 band (a quarter of a band
+            // with the links' share).
+            EXPECT_GT(c.l2, 1.5 * c.l1);
+            EXPECT_GE(rayon, 0.4 * e.doc.LargeurBande);
+            continue;
         }
         // Its steep end's control lengthened, the line keeps off its chord
         // into its corner (with the chord's length shared, half a band at
