@@ -90,6 +90,12 @@ struct TraitEncapsulation {
     // The corner limit in whole degrees (nearest), reduced modulo 360 with the
     // sign of the limit.
     int limiteCoinDegres = 181;
+    // At a shifted crossing "2", the trait's own half from that end and the
+    // other trait's half there (contours_classiques::TournerLeDebut), and
+    // the share of a half its first sub-piece takes.
+    std::optional<Cubic> autreA, autreB;
+    Cubic demiA{}, demiB{};
+    double partDuPremier = 1;
 };
 
 // The corner limit `AngleLimiteCoin` (radians) in whole degrees, as the
