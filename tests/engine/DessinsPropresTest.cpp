@@ -414,9 +414,7 @@ using V = Verification;
 //     whole band behind the crossing and cuts across the loop's turn into
 //     its hole, and in the pen nib every crossing, where both halves leave
 //     on the same side of the nib (15 and 75 degrees off it) and the end
-//     along the nib, the outline of the pen's turn, has no outline drawn;
-//     the star methods end the bands at some of the border's crossings
-//     across the fold instead of on the line that halves it.
+//     along the nib, the outline of the pen's turn, has no outline drawn.
 const DefautConnu kDefautsConnus[] = {
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
@@ -448,7 +446,7 @@ const DefautConnu kDefautsConnus[] = {
     {"rosette 24 with a ring, crossing 30", "plume", V::Dessous},
     {"rosette 24, crossing 30", "plume", V::Dessous},
     {"shiftP, crossing 60", "Encapsulation", V::Largeur},
-    {"shiftP, crossing 60", "plume Alhambra Voronoï", V::Jonction},
+    {"shiftP, crossing 60", "plume", V::Jonction},
 };
 
 bool Connu(const std::string& famille, const char* methode, Verification v) {
