@@ -1041,6 +1041,55 @@ void TournerLeDebut(Bord& e, const Cubic& m, const Cubic& demi, const Cubic& aut
     e.controle2 = Deplacer(reste.p2, reste.p3, e.fin);
 }
 
+void SuivreLeDecalageDerriere(Bord& e, const Cubic& m, double w) {
+    const Point2D t0 = DirectionSurCubique(m, 0);
+    const Point2D vers{e.debut.x - m.p0.x, e.debut.y - m.p0.y};
+    if (!(vers.x * t0.x + vers.y * t0.y < -1e-6 * w)) return;
+    const double cote = -t0.y * vers.x + t0.x * vers.y >= 0 ? w / 2 : -w / 2;
+    // The line the edge should follow.
+    std::vector<Point2D> ligne{e.debut};
+    constexpr int kPoints = 16;
+    for (int k = 0; k <= kPoints; ++k) {
+        const double u = double(k) / kPoints;
+        const Point2D p = outils_contours::PointSurCubique(m, u), t = DirectionSurCubique(m, u);
+        ligne.push_back({p.x - t.y * cote, p.y + t.x * cote});
+    }
+    ligne.push_back(e.fin);
+    auto ecart = [&](const Bord& b) {
+        double pire = 0;
+        for (int k = 1; k < 24; ++k)
+            pire = std::max(pire, DistanceAuxLignes(outils_contours::PointSurCubique(
+                                                        Cubic{b.debut, b.controle1, b.controle2, b.fin}, k / 24.0),
+                                                    ligne, {}));
+        return pire;
+    };
+    const double avant = ecart(e);
+    if (!(avant > w / 12)) return;
+    const Point2D u{e.controle1.x - e.debut.x, e.controle1.y - e.debut.y};
+    const Point2D v{e.controle2.x - e.fin.x, e.controle2.y - e.fin.y};
+    auto essai = [&](double fa, double fb) {
+        Bord b = e;
+        b.controle1 = {e.debut.x + u.x * fa, e.debut.y + u.y * fa};
+        b.controle2 = {e.fin.x + v.x * fb, e.fin.y + v.y * fb};
+        return b;
+    };
+    // Lengths from a quarter to four times theirs by halves of an octave,
+    // then by eighths about the best.
+    double moindre = avant, ia = 0, ib = 0;
+    auto chercher = [&](double ca, double cb, double pas, int n) {
+        const double a0 = ca, b0 = cb;
+        for (int i = -n; i <= n; ++i)
+            for (int j = -n; j <= n; ++j) {
+                const double la = a0 + i * pas, lb = b0 + j * pas;
+                const double d = ecart(essai(std::pow(2.0, la), std::pow(2.0, lb)));
+                if (d < moindre) moindre = d, ia = la, ib = lb;
+            }
+    };
+    chercher(0, 0, 0.5, 4);
+    chercher(ia, ib, 0.125, 2);
+    if (moindre < avant - w / 50) e = essai(std::pow(2.0, ia), std::pow(2.0, ib));
+}
+
 DemisAuxTournants::DemisAuxTournants(const DoubleArray2D& table) {
     const int lignes = std::max(table.Ubound1(), 0);
     parDepart_.Vider(static_cast<size_t>(lignes), 0);

@@ -162,6 +162,22 @@ std::optional<DebutTournant> DebutAuTournant(Point2D s, Point2D debut, const Cub
 // share of the half the first sub-piece takes.
 void TournerLeDebut(Bord& e, const Cubic& m, const Cubic& demi, const Cubic& autre, double w, double partDuPremier);
 
+// Encapsulation draws an edge as its half's control polygon moved out by
+// w/2 leg by leg. An edge of the first sub-piece m that starts behind its
+// half (on the outside of the turn at a shifted crossing "2", at the mitre
+// where the two traits' edge lines meet, up to a band behind the crossing
+// point) runs from there along the first leg's line, then turns with the
+// half; where the half turns hard (the loops round a grid's corners at a
+// crossing angle of 60 degrees) it leaves that line too soon and cuts
+// across the turn, a seventh of the band off its half. Where it strays
+// more than a twelfth of the band from the line it should follow (from its
+// start to the half's offset, w/2 off it, along that offset, then to its
+// end), its two controls are lengthened or shortened along their legs to
+// the lengths, from a quarter to four times theirs, that keep its farthest
+// point nearest that line (kept where that brings it nearer by a fiftieth
+// of the band).
+void SuivreLeDecalageDerriere(Bord& e, const Cubic& m, double w);
+
 // The halves that start at the shifted crossings "2" of the trait table, so
 // that a trait finds the other trait's half at each of its ends there (the
 // strand turns back: the trait at the link's other point whose half leaves

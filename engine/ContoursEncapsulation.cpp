@@ -272,9 +272,11 @@ BordsBande BordsEncapsulation(const TraitEncapsulation& trait, const Cubic& a, c
         for (Bord* e : {&bande.bord1A, &bande.bord2A, &bande.bord1B, &bande.bord2B}) {
             const bool pieceA = e == &bande.bord1A || e == &bande.bord2A;
             const std::optional<Cubic>& autre = pieceA ? trait.autreA : trait.autreB;
-            if (autre)
+            if (autre) {
                 contours_classiques::TournerLeDebut(*e, pieceA ? a : b, pieceA ? trait.demiA : trait.demiB, *autre, w,
                                                     trait.partDuPremier);
+                contours_classiques::SuivreLeDecalageDerriere(*e, pieceA ? a : b, w);
+            }
         }
     return bande;
 }

@@ -409,12 +409,10 @@ using V = Verification;
 //     rand, and of free-hand 1 at 60, with less room still; the pen nib on
 //     the rosette of 24 at 30, at the ring's crossings where the strand runs
 //     along the nib; at 60 with a sideways crossing shift, where the strand
-//     turns back at every crossing: in Encapsulation the loops round the
-//     grid's four corners, whose edge on the outside of the turn starts a
-//     whole band behind the crossing and cuts across the loop's turn into
-//     its hole, and in the pen nib every crossing, where both halves leave
-//     on the same side of the nib (15 and 75 degrees off it) and the end
-//     along the nib, the outline of the pen's turn, has no outline drawn.
+//     turns back at every crossing, the pen nib at every crossing: both
+//     halves leave on the same side of the nib (15 and 75 degrees off it),
+//     and the end along the nib, the outline of the pen's turn, has no
+//     outline drawn.
 const DefautConnu kDefautsConnus[] = {
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
@@ -445,7 +443,6 @@ const DefautConnu kDefautsConnus[] = {
     {"rand, crossing 60", "arrondi celtique zellige Encapsulation Interpolation", V::Chevauchement},
     {"rosette 24 with a ring, crossing 30", "plume", V::Dessous},
     {"rosette 24, crossing 30", "plume", V::Dessous},
-    {"shiftP, crossing 60", "Encapsulation", V::Largeur},
     {"shiftP, crossing 60", "plume", V::Jonction},
 };
 
