@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -974,6 +975,170 @@ void ContournerLaPointe(Bord& bord, const Cubic& med, const Cubic* propre, const
     });
 }
 
+namespace {
+
+// Where the offset of half m (from s), w/2 off it on the side of the unit
+// direction e, first meets the line through s along e: how far from s, and
+// at which parameter of m.
+struct SurLaCoupe {
+    double d = 0, u = 0;
+};
+std::optional<SurLaCoupe> DecalageSurLaCoupe(const Cubic& m, Point2D s, Point2D e, double w) {
+    const Point2D t0 = DirectionSurCubique(m, 0);
+    const double cote = -t0.y * e.x + t0.x * e.y >= 0 ? w / 2 : -w / 2;
+    auto decale = [&](double u, Point2D& o) {
+        const Point2D p = outils_contours::PointSurCubique(m, u), t = DirectionSurCubique(m, u);
+        if (t.x == 0 && t.y == 0) return false;
+        o = {p.x - t.y * cote, p.y + t.x * cote};
+        return true;
+    };
+    auto travers = [&](Point2D o) { return e.x * (o.y - s.y) - e.y * (o.x - s.x); };
+    constexpr int kPas = 64;
+    Point2D avant;
+    if (!decale(0, avant)) return std::nullopt;
+    for (int k = 1; k <= kPas; ++k) {
+        Point2D o;
+        if (!decale(double(k) / kPas, o)) return std::nullopt;
+        const double f0 = travers(avant), f1 = travers(o);
+        if ((f0 <= 0 && f1 >= 0) || (f0 >= 0 && f1 <= 0)) {
+            if (f0 == f1) return std::nullopt;
+            const double v = f0 / (f0 - f1);
+            const Point2D x{avant.x + (o.x - avant.x) * v, avant.y + (o.y - avant.y) * v};
+            const double d = (x.x - s.x) * e.x + (x.y - s.y) * e.y;
+            if (!(d > 0)) return std::nullopt;
+            return SurLaCoupe{d, (k - 1 + v) / kPas};
+        }
+        avant = o;
+    }
+    return std::nullopt;
+}
+
+Point2D PointDuTrait(const DoubleArray2D& t, int r, int cx) {
+    constexpr int d = Trait::kDecalageEdition;
+    return {Colonne(t, r, cx) + Colonne(t, r, cx + d), Colonne(t, r, cx + 1) + Colonne(t, r, cx + 1 + d)};
+}
+
+char CodeDuLien(const DoubleArray2D& t, int r, int c) { return Majuscule(CodeDuMorceau(fw::ToInt32(Colonne(t, r, c)))); }
+
+uint64_t CleDuLien(int a, int b) { return static_cast<uint64_t>(static_cast<uint32_t>(a)) << 32 | static_cast<uint32_t>(b); }
+
+}  // namespace
+
+std::optional<DebutTournant> DebutAuTournant(Point2D s, Point2D debut, const Cubic& propre, const Cubic& autre,
+                                             double w, double uMax) {
+    const double l = std::hypot(debut.x - s.x, debut.y - s.y);
+    if (!(l > 1e-9) || !(w > 0)) return std::nullopt;
+    const Point2D e{(debut.x - s.x) / l, (debut.y - s.y) / l};
+    // Ahead of both halves: the inside of the turn.
+    for (const Cubic* m : {&propre, &autre}) {
+        const Point2D t = DirectionSurCubique(*m, 0);
+        if (!(t.x * e.x + t.y * e.y > 1e-9)) return std::nullopt;
+    }
+    const std::optional<SurLaCoupe> a = DecalageSurLaCoupe(propre, s, e, w), b = DecalageSurLaCoupe(autre, s, e, w);
+    if (!a || !b || a->u > uMax || b->u > uMax) return std::nullopt;
+    const double d = (a->d + b->d) / 2;
+    if (!(d < l - 1e-6 * w)) return std::nullopt;
+    return DebutTournant{{s.x + e.x * d, s.y + e.y * d}, a->u};
+}
+
+void TournerLeDebut(Bord& e, const Cubic& m, const Cubic& demi, const Cubic& autre, double w, double partDuPremier) {
+    const std::optional<DebutTournant> t = DebutAuTournant(m.p0, e.debut, demi, autre, w, partDuPremier);
+    if (!t) return;
+    Cubic avant, reste;
+    outils_contours::CouperCubique(m, t->u / partDuPremier, avant, reste);
+    e.debut = t->debut;
+    e.controle1 = Deplacer(reste.p1, reste.p0, t->debut);
+    e.controle2 = Deplacer(reste.p2, reste.p3, e.fin);
+}
+
+void SuivreLeDecalageDerriere(Bord& e, const Cubic& m, double w) {
+    const Point2D t0 = DirectionSurCubique(m, 0);
+    const Point2D vers{e.debut.x - m.p0.x, e.debut.y - m.p0.y};
+    if (!(vers.x * t0.x + vers.y * t0.y < -1e-6 * w)) return;
+    const double cote = -t0.y * vers.x + t0.x * vers.y >= 0 ? w / 2 : -w / 2;
+    // The line the edge should follow.
+    std::vector<Point2D> ligne{e.debut};
+    constexpr int kPoints = 16;
+    for (int k = 0; k <= kPoints; ++k) {
+        const double u = double(k) / kPoints;
+        const Point2D p = outils_contours::PointSurCubique(m, u), t = DirectionSurCubique(m, u);
+        ligne.push_back({p.x - t.y * cote, p.y + t.x * cote});
+    }
+    ligne.push_back(e.fin);
+    auto ecart = [&](const Bord& b) {
+        double pire = 0;
+        for (int k = 1; k < 24; ++k)
+            pire = std::max(pire, DistanceAuxLignes(outils_contours::PointSurCubique(
+                                                        Cubic{b.debut, b.controle1, b.controle2, b.fin}, k / 24.0),
+                                                    ligne, {}));
+        return pire;
+    };
+    const double avant = ecart(e);
+    if (!(avant > w / 12)) return;
+    const Point2D u{e.controle1.x - e.debut.x, e.controle1.y - e.debut.y};
+    const Point2D v{e.controle2.x - e.fin.x, e.controle2.y - e.fin.y};
+    auto essai = [&](double fa, double fb) {
+        Bord b = e;
+        b.controle1 = {e.debut.x + u.x * fa, e.debut.y + u.y * fa};
+        b.controle2 = {e.fin.x + v.x * fb, e.fin.y + v.y * fb};
+        return b;
+    };
+    // Lengths from a quarter to four times theirs by halves of an octave,
+    // then by eighths about the best.
+    double moindre = avant, ia = 0, ib = 0;
+    auto chercher = [&](double ca, double cb, double pas, int n) {
+        const double a0 = ca, b0 = cb;
+        for (int i = -n; i <= n; ++i)
+            for (int j = -n; j <= n; ++j) {
+                const double la = a0 + i * pas, lb = b0 + j * pas;
+                const double d = ecart(essai(std::pow(2.0, la), std::pow(2.0, lb)));
+                if (d < moindre) moindre = d, ia = la, ib = lb;
+            }
+    };
+    chercher(0, 0, 0.5, 4);
+    chercher(ia, ib, 0.125, 2);
+    if (moindre < avant - w / 50) e = essai(std::pow(2.0, ia), std::pow(2.0, ib));
+}
+
+DemisAuxTournants::DemisAuxTournants(const DoubleArray2D& table) {
+    const int lignes = std::max(table.Ubound1(), 0);
+    parDepart_.Vider(static_cast<size_t>(lignes), 0);
+    parArrivee_.Vider(static_cast<size_t>(lignes), 0);
+    for (int r = 1; r <= lignes; ++r) {
+        const int j = fw::ToInt32(Colonne(table, r, Trait::kPointArrivee));
+        const int i = fw::ToInt32(Colonne(table, r, Trait::kPointCoin));
+        const int k = fw::ToInt32(Colonne(table, r, Trait::kPointDepart));
+        if (CodeDuLien(table, r, Trait::kCodeDepart) == '2')
+            parDepart_.Poser(CleDuLien(i, k)).valeur = static_cast<uint32_t>(r);
+        if (CodeDuLien(table, r, Trait::kCodeArrivee) == '2')
+            parArrivee_.Poser(CleDuLien(j, i)).valeur = static_cast<uint32_t>(r);
+    }
+}
+
+std::optional<Cubic> DemisAuxTournants::Autre(const DoubleArray2D& table, int r, Extremite extremite,
+                                              bool editions) const {
+    const bool premiere = extremite == Extremite::Premiere;
+    if (CodeDuLien(table, r, premiere ? Trait::kCodeArrivee : Trait::kCodeDepart) != '2')
+        return std::nullopt;
+    const int j = fw::ToInt32(Colonne(table, r, Trait::kPointArrivee));
+    const int i = fw::ToInt32(Colonne(table, r, Trait::kPointCoin));
+    const int k = fw::ToInt32(Colonne(table, r, Trait::kPointDepart));
+    // Half A on j-i meets the half B of the corner at j that leaves towards
+    // i; half B on i-k the half A of the corner at k that arrives from i.
+    const fw::TableParCle::Case* c = premiere ? parDepart_.Trouver(CleDuLien(j, i)) : parArrivee_.Trouver(CleDuLien(i, k));
+    if (!c || c->valeur == 0 || static_cast<int>(c->valeur) == r) return std::nullopt;
+    const int q = static_cast<int>(c->valeur);
+    auto point = [&](int ligne, int cx) {
+        return editions ? PointDuTrait(table, ligne, cx) : Point2D{Colonne(table, ligne, cx), Colonne(table, ligne, cx + 1)};
+    };
+    const Cubic autre = premiere ? Cubic{point(q, 5), point(q, 7), point(q, 13), point(q, 9)}
+                                 : Cubic{point(q, 1), point(q, 3), point(q, 11), point(q, 9)};
+    const Point2D s = premiere ? point(r, 1) : point(r, 5);
+    if (!(std::hypot(autre.p0.x - s.x, autre.p0.y - s.y) < 1e-9 * std::max(1.0, std::fabs(s.x) + std::fabs(s.y))))
+        return std::nullopt;
+    return autre;
+}
+
 BordsBande CalculBordsBande(const EtatTrait& trait, const Cubic& a, const Cubic& b, bool premier, bool dernier,
                             double w, const BordsBande* precedente) {
     BordsBande bande;
@@ -985,6 +1150,9 @@ BordsBande CalculBordsBande(const EtatTrait& trait, const Cubic& a, const Cubic&
         reglesAmont.angleCroisement += trait.tourAmont;
         reglesAval.angleCroisement -= trait.tourAval;
     }
+    auto tourner = [&](const Cubic& m, const Cubic& demi, const std::optional<Cubic>& autre, Bord& e) {
+        if (premier && autre) TournerLeDebut(e, m, demi, *autre, w, trait.partDuPremier);
+    };
     auto debuts = [&](int bord) {
         Bord& bordA = bord == 1 ? bande.bord1A : bande.bord2A;
         Bord& bordB = bord == 1 ? bande.bord1B : bande.bord2B;
@@ -1008,6 +1176,10 @@ BordsBande CalculBordsBande(const EtatTrait& trait, const Cubic& a, const Cubic&
     debuts(2);
     FinsDeBord(a, b, w, dernier, trait.coin, 2, bande);
     AjustementControlesBords(a, b, w, bande);
+    tourner(a, trait.demiAmont, trait.autreAmont, bande.bord1A);
+    tourner(a, trait.demiAmont, trait.autreAmont, bande.bord2A);
+    tourner(b, trait.demiAval, trait.autreAval, bande.bord1B);
+    tourner(b, trait.demiAval, trait.autreAval, bande.bord2B);
     return bande;
 }
 
@@ -1034,15 +1206,6 @@ using couleurs_boucles::CouleursTrait;
 
 double Colonne(const DoubleArray2D& t, int r, int c) { return c <= t.Ubound2() ? t(r, c) : 0.0; }
 
-namespace {
-
-Point2D PointDuTrait(const DoubleArray2D& t, int r, int cx) {
-    constexpr int d = Trait::kDecalageEdition;
-    return {Colonne(t, r, cx) + Colonne(t, r, cx + d), Colonne(t, r, cx + 1) + Colonne(t, r, cx + 1 + d)};
-}
-
-}  // namespace
-
 ParametresTraits ParametresDuRun(const DocumentModel& doc) {
     ParametresTraits p;
     p.afficherCoins = doc.ListeParametresCourbeBooleanWindow[2];
@@ -1060,8 +1223,8 @@ ParametresTraits ParametresDuRun(const DocumentModel& doc) {
     return p;
 }
 
-ConstructionTrait::ConstructionTrait(const ParametresTraits& p)
-    : p_(p), fins_(static_cast<size_t>(std::max(p.bandes, 0))) {}
+ConstructionTrait::ConstructionTrait(const ParametresTraits& p, const DemisAuxTournants* tournants)
+    : p_(p), tournants_(tournants), fins_(static_cast<size_t>(std::max(p.bandes, 0))) {}
 
 bool ConstructionTrait::Preparer(const DoubleArray2D& table, const GraphTable& graphe, int r) {
     trait_ = p_.trait;
@@ -1107,6 +1270,13 @@ bool ConstructionTrait::Preparer(const DoubleArray2D& table, const GraphTable& g
     } else {
         trait_.tourAmont = Colonne(table, r, Trait::kTourArrivee);
         trait_.tourAval = Colonne(table, r, Trait::kTourDepart);
+    }
+    if (tournants_ && trait_.regles.decalageP && !p_.droit && !trait_.regles.selonLaMediane) {
+        trait_.demiAmont = Cubic{p0, c1, c2, pm};
+        trait_.demiAval = Cubic{p1, c4, c3, pm};
+        trait_.partDuPremier = 1.0 / p_.sousMorceaux;
+        trait_.autreAmont = tournants_->Autre(table, r, Extremite::Premiere);
+        trait_.autreAval = tournants_->Autre(table, r, Extremite::Seconde);
     }
     ModuleExportIllustrator::DiviserCourbeBezierNXY(Cubic{p0, c1, c2, pm}, p_.divisions, demiA_);
     ModuleExportIllustrator::DiviserCourbeBezierNXY(Cubic{p1, c4, c3, pm}, p_.divisions, demiB_);
@@ -1386,7 +1556,7 @@ uint64_t CleDuRun(const DocumentModel& doc, const ParametresTraits& p, double la
 // (its corner row, its place in its strand) may change with edits elsewhere
 // and change nothing of its shapes.
 uint64_t CleDuTrait(const DoubleArray2D& table, const GraphTable& graphe, int r, CouleursDesBoucles& couleurs,
-                    int bandes) {
+                    int bandes, const DemisAuxTournants* tournants) {
     fw::Hash64 m;
     // (The row's cells read in place, two values at a time.)
     const int derniere = table.Ubound2();
@@ -1407,6 +1577,11 @@ uint64_t CleDuTrait(const DoubleArray2D& table, const GraphTable& graphe, int r,
     m.Add(c.median);
     m.Add(c.contour);
     for (int bande = 0; bande < bandes; ++bande) m.Add(couleurs.Degrade(boucle, bande));
+    // The other traits' halves at its shifted crossings "2".
+    if (tournants)
+        for (Extremite e : {Extremite::Premiere, Extremite::Seconde})
+            if (const std::optional<Cubic> autre = tournants->Autre(table, r, e))
+                for (Point2D q : {autre->p0, autre->p1, autre->p2, autre->p3}) m.Add2(bits(q.x), bits(q.y));
     return m.h == 0 ? 1 : m.h;
 }
 
@@ -1461,6 +1636,10 @@ void contours_classiques::CalculContoursClassiques(DocumentModel& doc, const Obs
     const int lignes = table.Ubound1();
     CouleursDesBoucles couleurs(doc, doc.ListeParametresCouleursBooleanWindow[1], etat.base);
     if (aPart) couleurs.LireToutes();
+    // The traits that meet at the shifted crossings "2" of the curved drawers.
+    std::optional<DemisAuxTournants> indexDesTournants;
+    if (p.trait.regles.decalageP && !droit && !p.trait.regles.selonLaMediane) indexDesTournants.emplace(table);
+    const DemisAuxTournants* tournants = indexDesTournants ? &*indexDesTournants : nullptr;
 
     // A trait whose inputs are those of a trait of the last run takes that
     // trait's shapes as they are, while the layers the last run left are
@@ -1482,7 +1661,7 @@ void contours_classiques::CalculContoursClassiques(DocumentModel& doc, const Obs
         fw::ParallelFor((lignes + kParTache - 1) / kParTache, 0, [&](int tache) {
             const int r0 = 1 + tache * kParTache, r1 = std::min(lignes, r0 + kParTache - 1);
             for (int r = r0; r <= r1; ++r)
-                cles[static_cast<size_t>(r)] = CleDuTrait(table, graphe, r, couleurs, bandes);
+                cles[static_cast<size_t>(r)] = CleDuTrait(table, graphe, r, couleurs, bandes, tournants);
         });
     }
     if (valable) {
@@ -1653,7 +1832,7 @@ void contours_classiques::CalculContoursClassiques(DocumentModel& doc, const Obs
             enregistrer = false;
             joindreLeBloc();
             if (!directe) anciens.clear();
-            ConstructionTrait construction(p);
+            ConstructionTrait construction(p, tournants);
             emission.ConstruireEtEmettre(construction, table, graphe, debut, morceauxParTranche, bords, medians);
             continue;
         }
@@ -1681,7 +1860,7 @@ void contours_classiques::CalculContoursClassiques(DocumentModel& doc, const Obs
                 anciens.clear();
                 return;
             }
-            ConstructionTrait construction(p);
+            ConstructionTrait construction(p, tournants);
             const ReprisesDeFormes::SurCeFil surCeFil(aPart ? &reprises : nullptr);
             DestinationMorceaux destination;
             if (aPart) destination = locales[static_cast<size_t>(tache)].Destination(doc);

@@ -29,9 +29,12 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <optional>
 
+#include "document/Tables.h"
 #include "engine/PieceDrawers.h"
 #include "framework/core/Color.h"
+#include "framework/core/Hash.h"
 #include "geometry/ModuleDessin.h"
 
 class DocumentModel;
@@ -128,6 +131,71 @@ enum class Extremite { Premiere, Seconde };
 // Returns false, with `debut` = s, for a code that has no row at that end.
 bool DebutDeBordParCode(const ReglesExtremites& regles, char code, Extremite extremite, int bord, Point2D s,
                         double phi, double w, Point2D& debut);
+
+// At a shifted crossing "2" the strand turns back: the two traits that meet
+// there leave its point s on the same side of the link, each at the crossing
+// angle, and their edges on the inside of the turn start on the link's
+// perpendicular where their edge lines meet, ahead of both halves (w / (2
+// cos) from s). Where the two halves curve away from each other (the loops
+// round the points of a grid's border), their true offsets meet that line
+// nearer s, the more so the steeper the crossing angle; an edge started out
+// there stands off its half before it comes in (a fifth of the band at 60
+// degrees). Given `debut`, the start of such an edge as DebutDeBordParCode
+// sets it, the half it goes with (`propre`, from s to the middle point) and
+// the other trait's half there (`autre`, likewise): the start on the same
+// line halfway between where the two offsets, w/2 off their halves, meet
+// it, when that lies nearer s, with the parameter of `propre` where its
+// offset meets the line; none for an edge behind a half, halves that do
+// not curve away, or offsets that meet the line past the parameter `uMax`
+// of either half (the first sub-piece). Both traits find the same point.
+struct DebutTournant {
+    Point2D debut;
+    double u = 0;
+};
+std::optional<DebutTournant> DebutAuTournant(Point2D s, Point2D debut, const Cubic& propre, const Cubic& autre,
+                                             double w, double uMax);
+
+// DebutAuTournant for edge e of the first sub-piece m of half `demi` (its
+// start as DebutDeBordParCode set it, its end placed): the start moved there,
+// the controls those of the rest of m from the point of m where its offset
+// meets the cut, moved with the start and with the end. `partDuPremier`: the
+// share of the half the first sub-piece takes.
+void TournerLeDebut(Bord& e, const Cubic& m, const Cubic& demi, const Cubic& autre, double w, double partDuPremier);
+
+// Encapsulation draws an edge as its half's control polygon moved out by
+// w/2 leg by leg. An edge of the first sub-piece m that starts behind its
+// half (on the outside of the turn at a shifted crossing "2", at the mitre
+// where the two traits' edge lines meet, up to a band behind the crossing
+// point) runs from there along the first leg's line, then turns with the
+// half; where the half turns hard (the loops round a grid's corners at a
+// crossing angle of 60 degrees) it leaves that line too soon and cuts
+// across the turn, a seventh of the band off its half. Where it strays
+// more than a twelfth of the band from the line it should follow (from its
+// start to the half's offset, w/2 off it, along that offset, then to its
+// end), its two controls are lengthened or shortened along their legs to
+// the lengths, from a quarter to four times theirs, that keep its farthest
+// point nearest that line (kept where that brings it nearer by a fiftieth
+// of the band).
+void SuivreLeDecalageDerriere(Bord& e, const Cubic& m, double w);
+
+// The halves that start at the shifted crossings "2" of the trait table, so
+// that a trait finds the other trait's half at each of its ends there (the
+// strand turns back: the trait at the link's other point whose half leaves
+// on the same side). Built once for a run, in time linear in the rows.
+class DemisAuxTournants {
+public:
+    explicit DemisAuxTournants(const DoubleArray2D& table);
+    // The other trait's half at the crossing where half A (Premiere) or B
+    // of row r starts, from that crossing point to its middle point: none
+    // where that end's link is not "2" or no other trait starts there.
+    // (`editions`: with the Bezier edits of columns 32 to 45 added, as the
+    // classic construction reads the rows.)
+    std::optional<Cubic> Autre(const DoubleArray2D& table, int r, Extremite extremite, bool editions = true) const;
+
+private:
+    // Rows by (corner point, leaving point) and by (arriving point, corner point).
+    fw::TableParCle parDepart_, parArrivee_;
+};
 
 // The tilt at the trait's middle point: `actif` when the trait's corner angle
 // exceeds `AngleLimiteCoin`; `angleTangente` is `AngleTangenteCoin`.
@@ -247,6 +315,12 @@ struct EtatTrait {
     // first, at its second end less the second.
     double tourAmont = 0, tourAval = 0;
     ConstructionCoin coin;
+    // At a shifted crossing "2" of a curved classic run, the trait's own
+    // half from that end and the other trait's half there (DebutAuTournant),
+    // and the share of a half its first sub-piece takes.
+    std::optional<Cubic> autreAmont, autreAval;
+    Cubic demiAmont{}, demiAval{};
+    double partDuPremier = 1;
 };
 
 // The four edges of one band of sub-piece (a, b): starts by the link codes on

@@ -39,7 +39,9 @@ ParametresTraits ParametresDuRun(const DocumentModel& doc);
 // sub-piece, from the first sub-piece on.
 class ConstructionTrait {
 public:
-    explicit ConstructionTrait(const ParametresTraits& p);
+    // (With `tournants`, the edges at the shifted crossings "2" start where
+    // both traits' offsets meet their cut: see DebutAuTournant.)
+    explicit ConstructionTrait(const ParametresTraits& p, const DemisAuxTournants* tournants = nullptr);
 
     // Reads trait row r; false for a corner wider than the limit, not shown.
     // (What it and the emission read of the row, of its points and of its
@@ -59,6 +61,7 @@ public:
 
 private:
     const ParametresTraits& p_;
+    const DemisAuxTournants* tournants_;
     EtatTrait trait_;
     double codeAmont_ = 0, codeAval_ = 0;
     bool impasse_ = false;  // the trait turns round a dead end

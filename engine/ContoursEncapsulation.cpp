@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -267,6 +268,16 @@ BordsBande BordsEncapsulation(const TraitEncapsulation& trait, const Cubic& a, c
     debuts(2);
     FinsDeBords(trait, a, b, w, dernier, bande);
     Jonctions(a, b, w, bande);
+    if (premier)
+        for (Bord* e : {&bande.bord1A, &bande.bord2A, &bande.bord1B, &bande.bord2B}) {
+            const bool pieceA = e == &bande.bord1A || e == &bande.bord2A;
+            const std::optional<Cubic>& autre = pieceA ? trait.autreA : trait.autreB;
+            if (autre) {
+                contours_classiques::TournerLeDebut(*e, pieceA ? a : b, pieceA ? trait.demiA : trait.demiB, *autre, w,
+                                                    trait.partDuPremier);
+                contours_classiques::SuivreLeDecalageDerriere(*e, pieceA ? a : b, w);
+            }
+        }
     return bande;
 }
 
@@ -316,6 +327,10 @@ void Parcours(DocumentModel& doc, Methode methode, const ObservateurContours& ob
     const GraphTable& graphe = doc.ListBoxPointsGraphe;
     const int lignes = table.Ubound1();
     const bool colonnesCompletes = table.Ubound2() >= Trait::kBande;
+
+    // The traits that meet at the shifted crossings "2".
+    std::optional<contours_classiques::DemisAuxTournants> tournants;
+    if (!plume && trait.regles.decalageP) tournants.emplace(table);
 
     std::vector<Cubic> demiA, demiB;
     std::vector<Cubic> bord1A, bord1B, bord2A, bord2B;  // the median under each edge, ending apart
@@ -368,6 +383,13 @@ void Parcours(DocumentModel& doc, Methode methode, const ObservateurContours& ob
         const Point2D p1 = PointDuTrait(table, r, 5);
         ModuleExportIllustrator::DiviserCourbeBezierNXY(Cubic{p0, c1, c2, pm}, divisions, demiA);
         ModuleExportIllustrator::DiviserCourbeBezierNXY(Cubic{p1, c4, c3, pm}, divisions, demiB);
+        if (tournants) {
+            trait.demiA = Cubic{p0, c1, c2, pm};
+            trait.demiB = Cubic{p1, c4, c3, pm};
+            trait.partDuPremier = 1.0 / sousMorceaux;
+            trait.autreA = tournants->Autre(table, r, contours_classiques::Extremite::Premiere, false);
+            trait.autreB = tournants->Autre(table, r, contours_classiques::Extremite::Seconde, false);
+        }
         // A pen nib trait whose edges end apart (columns 23 to 25): each edge
         // follows the trait's cubic, halved at `milieu`, up to its own end.
         const bool aPart = plume && table.Ubound2() >= Trait::kCoupeMilieu && table(r, Trait::kCoupeBord1) > 0;

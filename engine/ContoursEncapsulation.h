@@ -90,6 +90,12 @@ struct TraitEncapsulation {
     // The corner limit in whole degrees (nearest), reduced modulo 360 with the
     // sign of the limit.
     int limiteCoinDegres = 181;
+    // At a shifted crossing "2", the trait's own half from that end and the
+    // other trait's half there (contours_classiques::TournerLeDebut), and
+    // the share of a half its first sub-piece takes.
+    std::optional<Cubic> autreA, autreB;
+    Cubic demiA{}, demiB{};
+    double partDuPremier = 1;
 };
 
 // The corner limit `AngleLimiteCoin` (radians) in whole degrees, as the
@@ -137,7 +143,10 @@ void RedresserLesCrochets(const Cubic& a, const Cubic& b, double w, BordsBande& 
 // The four edges of one band of sub-piece (a, b): starts by the link codes on
 // the first sub-piece, else the ends of `precedente` (the same band on the
 // previous sub-piece); first control points moved with the starts; ends,
-// second controls and joins.
+// second controls and joins; at the shifted crossings "2" where the trait
+// holds the other trait's half, the starts on the inside of the turn
+// (contours_classiques::TournerLeDebut) and the edges started behind their
+// halves (contours_classiques::SuivreLeDecalageDerriere).
 BordsBande BordsEncapsulation(const TraitEncapsulation& trait, const Cubic& a, const Cubic& b, bool premier,
                               bool dernier, double w, const BordsBande* precedente);
 

@@ -580,13 +580,16 @@ Cubic MoitieJusqua(Point2D debut, Point2D sommet, Point2D autre, double d) {
 // that halves the bend, where the edges of both traits meet; where the strand
 // folds back sharper than 60 degrees (the edges would meet over a band's width
 // away) the line square to it, across which both traits end. None when the
-// strand runs on straight (within rounding).
+// strand runs on straight (within rounding). (A fold of 60 degrees to
+// rounding, as at a shifted crossing "2" under a crossing angle of 60, keeps
+// the line that halves it: decided by rounding, the traits round a grid's
+// border ended now on one line, now on the other.)
 std::optional<double> Bissectrice(double d1, double d2) {
     const double x = std::cos(d1) + std::cos(d2), y = std::sin(d1) + std::sin(d2);
     const double demi = std::hypot(x, y) / 2;  // the cosine of half the angle between them
     if (demi < 1e-9) return std::nullopt;
     const double bissectrice = std::atan2(y, x);
-    return demi > std::cos(Pi / 6) ? bissectrice + DemiPi : bissectrice;
+    return demi > std::cos(Pi / 6) + 1e-9 ? bissectrice + DemiPi : bissectrice;
 }
 
 // The ends of every trait at its crossings, for one run: the shape of each by

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -742,6 +743,63 @@ TEST(AbscisseCouleurBoucle, WorkedPositions) {
     for (const Cas& c : cas)
         EXPECT_EQ(AbscisseCouleurBoucle(c.boucle, c.boucles, c.largeur), c.x)
             << "loop " << c.boucle << " of " << c.boucles << " on " << c.largeur;
+}
+
+// Two traits that meet at a shifted crossing "2" and leave it at 60 degrees
+// to the link on the same side, as round the points of a grid's border
+// (s = (125, 66.5) on the link y = 80, band 30): the edge lines on the inside
+// of the turn meet the link's perpendicular 30 from s, where the halves'
+// offsets have already left it when the halves curve away from each other.
+TEST(DebutAuTournant, TheInnerEdgesStartWhereTheOffsetsOfCurvingHalvesMeetTheCut) {
+    using contours_classiques::DebutAuTournant;
+    using contours_classiques::DebutTournant;
+    const Point2D s{125, 66.5};
+    const double w = 30;
+    const Point2D debut{125, 36.5};  // w / (2 cos 60) up the perpendicular
+    auto miroir = [&](const Cubic& c) {
+        auto m = [&](Point2D p) { return Point2D{2 * s.x - p.x, p.y}; };
+        return Cubic{m(c.p0), m(c.p1), m(c.p2), m(c.p3)};
+    };
+    // The loop over the border point (170, 80), and the tighter one of a
+    // grid's corner.
+    const Cubic droite{s, {133.1, 52.47}, {151.55, 45.456}, {170, 45.456}};
+    const Cubic coin{s, {118.649, 55.5}, {87.5, 50}, {50, 50}};
+    auto distance = [](Point2D q, const Cubic& c) {
+        double d = 1e300;
+        for (int k = 0; k <= 2000; ++k) {
+            const Point2D p = outils_contours::PointSurCubique(c, k / 2000.0);
+            d = std::min(d, std::hypot(q.x - p.x, q.y - p.y));
+        }
+        return d;
+    };
+    {
+        SCOPED_TRACE("mirror halves");
+        const std::optional<DebutTournant> t = DebutAuTournant(s, debut, droite, miroir(droite), w, 1);
+        ASSERT_TRUE(t.has_value());
+        EXPECT_NEAR(t->debut.x, s.x, 1e-9);
+        EXPECT_GT(t->debut.y, debut.y + 0.15 * w);  // over a sixth of the band nearer s
+        EXPECT_NEAR(distance(t->debut, droite), w / 2, 0.01 * w);
+        EXPECT_GT(t->u, 0);
+        EXPECT_LT(t->u, 0.5);
+    }
+    {
+        SCOPED_TRACE("halves of two kinds");
+        const std::optional<DebutTournant> t = DebutAuTournant(s, debut, droite, coin, w, 1);
+        const std::optional<DebutTournant> u = DebutAuTournant(s, debut, coin, droite, w, 1);
+        ASSERT_TRUE(t.has_value() && u.has_value());
+        // Both traits find the same start, w/2 from both halves to a few
+        // hundredths of the band.
+        EXPECT_NEAR(t->debut.x, u->debut.x, 1e-9);
+        EXPECT_NEAR(t->debut.y, u->debut.y, 1e-9);
+        for (const Cubic* c : {&droite, &coin}) EXPECT_NEAR(distance(t->debut, *c), w / 2, 0.05 * w);
+    }
+    // Where the lines meet nothing changes: straight halves, an edge behind
+    // the halves (the outside of the turn), offsets that meet the cut past
+    // the first sub-piece.
+    const Cubic ligne{s, {s.x + 10, s.y - 17.320508}, {s.x + 20, s.y - 34.641016}, {s.x + 30, s.y - 51.961524}};
+    EXPECT_FALSE(DebutAuTournant(s, debut, ligne, miroir(ligne), w, 1).has_value());
+    EXPECT_FALSE(DebutAuTournant(s, {125, 96.5}, droite, miroir(droite), w, 1).has_value());
+    EXPECT_FALSE(DebutAuTournant(s, debut, droite, miroir(droite), w, 1.0 / 64).has_value());
 }
 
 TEST(AbscisseCouleurBoucle, EveryLoopReadsInItsOwnStripe) {

@@ -410,9 +410,10 @@ using V = Verification;
 //     star traits in the thin triangles of diag at 60, which lie on each
 //     other beside the crossings (the classic lines there cross their
 //     links less steeply: see TournerLesTriangles); at 60 with a sideways
-//     crossing shift, the crossings on the grid's border, where the outer
-//     edges come too far out and the pen nib's and the star methods' band
-//     ends do not meet.
+//     crossing shift, where the strand turns back at every crossing, the
+//     pen nib at every crossing: both halves leave on the same side of the
+//     nib (15 and 75 degrees off it), and the end along the nib, the
+//     outline of the pen's turn, has no outline drawn.
 const DefautConnu kDefautsConnus[] = {
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
@@ -438,8 +439,7 @@ const DefautConnu kDefautsConnus[] = {
     {"rand, crossing 30", "Alhambra", V::Dessous},
     {"rand, crossing 60", "arrondi celtique zellige Encapsulation Interpolation", V::Dessous},
     {"rand, crossing 60", "arrondi celtique zellige Encapsulation Interpolation", V::Chevauchement},
-    {"shiftP, crossing 60", "arrondi celtique Encapsulation", V::Largeur},
-    {"shiftP, crossing 60", "plume Alhambra Voronoï", V::Jonction},
+    {"shiftP, crossing 60", "plume", V::Jonction},
 };
 
 bool Connu(const std::string& famille, const char* methode, Verification v) {
