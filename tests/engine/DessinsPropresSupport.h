@@ -634,7 +634,10 @@ inline std::vector<Defaut> VerifierRecoupement(const Dessin& d, const Tolerances
 }
 
 // Signed distance of q from a polyline: above 0 on the left of its
-// direction as seen on the screen (y down), from the nearest leg.
+// direction as seen on the screen (y down), from the nearest leg. (Where the
+// nearest point is a corner between two legs, q lies in the wedge beyond it,
+// nearer to neither leg than to the other: its side is taken from the line
+// that halves the corner, the same whichever way the polyline runs.)
 inline double CoteDe(Point2D q, const std::vector<Point2D>& p) {
     double meilleure = 1e300, cote = 0;
     for (size_t k = 1; k < p.size(); ++k) {
@@ -642,7 +645,22 @@ inline double CoteDe(Point2D q, const std::vector<Point2D>& p) {
         const double dist = DistanceSegment(q, p[k - 1], p[k], u);
         if (dist < meilleure) {
             meilleure = dist;
-            const double c = (p[k].x - p[k - 1].x) * (q.y - p[k - 1].y) - (p[k].y - p[k - 1].y) * (q.x - p[k - 1].x);
+            Point2D a = p[k - 1], b = p[k];
+            const size_t coin = u >= 1 && k + 1 < p.size() ? k : u <= 0 && k > 1 ? k - 1 : 0;
+            if (coin > 0) {
+                // (Passing over legs of no length, as Virage does.)
+                const Point2D v = p[coin];
+                size_t avant = coin - 1, apres = coin + 1;
+                while (avant > 0 && Distance(p[avant], v) < 1e-9) --avant;
+                while (apres + 1 < p.size() && Distance(p[apres], v) < 1e-9) ++apres;
+                const double l0 = Distance(p[avant], v), l1 = Distance(v, p[apres]);
+                if (l0 >= 1e-9 && l1 >= 1e-9) {
+                    a = v;
+                    b = {v.x + (v.x - p[avant].x) / l0 + (p[apres].x - v.x) / l1,
+                         v.y + (v.y - p[avant].y) / l0 + (p[apres].y - v.y) / l1};
+                }
+            }
+            const double c = (b.x - a.x) * (q.y - a.y) - (b.y - a.y) * (q.x - a.x);
             cote = c < 0 ? dist : -dist;
         }
     }

@@ -436,7 +436,6 @@ const DefautConnu kDefautsConnus[] = {
     {"diag, crossing 60", "Alhambra", V::Chevauchement},
     {"free-hand 1, crossing 60", "Encapsulation", V::Largeur},
     {"free-hand 1, crossing 60", "Alhambra Voronoï", V::Chevauchement},
-    {"rand, crossing 30", "Alhambra", V::Dessous},
     {"rand, crossing 60", "arrondi celtique zellige Encapsulation Interpolation", V::Dessous},
     {"rand, crossing 60", "arrondi celtique zellige Encapsulation Interpolation", V::Chevauchement},
     {"shiftP, crossing 60", "plume", V::Jonction},
@@ -1925,6 +1924,22 @@ TEST(DessinsPropres, AMedianLineRunsOnPastItsEndsAlongItsTangents) {
         };
         surLaTangente(p.front(), c.a);
         surLaTangente(p.back(), c.b);
+    }
+}
+
+// The under check tells the side of the band on top where the half
+// underneath runs: a point beyond a hard corner of the line on top (the
+// point of a zellige or star loop just past a crossing at 30 degrees), past
+// the line of the leg before it, lies on the corner's outer side, as the
+// half's body does, whichever way the line runs.
+TEST(DessinsPropres, APointBeyondAHardCornerOfALineLiesOnTheCornersOuterSide) {
+    std::vector<Point2D> ligne = {{0, 0}, {10, 10}, {14, 0}};
+    const Point2D auDela{21, 19}, dehors{2, 6};
+    for (int sens = 0; sens < 2; ++sens) {
+        SCOPED_TRACE(sens);
+        EXPECT_NEAR(std::fabs(CoteDe(auDela, ligne)), Distance(auDela, ligne[1]), 1e-9);
+        EXPECT_EQ(CoteDe(auDela, ligne) > 0, CoteDe(dehors, ligne) > 0);
+        std::reverse(ligne.begin(), ligne.end());
     }
 }
 
