@@ -796,7 +796,9 @@ public:
             bouts_.push_back({Lien(i, k), r, false, place.b});
         }
         std::sort(bouts_.begin(), bouts_.end(), [](const Bout& a, const Bout& b) { return a.lien < b.lien; });
+        horsDeLaCorde_.clear();
         for (int r = 1; r <= n; ++r) PlacerLaPointe(r);
+        ReprendreLesCoins();
         // A tip left where it is for the outline to find its level change
         // was weighed against the crossed traits as they stood then: a
         // chord crossed at its end and placed after it may since have slid
@@ -1070,7 +1072,37 @@ private:
                 }
             }
         }
-        if (const std::optional<Point2D> q = HorsDeLaCorde(r, autresA, autresB, marge)) Pointe(r, *q);
+        if (const std::optional<Point2D> q = HorsDeLaCorde(r, autresA, autresB, marge)) {
+            Pointe(r, *q);
+            if (!coins_) horsDeLaCorde_.push_back(r);
+        }
+    }
+
+    // The tips that left their chords were placed against the strands they
+    // cross as these stood then; those placed after may have turned at the
+    // crossings since, and moved their corners (CoinsClairs). A tip whose
+    // crossed strands now stand with a corner in its far half's band goes
+    // back to its chord's middle and is placed again, clear of the corners
+    // as they stand; where no such place is, it keeps the one it had.
+    void ReprendreLesCoins() {
+        std::vector<int> lignes;
+        lignes.swap(horsDeLaCorde_);
+        for (int r : lignes) {
+            const int j = static_cast<int>(table_(r, Trait::kPointArrivee));
+            const int i = static_cast<int>(table_(r, Trait::kPointCoin));
+            const int k = static_cast<int>(table_(r, Trait::kPointDepart));
+            const PlacementsDemiTraits place = RegleDessusDessous(static_cast<char>(table_(r, Trait::kCodeArrivee)),
+                                                                  static_cast<char>(table_(r, Trait::kCodeDepart)));
+            const Point2D p0 = Pt(r, 1), p1 = Pt(r, 5), q = Pt(r, 9);
+            if (CoinsClairs(r, AutresDemis(r, true, Lien(j, i), p0, place.a, false),
+                            AutresDemis(r, false, Lien(i, k), p1, place.b, false), q))
+                continue;
+            Pointe(r, Milieu(p0, p1));
+            coins_ = true;
+            PlacerLaPointe(r);
+            coins_ = false;
+            if (contours_etoiles::Confondus(Pt(r, 9), Milieu(p0, p1))) Pointe(r, q);
+        }
     }
 
     // The tip q with straight halves, their controls at the quarter points.
@@ -1110,6 +1142,33 @@ private:
     // Crossings flatter than this leave the bands lying on each other for
     // about (w/2) / tan(15 degrees), nearly two band widths, either side.
     static constexpr double kCroisementPlat = Pi / 6;
+
+    // A strand that bends at a crossing stands out there at the outer
+    // corner of its band (the mitre point of its edges), further than its
+    // legs. Where it is on top, that corner must lie outside the band of
+    // trait r's far half, from its other crossing up to the mitre at its
+    // tip q (beyond lies the band of the half that crosses the strand): on
+    // free-hand 1 at a crossing angle of 60 degrees, trait 77 left its chord
+    // to a tip 11.9 px from the crossing on its link B, under the strand
+    // 80-96 that bends there, and that strand's corner lay 8.8 px from the
+    // median line of 77's half A.
+    bool CoinsClairs(int r, const Autres& autresA, const Autres& autresB, Point2D q) const {
+        const Point2D p0 = Pt(r, 1), p1 = Pt(r, 5);
+        const PlacementsDemiTraits place = RegleDessusDessous(static_cast<char>(table_(r, Trait::kCodeArrivee)),
+                                                              static_cast<char>(table_(r, Trait::kCodeDepart)));
+        for (int bout = 0; bout < 2; ++bout) {
+            const std::optional<Point2D>& o = (bout == 0 ? autresA : autresB).onglet;
+            if (!o || (bout == 0 ? place.a : place.b) != Placement::Dessous) continue;
+            const Point2D loin = bout == 0 ? p1 : p0, pres = bout == 0 ? p0 : p1;
+            const double ll = Distance(loin, q), lp = Distance(pres, q);
+            if (!(ll > 1e-9) || !(lp > 1e-9)) continue;
+            // The mitre at the tip: beyond it (> 0) lies the near half's band.
+            const Point2D n{(q.x - loin.x) / ll - (q.x - pres.x) / lp, (q.y - loin.y) / ll - (q.y - pres.y) / lp};
+            if ((o->x - q.x) * n.x + (o->y - q.y) * n.y > 0) continue;
+            if (contours_etoiles::DistanceAuSegment(*o, loin, q) < w_ / 2) return false;
+        }
+        return true;
+    }
 
     // No place on the chord is clear: a narrow corner's chord that leaves a
     // crossing some twenty degrees off the strand it crosses there lies on
@@ -1263,7 +1322,9 @@ private:
                 const Point2D q{p0.x + s * u.x + h * nrm.x, p0.y + s * u.y + h * nrm.y};
                 if (!dedans(p0, pi, p1, q) || !dedans(p1, pi, p0, q)) continue;
                 const std::array<Point2D, 2> fins = contours_etoiles::FinsALaPointe(p0, q, p1, w_);
-                if (clair(fins[0]) && clair(fins[1]) && loinDesSuites(q)) return q;
+                if (clair(fins[0]) && clair(fins[1]) && loinDesSuites(q) &&
+                    (!coins_ || CoinsClairs(r, autresA, autresB, q)))
+                    return q;
             }
         return std::nullopt;
     }
@@ -1279,6 +1340,8 @@ private:
     std::vector<Bout> bouts_;  // by link
     std::vector<int> laissees_;  // the rows whose tip stays for the outline to place their level change
     bool reprise_ = false;       // those rows weighed again
+    std::vector<int> horsDeLaCorde_;  // the rows whose tip left the chord, to weigh against the corners again
+    bool coins_ = false;              // a tip placed clear of the corners of the strands it crosses
 };
 
 void CalculTraitsEtoiles(DocumentModel& doc, Methode methode) {

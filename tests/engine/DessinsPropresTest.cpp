@@ -435,7 +435,6 @@ const DefautConnu kDefautsConnus[] = {
      V::Chevauchement},
     {"diag, crossing 60", "Alhambra", V::Chevauchement},
     {"free-hand 1, crossing 60", "Encapsulation", V::Largeur},
-    {"free-hand 1, crossing 60", "Alhambra Voronoï", V::Chevauchement},
     {"rand, crossing 60", "arrondi celtique zellige Encapsulation Interpolation", V::Dessous},
     {"rand, crossing 60", "arrondi celtique zellige Encapsulation Interpolation", V::Chevauchement},
     {"shiftP, crossing 60", "plume", V::Jonction},
