@@ -379,6 +379,10 @@ struct CoupeDuTrait {
     double profondeur = 0;
 };
 
+// Whether a link of this code is crossed at the crossing point, the two
+// strands passing there over and under each other (no crossing shift).
+bool CroiseAuPoint(const DocumentModel& doc, char code);
+
 // Whether corner row q's trait lies in a triangular face: its arriving and
 // leaving points are linked.
 bool DansUnTriangle(const DocumentModel& doc, int q);

@@ -432,7 +432,6 @@ const DefautConnu kDefautsConnus[] = {
     {"free-hand 3, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"free-hand 3, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï",
      V::Chevauchement},
-    {"diag, crossing 60", "Alhambra", V::Chevauchement},
     {"free-hand 1, crossing 60", "zellige Encapsulation", V::Largeur},
     {"free-hand 1, crossing 60", "Alhambra Voronoï", V::Chevauchement},
     {"rand, crossing 30", "arrondi celtique zellige Encapsulation Interpolation", V::Largeur},
