@@ -636,7 +636,9 @@ private:
 // triangles that still have a trait with no clear cut then (loops round
 // their points too) have their crossings lowered instead, by the least
 // quarter of the way down to 45 degrees that gives every trait there a
-// clear cut (ToursDesCroisements::Rabattement).
+// clear cut (ToursDesCroisements::Rabattement). (The star methods, whose
+// straight traits have no cut, lower the same triangles' crossings by their
+// own measure: the tips' bands clear of the other traits.)
 void TournerLesTriangles(const DocumentModel& doc, const LignesDesTraits& lignes, ToursDesCroisements& tours,
                          const std::function<void(int q)>& recalculer, bool rabattre = false);
 

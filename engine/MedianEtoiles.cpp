@@ -10,6 +10,9 @@
 // another trait of the face (a dead end's loop in a merged face), it is drawn
 // smaller about its crossing points. A star tip of a nearly flat corner
 // between long links is drawn no higher than a band takes (PointeBornee).
+// At a crossing angle steeper than 45 degrees the rays at the crossings of a
+// thin triangle leave less steeply where a tip's band would reach the
+// triangle's other traits (RabattementsDesTriangles).
 // A straight trait changes level where its band is clear of the strands it
 // crosses: along its chord, or, at a crossing too flat for that or where the
 // bands crossed at its two ends leave the chord no room between them, with
@@ -1296,25 +1299,26 @@ struct Rayons {
     Point2D pm;
 };
 
-// At a crossing angle steeper than 45 degrees the two rays that leave a
-// crossing into a corner of 90 degrees or so meet beyond the chord between
+// At a crossing angle steeper than 45 degrees the two rays that leave the
+// crossings into a corner of about 90 degrees meet beyond the chord between
 // its crossing points, the tip standing out into the face. In a triangle of
 // a grid square's diagonal (its crossing points 55 px and 78 px apart,
 // leaving a circle 16.1 px round, at bands 30) the trait of the square
 // corner stands 10 px beyond its chord at 60 degrees, while the two others
 // run along theirs (their rays meet behind a crossing): its band lies on
-// theirs, though a circle about half a band round, as here, leaves three
-// bands along the chords clear of each other (as at 45 degrees, where the
-// rays meet on the chord). The same triangles as the classic lines lower
-// (median_detail::TournerLesTriangles: crossed at the crossing point, their
-// crossing points leaving a circle narrower than three quarters of a band)
-// where a trait's tip stands further beyond its chord than that circle
-// leaves beside a band (its radius less half a band) have both strands at
-// their crossings cross less steeply, by quarters of the way down to 45
-// degrees, the least that brings every tip of the triangle within that;
-// else they keep the crossing angle. A link of two such triangles takes the
-// more lowered of the two. `rayons(q, tA, tB)` gives the rays of corner row
-// q at angles tA and tB off its arriving and leaving links.
+// theirs, though a circle more than half a band round, as here, leaves
+// three bands along the chords clear of each other (as at 45 degrees, where
+// the rays meet on the chord). The same triangles as the classic lines
+// lower (median_detail::TournerLesTriangles: crossed at the crossing point,
+// their crossing points leaving a circle narrower than three quarters of a
+// band, and here wider than half of one), where the outer corner of the band
+// at a tip standing beyond its chord comes within half a band of another
+// trait of the triangle, have both strands at their crossings cross less
+// steeply, by quarters of the way down to 45 degrees, the least that keeps
+// every such corner clear (48.75 degrees in diag); else they keep the
+// crossing angle. A link of two such triangles takes the more lowered of the
+// two. `rayons(q, tA, tB)` gives the rays of corner row q at angles tA and
+// tB off its arriving and leaving links.
 median_detail::ToursDesCroisements RabattementsDesTriangles(
     const DocumentModel& doc, const std::function<Rayons(int q, double tA, double tB)>& rayons) {
     median_detail::ToursDesCroisements rabattements;
@@ -1463,7 +1467,6 @@ void CalculTraitsEtoiles(DocumentModel& doc, Methode methode) {
         return ry;
     };
     const median_detail::ToursDesCroisements rabattements = RabattementsDesTriangles(doc, rayons);
-    auto croisement = [&](int x, int y) { return doc.AngleCroisement - rabattements.Rabattement(x, y); };
 
     for (int q = 1; q <= n; ++q) {
         const Corner& coin = coins.Row(q);
@@ -1474,7 +1477,12 @@ void CalculTraitsEtoiles(DocumentModel& doc, Methode methode) {
         RemplissageLigneArrayStringBandelette(doc, r, q, codeA, codeB);
         const Point2D pj = point(j), pi = point(i);
 
-        const Rayons ry = rayons(q, croisement(j, i), croisement(i, k));
+        // (The lowering kept in the turn columns, as the classic lines keep
+        // it: the rays leave that much less steeply.)
+        table(r, Trait::kTourArrivee) = rabattements.AlArrivee(j, i);
+        table(r, Trait::kTourDepart) = rabattements.AuDepart(i, k);
+        const Rayons ry = rayons(q, doc.AngleCroisement + table(r, Trait::kTourArrivee),
+                                 doc.AngleCroisement - table(r, Trait::kTourDepart));
         const Point2D p0 = ry.p0, p1 = ry.p1;
         Ecrire(table, r, 1, p0);
         Ecrire(table, r, 5, p1);

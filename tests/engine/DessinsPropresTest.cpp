@@ -406,10 +406,7 @@ using V = Verification;
 //     crossings;
 //   - crossing angles of 30 and 60 degrees (the documents' 45 is what the
 //     constructions were first tuned on): the thin triangles of rand, and
-//     of free-hand 1 at 60, with less room still; Alhambra's straight
-//     star traits in the thin triangles of diag at 60, which lie on each
-//     other beside the crossings (the classic lines there cross their
-//     links less steeply: see TournerLesTriangles); at 60 with a sideways
+//     of free-hand 1 at 60, with less room still; at 60 with a sideways
 //     crossing shift, the crossings on the grid's border, where the outer
 //     edges come too far out and the pen nib's and the star methods' band
 //     ends do not meet.
@@ -1403,9 +1400,12 @@ TEST(DessinsPropres, NoCrossingTurnsWhereTheTrianglesTraitsHaveRoom) {
 // turn of the crossings gave their level changes room. The crossings of
 // those triangles are lowered towards 45 degrees, and only those: a link
 // that is a side of no triangle keeps the crossing angle; nor are they
-// lowered the whole way where less leaves every trait a clear cut.
+// lowered the whole way where less leaves every trait a clear cut. So are
+// Alhambra's straight rays there, where the trait of the square corner
+// stood beyond its chord, its band on the two others: lowered no further
+// than keeps the tips' bands clear of them.
 TEST(DessinsPropres, ThinTrianglesAtASteepCrossingAngleLowerOnlyTheirCrossingsAndNoFurtherThanNeeded) {
-    for (const char* methode : {"arrondi", "Encapsulation"}) {
+    for (const char* methode : {"arrondi", "Encapsulation", "Alhambra"}) {
         SCOPED_TRACE(methode);
         EngineDoc e;
         ASSERT_TRUE(OuvrirLaFamille(e, "diag", methode, 0));
