@@ -1327,7 +1327,9 @@ median_detail::ToursDesCroisements RabattementsDesTriangles(
     const CornerTable& coins = doc.ArrayStringPointsDessin;
     const GraphTable& g = doc.ListBoxPointsGraphe;
     const int n = coins.Count();
-    auto cle = [](int a, int b) { return static_cast<uint64_t>(static_cast<uint32_t>(a)) << 32 | static_cast<uint32_t>(b); };
+    auto cle = [](int a, int b) {
+        return static_cast<uint64_t>(static_cast<uint32_t>(a)) << 32 | static_cast<uint32_t>(b);
+    };
     // The corner row by its arriving and corner points.
     std::unordered_map<uint64_t, int> coinDe;
     coinDe.reserve(static_cast<size_t>(n));
@@ -1375,7 +1377,9 @@ median_detail::ToursDesCroisements RabattementsDesTriangles(
                 for (size_t o = 0; o < 3; ++o) {
                     if (o == c) continue;
                     const Rayons& ro = r[o];
-                    const Point2D pm = ro.corde ? Milieu(ro.p0, ro.p1) : ro.pm;
+                    // (A chord, or a corner past the limit, taken along
+                    // its chord.)
+                    const Point2D pm = ro.petitAngle && !ro.corde ? ro.pm : Milieu(ro.p0, ro.p1);
                     if (std::min(contours_etoiles::DistanceAuSegment(x, ro.p0, pm),
                                  contours_etoiles::DistanceAuSegment(x, pm, ro.p1)) < w / 2)
                         return false;
