@@ -622,6 +622,14 @@ bool CubiquesAllongees::Disque(Morceau& m, double demiLargeur, double lambda, Po
     return true;
 }
 
+bool CroiseAuPoint(const DocumentModel& doc, char code) {
+    switch (code) {
+        case '1': case 'R': case 'S': return doc.DeltaCroisement == 0;
+        case '2': return doc.DeltaCroisementP == 0;
+        default: return false;
+    }
+}
+
 namespace {
 
 // The squared distance between two segments.
@@ -666,16 +674,6 @@ double EcartDesPolygones(const Polygone& x, const Polygone& y) {
         return m;
     };
     return std::sqrt(std::max(dePlusLoin(x, y), dePlusLoin(y, x)));
-}
-
-// Whether a link of this code is crossed at the crossing point, the two
-// strands passing there over and under each other (no crossing shift).
-bool CroiseAuPoint(const DocumentModel& doc, char code) {
-    switch (code) {
-        case '1': case 'R': case 'S': return doc.DeltaCroisement == 0;
-        case '2': return doc.DeltaCroisementP == 0;
-        default: return false;
-    }
 }
 
 // The lines of a trait's neighbours that start at its crossing point s

@@ -381,6 +381,10 @@ struct CoupeDuTrait {
     double profondeur = 0;
 };
 
+// Whether a link of this code is crossed at the crossing point, the two
+// strands passing there over and under each other (no crossing shift).
+bool CroiseAuPoint(const DocumentModel& doc, char code);
+
 // Whether corner row q's trait lies in a triangular face: its arriving and
 // leaving points are linked.
 bool DansUnTriangle(const DocumentModel& doc, int q);
@@ -634,7 +638,9 @@ private:
 // triangles that still have a trait with no clear cut then (loops round
 // their points too) have their crossings lowered instead, by the least
 // quarter of the way down to 45 degrees that gives every trait there a
-// clear cut (ToursDesCroisements::Rabattement).
+// clear cut (ToursDesCroisements::Rabattement). (The star methods, whose
+// straight traits have no cut, lower the same triangles' crossings by their
+// own measure: the tips' bands clear of the other traits.)
 void TournerLesTriangles(const DocumentModel& doc, const LignesDesTraits& lignes, ToursDesCroisements& tours,
                          const std::function<void(int q)>& recalculer, bool rabattre = false);
 

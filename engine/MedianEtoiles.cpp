@@ -10,6 +10,9 @@
 // another trait of the face (a dead end's loop in a merged face), it is drawn
 // smaller about its crossing points. A star tip of a nearly flat corner
 // between long links is drawn no higher than a band takes (PointeBornee).
+// At a crossing angle steeper than 45 degrees the rays at the crossings of a
+// thin triangle leave less steeply where a tip's band would reach the
+// triangle's other traits (RabattementsDesTriangles).
 // A straight trait changes level where its band is clear of the strands it
 // crosses: along its chord, or, at a crossing too flat for that or where the
 // bands crossed at its two ends leave the chord no room between them, with
@@ -20,9 +23,11 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -1344,6 +1349,118 @@ private:
     bool coins_ = false;              // a tip placed clear of the corners of the strands it crosses
 };
 
+// The rays of a corner: its crossing points p0 and p1 and the ends of its
+// two rays, leaving them off their links at the crossing angle, or less where
+// the crossings of a thin triangle are lowered (RabattementsDesTriangles); a
+// star tip (`petitAngle`, not along the chord: `corde`), where its rays meet
+// (none when nearly parallel) and its tip pm.
+struct Rayons {
+    Point2D p0, p1, c1, c4;
+    bool petitAngle = false, corde = false;
+    double longueurPointe = 0;
+    std::optional<Point2D> rencontre;
+    Point2D pm;
+};
+
+// At a crossing angle steeper than 45 degrees the two rays that leave the
+// crossings into a corner of about 90 degrees meet beyond the chord between
+// its crossing points, the tip standing out into the face. In a triangle of
+// a grid square's diagonal (its crossing points 55 px and 78 px apart,
+// leaving a circle 16.1 px round, at bands 30) the trait of the square
+// corner stands 10 px beyond its chord at 60 degrees, while the two others
+// run along theirs (their rays meet behind a crossing): its band lies on
+// theirs, though a circle more than half a band round, as here, leaves
+// three bands along the chords clear of each other (as at 45 degrees, where
+// the rays meet on the chord). The same triangles as the classic lines
+// lower (median_detail::TournerLesTriangles: crossed at the crossing point,
+// their crossing points leaving a circle narrower than three quarters of a
+// band, and here wider than half of one), where the outer corner of the band
+// at a tip standing beyond its chord comes within half a band of another
+// trait of the triangle, have both strands at their crossings cross less
+// steeply, by quarters of the way down to 45 degrees, the least that keeps
+// every such corner clear (48.75 degrees in diag); else they keep the
+// crossing angle. A link of two such triangles takes the more lowered of the
+// two. `rayons(q, tA, tB)` gives the rays of corner row q at angles tA and
+// tB off its arriving and leaving links.
+median_detail::ToursDesCroisements RabattementsDesTriangles(
+    const DocumentModel& doc, const std::function<Rayons(int q, double tA, double tB)>& rayons) {
+    median_detail::ToursDesCroisements rabattements;
+    const double w = doc.LargeurBande, rabattable = doc.AngleCroisement - Pi / 4;
+    if (!(w > 0) || !(rabattable > 0)) return rabattements;
+    const CornerTable& coins = doc.ArrayStringPointsDessin;
+    const GraphTable& g = doc.ListBoxPointsGraphe;
+    const int n = coins.Count();
+    auto cle = [](int a, int b) {
+        return static_cast<uint64_t>(static_cast<uint32_t>(a)) << 32 | static_cast<uint32_t>(b);
+    };
+    // The corner row by its arriving and corner points.
+    std::unordered_map<uint64_t, int> coinDe;
+    coinDe.reserve(static_cast<size_t>(n));
+    for (int q = 1; q <= n; ++q) coinDe.emplace(cle(coins.Row(q).arriving, coins.Row(q).corner), q);
+    auto suivant = [&](int a, int b, int c) {
+        const auto it = coinDe.find(cle(a, b));
+        return it != coinDe.end() && coins.Row(it->second).leaving == c ? it->second : 0;
+    };
+    auto auPoint = [&](int a, int b) { return median_detail::CroiseAuPoint(doc, CodePlie(g.LinkCode(a, b))); };
+    for (int q = 1; q <= n; ++q) {
+        const Corner& coin = coins.Row(q);
+        const int j = coin.arriving, i = coin.corner, k = coin.leaving;
+        if (j == k || i > j || i > k || !(coin.angle < 180) || g.LinkCode(j, k) == '0') continue;
+        // The triangle's corners, round its face: at i, k and j.
+        const std::array<int, 3> siens{q, suivant(i, k, j), suivant(k, j, i)};
+        if (!siens[1] || !siens[2] || !auPoint(j, i) || !auPoint(i, k) || !auPoint(k, j)) continue;
+        const double rayon = median_detail::RayonDuTriangle(doc, q) / 2, place = rayon - w / 2;
+        if (!(rayon < 0.75 * w) || !(place > 0)) continue;
+        // Whether, with the crossings lowered by `part` of the way, the band
+        // of every tip standing beyond its chord keeps its outer corner there
+        // out of the bands of the triangle's two other traits.
+        auto clair = [&](double part) {
+            const double t = doc.AngleCroisement - part * rabattable;
+            std::array<Rayons, 3> r;
+            for (size_t c = 0; c < 3; ++c) r[c] = rayons(siens[c], t, t);
+            for (size_t c = 0; c < 3; ++c) {
+                const Rayons& ry = r[c];
+                if (!ry.petitAngle || ry.corde) continue;
+                const Point2D m = Milieu(ry.p0, ry.p1);
+                const double l = Distance(ry.p0, ry.p1), haut = Distance(ry.pm, m);
+                if (!(l > 0) || contours_etoiles::Confondus(ry.pm, m)) continue;
+                const int p = coins.Row(siens[c]).corner;
+                const Point2D pc{g.X(p - 1), g.Y(p - 1)};
+                auto cote = [&](Point2D z) {
+                    return (ry.p1.x - ry.p0.x) * (z.y - ry.p0.y) - (ry.p1.y - ry.p0.y) * (z.x - ry.p0.x);
+                };
+                if (!(cote(ry.pm) * cote(pc) < 0)) continue;
+                // The outer corner of the band at the tip, on the line from
+                // the chord's middle through the tip: half a band beyond
+                // it over the sine of the half angle between the halves.
+                const double sinus = std::sin(std::atan2(l / 2, haut));
+                if (!(sinus > 0)) return false;
+                const double e = w / 2 / sinus / haut;
+                const Point2D x{ry.pm.x + (ry.pm.x - m.x) * e, ry.pm.y + (ry.pm.y - m.y) * e};
+                for (size_t o = 0; o < 3; ++o) {
+                    if (o == c) continue;
+                    const Rayons& ro = r[o];
+                    // (A chord, or a corner past the limit, taken along
+                    // its chord.)
+                    const Point2D pm = ro.petitAngle && !ro.corde ? ro.pm : Milieu(ro.p0, ro.p1);
+                    if (std::min(contours_etoiles::DistanceAuSegment(x, ro.p0, pm),
+                                 contours_etoiles::DistanceAuSegment(x, pm, ro.p1)) < w / 2)
+                        return false;
+                }
+            }
+            return true;
+        };
+        if (clair(0)) continue;
+        for (double part : {0.25, 0.5, 0.75, 1.0})
+            if (clair(part)) {
+                for (const auto& [x, y] : {std::pair{j, i}, std::pair{i, k}, std::pair{k, j}})
+                    rabattements.Rabattre(x, y, std::max(rabattements.Rabattement(x, y), part * rabattable));
+                break;
+            }
+    }
+    return rabattements;
+}
+
 void CalculTraitsEtoiles(DocumentModel& doc, Methode methode) {
     // No row of an earlier run is kept: every corner is computed anew.
     NettoyageBandelettes(doc);
@@ -1365,32 +1482,21 @@ void CalculTraitsEtoiles(DocumentModel& doc, Methode methode) {
     std::vector<char> auDela(static_cast<size_t>(n) + 1, 0);
     std::vector<std::optional<Point2D>> cellules(static_cast<size_t>(n) + 1);
 
-    for (int q = 1; q <= n; ++q) {
+    // The rays of corner row q (see Rayons), `tA` off link j-i and `tB` off
+    // link i-k.
+    auto rayons = [&](int q, double tA, double tB) {
         const Corner& coin = coins.Row(q);
         const int j = coin.arriving, i = coin.corner, k = coin.leaving;
-        const char codeA = CodePlie(graphe.LinkCode(j, i));
-        const char codeB = CodePlie(graphe.LinkCode(i, k));
-        const int r = table.AppendRow();
-        RemplissageLigneArrayStringBandelette(doc, r, q, codeA, codeB);
         const Point2D pj = point(j), pi = point(i), pk = point(k);
-
-        const Point2D p0 = PointDeCroisement(doc, codeA, pj, pi, true);
-        const Point2D p1 = PointDeCroisement(doc, codeB, pk, pi, false);
-        Ecrire(table, r, 1, p0);
-        Ecrire(table, r, 5, p1);
-
+        Rayons ry;
+        ry.p0 = PointDeCroisement(doc, CodePlie(graphe.LinkCode(j, i)), pj, pi, true);
+        ry.p1 = PointDeCroisement(doc, CodePlie(graphe.LinkCode(i, k)), pk, pi, false);
         const double hA = Distance(pj, pi) / 2, hB = Distance(pi, pk) / 2;
-        doc.LongueurPointe = (hA + hB) / 4 * doc.CoeffLongueurPointeCoin;
-        table(r, Trait::kAngle) = coin.angle;
-        const double a = table(r, Trait::kAngle) * Pi / 180;
-        double bissectrice = AngleTrigonometrique(pi.x, pi.y, pj.x, pj.y) - a / 2;
-        if (bissectrice < 0) bissectrice = bissectrice + DeuxPi;
-        doc.LongueurTangenteCoin = hA * 0.3 * doc.CoeffPointes;
-
-        const bool petitAngle = (hankin ? a > 0 : true) && a <= doc.AngleLimiteCoin;
-        petits[static_cast<size_t>(r)] = petitAngle;
+        ry.longueurPointe = (hA + hB) / 4 * doc.CoeffLongueurPointeCoin;
+        const double a = coin.angle * Pi / 180;
+        ry.petitAngle = (hankin ? a > 0 : true) && a <= doc.AngleLimiteCoin;
         double rA = 0, rB = 0;
-        if (petitAngle) {
+        if (ry.petitAngle) {
             // Two links of no length leave no room for the rays.
             const double somme = hA + hB;
             if (somme > 0) {
@@ -1402,19 +1508,65 @@ void CalculTraitsEtoiles(DocumentModel& doc, Methode methode) {
             rA = hA * doc.CoeffCotesGrandAngle;
             rB = hB * doc.CoeffCotesGrandAngle;
         }
-
         // Narrow corners of the Voronoi method follow the chord j -> k.
-        const bool corde = !hankin && std::fabs(a) <= limiteVoronoi;
-        pointes[static_cast<size_t>(r)] = petitAngle && !corde;
-        Point2D c1, c4;
-        if (corde) {
+        ry.corde = !hankin && std::fabs(a) <= limiteVoronoi;
+        if (ry.corde) {
             const double c = AngleTrigonometrique(pj.x, pj.y, pk.x, pk.y);
-            c1 = PointADistance(p0, Distance(p0, p1) / 4, c);
-            c4 = PointADistance(p1, Distance(c1, p1) / 4, c + Pi);
+            ry.c1 = PointADistance(ry.p0, Distance(ry.p0, ry.p1) / 4, c);
+            ry.c4 = PointADistance(ry.p1, Distance(ry.c1, ry.p1) / 4, c + Pi);
         } else {
-            c1 = PointADistance(p0, rA, AngleTrigonometrique(pj.x, pj.y, pi.x, pi.y) + doc.AngleCroisement);
-            c4 = PointADistance(p1, rB, AngleTrigonometrique(pi.x, pi.y, pk.x, pk.y) + Pi - doc.AngleCroisement);
+            ry.c1 = PointADistance(ry.p0, rA, AngleTrigonometrique(pj.x, pj.y, pi.x, pi.y) + tA);
+            ry.c4 = PointADistance(ry.p1, rB, AngleTrigonometrique(pi.x, pi.y, pk.x, pk.y) + Pi - tB);
         }
+        if (!ry.petitAngle || ry.corde) return ry;
+        Point2D c1 = ry.c1, c4 = ry.c4;
+        if (ondulation) {
+            c1 = ModuleDessin::RotationXY(ry.p0.x, ry.p0.y, c1.x, c1.y, doc.AngleOndulation);
+            c4 = ModuleDessin::RotationXY(ry.p1.x, ry.p1.y, c4.x, c4.y, doc.AngleOndulation);
+        }
+        const double croisement = (tA + tB) / 2;
+        ry.rencontre = PointeDesRayons(ry.p0, c1, ry.p1, c4, doc.LargeurBande, croisement);
+        // Rays within one degree of parallel: the tip is the arriving ray's
+        // end.
+        ry.pm = ry.rencontre ? PointeBornee(ry.p0, ry.p1, *ry.rencontre, coin.angle, croisement, doc.LargeurBande,
+                                            ry.longueurPointe)
+                             : c1;
+        return ry;
+    };
+    const median_detail::ToursDesCroisements rabattements = RabattementsDesTriangles(doc, rayons);
+
+    for (int q = 1; q <= n; ++q) {
+        const Corner& coin = coins.Row(q);
+        const int j = coin.arriving, i = coin.corner, k = coin.leaving;
+        const char codeA = CodePlie(graphe.LinkCode(j, i));
+        const char codeB = CodePlie(graphe.LinkCode(i, k));
+        const int r = table.AppendRow();
+        RemplissageLigneArrayStringBandelette(doc, r, q, codeA, codeB);
+        const Point2D pj = point(j), pi = point(i);
+
+        // (The lowering kept in the turn columns, as the classic lines keep
+        // it: the rays leave that much less steeply.)
+        table(r, Trait::kTourArrivee) = rabattements.AlArrivee(j, i);
+        table(r, Trait::kTourDepart) = rabattements.AuDepart(i, k);
+        const Rayons ry = rayons(q, doc.AngleCroisement + table(r, Trait::kTourArrivee),
+                                 doc.AngleCroisement - table(r, Trait::kTourDepart));
+        const Point2D p0 = ry.p0, p1 = ry.p1;
+        Ecrire(table, r, 1, p0);
+        Ecrire(table, r, 5, p1);
+
+        const double hA = Distance(pj, pi) / 2;
+        doc.LongueurPointe = ry.longueurPointe;
+        table(r, Trait::kAngle) = coin.angle;
+        const double a = table(r, Trait::kAngle) * Pi / 180;
+        double bissectrice = AngleTrigonometrique(pi.x, pi.y, pj.x, pj.y) - a / 2;
+        if (bissectrice < 0) bissectrice = bissectrice + DeuxPi;
+        doc.LongueurTangenteCoin = hA * 0.3 * doc.CoeffPointes;
+
+        const bool petitAngle = ry.petitAngle;
+        petits[static_cast<size_t>(r)] = petitAngle;
+        const bool corde = ry.corde;
+        pointes[static_cast<size_t>(r)] = petitAngle && !corde;
+        Point2D c1 = ry.c1, c4 = ry.c4;
         Ecrire(table, r, 3, c1);
         Ecrire(table, r, 7, c4);
 
@@ -1433,24 +1585,16 @@ void CalculTraitsEtoiles(DocumentModel& doc, Methode methode) {
             Ecrire(table, r, 11, c2);
             Ecrire(table, r, 13, c3);
         } else {
-            if (ondulation) {
-                c1 = ModuleDessin::RotationXY(p0.x, p0.y, c1.x, c1.y, doc.AngleOndulation);
-                c4 = ModuleDessin::RotationXY(p1.x, p1.y, c4.x, c4.y, doc.AngleOndulation);
-            }
             Point2D pm;
             bool cellule = true;
             if (corde) {
                 pm = Milieu(p0, p1);
             } else {
-                const std::optional<Point2D> x = PointeDesRayons(p0, c1, p1, c4, doc.LargeurBande, doc.AngleCroisement);
-                if (x) {
-                    pm = PointeBornee(p0, p1, *x, coin.angle, doc.AngleCroisement, doc.LargeurBande, doc.LongueurPointe);
+                pm = ry.pm;
+                if (const std::optional<Point2D>& x = ry.rencontre) {
                     const double haut = Distance(*x, Milieu(p0, p1));
                     if (haut > 0) hauteurs[static_cast<size_t>(r)] = std::max(Distance(pm, Milieu(p0, p1)) / haut, 1e-9);
                 } else {
-                    // Rays within one degree of parallel: the tip is the
-                    // arriving ray's end.
-                    pm = c1;
                     cellule = !hankin;
                 }
             }

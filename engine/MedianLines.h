@@ -29,7 +29,9 @@
 //             the median leaves P0 that much further round than the
 //             crossing angle sets it, and P1 likewise (classic and
 //             encapsulation methods, see median_detail::TournerLesTriangles;
-//             in Interpolation at the crossings it draws the classic way)
+//             in Interpolation at the crossings it draws the classic way; in
+//             the star methods the lowering of a thin triangle's crossings:
+//             the rays leave P0 and P1 that much less steeply)
 //   32 to 45  Bezier-edit offsets of columns 1 to 14; 46 orientation
 #pragma once
 

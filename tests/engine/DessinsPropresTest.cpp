@@ -406,10 +406,7 @@ using V = Verification;
 //     crossings;
 //   - crossing angles of 30 and 60 degrees (the documents' 45 is what the
 //     constructions were first tuned on): the thin triangles of rand, and
-//     of free-hand 1 at 60, with less room still; Alhambra's straight
-//     star traits in the thin triangles of diag at 60, which lie on each
-//     other beside the crossings (the classic lines there cross their
-//     links less steeply: see TournerLesTriangles); at 60 with a sideways
+//     of free-hand 1 at 60, with less room still; at 60 with a sideways
 //     crossing shift, where the strand turns back at every crossing, the
 //     pen nib at every crossing: both halves leave on the same side of the
 //     nib (15 and 75 degrees off it), and the end along the nib, the
@@ -433,7 +430,6 @@ const DefautConnu kDefautsConnus[] = {
     {"free-hand 3, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"free-hand 3, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï",
      V::Chevauchement},
-    {"diag, crossing 60", "Alhambra", V::Chevauchement},
     {"free-hand 1, crossing 60", "Encapsulation", V::Largeur},
     {"rand, crossing 60", "arrondi celtique zellige Encapsulation Interpolation", V::Dessous},
     {"rand, crossing 60", "arrondi celtique zellige Encapsulation Interpolation", V::Chevauchement},
@@ -1400,9 +1396,12 @@ TEST(DessinsPropres, NoCrossingTurnsWhereTheTrianglesTraitsHaveRoom) {
 // turn of the crossings gave their level changes room. The crossings of
 // those triangles are lowered towards 45 degrees, and only those: a link
 // that is a side of no triangle keeps the crossing angle; nor are they
-// lowered the whole way where less leaves every trait a clear cut.
+// lowered the whole way where less leaves every trait a clear cut. So are
+// Alhambra's straight rays there, where the trait of the square corner
+// stood beyond its chord, its band on the two others: lowered no further
+// than keeps the tips' bands clear of them.
 TEST(DessinsPropres, ThinTrianglesAtASteepCrossingAngleLowerOnlyTheirCrossingsAndNoFurtherThanNeeded) {
-    for (const char* methode : {"arrondi", "Encapsulation"}) {
+    for (const char* methode : {"arrondi", "Encapsulation", "Alhambra"}) {
         SCOPED_TRACE(methode);
         EngineDoc e;
         ASSERT_TRUE(OuvrirLaFamille(e, "diag", methode, 0));

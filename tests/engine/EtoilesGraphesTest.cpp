@@ -228,9 +228,12 @@ TEST(EtoilesGraphes, LesRayonsSeCoupentALaPointe) {
                         continue;
                     }
                     // The arriving ray: along the link j -> i turned by the
-                    // crossing angle; the leaving one along k -> i turned back.
-                    const Point2D versA = contours_etoiles::PointADistance(p0, 1, etoiles_test::Cap(pj, pi) + ac);
-                    const Point2D versB = contours_etoiles::PointADistance(p1, 1, etoiles_test::Cap(pk, pi) - ac);
+                    // crossing angle; the leaving one along k -> i turned back
+                    // (both less where the crossings of a thin triangle at a
+                    // steep crossing angle are lowered: the turn columns).
+                    const double aA = ac + t(r, Trait::kTourArrivee), aB = ac - t(r, Trait::kTourDepart);
+                    const Point2D versA = contours_etoiles::PointADistance(p0, 1, etoiles_test::Cap(pj, pi) + aA);
+                    const Point2D versB = contours_etoiles::PointADistance(p1, 1, etoiles_test::Cap(pk, pi) - aB);
                     const double echelle = std::max(1.0, Distance(p0, pm) + Distance(p1, pm));
                     const double sinus = std::fabs(
                         std::sin(etoiles_test::Ecart(etoiles_test::Cap(p0, versA), etoiles_test::Cap(p1, versB))));
@@ -264,7 +267,7 @@ TEST(EtoilesGraphes, LesRayonsSeCoupentALaPointe) {
                         const double court = std::min(l0, l1);
                         const double c = ((p0.x - x.x) * (p1.x - x.x) + (p0.y - x.y) * (p1.y - x.y)) / (l0 * l1);
                         if ((court < w / 4 && court * std::tan(std::acos(std::clamp(c, -1.0, 1.0)) / 2) < w / 2) ||
-                            court * std::fabs(std::sin(2 * ac)) < w / 2) {
+                            court * std::fabs(std::sin(aA + aB)) < w / 2) {
                             ++presDUnCroisementEnTout;
                             EXPECT_TRUE(surLaCorde(pm, p0, p1, pi, 1e-9 * echelle)) << "row " << r;
                             continue;
