@@ -404,9 +404,10 @@ using V = Verification;
 //     whose points leave a circle inside of radius 22.97 px, under the
 //     band's 24, where its straight bands lie on each other beside the
 //     crossings;
-//   - crossing angles of 30 and 60 degrees (the documents' 45 is what the
-//     constructions were first tuned on): the thin triangles of rand, and
-//     of free-hand 1 at 60, with less room still; at 60 with a sideways
+//   - a crossing angle of 60 degrees (the documents' 45 is what the
+//     constructions were first tuned on): the thin triangle 12-17-24 of
+//     rand, with less room still; Encapsulation's inner edge at trait 9 of
+//     free-hand 1, 0.366 w from its line at the corner cut; with a sideways
 //     crossing shift, where the strand turns back at every crossing, the
 //     pen nib at every crossing: both halves leave on the same side of the
 //     nib (15 and 75 degrees off it), and the end along the nib, the
