@@ -405,8 +405,8 @@ using V = Verification;
 //     band's 24, where its straight bands lie on each other beside the
 //     crossings;
 //   - crossing angles of 30 and 60 degrees (the documents' 45 is what the
-//     constructions were first tuned on): the thin triangles of rand, and
-//     of free-hand 1 at 60, with less room still; at 60 with a sideways
+//     constructions were first tuned on): the thin triangles of rand at
+//     60, with less room still; at 60 with a sideways
 //     crossing shift, where the strand turns back at every crossing, the
 //     pen nib at every crossing: both halves leave on the same side of the
 //     nib (15 and 75 degrees off it), and the end along the nib, the
@@ -430,7 +430,6 @@ const DefautConnu kDefautsConnus[] = {
     {"free-hand 3, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"free-hand 3, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï",
      V::Chevauchement},
-    {"free-hand 1, crossing 60", "Encapsulation", V::Largeur},
     {"rand, crossing 60", "arrondi celtique zellige Encapsulation Interpolation", V::Dessous},
     {"rand, crossing 60", "arrondi celtique zellige Encapsulation Interpolation", V::Chevauchement},
     {"shiftP, crossing 60", "plume", V::Jonction},
