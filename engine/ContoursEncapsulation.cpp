@@ -150,8 +150,29 @@ void FinsDeBords(const TraitEncapsulation& trait, const Cubic& a, const Cubic& b
         if (!PresqueParallele(cosinus)) {
             mitre = true;
             const double d = w / (2 * cosinus);
-            bande.bord1A.fin = PointADistance(a.p3, d, direction);
-            bande.bord2A.fin = PointADistance(a.p3, d, direction - Pi);
+            // Piece B ends at the same two points. Where its tangent leaves
+            // the middle point more aslant to the corner's line than piece
+            // A's arrives (a frame point off the corner's bisector), the
+            // inner end, placed half the band beside piece A's tangent, lies
+            // nearer than that beside piece B's, whose last leg runs on past
+            // it, and B's inner edge runs in along its median at that
+            // distance. The inner end moves on along the line, towards the
+            // corner point, to where its mean distance from the two tangents
+            // is half the band (at half the band from piece B's, piece A's
+            // inner edge would run as far out from its own median). The
+            // outer end lies beyond the middle point from piece B's last
+            // leg: the middle point is its nearest point of that half.
+            double dedans = d;
+            const double v = AngleTrigonometrique(b.p3.x, b.p3.y, b.p2.x, b.p2.y);
+            const double sinusB = std::cos(DemiPi - direction + v);
+            const bool jambeB = b.p2.x != b.p3.x || b.p2.y != b.p3.y;
+            if (jambeB && !PresqueParallele(sinusB) && (sinusB > 0) == (cosinus > 0) &&
+                std::fabs(sinusB) < std::fabs(cosinus))
+                dedans = w / (cosinus + sinusB);
+            // (The inner end lies towards the corner point: edge 2's for a
+            // positive distance, edge 1's for a negative one.)
+            bande.bord1A.fin = PointADistance(a.p3, d > 0 ? d : dedans, direction);
+            bande.bord2A.fin = PointADistance(a.p3, d > 0 ? dedans : d, direction - Pi);
         }
     }
     if (!mitre) {

@@ -109,7 +109,9 @@ int LimiteCoinDegres(double angleLimiteCoin);
 // last sub-piece, which, when the trait's corner angle exceeds the limit, are
 // mitred onto the line from the corner point through the middle point (a
 // mitre within one degree of that line's direction falls back to the square
-// end). Each second control point is the sub-piece's moved with the end.
+// end; the inner end, where piece B leaves more aslant to the line than
+// piece A arrives, lies at a mean distance of w/2 from both tangents). Each
+// second control point is the sub-piece's moved with the end.
 void FinsDeBords(const TraitEncapsulation& trait, const Cubic& a, const Cubic& b, double w, bool dernier,
                  BordsBande& bande);
 

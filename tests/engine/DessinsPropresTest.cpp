@@ -406,12 +406,11 @@ using V = Verification;
 //     crossings;
 //   - a crossing angle of 60 degrees (the documents' 45 is what the
 //     constructions were first tuned on): the thin triangle 12-17-24 of
-//     rand, with less room still; Encapsulation's inner edge at trait 9 of
-//     free-hand 1, 0.366 w from its line at the corner cut; with a sideways
-//     crossing shift, where the strand turns back at every crossing, the
-//     pen nib at every crossing: both halves leave on the same side of the
-//     nib (15 and 75 degrees off it), and the end along the nib, the
-//     outline of the pen's turn, has no outline drawn.
+//     rand, with less room still; with a sideways crossing shift, where
+//     the strand turns back at every crossing, the pen nib at every
+//     crossing: both halves leave on the same side of the nib (15 and 75
+//     degrees off it), and the end along the nib, the outline of the pen's
+//     turn, has no outline drawn.
 const DefautConnu kDefautsConnus[] = {
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
@@ -431,7 +430,6 @@ const DefautConnu kDefautsConnus[] = {
     {"free-hand 3, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"free-hand 3, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï",
      V::Chevauchement},
-    {"free-hand 1, crossing 60", "Encapsulation", V::Largeur},
     {"rand, crossing 60", "arrondi celtique zellige Encapsulation Interpolation", V::Dessous},
     {"rand, crossing 60", "arrondi celtique zellige Encapsulation Interpolation", V::Chevauchement},
     {"shiftP, crossing 60", "plume", V::Jonction},
