@@ -1552,6 +1552,18 @@ bool LignesDesTraits::ChercherLaReprise(const DocumentModel& doc, const Autour& 
     return trouve;
 }
 
+bool LignesDesTraits::CoupeClaireAuPartage(const DocumentModel& doc, int q, int r, char codeA, char codeB) const {
+    const LigneDuTrait& ligne = lignes_[static_cast<size_t>(r)];
+    if (ligne.pointe) return true;
+    const std::array<int, 4> voisins = Voisins(doc, q);
+    CoupeDuTrait coupe = Coupe(doc, r, codeA, codeB, voisins);
+    const double assez = AssezPourLaCoupe(doc);
+    if (coupe.profondeur <= assez) return true;
+    if (!reprendre_ || !DansUnTriangle(doc, q)) return false;
+    Cubic c = ligne.entiere;
+    return ReprendrePourLaCoupe(doc, LignesAutour(voisins), codeA, codeB, assez, false, false, c, coupe);
+}
+
 bool LignesDesTraits::Halver(DocumentModel& doc, int q, int r, char codeA, char codeB) {
     bool sansCoupeClaire = false;
     Halver(doc, q, r, codeA, codeB, Voisins(doc, q), false, &sansCoupeClaire);
@@ -2013,6 +2025,17 @@ void TournerLesTriangles(const DocumentModel& doc, const LignesDesTraits& lignes
             if (profondeur(c) > assez && !(ailleurs && ailleurs->count(c))) return false;
         return true;
     };
+    auto clairAuPartage = [&](const Groupe& gr, const std::unordered_set<int>* ailleurs) {
+        for (int c : gr.lus) {
+            if (ailleurs && ailleurs->count(c)) continue;
+            const int r = lignes.LigneDuCoin(c);
+            if (!r) continue;
+            const Corner& v = coins.Row(c);
+            if (!lignes.CoupeClaireAuPartage(doc, c, r, code(v.arriving, v.corner), code(v.corner, v.leaving)))
+                return false;
+        }
+        return true;
+    };
     auto rayons = [&](const Groupe& gr) {
         std::vector<double> avant(gr.tournes.size());
         for (size_t k = 0; k < gr.tournes.size(); ++k) avant[k] = rayonAuMilieu(gr.tournes[k]);
@@ -2076,6 +2099,23 @@ void TournerLesTriangles(const DocumentModel& doc, const LignesDesTraits& lignes
             rabattu = clair(gr, avant, &ailleurs);
             if (rabattu) break;
         }
+        // The cuts measured so are those of the traits as they are before
+        // Halver reshapes the ones left with no clear cut in a triangle. Where
+        // no quarter passes, the least that leaves every one of those traits
+        // a clear cut as it is halved (its own cut or its reshape's) is
+        // taken, though its narrow corners' traits bend tighter: kept at the
+        // crossing angle they find no clear shape, and the three bands lie on
+        // each other's edges (rand at crossing 60: in the triangle of its
+        // points 12, 17 and 24, 1.06 bands round, traits 79 and 112 ran into
+        // trait 58 and ended inside the bands at its crossings; lowered by
+        // half the way, three quarters in zellige, and reshaped, they bend up
+        // to a fifth tighter, at 9 to 9.5 px for 11.2, and lie beside it).
+        if (!rabattu)
+            for (double part : {0.25, 0.5, 0.75, 1.0}) {
+                rabattreDe(part);
+                rabattu = clairAuPartage(gr, &ailleurs);
+                if (rabattu) break;
+            }
         if (!rabattu) rabattreDe(0);
     }
 }

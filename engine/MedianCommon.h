@@ -423,6 +423,10 @@ public:
     // clear of the crossing bands (not reshaped, or no shape did): the traits
     // Reprendre reshapes.
     bool Halver(DocumentModel& doc, int q, int r, char codeA, char codeB);
+    // Whether Halver leaves trait row r of corner row q a clear cut: its own
+    // cut, or in a triangular face the cut of the shape it is reshaped to
+    // (with the lines round it as recorded).
+    bool CoupeClaireAuPartage(const DocumentModel& doc, int q, int r, char codeA, char codeB) const;
     // The trait rows whose lines the cut of corner row q's trait reads, as
     // Coupe takes them: before (round the face, across the link) and after
     // (round the face, across the link); 0 where there is none.
@@ -638,7 +642,9 @@ private:
 // triangles that still have a trait with no clear cut then (loops round
 // their points too) have their crossings lowered instead, by the least
 // quarter of the way down to 45 degrees that gives every trait there a
-// clear cut (ToursDesCroisements::Rabattement). (The star methods, whose
+// clear cut (ToursDesCroisements::Rabattement); where none does with no
+// trait bending tighter, the least that leaves every trait there a clear cut
+// as Halver cuts it, reshaped or not. (The star methods, whose
 // straight traits have no cut, lower the same triangles' crossings by their
 // own measure: the tips' bands clear of the other traits.)
 void TournerLesTriangles(const DocumentModel& doc, const LignesDesTraits& lignes, ToursDesCroisements& tours,
