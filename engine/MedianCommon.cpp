@@ -1933,12 +1933,8 @@ void TournerLesTriangles(const DocumentModel& doc, const LignesDesTraits& lignes
             bool auPoint = true;
             for (const auto& [a, b] : t.cotes) auPoint = auPoint && CroiseAuPoint(doc, code(a, b));
             if (!auPoint) continue;
-            const Point2D pi = point(i), pj = point(j), pk = point(k);
-            const double ij = Distance(pi, pj), ik = Distance(pi, pk), jk = Distance(pj, pk);
-            const double demi = (ij + ik + jk) / 2;
-            if (!(demi > 0)) continue;
             // (The circle inside the crossing points is half the triangle's.)
-            const double rayon = std::sqrt(std::max(0.0, (demi - ij) * (demi - ik) * (demi - jk) / demi)) / 2;
+            const double rayon = RayonDuTriangle(doc, q) / 2;
             if (!(rayon < 0.75 * w)) continue;
             bool profond = false;
             for (int c : t.siens) profond = profond || (c && profondeur(c) > assez);
