@@ -1559,7 +1559,7 @@ bool LignesDesTraits::CoupeClaireAuPartage(const DocumentModel& doc, int q, int 
     CoupeDuTrait coupe = Coupe(doc, r, codeA, codeB, voisins);
     const double assez = AssezPourLaCoupe(doc);
     if (coupe.profondeur <= assez) return true;
-    if (!reprendre_ || !DansUnTriangle(doc, q)) return false;
+    if (reglages_.plume || !DansUnTriangle(doc, q)) return false;
     Cubic c = ligne.entiere;
     return ReprendrePourLaCoupe(doc, LignesAutour(voisins), codeA, codeB, assez, false, false, c, coupe);
 }

@@ -425,7 +425,8 @@ public:
     bool Halver(DocumentModel& doc, int q, int r, char codeA, char codeB);
     // Whether Halver leaves trait row r of corner row q a clear cut: its own
     // cut, or in a triangular face the cut of the shape it is reshaped to
-    // (with the lines round it as recorded).
+    // (with the lines round it as recorded; in Interpolation, which halves
+    // without reshaping, the shape Reprendre reshapes it to).
     bool CoupeClaireAuPartage(const DocumentModel& doc, int q, int r, char codeA, char codeB) const;
     // The trait rows whose lines the cut of corner row q's trait reads, as
     // Coupe takes them: before (round the face, across the link) and after

@@ -531,8 +531,12 @@ public:
         // turns, which cancel (round a rosette's centre, where the rounding
         // alone left some of its spokes a turn and its symmetry was lost).
         const long long lien = avant ? CleDuLien(coin.arriving, coin.corner) : CleDuLien(coin.corner, coin.leaving);
-        const double tour = avant ? tours_.De(coin.arriving, coin.corner) : tours_.De(coin.corner, coin.leaving);
-        const bool tourne = std::fabs(tour) >= kTourNegligeable;
+        // (A lowered crossing, see TournerLesTriangles, is drawn so too,
+        // its traits leaving it by the turn less or plus the lowering, as
+        // the classic median lines read it.)
+        const int x = avant ? coin.arriving : coin.corner, y = avant ? coin.corner : coin.leaving;
+        const double tour = avant ? tours_.AlArrivee(x, y) : tours_.AuDepart(x, y);
+        const bool tourne = std::fabs(tours_.De(x, y)) >= kTourNegligeable || tours_.Rabattement(x, y) != 0;
         if ((tourne || (!classiques_.empty() && classiques_.count(lien))) && AutreBrin(q, avant).second) {
             AuDela borne = r;
             borne.borne = AuDela::Borne::Classique;
@@ -1733,6 +1737,12 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
         // reshaping. (Without the turn, such a triangle's crossings drawn
         // the classic way left its three bands on each other beside them,
         // as in the classic methods: the grid square's diagonal at bands 10.)
+        // At a crossing angle steeper than 45 degrees, those still left with
+        // no clear cut are lowered as theirs are (drawn the classic way, and
+        // judged by the cut Reprendre's reshape gives them): kept at 60
+        // degrees, rand's triangle of points 12, 17 and 24 left traits 79
+        // and 112 lying on trait 58 and ending inside the bands crossing
+        // them; lowered by half the way they lie beside it.
         if (premier) {
             std::vector<int> recalcules;
             median_detail::TournerLesTriangles(doc, lignes, tours, [&](int q) {
@@ -1740,7 +1750,7 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
                 if (!r) return;
                 tracer(q, r);
                 recalcules.push_back(q);
-            });
+            }, true);
             if (!recalcules.empty()) {
                 const std::vector<std::pair<int, int>> recoupes = retracer(recalcules);
                 aReshaper(recoupes);

@@ -432,7 +432,6 @@ const DefautConnu kDefautsConnus[] = {
     {"free-hand 3, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"free-hand 3, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï",
      V::Chevauchement},
-    {"rand, crossing 60", "Interpolation", V::Dessous},
     {"rand, crossing 60", "arrondi celtique Encapsulation Interpolation", V::Chevauchement},
     {"shiftP, crossing 60", "plume", V::Jonction},
 };
