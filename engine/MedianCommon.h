@@ -120,7 +120,8 @@ Point2D PointDeControle(const DocumentModel& doc, const Coin& c, Genre genre, bo
 // no outline: the trait that leaves nearer the nib's line leaves along it
 // instead (its control turned onto the line, as long as it was), the pen's
 // hairline, whose edges run along the segment and outline the turn, as a
-// crossing angle of 45 degrees draws it on a grid. `angleLien` is the link's
+// crossing angle of 45 degrees draws it on a grid. A trait leaving more than
+// 22.5 degrees off the line is not turned. `angleLien` is the link's
 // direction; nothing changes for the other methods, with no shift, or where
 // the two leave on either side of the line or as near to it.
 void ControleSurLeNib(const DocumentModel& doc, Point2D depart, double angleLien, Point2D& controle);

@@ -467,27 +467,27 @@ TEST(ClassicMedian, APenNibStrandTurnsBackAtAShiftedCrossingAcrossOrAlongTheNib)
     // it, and the pen's bands would end there on the nib's segment with no
     // outline between them: the pen nib's trait nearer the line leaves along
     // it, and the other keeps the crossing angle. At 30 degrees they leave
-    // on either side, at 45 one already runs along the line, and the other
-    // methods keep the crossing angle.
+    // on either side, at 45 one already runs along the line; a trait 35
+    // degrees off the line is not turned that far; the other methods keep
+    // the crossing angle.
     struct Cas {
         const char* type;
-        double degres;
-        bool memeCote;  // some crossing's two traits leave on one side of the nib's line
-        bool unTourne;  // at every crossing one trait leaves along the line instead of as the classic one
+        double degres, nib;  // crossing angle, pen angle
+        bool unCote;         // some crossing's classic traits leave on one side of the nib's line
+        bool tourne;         // where they do, one leaves along the line instead
     } cas[] = {
-        {"arrondi", 60, true, false}, {"plume", 60, false, true}, {"plume", 45, false, false},
-        {"plume", 30, false, false},  {"celtique", 60, true, false},
+        {"plume", 60, 45, true, true},     {"plume", 45, 30, true, true},    {"plume", 45, 10, true, false},
+        {"plume", 30, 45, false, false},   {"plume", 45, 45, false, false},  {"arrondi", 60, 45, true, false},
+        {"celtique", 60, 45, true, false},
     };
-    constexpr double kNib = kPi / 4 + kPi / 2;  // the line the band's edges are moved along
     struct Depart {
         Pt point;
         double direction;
     };
-    auto departs = [](const Cas& c) {
+    auto departs = [](const char* type, double degres, double nib) {
         EngineDoc e;
         MedianOnly(e.doc);
-        e.doc.TypeEntrelacs = c.type;
-        e.doc.ListeParametresCourbeStringWindow[1] = "arrondi";
+        e.doc.TypeEntrelacs = type;
         std::vector<std::pair<double, double>> points;
         for (int r = 0; r < 3; ++r)
             for (int k = 0; k < 3; ++k) points.push_back({100.0 + 90 * k, 100.0 + 90 * r});
@@ -501,8 +501,8 @@ TEST(ClassicMedian, APenNibStrandTurnsBackAtAShiftedCrossingAcrossOrAlongTheNib)
         e.Links(liens);
         A_0_CalculsNouveauGraphe(e.doc);
         e.doc.DeltaCroisementP = 0.3;
-        e.doc.AngleCroisement = c.degres * kPi / 180;
-        e.doc.AnglePLume = kPi / 4;
+        e.doc.AngleCroisement = degres * kPi / 180;
+        e.doc.AnglePLume = nib * kPi / 180;
         e.doc.LargeurBande = 24;
         B_2_CalculTraitsMediansArray1(e.doc);
         const DoubleArray2D& t = e.doc.ArrayStringBandelettes;
@@ -523,36 +523,36 @@ TEST(ClassicMedian, APenNibStrandTurnsBackAtAShiftedCrossingAcrossOrAlongTheNib)
         EXPECT_TRUE(seuls.empty());
         return paires;
     };
-    const auto reference = departs(cas[0]);
     for (const Cas& c : cas) {
-        SCOPED_TRACE(std::string(c.type) + " at " + std::to_string(c.degres));
-        const auto paires = departs(c);
+        SCOPED_TRACE(std::string(c.type) + " at " + std::to_string(c.degres) + ", nib " + std::to_string(c.nib));
+        // The line the band's edges are moved along, and how far off it a
+        // trait leaves (its sine, signed by the side).
+        const double ligne = c.nib * kPi / 180 + kPi / 2;
+        auto cote = [&](const Depart& d) { return std::sin(d.direction - ligne); };
+        const auto reference = departs("arrondi", c.degres, c.nib);
+        const auto paires = departs(c.type, c.degres, c.nib);
         ASSERT_EQ(paires.size(), 24u);  // two crossings on each of the 12 links
-        int memeCote = 0;
+        ASSERT_EQ(reference.size(), paires.size());
+        int unCote = 0;
         for (size_t k = 0; k < paires.size(); ++k) {
             const auto [a, b] = paires[k];
-            const double sa = std::sin(a.direction - kNib), sb = std::sin(b.direction - kNib);
-            const bool leLong = std::fabs(sa) < 1e-9 || std::fabs(sb) < 1e-9;
-            memeCote += sa * sb > 0 && !leLong;
-            if (!c.unTourne) continue;
-            // The one turned onto the line was the nearer to it; the other
-            // leaves as the classic method's does.
             const auto [ra, rb] = reference[k];
             ASSERT_LT(Dist(ra.point, a.point), 1e-9);
+            const bool surLaLigne = std::fabs(cote(ra)) < 1e-9 || std::fabs(cote(rb)) < 1e-9;
+            const bool memeCote = cote(ra) * cote(rb) > 0 && !surLaLigne;
+            unCote += memeCote;
             const bool aTourne = AngleGap(a.direction, ra.direction) > 1e-9;
             const bool bTourne = AngleGap(b.direction, rb.direction) > 1e-9;
-            if (aTourne == bTourne) {
-                ADD_FAILURE() << (aTourne ? "both" : "neither") << " of the traits at (" << a.point.x << ", "
-                              << a.point.y << ") turned";
-                continue;
-            }
-            const Depart &tourne = aTourne ? a : b, &avant = aTourne ? ra : rb;
-            const Depart &garde = aTourne ? b : a, &gardeAvant = aTourne ? rb : ra;
-            EXPECT_NEAR(std::sin(tourne.direction - kNib), 0, 1e-9);
-            EXPECT_LT(std::fabs(std::sin(avant.direction - kNib)), std::fabs(std::sin(gardeAvant.direction - kNib)));
-            EXPECT_NEAR(AngleGap(garde.direction, gardeAvant.direction), 0, 1e-9);
+            const int tournes = aTourne + bTourne;
+            EXPECT_EQ(tournes, c.tourne && memeCote ? 1 : 0) << "at (" << a.point.x << ", " << a.point.y << ")";
+            if (tournes != 1) continue;
+            // The one turned onto the line was the nearer to it; the other
+            // leaves as the classic method's does.
+            const Depart &tourne = aTourne ? a : b, &avant = aTourne ? ra : rb, &autreAvant = aTourne ? rb : ra;
+            EXPECT_NEAR(cote(tourne), 0, 1e-9);
+            EXPECT_LT(std::fabs(cote(avant)), std::fabs(cote(autreAvant)));
         }
-        EXPECT_EQ(memeCote > 0, c.memeCote);
+        EXPECT_EQ(unCote > 0, c.unCote);
     }
 }
 
