@@ -424,6 +424,18 @@ void B_2_CalculTraitsMediansArray1(DocumentModel& doc) {
             PointeClassique(doc, r, c, longueurPointe, longueurTangente);
             FondreLaPointe(doc, r, c, genreA, genreB, p0, p1, t4, t5, t6);
         }
+        // Where the pen nib's strand turns back at a crossing "2" shifted sideways.
+        const bool tourneA = GenrePoint(tache.codeA, true) == Genre::Croisement2;
+        const bool tourneB = GenrePoint(tache.codeB, false) == Genre::Croisement2;
+        if (tourneA || tourneB) {
+            Point2D a{table(r, 3), table(r, 4)}, b{table(r, 7), table(r, 8)};
+            if (tourneA) ControleSurLeNib(doc, p0, c.aIn, a);
+            if (tourneB) ControleSurLeNib(doc, p1, c.aOut, b);
+            table(r, 3) = a.x;
+            table(r, 4) = a.y;
+            table(r, 7) = b.x;
+            table(r, 8) = b.y;
+        }
         lignes.Enregistrer(doc, r, pointe);
     };
     // Then each halved trait is cut, its cut placed clear of the traits

@@ -264,6 +264,26 @@ Point2D PointDeControle(const DocumentModel& doc, const Coin& c, Genre genre, bo
     return {depart.x + (controle.x - depart.x) * kRaccourciEnFace, depart.y + (controle.y - depart.y) * kRaccourciEnFace};
 }
 
+void ControleSurLeNib(const DocumentModel& doc, Point2D depart, double angleLien, Point2D& controle) {
+    // The most a trait is turned onto the line, a sixteenth of a turn:
+    // turned further, a short trait between two such crossings of a
+    // free-hand graph ran along the nib at both ends, a hairline where its
+    // band had run across the nib.
+    constexpr double kTourSurLeNib = kPi / 8;
+    if (doc.DeltaCroisementP == 0 || !fw::SameText(doc.TypeEntrelacs, "plume")) return;
+    const double l = Distance(depart, controle);
+    if (!(l > 0)) return;
+    const double direction = ModuleDessin::AngleTrigonometrique(depart.x, depart.y, controle.x, controle.y);
+    const double miroir = 2 * angleLien + kPi - direction;
+    const double nib = doc.AnglePLume + kDemiPi;
+    const double cote = std::sin(direction - nib), coteMiroir = std::sin(miroir - nib);
+    constexpr double kEgal = 1e-9;
+    if (std::fabs(cote) < kEgal || !(cote * coteMiroir > 0) || !(std::fabs(cote) < std::fabs(coteMiroir) - kEgal) ||
+        !(std::fabs(cote) <= std::sin(kTourSurLeNib)))
+        return;
+    controle = PointADistance(depart, l, std::cos(direction - nib) >= 0 ? nib : nib + kPi);
+}
+
 void BornerLesControlesDeMur(const DocumentModel& doc, const Coin& c, Genre genreA, Genre genreB, Point2D p0,
                              Point2D& c1, Point2D& c4, Point2D p1) {
     const double w = doc.LargeurBande;

@@ -112,6 +112,20 @@ Genre GenreDeControle(const DocumentModel& doc, char code, Genre genre);
 Point2D PointDeControle(const DocumentModel& doc, const Coin& c, Genre genre, bool arrivee, Point2D depart,
                         double t4, double tVoisin, double mince = 0);
 
+// The pen nib's control at a crossing "2" shifted sideways (DeltaCroisementP),
+// where the strand turns back: the trait from the link's other end leaves
+// the same point as this one's mirror image across the link's normal. Where
+// both leave on the same side of the nib's line through the point, the two
+// bands end on the nib's segment there and the turn would show that end with
+// no outline: the trait that leaves nearer the nib's line leaves along it
+// instead (its control turned onto the line, as long as it was), the pen's
+// hairline, whose edges run along the segment and outline the turn, as a
+// crossing angle of 45 degrees draws it on a grid. A trait leaving more than
+// 22.5 degrees off the line is not turned. `angleLien` is the link's
+// direction; nothing changes for the other methods, with no shift, or where
+// the two leave on either side of the line or as near to it.
+void ControleSurLeNib(const DocumentModel& doc, Point2D depart, double angleLien, Point2D& controle);
+
 // The least inscribed radius, in band widths, of the thin triangles whose
 // traits PointDeControle shortens at the crossing across from the obtuse
 // corner: for the classic median lines (bands 36 on free-hand graphs gave an

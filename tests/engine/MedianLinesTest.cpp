@@ -1,8 +1,12 @@
 // The classic and encapsulation median methods, the trait table and the
 // tangent-angle law.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "MedianTestSupport.h"
 #include "engine/CurveRoutines.h"
@@ -452,6 +456,103 @@ TEST(ClassicMedian, ControlDirections) {
         const DoubleArray2D& t = e.doc.ArrayStringBandelettes;
         const int r = RowOf(e.doc, 3, 2, 1);
         EXPECT_NEAR(AngleGap(Dir(At(t, r, 1), UnhalvedC1(t, r)), kPi / 2 + c.offset), 0, 1e-9);
+    }
+}
+
+TEST(ClassicMedian, APenNibStrandTurnsBackAtAShiftedCrossingAcrossOrAlongTheNib) {
+    // On a grid of links "2" shifted sideways the strand turns back at every
+    // crossing: the two traits there leave the point on one side of its
+    // link. With the nib at 45 degrees, at a crossing angle of 60 degrees
+    // both leave on one side of the nib's line too, 15 and 75 degrees off
+    // it, and the pen's bands would end there on the nib's segment with no
+    // outline between them: the pen nib's trait nearer the line leaves along
+    // it, and the other keeps the crossing angle. At 30 degrees they leave
+    // on either side, at 45 one already runs along the line; a trait 35
+    // degrees off the line is not turned that far; the other methods keep
+    // the crossing angle.
+    struct Cas {
+        const char* type;
+        double degres, nib;  // crossing angle, pen angle
+        bool unCote;         // some crossing's classic traits leave on one side of the nib's line
+        bool tourne;         // where they do, one leaves along the line instead
+    } cas[] = {
+        {"plume", 60, 45, true, true},     {"plume", 45, 30, true, true},    {"plume", 45, 10, true, false},
+        {"plume", 30, 45, false, false},   {"plume", 45, 45, false, false},  {"arrondi", 60, 45, true, false},
+        {"celtique", 60, 45, true, false},
+    };
+    struct Depart {
+        Pt point;
+        double direction;
+    };
+    auto departs = [](const char* type, double degres, double nib) {
+        EngineDoc e;
+        MedianOnly(e.doc);
+        e.doc.TypeEntrelacs = type;
+        std::vector<std::pair<double, double>> points;
+        for (int r = 0; r < 3; ++r)
+            for (int k = 0; k < 3; ++k) points.push_back({100.0 + 90 * k, 100.0 + 90 * r});
+        e.Points(points);
+        std::vector<std::tuple<int, int, char>> liens;
+        for (int r = 0; r < 3; ++r)
+            for (int k = 0; k < 3; ++k) {
+                if (k < 2) liens.push_back({3 * r + k + 1, 3 * r + k + 2, '2'});
+                if (r < 2) liens.push_back({3 * r + k + 1, 3 * r + k + 4, '2'});
+            }
+        e.Links(liens);
+        A_0_CalculsNouveauGraphe(e.doc);
+        e.doc.DeltaCroisementP = 0.3;
+        e.doc.AngleCroisement = degres * kPi / 180;
+        e.doc.AnglePLume = nib * kPi / 180;
+        e.doc.LargeurBande = 24;
+        B_2_CalculTraitsMediansArray1(e.doc);
+        const DoubleArray2D& t = e.doc.ArrayStringBandelettes;
+        std::vector<std::pair<Depart, Depart>> paires;  // the two traits leaving each crossing
+        std::vector<Depart> seuls;
+        for (int r = 1; r <= t.Ubound1(); ++r)
+            for (int col : {1, 5}) {
+                const Depart d{At(t, r, col), Dir(At(t, r, col), At(t, r, col + 2))};
+                auto autre = std::find_if(seuls.begin(), seuls.end(),
+                                          [&](const Depart& o) { return Dist(o.point, d.point) < 1e-6; });
+                if (autre == seuls.end()) {
+                    seuls.push_back(d);
+                    continue;
+                }
+                paires.push_back({*autre, d});
+                seuls.erase(autre);
+            }
+        EXPECT_TRUE(seuls.empty());
+        return paires;
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::string(c.type) + " at " + std::to_string(c.degres) + ", nib " + std::to_string(c.nib));
+        // The line the band's edges are moved along, and how far off it a
+        // trait leaves (its sine, signed by the side).
+        const double ligne = c.nib * kPi / 180 + kPi / 2;
+        auto cote = [&](const Depart& d) { return std::sin(d.direction - ligne); };
+        const auto reference = departs("arrondi", c.degres, c.nib);
+        const auto paires = departs(c.type, c.degres, c.nib);
+        ASSERT_EQ(paires.size(), 24u);  // two crossings on each of the 12 links
+        ASSERT_EQ(reference.size(), paires.size());
+        int unCote = 0;
+        for (size_t k = 0; k < paires.size(); ++k) {
+            const auto [a, b] = paires[k];
+            const auto [ra, rb] = reference[k];
+            ASSERT_LT(Dist(ra.point, a.point), 1e-9);
+            const bool surLaLigne = std::fabs(cote(ra)) < 1e-9 || std::fabs(cote(rb)) < 1e-9;
+            const bool memeCote = cote(ra) * cote(rb) > 0 && !surLaLigne;
+            unCote += memeCote;
+            const bool aTourne = AngleGap(a.direction, ra.direction) > 1e-9;
+            const bool bTourne = AngleGap(b.direction, rb.direction) > 1e-9;
+            const int tournes = aTourne + bTourne;
+            EXPECT_EQ(tournes, c.tourne && memeCote ? 1 : 0) << "at (" << a.point.x << ", " << a.point.y << ")";
+            if (tournes != 1) continue;
+            // The one turned onto the line was the nearer to it; the other
+            // leaves as the classic method's does.
+            const Depart &tourne = aTourne ? a : b, &avant = aTourne ? ra : rb, &autreAvant = aTourne ? rb : ra;
+            EXPECT_NEAR(cote(tourne), 0, 1e-9);
+            EXPECT_LT(std::fabs(cote(avant)), std::fabs(cote(autreAvant)));
+        }
+        EXPECT_EQ(unCote > 0, c.unCote);
     }
 }
 
