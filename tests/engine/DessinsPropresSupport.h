@@ -11,7 +11,9 @@
 //     band leaves the other before it changes level;
 //   - join: the outlines of the two halves that meet at a crossing join;
 //   - median: a median line never turns back between two turns the other way;
-//   - overlap: two bands overlap only where they cross.
+//   - overlap: two bands overlap only where they cross;
+//   - hole: the trait of each corner turns round the corner's point, not
+//     over it (a loop squashed onto its point).
 // Each check gives the faults it finds, with what each check lets pass
 // (Tolerances) and the methods' own nature left out: the pen nib's band thins
 // to a hairline along its nib, Voronoï bends the strand at the crossings of a
@@ -260,6 +262,7 @@ struct TraitDessine {
     double angle = 0;  // the corner's angle, degrees
     double portee = 0; // the distance from the corner's point to the farther crossing
     double porteeCourte = 0;  // and to the nearer one
+    Point2D coin{std::nan(""), std::nan("")};  // the corner's point (not a number when not known)
     // The links (point numbers, the smaller first) where half A and half B start.
     std::pair<int, int> lienA, lienB;
     const std::pair<int, int>& Lien(Demi d) const { return d == Demi::A ? lienA : lienB; }
@@ -352,6 +355,7 @@ inline void Assembler(Dessin& d, const DocumentModel& doc) {
         }
         if (const int i = fw::ToInt32(table(static_cast<int>(r), Trait::kPointCoin)); i >= 1 && i <= g.ListCount()) {
             const Point2D coin{g.X(i - 1), g.Y(i - 1)};
+            t.coin = coin;
             t.porteeCourte = 1e300;
             for (int c : {1, 5}) {
                 const double l = Distance(coin, {table(static_cast<int>(r), c), table(static_cast<int>(r), c + 1)});
@@ -404,7 +408,7 @@ inline Dessin Construire(DocumentModel& doc, const Methode& m) {
 
 // ---- Faults ----------------------------------------------------------------------------
 
-enum class Verification { Largeur, Cadre, Recoupement, Dessous, Jonction, Mediane, Chevauchement };
+enum class Verification { Largeur, Cadre, Recoupement, Dessous, Jonction, Mediane, Chevauchement, Trou };
 
 inline const char* NomVerification(Verification v) {
     switch (v) {
@@ -415,6 +419,7 @@ inline const char* NomVerification(Verification v) {
         case Verification::Jonction: return "join";
         case Verification::Mediane: return "median";
         case Verification::Chevauchement: return "overlap";
+        case Verification::Trou: return "hole";
     }
     return "?";
 }
@@ -438,6 +443,7 @@ struct Tolerances {
     double creux = 3;             // the largest turn back of a median line, degrees
     double coude = 0.25;          // how far apart the ends of two halves may lie at a Voronoï bend
     double chevauchement = 0.1;   // how far an edge may run into another band away from their crossings
+    double trou = 0.05;           // how near a trait's median line may pass its corner's point
 };
 
 // The median line of a trait drawn on past its two ends along their tangents,
@@ -1162,6 +1168,54 @@ inline std::vector<Defaut> VerifierChevauchement(const Dessin& d, const Toleranc
     return defauts;
 }
 
+// Every graph point lies in a hole between the bands: the strands cross at
+// the links, and the trait of each corner turns round the corner's point,
+// which lies on the corner's side of its median line, far enough from it
+// that the strand does not run over the point. (The trait runs from the
+// crossing on the arriving link to the one on the leaving link within the
+// corner's angle, which the trait table measures round the same way at
+// every corner: the point lies on the right of the line as seen on the
+// screen. The side cannot be told from the line's tangents at the
+// crossings: a crossing shifted sideways may leave the point across the
+// tangent there.) A loop squashed onto its point (drawn in until the band
+// runs over it) brings its median line onto the point or past it. How near
+// the line may come in a clean drawing:
+//   - a narrow corner: its trait leaves each crossing, c from the point, at
+//     the crossing angle a to the link and bends away from the point,
+//     keeping beyond its tangents there, near c sin a from it (a third of c
+//     and more in the check's drawings, up to corners of 150 degrees);
+//   - a flatter or wider corner, whose loop turns round the point on the
+//     outside, bows out by what each construction gives its turn, a length
+//     of the graph and not of the band. At a flat corner (180 degrees: a
+//     border point, a straight point of degree two) the band may well cover
+//     the point: arrondi's loop at a crossing angle of 30 degrees passes
+//     0.39 w from it, Interpolation's flat turns 0.15 c (2.3 px on the
+//     triangular grid's bands of 10, 3.3 px or 0.11 w at dead.vmn's straight
+//     points of degree two); so may a wall's turn, half a band from its
+//     point, and an Encapsulation tip at its fixed distance; the star
+//     methods' loops round dead.vmn's dead ends at bands 36 keep 0.12 w.
+// So the band's fill is no measure, but its median line is: the closest of
+// the constructions' own turns keep 0.11 w and more, and a line within half
+// of that, `tol.trou` (0.05 w), runs over the point. (Only the trait's own
+// corner is looked at: a band that reaches over the point of another corner
+// lies on the bands round that point, which the overlap check sees.)
+inline std::vector<Defaut> VerifierTrou(const Dessin& d, const Tolerances& tol = {}) {
+    std::vector<Defaut> defauts;
+    const double w = d.largeur;
+    if (!(w > 0)) return defauts;
+    for (const TraitDessine& t : d.traits) {
+        if (t.pieces.empty() || t.mediane.size() < 2 || !std::isfinite(t.coin.x)) continue;
+        const double ecart = -CoteDe(t.coin, t.mediane);
+        if (ecart >= tol.trou * w) continue;
+        defauts.push_back({Verification::Trou, t.ligne, t.coin, tol.trou - ecart / w,
+                           "the median line of trait " + std::to_string(t.ligne) + " passes " +
+                               fw::Str(std::fabs(ecart) / w) + " w from its corner's point at (" + fw::Str(t.coin.x) +
+                               ", " + fw::Str(t.coin.y) + ")" +
+                               (ecart < 0 ? ", on the far side: its loop does not turn round it" : "")});
+    }
+    return defauts;
+}
+
 // Every check of a drawing, with its faults.
 inline std::vector<Defaut> Verifier(const Dessin& d, Verification v, const Tolerances& tol = {}) {
     switch (v) {
@@ -1172,12 +1226,13 @@ inline std::vector<Defaut> Verifier(const Dessin& d, Verification v, const Toler
         case Verification::Jonction: return VerifierJonction(d, tol);
         case Verification::Mediane: return VerifierMediane(d, tol);
         case Verification::Chevauchement: return VerifierChevauchement(d, tol);
+        case Verification::Trou: return VerifierTrou(d, tol);
     }
     return {};
 }
 inline constexpr Verification kVerifications[] = {
     Verification::Largeur,  Verification::Cadre,   Verification::Recoupement,  Verification::Dessous,
-    Verification::Jonction, Verification::Mediane, Verification::Chevauchement};
+    Verification::Jonction, Verification::Mediane, Verification::Chevauchement, Verification::Trou};
 
 // ---- Looking at a case ------------------------------------------------------------------
 

@@ -408,7 +408,19 @@ using V = Verification;
 //     constructions were first tuned on): on rand, the curved methods beside
 //     point 4, where trait 22 turns hard just past the crossing in the middle
 //     of link 4-12 (and Interpolation's traits 2 and 73 a hundredth of a band
-//     into each other).
+//     into each other);
+//   - loops that do not turn round their point: in the star methods, the
+//     loops round the corners of 252 degrees on the border of the
+//     dodecahedron's net and of the fractal pentagon (the outer points of
+//     its small pentagons), drawn flat across their corners, which lie
+//     outside the loop on its band's outer edge or past it, and at a
+//     crossing angle of 60 degrees the loops round two of dead's dead ends
+//     (traits 19 and 52), whose points lie outside them, and the turn round
+//     its corner of 270 degrees at (350, 350) (trait 64), drawn over its
+//     point; in Interpolation the tip of trait 32 of the second free-hand
+//     graph (a corner of 266 degrees on its border, at (219.8, 120.1)),
+//     which turns on the point itself, under a pixel from it, at every width
+//     and angle.
 const DefautConnu kDefautsConnus[] = {
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
@@ -429,6 +441,15 @@ const DefautConnu kDefautsConnus[] = {
     {"free-hand 3, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï",
      V::Chevauchement},
     {"rand, crossing 60", "arrondi celtique Encapsulation Interpolation", V::Chevauchement},
+    {"net Dodecaedron", "Alhambra Voronoï", V::Trou},
+    {"fractal 5, 1 level", "Alhambra Voronoï", V::Trou},
+    {"dead, crossing 60", "Alhambra Voronoï", V::Trou},
+    {"free-hand 2", "Interpolation", V::Trou},
+    {"free-hand 2, bands 18", "Interpolation", V::Trou},
+    {"free-hand 2, bands 30", "Interpolation", V::Trou},
+    {"free-hand 2, bands 36", "Interpolation", V::Trou},
+    {"free-hand 2, crossing 30", "Interpolation", V::Trou},
+    {"free-hand 2, crossing 60", "Interpolation", V::Trou},
 };
 
 bool Connu(const std::string& famille, const char* methode, Verification v) {
@@ -1716,6 +1737,8 @@ TEST(DessinsPropres, EachCheckFindsTheFaultItIsMadeFor) {
     // Edge 1 lies on one side of the band, edge 2 on the other: the way out
     // of the band on edge 1's side, at the start of half A.
     auto dehors = [](const contours_test::PieceContour& p) { return Vers(p.bord2A().debut, p.bord1A().debut); };
+    // The corner's point of the trait spoiled.
+    Point2D coin;
     const Abime cas[] = {
         {"a bulge: edge 1A pushed out by half a width", "arrondi", V::Largeur,
          [&](auto& p, auto&, double w) {
@@ -1828,6 +1851,17 @@ TEST(DessinsPropres, EachCheckFindsTheFaultItIsMadeFor) {
                  for (int c : {0, 1}) p.m[debut + 6 + c] = p.m[debut + c] + (p.m[debut + 6 + c] - p.m[debut + c]) / 10;
          },
          8},
+        {"a trait squashed onto its corner's point, as a loop drawn in until its band runs over the point: its middle "
+         "moved just past the point",
+         "zellige", V::Trou,
+         [&](auto&, auto& m, double) {
+             // The middle point and the second controls of both halves,
+             // reflected through the corner's point and drawn in to a fifth.
+             for (int k : {5, 7, 13, 15}) {
+                 m.m[k] = coin.x + (coin.x - m.m[k]) / 5;
+                 m.m[k + 1] = coin.y + (coin.y - m.m[k + 1]) / 5;
+             }
+         }},
         {"a median line waving in half A", "plume", V::Mediane,
          [](auto&, auto& m, double) {
              const Point2D a{m.m[1], m.m[2]}, b{m.m[7], m.m[8]};
@@ -1870,6 +1904,7 @@ TEST(DessinsPropres, EachCheckFindsTheFaultItIsMadeFor) {
         for (auto& p : d.releve.medianes)
             if (p.trait == ligne && p.sousMorceau == 1) mediane = &p;
         ASSERT_TRUE(piece && mediane);
+        coin = t->coin;
         c.abimer(*piece, *mediane, d.largeur);
         Assembler(d, e.doc);
         const std::vector<Defaut> defauts = Verifier(d, c.verification);
