@@ -405,14 +405,11 @@ using V = Verification;
 //     band's 24, where its straight bands lie on each other beside the
 //     crossings;
 //   - a crossing angle of 60 degrees (the documents' 45 is what the
-//     constructions were first tuned on): on rand, the curved methods beside
-//     point 4, where trait 22 turns hard just past the crossing in the middle
-//     of link 4-12 (and Interpolation's traits 2 and 73 a hundredth of a band
-//     into each other); with a sideways crossing shift, where the strand
-//     turns back at every crossing, the pen nib at every crossing: both
-//     halves leave on the same side of the nib (15 and 75 degrees off it),
-//     and the end along the nib, the outline of the pen's turn, has no
-//     outline drawn.
+//     constructions were first tuned on): with a sideways crossing shift,
+//     where the strand turns back at every crossing, the pen nib at every
+//     crossing: both halves leave on the same side of the nib (15 and 75
+//     degrees off it), and the end along the nib, the outline of the pen's
+//     turn, has no outline drawn.
 const DefautConnu kDefautsConnus[] = {
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
@@ -432,7 +429,6 @@ const DefautConnu kDefautsConnus[] = {
     {"free-hand 3, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"free-hand 3, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï",
      V::Chevauchement},
-    {"rand, crossing 60", "arrondi celtique Encapsulation Interpolation", V::Chevauchement},
     {"shiftP, crossing 60", "plume", V::Jonction},
 };
 
