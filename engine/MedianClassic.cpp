@@ -400,8 +400,7 @@ void B_2_CalculTraitsMediansArray1(DocumentModel& doc) {
         table(r, Trait::kTourArrivee) = tourA;
         table(r, Trait::kTourDepart) = tourB;
 
-        Coin c = PreparerCoin(doc, r, coin.angle, pj, pi, pk, tourA, tourB);
-        c.triangle = triangle;
+        Coin c = PreparerCoin(doc, r, coin.angle, pj, pi, pk, triangle, tourA, tourB);
         c.degreDeux = degreDeux;
         longueurPointe = garde.longueurPointe = (((c.d1 + c.d2) / 2) / 2) * doc.CoeffLongueurPointeCoin;
         longueurTangente = garde.longueurTangente = (c.d1 * 0.3) * doc.CoeffPointes;

@@ -81,6 +81,23 @@ double EcartALaCorde(double angleCroisement, Point2D de, Point2D vers, Point2D c
     return t - angleCroisement;
 }
 
+// The radius of the circle inside the triangle a, b, c: twice its area over
+// its perimeter.
+double RayonInscrit(Point2D a, Point2D b, Point2D c) {
+    const double aire2 = std::fabs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x));
+    const double perimetre = Distance(a, b) + Distance(b, c) + Distance(c, a);
+    return perimetre > 0 ? aire2 / perimetre : 0;
+}
+
+// The thin triangles whose three bands crowd each other beside the
+// crossings: the circle inside their crossing points (half the one inside
+// their points) is narrower than this many band widths.
+constexpr double kCercleDesCroisementsSerre = 0.75;
+
+bool TriangleSerre(Point2D a, Point2D b, Point2D c, double largeur) {
+    return RayonInscrit(a, b, c) / 2 < kCercleDesCroisementsSerre * largeur;
+}
+
 }  // namespace
 
 void LongueursPetitAngle(const DocumentModel& doc, Coin& c) { LongueursPetitAngle(doc, c, doc.AngleCroisement); }
@@ -116,14 +133,44 @@ void LongueursPetitAngle(const DocumentModel& doc, Coin& c, double angleCroiseme
         // than the other end, it is shared as for arcs as well, fully from 80
         // and 60 degrees on (so that the share does not jump where the other
         // end passes the chord). Other corners keep the links' share.
+        //
+        // A crossing angle steeper than 45 degrees turns the end on the
+        // corner's side nearer its chord and the other end further off it by
+        // as much: the line bends both ways as far as at 45 degrees (the two
+        // ends' departures add up to the same), yet measured by its steeper
+        // end alone it lost the share above. In a thin triangle, where the
+        // three bands crowd each other beside the crossings, the narrow
+        // corner's line then ran across the third side beside its crossing,
+        // into the band leaving it, and turned back in a hook (rand at 60
+        // degrees: the 34 degree corners of its triangle of points 4, 12 and
+        // 17, links of 195 and 115, the circle inside its crossing points
+        // 0.61 bands round, took 0.63 of the share). There the share is the
+        // one the 45 degree crossing gives, a shape of the triangle, and it
+        // is full where the steeper end leaves its chord by what is 60
+        // degrees at 45; it still starts only where that end leaves its
+        // chord by 40 degrees at the angle set (less steep, the links' share
+        // draws it clean: corners of free-hand graphs whose steeper end left
+        // by 30 to 37 degrees at 60, given the share they take at 45, bent
+        // into a sharper V in the straight drawers and crowded the next
+        // traits). In wider faces the share follows the crossing angle alone
+        // (given the share of 45 degrees there, traits of the free-hand
+        // graphs bulged into the bands beside them, and a level change
+        // ended inside a band).
         constexpr double kDegre = kPi / 180;
         const double t1 = EcartALaCorde(angleCroisement, m1, m2, c.pi);
         const double t2 = EcartALaCorde(angleCroisement, m2, m1, c.pi);
-        const double s = t1 * t2 < 0
-                             ? std::clamp(std::min(std::fabs(t1), std::fabs(t2)) / (10 * kDegre), 0.0, 1.0) *
-                                   std::clamp((std::max(std::fabs(t1), std::fabs(t2)) - 40 * kDegre) / (20 * kDegre),
-                                              0.0, 1.0)
-                             : 0.0;
+        // The share of the S-bend, ends a1 and a2 off the chord, full where
+        // the steeper end leaves it by `etendue` more than 40 degrees.
+        auto enS = [](double a1, double a2, double etendue) {
+            if (!(a1 * a2 < 0)) return 0.0;
+            return std::clamp(std::min(std::fabs(a1), std::fabs(a2)) / (10 * kDegre), 0.0, 1.0) *
+                   std::clamp((std::max(std::fabs(a1), std::fabs(a2)) - 40 * kDegre) / std::max(etendue, 1e-9),
+                              0.0, 1.0);
+        };
+        double s = enS(t1, t2, 20 * kDegre);
+        const double plusRaide = angleCroisement - kPi / 4;
+        if (plusRaide > 0 && c.triangle && TriangleSerre(c.pj, c.pi, c.pk, doc.LargeurBande))
+            s = std::min(enS(t1 + plusRaide, t2 + plusRaide, 20 * kDegre), enS(t1, t2, 20 * kDegre - plusRaide));
         const double raide = std::max(t1, t2), plat = std::min(t1, t2);
         const double arc = std::max(s, std::clamp((raide - 70 * kDegre) / (10 * kDegre), 0.0, 1.0) *
                                            std::clamp((raide - plat - 40 * kDegre) / (20 * kDegre), 0.0, 1.0));
@@ -154,10 +201,11 @@ void LongueursPetitAngle(const DocumentModel& doc, Coin& c, double angleCroiseme
     c.l2 = ((dd * part2) * 0.9) * doc.CoeffCotesPetitAngle;
 }
 
-Coin PreparerCoin(DocumentModel& doc, int t, double angleDegres, Point2D pj, Point2D pi, Point2D pk, double tourA,
-                  double tourB) {
+Coin PreparerCoin(DocumentModel& doc, int t, double angleDegres, Point2D pj, Point2D pi, Point2D pk, bool triangle,
+                  double tourA, double tourB) {
     using ModuleDessin::AngleTrigonometrique;
     Coin c;
+    c.triangle = triangle;
     c.pj = pj;
     c.pi = pi;
     c.pk = pk;
@@ -207,14 +255,6 @@ Genre GenreDeControle(const DocumentModel& doc, char code, Genre genre) {
 }
 
 namespace {
-
-// The radius of the circle inside the triangle a, b, c: twice its area over
-// its perimeter.
-double RayonInscrit(Point2D a, Point2D b, Point2D c) {
-    const double aire2 = std::fabs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x));
-    const double perimetre = Distance(a, b) + Distance(b, c) + Distance(c, a);
-    return perimetre > 0 ? aire2 / perimetre : 0;
-}
 
 // How much of its control a trait keeps where it leaves a thin triangle's
 // crossing across from the obtuse corner (see PointDeControle).
@@ -1955,7 +1995,7 @@ void TournerLesTriangles(const DocumentModel& doc, const LignesDesTraits& lignes
             if (!auPoint) continue;
             // (The circle inside the crossing points is half the triangle's.)
             const double rayon = RayonDuTriangle(doc, q) / 2;
-            if (!(rayon < 0.75 * w)) continue;
+            if (!(rayon < kCercleDesCroisementsSerre * w)) continue;
             bool profond = false;
             for (int c : t.siens) profond = profond || (c && profondeur(c) > assez);
             if (!profond) continue;

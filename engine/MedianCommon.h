@@ -58,7 +58,11 @@ struct Coin {
 // end that leaves it most has its control lengthened, up to double; enS
 // tells how far. A corner whose line bends one way only, one end all but
 // across the chord on the corner's side, shares it by how far each end
-// leaves the chord too.)
+// leaves the chord too. In a thin triangle, c.triangle set and the circle
+// inside its crossing points narrower than three quarters of a band, at a
+// crossing angle steeper than 45 degrees, a line bending both ways takes the
+// share the 45 degree crossing gives it, once its steeper end leaves the
+// chord by 40 degrees at the angle set.)
 void LongueursPetitAngle(const DocumentModel& doc, Coin& c);
 // The same as the crossing angle `angleCroisement` (radians) would bend it.
 void LongueursPetitAngle(const DocumentModel& doc, Coin& c, double angleCroisement);
@@ -73,9 +77,10 @@ void LongueursDuCoin(const DocumentModel& doc, Coin& c, double angleCroisement);
 // half's control polygon (the zellige outlines, or the Zellige curve).
 bool DessinDroit(const DocumentModel& doc);
 
-// d1, d2, directions, the turns of the crossings at P0 and P1 and control
-// lengths; writes column 16 of trait row t.
-Coin PreparerCoin(DocumentModel& doc, int t, double angleDegres, Point2D pj, Point2D pi, Point2D pk,
+// d1, d2, directions, whether the face is the triangle pj, pi, pk, the turns
+// of the crossings at P0 and P1 and control lengths; writes column 16 of
+// trait row t.
+Coin PreparerCoin(DocumentModel& doc, int t, double angleDegres, Point2D pj, Point2D pi, Point2D pk, bool triangle,
                   double tourA = 0, double tourB = 0);
 
 // The kind of control point of a link end of code `code` (upper case) whose

@@ -404,11 +404,6 @@ using V = Verification;
 //     whose points leave a circle inside of radius 22.97 px, under the
 //     band's 24, where its straight bands lie on each other beside the
 //     crossings;
-//   - a crossing angle of 60 degrees (the documents' 45 is what the
-//     constructions were first tuned on): on rand, the curved methods beside
-//     point 4, where trait 22 turns hard just past the crossing in the middle
-//     of link 4-12 (and Interpolation's traits 2 and 73 a hundredth of a band
-//     into each other);
 //   - loops that do not turn round their point: in the star methods, the
 //     loops round the corners of 252 degrees on the border of the
 //     dodecahedron's net and of the fractal pentagon (the outer points of
@@ -440,7 +435,6 @@ const DefautConnu kDefautsConnus[] = {
     {"free-hand 3, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"free-hand 3, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï",
      V::Chevauchement},
-    {"rand, crossing 60", "arrondi celtique Encapsulation Interpolation", V::Chevauchement},
     {"net Dodecaedron", "Alhambra Voronoï", V::Trou},
     {"fractal 5, 1 level", "Alhambra Voronoï", V::Trou},
     {"dead, crossing 60", "Alhambra Voronoï", V::Trou},

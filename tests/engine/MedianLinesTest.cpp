@@ -182,7 +182,10 @@ TEST(ClassicMedian, SharpCornerIsAHalvedCubic) {
 // the crossing angle of 30 degrees the narrow corner of another triangle of
 // rand bends one way only, its short link's end all but across its chord:
 // shared by the links it turned round at a quarter of a band, its inner edge
-// nearer its line than half a band.
+// nearer its line than half a band. At 60 degrees the narrow corners of
+// rand's thin triangle of points 4, 12 and 17 bend both ways as far as at 45:
+// shared as the steeper end alone measured it, their lines kept 0.4 bands
+// off their chords, and hooked back beside the crossing on the long link.
 TEST(ClassicMedian, NarrowCornerControlsShareTheTurnBetweenTheEnds) {
     using median_detail::Coin;
     using median_detail::Point2D;
@@ -192,6 +195,10 @@ TEST(ClassicMedian, NarrowCornerControlsShareTheTurnBetweenTheEnds) {
         double degres;
         enum { PartDesLiens, EnS, EnArc } partage;  // l1 : l2 = d1 : d2; bending both ways; one way, steep at P1
         double croisement = 45;  // the crossing angle, degrees
+        bool triangle = false;   // pj and pk are linked
+        // Bending both ways, how far the line keeps off its chord into its
+        // corner at least (bands).
+        double horsDeLaCorde = 0.75;
     } cas[] = {
         {"square corner", {0, 0}, {100, 0}, {100, 100}, 90, Cas::PartDesLiens},
         {"corner of a diagonal", {90, 90}, {0, 0}, {90, 0}, 45, Cas::PartDesLiens},
@@ -200,6 +207,13 @@ TEST(ClassicMedian, NarrowCornerControlsShareTheTurnBetweenTheEnds) {
         {"thin triangle, short link arriving", {448, 371}, {409, 259}, {380, 466}, 27.2, Cas::EnS},
         {"thin triangle, short link leaving", {409, 259}, {380, 466}, {448, 371}, 27.6, Cas::EnS},
         {"narrow corner at 30 degrees, short link leaving", {448, 371}, {495, 182}, {409, 259}, 34.2, Cas::EnArc, 30},
+        // At 60 degrees the end on the corner's side leaves nearer the chord
+        // and the other end further off it: the line keeps less far off the
+        // chord than at 45, but still more than half a band.
+        {"thin triangle at 60 degrees, short link leaving", {448, 371}, {495, 182}, {409, 259}, 34.2, Cas::EnS, 60,
+         true, 0.5},
+        {"thin triangle at 60 degrees, short link arriving", {409, 259}, {448, 371}, {495, 182}, 33.2, Cas::EnS, 60,
+         true, 0.5},
     };
     for (const Cas& k : cas) {
         SCOPED_TRACE(k.name);
@@ -209,6 +223,7 @@ TEST(ClassicMedian, NarrowCornerControlsShareTheTurnBetweenTheEnds) {
         e.doc.AngleCroisement = k.croisement * kPi / 180;
         Coin c;
         c.pj = k.pj, c.pi = k.pi, c.pk = k.pk;
+        c.triangle = k.triangle;
         c.d1 = std::hypot(k.pi.x - k.pj.x, k.pi.y - k.pj.y) / 2;
         c.d2 = std::hypot(k.pk.x - k.pi.x, k.pk.y - k.pi.y) / 2;
         c.angle = k.degres * kPi / 180;
@@ -259,7 +274,7 @@ TEST(ClassicMedian, NarrowCornerControlsShareTheTurnBetweenTheEnds) {
             const Point2D b = outils_contours::PointSurCubique(q, n / 60.0);
             horsDeLaCorde = std::max(horsDeLaCorde, sens * ((b.x - p0.x) * cy - (b.y - p0.y) * cx) / cl);
         }
-        EXPECT_GE(horsDeLaCorde, 0.75 * e.doc.LargeurBande);
+        EXPECT_GE(horsDeLaCorde, k.horsDeLaCorde * e.doc.LargeurBande);
         // Shared by how far each end turns, no end turns tighter than a
         // third of the band (the links' share: a fifth of it at the short link).
         EXPECT_GE(rayon, e.doc.LargeurBande / 3);
