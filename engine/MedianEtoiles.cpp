@@ -269,6 +269,44 @@ double DistanceAuChemin(Point2D q, const Chemin& c, int n) {
     return m;
 }
 
+// How far q lies on the right of the path's polyline as seen on the screen
+// (below 0 on its left), from the nearest leg; where the nearest point is a
+// corner between two legs, from the line that halves that corner.
+double ADroiteDuChemin(Point2D q, const Chemin& c) {
+    double meilleure = 1e300, cote = 0;
+    for (size_t k = 1; k < c.size(); ++k) {
+        const Point2D a = c[k - 1], b = c[k];
+        const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
+        if (!(l2 > 1e-18)) continue;
+        const double u = ((q.x - a.x) * dx + (q.y - a.y) * dy) / l2, uc = std::clamp(u, 0.0, 1.0);
+        const double dist = std::hypot(q.x - (a.x + uc * dx), q.y - (a.y + uc * dy));
+        if (!(dist < meilleure)) continue;
+        meilleure = dist;
+        Point2D de = a, vers = b;
+        // The corner's neighbours along the path, past legs of no length.
+        std::optional<Point2D> avant, apres;
+        if (u >= 1) {
+            avant = a;
+            for (size_t l = k + 1; l < c.size() && !apres; ++l)
+                if (!contours_etoiles::Confondus(c[l], b)) apres = c[l];
+        } else if (u <= 0) {
+            apres = b;
+            for (size_t l = k - 1; l-- > 0 && !avant;)
+                if (!contours_etoiles::Confondus(c[l], a)) avant = c[l];
+        }
+        if (avant && apres) {
+            const Point2D v = u >= 1 ? b : a;
+            const double l0 = Distance(*avant, v), l1 = Distance(v, *apres);
+            de = v;
+            vers = {v.x + (v.x - avant->x) / l0 + (apres->x - v.x) / l1,
+                    v.y + (v.y - avant->y) / l0 + (apres->y - v.y) / l1};
+        }
+        const double croix = (vers.x - de.x) * (q.y - de.y) - (vers.y - de.y) * (q.x - de.x);
+        cote = croix > 0 ? dist : -dist;
+    }
+    return cote;
+}
+
 // The mitre points of a band of width w along the path: at the tip alone for
 // a star tip (straight halves), at each turn otherwise.
 int PointsDOnglet(const Chemin& c, bool droits, double w, std::array<Point2D, 5>& onglets) {
@@ -306,11 +344,16 @@ int PointsDOnglet(const Chemin& c, bool droits, double w, std::array<Point2D, 5>
 // its crossing points, step by step, until its band keeps clear, down to a
 // fifth of its size (in a flat triangle of a free-hand graph the tip of the
 // wide corner reaches almost to the crossing on the opposite link: it clears
-// only drawn nearly straight); its rays keep their direction. Where that
-// cannot clear it, it keeps the rays' own drawing, unless drawn smaller it
-// runs into the others less deep (in a triangle too thin for the band, the
-// wide corner's tip drawn in to a fifth lies on the narrow corners' bands
-// by a few pixels, drawn by the rays by half a band). The halves of the
+// only drawn nearly straight); its rays keep their direction. A wide
+// corner's loop keeps turning round its point as it is drawn smaller: its
+// tip comes in no nearer than half a band beyond the point (CheminA), and
+// where it could be drawn no smaller without coming nearer its point than
+// that, it stops there and the trait it runs into gives way alone. Where
+// drawing smaller cannot clear a trait, it keeps the rays' own drawing,
+// unless drawn smaller it runs into the others less deep (in a triangle too
+// thin for the band, the wide corner's tip drawn in to a fifth lies on the
+// narrow corners' bands by a few pixels, drawn by the rays by half a
+// band). The halves of the
 // chords (the narrow corners' traits, whose tips are placed afterwards
 // where their bands change level clear of the strands they cross) are
 // looked at once those tips are placed (Degager(true)). A star tip whose
@@ -340,9 +383,10 @@ public:
     // `hauteurs` how far out towards where their rays meet their tips lie
     // (below 1 for a tip held lower), and `auDela` those whose tip lies on
     // the far side of the line between its crossing points from its corner
-    // point.
+    // point, and `coins` the corner points.
     Degagement(DoubleArray2D& table, const std::vector<char>& petits, const std::vector<char>& pointes,
-               const std::vector<double>& hauteurs, const std::vector<char>& auDela, double w)
+               const std::vector<double>& hauteurs, const std::vector<char>& auDela, const std::vector<Point2D>& coins,
+               double w)
         : table_(table), w_(w) {
         const int n = table.Ubound1();
         traits_.resize(static_cast<size_t>(std::max(n, 0)));
@@ -355,6 +399,8 @@ public:
             // A tip held lower is drawn in no further than another.
             t.plusPetite = std::min(1.0, kPlusPetit / hauteurs[static_cast<size_t>(r)]);
             t.plancher = t.pointe && auDela[static_cast<size_t>(r)] ? -kPlusPetit : t.plusPetite;
+            t.coin = coins[static_cast<size_t>(r)];
+            GarderLeCoin(t);
             const int j = static_cast<int>(table(r, Trait::kPointArrivee));
             const int i = static_cast<int>(table(r, Trait::kPointCoin));
             const int k = static_cast<int>(table(r, Trait::kPointDepart));
@@ -377,7 +423,7 @@ public:
                 for (size_t k = 0; k < 7; ++k)
                     t.chemin[k] = {table_(static_cast<int>(r) + 1, kColonnesDuChemin[k]),
                                    table_(static_cast<int>(r) + 1, kColonnesDuChemin[k] + 1)};
-                if (!(t.echelle < 1)) t.depart = t.chemin;
+                if (!(t.echelle < 1)) t.depart = t.chemin, GarderLeCoin(t);
             }
         // Only a wide corner's trait or a star tip is drawn smaller, and each
         // pair that runs into each other has one: the search starts from them.
@@ -425,9 +471,15 @@ public:
             for (size_t r = 0; r < n; ++r) {
                 if (!retrecir[r]) continue;
                 TraitLibre& t = traits_[r];
-                if (t.echelle > t.plusPetite + 1e-9)
-                    Retrecir(t, std::max(t.plusPetite, t.echelle * 0.9));
-                else if (cordesPlacees_ && cordes[r] == 3)
+                if (t.echelle > t.plusPetite + 1e-9) {
+                    // (A loop that would no longer turn round its point
+                    // stays as it is, and the other gives way alone.)
+                    const double e = std::max(t.plusPetite, t.echelle * 0.9);
+                    if (AutourDuCoin(t, e))
+                        Retrecir(t, e);
+                    else
+                        t.plusPetite = t.plancher = t.echelle, retrecir[r] = 0;
+                } else if (cordesPlacees_ && cordes[r] == 3)
                     Retrecir(t, std::max(t.plancher, t.echelle - kPasAuDela));
                 else
                     retrecir[r] = 0;
@@ -482,6 +534,7 @@ public:
 private:
     static constexpr double kPlusPetit = 0.2;
     static constexpr double kPasAuDela = 0.05;  // the steps through the chord
+    static constexpr double kGarde = 0.5;  // how far inside its loop a point is kept, in band widths
 
     struct TraitLibre {
         Chemin depart, chemin;
@@ -490,6 +543,11 @@ private:
         double plusPetite = kPlusPetit;  // the scale it may be drawn down to
         double plancher = kPlusPetit;  // that, or below 0 for a tip that may pass its chord
         uint64_t liens[2] = {0, 0};
+        // A wide corner's loop: its corner point, how far inside the loop
+        // the point is kept (0 for none), and the scale below which the
+        // tip is drawn in no further.
+        Point2D coin{};
+        double garde = 0, pointeTenue = 0;
         std::array<Point2D, 5> onglets{};
         int nombreOnglets = 0;
         // The corners of the path: its two straight halves, or all its points.
@@ -513,7 +571,7 @@ private:
     // halves, their controls at the quarter points.
     static void Retrecir(TraitLibre& t, double e) {
         t.echelle = e;
-        t.chemin = outils_contours::CheminReduit(t.depart, e);
+        t.chemin = CheminA(t, e);
         Chemin& c = t.chemin;
         const Point2D p0 = c[0], pm = c[3], p1 = c[6];
         if (t.petit) {
@@ -522,6 +580,50 @@ private:
             c[4] = {(p1.x + 3 * pm.x) / 4, (p1.y + 3 * pm.y) / 4};
             c[5] = {(3 * p1.x + pm.x) / 4, (3 * p1.y + pm.y) / 4};
         }
+    }
+
+    // The path of trait t at scale e. A wide corner's loop whose tip were
+    // drawn in all the way towards the middle of its crossing points would
+    // pass its point, which lies between the two: a dead end's loop at a
+    // crossing angle of 60 degrees, beside the tip of a flat corner that
+    // reaches down towards it, passed its point at 0.59, and the loops round
+    // the border corners of 252 degrees of the dodecahedron's net, whose
+    // rays cross in the 36-degree notch between two faces, lay flat across
+    // their points at 0.28. Its tip stops where it stands `garde` beyond the
+    // point (along the way it is drawn in), and below that scale only its
+    // rays and the tip's tangents go on shortening: the loop turns round
+    // the point more sharply.
+    static Chemin CheminA(const TraitLibre& t, double e) {
+        Chemin c = outils_contours::CheminReduit(t.depart, e);
+        if (t.petit || !(e < t.pointeTenue)) return c;
+        const Point2D pm = outils_contours::CheminReduit(t.depart, t.pointeTenue)[3];
+        const Point2D d{pm.x - c[3].x, pm.y - c[3].y};
+        for (size_t k : {2, 3, 4}) c[k] = {c[k].x + d.x, c[k].y + d.y};
+        return c;
+    }
+
+    // How far inside its loop a wide corner's point is kept: half a band,
+    // so that the band leaves the point in its hole, or as far as the rays
+    // draw it, when nearer; none for a loop the rays draw on the wrong side
+    // of it. And the scale at which its tip stands that far beyond the
+    // point.
+    void GarderLeCoin(TraitLibre& t) const {
+        t.garde = t.pointeTenue = 0;
+        if (t.petit) return;
+        const double cote = ADroiteDuChemin(t.coin, t.depart);
+        if (!(cote > 0)) return;
+        t.garde = std::min(kGarde * w_, cote);
+        const Point2D m = Milieu(t.depart[0], t.depart[6]), pm = t.depart[3];
+        const double vx = pm.x - m.x, vy = pm.y - m.y, l = std::hypot(vx, vy);
+        if (!(l > 1e-9)) return;
+        const double avant = ((t.coin.x - m.x) * vx + (t.coin.y - m.y) * vy) / l;
+        t.pointeTenue = std::clamp((avant + t.garde) / l, 0.0, 1.0);
+    }
+
+    // Whether trait t drawn at scale e keeps its corner's point inside its
+    // loop as far as it must.
+    static bool AutourDuCoin(const TraitLibre& t, double e) {
+        return !(t.garde > 0) || ADroiteDuChemin(t.coin, CheminA(t, e)) >= t.garde * (1 - 1e-9);
     }
 
     // The boxes of the paths and their mitre points, and the traits that may
@@ -1481,6 +1583,7 @@ void CalculTraitsEtoiles(DocumentModel& doc, Methode methode) {
     std::vector<double> hauteurs(static_cast<size_t>(n) + 1, 1.0);
     std::vector<char> auDela(static_cast<size_t>(n) + 1, 0);
     std::vector<std::optional<Point2D>> cellules(static_cast<size_t>(n) + 1);
+    std::vector<Point2D> coinsDesTraits(static_cast<size_t>(n) + 1);
 
     // The rays of corner row q (see Rayons), `tA` off link j-i and `tB` off
     // link i-k.
@@ -1543,6 +1646,7 @@ void CalculTraitsEtoiles(DocumentModel& doc, Methode methode) {
         const int r = table.AppendRow();
         RemplissageLigneArrayStringBandelette(doc, r, q, codeA, codeB);
         const Point2D pj = point(j), pi = point(i);
+        coinsDesTraits[static_cast<size_t>(r)] = pi;
 
         // (The lowering kept in the turn columns, as the classic lines keep
         // it: the rays leave that much less steeply.)
@@ -1618,7 +1722,7 @@ void CalculTraitsEtoiles(DocumentModel& doc, Methode methode) {
         doc.BackgroundTask();
     }
 
-    Degagement degagement(table, petits, pointes, hauteurs, auDela, doc.LargeurBande);
+    Degagement degagement(table, petits, pointes, hauteurs, auDela, coinsDesTraits, doc.LargeurBande);
     degagement.Degager(false);
     const contours_etoiles::Methode contours = hankin ? contours_etoiles::Methode::Hankin : contours_etoiles::Methode::Voronoi;
     NiveauxDesCordes(doc, table, contours).Placer();

@@ -1192,8 +1192,8 @@ inline std::vector<Defaut> VerifierChevauchement(const Dessin& d, const Toleranc
 //     0.39 w from it, Interpolation's flat turns 0.15 c (2.3 px on the
 //     triangular grid's bands of 10, 3.3 px or 0.11 w at dead.vmn's straight
 //     points of degree two); so may a wall's turn, half a band from its
-//     point, and an Encapsulation tip at its fixed distance; the star
-//     methods' loops round dead.vmn's dead ends at bands 36 keep 0.12 w.
+//     point, and an Encapsulation tip at its fixed distance. (The star
+//     methods' loops drawn smaller keep their points half a band inside.)
 // So the band's fill is no measure, but its median line is: the closest of
 // the constructions' own turns keep 0.11 w and more, and a line within half
 // of that, `tol.trou` (0.05 w), runs over the point. (Only the trait's own

@@ -404,18 +404,10 @@ using V = Verification;
 //     whose points leave a circle inside of radius 22.97 px, under the
 //     band's 24, where its straight bands lie on each other beside the
 //     crossings;
-//   - loops that do not turn round their point: in the star methods, the
-//     loops round the corners of 252 degrees on the border of the
-//     dodecahedron's net and of the fractal pentagon (the outer points of
-//     its small pentagons), drawn flat across their corners, which lie
-//     outside the loop on its band's outer edge or past it, and at a
-//     crossing angle of 60 degrees the loops round two of dead's dead ends
-//     (traits 19 and 52), whose points lie outside them, and the turn round
-//     its corner of 270 degrees at (350, 350) (trait 64), drawn over its
-//     point; in Interpolation the tip of trait 32 of the second free-hand
-//     graph (a corner of 266 degrees on its border, at (219.8, 120.1)),
-//     which turns on the point itself, under a pixel from it, at every width
-//     and angle.
+//   - a loop that does not turn round its point: in Interpolation the tip of
+//     trait 32 of the second free-hand graph (a corner of 266 degrees on its
+//     border, at (219.8, 120.1)), which turns on the point itself, under a
+//     pixel from it, at every width and angle.
 const DefautConnu kDefautsConnus[] = {
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
@@ -435,9 +427,6 @@ const DefautConnu kDefautsConnus[] = {
     {"free-hand 3, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"free-hand 3, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï",
      V::Chevauchement},
-    {"net Dodecaedron", "Alhambra Voronoï", V::Trou},
-    {"fractal 5, 1 level", "Alhambra Voronoï", V::Trou},
-    {"dead, crossing 60", "Alhambra Voronoï", V::Trou},
     {"free-hand 2", "Interpolation", V::Trou},
     {"free-hand 2, bands 18", "Interpolation", V::Trou},
     {"free-hand 2, bands 30", "Interpolation", V::Trou},

@@ -5,6 +5,8 @@
 // rays that never meet.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <random>
 #include <string>
@@ -335,6 +337,123 @@ TEST(EtoilesMedianes, CulDeSac) {
                     }
                 }
             }
+}
+
+// The polyline of trait row r as the star drawer draws it: P0, C1, C2, tip,
+// C3, C4, P1.
+std::vector<Point2D> Chemin(const DoubleArray2D& t, int r) {
+    std::vector<Point2D> c;
+    for (int col : {1, 3, 11, 9, 13, 7, 5}) c.push_back(Pt(t, r, col));
+    return c;
+}
+
+double DistanceAuSegment(Point2D q, Point2D a, Point2D b) {
+    const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
+    const double u = l2 > 0 ? std::clamp(((q.x - a.x) * dx + (q.y - a.y) * dy) / l2, 0.0, 1.0) : 0.0;
+    return Distance(q, {a.x + u * dx, a.y + u * dy});
+}
+
+double DistanceAuChemin(Point2D q, const std::vector<Point2D>& c) {
+    double d = 1e300;
+    for (size_t k = 1; k < c.size(); ++k) d = std::min(d, DistanceAuSegment(q, c[k - 1], c[k]));
+    return d;
+}
+
+// Whether q lies inside the polygon of the path closed from its last point
+// back to its first (even-odd rule).
+bool DansLaBoucle(Point2D q, const std::vector<Point2D>& c) {
+    bool dedans = false;
+    for (size_t k = 0; k < c.size(); ++k) {
+        const Point2D a = c[k], b = c[(k + 1) % c.size()];
+        if ((a.y > q.y) != (b.y > q.y) && q.x < a.x + (q.y - a.y) / (b.y - a.y) * (b.x - a.x)) dedans = !dedans;
+    }
+    return dedans;
+}
+
+// A wide corner's loop that runs into another trait is drawn smaller; it
+// still turns round its point, which stays inside it at least half a band
+// from its median line, and it keeps clear of the traits it ran into (its
+// median line a band from theirs, less the tenth the edges take). Drawn in
+// towards the middle of its crossing points, it passed its point: at a
+// crossing angle of 60 degrees the dead end in the middle of a square,
+// beside the star tips of the flat corners on the three other sides that
+// reach down towards it, had its point outside the loop; so had the loops
+// round the corners of 252 degrees on either side of the 36-degree notch
+// between two pentagons about one point, whose rays cross in the notch
+// (as on the border of the dodecahedron's net).
+TEST(EtoilesMedianes, UneBoucleDessineePlusPetiteTourneAutourDeSonPoint) {
+    struct Figure {
+        const char* nom;
+        std::vector<std::pair<double, double>> points;
+        std::vector<std::pair<int, int>> liens;
+        double largeur;
+    };
+    // Two regular pentagons of side 60 about the point (300, 300), their
+    // sides there at 0 and 108 degrees and at 144 and 252 (anticlockwise as
+    // seen), each walked from that point turning 72 degrees at each corner.
+    Figure pentagones{"two pentagons about a notch", {{300, 300}}, {}, 10};
+    for (double depart : {0.0, 144.0}) {
+        const int premier = static_cast<int>(pentagones.points.size()) + 1;
+        double x = 300, y = 300;
+        for (int c = 0; c < 4; ++c) {
+            x += 60 * std::cos((depart + 72 * c) * kDeg);
+            y -= 60 * std::sin((depart + 72 * c) * kDeg);
+            pentagones.points.emplace_back(x, y);
+        }
+        pentagones.liens.emplace_back(1, premier);
+        for (int c = 0; c < 3; ++c) pentagones.liens.emplace_back(premier + c, premier + c + 1);
+        pentagones.liens.emplace_back(premier + 3, 1);
+    }
+    const Figure carre{"a dead end in the middle of a square",
+                       {{80, 80}, {170, 80}, {260, 80}, {80, 170}, {170, 170}, {260, 170}, {80, 260}, {170, 260},
+                        {260, 260}},
+                       {{1, 2}, {2, 3}, {3, 6}, {6, 9}, {9, 8}, {8, 7}, {7, 4}, {4, 1}, {4, 5}},
+                       30};
+    struct Cas {
+        const Figure* figure;
+        int croisement;  // degrees
+    };
+    for (const Cas& c : {Cas{&pentagones, 45}, Cas{&carre, 45}, Cas{&carre, 60}})
+        for (Methode m : {Methode::Hankin, Methode::Voronoi}) {
+            SCOPED_TRACE(std::string(c.figure->nom) + ", crossing " + std::to_string(c.croisement) + ", " +
+                         etoiles_test::Nom(m));
+            EngineDoc e;
+            Etoiles(e.doc, m);
+            e.doc.LargeurBande = c.figure->largeur;
+            e.doc.AngleCroisement = c.croisement * kDeg;
+            e.Points(c.figure->points);
+            for (auto [a, b] : c.figure->liens) WriteLink(e.doc, a, b, '1');
+            A_0_CalculsNouveauGraphe(e.doc);
+            MedianesEtoiles(e.doc, m);
+            const DoubleArray2D& t = e.doc.ArrayStringBandelettes;
+            const double w = c.figure->largeur;
+            auto liens = [&t](int r) {
+                const int j = static_cast<int>(t(r, Trait::kPointArrivee));
+                const int i = static_cast<int>(t(r, Trait::kPointCoin));
+                const int k = static_cast<int>(t(r, Trait::kPointDepart));
+                return std::array<std::pair<int, int>, 2>{std::minmax(j, i), std::minmax(i, k)};
+            };
+            int boucles = 0;
+            for (int r = 1; r <= t.Ubound1(); ++r) {
+                if (!(t(r, Trait::kAngle) > 181)) continue;
+                ++boucles;
+                SCOPED_TRACE("trait " + std::to_string(r));
+                const std::vector<Point2D> boucle = Chemin(t, r);
+                const Point2D pi = Sommet(e.doc, static_cast<int>(t(r, Trait::kPointCoin)));
+                EXPECT_TRUE(DansLaBoucle(pi, boucle));
+                EXPECT_GE(DistanceAuChemin(pi, boucle), w / 2 * (1 - 1e-9));
+                for (int u = 1; u <= t.Ubound1(); ++u) {
+                    const auto a = liens(r), b = liens(u);
+                    if (u == r || a[0] == b[0] || a[0] == b[1] || a[1] == b[0] || a[1] == b[1]) continue;
+                    double ecart = 1e300;
+                    const std::vector<Point2D> autre = Chemin(t, u);
+                    for (Point2D q : autre) ecart = std::min(ecart, DistanceAuChemin(q, boucle));
+                    for (Point2D q : boucle) ecart = std::min(ecart, DistanceAuChemin(q, autre));
+                    EXPECT_GE(ecart, 0.9 * w) << "against trait " << u;
+                }
+            }
+            EXPECT_GT(boucles, 0);
+        }
 }
 
 // A right-angled corner: A = (100, 0) - I = (0, 0) - K = (0, 100) on the
