@@ -417,10 +417,7 @@ using V = Verification;
 //     crossing angle of 60 degrees the loops round two of dead's dead ends
 //     (traits 19 and 52), whose points lie outside them, and the turn round
 //     its corner of 270 degrees at (350, 350) (trait 64), drawn over its
-//     point; in Interpolation the tip of trait 32 of the second free-hand
-//     graph (a corner of 266 degrees on its border, at (219.8, 120.1)),
-//     which turns on the point itself, under a pixel from it, at every width
-//     and angle.
+//     point.
 const DefautConnu kDefautsConnus[] = {
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
@@ -444,12 +441,6 @@ const DefautConnu kDefautsConnus[] = {
     {"net Dodecaedron", "Alhambra Voronoï", V::Trou},
     {"fractal 5, 1 level", "Alhambra Voronoï", V::Trou},
     {"dead, crossing 60", "Alhambra Voronoï", V::Trou},
-    {"free-hand 2", "Interpolation", V::Trou},
-    {"free-hand 2, bands 18", "Interpolation", V::Trou},
-    {"free-hand 2, bands 30", "Interpolation", V::Trou},
-    {"free-hand 2, bands 36", "Interpolation", V::Trou},
-    {"free-hand 2, crossing 30", "Interpolation", V::Trou},
-    {"free-hand 2, crossing 60", "Interpolation", V::Trou},
 };
 
 bool Connu(const std::string& famille, const char* methode, Verification v) {
