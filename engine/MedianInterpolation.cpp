@@ -987,6 +987,31 @@ bool PlusPresQue(Point2D q, const LigneEnDeux& l, double d) {
     return false;
 }
 
+// Whether q lies on the right of the line l as seen on the screen, the side
+// on which a trait leaves its corner's point, and d from it at least. (The
+// side is the one of l's nearest leg; at a joint between two legs, of the
+// joint's mean direction.)
+bool ADroiteAuMoins(Point2D q, const LigneEnDeux& l, double d) {
+    const std::vector<Point2D>& p = l.points;
+    double meilleure = 1e300;
+    size_t k0 = 0;
+    for (size_t k = 1; k < p.size(); ++k) {
+        const double d2 = median_detail::Distance2PointSegment(q, p[k - 1], p[k]);
+        if (d2 < meilleure) meilleure = d2, k0 = k;
+    }
+    if (k0 == 0 || meilleure < d * d) return false;
+    Point2D a = p[k0 - 1], b = p[k0];
+    const Point2D v{b.x - a.x, b.y - a.y};
+    const double u = (q.x - a.x) * v.x + (q.y - a.y) * v.y, l2 = v.x * v.x + v.y * v.y;
+    const size_t joint = u >= l2 && k0 + 1 < p.size() ? k0 : u <= 0 && k0 > 1 ? k0 - 1 : 0;
+    if (joint > 0) {
+        const Point2D e1 = Unitaire(p[joint - 1], p[joint]), e2 = Unitaire(p[joint], p[joint + 1]);
+        a = p[joint];
+        b = {a.x + e1.x + e2.x, a.y + e1.y + e2.y};
+    }
+    return (b.x - a.x) * (q.y - a.y) - (b.y - a.y) * (q.x - a.x) > 0;
+}
+
 // The ends of the edges of trait row r's band (`demi` half its width) at
 // its middle point, where it changes level, square to its line there;
 // false where the line has no direction there.
@@ -1217,6 +1242,25 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
         for (int dixiemes = 9; dixiemes >= 1 && !r.dixiemes; --dixiemes) {
             r.dixiemes = dixiemes;
             if (!tourneDUnSeulSens(r.Pointe())) r.dixiemes = 0;
+        }
+        // The middle that the way in runs to lies behind the point, the
+        // farther the wider the corner, so that the way passes over the
+        // point: a wide corner's trait can turn one way only just where its
+        // line comes onto its point, and its band then runs over it, leaving
+        // no hole round the point (on the second free-hand graph, a lopsided
+        // border corner of 266 degrees between links of 120 and 211 px, its
+        // line 0.84 px from the point). A tip brought in keeps its line a
+        // tenth of the tip length at least on the corner's side of the point:
+        // where it comes nearer, or passes it, the tip goes back out by tenths
+        // to the first at which its line keeps that off and turns one way
+        // only (its line: its control polygon turns back there), or else to
+        // the rule's tip.
+        const double marge = c.longueurPointe / 10;
+        if (!ADroiteAuMoins(c.pi, LigneParLaPointe(chaines, q, c, r.Pointe()), marge)) {
+            for (++r.dixiemes; r.dixiemes < 10; ++r.dixiemes) {
+                const LigneEnDeux ligne = LigneParLaPointe(chaines, q, c, r.Pointe());
+                if (ADroiteAuMoins(c.pi, ligne, marge) && UnSeulSens(ligne.points)) break;
+            }
         }
         rentrees.push_back(r);
     }

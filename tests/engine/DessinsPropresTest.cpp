@@ -404,10 +404,6 @@ using V = Verification;
 //     whose points leave a circle inside of radius 22.97 px, under the
 //     band's 24, where its straight bands lie on each other beside the
 //     crossings;
-//   - a loop that does not turn round its point: in Interpolation the tip of
-//     trait 32 of the second free-hand graph (a corner of 266 degrees on its
-//     border, at (219.8, 120.1)), which turns on the point itself, under a
-//     pixel from it, at every width and angle.
 const DefautConnu kDefautsConnus[] = {
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
@@ -427,12 +423,6 @@ const DefautConnu kDefautsConnus[] = {
     {"free-hand 3, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"free-hand 3, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï",
      V::Chevauchement},
-    {"free-hand 2", "Interpolation", V::Trou},
-    {"free-hand 2, bands 18", "Interpolation", V::Trou},
-    {"free-hand 2, bands 30", "Interpolation", V::Trou},
-    {"free-hand 2, bands 36", "Interpolation", V::Trou},
-    {"free-hand 2, crossing 30", "Interpolation", V::Trou},
-    {"free-hand 2, crossing 60", "Interpolation", V::Trou},
 };
 
 bool Connu(const std::string& famille, const char* methode, Verification v) {

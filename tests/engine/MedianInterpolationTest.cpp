@@ -1384,6 +1384,38 @@ TEST(InterpolationMainLevee, ATipBroughtInKeepsOffTheNarrowCornerBesideIt) {
     }
 }
 
+// A border point of two links on the drawing check's 30-point free-hand
+// graph makes a lopsided corner of 266 degrees (links of 120 and 211 px) on
+// its outer side, pointed, whose trait through the rule's tip turns back;
+// the middle it would take as a plain corner lies 40 px behind the point.
+// Brought in towards that middle, by tenths, until its control polygon
+// turned one way only, the tip stopped where the trait's line ran 0.84 px
+// from the point at every band width, and the band ran over it: no hole
+// round the point. The tip keeps its line on the corner's side of the point
+// now, the loop turning round it (the strand beyond, up to the dead ends of
+// this piece of the graph, as there).
+TEST(InterpolationMainLevee, ATipBroughtInKeepsItsPointInsideTheLoop) {
+    const planes::Graph g{{{128.50718052491914, 332.62391247848916},
+                           {204.47882679141804, 238.67803825443772},
+                           {366.63530328361674, 364.76797229466899},
+                           {219.81515281101173, 120.08131803123558},
+                           {430.66190732730558, 132.96272146900031},
+                           {472.4164746854093, 239.84618925505029}},
+                          {{2, 4}, {4, 5}, {5, 6}, {1, 2}, {2, 3}}};
+    for (double largeur : {18.0, 24.0, 36.0}) {
+        SCOPED_TRACE(largeur);
+        EngineDoc e;
+        const dessins_propres::Dessin d = MainLevee(e, g, largeur);
+        methodes_test::ExpectTraitsFinis(e.doc.ArrayStringBandelettes);
+        ASSERT_GT(RowOf(e.doc, 2, 4, 5), 0);
+        for (dessins_propres::Verification v : dessins_propres::kVerifications) {
+            const std::vector<dessins_propres::Defaut> defauts = dessins_propres::Verifier(d, v);
+            EXPECT_TRUE(defauts.empty()) << dessins_propres::NomVerification(v) << ": "
+                                         << (defauts.empty() ? std::string() : defauts.front().texte);
+        }
+    }
+}
+
 // On the left border of the drawing check's large free-hand graph, the
 // strand coming up along the border crosses its link into a 30 degree
 // corner whose other crossing lies back down the way it came: the rule's
