@@ -89,11 +89,6 @@ double RayonInscrit(Point2D a, Point2D b, Point2D c) {
     return perimetre > 0 ? aire2 / perimetre : 0;
 }
 
-// The thin triangles whose three bands crowd each other beside the
-// crossings: the circle inside their crossing points (half the one inside
-// their points) is narrower than this many band widths.
-constexpr double kCercleDesCroisementsSerre = 0.75;
-
 bool TriangleSerre(Point2D a, Point2D b, Point2D c, double largeur) {
     return RayonInscrit(a, b, c) / 2 < kCercleDesCroisementsSerre * largeur;
 }

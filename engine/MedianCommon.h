@@ -417,6 +417,11 @@ double AssezPourLaCoupe(const DocumentModel& doc);
 // corner and leaving points.
 double RayonDuTriangle(const DocumentModel& doc, int q);
 
+// The thin triangles whose three bands crowd each other beside the
+// crossings: the circle inside their crossing points (half the one inside
+// their points) is narrower than this many band widths.
+inline constexpr double kCercleDesCroisementsSerre = 0.75;
+
 class LignesDesTraits {
 public:
     // Room for trait rows 1 to `lignes` and for the corners and points of the

@@ -1512,7 +1512,7 @@ median_detail::ToursDesCroisements RabattementsDesTriangles(
         const std::array<int, 3> siens{q, suivant(i, k, j), suivant(k, j, i)};
         if (!siens[1] || !siens[2] || !auPoint(j, i) || !auPoint(i, k) || !auPoint(k, j)) continue;
         const double rayon = median_detail::RayonDuTriangle(doc, q) / 2, place = rayon - w / 2;
-        if (!(rayon < 0.75 * w) || !(place > 0)) continue;
+        if (!(rayon < median_detail::kCercleDesCroisementsSerre * w) || !(place > 0)) continue;
         // Whether, with the crossings lowered by `part` of the way, the band
         // of every tip standing beyond its chord keeps its outer corner there
         // out of the bands of the triangle's two other traits.
