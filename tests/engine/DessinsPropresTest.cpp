@@ -429,7 +429,11 @@ using V = Verification;
 //     links, along the nib's line, both traits leave a crossing 45 degrees
 //     off the line on the same side, neither nearer, so neither is turned
 //     onto it, and the two bands end on the nib's segment with no outline
-//     there (112 ends);
+//     there (112 ends). (With the nib at 30 the trait nearer the line is
+//     turned onto it, which the join check takes as the pen's hairline
+//     outlining the end; but it curves off the line within the band's
+//     width, and most of the end shows bare still, the turned band's edge
+//     crossing the other band's: the check does not see it.)
 const DefautConnu kDefautsConnus[] = {
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
