@@ -4,7 +4,9 @@
 // pixels off their border, the polygon tool's rosettes, free-hand plane
 // graphs, dead ends, walls and crossing shifts) times the eight methods; the
 // documents and the free-hand graphs also at the other band widths designers
-// draw with (a case "rand, bands 18").
+// draw with (a case "rand, bands 18"), and some families at the other
+// crossing angles ("rand, crossing 60") and, in the pen nib, at other nib
+// angles ("rand, nib 0").
 //
 // A case the construction still draws wrong is listed in kDefautsConnus with
 // the check it fails: it must go on failing that check (a listed case that
@@ -315,24 +317,39 @@ constexpr double kLargeursDesDessinateurs[] = {18, 24, 30, 36};
 // documents' own is 45).
 constexpr int kAnglesDesDessinateurs[] = {30, 60};
 
-// A case of the check: a family at its document's band width and crossing
-// angle, or at another width of kLargeursDesDessinateurs (`largeur`, 0 for the
-// document's own), or at another angle of kAnglesDesDessinateurs (`angle`, 0
-// for the document's own).
+// The pen nib's angles designers set in the curves panel, degrees (the
+// documents' own is 45): the flat pen, its line across the links of the
+// grids (both traits leaving a shifted crossing there lie equally far off
+// it), and the calligrapher's 30, square to no link of a grid nor of a
+// rosette of 8. (The pen nib's drawing at 90 or 60 is the mirror of that at
+// 0 or 30 on the grids.) Drawn in the pen nib only, the one method that
+// reads it.
+constexpr int kPlumesDesDessinateurs[] = {0, 30};
+
+// A case of the check: a family at its document's band width, crossing angle
+// and nib angle, or at another width of kLargeursDesDessinateurs (`largeur`, 0
+// for the document's own), or at another angle of kAnglesDesDessinateurs
+// (`angle`, 0 for the document's own), or in the pen nib alone at another
+// nib angle of kPlumesDesDessinateurs (`plume`, -1 for the document's own).
 struct Cas {
     size_t famille;
     double largeur;
     double largeurDuDocument;
     int angle = 0;
-    // "rand", "rand, bands 18", "rand, crossing 60".
+    int plume = -1;
+    // "rand", "rand, bands 18", "rand, crossing 60", "rand, nib 0".
     std::string Nom() const {
         return Familles()[famille].nom + (largeur > 0 ? ", bands " + fw::Str(largeur) : std::string()) +
-               (angle > 0 ? ", crossing " + std::to_string(angle) : std::string());
+               (angle > 0 ? ", crossing " + std::to_string(angle) : std::string()) +
+               (plume >= 0 ? ", nib " + std::to_string(plume) : std::string());
     }
+    // Whether the case is drawn in the method m.
+    bool DessineEn(const Methode& m) const { return plume < 0 || std::string_view(m.nom) == "plume"; }
     void Ouvrir(EngineDoc& e, const Methode& m) const {
         Familles()[famille].ouvrir(e, m);
         if (largeur > 0) e.doc.LargeurBande = largeur;
         if (angle > 0) e.doc.AngleCroisement = angle * M_PI / 180;
+        if (plume >= 0) e.doc.AnglePLume = plume * M_PI / 180;
     }
     // What the checks let pass: the corner loops, wide corners and star tips
     // reach past the graph's points by lengths of the graph (its links, the
@@ -359,6 +376,9 @@ const std::vector<Cas>& LesCas() {
             if (Familles()[f].aTousLesAngles)
                 for (int a : kAnglesDesDessinateurs)
                     if (std::fabs(a * M_PI / 180 - e.doc.AngleCroisement) > 1e-9) c.push_back({f, 0, propre, a});
+            if (Familles()[f].aTousLesAngles)
+                for (int a : kPlumesDesDessinateurs)
+                    if (std::fabs(a * M_PI / 180 - e.doc.AnglePLume) > 1e-9) c.push_back({f, 0, propre, 0, a});
         }
         return c;
     }();
@@ -404,6 +424,16 @@ using V = Verification;
 //     whose points leave a circle inside of radius 22.97 px, under the
 //     band's 24, where its straight bands lie on each other beside the
 //     crossings;
+//   - the pen nib with the nib at 0 degrees on shiftP (links "2" shifted
+//     sideways, the strand turning back at every crossing): on its vertical
+//     links, along the nib's line, both traits leave a crossing 45 degrees
+//     off the line on the same side, neither nearer, so neither is turned
+//     onto it, and the two bands end on the nib's segment with no outline
+//     there (112 ends). (With the nib at 30 the trait nearer the line is
+//     turned onto it, which the join check takes as the pen's hairline
+//     outlining the end; but it curves off the line within the band's
+//     width, and most of the end shows bare still, the turned band's edge
+//     crossing the other band's: the check does not see it.)
 const DefautConnu kDefautsConnus[] = {
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
@@ -417,6 +447,7 @@ const DefautConnu kDefautsConnus[] = {
     {"free-hand 2, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"free-hand 2, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
     {"free-hand 3", "zellige", V::Chevauchement},
+    {"shiftP, nib 0", "plume", V::Jonction},
     {"free-hand 3, bands 30", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"free-hand 3, bands 30", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï",
      V::Chevauchement},
@@ -448,6 +479,7 @@ TEST_P(DessinsPropres, EveryMethodDrawsTheGraphCleanly) {
     const char* images = std::getenv("VM_DESSINS_PROPRES_IMAGES");
     const char* filtre = std::getenv("VM_DESSINS_PROPRES_CAS");
     for (const Methode& m : Methodes()) {
+        if (!ce.DessineEn(m)) continue;
         SCOPED_TRACE(nom + ", " + m.nom);
         EngineDoc e;
         ce.Ouvrir(e, m);
@@ -1945,8 +1977,8 @@ TEST(DessinsPropres, APointBeyondAHardCornerOfALineLiesOnTheCornersOuterSide) {
 }
 
 TEST(DessinsPropres, EveryKnownFaultNamesACaseOfTheTable) {
-    std::set<std::string> familles;
-    for (const Cas& c : LesCas()) familles.insert(c.Nom());
+    std::map<std::string, const Cas*> familles;
+    for (const Cas& c : LesCas()) familles[c.Nom()] = &c;
     std::set<std::tuple<std::string, std::string, int>> vus;
     for (const DefautConnu& d : kDefautsConnus) {
         EXPECT_TRUE(familles.count(d.famille)) << d.famille;
@@ -1955,6 +1987,10 @@ TEST(DessinsPropres, EveryKnownFaultNamesACaseOfTheTable) {
             bool methode = false;
             for (const Methode& m : Methodes()) methode = methode || nom == m.nom;
             EXPECT_TRUE(methode) << nom;
+            // (A case at another nib angle is drawn in the pen nib alone.)
+            if (methode && familles.count(d.famille)) {
+                EXPECT_TRUE(familles[d.famille]->DessineEn(MethodeNommee(nom))) << d.famille << " is not drawn in " << nom;
+            }
             EXPECT_TRUE(vus.insert({d.famille, nom, static_cast<int>(d.verification)}).second)
                 << d.famille << ", " << nom << ", " << NomVerification(d.verification) << " is listed twice";
         }
