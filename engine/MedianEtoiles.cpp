@@ -269,44 +269,6 @@ double DistanceAuChemin(Point2D q, const Chemin& c, int n) {
     return m;
 }
 
-// How far q lies on the right of the path's polyline as seen on the screen
-// (below 0 on its left), from the nearest leg; where the nearest point is a
-// corner between two legs, from the line that halves that corner.
-double ADroiteDuChemin(Point2D q, const Chemin& c) {
-    double meilleure = 1e300, cote = 0;
-    for (size_t k = 1; k < c.size(); ++k) {
-        const Point2D a = c[k - 1], b = c[k];
-        const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
-        if (!(l2 > 1e-18)) continue;
-        const double u = ((q.x - a.x) * dx + (q.y - a.y) * dy) / l2, uc = std::clamp(u, 0.0, 1.0);
-        const double dist = std::hypot(q.x - (a.x + uc * dx), q.y - (a.y + uc * dy));
-        if (!(dist < meilleure)) continue;
-        meilleure = dist;
-        Point2D de = a, vers = b;
-        // The corner's neighbours along the path, past legs of no length.
-        std::optional<Point2D> avant, apres;
-        if (u >= 1) {
-            avant = a;
-            for (size_t l = k + 1; l < c.size() && !apres; ++l)
-                if (!contours_etoiles::Confondus(c[l], b)) apres = c[l];
-        } else if (u <= 0) {
-            apres = b;
-            for (size_t l = k - 1; l-- > 0 && !avant;)
-                if (!contours_etoiles::Confondus(c[l], a)) avant = c[l];
-        }
-        if (avant && apres) {
-            const Point2D v = u >= 1 ? b : a;
-            const double l0 = Distance(*avant, v), l1 = Distance(v, *apres);
-            de = v;
-            vers = {v.x + (v.x - avant->x) / l0 + (apres->x - v.x) / l1,
-                    v.y + (v.y - avant->y) / l0 + (apres->y - v.y) / l1};
-        }
-        const double croix = (vers.x - de.x) * (q.y - de.y) - (vers.y - de.y) * (q.x - de.x);
-        cote = croix > 0 ? dist : -dist;
-    }
-    return cote;
-}
-
 // The mitre points of a band of width w along the path: at the tip alone for
 // a star tip (straight halves), at each turn otherwise.
 int PointsDOnglet(const Chemin& c, bool droits, double w, std::array<Point2D, 5>& onglets) {
@@ -610,7 +572,7 @@ private:
     void GarderLeCoin(TraitLibre& t) const {
         t.garde = t.pointeTenue = 0;
         if (t.petit) return;
-        const double cote = ADroiteDuChemin(t.coin, t.depart);
+        const double cote = outils_contours::CoteDeLaLigne(t.coin, t.depart);
         if (!(cote > 0)) return;
         t.garde = std::min(kGarde * w_, cote);
         const Point2D m = Milieu(t.depart[0], t.depart[6]), pm = t.depart[3];
@@ -623,7 +585,7 @@ private:
     // Whether trait t drawn at scale e keeps its corner's point inside its
     // loop as far as it must.
     static bool AutourDuCoin(const TraitLibre& t, double e) {
-        return !(t.garde > 0) || ADroiteDuChemin(t.coin, CheminA(t, e)) >= t.garde * (1 - 1e-9);
+        return !(t.garde > 0) || outils_contours::CoteDeLaLigne(t.coin, CheminA(t, e)) >= t.garde * (1 - 1e-9);
     }
 
     // The boxes of the paths and their mitre points, and the traits that may

@@ -987,31 +987,6 @@ bool PlusPresQue(Point2D q, const LigneEnDeux& l, double d) {
     return false;
 }
 
-// Whether q lies on the right of the line l as seen on the screen, the side
-// on which a trait leaves its corner's point, and d from it at least. (The
-// side is the one of l's nearest leg; at a joint between two legs, of the
-// joint's mean direction.)
-bool ADroiteAuMoins(Point2D q, const LigneEnDeux& l, double d) {
-    const std::vector<Point2D>& p = l.points;
-    double meilleure = 1e300;
-    size_t k0 = 0;
-    for (size_t k = 1; k < p.size(); ++k) {
-        const double d2 = median_detail::Distance2PointSegment(q, p[k - 1], p[k]);
-        if (d2 < meilleure) meilleure = d2, k0 = k;
-    }
-    if (k0 == 0 || meilleure < d * d) return false;
-    Point2D a = p[k0 - 1], b = p[k0];
-    const Point2D v{b.x - a.x, b.y - a.y};
-    const double u = (q.x - a.x) * v.x + (q.y - a.y) * v.y, l2 = v.x * v.x + v.y * v.y;
-    const size_t joint = u >= l2 && k0 + 1 < p.size() ? k0 : u <= 0 && k0 > 1 ? k0 - 1 : 0;
-    if (joint > 0) {
-        const Point2D e1 = Unitaire(p[joint - 1], p[joint]), e2 = Unitaire(p[joint], p[joint + 1]);
-        a = p[joint];
-        b = {a.x + e1.x + e2.x, a.y + e1.y + e2.y};
-    }
-    return (b.x - a.x) * (q.y - a.y) - (b.y - a.y) * (q.x - a.x) > 0;
-}
-
 // The ends of the edges of trait row r's band (`demi` half its width) at
 // its middle point, where it changes level, square to its line there;
 // false where the line has no direction there.
@@ -1256,10 +1231,13 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
         // only (its line: its control polygon turns back there), or else to
         // the rule's tip.
         const double marge = c.longueurPointe / 10;
-        if (!ADroiteAuMoins(c.pi, LigneParLaPointe(chaines, q, c, r.Pointe()), marge)) {
+        auto aDroite = [&](const LigneEnDeux& ligne) {
+            return outils_contours::CoteDeLaLigne(c.pi, ligne.points) >= marge;
+        };
+        if (!aDroite(LigneParLaPointe(chaines, q, c, r.Pointe()))) {
             for (++r.dixiemes; r.dixiemes < 10; ++r.dixiemes) {
                 const LigneEnDeux ligne = LigneParLaPointe(chaines, q, c, r.Pointe());
-                if (ADroiteAuMoins(c.pi, ligne, marge) && UnSeulSens(ligne.points)) break;
+                if (aDroite(ligne) && UnSeulSens(ligne.points)) break;
             }
         }
         rentrees.push_back(r);

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
+#include <span>
 
 #include "geometry/ModuleDessin.h"
 
@@ -185,6 +187,50 @@ inline std::array<Point2D, 7> CheminReduit(const std::array<Point2D, 7>& d, doub
 inline bool BoitesEloignees(Point2D a, Point2D b, Point2D c, Point2D e, double d) {
     return std::max(a.x, b.x) + d < std::min(c.x, e.x) || std::max(c.x, e.x) + d < std::min(a.x, b.x) ||
            std::max(a.y, b.y) + d < std::min(c.y, e.y) || std::max(c.y, e.y) + d < std::min(a.y, b.y);
+}
+
+// How far q lies on the right of the polyline p as seen on the screen (below
+// 0 on its left), from its nearest leg; where the nearest point is a joint
+// between two legs, the side is taken from the line that halves the joint
+// (legs of no length skipped).
+inline double CoteDeLaLigne(Point2D q, std::span<const Point2D> p) {
+    constexpr double kConfondus = 1e-7;
+    auto confondus = [](Point2D a, Point2D b) {
+        const double dx = a.x - b.x, dy = a.y - b.y;
+        return dx * dx + dy * dy < kConfondus * kConfondus;
+    };
+    double meilleure = 1e300, cote = 0;
+    for (size_t k = 1; k < p.size(); ++k) {
+        const Point2D a = p[k - 1], b = p[k];
+        const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
+        if (!(l2 > 1e-18)) continue;
+        const double u = ((q.x - a.x) * dx + (q.y - a.y) * dy) / l2, uc = std::clamp(u, 0.0, 1.0);
+        const double dist = std::hypot(q.x - (a.x + uc * dx), q.y - (a.y + uc * dy));
+        if (!(dist < meilleure)) continue;
+        meilleure = dist;
+        Point2D de = a, vers = b;
+        // The joint's neighbours along the line, past legs of no length.
+        std::optional<Point2D> avant, apres;
+        if (u >= 1) {
+            avant = a;
+            for (size_t l = k + 1; l < p.size() && !apres; ++l)
+                if (!confondus(p[l], b)) apres = p[l];
+        } else if (u <= 0) {
+            apres = b;
+            for (size_t l = k - 1; l-- > 0 && !avant;)
+                if (!confondus(p[l], a)) avant = p[l];
+        }
+        if (avant && apres) {
+            const Point2D v = u >= 1 ? b : a;
+            const double l0 = std::hypot(v.x - avant->x, v.y - avant->y), l1 = std::hypot(apres->x - v.x, apres->y - v.y);
+            de = v;
+            vers = {v.x + (v.x - avant->x) / l0 + (apres->x - v.x) / l1,
+                    v.y + (v.y - avant->y) / l0 + (apres->y - v.y) / l1};
+        }
+        const double croix = (vers.x - de.x) * (q.y - de.y) - (vers.y - de.y) * (q.x - de.x);
+        cote = croix > 0 ? dist : -dist;
+    }
+    return cote;
 }
 
 }  // namespace outils_contours
