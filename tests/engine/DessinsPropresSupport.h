@@ -440,6 +440,9 @@ struct Tolerances {
     double dessous = 0.04;        // under edge outside the band on top
     double boucle = 0.1;          // the largest loop a border may make
     double jonction = 0.02;       // the gap between the outlines of two traits that join
+    // How far from an edge a point of a pen's end outlined by its hairline
+    // may lie: about the outlines' width (1.2 at bands of 24).
+    double boutDePlume = 0.05;
     double creux = 3;             // the largest turn back of a median line, degrees
     double coude = 0.25;          // how far apart the ends of two halves may lie at a Voronoï bend
     double chevauchement = 0.1;   // how far an edge may run into another band away from their crossings
@@ -923,9 +926,13 @@ inline std::vector<Defaut> VerifierJonction(const Dessin& d, const Tolerances& t
             // One band runs on from the other across their common end: a
             // band that turns back there shows its end with no outline. (A
             // pen nib's half that leaves along the common end, the nib, is
-            // the pen's hairline: the end is its outline, and it runs on,
-            // where the two are the only halves ending there: one strand
-            // turning at a shifted crossing point, not two strands crossing.)
+            // the pen's hairline, whose edges, its line moved half a band
+            // either way along the nib, outline the end where the two are
+            // the only halves ending there: one strand turning at a shifted
+            // crossing point, not two strands crossing. The end counts as
+            // outlined where the edges of the two traits also run along all
+            // of it: a hairline that curves off the nib within the band's
+            // width leaves most of it bare.)
             if (p->bande == 0 && Distance(e1, e2) > l) {
                 bool leLong = false;
                 auto cote = [&](const Bout& h) {
@@ -939,8 +946,25 @@ inline std::vector<Defaut> VerifierJonction(const Dessin& d, const Tolerances& t
                         }
                     return 0.0;
                 };
+                auto borde = [&]() {
+                    std::vector<std::vector<Point2D>> bords;
+                    for (const Bout* h : {&a, &b})
+                        for (const auto* c : h->t->pieces)
+                            for (Demi demi : {Demi::A, Demi::B})
+                                for (int bord : {1, 2}) bords.push_back(Trace(BordDe(*c, demi, bord), d.methode->droit));
+                    constexpr int kEchantillons = 10;
+                    for (int k = 1; k < kEchantillons; ++k) {
+                        const double u = static_cast<double>(k) / kEchantillons;
+                        const Point2D q{e1.x + (e2.x - e1.x) * u, e1.y + (e2.y - e1.y) * u};
+                        bool pres = false;
+                        for (const std::vector<Point2D>& b : bords)
+                            pres = pres || (b.size() > 1 && EloignementPolyligne(q, b).distance < tol.boutDePlume * w);
+                        if (!pres) return false;
+                    }
+                    return true;
+                };
                 const bool memeCote = (cote(a) > 0) == (cote(b) > 0);
-                if (memeCote && !leLong) return false;
+                if (memeCote && !(leLong && borde())) return false;
             }
         }
         return true;

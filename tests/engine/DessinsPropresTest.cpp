@@ -429,11 +429,14 @@ using V = Verification;
 //     links, along the nib's line, both traits leave a crossing 45 degrees
 //     off the line on the same side, neither nearer, so neither is turned
 //     onto it, and the two bands end on the nib's segment with no outline
-//     there (112 ends). (With the nib at 30 the trait nearer the line is
-//     turned onto it, which the join check takes as the pen's hairline
-//     outlining the end; but it curves off the line within the band's
-//     width, and most of the end shows bare still, the turned band's edge
-//     crossing the other band's: the check does not see it.)
+//     there (112 ends); with the nib at 30 the trait nearer the line is
+//     turned onto it, the pen's hairline, but it curves off the line within
+//     the band's width, and most of the end shows bare still, the turned
+//     band's edge crossing the other band's (100 ends); on shift1 (links "2"
+//     shifted by a pixel) with the nib at 0, where the strand turns along
+//     the nib at each crossing, its hairline's edges come off the nib's
+//     segment by up to a tenth of a band, and a pixel of the end shows bare
+//     beside it (112 ends).
 const DefautConnu kDefautsConnus[] = {
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
@@ -448,6 +451,8 @@ const DefautConnu kDefautsConnus[] = {
     {"free-hand 2, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
     {"free-hand 3", "zellige", V::Chevauchement},
     {"shiftP, nib 0", "plume", V::Jonction},
+    {"shiftP, nib 30", "plume", V::Jonction},
+    {"shift1, nib 0", "plume", V::Jonction},
     {"free-hand 3, bands 30", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"free-hand 3, bands 30", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï",
      V::Chevauchement},
