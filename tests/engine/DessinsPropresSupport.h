@@ -957,8 +957,9 @@ inline std::vector<Defaut> VerifierJonction(const Dessin& d, const Tolerances& t
                         const double u = static_cast<double>(k) / kEchantillons;
                         const Point2D q{e1.x + (e2.x - e1.x) * u, e1.y + (e2.y - e1.y) * u};
                         bool pres = false;
-                        for (const std::vector<Point2D>& b : bords)
-                            pres = pres || (b.size() > 1 && EloignementPolyligne(q, b).distance < tol.boutDePlume * w);
+                        for (const std::vector<Point2D>& trace : bords)
+                            pres = pres ||
+                                   (trace.size() > 1 && EloignementPolyligne(q, trace).distance < tol.boutDePlume * w);
                         if (!pres) return false;
                     }
                     return true;
