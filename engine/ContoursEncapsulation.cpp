@@ -353,6 +353,15 @@ void Parcours(DocumentModel& doc, Methode methode, const ObservateurContours& ob
     std::optional<contours_classiques::DemisAuxTournants> tournants;
     if (!plume && trait.regles.decalageP) tournants.emplace(table);
 
+    // The pen nib leaves out the corners wider than the limit but while the
+    // document shows them.
+    auto montreEnPlume = [&](int r) {
+        return !((table(r, Trait::kAngle) * Pi) / 180.0 > doc.AngleLimiteCoin) || afficherCoins;
+    };
+    // Where the pen may turn back: the strands' own points.
+    std::optional<DemisSeulsAuPoint> seuls;
+    if (plume && colonnesCompletes) seuls.emplace(table, montreEnPlume);
+
     std::vector<Cubic> demiA, demiB;
     std::vector<Cubic> bord1A, bord1B, bord2A, bord2B;  // the median under each edge, ending apart
     std::vector<BordsBande> fins(static_cast<size_t>(bandes));
@@ -373,9 +382,7 @@ void Parcours(DocumentModel& doc, Methode methode, const ObservateurContours& ob
 
         bool montre = true;
         if (plume) {
-            // Corners wider than the limit only while the document shows them.
-            const double angle = (table(r, Trait::kAngle) * Pi) / 180.0;
-            montre = !(angle > doc.AngleLimiteCoin) || afficherCoins;
+            montre = montreEnPlume(r);
         } else {
             // The link ends follow the trait's own points of the graph; a row
             // naming a point the graph does not hold is left out.
@@ -513,6 +520,47 @@ void Parcours(DocumentModel& doc, Methode methode, const ObservateurContours& ob
                 contours_classiques::CoupeInterieureAuMilieu(a1.data(), b1.data(), sousMorceaux, w);
                 contours_classiques::CoupeInterieureAuMilieu(a2.data(), b2.data(), sousMorceaux, w);
                 RedresserLesCrochets(demiA.back(), demiB.back(), w, bordsDe(sousMorceaux, bande));
+            }
+        }
+
+        // Where the strand turns back at its own point at a link end of the
+        // trait, both halves leaving it on one side of the nib's line, the
+        // pen sweeps back over its own track and the band ends on the nib's
+        // segment there, which the edges, moved along the nib, do not run
+        // along: that end is a piece of its own (sub-piece 0), drawn once,
+        // with the half of the two that lies over (the earlier row's when
+        // both or neither do), before the half's own pieces (its rows come
+        // first among the half's, at the link end).
+        for (bool premiere : {true, false}) {
+            const std::optional<DemisSeulsAuPoint::Demi> autre = seuls ? seuls->Autre(r, premiere) : std::nullopt;
+            if (!autre) continue;
+            const int q = autre->ligne;
+            auto dessus = [](char a, char b, bool enA) {
+                const PlacementsDemiTraits p = RegleDessusDessous(enA ? a : '\0', enA ? '\0' : b);
+                return (enA ? p.a : p.b) == Placement::Dessus;
+            };
+            const bool ici = dessus(codeA, codeB, premiere);
+            const bool la = dessus(CodeDuMorceau(fw::ToInt32(table(q, Trait::kCodeArrivee))),
+                                   CodeDuMorceau(fw::ToInt32(table(q, Trait::kCodeDepart))), autre->premiere);
+            if (ici != la ? !ici : !(r < q)) continue;
+            const Cubic demi = premiere ? Cubic{p0, c1, c2, pm} : Cubic{p1, c4, c3, pm};
+            const Cubic autreDemi = autre->premiere ? Cubic{PointDuTrait(table, q, 1), PointDuTrait(table, q, 3),
+                                                            PointDuTrait(table, q, 11), PointDuTrait(table, q, 9)}
+                                                    : Cubic{PointDuTrait(table, q, 5), PointDuTrait(table, q, 7),
+                                                            PointDuTrait(table, q, 13), PointDuTrait(table, q, 9)};
+            if (!RevientSurLeNib(demi, autreDemi, largeurTotale, anglePlume)) continue;
+            for (int bande = 0; bande < bandes; ++bande) {
+                const double w = (largeurTotale / bandes) * (bandes - bande);
+                PoserMorceauContour(contour, BoutDePlume(demi.p0, w, anglePlume),
+                                    bandes < 2 ? c.fond : couleurs.Degrade(boucle, bande), premiere ? codeAmont : 0.0,
+                                    premiere ? 0.0 : codeAval);
+                doc.CouleurFond = c.fond;
+                doc.CouleurTraitMedian = c.median;
+                doc.CouleurContour = trace;
+                doc.LargeurContours = largeurTrace;
+                RecordExportRows(doc, r, premiere ? codeA : '\0', premiere ? '\0' : codeB,
+                                 [&] { B_4_CalculTraitsContours1Array(doc, contour); });
+                if (observateur.contour) observateur.contour(r, 0, bande, contour);
             }
         }
 

@@ -32,6 +32,12 @@
 // downwards): direction a is the screen vector (cos a, -sin a).
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
 #include "engine/ContoursClassiques.h"
 
 class DocumentModel;
@@ -163,6 +169,47 @@ BordsBande BordsPlume(const Cubic& a1, const Cubic& b1, const Cubic& a2, const C
                       double anglePlume);
 // The same with the sub-cubics a of piece A and b of piece B under both edges.
 BordsBande BordsPlume(const Cubic& a, const Cubic& b, double w, double anglePlume);
+
+// The halves that end alone in pairs: where exactly two halves of the rows
+// drawn start from one point (a strand's own point, where it turns back at
+// a crossing "2" or passes a crossing shifted apart from the other
+// strand's), each of the two finds the other. Built once for a run, in time
+// linear in the rows.
+class DemisSeulsAuPoint {
+public:
+    struct Demi {
+        int ligne = 0;
+        bool premiere = true;  // half A, from column 1; else half B, from column 5
+    };
+    // `dessine(r)`: whether row r is drawn.
+    DemisSeulsAuPoint(const DoubleArray2D& table, const std::function<bool(int)>& dessine);
+    // The other half starting where half A (`premiere`) or B of row r
+    // starts, when no third starts there; none when it is the row's own
+    // other half.
+    std::optional<Demi> Autre(int r, bool premiere) const;
+
+private:
+    struct Bout {
+        Point2D point;
+        Demi demi;
+    };
+    static uint64_t Case(Point2D p, int dx, int dy);
+    std::vector<Bout> bouts_;
+    std::vector<int32_t> indices_;  // in bouts_, by 2 r (half A) and 2 r + 1 (half B); -1: not drawn
+    std::unordered_map<uint64_t, std::vector<uint32_t>> parCase_;
+};
+
+// Whether the pen turns back where two halves a and b leave one point: both
+// leave it on one side of the nib's line through it (each half's side read
+// where it has come w/20 from the point, so that a half setting off along
+// the line shows the side it curves to). The band then ends on the nib's
+// segment there, which neither half's edges run along.
+bool RevientSurLeNib(const Cubic& a, const Cubic& b, double w, double anglePlume);
+// The pen's end at the point s for a band of width w, as both halves of a
+// piece: edge 1 runs from the end of the nib's segment on edge 1's side
+// (w/2 towards anglePlume + pi/2) to s, edge 2 from the other end to s, so
+// that the two outline the segment and enclose nothing.
+BordsBande BoutDePlume(Point2D s, double w, double anglePlume);
 
 // ---- The two passes -----------------------------------------------------------
 

@@ -4,6 +4,10 @@
 #include "document/DocumentModel.h"
 #include "engine/ContoursEncapsulation.h"
 #include "engine/CurveRoutines.h"
+#include "engine/OutilsContours.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace contours_encapsulation {
 
@@ -24,6 +28,83 @@ BordsBande BordsPlume(const Cubic& a1, const Cubic& b1, const Cubic& a2, const C
 
 BordsBande BordsPlume(const Cubic& a, const Cubic& b, double w, double anglePlume) {
     return BordsPlume(a, b, a, b, w, anglePlume);
+}
+
+uint64_t DemisSeulsAuPoint::Case(Point2D p, int dx, int dy) {
+    // Cells of a thousandth of a pixel: the two halves of a strand's own
+    // point start from it as computed for both, within rounding.
+    const auto x = static_cast<int64_t>(std::floor(p.x * 1000)) + dx;
+    const auto y = static_cast<int64_t>(std::floor(p.y * 1000)) + dy;
+    return static_cast<uint64_t>(x) * 0x9E3779B97F4A7C15ull ^ static_cast<uint64_t>(y);
+}
+
+DemisSeulsAuPoint::DemisSeulsAuPoint(const DoubleArray2D& table, const std::function<bool(int)>& dessine) {
+    const int lignes = std::max(table.Ubound1(), 0);
+    bouts_.reserve(2 * static_cast<size_t>(lignes));
+    indices_.assign(2 * static_cast<size_t>(lignes) + 2, -1);
+    for (int r = 1; r <= lignes; ++r) {
+        if (!dessine(r)) continue;
+        for (bool premiere : {true, false}) {
+            const int colonne = premiere ? 1 : 5;
+            const Point2D p{table(r, colonne), table(r, colonne + 1)};
+            if (!std::isfinite(p.x) || !std::isfinite(p.y)) continue;
+            indices_[2 * static_cast<size_t>(r) + (premiere ? 0 : 1)] = static_cast<int32_t>(bouts_.size());
+            parCase_[Case(p, 0, 0)].push_back(static_cast<uint32_t>(bouts_.size()));
+            bouts_.push_back({p, {r, premiere}});
+        }
+    }
+}
+
+std::optional<DemisSeulsAuPoint::Demi> DemisSeulsAuPoint::Autre(int r, bool premiere) const {
+    const size_t ici = 2 * static_cast<size_t>(r) + (premiere ? 0 : 1);
+    if (r < 0 || ici >= indices_.size() || indices_[ici] < 0) return std::nullopt;
+    const Bout& soi = bouts_[static_cast<size_t>(indices_[ici])];
+    constexpr double kMeme = 1e-6;
+    std::optional<Demi> autre;
+    int autres = 0;
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy) {
+            const auto it = parCase_.find(Case(soi.point, dx, dy));
+            if (it == parCase_.end()) continue;
+            for (uint32_t k : it->second) {
+                const Bout& b = bouts_[k];
+                if (&b == &soi || std::hypot(b.point.x - soi.point.x, b.point.y - soi.point.y) > kMeme) continue;
+                ++autres;
+                autre = b.demi;
+            }
+        }
+    if (autres != 1 || autre->ligne == r) return std::nullopt;
+    return autre;
+}
+
+bool RevientSurLeNib(const Cubic& a, const Cubic& b, double w, double anglePlume) {
+    const Point2D n = outils_contours::PointADistance({0, 0}, 1, anglePlume + ModuleDessin::DemiPi);
+    // Where the half has come w/20 from the point (the point itself when it never does).
+    auto depart = [&](const Cubic& c) {
+        constexpr int kPas = 64;
+        for (int k = 1; k <= kPas; ++k) {
+            const Point2D q = outils_contours::PointSurCubique(c, static_cast<double>(k) / kPas);
+            if (std::hypot(q.x - c.p0.x, q.y - c.p0.y) > w / 20) return q;
+        }
+        return c.p0;
+    };
+    const Point2D da = depart(a), db = depart(b);
+    auto cote = [&](Point2D q) { return n.x * (q.y - a.p0.y) - n.y * (q.x - a.p0.x); };
+    // (Two halves that leave along one line, one lying on the other, are no turn.)
+    const double ua = std::atan2(da.y - a.p0.y, da.x - a.p0.x), ub = std::atan2(db.y - b.p0.y, db.x - b.p0.x);
+    return cote(da) * cote(db) > 0 && std::fabs(std::remainder(ua - ub, 2 * ModuleDessin::Pi)) > ModuleDessin::UnDegre;
+}
+
+BordsBande BoutDePlume(Point2D s, double w, double anglePlume) {
+    auto bord = [&](double angle) {
+        const Point2D e = outils_contours::PointADistance(s, w / 2, angle);
+        return Bord{e, {e.x + (s.x - e.x) / 3, e.y + (s.y - e.y) / 3}, {e.x + 2 * (s.x - e.x) / 3, e.y + 2 * (s.y - e.y) / 3},
+                    s};
+    };
+    BordsBande bout;
+    bout.bord1A = bout.bord1B = bord(anglePlume + ModuleDessin::DemiPi);
+    bout.bord2A = bout.bord2B = bord(anglePlume - ModuleDessin::DemiPi);
+    return bout;
 }
 
 }  // namespace contours_encapsulation

@@ -847,6 +847,76 @@ TEST(PlumePasse, EdgesEndingApartFollowTheTraitsCubicToTheirOwnEnds) {
     }
 }
 
+// Where a strand turns back at a point of its own (only its two halves start
+// there) and both leave it on one side of the nib's line, the band ends on
+// the nib's segment: one piece of sub-piece 0 per band, drawn with the half
+// of the two that lies over, its two edges running from the segment's ends
+// to the point. Not where the halves leave on either side, nor where a third
+// half starts, nor at a row left out.
+TEST(PlumePasse, AStrandTurningBackOnOneSideOfTheNibEndsOnTheNibsSegment) {
+    // A straight trait from a to b (half A from a, half B from b).
+    auto droit = [](Point2D a, Point2D b, char codeA, char codeB) {
+        auto en = [&](double u) { return Point2D{a.x + (b.x - a.x) * u, a.y + (b.y - a.y) * u}; };
+        TraitManuel t;
+        t.p0 = a, t.c1 = en(1.0 / 6), t.c2 = en(1.0 / 3), t.pm = en(0.5), t.c3 = en(2.0 / 3), t.c4 = en(5.0 / 6), t.p1 = b;
+        t.codeA = codeA, t.codeB = codeB;
+        return t;
+    };
+    const Point2D s{0, 0};  // the turn; with the nib at 0 its segment is upright
+    struct Cas {
+        const char* quoi;
+        char code;       // of both halves at the turn
+        Point2D suite;   // where the second trait runs to from the turn
+        bool troisieme;  // a third half starts at the turn
+        bool cache;      // the second trait is a corner wider than the limit, not shown
+        int bandes;
+        int trait;       // the row whose half draws the end (0: no end)
+        bool enA;        // its half A, else half B
+    } cas[] = {
+        {"turning back at a crossing 2", '2', {-40, 40}, false, false, 1, 1, false},
+        {"in gradient bands", '2', {-40, 40}, false, false, 3, 1, false},
+        {"at a crossing 1 shifted apart", '1', {-40, 40}, false, false, 1, 2, true},
+        {"running on across the nib", '2', {40, 40}, false, false, 1, 0, false},
+        {"beside a third half", '2', {-40, 40}, true, false, 1, 0, false},
+        {"beside a row left out", '2', {-40, 40}, false, true, 1, 0, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        std::vector<TraitManuel> traits = {droit({-40, -40}, s, '1', c.code), droit(s, c.suite, c.code, '1')};
+        if (c.cache) traits[1].angle = 300;
+        if (c.troisieme) traits.push_back(droit(s, {40, -10}, '1', '1'));
+        Passe p(traits);
+        p.doc.AnglePLume = 0;
+        p.doc.NombreBandesDegrade = c.bandes;
+        p.Plume();
+        std::vector<const PieceContour*> bouts;
+        for (const PieceContour& q : p.releve.contours)
+            if (q.sousMorceau == 0) bouts.push_back(&q);
+        if (c.trait == 0) {
+            EXPECT_TRUE(bouts.empty());
+            continue;
+        }
+        ASSERT_EQ(bouts.size(), static_cast<size_t>(c.bandes));
+        for (int bande = 0; bande < c.bandes; ++bande) {
+            const PieceContour* b = bouts[static_cast<size_t>(bande)];
+            EXPECT_EQ(b->trait, c.trait);
+            EXPECT_EQ(b->bande, bande);
+            const PlacementsDemiTraits place = RegleDessusDessous(CodeDuMorceau(b->m[36]), CodeDuMorceau(b->m[37]));
+            EXPECT_EQ(place.a, c.enA ? Placement::Dessus : Placement::Aucun);
+            EXPECT_EQ(place.b, c.enA ? Placement::Aucun : Placement::Dessus);
+            const double h = 6.0 * (c.bandes - bande) / c.bandes;  // half the band's width
+            for (const Bord& e : {c.enA ? b->bord1A() : b->bord1B(), c.enA ? b->bord2A() : b->bord2B()}) {
+                EXPECT_TRUE(Proche(e.fin, s));
+                EXPECT_NEAR(e.debut.x, 0, 1e-9);
+                EXPECT_NEAR(std::fabs(e.debut.y), h, 1e-9);
+                EXPECT_NEAR(e.controle1.x, 0, 1e-9);
+                EXPECT_NEAR(e.controle2.x, 0, 1e-9);
+            }
+            EXPECT_NEAR((c.enA ? b->bord1A() : b->bord1B()).debut.y, -h, 1e-9);
+        }
+    }
+}
+
 // ---- Whole graphs -------------------------------------------------------------------
 
 struct Reglages {
@@ -900,11 +970,19 @@ TEST(EncapsulationGraphes, FiniteClosedContinuousBands) {
                 const int traits = e.doc.ArrayStringBandelettes.Ubound1();
                 ASSERT_GT(traits, 0);
                 const int sous = 1 << r.divisions;
-                ASSERT_EQ(releve.contours.size(), static_cast<size_t>(traits * sous * r.bandes));
+                // (Beside the pen's ends, sub-piece 0, where a strand turns back.)
+                const auto bouts = std::count_if(releve.contours.begin(), releve.contours.end(),
+                                                 [](const PieceContour& p) { return p.sousMorceau == 0; });
+                if (!m.plume) EXPECT_EQ(bouts, 0);
+                ASSERT_EQ(releve.contours.size() - static_cast<size_t>(bouts), static_cast<size_t>(traits * sous * r.bandes));
                 ASSERT_EQ(releve.medianes.size(), static_cast<size_t>(traits * sous));
                 for (const PieceContour& p : releve.contours) {
                     for (int k = 1; k <= 37; ++k) ASSERT_TRUE(std::isfinite(p.m[k])) << "trait " << p.trait;
-                    if (p.sousMorceau == sous) {
+                    if (p.sousMorceau == 0) {
+                        // Closed at the turn's point, on both halves.
+                        EXPECT_TRUE(Proche(p.bord1A().fin, p.bord2A().fin, 1e-9)) << "trait " << p.trait;
+                        EXPECT_TRUE(Proche(p.bord1B().fin, p.bord2B().fin, 1e-9)) << "trait " << p.trait;
+                    } else if (p.sousMorceau == sous) {
                         // Closed at the middle point, on both sides.
                         EXPECT_TRUE(Proche(p.bord1A().fin, p.bord1B().fin, 1e-9)) << "trait " << p.trait;
                         EXPECT_TRUE(Proche(p.bord2A().fin, p.bord2B().fin, 1e-9)) << "trait " << p.trait;

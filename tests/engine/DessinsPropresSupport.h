@@ -275,6 +275,9 @@ struct TraitDessine {
     const Point2D& Arriere(Demi d) const { return d == Demi::A ? arriereA : arriereB; }
     Placement placeA = Placement::Aucun, placeB = Placement::Aucun;
     std::vector<const contours_test::PieceContour*> pieces;  // by band, then sub-piece
+    // The pen nib's ends (sub-piece 0): where the strand turns back at its
+    // half B's link end, the nib's segment there, by band.
+    std::vector<const contours_test::PieceContour*> bouts;
     Placement Place(Demi d) const { return d == Demi::A ? placeA : placeB; }
     // Both halves start at the same crossing: the trait turns at a dead end.
     bool ImpasseDeBout() const {
@@ -313,6 +316,13 @@ struct Dessin {
     std::vector<Point2D> points;
 };
 
+// A trait's pieces, then its pen's ends.
+inline std::vector<const contours_test::PieceContour*> PiecesEtBouts(const TraitDessine& t) {
+    std::vector<const contours_test::PieceContour*> tous = t.pieces;
+    tous.insert(tous.end(), t.bouts.begin(), t.bouts.end());
+    return tous;
+}
+
 // Edge `bord` (1 or 2) of half d of a piece.
 inline Bord BordDe(const contours_test::PieceContour& p, Demi d, int bord) {
     if (d == Demi::A) return bord == 1 ? p.bord1A() : p.bord2A();
@@ -341,7 +351,10 @@ inline void Assembler(Dessin& d, const DocumentModel& doc) {
     for (const auto& p : d.releve.medianes)
         if (p.trait >= 1 && p.trait <= lignes) medianes[static_cast<size_t>(p.trait)].push_back(&p);
     for (const auto& p : d.releve.contours)
-        if (p.trait >= 1 && p.trait <= lignes) d.traits[static_cast<size_t>(p.trait)].pieces.push_back(&p);
+        if (p.trait >= 1 && p.trait <= lignes)
+            (p.sousMorceau == 0 ? d.traits[static_cast<size_t>(p.trait)].bouts
+                                : d.traits[static_cast<size_t>(p.trait)].pieces)
+                .push_back(&p);
     for (size_t r = 1; r < d.traits.size(); ++r) {
         TraitDessine& t = d.traits[r];
         t.ligne = static_cast<int>(r);
@@ -486,7 +499,7 @@ inline std::vector<Defaut> VerifierLargeur(const Dessin& d, const Tolerances& to
         const std::vector<Point2D> mediane = MedianeProlongee(t, d.largeur);
         double pire = 0;
         Defaut defaut{Verification::Largeur, t.ligne, {}, 0, ""};
-        for (const auto* p : t.pieces) {
+        for (const auto* p : PiecesEtBouts(t)) {
             const double w = d.LargeurDeBande(p->bande);
             for (Demi demi : {Demi::A, Demi::B}) {
                 if (t.Place(demi) == Placement::Aucun) continue;
@@ -542,7 +555,7 @@ inline std::vector<Defaut> VerifierCadre(const Dessin& d, const Tolerances& tol 
         double boucle = t.portee * std::clamp((t.angle - 270) / 90, 0.0, 1.0);
         if (t.angle >= 180) boucle = std::max(boucle, t.porteeCourte);
         if (d.Pointe(t)) boucle = std::max(boucle, d.porteeDesPointes);
-        for (const auto* p : t.pieces)
+        for (const auto* p : PiecesEtBouts(t))
             for (Demi demi : {Demi::A, Demi::B}) {
                 if (t.Place(demi) == Placement::Aucun) continue;
                 for (int bord : {1, 2})
@@ -925,31 +938,23 @@ inline std::vector<Defaut> VerifierJonction(const Dessin& d, const Tolerances& t
                 return false;
             // One band runs on from the other across their common end: a
             // band that turns back there shows its end with no outline. (A
-            // pen nib's half that leaves along the common end, the nib, is
-            // the pen's hairline, whose edges, its line moved half a band
-            // either way along the nib, outline the end where the two are
-            // the only halves ending there: one strand turning at a shifted
-            // crossing point, not two strands crossing. The end counts as
-            // outlined where the edges of the two traits also run along all
-            // of it: a hairline that curves off the nib within the band's
-            // width leaves most of it bare.)
+            // pen nib's strand that turns back at a shifted crossing point,
+            // where the two are the only halves ending, not two strands
+            // crossing, ends on the nib's segment: that end counts as
+            // outlined where the edges of the two traits, their pen's ends
+            // among them, run along all of it, a hairline's along the nib
+            // or the end's own.)
             if (p->bande == 0 && Distance(e1, e2) > l) {
-                bool leLong = false;
                 auto cote = [&](const Bout& h) {
                     for (Point2D q : h.Mediane())
-                        if (Distance(q, h.s) > 0.05 * w) {
-                            const double c = (e2.x - e1.x) * (q.y - e1.y) - (e2.y - e1.y) * (q.x - e1.x);
-                            const double sinus = ((e2.x - e1.x) * (q.y - h.s.y) - (e2.y - e1.y) * (q.x - h.s.x)) /
-                                                 (Distance(e1, e2) * Distance(q, h.s));
-                            leLong = leLong || (seuls && d.methode->plume && std::fabs(sinus) < std::sin(2 * M_PI / 180));
-                            return c;
-                        }
+                        if (Distance(q, h.s) > 0.05 * w)
+                            return (e2.x - e1.x) * (q.y - e1.y) - (e2.y - e1.y) * (q.x - e1.x);
                     return 0.0;
                 };
                 auto borde = [&]() {
                     std::vector<std::vector<Point2D>> bords;
                     for (const Bout* h : {&a, &b})
-                        for (const auto* c : h->t->pieces)
+                        for (const auto* c : PiecesEtBouts(*h->t))
                             for (Demi demi : {Demi::A, Demi::B})
                                 for (int bord : {1, 2}) bords.push_back(Trace(BordDe(*c, demi, bord), d.methode->droit));
                     constexpr int kEchantillons = 10;
@@ -965,7 +970,7 @@ inline std::vector<Defaut> VerifierJonction(const Dessin& d, const Tolerances& t
                     return true;
                 };
                 const bool memeCote = (cote(a) > 0) == (cote(b) > 0);
-                if (memeCote && !(leLong && borde())) return false;
+                if (memeCote && !(seuls && d.methode->plume && borde())) return false;
             }
         }
         return true;
@@ -1309,7 +1314,7 @@ inline std::string EcrireImage(const Dessin& d, const std::vector<Defaut>& defau
                           << "\" fill=\"none\" stroke=\"rgb(28,28,101)\" stroke-width=\"0.6\"/>\n";
                         continue;
                     }
-                    for (const auto* p : t.pieces) {
+                    for (const auto* p : PiecesEtBouts(t)) {
                         const std::vector<Point2D> b1 = Trace(BordDe(*p, demi, 1), d.methode->droit);
                         const std::vector<Point2D> b2 = Trace(Renverse(BordDe(*p, demi, 2)), d.methode->droit);
                         if (couche == 0) {

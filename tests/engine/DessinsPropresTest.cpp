@@ -423,20 +423,7 @@ using V = Verification;
 //     triangle (traits 1001, 1125, 1786; links of 106, 110 and 192 px)
 //     whose points leave a circle inside of radius 22.97 px, under the
 //     band's 24, where its straight bands lie on each other beside the
-//     crossings;
-//   - the pen nib with the nib at 0 degrees on shiftP (links "2" shifted
-//     sideways, the strand turning back at every crossing): on its vertical
-//     links, along the nib's line, both traits leave a crossing 45 degrees
-//     off the line on the same side, neither nearer, so neither is turned
-//     onto it, and the two bands end on the nib's segment with no outline
-//     there (112 ends); with the nib at 30 the trait nearer the line is
-//     turned onto it, the pen's hairline, but it curves off the line within
-//     the band's width, and most of the end shows bare still, the turned
-//     band's edge crossing the other band's (100 ends); on shift1 (links "2"
-//     shifted by a pixel) with the nib at 0, where the strand turns along
-//     the nib at each crossing, its hairline's edges come off the nib's
-//     segment by up to a tenth of a band, and a pixel of the end shows bare
-//     beside it (112 ends).
+//     crossings.
 const DefautConnu kDefautsConnus[] = {
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
@@ -450,9 +437,6 @@ const DefautConnu kDefautsConnus[] = {
     {"free-hand 2, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"free-hand 2, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
     {"free-hand 3", "zellige", V::Chevauchement},
-    {"shiftP, nib 0", "plume", V::Jonction},
-    {"shiftP, nib 30", "plume", V::Jonction},
-    {"shift1, nib 0", "plume", V::Jonction},
     {"free-hand 3, bands 30", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"free-hand 3, bands 30", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï",
      V::Chevauchement},
@@ -1823,14 +1807,20 @@ TEST(DessinsPropres, EachCheckFindsTheFaultItIsMadeFor) {
         {"at a shifted crossing point of a grid of links '2', the pen nib's hairline half A turned a right angle "
          "onto the side of the band it runs on from",
          "plume", V::Jonction,
-         [](auto&, auto& m, double) {
+         [](auto& p, auto& m, double) {
              // Each shifted point joins a band across the nib to a hairline
              // along it; half A's controls and middle point turned a quarter
-             // turn round its link end: two bands across the nib, one side.
-             for (int c = 3; c <= 7; c += 2) {
-                 const double dx = m.m[c] - m.m[1], dy = m.m[c + 1] - m.m[2];
-                 m.m[c] = m.m[1] + dy, m.m[c + 1] = m.m[2] - dx;
-             }
+             // turn round its link end, and its edges' with them round their
+             // starts: two bands across the nib, one side.
+             auto tourner = [](auto& valeurs, int debut) {
+                 for (int c = debut + 2; c <= debut + 6; c += 2) {
+                     const double dx = valeurs[c] - valeurs[debut], dy = valeurs[c + 1] - valeurs[debut + 1];
+                     valeurs[c] = valeurs[debut] + dy, valeurs[c + 1] = valeurs[debut + 1] - dx;
+                 }
+             };
+             tourner(m.m, 1);
+             tourner(p.m, 1);
+             tourner(p.m, 9);
          },
          0, 0.3},
         {"on the border of a grid of links '2' shifted sideways, where the strand changes level at the kink of "
@@ -1916,6 +1906,12 @@ TEST(DessinsPropres, EachCheckFindsTheFaultItIsMadeFor) {
         ASSERT_TRUE(piece && mediane);
         coin = t->coin;
         c.abimer(*piece, *mediane, d.largeur);
+        // Nor is a pen's end drawn at the spoiled half's link end: its
+        // piece goes with the half's shape.
+        const Point2D debut = t->medianeA.front();
+        std::erase_if(d.releve.contours, [&](const contours_test::PieceContour& p) {
+            return p.sousMorceau == 0 && (Distance(p.bord1A().fin, debut) < 1e-6 || Distance(p.bord1B().fin, debut) < 1e-6);
+        });
         Assembler(d, e.doc);
         const std::vector<Defaut> defauts = Verifier(d, c.verification);
         ASSERT_FALSE(defauts.empty());
