@@ -973,7 +973,9 @@ TEST(EncapsulationGraphes, FiniteClosedContinuousBands) {
                 // (Beside the pen's ends, sub-piece 0, where a strand turns back.)
                 const auto bouts = std::count_if(releve.contours.begin(), releve.contours.end(),
                                                  [](const PieceContour& p) { return p.sousMorceau == 0; });
-                if (!m.plume) EXPECT_EQ(bouts, 0);
+                if (!m.plume) {
+                    EXPECT_EQ(bouts, 0);
+                }
                 ASSERT_EQ(releve.contours.size() - static_cast<size_t>(bouts), static_cast<size_t>(traits * sous * r.bandes));
                 ASSERT_EQ(releve.medianes.size(), static_cast<size_t>(traits * sous));
                 for (const PieceContour& p : releve.contours) {
