@@ -90,7 +90,8 @@ std::optional<DemisSeulsAuPoint::Demi> DemisSeulsAuPoint::Autre(int r, bool prem
             lues[nombreLues++] = c;
             for (uint32_t k = c->valeur; k != 0; k = suivants_[k - 1]) {
                 const Bout& b = bouts_[k - 1];
-                if (&b == &soi || std::hypot(b.point.x - soi.point.x, b.point.y - soi.point.y) > kMeme) continue;
+                const double dx = b.point.x - soi.point.x, dy = b.point.y - soi.point.y;
+                if (&b == &soi || dx * dx + dy * dy > kMeme * kMeme) continue;
                 ++autres;
                 autre = b.demi;
             }
