@@ -532,7 +532,11 @@ void Parcours(DocumentModel& doc, Methode methode, const ObservateurContours& ob
         // both or neither do), before the half's own pieces (its rows come
         // first among the half's, at the link end).
         for (bool premiere : {true, false}) {
-            const std::optional<DemisSeulsAuPoint::Demi> autre = seuls ? seuls->Autre(r, premiere) : std::nullopt;
+            // (Two strands cross at a crossing that is not shifted: no
+            // strand has a point of its own there.)
+            const char code = Majuscule(premiere ? codeA : codeB);
+            if (!seuls || ((code == '1' || code == 'R' || code == 'S') && doc.DeltaCroisement == 0)) continue;
+            const std::optional<DemisSeulsAuPoint::Demi> autre = seuls->Autre(r, premiere);
             if (!autre) continue;
             const int q = autre->ligne;
             auto dessus = [](char a, char b, bool enA) {

@@ -35,7 +35,6 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/ContoursClassiques.h"
@@ -193,10 +192,13 @@ private:
         Point2D point;
         Demi demi;
     };
-    static uint64_t Case(Point2D p, int dx, int dy);
+    static uint64_t Case(int64_t x, int64_t y);
     std::vector<Bout> bouts_;
     std::vector<int32_t> indices_;  // in bouts_, by 2 r (half A) and 2 r + 1 (half B); -1: not drawn
-    std::unordered_map<uint64_t, std::vector<uint32_t>> parCase_;
+    // By cell, the last of its halves (its place in bouts_ plus 1, 0 for
+    // none); each half's suivants_ names the one before it in its cell.
+    fw::TableParCle premiers_;
+    std::vector<uint32_t> suivants_;
 };
 
 // Whether the pen turns back where two halves a and b leave one point: both

@@ -30,18 +30,20 @@ BordsBande BordsPlume(const Cubic& a, const Cubic& b, double w, double anglePlum
     return BordsPlume(a, b, a, b, w, anglePlume);
 }
 
-uint64_t DemisSeulsAuPoint::Case(Point2D p, int dx, int dy) {
-    // Cells of a thousandth of a pixel: the two halves of a strand's own
-    // point start from it as computed for both, within rounding.
-    const auto x = static_cast<int64_t>(std::floor(p.x * 1000)) + dx;
-    const auto y = static_cast<int64_t>(std::floor(p.y * 1000)) + dy;
+// Cells of a thousandth of a pixel: the two halves of a strand's own point
+// start from it as computed for both, within rounding.
+constexpr double kParCase = 1000;
+
+uint64_t DemisSeulsAuPoint::Case(int64_t x, int64_t y) {
     return static_cast<uint64_t>(x) * 0x9E3779B97F4A7C15ull ^ static_cast<uint64_t>(y);
 }
 
 DemisSeulsAuPoint::DemisSeulsAuPoint(const DoubleArray2D& table, const std::function<bool(int)>& dessine) {
     const int lignes = std::max(table.Ubound1(), 0);
     bouts_.reserve(2 * static_cast<size_t>(lignes));
+    suivants_.reserve(2 * static_cast<size_t>(lignes));
     indices_.assign(2 * static_cast<size_t>(lignes) + 2, -1);
+    premiers_.Vider(2 * static_cast<size_t>(lignes), 0);
     for (int r = 1; r <= lignes; ++r) {
         if (!dessine(r)) continue;
         for (bool premiere : {true, false}) {
@@ -49,8 +51,11 @@ DemisSeulsAuPoint::DemisSeulsAuPoint(const DoubleArray2D& table, const std::func
             const Point2D p{table(r, colonne), table(r, colonne + 1)};
             if (!std::isfinite(p.x) || !std::isfinite(p.y)) continue;
             indices_[2 * static_cast<size_t>(r) + (premiere ? 0 : 1)] = static_cast<int32_t>(bouts_.size());
-            parCase_[Case(p, 0, 0)].push_back(static_cast<uint32_t>(bouts_.size()));
+            fw::TableParCle::Case& premier = premiers_.Poser(
+                Case(static_cast<int64_t>(std::floor(p.x * kParCase)), static_cast<int64_t>(std::floor(p.y * kParCase))));
+            suivants_.push_back(premier.valeur);
             bouts_.push_back({p, {r, premiere}});
+            premier.valeur = static_cast<uint32_t>(bouts_.size());
         }
     }
 }
@@ -62,13 +67,31 @@ std::optional<DemisSeulsAuPoint::Demi> DemisSeulsAuPoint::Autre(int r, bool prem
     constexpr double kMeme = 1e-6;
     std::optional<Demi> autre;
     int autres = 0;
-    for (int dx = -1; dx <= 1; ++dx)
-        for (int dy = -1; dy <= 1; ++dy) {
-            const auto it = parCase_.find(Case(soi.point, dx, dy));
-            if (it == parCase_.end()) continue;
-            for (uint32_t k : it->second) {
-                const Bout& b = bouts_[k];
-                if (&b == &soi || std::hypot(b.point.x - soi.point.x, b.point.y - soi.point.y) > kMeme) continue;
+    // Its cell, and the next one along an axis where it lies within the
+    // tolerance of the cell's side. (Two cells whose keys meet share one
+    // chain: each chain is read once.)
+    const double fx = soi.point.x * kParCase, fy = soi.point.y * kParCase;
+    const auto cx = static_cast<int64_t>(std::floor(fx)), cy = static_cast<int64_t>(std::floor(fy));
+    auto voisines = [](double f, int64_t c, int64_t (&d)[3]) {
+        int n = 0;
+        d[n++] = c;
+        if (f - static_cast<double>(c) < 0.01) d[n++] = c - 1;
+        if (f - static_cast<double>(c) > 0.99) d[n++] = c + 1;
+        return n;
+    };
+    int64_t xs[3], ys[3];
+    const int nx = voisines(fx, cx, xs), ny = voisines(fy, cy, ys);
+    const fw::TableParCle::Case* lues[9] = {};
+    int nombreLues = 0;
+    for (int i = 0; i < nx; ++i)
+        for (int j = 0; j < ny; ++j) {
+            const fw::TableParCle::Case* c = premiers_.Trouver(Case(xs[i], ys[j]));
+            if (!c || std::find(lues, lues + nombreLues, c) != lues + nombreLues) continue;
+            lues[nombreLues++] = c;
+            for (uint32_t k = c->valeur; k != 0; k = suivants_[k - 1]) {
+                const Bout& b = bouts_[k - 1];
+                const double dx = b.point.x - soi.point.x, dy = b.point.y - soi.point.y;
+                if (&b == &soi || dx * dx + dy * dy > kMeme * kMeme) continue;
                 ++autres;
                 autre = b.demi;
             }

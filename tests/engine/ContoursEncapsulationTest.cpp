@@ -872,10 +872,12 @@ TEST(PlumePasse, AStrandTurningBackOnOneSideOfTheNibEndsOnTheNibsSegment) {
         int bandes;
         int trait;       // the row whose half draws the end (0: no end)
         bool enA;        // its half A, else half B
+        double decalage = 0;  // DeltaCroisement
     } cas[] = {
         {"turning back at a crossing 2", '2', {-40, 40}, false, false, 1, 1, false},
         {"in gradient bands", '2', {-40, 40}, false, false, 3, 1, false},
-        {"at a crossing 1 shifted apart", '1', {-40, 40}, false, false, 1, 2, true},
+        {"at a crossing 1 shifted apart", '1', {-40, 40}, false, false, 1, 2, true, 0.3},
+        {"at a crossing 1 not shifted, where two strands cross", '1', {-40, 40}, false, false, 1, 0, false},
         {"running on across the nib", '2', {40, 40}, false, false, 1, 0, false},
         {"beside a third half", '2', {-40, 40}, true, false, 1, 0, false},
         {"beside a row left out", '2', {-40, 40}, false, true, 1, 0, false},
@@ -888,6 +890,7 @@ TEST(PlumePasse, AStrandTurningBackOnOneSideOfTheNibEndsOnTheNibsSegment) {
         Passe p(traits);
         p.doc.AnglePLume = 0;
         p.doc.NombreBandesDegrade = c.bandes;
+        p.doc.DeltaCroisement = c.decalage;
         p.Plume();
         std::vector<const PieceContour*> bouts;
         for (const PieceContour& q : p.releve.contours)
@@ -973,7 +976,9 @@ TEST(EncapsulationGraphes, FiniteClosedContinuousBands) {
                 // (Beside the pen's ends, sub-piece 0, where a strand turns back.)
                 const auto bouts = std::count_if(releve.contours.begin(), releve.contours.end(),
                                                  [](const PieceContour& p) { return p.sousMorceau == 0; });
-                if (!m.plume) EXPECT_EQ(bouts, 0);
+                if (!m.plume) {
+                    EXPECT_EQ(bouts, 0);
+                }
                 ASSERT_EQ(releve.contours.size() - static_cast<size_t>(bouts), static_cast<size_t>(traits * sous * r.bandes));
                 ASSERT_EQ(releve.medianes.size(), static_cast<size_t>(traits * sous));
                 for (const PieceContour& p : releve.contours) {

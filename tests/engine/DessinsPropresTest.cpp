@@ -229,6 +229,16 @@ const std::vector<Famille>& Familles() {
         f.push_back(AvecGraphe("free-hand 3", MainLevee(400, 2200, 100, 25, 11), "rand"));
         for (size_t k = f.size() - 3; k < f.size(); ++k) f[k].aToutesLesLargeurs = true;
         for (size_t k = f.size() - 3; k + 1 < f.size(); ++k) f[k].aTousLesAngles = true;
+        // Free-hand graphs drawn at the factory settings (bands 10), points
+        // 40 apart over 360 px: links of 40 to 104 px, as a designer sets
+        // points down with the mouse on a small knot.
+        for (auto [nom, graine] : std::vector<std::pair<const char*, uint32_t>>{{"free-hand 4", 201}, {"free-hand 5", 207}})
+            f.push_back({nom, [graine = graine](EngineDoc& e, const Methode& m) {
+                             OuvrirAuxReglagesDUsine(e, m);
+                             const planes::Graph g = MainLevee(40, 360, 40, 25, graine);
+                             e.Points(g.points);
+                             for (auto [a, b] : g.links) WriteLink(e.doc, a, b, '1');
+                         }});
         // The graphs the generators draw, at the factory settings (bands 10)
         // on the generators' own sizes: the sample documents of the solids'
         // nets (sides of 60), a patch of the triangular grid at its step, the
@@ -423,7 +433,14 @@ using V = Verification;
 //     triangle (traits 1001, 1125, 1786; links of 106, 110 and 192 px)
 //     whose points leave a circle inside of radius 22.97 px, under the
 //     band's 24, where its straight bands lie on each other beside the
-//     crossings.
+//     crossings;
+//   - a small free-hand graph at the factory bands of 10: its triangle of
+//     links 40, 53 and 76 px (corners of 30, 41 and 109 degrees), whose
+//     crossing points leave a circle 11.9 px across, 1.2 bands, where three
+//     bands lie on each other beside the crossing on its longest link; in
+//     Alhambra and Voronoï, which draw that one clean, a triangle of links
+//     46, 49 and 85 px whose crossing points leave a circle 10.1 px across,
+//     about the band.
 const DefautConnu kDefautsConnus[] = {
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
@@ -437,6 +454,8 @@ const DefautConnu kDefautsConnus[] = {
     {"free-hand 2, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"free-hand 2, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
     {"free-hand 3", "zellige", V::Chevauchement},
+    {"free-hand 5", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
+    {"free-hand 5", "arrondi celtique Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
     {"free-hand 3, bands 30", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"free-hand 3, bands 30", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï",
      V::Chevauchement},
