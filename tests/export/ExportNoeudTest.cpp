@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -30,11 +31,13 @@ constexpr fw::Color kArrierePlan{64, 76, 127};  // CouleurFondCanvas
 // A 5 x 5 knot from (60, 60), step 30, with the factory settings, drawn
 // without the graph and without anti-aliasing.
 struct Noeud : DocRendu {
-    Noeud() {
+    Noeud() : Noeud([](Noeud& n) { n.Grille(5, 60, 60, 30); }) {}
+    // The same with the graph and settings `graphe` makes.
+    explicit Noeud(const std::function<void(Noeud&)>& graphe) {
         Globals::LangueCompilation = "english";
         largeur = 300;
         hauteur = 260;
-        Grille(5, 60, 60, 30);
+        graphe(*this);
         doc.ListeParametresAffichageWindow[1] = false;
         doc.ListeParametresAffichageWindow[17] = false;
         Redessiner();
@@ -155,6 +158,49 @@ TEST(ExportNoeud, LeRenduMontreLesBrinsDeLEcran) {
     EXPECT_LT(n.doc.OrigineXDocument, 60);
     EXPECT_GT(n.doc.OrigineXDocument + n.doc.LargeurDocument, 180);
     ComparerAuCanevas(*rendu, n.Image(), n.doc.OrigineXDocument, n.doc.OrigineYDocument, "Full");
+}
+
+// In the pen nib, on a grid of links "2" shifted sideways with the nib's line
+// along the upright links, the strand turns back at every crossing of
+// those, both halves on one side of that line, and its band ends on the
+// nib's segment there: the screen and the SVG export both draw that end in
+// the outline colour.
+TEST(ExportNoeud, LeBoutDuneBandeQuiRevientALaPlumeSeVoitALEcranEtDansLExport) {
+    VM_OUTILS_REQUIS("xmllint", "rsvg-convert");
+    Noeud n([](Noeud& m) {
+        m.Grille(4, 60, 60, 60, 10);  // links "2"
+        m.doc.TypeEntrelacs = "plume";
+        m.doc.DeltaCroisementP = 0.3;
+        m.doc.AnglePLume = 0;
+        m.doc.LargeurBande = 24;
+        m.doc.LargeurContours = 2;
+    });
+    const auto rendu = Rendu(n.SVG("Full", false));
+    ASSERT_TRUE(rendu);
+    auto sombre = [](const fw::Picture& image, double x, double y) {
+        // The outline colour within a pixel of (x, y).
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const int px = static_cast<int>(std::floor(x)) + dx, py = static_cast<int>(std::floor(y)) + dy;
+                if (px < 0 || py < 0 || px >= image.Width() || py >= image.Height()) continue;
+                const fw::Color c = image.Pixel(px, py);
+                if (c.r < 40 && c.g < 40 && c.b < 40) return true;
+            }
+        return false;
+    };
+    // The upright links, along the nib's line: each strand turns back at a
+    // point 9 to the side of the link's middle (0.3 of its half), and its
+    // band ends on the upright segment 24 long about that point. Looked at
+    // 4.8 above and below the point, clear of the edges that leave its ends.
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 3; ++j)
+            for (double cote : {-9.0, 9.0})
+                for (double u : {-4.8, 4.8}) {
+                    const double x = 60 + 60 * i + cote, y = 90 + 60 * j + u;
+                    SCOPED_TRACE("(" + fw::Str(x) + ", " + fw::Str(y) + ")");
+                    EXPECT_TRUE(sombre(n.Image(), x, y));
+                    EXPECT_TRUE(sombre(*rendu, x - n.doc.OrigineXDocument, y - n.doc.OrigineYDocument));
+                }
 }
 
 // A pattern export's page is the selection frame: its size in the header and
