@@ -1,13 +1,13 @@
 // The pen-nib outlines: every band edge is the median moved across the fixed
 // pen direction; the trait rows, sub-pieces, bands, colours and pieces are
 // the encapsulation pass's frame.
+#include <algorithm>
+#include <cmath>
+
 #include "document/DocumentModel.h"
 #include "engine/ContoursEncapsulation.h"
 #include "engine/CurveRoutines.h"
 #include "engine/OutilsContours.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace contours_encapsulation {
 
@@ -121,8 +121,7 @@ bool RevientSurLeNib(const Cubic& a, const Cubic& b, double w, double anglePlume
 BordsBande BoutDePlume(Point2D s, double w, double anglePlume) {
     auto bord = [&](double angle) {
         const Point2D e = outils_contours::PointADistance(s, w / 2, angle);
-        return Bord{e, {e.x + (s.x - e.x) / 3, e.y + (s.y - e.y) / 3}, {e.x + 2 * (s.x - e.x) / 3, e.y + 2 * (s.y - e.y) / 3},
-                    s};
+        return Bord{e, outils_contours::Quart(e, s), outils_contours::Quart(s, e), s};
     };
     BordsBande bout;
     bout.bord1A = bout.bord1B = bord(anglePlume + ModuleDessin::DemiPi);
