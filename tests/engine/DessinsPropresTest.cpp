@@ -229,6 +229,11 @@ const std::vector<Famille>& Familles() {
         f.push_back(AvecGraphe("free-hand 3", MainLevee(400, 2200, 100, 25, 11), "rand"));
         for (size_t k = f.size() - 3; k < f.size(); ++k) f[k].aToutesLesLargeurs = true;
         for (size_t k = f.size() - 3; k + 1 < f.size(); ++k) f[k].aTousLesAngles = true;
+        // The first free-hand graph with every link "2": each strand turns
+        // back at every link, the pen nib's strands with them.
+        f.push_back(AvecGraphe("free-hand 1 of links 2", MainLevee(22, 700, 110, 25, 11), "rand",
+                               [](int, int) { return '2'; }));
+        f.back().aTousLesAngles = true;
         // Free-hand graphs drawn at the factory settings (bands 10), points
         // 40 apart over 360 px: links of 40 to 104 px, as a designer sets
         // points down with the mouse on a small knot.
@@ -440,7 +445,10 @@ using V = Verification;
 //     bands lie on each other beside the crossing on its longest link; in
 //     Alhambra and Voronoï, which draw that one clean, a triangle of links
 //     46, 49 and 85 px whose crossing points leave a circle 10.1 px across,
-//     about the band.
+//     about the band;
+//   - the first free-hand graph with every link "2" at a crossing angle of
+//     60 degrees, in Alhambra and Voronoï: three star rays meeting in a
+//     narrow face, where one band's edge runs 0.14 band into another.
 const DefautConnu kDefautsConnus[] = {
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
@@ -456,6 +464,7 @@ const DefautConnu kDefautsConnus[] = {
     {"free-hand 3", "zellige", V::Chevauchement},
     {"free-hand 5", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"free-hand 5", "arrondi celtique Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
+    {"free-hand 1 of links 2, crossing 60", "Alhambra Voronoï", V::Chevauchement},
     {"free-hand 3, bands 30", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"free-hand 3, bands 30", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï",
      V::Chevauchement},
