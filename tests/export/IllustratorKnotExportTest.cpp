@@ -282,6 +282,53 @@ TEST_P(ExportNoeudAIRendu, GhostscriptRendersTheKnot) {
 
 INSTANTIATE_TEST_SUITE_P(Methodes, ExportNoeudAIRendu, testing::Values("arrondi", "Alhambra"));
 
+// In the pen nib, on a grid of links "2" shifted sideways with the nib's line
+// along the upright links, the strand turns back at every crossing of those
+// and its band ends on the nib's segment there: Ghostscript's page, as the
+// canvas, shows the outline colour along that end.
+TEST(ExportNoeudAI, GhostscriptShowsThePenNibsEndWhereAStrandTurnsBack) {
+    VM_OUTILS_REQUIS("gs");
+    Noeud n("plume", 4, 60, 60, 60, '2');
+    n.doc.DeltaCroisementP = 0.3;
+    n.doc.AnglePLume = 0;
+    n.doc.LargeurBande = 24;
+    n.doc.ModeRefreshRedessinerLeFond = n.doc.ModeRefreshNouveauGraphe = true;
+    n.doc.ModeRefreshMemeGrapheNouveauxParametres = true;
+    n.doc.RequestRedraw();
+    n.Exporter();
+    const double ox = n.doc.OrigineXDocument, oy = n.doc.OrigineYDocument;
+    const int w = static_cast<int>(std::ceil(n.doc.LargeurDocument)), h = static_cast<int>(std::ceil(n.doc.HauteurDocument));
+    const std::filesystem::path png = ai_test::NouveauFichier(".png");
+    const ai_test::RenduGhostscript rendu = ai_test::RenduAI(n.fichier, png, w, h);
+    ASSERT_TRUE(rendu.reussi) << rendu.messages;
+    const fw::PicturePtr page = fw::Picture::Open(fw::FolderItem(png));
+    ASSERT_TRUE(page);
+    const fw::Picture& canevas = *n.doc.CanvasImage1.ImageFond;
+    // The outline colour within a pixel of canvas point (x, y), on a picture
+    // whose pixel (0, 0) shows canvas point (x0, y0).
+    auto trace = [](const fw::Picture& image, double x0, double y0, double x, double y) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const int px = fw::ToInt32(std::floor(x - x0)) + dx, py = fw::ToInt32(std::floor(y - y0)) + dy;
+                if (px >= 0 && py >= 0 && px < image.Width() && py < image.Height() && image.Pixel(px, py) == kContour)
+                    return true;
+            }
+        return false;
+    };
+    // Each strand turns back 9 to the side of an upright link's middle, its
+    // band ending on the upright segment 24 long about that point: looked at
+    // 4.8 above and below the point, clear of the edges that leave its ends.
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 3; ++j)
+            for (double cote : {-9.0, 9.0})
+                for (double u : {-4.8, 4.8}) {
+                    const double x = 60 + 60 * i + cote, y = 90 + 60 * j + u;
+                    SCOPED_TRACE("(" + fw::Str(x) + ", " + fw::Str(y) + ")");
+                    EXPECT_TRUE(trace(canevas, 0, 0, x, y));
+                    EXPECT_TRUE(trace(*page, ox, oy, x, y));
+                }
+}
+
 // Knots with links coded "S" or "R" (a half there takes no side, so its
 // strand's median rows have a gap): in the median layers every piece of a
 // path starts where its own row starts and joins that row's points (no line
