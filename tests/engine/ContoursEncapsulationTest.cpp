@@ -847,6 +847,56 @@ TEST(PlumePasse, EdgesEndingApartFollowTheTraitsCubicToTheirOwnEnds) {
     }
 }
 
+// Two halves starting from one point find each other, whatever cells of the
+// search their points fall in (a side of a cell runs between two points
+// computed a rounding apart); a third half there, or its own other half, is
+// no partner; a half a hundredth of a pixel off starts from another point;
+// a row not drawn is not there.
+TEST(PlumePasse, HalvesAloneAtAPointFindEachOther) {
+    struct Cas {
+        const char* quoi;
+        Point2D a, b;           // where half A of row 1 and half B of row 2 start
+        Point2D c;              // where half A of row 3 starts
+        bool dessine3;          // row 3 drawn
+        bool trouves;
+    } cas[] = {
+        {"one point", {10, 20}, {10, 20}, {500, 500}, true, true},
+        {"a rounding apart across a cell's side", {0.001 - 1e-12, 20}, {0.001 + 1e-12, 20}, {500, 500}, true, true},
+        {"across a corner of four cells", {-1e-12, -1e-12}, {1e-12, 1e-12}, {500, 500}, true, true},
+        {"a hundredth of a pixel apart", {10, 20}, {10.01, 20}, {500, 500}, true, false},
+        {"beside a third half", {10, 20}, {10, 20}, {10, 20}, true, false},
+        {"beside a third half not drawn", {10, 20}, {10, 20}, {10, 20}, false, true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        DoubleArray2D t;
+        t.Redim(3, Trait::kDerniereColonne);
+        const Point2D loin[] = {{300, 300}, {310, 300}, {320, 300}, {330, 300}, {340, 300}, {350, 300}};
+        auto poser = [&](int r, int colonne, Point2D p) { t(r, colonne) = p.x, t(r, colonne + 1) = p.y; };
+        poser(1, 1, c.a), poser(1, 5, loin[0]);
+        poser(2, 1, loin[1]), poser(2, 5, c.b);
+        poser(3, 1, c.c), poser(3, 5, loin[2]);
+        const contours_encapsulation::DemisSeulsAuPoint seuls(t, [&](int r) { return r != 3 || c.dessine3; });
+        const auto deA = seuls.Autre(1, true), deB = seuls.Autre(2, false);
+        ASSERT_EQ(deA.has_value(), c.trouves);
+        ASSERT_EQ(deB.has_value(), c.trouves);
+        if (c.trouves) {
+            EXPECT_EQ(deA->ligne, 2);
+            EXPECT_FALSE(deA->premiere);
+            EXPECT_EQ(deB->ligne, 1);
+            EXPECT_TRUE(deB->premiere);
+        }
+        EXPECT_FALSE(seuls.Autre(1, false));  // alone at its point
+    }
+    // A trait whose two halves start from one point (a dead end's) is no pair.
+    DoubleArray2D t;
+    t.Redim(1, Trait::kDerniereColonne);
+    t(1, 1) = t(1, 5) = 7, t(1, 2) = t(1, 6) = 8;
+    const contours_encapsulation::DemisSeulsAuPoint seuls(t, [](int) { return true; });
+    EXPECT_FALSE(seuls.Autre(1, true));
+    EXPECT_FALSE(seuls.Autre(1, false));
+}
+
 // Where a strand turns back at a point of its own (only its two halves start
 // there) and both leave it on one side of the nib's line, the band ends on
 // the nib's segment: one piece of sub-piece 0 per band, drawn with the half
