@@ -177,30 +177,11 @@ TEST(ExportNoeud, LeBoutDuneBandeQuiRevientALaPlumeSeVoitALEcranEtDansLExport) {
     });
     const auto rendu = Rendu(n.SVG("Full", false));
     ASSERT_TRUE(rendu);
-    auto sombre = [](const fw::Picture& image, double x, double y) {
-        // The outline colour within a pixel of (x, y).
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx) {
-                const int px = static_cast<int>(std::floor(x)) + dx, py = static_cast<int>(std::floor(y)) + dy;
-                if (px < 0 || py < 0 || px >= image.Width() || py >= image.Height()) continue;
-                const fw::Color c = image.Pixel(px, py);
-                if (c.r < 40 && c.g < 40 && c.b < 40) return true;
-            }
-        return false;
-    };
-    // The upright links, along the nib's line: each strand turns back at a
-    // point 9 to the side of the link's middle (0.3 of its half), and its
-    // band ends on the upright segment 24 long about that point. Looked at
-    // 4.8 above and below the point, clear of the edges that leave its ends.
-    for (int i = 0; i < 4; ++i)
-        for (int j = 0; j < 3; ++j)
-            for (double cote : {-9.0, 9.0})
-                for (double u : {-4.8, 4.8}) {
-                    const double x = 60 + 60 * i + cote, y = 90 + 60 * j + u;
-                    SCOPED_TRACE("(" + fw::Str(x) + ", " + fw::Str(y) + ")");
-                    EXPECT_TRUE(sombre(n.Image(), x, y));
-                    EXPECT_TRUE(sombre(*rendu, x - n.doc.OrigineXDocument, y - n.doc.OrigineYDocument));
-                }
+    auto sombre = [](fw::Color c) { return c.r < 40 && c.g < 40 && c.b < 40; };
+    export_test::PourLesBoutsDePlumeDeLaGrille([&](double x, double y) {
+        EXPECT_TRUE(export_test::CouleurPres(n.Image(), 0, 0, x, y, sombre));
+        EXPECT_TRUE(export_test::CouleurPres(*rendu, n.doc.OrigineXDocument, n.doc.OrigineYDocument, x, y, sombre));
+    });
 }
 
 // A pattern export's page is the selection frame: its size in the header and

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +20,8 @@
 #include <vector>
 
 #include "framework/core/FolderItem.h"
+#include "framework/core/Text.h"
+#include "framework/ui/Picture.h"
 #include "framework/core/Streams.h"
 #include "tests/support/OutilsExternes.h"
 
@@ -122,6 +125,37 @@ inline int Compter(const std::string& texte, const std::string& motif) {
     int n = 0;
     for (size_t at = texte.find(motif); at != std::string::npos; at = texte.find(motif, at + motif.size())) ++n;
     return n;
+}
+
+// Whether a pixel within one pixel of canvas point (x, y) is one that
+// `voulue` accepts, on a picture whose pixel (0, 0) shows canvas point (x0, y0).
+template <class Pred>
+bool CouleurPres(const fw::Picture& image, double x0, double y0, double x, double y, Pred voulue) {
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+            const int px = static_cast<int>(std::floor(x - x0)) + dx, py = static_cast<int>(std::floor(y - y0)) + dy;
+            if (px >= 0 && py >= 0 && px < image.Width() && py < image.Height() && voulue(image.Pixel(px, py)))
+                return true;
+        }
+    return false;
+}
+
+// The pen nib's ends of a 4 x 4 grid of links "2" from (60, 60), step 60,
+// shifted sideways by 0.3, bands 24, the nib at 0 (its line along the upright
+// links): each strand turns back 9 to the side of an upright link's middle,
+// its band ending on the upright segment 24 long about that point. Calls
+// f(x, y) at 4.8 above and below each such point, clear of the edges that
+// leave the segment's ends, under a trace naming the point.
+template <class F>
+void PourLesBoutsDePlumeDeLaGrille(F&& f) {
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 3; ++j)
+            for (double cote : {-9.0, 9.0})
+                for (double u : {-4.8, 4.8}) {
+                    const double x = 60 + 60 * i + cote, y = 90 + 60 * j + u;
+                    SCOPED_TRACE("(" + fw::Str(x) + ", " + fw::Str(y) + ")");
+                    f(x, y);
+                }
 }
 
 }  // namespace export_test

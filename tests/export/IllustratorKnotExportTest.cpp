@@ -88,6 +88,24 @@ struct Noeud {
     }
 };
 
+// The knot exported to Illustrator and rendered by Ghostscript on a page of
+// the document's size.
+struct PageAI {
+    ai_test::RenduGhostscript gs;
+    fw::PicturePtr page;  // none when gs failed
+    int largeur = 0, hauteur = 0;
+};
+PageAI Rendre(Noeud& n) {
+    n.Exporter();
+    PageAI p;
+    p.largeur = static_cast<int>(std::ceil(n.doc.LargeurDocument));
+    p.hauteur = static_cast<int>(std::ceil(n.doc.HauteurDocument));
+    const std::filesystem::path png = ai_test::NouveauFichier(".png");
+    p.gs = ai_test::RenduAI(n.fichier, png, p.largeur, p.hauteur);
+    if (p.gs.reussi) p.page = fw::Picture::Open(fw::FolderItem(png));
+    return p;
+}
+
 // The layers of a document: name, visible flag and the paint lines of its paths.
 struct Calque {
     std::string nom;
@@ -195,14 +213,12 @@ class ExportNoeudAIRendu : public testing::TestWithParam<const char*> {};
 TEST_P(ExportNoeudAIRendu, GhostscriptRendersTheKnot) {
     VM_OUTILS_REQUIS("gs");
     Noeud n(GetParam());
-    n.Exporter();
-    const double ox = n.doc.OrigineXDocument, oy = n.doc.OrigineYDocument;
-    const int w = static_cast<int>(std::ceil(n.doc.LargeurDocument)), h = static_cast<int>(std::ceil(n.doc.HauteurDocument));
-    const std::filesystem::path png = ai_test::NouveauFichier(".png");
-    const ai_test::RenduGhostscript rendu = ai_test::RenduAI(n.fichier, png, w, h);
-    ASSERT_TRUE(rendu.reussi) << rendu.messages;
-    const fw::PicturePtr page = fw::Picture::Open(fw::FolderItem(png));
+    const PageAI rendu = Rendre(n);
+    ASSERT_TRUE(rendu.gs.reussi) << rendu.gs.messages;
+    const fw::PicturePtr& page = rendu.page;
     ASSERT_TRUE(page);
+    const double ox = n.doc.OrigineXDocument, oy = n.doc.OrigineYDocument;
+    const int w = rendu.largeur, h = rendu.hauteur;
     ASSERT_EQ(page->Width(), w);
     ASSERT_EQ(page->Height(), h);
     const fw::Picture& canevas = *n.doc.CanvasImage1.ImageFond;
@@ -295,38 +311,17 @@ TEST(ExportNoeudAI, GhostscriptShowsThePenNibsEndWhereAStrandTurnsBack) {
     n.doc.ModeRefreshRedessinerLeFond = n.doc.ModeRefreshNouveauGraphe = true;
     n.doc.ModeRefreshMemeGrapheNouveauxParametres = true;
     n.doc.RequestRedraw();
-    n.Exporter();
-    const double ox = n.doc.OrigineXDocument, oy = n.doc.OrigineYDocument;
-    const int w = static_cast<int>(std::ceil(n.doc.LargeurDocument)), h = static_cast<int>(std::ceil(n.doc.HauteurDocument));
-    const std::filesystem::path png = ai_test::NouveauFichier(".png");
-    const ai_test::RenduGhostscript rendu = ai_test::RenduAI(n.fichier, png, w, h);
-    ASSERT_TRUE(rendu.reussi) << rendu.messages;
-    const fw::PicturePtr page = fw::Picture::Open(fw::FolderItem(png));
+    const PageAI rendu = Rendre(n);
+    ASSERT_TRUE(rendu.gs.reussi) << rendu.gs.messages;
+    const fw::PicturePtr& page = rendu.page;
     ASSERT_TRUE(page);
+    const double ox = n.doc.OrigineXDocument, oy = n.doc.OrigineYDocument;
     const fw::Picture& canevas = *n.doc.CanvasImage1.ImageFond;
-    // The outline colour within a pixel of canvas point (x, y), on a picture
-    // whose pixel (0, 0) shows canvas point (x0, y0).
-    auto trace = [](const fw::Picture& image, double x0, double y0, double x, double y) {
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx) {
-                const int px = fw::ToInt32(std::floor(x - x0)) + dx, py = fw::ToInt32(std::floor(y - y0)) + dy;
-                if (px >= 0 && py >= 0 && px < image.Width() && py < image.Height() && image.Pixel(px, py) == kContour)
-                    return true;
-            }
-        return false;
-    };
-    // Each strand turns back 9 to the side of an upright link's middle, its
-    // band ending on the upright segment 24 long about that point: looked at
-    // 4.8 above and below the point, clear of the edges that leave its ends.
-    for (int i = 0; i < 4; ++i)
-        for (int j = 0; j < 3; ++j)
-            for (double cote : {-9.0, 9.0})
-                for (double u : {-4.8, 4.8}) {
-                    const double x = 60 + 60 * i + cote, y = 90 + 60 * j + u;
-                    SCOPED_TRACE("(" + fw::Str(x) + ", " + fw::Str(y) + ")");
-                    EXPECT_TRUE(trace(canevas, 0, 0, x, y));
-                    EXPECT_TRUE(trace(*page, ox, oy, x, y));
-                }
+    auto trace = [](fw::Color c) { return c == kContour; };
+    export_test::PourLesBoutsDePlumeDeLaGrille([&](double x, double y) {
+        EXPECT_TRUE(export_test::CouleurPres(canevas, 0, 0, x, y, trace));
+        EXPECT_TRUE(export_test::CouleurPres(*page, ox, oy, x, y, trace));
+    });
 }
 
 // Knots with links coded "S" or "R" (a half there takes no side, so its
