@@ -737,6 +737,10 @@ struct Bandes {
     std::array<const LigneDepuisUnBout*, 2> lignes{};
     int nombre = 0;
     int memeFace = 0;  // 1 when the first is the half of the trait round the same face
+    // At the strand's own point of a crossing shifted apart: the line there
+    // is the strand's own other half, not drawn back past the point (where
+    // it would run back along this trait).
+    bool aSonPoint = false;
 };
 // (With `polygones`, their control polygons: the straight drawers' bands.)
 // With room `auBrin` for two lines, where both halves of the crossing strand
@@ -786,13 +790,28 @@ Bandes BandesAuPoint(const std::array<const LigneDuTrait*, 2>& voisins, bool saF
 std::pair<Bandes, Bandes> BandesDesBouts(const DocumentModel& doc, Point2D p0, Point2D p3, char codeA, char codeB,
                                          const std::array<const LigneDuTrait*, 2>& avant,
                                          const std::array<const LigneDuTrait*, 2>& apres, bool polygones,
-                                         std::array<LigneDepuisUnBout, 4>* auBrin = nullptr) {
+                                         std::array<LigneDepuisUnBout, 4>* auBrin = nullptr, bool plume = false) {
     const double w = doc.LargeurBande;
-    return {CroiseAuPoint(doc, codeA) ? BandesAuPoint(avant, true, p0, polygones, auBrin ? auBrin->data() : nullptr, w)
-                                      : Bandes(),
-            CroiseAuPoint(doc, codeB)
-                ? BandesAuPoint(apres, false, p3, polygones, auBrin ? auBrin->data() + 2 : nullptr, w)
-                : Bandes()};
+    // At a crossing shifted apart the strand has a point of its own, which
+    // only its other half starts from: the pen sweeps both along the nib,
+    // and where they leave on one side of its line they lie on each other
+    // beyond the point, the other half's band reaching into this trait's.
+    // (Elsewhere that band lies beyond the nib's line through the point.)
+    auto aSonPoint = [&](char code) {
+        const char c = Majuscule(code);
+        return plume && !CroiseAuPoint(doc, code) && (c == '1' || c == '2' || c == 'R' || c == 'S');
+    };
+    auto bout = [&](char code, const std::array<const LigneDuTrait*, 2>& voisins, bool saFin, Point2D s,
+                    LigneDepuisUnBout* reculees) {
+        if (aSonPoint(code)) {
+            Bandes b = BandesAuPoint(voisins, saFin, s, polygones, nullptr, w);
+            b.aSonPoint = true;
+            return b;
+        }
+        return CroiseAuPoint(doc, code) ? BandesAuPoint(voisins, saFin, s, polygones, reculees, w) : Bandes();
+    };
+    return {bout(codeA, avant, true, p0, auBrin ? auBrin->data() : nullptr),
+            bout(codeB, apres, false, p3, auBrin ? auBrin->data() + 2 : nullptr)};
 }
 
 // The lines of `bandes` across the links (not round the same face).
@@ -927,7 +946,8 @@ CoupeDuTrait CoupeHorsDesCroisements(const DocumentModel& doc, const ReglagesDeC
     const double demi = doc.LargeurBande / 2, marge = doc.LargeurContours;
     std::array<LigneDepuisUnBout, 4> reculees;
     const std::pair<Bandes, Bandes> bouts =
-        BandesDesBouts(doc, c.p0, c.p3, codeA, codeB, avant, apres, polygones, auBrin ? &reculees : nullptr);
+        BandesDesBouts(doc, c.p0, c.p3, codeA, codeB, avant, apres, polygones, auBrin ? &reculees : nullptr,
+                       reglages.plume);
     const Bandes &debut = bouts.first, &fin = bouts.second;
     if (!debut.nombre && !fin.nombre) return {};
     // The band's cross-section at u (full width): square to the median line,
@@ -969,7 +989,7 @@ CoupeDuTrait CoupeHorsDesCroisements(const DocumentModel& doc, const ReglagesDeC
         const Point2D m{(t.a.x + t.b.x) / 2, (t.a.y + t.b.y) / 2};
         const double jusqua = decalage == 0 ? porteeNib : demi + marge;
         double plusPres = jusqua;
-        const size_t premier = nombre == 2 ? 2 : 1;  // (ligne[0]: the point drawn back)
+        const size_t premier = nombre == 2 || bandes.aSonPoint ? 2 : 1;  // (ligne[0]: the point drawn back)
         for (int k = 0; k < nombre; ++k) {
             const LigneDepuisUnBout& ligne = *bandes.lignes[static_cast<size_t>(k)];
             for (size_t p = premier; p < ligne.size(); ++p) {

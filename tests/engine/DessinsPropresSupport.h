@@ -857,6 +857,17 @@ inline std::vector<Defaut> VerifierDessous(const Dessin& d, const Tolerances& to
                 const Bout* sonAutre = autreBrin.size() == 2 ? autreBrin[autreBrin[0] == o ? 1 : 0] : nullptr;
                 if (o->t != h->t && !suite) autres.push_back(prolongee(*o, portee(*o, sonAutre)));
             }
+            // In the pen nib, at the strand's own point, the half it runs on
+            // into, whatever its level: where the pen sweeps both back over
+            // each other (both leaving on one side of the nib's line), a
+            // level change inside the other half's band shows the edges of
+            // the half on top across its fill. (Elsewhere the two bands part
+            // at the point: the strand's band is cut on the line halving its
+            // kink there.)
+            if (d.methode->plume && aSonPoint == 2)
+                for (const Bout* o : ici)
+                    if (o != h && o->t != h->t && Distance(o->s, h->s) < 1e-6 * std::max(w, 1.0))
+                        autres.push_back(prolongee(*o, portee(*o, h)));
             // (The pen nib's band is its median line swept along the nib.)
             const Point2D nib{std::cos(d.anglePlume + M_PI / 2), -std::sin(d.anglePlume + M_PI / 2)};
             auto dans = [&](const std::vector<std::vector<Point2D>>& bandes, Point2D q, double marge) {

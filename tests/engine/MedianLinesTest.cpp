@@ -571,6 +571,111 @@ TEST(ClassicMedian, APenNibStrandTurnsBackAtAShiftedCrossingAcrossOrAlongTheNib)
     }
 }
 
+TEST(ClassicMedian, APenNibStrandTurningBackChangesLevelClearOfItsOtherHalf) {
+    // On a grid of links "2" shifted sideways the strand turns back at a
+    // point of its own on every link. With the nib at 30 degrees, at some
+    // turns both traits leave the point on one side of the nib's line: the
+    // pen sweeps the second back over the first, and where the second
+    // changed level at its middle, 22 px from the turn, that lay inside the
+    // first's band of 30, the edges of the half on top showing across it.
+    // Each trait's level change (its middle, the edges' ends where they end
+    // apart) lies beyond the nib's segment of the band it turned back from.
+    using P = ModuleDessin::Point2D;
+    auto dist = [](P a, P b) { return std::hypot(a.x - b.x, a.y - b.y); };
+    for (double nib : {30.0, 45.0, 0.0}) {
+        SCOPED_TRACE("nib " + std::to_string(nib));
+        EngineDoc e;
+        MedianOnly(e.doc);
+        e.doc.TypeEntrelacs = "plume";
+        std::vector<std::pair<double, double>> points;
+        for (int r = 0; r < 3; ++r)
+            for (int k = 0; k < 3; ++k) points.push_back({100.0 + 90 * k, 100.0 + 90 * r});
+        e.Points(points);
+        std::vector<std::tuple<int, int, char>> liens;
+        for (int r = 0; r < 3; ++r)
+            for (int k = 0; k < 3; ++k) {
+                if (k < 2) liens.push_back({3 * r + k + 1, 3 * r + k + 2, '2'});
+                if (r < 2) liens.push_back({3 * r + k + 1, 3 * r + k + 4, '2'});
+            }
+        e.Links(liens);
+        A_0_CalculsNouveauGraphe(e.doc);
+        e.doc.DeltaCroisementP = 0.3;
+        e.doc.AnglePLume = nib * kPi / 180;
+        e.doc.LargeurBande = 30;
+        B_2_CalculTraitsMediansArray1(e.doc);
+        const DoubleArray2D& t = e.doc.ArrayStringBandelettes;
+        auto at = [&](int r, int col) { return P{t(r, col), t(r, col + 1)}; };
+        const P n = outils_contours::PointADistance({0, 0}, 1, e.doc.AnglePLume + kPi / 2);
+        // The trait's median line, sampled from its half A's start to its half B's.
+        auto ligne = [&](int r) {
+            std::vector<P> l;
+            const ModuleExportIllustrator::Cubic a{at(r, 1), at(r, 3), at(r, 11), at(r, 9)};
+            const ModuleExportIllustrator::Cubic b{at(r, 5), at(r, 7), at(r, 13), at(r, 9)};
+            for (int k = 0; k <= 64; ++k) l.push_back(outils_contours::PointSurCubique(a, k / 64.0));
+            for (int k = 63; k >= 0; --k) l.push_back(outils_contours::PointSurCubique(b, k / 64.0));
+            return l;
+        };
+        // How far along the nib q lies from a line (infinite where the nib's
+        // line through q misses it).
+        auto leLong = [&](P q, const std::vector<P>& l) {
+            double plusPres = std::numeric_limits<double>::infinity();
+            for (size_t k = 1; k < l.size(); ++k) {
+                auto travers = [&](P p) { return (p.x - q.x) * n.y - (p.y - q.y) * n.x; };
+                const double s0 = travers(l[k - 1]), s1 = travers(l[k]);
+                if ((s0 > 0 && s1 > 0) || (s0 < 0 && s1 < 0) || s0 == s1) continue;
+                const P p{l[k - 1].x + (l[k].x - l[k - 1].x) * s0 / (s0 - s1),
+                           l[k - 1].y + (l[k].y - l[k - 1].y) * s0 / (s0 - s1)};
+                plusPres = std::min(plusPres, std::fabs((p.x - q.x) * n.x + (p.y - q.y) * n.y));
+            }
+            return plusPres;
+        };
+        auto cote = [&](P de, P q) { return n.x * (q.y - de.y) - n.y * (q.x - de.x); };
+        int turns = 0;
+        for (int r = 1; r <= t.Ubound1(); ++r) {
+            const PlacementsDemiTraits places = RegleDessusDessous(CodeDuMorceau(t(r, Trait::kCodeArrivee)),
+                                                                   CodeDuMorceau(t(r, Trait::kCodeDepart)));
+            if (places.a == places.b) continue;
+            const std::vector<P> soi = ligne(r);
+            // The level change: the middle, or the two edges' ends apart.
+            std::vector<P> changements;
+            if (t(r, Trait::kCoupeBord1) > 0) {
+                // (The trait's cubic, halved at its middle's parameter u.)
+                const double u = t(r, Trait::kCoupeMilieu);
+                const P p0 = at(r, 1), c1 = at(r, 3), c4 = at(r, 7), p1 = at(r, 5);
+                const ModuleExportIllustrator::Cubic entiere{
+                    p0, {p0.x + (c1.x - p0.x) / u, p0.y + (c1.y - p0.y) / u},
+                    {p1.x + (c4.x - p1.x) / (1 - u), p1.y + (c4.y - p1.y) / (1 - u)}, p1};
+                for (int col : {Trait::kCoupeBord1, Trait::kCoupeBord2}) {
+                    const P m = outils_contours::PointSurCubique(entiere, t(r, col));
+                    const double cote = col == Trait::kCoupeBord1 ? 1 : -1;
+                    changements.push_back({m.x + cote * n.x * 15, m.y + cote * n.y * 15});
+                }
+            } else {
+                const P m = at(r, 9);
+                changements = {{m.x + n.x * 15, m.y + n.y * 15}, {m.x - n.x * 15, m.y - n.y * 15}};
+            }
+            for (int col : {1, 5}) {
+                const P s = at(r, col);
+                for (int q = 1; q <= t.Ubound1(); ++q)
+                    for (int autre : {1, 5}) {
+                        if (q == r || dist(at(q, autre), s) > 1e-6) continue;
+                        // Only where both leave the point on one side of the nib's line.
+                        const P loin = at(q, autre + 2), ici = at(r, col + 2);
+                        if (!(cote(s, loin) * cote(s, ici) > 0)) continue;
+                        ++turns;
+                        for (P bout : changements)
+                            EXPECT_GE(leLong(bout, ligne(q)), 15 - 1e-6)
+                                << "row " << r << " changes level inside row " << q << "'s band at (" << bout.x
+                                << ", " << bout.y << ")";
+                    }
+            }
+        }
+        if (nib == 30) {
+            EXPECT_GT(turns, 0);
+        }
+    }
+}
+
 TEST(ClassicMedian, EachRunRebuildsTheTable) {
     EngineDoc e;
     WorkedCorner(e, '1', '4');
