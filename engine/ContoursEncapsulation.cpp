@@ -440,6 +440,19 @@ void Parcours(DocumentModel& doc, Methode methode, const ObservateurContours& ob
         // With the twist, the outlines take the median line's colour and width.
         const fw::Color trace = torsion ? c.median : c.contour;
         const double largeurTrace = torsion ? doc.LargeurTraitMedian : etat.largeurContours;
+        // One outline piece of band `bande` as sub-piece s, a half left out
+        // (code 0) where only the other is drawn.
+        auto emettre = [&](const BordsBande& bords, int bande, bool avecA, bool avecB, int s) {
+            PoserMorceauContour(contour, bords, bandes < 2 ? c.fond : couleurs.Degrade(boucle, bande),
+                                avecA ? codeAmont : 0.0, avecB ? codeAval : 0.0);
+            doc.CouleurFond = c.fond;
+            doc.CouleurTraitMedian = c.median;
+            doc.CouleurContour = trace;
+            doc.LargeurContours = largeurTrace;
+            RecordExportRows(doc, r, avecA ? codeA : '\0', avecB ? codeB : '\0',
+                             [&] { B_4_CalculTraitsContours1Array(doc, contour); });
+            if (observateur.contour) observateur.contour(r, s, bande, contour);
+        };
 
         // The bands of every sub-piece first: the inner edges of the middle
         // are cut where they cross before they are drawn.
@@ -555,16 +568,79 @@ void Parcours(DocumentModel& doc, Methode methode, const ObservateurContours& ob
             if (!RevientSurLeNib(demi, autreDemi, largeurTotale, anglePlume)) continue;
             for (int bande = 0; bande < bandes; ++bande) {
                 const double w = (largeurTotale / bandes) * (bandes - bande);
-                PoserMorceauContour(contour, BoutDePlume(demi.p0, w, anglePlume),
-                                    bandes < 2 ? c.fond : couleurs.Degrade(boucle, bande), premiere ? codeAmont : 0.0,
-                                    premiere ? 0.0 : codeAval);
-                doc.CouleurFond = c.fond;
-                doc.CouleurTraitMedian = c.median;
-                doc.CouleurContour = trace;
-                doc.LargeurContours = largeurTrace;
-                RecordExportRows(doc, r, premiere ? codeA : '\0', premiere ? '\0' : codeB,
-                                 [&] { B_4_CalculTraitsContours1Array(doc, contour); });
-                if (observateur.contour) observateur.contour(r, 0, bande, contour);
+                emettre(BoutDePlume(demi.p0, w, anglePlume), bande, premiere, !premiere, 0);
+            }
+        }
+
+        // A pen nib half whose median line turns through the nib's direction
+        // folds there: both halves are drawn in parts (see PliDePlume), the
+        // median pieces after them. Each half is read on its own cubic, or,
+        // where the trait's edges end apart at its level change, on the
+        // trait's whole cubic (half B's the other way round) up to its
+        // edges' ends.
+        struct DemiDePlume {
+            Cubic h;
+            double echelle = 1;
+            std::array<double, 2> fins{1, 1};
+            std::optional<double> pointe;
+        };
+        std::array<DemiDePlume, 2> demis;
+        if (plume && bandes > 0) {
+            if (aPart) {
+                const double u = table(r, Trait::kCoupeMilieu);
+                const Cubic entiere{p0, {p0.x + (c1.x - p0.x) / u, p0.y + (c1.y - p0.y) / u},
+                                    {p1.x + (c4.x - p1.x) / (1 - u), p1.y + (c4.y - p1.y) / (1 - u)}, p1};
+                const double u1 = table(r, Trait::kCoupeBord1), u2 = table(r, Trait::kCoupeBord2);
+                demis[0] = {entiere, std::max(u1, u2), {u1, u2}, std::nullopt};
+                demis[1] = {Cubic{entiere.p3, entiere.p2, entiere.p1, entiere.p0}, std::max(1 - u1, 1 - u2),
+                            {1 - u1, 1 - u2}, std::nullopt};
+            } else {
+                demis[0].h = Cubic{p0, c1, c2, pm};
+                demis[1].h = Cubic{p1, c4, c3, pm};
+            }
+            for (DemiDePlume& d : demis) d.pointe = PointeDePlume(d.h, anglePlume, d.echelle);
+        }
+        const bool plie = demis[0].pointe || demis[1].pointe;
+        if (plie) {
+            // By band, each half's fold; its triangle where the widest band's
+            // branches part within the half (and so the narrower bands').
+            std::array<std::vector<std::optional<PliDePlume>>, 2> plis;
+            std::array<bool, 2> triangle{false, false};
+            for (size_t d = 0; d < 2; ++d) {
+                const DemiDePlume& demi = demis[d];
+                plis[d].resize(static_cast<size_t>(bandes));
+                for (int bande = 0; bande < bandes && demi.pointe; ++bande)
+                    plis[d][static_cast<size_t>(bande)] = PliDuDemi(
+                        demi.h, *demi.pointe, (largeurTotale / bandes) * (bandes - bande), anglePlume, demi.echelle);
+                triangle[d] = demi.pointe && plis[d][0]->separes;
+                if (demi.pointe && !triangle[d])
+                    for (auto& pli : plis[d]) pli->separes = false, pli->avant = pli->apres = pli->pointe;
+            }
+            int nombre = sousMorceaux;
+            for (size_t d = 0; d < 2; ++d) nombre = std::max(nombre, sousMorceaux + (demis[d].pointe ? 1 : 0) + triangle[d]);
+            std::array<std::vector<PartieDePlume>, 2> parties;
+            for (size_t d = 0; d < 2; ++d) {
+                const DemiDePlume& demi = demis[d];
+                parties[d] = PartiesDePlume(
+                    sousMorceaux, demi.pointe ? std::optional<double>(*demi.pointe / demi.echelle) : std::nullopt,
+                    triangle[d], nombre);
+            }
+            for (int k = 1; k <= nombre; ++k) {
+                const size_t q = static_cast<size_t>(k) - 1;
+                for (int bande = 0; bande < bandes; ++bande) {
+                    const double w = (largeurTotale / bandes) * (bandes - bande);
+                    const size_t b = static_cast<size_t>(bande);
+                    auto partie = [&](size_t d) {
+                        return BordsDePartie(demis[d].h, parties[d][q], plis[d][b], w, anglePlume, demis[d].echelle,
+                                             demis[d].fins);
+                    };
+                    BordsBande bords;
+                    std::tie(bords.bord1A, bords.bord2A) = partie(0);
+                    std::tie(bords.bord1B, bords.bord2B) = partie(1);
+                    if (entortillement) contours_classiques::EchangeMoitiesBords(bords);
+                    emettre(bords, bande, true, true, k);
+                    doc.BackgroundTask();
+                }
             }
         }
 
@@ -578,15 +654,8 @@ void Parcours(DocumentModel& doc, Methode methode, const ObservateurContours& ob
                     medianeA = Cubic{bords.bord2A.debut, bords.bord2A.controle1, bords.bord1A.controle2, bords.bord1A.fin};
                     medianeB = Cubic{bords.bord1B.debut, bords.bord1B.controle1, bords.bord2B.controle2, bords.bord2B.fin};
                 }
-
-                PoserMorceauContour(contour, bords, bandes < 2 ? c.fond : couleurs.Degrade(boucle, bande), codeAmont,
-                                    codeAval);
-                doc.CouleurFond = c.fond;
-                doc.CouleurTraitMedian = c.median;
-                doc.CouleurContour = trace;
-                doc.LargeurContours = largeurTrace;
-                RecordExportRows(doc, r, codeA, codeB, [&] { B_4_CalculTraitsContours1Array(doc, contour); });
-                if (observateur.contour) observateur.contour(r, s, bande, contour);
+                if (plie) continue;
+                emettre(bords, bande, true, true, s);
                 doc.BackgroundTask();
             }
 

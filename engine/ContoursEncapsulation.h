@@ -32,9 +32,11 @@
 // downwards): direction a is the screen vector (cos a, -sin a).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/ContoursClassiques.h"
@@ -212,6 +214,56 @@ bool RevientSurLeNib(const Cubic& a, const Cubic& b, double w, double anglePlume
 // (w/2 towards anglePlume + pi/2) to s, edge 2 from the other end to s, so
 // that the two outline the segment and enclose nothing.
 BordsBande BoutDePlume(Point2D s, double w, double anglePlume);
+
+// Where a half's median line turns through the nib's direction, the pen
+// sweeps its segment back over the band it has just drawn: across the nib
+// the line comes to its farthest there and turns back, and the two edges,
+// moved copies of the line, cross each other, the band between them folding
+// over itself with the median line outside it. Such a half is drawn in
+// parts: up to the turn (its tip), a triangle at the tip, and on from it. The
+// tip's segment along the nib outlines the band's farthest reach; the edges
+// on the inside of the turn, which run inside the other branch's band near
+// the tip, start where the two branches part: the point X where the inner
+// edge before the tip meets the inner edge after it, the median line at
+// `avant` and `apres` lying a band's width apart along the nib. The triangle
+// joins X to the tip's segment, and the parts between X and the tip are
+// fans from X.
+// Where the two branches do not part by the band's width within the half,
+// the inner edges run on whole and there is no triangle, the half cut at the
+// tip in two parts that each cover their own sweep: the band goes on past
+// the half, whose other half or next trait lies over the tip's segment.
+struct PliDePlume {
+    double pointe = 0;       // the tip: where the median line runs along the nib
+    bool separes = false;    // the branches part within the half, at X
+    double avant = 0;        // the inner edge before the tip ends at X from here
+    double apres = 0;        // the inner edge after the tip starts at X from here
+    int interieur = 1;       // the inner edge before the tip (1 or 2); after it, the other
+};
+// The tip of the half h where its median line turns through the nib's
+// direction once, in (0, jusqua) (none where it turns through it twice or
+// never, or runs along it). (The half ends on h at `jusqua`: a trait whose
+// edges end apart at its level change is drawn on its whole cubic.)
+std::optional<double> PointeDePlume(const Cubic& h, double anglePlume, double jusqua = 1);
+// The fold at the tip `pointe` of h for a band of width w.
+PliDePlume PliDuDemi(const Cubic& h, double pointe, double w, double anglePlume, double jusqua = 1);
+// A part of a folded half: the median line from u0 to u1, or the tip's triangle.
+struct PartieDePlume {
+    double u0 = 0, u1 = 0;
+    bool triangle = false;
+    bool apres = false;  // past the tip
+};
+// The `nombre` parts of a half drawn in `sousMorceaux` sub-pieces: its
+// sub-pieces, the one holding the tip (when there is one) cut there, with
+// the triangle between when asked, and the longest stretches halved up to
+// `nombre` (at least sousMorceaux, plus 1 with a tip and 1 more with its
+// triangle).
+std::vector<PartieDePlume> PartiesDePlume(int sousMorceaux, std::optional<double> pointe, bool triangle, int nombre);
+// Edge 1 and edge 2 of part q of the half h for a band of width w, folded by
+// `pli` when there is one. The parts' stretches are taken `echelle` times on
+// h, each edge up to its own end `fins` (apart at a trait's level change).
+std::pair<Bord, Bord> BordsDePartie(const Cubic& h, const PartieDePlume& q, const std::optional<PliDePlume>& pli,
+                                    double w, double anglePlume, double echelle = 1,
+                                    std::array<double, 2> fins = {1, 1});
 
 // ---- The two passes -----------------------------------------------------------
 

@@ -2,7 +2,11 @@
 // pen direction; the trait rows, sub-pieces, bands, colours and pieces are
 // the encapsulation pass's frame.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "document/DocumentModel.h"
 #include "engine/ContoursEncapsulation.h"
@@ -127,6 +131,224 @@ BordsBande BoutDePlume(Point2D s, double w, double anglePlume) {
     bout.bord1A = bout.bord1B = bord(anglePlume + ModuleDessin::DemiPi);
     bout.bord2A = bout.bord2B = bord(anglePlume - ModuleDessin::DemiPi);
     return bout;
+}
+
+namespace {
+
+// Across the nib (s) and along it (l), from the origin: the edges are the
+// median line moved by w/2 along l.
+struct AxesDuNib {
+    Point2D n;  // unit, towards edge 1
+    explicit AxesDuNib(double anglePlume)
+        : n(outils_contours::PointADistance({0, 0}, 1, anglePlume + ModuleDessin::DemiPi)) {}
+    double s(Point2D q) const { return q.x * n.y - q.y * n.x; }
+    double l(Point2D q) const { return q.x * n.x + q.y * n.y; }
+};
+
+Cubic SousCubique(const Cubic& c, double u0, double u1) {
+    if (u1 <= u0) {
+        const Point2D q = outils_contours::PointSurCubique(c, u0);
+        return Cubic{q, q, q, q};
+    }
+    Cubic avant, apres, milieu, reste;
+    outils_contours::CouperCubique(c, u1, avant, apres);
+    if (u0 <= 0) return avant;
+    outils_contours::CouperCubique(avant, u0 / u1, reste, milieu);
+    return milieu;
+}
+
+}  // namespace
+
+std::optional<double> PointeDePlume(const Cubic& h, double anglePlume, double jusqua) {
+    const AxesDuNib axes(anglePlume);
+    // d s / d t over 3: (1 - t)^2 a + 2 (1 - t) t b + t^2 c.
+    const double a = axes.s(h.p1) - axes.s(h.p0), b = axes.s(h.p2) - axes.s(h.p1), c = axes.s(h.p3) - axes.s(h.p2);
+    const double qa = a - 2 * b + c, qb = 2 * (b - a), qc = a;
+    auto derivee = [&](double t) { return (qa * t + qb) * t + qc; };
+    std::vector<double> racines;
+    constexpr double kBord = 1e-3;
+    if (std::fabs(qa) < 1e-12 * (std::fabs(a) + std::fabs(b) + std::fabs(c) + 1e-300)) {
+        if (qb != 0) racines.push_back(-qc / qb);
+    } else {
+        const double disc = qb * qb - 4 * qa * qc;
+        if (disc > 0) {
+            const double r = std::sqrt(disc);
+            racines.push_back((-qb - r) / (2 * qa));
+            racines.push_back((-qb + r) / (2 * qa));
+        }
+    }
+    std::optional<double> pointe;
+    int dedans = 0;
+    for (double t : racines) {
+        if (!(t > kBord && t < jusqua - kBord)) continue;
+        // (A turn of s, not a pause: the derivative changes sign.)
+        if (derivee(t - kBord) * derivee(t + kBord) >= 0) continue;
+        ++dedans;
+        pointe = t;
+    }
+    if (dedans != 1) return std::nullopt;
+    return pointe;
+}
+
+PliDePlume PliDuDemi(const Cubic& h, double pointe, double w, double anglePlume, double jusqua) {
+    const AxesDuNib axes(anglePlume);
+    // s and l along h, as polynomials in t.
+    struct Polynome {
+        double a, b, c, d;
+        Polynome(double p0, double p1, double p2, double p3)
+            : a(p3 - 3 * p2 + 3 * p1 - p0), b(3 * p2 - 6 * p1 + 3 * p0), c(3 * p1 - 3 * p0), d(p0) {}
+        double operator()(double t) const { return ((a * t + b) * t + c) * t + d; }
+        double Derivee(double t) const { return (3 * a * t + 2 * b) * t + c; }
+    };
+    const Polynome s(axes.s(h.p0), axes.s(h.p1), axes.s(h.p2), axes.s(h.p3));
+    const Polynome l(axes.l(h.p0), axes.l(h.p1), axes.l(h.p2), axes.l(h.p3));
+    const double sPointe = s(pointe), sFin = s(jusqua);
+    // Where the branch after the tip comes back across the nib's line through
+    // the point at `avant` (s runs one way from the tip to the half's end):
+    // none when it ends first. (Newton's steps kept within the bracket,
+    // halving it where one would leave it.)
+    const double precision = 1e-12 * (std::fabs(sPointe) + std::fabs(sFin) + w);
+    auto retour = [&](double avant) -> std::optional<double> {
+        const double cible = s(avant);
+        double lo = pointe, hi = jusqua;
+        if ((sFin - cible) * (sPointe - cible) > 0) return std::nullopt;
+        double t = (lo + hi) / 2;
+        for (int k = 0; k < 60; ++k) {
+            const double ecartS = s(t) - cible;
+            if (std::fabs(ecartS) <= precision) break;
+            (ecartS * (sPointe - cible) > 0 ? lo : hi) = t;
+            const double d = s.Derivee(t);
+            const double suivant = d != 0 ? t - ecartS / d : lo;
+            t = suivant > lo && suivant < hi ? suivant : (lo + hi) / 2;
+        }
+        return t;
+    };
+    auto ecart = [&](double avant, double apres) { return l(apres) - l(avant); };
+    // Where the branches do not part within the half, its inner edges run
+    // on whole.
+    PliDePlume pli;
+    pli.pointe = pli.avant = pli.apres = pointe;
+    // Down from the tip, the first step where the branches lie w apart.
+    constexpr int kPas = 16;
+    double pres = pointe, loin = -1;
+    for (int k = 1; k <= kPas; ++k) {
+        const double avant = pointe * (1 - static_cast<double>(k) / kPas);
+        const std::optional<double> apres = retour(avant);
+        if (!apres) return pli;
+        if (std::fabs(ecart(avant, *apres)) >= w) {
+            loin = avant;
+            break;
+        }
+        pres = avant;
+    }
+    if (loin < 0) return pli;
+    // (Then where they lie w apart, by false position, the value kept at the
+    // end that stays halved at each step.)
+    auto exces = [&](double avant) {
+        const std::optional<double> apres = retour(avant);
+        return apres ? std::fabs(ecart(avant, *apres)) - w : 1.0;
+    };
+    double fPres = exces(pres), fLoin = exces(loin);
+    for (int k = 0; k < 80 && fLoin > 1e-13 * w && fPres < 0; ++k) {
+        const double m = fLoin != fPres ? loin - fLoin * (loin - pres) / (fLoin - fPres) : (pres + loin) / 2;
+        const double fm = exces(m);
+        if (fm >= 0) {
+            loin = m, fLoin = fm;
+            fPres /= 2;
+        } else {
+            pres = m, fPres = fm;
+            fLoin /= 2;
+        }
+        if (std::fabs(loin - pres) < 1e-15) break;
+    }
+    const std::optional<double> apres = retour(loin);
+    if (!apres) return pli;
+    pli.separes = true;
+    pli.avant = loin;
+    pli.apres = *apres;
+    // The branch after the tip lies towards edge 1's side of the one before:
+    // the inner edges are edge 1 before the tip and edge 2 after it.
+    pli.interieur = ecart(loin, *apres) > 0 ? 1 : 2;
+    return pli;
+}
+
+std::vector<PartieDePlume> PartiesDePlume(int sousMorceaux, std::optional<double> pointe, bool triangle, int nombre) {
+    std::vector<PartieDePlume> parties;
+    bool coupee = !pointe;
+    for (int s = 0; s < sousMorceaux; ++s) {
+        const double a = static_cast<double>(s) / sousMorceaux, b = static_cast<double>(s + 1) / sousMorceaux;
+        if (!coupee && *pointe < b) {
+            coupee = true;
+            parties.push_back({a, *pointe, false, false});
+            if (triangle) parties.push_back({*pointe, *pointe, true, false});
+            parties.push_back({*pointe, b, false, true});
+        } else {
+            parties.push_back({a, b, false, coupee && pointe});
+        }
+    }
+    // (Up to `nombre`, the longest stretch halved.)
+    while (static_cast<int>(parties.size()) < nombre) {
+        size_t plusLongue = 0;
+        for (size_t k = 1; k < parties.size(); ++k)
+            if (parties[k].u1 - parties[k].u0 > parties[plusLongue].u1 - parties[plusLongue].u0) plusLongue = k;
+        PartieDePlume seconde = parties[plusLongue];
+        const double milieu = (seconde.u0 + seconde.u1) / 2;
+        parties[plusLongue].u1 = seconde.u0 = milieu;
+        parties.insert(parties.begin() + static_cast<std::ptrdiff_t>(plusLongue) + 1, seconde);
+    }
+    return parties;
+}
+
+std::pair<Bord, Bord> BordsDePartie(const Cubic& h, const PartieDePlume& partie, const std::optional<PliDePlume>& pli,
+                                    double w, double anglePlume, double echelle, std::array<double, 2> fins) {
+    // (On h's own parameter, each edge up to its own end.)
+    const PartieDePlume q{partie.u0 * echelle, partie.u1 * echelle, partie.triangle, partie.apres};
+    // Edge `bord` over the median line from x to y: moved by w/2 along the
+    // nib, as BordsPlume moves it.
+    const Point2D vers[2] = {ModuleDessin::RotationXY(0, 0, w / 2.0, 0, anglePlume + ModuleDessin::DemiPi),
+                             ModuleDessin::RotationXY(0, 0, w / 2.0, 0, anglePlume - ModuleDessin::DemiPi)};
+    auto bord = [&](int bord, double x, double y) {
+        const double fin = fins[static_cast<size_t>(bord - 1)];
+        const Cubic c = SousCubique(h, std::min(x, fin), std::min(y, fin));
+        const Point2D v = vers[bord - 1];
+        auto deplace = [&](Point2D q) { return Point2D{q.x + v.x, q.y + v.y}; };
+        return Bord{deplace(c.p0), deplace(c.p1), deplace(c.p2), deplace(c.p3)};
+    };
+    std::array<Bord, 2> e;
+    if (!pli) {
+        e = {bord(1, q.u0, q.u1), bord(2, q.u0, q.u1)};
+    } else {
+        // The inner edge before the tip is the outer one after it, and the
+        // other way round.
+        const int dedansAvant = pli->interieur, dedansApres = 3 - dedansAvant;
+        auto poser = [&](int k, const Bord& b) { e[static_cast<size_t>(k - 1)] = b; };
+        if (q.triangle) {
+            // The tip's segment, from the end of the outer edge before the tip
+            // to the start of the outer edge after it, and the point X.
+            const Point2D de = bord(dedansApres, pli->pointe, pli->pointe).debut;
+            const Point2D a = bord(dedansAvant, pli->pointe, pli->pointe).debut;
+            const Point2D x = bord(dedansAvant, pli->avant, pli->avant).debut;
+            poser(dedansApres, Bord{de, outils_contours::Quart(de, a), outils_contours::Quart(a, de), a});
+            poser(dedansAvant, Bord{x, x, x, x});
+        } else if (!q.apres) {
+            poser(dedansAvant, bord(dedansAvant, std::min(q.u0, pli->avant), std::min(q.u1, pli->avant)));
+            poser(dedansApres, bord(dedansApres, q.u0, q.u1));
+        } else {
+            Bord dedans = bord(dedansApres, std::max(q.u0, pli->apres), std::max(q.u1, pli->apres));
+            // (From X itself, where the edge before the tip ends: the two are
+            // found a rounding apart.)
+            const Point2D x = bord(dedansAvant, pli->avant, pli->avant).debut;
+            const Point2D d{x.x - dedans.debut.x, x.y - dedans.debut.y};
+            if (pli->separes && q.u0 <= pli->apres && std::hypot(d.x, d.y) < 1e-6 * w) {
+                dedans.debut = x;
+                dedans.controle1 = {dedans.controle1.x + d.x, dedans.controle1.y + d.y};
+                if (q.u1 <= pli->apres) dedans = Bord{x, x, x, x};
+            }
+            poser(dedansApres, dedans);
+            poser(dedansAvant, bord(dedansAvant, q.u0, q.u1));
+        }
+    }
+    return {e[0], e[1]};
 }
 
 }  // namespace contours_encapsulation

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -781,6 +782,11 @@ TEST(PlumePasse, WideCornersOnlyWhileCornersAreShown) {
     }
 }
 
+// A pen angle whose nib's line lies across every direction TraitCoude's
+// line takes (from east round to south on the screen): its band never
+// folds over itself there.
+constexpr double kNibDroit = 2.5;
+
 TEST(PlumePasse, EveryLinkCodeGivesTheSameEdges) {
     std::vector<MorceauContour> pieces;
     for (char code : {'1', '2', '3', '4', 'R', 'S', 'T', 'U', 'V', 'W'}) {
@@ -788,7 +794,7 @@ TEST(PlumePasse, EveryLinkCodeGivesTheSameEdges) {
         t.codeA = code;
         t.codeB = code;
         Passe p({t});
-        p.doc.AnglePLume = 0.6;
+        p.doc.AnglePLume = kNibDroit;
         p.doc.NbDivisions = 1;
         p.Plume();
         ASSERT_EQ(p.releve.contours.size(), 2u) << code;
@@ -817,7 +823,7 @@ TEST(PlumePasse, EdgesEndingApartFollowTheTraitsCubicToTheirOwnEnds) {
         TraitManuel t = TraitCoude();
         t.p0 = a.p0, t.c1 = a.p1, t.c2 = a.p2, t.pm = a.p3, t.c3 = b.p1, t.c4 = b.p2, t.p1 = b.p3;
         Passe p({t});
-        p.doc.AnglePLume = 0.6;
+        p.doc.AnglePLume = kNibDroit;
         p.doc.NbDivisions = c.divisions;
         p.doc.ArrayStringBandelettes(1, Trait::kCoupeBord1) = c.u1;
         p.doc.ArrayStringBandelettes(1, Trait::kCoupeBord2) = c.u2;
@@ -826,7 +832,7 @@ TEST(PlumePasse, EdgesEndingApartFollowTheTraitsCubicToTheirOwnEnds) {
         const int pieces = 1 << c.divisions;
         ASSERT_EQ(p.releve.contours.size(), static_cast<size_t>(pieces));
         // Edge 1 lies 6 (half the band) across the nib from the median line, edge 2 as far the other way.
-        const Point2D d{6 * std::cos(0.6 + kPi / 2), -6 * std::sin(0.6 + kPi / 2)};
+        const Point2D d{6 * std::cos(kNibDroit + kPi / 2), -6 * std::sin(kNibDroit + kPi / 2)};
         auto bouge = [](Point2D q, Point2D v, double k) { return Point2D{q.x + k * v.x, q.y + k * v.y}; };
         const double u1 = c.u1 > 0 ? c.u1 : c.u, u2 = c.u1 > 0 ? c.u2 : c.u;
         const PieceContour& premier = *p.releve.Contour(1, 1, 0);
@@ -970,6 +976,91 @@ TEST(PlumePasse, AStrandTurningBackOnOneSideOfTheNibEndsOnTheNibsSegment) {
     }
 }
 
+// Where a half's median line turns through the nib's direction, the pen
+// sweeps its segment back over the band it has just drawn. The pieces cover
+// that sweep, median line and all (the two edges, moved copies of the line,
+// crossed each other there, and the band between them folded over itself
+// with the line outside it). Where the two branches part within the half,
+// the tip's segment along the nib is outlined and the inner edges of both
+// end at the one point X where they meet, a triangle joining it to the
+// tip's segment; where they do not, the half is cut at the tip in two. A
+// trait that never turns through the nib's direction keeps its sub-pieces.
+TEST(PlumePasse, AHalfTurningThroughTheNibsDirectionCoversItsSweep) {
+    struct Cas {
+        const char* quoi;
+        double nib, largeur;
+        int divisions, bandes;
+        int pieces;  // per band, not counting pen's ends
+        int bouts;   // pen's ends, all bands
+    } cas[] = {
+        {"a fine pen: the branches part", 0.6, 2, 0, 1, 3, 0},
+        {"over sub-pieces and in gradient bands", 0.6, 2, 2, 2, 6, 0},
+        {"a broad pen: they do not part within the half", 0.6, 12, 0, 1, 2, 0},
+        {"never along the nib", kNibDroit, 12, 0, 1, 1, 0},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        const TraitManuel t = TraitCoude();
+        Passe p({t});
+        p.doc.AnglePLume = c.nib;
+        p.doc.LargeurBande = c.largeur;
+        p.doc.NbDivisions = c.divisions;
+        p.doc.NombreBandesDegrade = c.bandes;
+        p.Plume();
+        int bouts = 0;
+        std::map<int, int> pieces;
+        for (const PieceContour& q : p.releve.contours)
+            q.sousMorceau == 0 ? ++bouts : (pieces[q.bande] = std::max(pieces[q.bande], q.sousMorceau));
+        EXPECT_EQ(bouts, c.bouts);
+        for (int b = 0; b < c.bandes; ++b) EXPECT_EQ(pieces[b], c.pieces) << "band " << b;
+        // The tip's segment: an edge from one end of the nib's segment to the
+        // other, a band's width along the nib, in each band.
+        const Point2D n = outils_contours::PointADistance({0, 0}, 1, c.nib + kPi / 2);
+        std::map<int, int> segments;
+        for (const PieceContour& q : p.releve.contours)
+            for (const Bord& e : {q.bord1A(), q.bord2A(), q.bord1B(), q.bord2B()}) {
+                const double w = c.largeur * (c.bandes - q.bande) / c.bandes;
+                const Point2D d{e.fin.x - e.debut.x, e.fin.y - e.debut.y};
+                if (std::fabs(std::fabs(d.x * n.x + d.y * n.y) - w) < 1e-9 && std::fabs(d.x * n.y - d.y * n.x) < 1e-9)
+                    ++segments[q.bande];
+            }
+        for (int b = 0; b < c.bandes; ++b)
+            EXPECT_EQ(segments[b] > 0, c.pieces == (1 << c.divisions) + 2) << "band " << b;
+        // Every point of the sweep of the widest band lies inside a piece of
+        // that band (or on its outline), the median line's own points
+        // among them.
+        std::vector<std::vector<Point2D>> polygones;
+        for (const PieceContour& q : p.releve.contours) {
+            if (q.bande != 0) continue;
+            for (bool a : {true, false}) {
+                std::vector<Point2D> poly;
+                for (int k = 0; k <= 32; ++k) poly.push_back(PointBord(a ? q.bord1A() : q.bord1B(), k / 32.0));
+                for (int k = 32; k >= 0; --k) poly.push_back(PointBord(a ? q.bord2A() : q.bord2B(), k / 32.0));
+                polygones.push_back(poly);
+            }
+        }
+        auto couvert = [&](Point2D q) {
+            for (const auto& poly : polygones) {
+                if (Dedans(q, poly)) return true;
+                for (size_t k = 0; k < poly.size(); ++k) {
+                    const Point2D a = poly[k], b = poly[(k + 1) % poly.size()];
+                    const double dx = b.x - a.x, dy = b.y - a.y, l2 = dx * dx + dy * dy;
+                    const double u = l2 > 0 ? std::clamp(((q.x - a.x) * dx + (q.y - a.y) * dy) / l2, 0.0, 1.0) : 0;
+                    if (std::hypot(q.x - a.x - u * dx, q.y - a.y - u * dy) < 1e-3 * c.largeur) return true;
+                }
+            }
+            return false;
+        };
+        for (const Cubic& demi : {Cubic{t.p0, t.c1, t.c2, t.pm}, Cubic{t.p1, t.c4, t.c3, t.pm}})
+            for (int k = 0; k <= 64; ++k)
+                for (double l : {0.0, -0.45, 0.45, -0.3, 0.3}) {
+                    const Point2D m = outils_contours::PointSurCubique(demi, k / 64.0);
+                    const Point2D q{m.x + l * c.largeur * n.x, m.y + l * c.largeur * n.y};
+                    EXPECT_TRUE(couvert(q)) << "(" << q.x << ", " << q.y << ") of the sweep is not drawn";
+                }
+    }
+}
+
 // ---- Whole graphs -------------------------------------------------------------------
 
 struct Reglages {
@@ -1023,13 +1114,27 @@ TEST(EncapsulationGraphes, FiniteClosedContinuousBands) {
                 const int traits = e.doc.ArrayStringBandelettes.Ubound1();
                 ASSERT_GT(traits, 0);
                 const int sous = 1 << r.divisions;
-                // (Beside the pen's ends, sub-piece 0, where a strand turns back.)
+                // (Beside the pen's ends, sub-piece 0, where a strand turns
+                // back or a half's tip is outlined.)
                 const auto bouts = std::count_if(releve.contours.begin(), releve.contours.end(),
                                                  [](const PieceContour& p) { return p.sousMorceau == 0; });
                 if (!m.plume) {
                     EXPECT_EQ(bouts, 0);
                 }
-                ASSERT_EQ(releve.contours.size() - static_cast<size_t>(bouts), static_cast<size_t>(traits * sous * r.bandes));
+                // Each trait's pieces of a band, numbered from 1: `sous` of
+                // them, or, where the pen nib's half folds as its line turns
+                // through the nib's direction, one or two more (cut at the
+                // tip, with the tip's triangle).
+                std::map<std::pair<int, int>, int> nombres;
+                for (const PieceContour& p : releve.contours)
+                    if (p.sousMorceau > 0) nombres[{p.trait, p.bande}] = std::max(nombres[{p.trait, p.bande}], p.sousMorceau);
+                ASSERT_EQ(nombres.size(), static_cast<size_t>(traits * r.bandes));
+                size_t pieces = 0;
+                for (const auto& [cle, n] : nombres) {
+                    EXPECT_TRUE(n == sous || (m.plume && (n == sous + 1 || n == sous + 2))) << "trait " << cle.first;
+                    pieces += static_cast<size_t>(n);
+                }
+                ASSERT_EQ(releve.contours.size() - static_cast<size_t>(bouts), pieces);
                 ASSERT_EQ(releve.medianes.size(), static_cast<size_t>(traits * sous));
                 for (const PieceContour& p : releve.contours) {
                     for (int k = 1; k <= 37; ++k) ASSERT_TRUE(std::isfinite(p.m[k])) << "trait " << p.trait;
@@ -1037,15 +1142,25 @@ TEST(EncapsulationGraphes, FiniteClosedContinuousBands) {
                         // Closed at the turn's point, on both halves.
                         EXPECT_TRUE(Proche(p.bord1A().fin, p.bord2A().fin, 1e-9)) << "trait " << p.trait;
                         EXPECT_TRUE(Proche(p.bord1B().fin, p.bord2B().fin, 1e-9)) << "trait " << p.trait;
-                    } else if (p.sousMorceau == sous) {
+                    } else if (p.sousMorceau == nombres[{p.trait, p.bande}]) {
                         // Closed at the middle point, on both sides.
                         EXPECT_TRUE(Proche(p.bord1A().fin, p.bord1B().fin, 1e-9)) << "trait " << p.trait;
                         EXPECT_TRUE(Proche(p.bord2A().fin, p.bord2B().fin, 1e-9)) << "trait " << p.trait;
                     } else {
+                        // The next piece starts where this one ends. (Past a
+                        // fold's tip the inner edge of one side goes on as
+                        // the outer edge of the other: the two ends, taken
+                        // together.)
                         const PieceContour* n = releve.Contour(p.trait, p.sousMorceau + 1, p.bande);
                         ASSERT_TRUE(n);
-                        EXPECT_TRUE(Proche(n->bord1A().debut, p.bord1A().fin, 1e-9)) << "trait " << p.trait;
-                        EXPECT_TRUE(Proche(n->bord2B().debut, p.bord2B().fin, 1e-9)) << "trait " << p.trait;
+                        auto suivent = [](Point2D a1, Point2D a2, Point2D b1, Point2D b2) {
+                            return (Proche(a1, b1, 1e-9) && Proche(a2, b2, 1e-9)) ||
+                                   (Proche(a1, b2, 1e-9) && Proche(a2, b1, 1e-9));
+                        };
+                        EXPECT_TRUE(suivent(n->bord1A().debut, n->bord2A().debut, p.bord1A().fin, p.bord2A().fin))
+                            << "trait " << p.trait;
+                        EXPECT_TRUE(suivent(n->bord1B().debut, n->bord2B().debut, p.bord1B().fin, p.bord2B().fin))
+                            << "trait " << p.trait;
                     }
                 }
                 for (const PieceMediane& p : releve.medianes)

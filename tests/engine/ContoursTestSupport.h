@@ -177,6 +177,19 @@ inline Point2D PointCubique(Point2D p0, Point2D p1, Point2D p2, Point2D p3, doub
 }
 inline Point2D PointBord(const Bord& b, double u) { return PointCubique(b.debut, b.controle1, b.controle2, b.fin, u); }
 
+// Whether q lies inside the closed polyline p (its winding number round q
+// is not 0).
+inline bool Dedans(Point2D q, const std::vector<Point2D>& p) {
+    int tours = 0;
+    for (size_t k = 0; k < p.size(); ++k) {
+        const Point2D a = p[k], b = p[(k + 1) % p.size()];
+        const double cote = (b.x - a.x) * (q.y - a.y) - (q.x - a.x) * (b.y - a.y);
+        if (a.y <= q.y && b.y > q.y && cote > 0) ++tours;
+        if (a.y > q.y && b.y <= q.y && cote < 0) --tours;
+    }
+    return tours != 0;
+}
+
 // True when the segments ab and cd cross at a point inside both (touching
 // ends do not count).
 inline bool SegmentsSeCroisent(Point2D a, Point2D b, Point2D c, Point2D d) {

@@ -460,6 +460,7 @@ struct Tolerances {
     double coude = 0.25;          // how far apart the ends of two halves may lie at a Voronoï bend
     double chevauchement = 0.1;   // how far an edge may run into another band away from their crossings
     double trou = 0.05;           // how near a trait's median line may pass its corner's point
+    double couverte = 0.02;       // how far outside the pen nib's band its median line may run
 };
 
 // The median line of a trait drawn on past its two ends along their tangents,
@@ -491,7 +492,10 @@ inline std::vector<Point2D> MedianeProlongee(const TraitDessine& t, double l) {
 // not further than w/2 (times the mitre of a bend) from the whole line drawn
 // on past its ends, nor nearer than w/2 to its own half's line (the two
 // halves of a loop that turns back on itself may overlap). The pen nib's
-// band narrows along its nib: only the first holds there.
+// band narrows along its nib: only the first holds there; but its fill
+// covers its median line (each point of the line lies inside a piece of the
+// trait's outermost band, or within `tol.couverte` of its outline), the band
+// being the line swept along the nib.
 inline std::vector<Defaut> VerifierLargeur(const Dessin& d, const Tolerances& tol = {}) {
     std::vector<Defaut> defauts;
     for (const TraitDessine& t : d.traits) {
@@ -499,6 +503,41 @@ inline std::vector<Defaut> VerifierLargeur(const Dessin& d, const Tolerances& to
         const std::vector<Point2D> mediane = MedianeProlongee(t, d.largeur);
         double pire = 0;
         Defaut defaut{Verification::Largeur, t.ligne, {}, 0, ""};
+        if (d.methode->plume) {
+            std::vector<std::vector<Point2D>> pieces;
+            for (const auto* p : PiecesEtBouts(t))
+                for (Demi demi : {Demi::A, Demi::B}) {
+                    if (p->bande != 0 || t.Place(demi) == Placement::Aucun) continue;
+                    std::vector<Point2D> contour = Trace(BordDe(*p, demi, 1), false);
+                    const std::vector<Point2D> autre = Trace(BordDe(*p, demi, 2), false);
+                    contour.insert(contour.end(), autre.rbegin(), autre.rend());
+                    pieces.push_back(std::move(contour));
+                }
+            for (Demi demi : {Demi::A, Demi::B}) {
+                if (t.Place(demi) == Placement::Aucun) continue;
+                for (Point2D q : t.Mediane(demi)) {
+                    double loin = 1e300;
+                    for (const std::vector<Point2D>& p : pieces) {
+                        if (contours_test::Dedans(q, p)) {
+                            loin = 0;
+                            break;
+                        }
+                        std::vector<Point2D> ferme = p;
+                        ferme.push_back(p.front());
+                        loin = std::min(loin, EloignementPolyligne(q, ferme).distance);
+                    }
+                    const double ecart = loin / d.largeur - tol.couverte;
+                    if (ecart > pire) {
+                        pire = ecart;
+                        defaut.ou = q;
+                        defaut.ecart = ecart;
+                        defaut.texte = "trait " + std::to_string(t.ligne) + (demi == Demi::A ? " half A" : " half B") +
+                                       ": its median line runs " + fw::Str(loin / d.largeur) +
+                                       " w outside its band at (" + fw::Str(q.x) + ", " + fw::Str(q.y) + ")";
+                    }
+                }
+            }
+        }
         for (const auto* p : PiecesEtBouts(t)) {
             const double w = d.LargeurDeBande(p->bande);
             for (Demi demi : {Demi::A, Demi::B}) {
@@ -581,10 +620,23 @@ inline std::vector<Defaut> VerifierCadre(const Dessin& d, const Tolerances& tol 
 // The two borders of band `bande` of a trait as drawn, each from the link
 // end of half A through the middle to the link end of half B (a half placed
 // nowhere is left out).
-inline std::vector<Point2D> Bordure(const Dessin& d, const TraitDessine& t, int bande, int bord) {
+// (In the pen nib, with `sauts`, the legs from the end of one piece's edge to
+// the start of the next where the two do not meet: past the tip of a fold,
+// where the strand runs back across the nib, its sides change over, and the
+// edge moved one way along the nib goes on as the other.)
+inline std::vector<Point2D> Bordure(const Dessin& d, const TraitDessine& t, int bande, int bord,
+                                    std::vector<size_t>* sauts = nullptr) {
     std::vector<Point2D> pts;
     auto ajouter = [&](const std::vector<Point2D>& s) {
-        pts.insert(pts.end(), s.begin() + (pts.empty() || s.empty() ? 0 : 1), s.end());
+        if (!sauts) {
+            pts.insert(pts.end(), s.begin() + (pts.empty() || s.empty() ? 0 : 1), s.end());
+            return;
+        }
+        if (!pts.empty() && !s.empty() && Distance(pts.back(), s.front()) > 1e-6 * d.largeur)
+            sauts->push_back(pts.size());
+        // (A pen nib's edge that is a point, at a fold's tip, adds no leg.)
+        for (Point2D q : s)
+            if (pts.empty() || Distance(pts.back(), q) > 1e-9 * d.largeur) pts.push_back(q);
     };
     if (t.placeA != Placement::Aucun)
         for (const auto* p : t.pieces)
@@ -621,7 +673,13 @@ inline std::vector<Defaut> VerifierRecoupement(const Dessin& d, const Tolerances
         if (t.pieces.empty()) continue;
         Defaut pire{Verification::Recoupement, t.ligne, {}, 0, ""};
         for (int bande = 0; bande < d.bandes; ++bande) {
-            const std::vector<Point2D> bords[2] = {Bordure(d, t, bande, 1), Bordure(d, t, bande, 2)};
+            std::vector<size_t> sauts[2];
+            const bool plume = d.methode->plume;
+            const std::vector<Point2D> bords[2] = {Bordure(d, t, bande, 1, plume ? &sauts[0] : nullptr),
+                                                   Bordure(d, t, bande, 2, plume ? &sauts[1] : nullptr)};
+            auto saut = [&](int bord, size_t i) {
+                return std::find(sauts[bord].begin(), sauts[bord].end(), i) != sauts[bord].end();
+            };
             // Where half B's part of a border begins.
             const size_t demiB = t.placeA == Placement::Aucun || t.placeB == Placement::Aucun
                                      ? bords[0].size()
@@ -633,7 +691,8 @@ inline std::vector<Defaut> VerifierRecoupement(const Dessin& d, const Tolerances
                     const std::vector<Point2D>& v = bords[b];
                     for (size_t i = 1; i < u.size(); ++i)
                         for (size_t j = a == b ? i + 2 : 1; j < v.size(); ++j) {
-                            if (!contours_test::SegmentsSeCroisent(u[i - 1], u[i], v[j - 1], v[j]) ||
+                            if (saut(a, i) || saut(b, j) ||
+                                !contours_test::SegmentsSeCroisent(u[i - 1], u[i], v[j - 1], v[j]) ||
                                 PresqueParalleles(u[i - 1], u[i], v[j - 1], v[j]))
                                 continue;
                             // A trait that turns at a dead end crosses itself where it starts.
