@@ -474,6 +474,29 @@ TEST(ClassicMedian, ControlDirections) {
     }
 }
 
+// A 3 x 3 grid of links "2" 90 apart, shifted sideways by 0.3 (each strand
+// turns back at a point of its own on every link), median lines only, drawn
+// in method `type`.
+namespace {
+void GrilleDeLiens2Decales(EngineDoc& e, const char* type) {
+    MedianOnly(e.doc);
+    e.doc.TypeEntrelacs = type;
+    std::vector<std::pair<double, double>> points;
+    for (int r = 0; r < 3; ++r)
+        for (int k = 0; k < 3; ++k) points.push_back({100.0 + 90 * k, 100.0 + 90 * r});
+    e.Points(points);
+    std::vector<std::tuple<int, int, char>> liens;
+    for (int r = 0; r < 3; ++r)
+        for (int k = 0; k < 3; ++k) {
+            if (k < 2) liens.push_back({3 * r + k + 1, 3 * r + k + 2, '2'});
+            if (r < 2) liens.push_back({3 * r + k + 1, 3 * r + k + 4, '2'});
+        }
+    e.Links(liens);
+    A_0_CalculsNouveauGraphe(e.doc);
+    e.doc.DeltaCroisementP = 0.3;
+}
+}  // namespace
+
 TEST(ClassicMedian, APenNibStrandTurnsBackAtAShiftedCrossingAcrossOrAlongTheNib) {
     // On a grid of links "2" shifted sideways the strand turns back at every
     // crossing: the two traits there leave the point on one side of its
@@ -501,21 +524,7 @@ TEST(ClassicMedian, APenNibStrandTurnsBackAtAShiftedCrossingAcrossOrAlongTheNib)
     };
     auto departs = [](const char* type, double degres, double nib) {
         EngineDoc e;
-        MedianOnly(e.doc);
-        e.doc.TypeEntrelacs = type;
-        std::vector<std::pair<double, double>> points;
-        for (int r = 0; r < 3; ++r)
-            for (int k = 0; k < 3; ++k) points.push_back({100.0 + 90 * k, 100.0 + 90 * r});
-        e.Points(points);
-        std::vector<std::tuple<int, int, char>> liens;
-        for (int r = 0; r < 3; ++r)
-            for (int k = 0; k < 3; ++k) {
-                if (k < 2) liens.push_back({3 * r + k + 1, 3 * r + k + 2, '2'});
-                if (r < 2) liens.push_back({3 * r + k + 1, 3 * r + k + 4, '2'});
-            }
-        e.Links(liens);
-        A_0_CalculsNouveauGraphe(e.doc);
-        e.doc.DeltaCroisementP = 0.3;
+        GrilleDeLiens2Decales(e, type);
         e.doc.AngleCroisement = degres * kPi / 180;
         e.doc.AnglePLume = nib * kPi / 180;
         e.doc.LargeurBande = 24;
@@ -585,21 +594,7 @@ TEST(ClassicMedian, APenNibStrandTurningBackChangesLevelClearOfItsOtherHalf) {
     for (double nib : {30.0, 45.0, 0.0}) {
         SCOPED_TRACE("nib " + std::to_string(nib));
         EngineDoc e;
-        MedianOnly(e.doc);
-        e.doc.TypeEntrelacs = "plume";
-        std::vector<std::pair<double, double>> points;
-        for (int r = 0; r < 3; ++r)
-            for (int k = 0; k < 3; ++k) points.push_back({100.0 + 90 * k, 100.0 + 90 * r});
-        e.Points(points);
-        std::vector<std::tuple<int, int, char>> liens;
-        for (int r = 0; r < 3; ++r)
-            for (int k = 0; k < 3; ++k) {
-                if (k < 2) liens.push_back({3 * r + k + 1, 3 * r + k + 2, '2'});
-                if (r < 2) liens.push_back({3 * r + k + 1, 3 * r + k + 4, '2'});
-            }
-        e.Links(liens);
-        A_0_CalculsNouveauGraphe(e.doc);
-        e.doc.DeltaCroisementP = 0.3;
+        GrilleDeLiens2Decales(e, "plume");
         e.doc.AnglePLume = nib * kPi / 180;
         e.doc.LargeurBande = 30;
         B_2_CalculTraitsMediansArray1(e.doc);
