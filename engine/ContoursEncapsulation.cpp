@@ -421,10 +421,12 @@ void Parcours(DocumentModel& doc, Methode methode, const ObservateurContours& ob
         // A pen nib trait whose edges end apart (columns 23 to 25): each edge
         // follows the trait's cubic, halved at `milieu`, up to its own end.
         const bool aPart = plume && table.Ubound2() >= Trait::kCoupeMilieu && table(r, Trait::kCoupeBord1) > 0;
+        // (The trait's cubic, halved at `milieu` into the two halves.)
+        Cubic entiere{};
         if (aPart) {
             const double u = table(r, Trait::kCoupeMilieu);
-            const Cubic entiere{p0, {p0.x + (c1.x - p0.x) / u, p0.y + (c1.y - p0.y) / u},
-                                {p1.x + (c4.x - p1.x) / (1 - u), p1.y + (c4.y - p1.y) / (1 - u)}, p1};
+            entiere = Cubic{p0, {p0.x + (c1.x - p0.x) / u, p0.y + (c1.y - p0.y) / u},
+                            {p1.x + (c4.x - p1.x) / (1 - u), p1.y + (c4.y - p1.y) / (1 - u)}, p1};
             auto jusqua = [&](int colonne, std::vector<Cubic>& a, std::vector<Cubic>& b) {
                 Cubic x, y;
                 outils_contours::CouperCubique(entiere, table(r, colonne), x, y);
@@ -587,9 +589,6 @@ void Parcours(DocumentModel& doc, Methode methode, const ObservateurContours& ob
         std::array<DemiDePlume, 2> demis;
         if (plume && bandes > 0) {
             if (aPart) {
-                const double u = table(r, Trait::kCoupeMilieu);
-                const Cubic entiere{p0, {p0.x + (c1.x - p0.x) / u, p0.y + (c1.y - p0.y) / u},
-                                    {p1.x + (c4.x - p1.x) / (1 - u), p1.y + (c4.y - p1.y) / (1 - u)}, p1};
                 const double u1 = table(r, Trait::kCoupeBord1), u2 = table(r, Trait::kCoupeBord2);
                 demis[0] = {entiere, std::max(u1, u2), {u1, u2}, std::nullopt};
                 demis[1] = {Cubic{entiere.p3, entiere.p2, entiere.p1, entiere.p0}, std::max(1 - u1, 1 - u2),
