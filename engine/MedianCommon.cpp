@@ -739,7 +739,15 @@ struct Bandes {
     int memeFace = 0;  // 1 when the first is the half of the trait round the same face
     // At the strand's own point of a crossing shifted apart: the line there
     // is the strand's own other half, not drawn back past the point (where
-    // it would run back along this trait).
+    // it would run back along this trait), and looked at up to its middle.
+    // (Beyond it the trait runs on, on the other level, to a point where
+    // another band or this trait's other end meets it: round a corner point
+    // of two links the strand's ring has two traits, and from either end
+    // of the short one the long one's line runs on round the point to the
+    // other end. Looked at whole, it made the short trait seem to come back
+    // into the band it had left at each end, where it only neared the
+    // band at its other end, and it changed level at its middle, inside
+    // that band, with the nib nearly along a link.)
     bool aSonPoint = false;
 };
 // (With `polygones`, their control polygons: the straight drawers' bands.)
@@ -990,9 +998,10 @@ CoupeDuTrait CoupeHorsDesCroisements(const DocumentModel& doc, const ReglagesDeC
         const double jusqua = decalage == 0 ? porteeNib : demi + marge;
         double plusPres = jusqua;
         const size_t premier = nombre == 2 || bandes.aSonPoint ? 2 : 1;  // (ligne[0]: the point drawn back)
+        const size_t dernier = bandes.aSonPoint ? kSaMoitie.jusqua : std::tuple_size_v<LigneDepuisUnBout>;  // (see Bandes)
         for (int k = 0; k < nombre; ++k) {
             const LigneDepuisUnBout& ligne = *bandes.lignes[static_cast<size_t>(k)];
-            for (size_t p = premier; p < ligne.size(); ++p) {
+            for (size_t p = premier; p < dernier; ++p) {
                 // Across the nib (s) and along it (l), from m.
                 auto travers = [&](Point2D q) { return (q.x - m.x) * axe.y - (q.y - m.y) * axe.x; };
                 auto le_long = [&](Point2D q) { return (q.x - m.x) * axe.x + (q.y - m.y) * axe.y; };

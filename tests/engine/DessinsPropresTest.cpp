@@ -335,11 +335,12 @@ constexpr int kAnglesDesDessinateurs[] = {30, 60};
 // The pen nib's angles designers set in the curves panel, degrees (the
 // documents' own is 45): the flat pen, its line across the links of the
 // grids (both traits leaving a shifted crossing there lie equally far off
-// it), and the calligrapher's 30, square to no link of a grid nor of a
-// rosette of 8. (The pen nib's drawing at 90 or 60 is the mirror of that at
-// 0 or 30 on the grids.) Drawn in the pen nib only, the one method that
-// reads it.
-constexpr int kPlumesDesDessinateurs[] = {0, 30};
+// it), the calligrapher's 30, square to no link of a grid nor of a rosette
+// of 8, and 15 and 75, the nib nearly along the links of the grids, where
+// the bands of their traits running along a link are hairlines. (The pen
+// nib's drawing at 90 or 60 is the mirror of that at 0 or 30 on the grids.)
+// Drawn in the pen nib only, the one method that reads it.
+constexpr int kPlumesDesDessinateurs[] = {0, 15, 30, 75};
 
 // A case of the check: a family at its document's band width, crossing angle
 // and nib angle, or at another width of kLargeursDesDessinateurs (`largeur`, 0

@@ -474,11 +474,12 @@ TEST(ClassicMedian, ControlDirections) {
     }
 }
 
-// A 3 x 3 grid of links "2" 90 apart, shifted sideways by 0.3 (each strand
-// turns back at a point of its own on every link), median lines only, drawn
-// in method `type`.
+// A 3 x 3 grid 90 apart whose crossings are shifted by 0.3, median lines
+// only, drawn in method `type`: of links "2" shifted sideways (each strand
+// turns back at a point of its own on every link), or with `code` "1" of
+// links shifted along (each strand crosses a link at a point of its own).
 namespace {
-void GrilleDeLiens2Decales(EngineDoc& e, const char* type) {
+void GrilleDecalee(EngineDoc& e, const char* type, char code = '2') {
     MedianOnly(e.doc);
     e.doc.TypeEntrelacs = type;
     std::vector<std::pair<double, double>> points;
@@ -488,12 +489,12 @@ void GrilleDeLiens2Decales(EngineDoc& e, const char* type) {
     std::vector<std::tuple<int, int, char>> liens;
     for (int r = 0; r < 3; ++r)
         for (int k = 0; k < 3; ++k) {
-            if (k < 2) liens.push_back({3 * r + k + 1, 3 * r + k + 2, '2'});
-            if (r < 2) liens.push_back({3 * r + k + 1, 3 * r + k + 4, '2'});
+            if (k < 2) liens.push_back({3 * r + k + 1, 3 * r + k + 2, code});
+            if (r < 2) liens.push_back({3 * r + k + 1, 3 * r + k + 4, code});
         }
     e.Links(liens);
     A_0_CalculsNouveauGraphe(e.doc);
-    e.doc.DeltaCroisementP = 0.3;
+    (code == '2' ? e.doc.DeltaCroisementP : e.doc.DeltaCroisement) = 0.3;
 }
 }  // namespace
 
@@ -524,7 +525,7 @@ TEST(ClassicMedian, APenNibStrandTurnsBackAtAShiftedCrossingAcrossOrAlongTheNib)
     };
     auto departs = [](const char* type, double degres, double nib) {
         EngineDoc e;
-        GrilleDeLiens2Decales(e, type);
+        GrilleDecalee(e, type);
         e.doc.AngleCroisement = degres * kPi / 180;
         e.doc.AnglePLume = nib * kPi / 180;
         e.doc.LargeurBande = 24;
@@ -580,21 +581,38 @@ TEST(ClassicMedian, APenNibStrandTurnsBackAtAShiftedCrossingAcrossOrAlongTheNib)
     }
 }
 
-TEST(ClassicMedian, APenNibStrandTurningBackChangesLevelClearOfItsOtherHalf) {
-    // On a grid of links "2" shifted sideways the strand turns back at a
-    // point of its own on every link. With the nib at 30 degrees, at some
-    // turns both traits leave the point on one side of the nib's line: the
-    // pen sweeps the second back over the first, and where the second
-    // changed level at its middle, 22 px from the turn, that lay inside the
-    // first's band of 30, the edges of the half on top showing across it.
-    // Each trait's level change (its middle, the edges' ends where they end
-    // apart) lies beyond the nib's segment of the band it turned back from.
+TEST(ClassicMedian, APenNibStrandChangesLevelClearOfItsOtherHalfAtAShiftedCrossing) {
+    // Where crossings are shifted apart, the strand has a point of its own
+    // on each link, where one of its traits runs on into the next and
+    // changes level. Each trait's level change (its middle, the edges' ends
+    // where they end apart) lies beyond the nib's segment of the bands of
+    // the traits it runs on into at its points:
+    //   - on a grid of links "2" shifted sideways the strand turns back at
+    //     its point. With the nib at 30 degrees, at some turns both traits
+    //     leave the point on one side of the nib's line: the pen sweeps the
+    //     second back over the first, and where the second changed level at
+    //     its middle, 22 px from the turn, that lay inside the first's band
+    //     of 30, the edges of the half on top showing across it;
+    //   - on a grid of links "1" shifted along them, a corner point of two
+    //     links has a ring of two traits, of 90 and 270 degrees, about it.
+    //     With the nib at 15 or 75 degrees, nearly along a link, the nib's
+    //     segment at the middle of the short trait reached the band of the
+    //     long one where that leaves the short one's end: the middle was
+    //     taken for the level change all the same, since from either end's
+    //     point the long trait's line runs on round the ring to the other
+    //     end, and the short trait looked to come back into the band it had
+    //     left at each end there.
     using P = ModuleDessin::Point2D;
     auto dist = [](P a, P b) { return std::hypot(a.x - b.x, a.y - b.y); };
-    for (double nib : {30.0, 45.0, 0.0}) {
-        SCOPED_TRACE("nib " + std::to_string(nib));
+    struct Cas {
+        char code;
+        double nib;
+    } cas[] = {{'2', 30}, {'2', 45}, {'2', 0}, {'1', 15}, {'1', 75}, {'1', 45}};
+    for (const Cas& c : cas) {
+        const double nib = c.nib;
+        SCOPED_TRACE(std::string("links ") + c.code + ", nib " + std::to_string(nib));
         EngineDoc e;
-        GrilleDeLiens2Decales(e, "plume");
+        GrilleDecalee(e, "plume", c.code);
         e.doc.AnglePLume = nib * kPi / 180;
         e.doc.LargeurBande = 30;
         B_2_CalculTraitsMediansArray1(e.doc);
@@ -654,10 +672,9 @@ TEST(ClassicMedian, APenNibStrandTurningBackChangesLevelClearOfItsOtherHalf) {
                 for (int q = 1; q <= t.Ubound1(); ++q)
                     for (int autre : {1, 5}) {
                         if (q == r || dist(at(q, autre), s) > 1e-6) continue;
-                        // Only where both leave the point on one side of the nib's line.
+                        // (The turns where both leave the point on one side of the nib's line.)
                         const P loin = at(q, autre + 2), ici = at(r, col + 2);
-                        if (!(cote(s, loin) * cote(s, ici) > 0)) continue;
-                        ++turns;
+                        turns += cote(s, loin) * cote(s, ici) > 0;
                         for (P bout : changements)
                             EXPECT_GE(leLong(bout, ligne(q)), 15 - 1e-6)
                                 << "row " << r << " changes level inside row " << q << "'s band at (" << bout.x
@@ -665,7 +682,7 @@ TEST(ClassicMedian, APenNibStrandTurningBackChangesLevelClearOfItsOtherHalf) {
                     }
             }
         }
-        if (nib == 30) {
+        if (c.code == '2' && nib == 30) {
             EXPECT_GT(turns, 0);
         }
     }
