@@ -737,9 +737,11 @@ struct Bandes {
     std::array<const LigneDepuisUnBout*, 2> lignes{};
     int nombre = 0;
     int memeFace = 0;  // 1 when the first is the half of the trait round the same face
-    // At the strand's own point of a crossing shifted apart: the line there
-    // is the strand's own other half, not drawn back past the point (where
-    // it would run back along this trait), and looked at up to its middle.
+    // At the strand's own point of a crossing shifted apart: the lines there
+    // are the strand's own other half and the other strand's half round the
+    // same face (which leaves the link at that strand's own point), not
+    // drawn back past their points (where the first would run back along
+    // this trait), and looked at up to their middles.
     // (Beyond it the trait runs on, on the other level, to a point where
     // another band or this trait's other end meets it: round a corner point
     // of two links the strand's ring has two traits, and from either end
@@ -759,8 +761,11 @@ struct Bandes {
 // line drawn on along the tangent stands for a band that is not drawn);
 // where it bends at s, by the reach of the outer edge of a band cut on the
 // line that halves the bend, w/2 tan(bend/2), up to w.
+// With `memeFaceAilleurs`, at a crossing shifted apart, the line round the
+// same face is taken wherever it starts on the link: the other strand's half
+// there, which leaves the link at that strand's own point.
 Bandes BandesAuPoint(const std::array<const LigneDuTrait*, 2>& voisins, bool saFin, Point2D s, bool polygones,
-                     LigneDepuisUnBout* auBrin, double w) {
+                     LigneDepuisUnBout* auBrin, double w, bool memeFaceAilleurs = false) {
     Bandes b;
     for (size_t v = 0; v < voisins.size(); ++v) {
         if (!voisins[v]) continue;
@@ -768,7 +773,7 @@ Bandes BandesAuPoint(const std::array<const LigneDuTrait*, 2>& voisins, bool saF
         const LigneDepuisUnBout& ligne =
             polygones ? (saFin ? l.polygoneP1 : l.polygoneP0) : (saFin ? l.depuisP1 : l.depuisP0);
         const double dx = ligne[1].x - s.x, dy = ligne[1].y - s.y;
-        if (!(dx * dx + dy * dy < 1e-12)) continue;
+        if (!(dx * dx + dy * dy < 1e-12) && !(v == 0 && memeFaceAilleurs)) continue;
         if (v == 0) b.memeFace = 1;
         b.lignes[static_cast<size_t>(b.nombre++)] = &ligne;
     }
@@ -805,6 +810,10 @@ std::pair<Bandes, Bandes> BandesDesBouts(const DocumentModel& doc, Point2D p0, P
     // and where they leave on one side of its line they lie on each other
     // beyond the point, the other half's band reaching into this trait's.
     // (Elsewhere that band lies beyond the nib's line through the point.)
+    // The other strand leaves the link at its own point, into this face
+    // too: on a long link of a free-hand graph the two points lie a band
+    // apart, and the two strands run on side by side into the face, the
+    // other one's band beside this trait's level change.
     auto aSonPoint = [&](char code) {
         const char c = Majuscule(code);
         return plume && !CroiseAuPoint(doc, code) && (c == '1' || c == '2' || c == 'R' || c == 'S');
@@ -812,7 +821,7 @@ std::pair<Bandes, Bandes> BandesDesBouts(const DocumentModel& doc, Point2D p0, P
     auto bout = [&](char code, const std::array<const LigneDuTrait*, 2>& voisins, bool saFin, Point2D s,
                     LigneDepuisUnBout* reculees) {
         if (aSonPoint(code)) {
-            Bandes b = BandesAuPoint(voisins, saFin, s, polygones, nullptr, w);
+            Bandes b = BandesAuPoint(voisins, saFin, s, polygones, nullptr, w, true);
             b.aSonPoint = true;
             return b;
         }

@@ -953,6 +953,29 @@ TEST(DessinsPropres, ATurnBetweenTwoWallsHalfABandFromItsPointStaysRound) {
     }
 }
 
+// Two triangles of the first free-hand graph, drawn alone, on their common
+// link of 158 px, with the crossings shifted along the links by 0.15 (with
+// rand.vmn's settings, bands 24): the two strands cross that link at points
+// of their own 24 px apart, a band, and run on side by side into each face.
+// In the pen nib the trait that reaches the link at one point changed level
+// inside the band of the other strand's half round the same face, which
+// leaves the link at the other point: the edge of the half on top ended
+// across that band. Every check passes.
+TEST(DessinsPropres, APenNibLevelChangeBesideAShiftedCrossingClearsTheOtherStrand) {
+    planes::Graph g;
+    g.points = {{147.815, 565.304}, {299.136, 610.153}, {235.881, 748.398}, {334.318, 451.241}};
+    g.links = {{1, 2}, {1, 3}, {2, 3}, {1, 4}, {2, 4}};
+    const Famille f = AvecGraphe("two triangles of free-hand 1, shifted 0.15", g, "rand", {}, 0.15, 0);
+    EngineDoc e;
+    f.ouvrir(e, MethodeNommee("plume"));
+    const Dessin d = Construire(e.doc, MethodeNommee("plume"));
+    for (Verification v : kVerifications) {
+        SCOPED_TRACE(NomVerification(v));
+        const std::vector<Defaut> defauts = Verifier(d, v);
+        EXPECT_TRUE(defauts.empty()) << Liste(defauts);
+    }
+}
+
 // A point of degree 2 on the border of a 3 x 3 grid on a 90 step (its link
 // into the grid taken out), moved `dehors` out: its two traits both run from
 // the crossing of one of its links to that of the other, in a lens about it,
