@@ -742,14 +742,14 @@ struct Bandes {
     // same face (which leaves the link at that strand's own point), not
     // drawn back past their points (where the first would run back along
     // this trait), and looked at up to their middles.
-    // (Beyond it the trait runs on, on the other level, to a point where
-    // another band or this trait's other end meets it: round a corner point
-    // of two links the strand's ring has two traits, and from either end
-    // of the short one the long one's line runs on round the point to the
-    // other end. Looked at whole, it made the short trait seem to come back
-    // into the band it had left at each end, where it only neared the
-    // band at its other end, and it changed level at its middle, inside
-    // that band, with the nib nearly along a link.)
+    // (Beyond its middle each such trait runs on, on the other level, to
+    // another crossing: round a corner point of two links the strand's ring
+    // has two traits, and from either end of the short one the long one's
+    // line runs on round the point to the other end. Read whole, that line
+    // made the short trait seem to come back into the band it had left at
+    // each end, where it only neared the band at its other end; it changed
+    // level at its middle, inside that band, with the nib nearly along a
+    // link.)
     bool aSonPoint = false;
 };
 // (With `polygones`, their control polygons: the straight drawers' bands.)
