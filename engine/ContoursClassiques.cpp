@@ -98,20 +98,25 @@ void DenouerPolygone(Bord& b, const Cubic& mediane, double w) {
         if (!(det * det > 1e-6 * (rx * rx + ry * ry) * (qx * qx + qy * qy))) return;
         s = ((p2.x - p0.x) * qy - (p2.y - p0.y) * qx) / det;
         const Point2D x{p0.x + rx * s, p0.y + ry * s};
-        if (!(s > 0 && std::min(distance(x, p1), distance(x, p2)) < w / 4)) return;
-        // The middle leg kept: the end's foot on its line, within it.
+        const bool coupe = s > 0 && std::min(distance(x, p1), distance(x, p2)) < w / 4;
+        // The middle leg kept: the end's foot on its line, within it. (Also
+        // where the end legs' lines meet behind the edge, and no cut there
+        // can mend it: on the inner side of a bend whose half starts with a
+        // short leg, that leg moved out runs back a fraction of a pixel
+        // from the middle point, a whisker where the two halves meet.)
         const double mx = p2.x - p1.x, my = p2.y - p1.y, m = std::hypot(mx, my);
         if (auDebut != aLaFin && m > 1e-9) {
             const Point2D bout = auDebut ? p0 : p3;
             const Point2D coin = auDebut ? p1 : p2;
             const double le_long = ((bout.x - p1.x) * mx + (bout.y - p1.y) * my) / m;
             auto ecart = [&](Point2D q) { return std::fabs((q.x - p1.x) * my - (q.y - p1.y) * mx) / m; };
-            if (distance(bout, coin) < m && le_long > 0 && le_long < m && ecart(bout) < ecart(x)) {
+            if (distance(bout, coin) < m && le_long > 0 && le_long < m && (!coupe || ecart(bout) < ecart(x))) {
                 const Point2D pied{p1.x + mx * le_long / m, p1.y + my * le_long / m};
                 (auDebut ? b.controle1 : b.controle2) = pied;
                 return;
             }
         }
+        if (!coupe) return;
     }
     const Point2D x{p0.x + (p1.x - p0.x) * s, p0.y + (p1.y - p0.y) * s};
     b.controle1 = x;

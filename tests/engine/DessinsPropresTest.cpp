@@ -52,6 +52,10 @@ struct Famille {
     bool aToutesLesLargeurs = false;
     // Drawn as well at every crossing angle of kAnglesDesDessinateurs.
     bool aTousLesAngles = false;
+    // Drawn as well at the widths of kLargeursDUsine up to this one: the
+    // graphs drawn at the factory's bands of 10, with a narrower band, and
+    // a wider one where their faces leave it room.
+    double largeursDUsineJusqua = 0;
 };
 
 planes::Graph Grille(int lignes, int colonnes) {
@@ -185,6 +189,13 @@ Famille AvecGraphe(std::string nom, planes::Graph g, const char* gabarit = "dent
             }};
 }
 
+// The band widths designers draw with at the factory's scale (bands 10 on
+// sides of 30 to 60). (Not 12 on the triangles of side 30 of the triangular
+// grid and the vertex figures: the circle inside their crossing points is
+// 8.7 px across, where three bands of 12 cannot pass; nor on the small
+// free-hand graphs, whose faces are crowded at 10 already.)
+constexpr double kLargeursDUsine[] = {7, 12};
+
 const std::vector<Famille>& Familles() {
     static const std::vector<Famille> familles = [] {
         std::vector<Famille> f;
@@ -244,6 +255,7 @@ const std::vector<Famille>& Familles() {
                              e.Points(g.points);
                              for (auto [a, b] : g.links) WriteLink(e.doc, a, b, '1');
                          }});
+        for (size_t k = f.size() - 2; k < f.size(); ++k) f[k].largeursDUsineJusqua = 7;
         // The graphs the generators draw, at the factory settings (bands 10)
         // on the generators' own sizes: the sample documents of the solids'
         // nets (sides of 60), a patch of the triangular grid at its step, the
@@ -257,6 +269,7 @@ const std::vector<Famille>& Familles() {
                                  e.doc, AvecMethode(PatronsSolides::TexteEchantillon(static_cast<int>(i)), m.nom),
                                  fw::FolderItem(std::filesystem::path(fichier)));
                          }});
+            f.back().largeursDUsineJusqua = 12;
         }
         f.push_back({"triangular grid", [](EngineDoc& e, const Methode& m) {
                          OuvrirAuxReglagesDUsine(e, m);
@@ -264,7 +277,8 @@ const std::vector<Famille>& Familles() {
                          e.Points(g.points);
                          for (auto [a, b] : g.links) WriteLink(e.doc, a, b, '1');
                      }});
-        for (std::string_view type : GenerateursFormes::kConfigurationsSommet)
+        f.back().largeursDUsineJusqua = 7;
+        for (std::string_view type : GenerateursFormes::kConfigurationsSommet) {
             f.push_back({"vertex figure " + std::string(type), [type](EngineDoc& e, const Methode& m) {
                              OuvrirAuxReglagesDUsine(e, m);
                              e.doc.CanvasSommet.EtatBouton = true;
@@ -274,7 +288,9 @@ const std::vector<Famille>& Familles() {
                              std::replace(cotes.begin(), cotes.end(), '.', ';');
                              DessinSommet(e.doc, 300, 300, 330, 300, cotes);
                          }});
-        for (auto [n, niveaux] : std::vector<std::pair<int, int>>{{3, 2}, {4, 2}, {5, 1}, {6, 1}})
+            f.back().largeursDUsineJusqua = 7;
+        }
+        for (auto [n, niveaux] : std::vector<std::pair<int, int>>{{3, 2}, {4, 2}, {5, 1}, {6, 1}}) {
             f.push_back({"fractal " + std::to_string(n) + ", " + std::to_string(niveaux) + (niveaux > 1 ? " levels" : " level"),
                          [n = n, niveaux = niveaux](EngineDoc& e, const Methode& m) {
                              OuvrirAuxReglagesDUsine(e, m);
@@ -284,6 +300,8 @@ const std::vector<Famille>& Familles() {
                              e.doc.CompteurRecursif = 0;
                              DessinPolygoneFractalSierpinski(e.doc, 200, 200, 500, 200, n);
                          }});
+            f.back().largeursDUsineJusqua = 12;
+        }
         {
             // A grid with links taken out and tails hung on: dead ends.
             std::mt19937 rng(7);
@@ -343,8 +361,8 @@ constexpr int kAnglesDesDessinateurs[] = {30, 60};
 constexpr int kPlumesDesDessinateurs[] = {0, 15, 30, 75};
 
 // A case of the check: a family at its document's band width, crossing angle
-// and nib angle, or at another width of kLargeursDesDessinateurs (`largeur`, 0
-// for the document's own), or at another angle of kAnglesDesDessinateurs
+// and nib angle, or at another width of kLargeursDesDessinateurs or
+// kLargeursDUsine (`largeur`, 0 for the document's own), or at another angle of kAnglesDesDessinateurs
 // (`angle`, 0 for the document's own), or in the pen nib alone at another
 // nib angle of kPlumesDesDessinateurs (`plume`, -1 for the document's own).
 struct Cas {
@@ -389,6 +407,8 @@ const std::vector<Cas>& LesCas() {
             if (Familles()[f].aToutesLesLargeurs)
                 for (double w : kLargeursDesDessinateurs)
                     if (w != propre) c.push_back({f, w, propre});
+            for (double w : kLargeursDUsine)
+                if (w <= Familles()[f].largeursDUsineJusqua && w != propre) c.push_back({f, w, propre});
             if (Familles()[f].aTousLesAngles)
                 for (int a : kAnglesDesDessinateurs)
                     if (std::fabs(a * M_PI / 180 - e.doc.AngleCroisement) > 1e-9) c.push_back({f, 0, propre, a});
