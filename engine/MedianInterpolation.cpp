@@ -1261,29 +1261,51 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
     // then the other on each half) crosses them steeper: at the least of the
     // eighths of the way from the crossing angle to square at which its line
     // turns one way only (where none does, at the crossing angle).
+    //
+    // Where no such angle makes it turn one way only, a trait round its point
+    // that runs inside a corner narrower than flat (the inner side of a point
+    // of two links) keeps the crossing angle and its tip goes out along the
+    // bisector, by tenths of its length up to twice as far, until its line
+    // turns one way only: at a crossing angle of 60 the inner traits of the
+    // dodecagons of a vertex figure (corners of 150 degrees, sides of 30)
+    // left their crossings steeply past their tip and came back into it,
+    // bending one way then the other beside each point.
     std::vector<std::pair<Point2D, Point2D>> prets(static_cast<size_t>(n) + 1);
+    std::vector<Point2D> pointes(static_cast<size_t>(n) + 1);
     for (int q = 1; q <= n; ++q) {
         const CoinCalcule& c = calcules[static_cast<size_t>(q)];
         if (!c.trace || !c.tourne()) continue;
+        pointes[static_cast<size_t>(q)] = c.pointe;
         const Point2D p0 = P0(c), p1 = P1(c);
         const AuDela avant = chaines.Point(q, true, p0), apres = chaines.Point(q, false, p1);
-        auto pretsA = [&](double angle) {
-            return std::pair<Point2D, Point2D>{PretSelonLAngle(avant, c.pretA, c.pj, c.pi, angle),
-                                               PretSelonLAngle(apres, c.pretB, c.pi, c.pk, angle)};
+        auto pretsDe = [&](Point2D pretA, Point2D pretB, double angle) {
+            return std::pair<Point2D, Point2D>{PretSelonLAngle(avant, pretA, c.pj, c.pi, angle),
+                                               PretSelonLAngle(apres, pretB, c.pi, c.pk, angle)};
         };
+        auto pretsA = [&](double angle) { return pretsDe(c.pretA, c.pretB, angle); };
         prets[static_cast<size_t>(q)] = pretsA(doc.AngleCroisement);
         if (c.impasse) continue;
-        const Point2D pm = c.pointe;
         // (Its line as drawn unwaved: the waving turns its controls after.)
-        auto dUnSeulSens = [&](const std::pair<Point2D, Point2D>& pr) {
+        auto dUnSeulSens = [&](const std::pair<Point2D, Point2D>& pr, Point2D pm) {
             return LigneDUnSeulSens(p0, ControleAuDela(avant, p0, pr.first), Controle(p1, pm, p0), pm,
                                     Controle(p0, pm, p1), ControleAuDela(apres, p1, pr.second), p1);
         };
-        if (dUnSeulSens(prets[static_cast<size_t>(q)])) continue;
-        for (int huitiemes = 1; huitiemes <= 8; ++huitiemes) {
+        if (dUnSeulSens(prets[static_cast<size_t>(q)], c.pointe)) continue;
+        bool trouve = false;
+        for (int huitiemes = 1; huitiemes <= 8 && !trouve; ++huitiemes) {
             const auto pr = pretsA(doc.AngleCroisement + (DemiPi - doc.AngleCroisement) * huitiemes / 8);
-            if (dUnSeulSens(pr)) {
+            if (dUnSeulSens(pr, c.pointe)) {
                 prets[static_cast<size_t>(q)] = pr;
+                trouve = true;
+            }
+        }
+        if (trouve || !c.detour || !(c.angle < Pi) || c.entreDeuxMurs > 0) continue;
+        for (int dixiemes = 11; dixiemes <= 20; ++dixiemes) {
+            const Point2D pm{c.pi.x + (c.pointe.x - c.pi.x) * dixiemes / 10, c.pi.y + (c.pointe.y - c.pi.y) * dixiemes / 10};
+            const auto pr = pretsDe(pm, pm, doc.AngleCroisement);
+            if (dUnSeulSens(pr, pm)) {
+                prets[static_cast<size_t>(q)] = pr;
+                pointes[static_cast<size_t>(q)] = pm;
                 break;
             }
         }
@@ -1291,6 +1313,7 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
     for (int q = 1; q <= n; ++q) {
         CoinCalcule& c = calcules[static_cast<size_t>(q)];
         if (!c.trace || !c.tourne()) continue;
+        c.pointe = pointes[static_cast<size_t>(q)];
         c.pretA = prets[static_cast<size_t>(q)].first;
         c.pretB = prets[static_cast<size_t>(q)].second;
     }

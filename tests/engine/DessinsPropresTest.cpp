@@ -996,6 +996,29 @@ TEST(DessinsPropres, APenNibLevelChangeBesideAShiftedCrossingClearsTheOtherStran
     }
 }
 
+// The vertex figures with dodecagons at a crossing angle of 60, in
+// interpolation: at each dodecagon's point of two links (150 degrees inside)
+// the inner trait, which goes through its tip so as not to cover its point,
+// left its crossings steeply past the tip and came back into it, bending one
+// way then the other.
+TEST(DessinsPropres, InterpolationTraitsInsideADodecagonTurnOneWayAtASteepCrossingAngle) {
+    for (const char* type : {"3.12.12", "4.6.12", "3.4.3.12", "3.3.4.12"}) {
+        SCOPED_TRACE(type);
+        const auto f = std::find_if(Familles().begin(), Familles().end(),
+                                    [&](const Famille& x) { return x.nom == std::string("vertex figure ") + type; });
+        ASSERT_NE(f, Familles().end());
+        EngineDoc e;
+        f->ouvrir(e, MethodeNommee("Interpolation"));
+        e.doc.AngleCroisement = 60 * M_PI / 180;
+        const Dessin d = Construire(e.doc, MethodeNommee("Interpolation"));
+        for (Verification v : kVerifications) {
+            SCOPED_TRACE(NomVerification(v));
+            const std::vector<Defaut> defauts = Verifier(d, v);
+            EXPECT_TRUE(defauts.empty()) << Liste(defauts);
+        }
+    }
+}
+
 // A point of degree 2 on the border of a 3 x 3 grid on a 90 step (its link
 // into the grid taken out), moved `dehors` out: its two traits both run from
 // the crossing of one of its links to that of the other, in a lens about it,
