@@ -973,6 +973,15 @@ TEST(DessinsPropres, ATurnBetweenTwoWallsHalfABandFromItsPointStaysRound) {
     }
 }
 
+// Every check passes on the drawing d.
+void PasseToutesLesVerifications(const Dessin& d) {
+    for (Verification v : kVerifications) {
+        SCOPED_TRACE(NomVerification(v));
+        const std::vector<Defaut> defauts = Verifier(d, v);
+        EXPECT_TRUE(defauts.empty()) << Liste(defauts);
+    }
+}
+
 // Two triangles of the first free-hand graph, drawn alone, on their common
 // link of 158 px, with the crossings shifted along the links by 0.15 (with
 // rand.vmn's settings, bands 24): the two strands cross that link at points
@@ -988,12 +997,7 @@ TEST(DessinsPropres, APenNibLevelChangeBesideAShiftedCrossingClearsTheOtherStran
     const Famille f = AvecGraphe("two triangles of free-hand 1, shifted 0.15", g, "rand", {}, 0.15, 0);
     EngineDoc e;
     f.ouvrir(e, MethodeNommee("plume"));
-    const Dessin d = Construire(e.doc, MethodeNommee("plume"));
-    for (Verification v : kVerifications) {
-        SCOPED_TRACE(NomVerification(v));
-        const std::vector<Defaut> defauts = Verifier(d, v);
-        EXPECT_TRUE(defauts.empty()) << Liste(defauts);
-    }
+    PasseToutesLesVerifications(Construire(e.doc, MethodeNommee("plume")));
 }
 
 // The vertex figures with dodecagons at a crossing angle of 60, in
@@ -1010,12 +1014,7 @@ TEST(DessinsPropres, InterpolationTraitsInsideADodecagonTurnOneWayAtASteepCrossi
         EngineDoc e;
         f->ouvrir(e, MethodeNommee("Interpolation"));
         e.doc.AngleCroisement = 60 * M_PI / 180;
-        const Dessin d = Construire(e.doc, MethodeNommee("Interpolation"));
-        for (Verification v : kVerifications) {
-            SCOPED_TRACE(NomVerification(v));
-            const std::vector<Defaut> defauts = Verifier(d, v);
-            EXPECT_TRUE(defauts.empty()) << Liste(defauts);
-        }
+        PasseToutesLesVerifications(Construire(e.doc, MethodeNommee("Interpolation")));
     }
 }
 
