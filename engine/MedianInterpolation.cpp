@@ -1301,7 +1301,8 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
         }
         if (trouve || !c.detour || !(c.angle < Pi) || c.entreDeuxMurs > 0) continue;
         for (int dixiemes = 11; dixiemes <= 20; ++dixiemes) {
-            const Point2D pm{c.pi.x + (c.pointe.x - c.pi.x) * dixiemes / 10, c.pi.y + (c.pointe.y - c.pi.y) * dixiemes / 10};
+            const double part = dixiemes / 10.0;
+            const Point2D pm{c.pi.x + (c.pointe.x - c.pi.x) * part, c.pi.y + (c.pointe.y - c.pi.y) * part};
             const auto pr = pretsDe(pm, pm, doc.AngleCroisement);
             if (dUnSeulSens(pr, pm)) {
                 prets[static_cast<size_t>(q)] = pr;

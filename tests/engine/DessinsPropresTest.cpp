@@ -362,9 +362,10 @@ constexpr int kPlumesDesDessinateurs[] = {0, 15, 30, 75};
 
 // A case of the check: a family at its document's band width, crossing angle
 // and nib angle, or at another width of kLargeursDesDessinateurs or
-// kLargeursDUsine (`largeur`, 0 for the document's own), or at another angle of kAnglesDesDessinateurs
-// (`angle`, 0 for the document's own), or in the pen nib alone at another
-// nib angle of kPlumesDesDessinateurs (`plume`, -1 for the document's own).
+// kLargeursDUsine (`largeur`, 0 for the document's own), or at another angle
+// of kAnglesDesDessinateurs (`angle`, 0 for the document's own), or in the
+// pen nib alone at another nib angle of kPlumesDesDessinateurs (`plume`, -1
+// for the document's own).
 struct Cas {
     size_t famille;
     double largeur;
