@@ -191,9 +191,9 @@ Famille AvecGraphe(std::string nom, planes::Graph g, const char* gabarit = "dent
 
 // The band widths designers draw with at the factory's scale (bands 10 on
 // sides of 30 to 60). (Not 12 on the triangles of side 30 of the triangular
-// grid and the vertex figures: the circle inside their crossing points is
-// 8.7 px across, where three bands of 12 cannot pass; nor on the small
-// free-hand graphs, whose faces are crowded at 10 already.)
+// grid and of the vertex figures that have them: the circle inside their
+// crossing points is 8.7 px across, where three bands of 12 cannot pass; nor
+// on the small free-hand graphs, whose faces are crowded at 10 already.)
 constexpr double kLargeursDUsine[] = {7, 12};
 
 const std::vector<Famille>& Familles() {
@@ -288,7 +288,9 @@ const std::vector<Famille>& Familles() {
                              std::replace(cotes.begin(), cotes.end(), '.', ';');
                              DessinSommet(e.doc, 300, 300, 330, 300, cotes);
                          }});
-            f.back().largeursDUsineJusqua = 7;
+            // (12 where the figure has no triangle.)
+            const bool triangle = ("." + std::string(type) + ".").find(".3.") != std::string::npos;
+            f.back().largeursDUsineJusqua = triangle ? 7 : 12;
         }
         for (auto [n, niveaux] : std::vector<std::pair<int, int>>{{3, 2}, {4, 2}, {5, 1}, {6, 1}}) {
             f.push_back({"fractal " + std::to_string(n) + ", " + std::to_string(niveaux) + (niveaux > 1 ? " levels" : " level"),
