@@ -270,6 +270,7 @@ const std::vector<Famille>& Familles() {
                                  fw::FolderItem(std::filesystem::path(fichier)));
                          }});
             f.back().largeursDUsineJusqua = 12;
+            f.back().aTousLesAngles = true;
         }
         f.push_back({"triangular grid", [](EngineDoc& e, const Methode& m) {
                          OuvrirAuxReglagesDUsine(e, m);
@@ -278,6 +279,7 @@ const std::vector<Famille>& Familles() {
                          for (auto [a, b] : g.links) WriteLink(e.doc, a, b, '1');
                      }});
         f.back().largeursDUsineJusqua = 7;
+        f.back().aTousLesAngles = true;
         for (std::string_view type : GenerateursFormes::kConfigurationsSommet) {
             f.push_back({"vertex figure " + std::string(type), [type](EngineDoc& e, const Methode& m) {
                              OuvrirAuxReglagesDUsine(e, m);
@@ -291,6 +293,7 @@ const std::vector<Famille>& Familles() {
             // (12 where the figure has no triangle.)
             const bool triangle = ("." + std::string(type) + ".").find(".3.") != std::string::npos;
             f.back().largeursDUsineJusqua = triangle ? 7 : 12;
+            f.back().aTousLesAngles = true;
         }
         for (auto [n, niveaux] : std::vector<std::pair<int, int>>{{3, 2}, {4, 2}, {5, 1}, {6, 1}}) {
             f.push_back({"fractal " + std::to_string(n) + ", " + std::to_string(niveaux) + (niveaux > 1 ? " levels" : " level"),
@@ -303,6 +306,7 @@ const std::vector<Famille>& Familles() {
                              DessinPolygoneFractalSierpinski(e.doc, 200, 200, 500, 200, n);
                          }});
             f.back().largeursDUsineJusqua = 12;
+            f.back().aTousLesAngles = true;
         }
         {
             // A grid with links taken out and tails hung on: dead ends.
@@ -474,7 +478,18 @@ using V = Verification;
 //     about the band;
 //   - the first free-hand graph with every link "2" at a crossing angle of
 //     60 degrees, in Alhambra and Voronoï: three star rays meeting in a
-//     narrow face, where one band's edge runs 0.14 band into another.
+//     narrow face, where one band's edge runs 0.14 band into another;
+//   - the dodecahedron's net at a crossing angle of 60 degrees: round the
+//     pentagons' outer points of two links (252 degrees) the classic
+//     methods and the pen nib melt a fifth of the plain trait into the tip
+//     (median_detail::FondreLaPointe), and that trait, leaving its crossings
+//     steeply, passes 4.6 px inside the point: the loop crosses its point by
+//     0.04 band; zellige's straight loops there lie on the bands of the
+//     neighbouring pentagon's traits beside them;
+//   - the vertex figure 3.12.12 at a crossing angle of 60 degrees, in
+//     zellige: the triangle of side 30, whose crossing points leave a circle
+//     8.7 px across under the band of 10, where two straight bands leaving
+//     one crossing at 60 degrees lie on each other.
 const DefautConnu kDefautsConnus[] = {
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
@@ -498,6 +513,10 @@ const DefautConnu kDefautsConnus[] = {
     {"free-hand 3, bands 36", "plume", V::Largeur},
     {"free-hand 3, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï",
      V::Chevauchement},
+    {"net Dodecaedron, crossing 60", "arrondi celtique plume", V::Trou},
+    {"net Dodecaedron, crossing 60", "zellige", V::Dessous},
+    {"net Dodecaedron, crossing 60", "zellige", V::Chevauchement},
+    {"vertex figure 3.12.12, crossing 60", "zellige", V::Chevauchement},
 };
 
 bool Connu(const std::string& famille, const char* methode, Verification v) {
