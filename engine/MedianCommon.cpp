@@ -2256,6 +2256,8 @@ constexpr size_t kPoints = 2 * kPasParMoitie + 1;
 struct Voisin {
     Chemin depart, chemin;
     double echelle = 1;
+    // The least scale it may be drawn at (see Degagement::Plancher).
+    double plancher = 0.5;
     uint64_t liens[2] = {0, 0};
     std::array<Point2D, kPoints> trace{};
     int nombrePoints = 0;
@@ -2319,7 +2321,8 @@ public:
     // a trait of the last run was traced from (same band width and drawer)
     // takes that trace. (Every field of a trait is written before it is
     // read: the room is taken as it is, not cleared.)
-    Degagement(DoubleArray2D& table, double w, bool droit, MemoireDuDegagement& m, bool gardes)
+    Degagement(DoubleArray2D& table, const GraphTable& graphe, double w, bool droit, MemoireDuDegagement& m,
+               bool gardes)
         : table_(table),
           w_(w),
           droit_(droit),
@@ -2390,6 +2393,7 @@ public:
                 }
                 t.depart = depart;
                 t.chemin = t.depart;
+                t.plancher = Plancher(depart, table(r, Trait::kAngle), graphe, i);
                 cles_[static_cast<size_t>(r - 1)] = cle;
                 t.echelle = 1;
                 t.liens[0] = liens[0];
@@ -2443,7 +2447,7 @@ public:
             }
             if (!marque) break;
             for (size_t r = 0; r < n; ++r)
-                if (retrecir[r]) Retrecir(r, std::max(kPlusPetit, traits_[r].echelle - 0.1));
+                if (retrecir[r]) Retrecir(r, std::max(traits_[r].plancher, traits_[r].echelle - 0.1));
             change = true;
             actifs = Reduits();
         }
@@ -2487,7 +2491,25 @@ private:
     static bool Fini(const BoiteDuTrait& t) {
         return std::isfinite(t.x0) && std::isfinite(t.y0) && std::isfinite(t.x1) && std::isfinite(t.y1);
     }
-    bool PeutRetrecir(size_t r) const { return traits_[r].echelle > kPlusPetit + 1e-9; }
+    bool PeutRetrecir(size_t r) const { return traits_[r].echelle - 0.1 > traits_[r].plancher - 1e-9; }
+
+    // The least scale a trait of path d may be drawn at: half its size, or,
+    // for the loop of a corner wider than flat that turns round its point
+    // (the point between the middle of its crossing points and its middle
+    // point), the scale that brings its middle point in to that point.
+    // Drawn smaller than that, the loop crossed its own point: at a
+    // crossing angle of 60 the loops round the dodecahedron's net's outer
+    // points of 252 degrees, drawn in away from the neighbouring pentagon's
+    // traits, passed over those points.
+    static double Plancher(const Chemin& d, double angle, const GraphTable& graphe, int point) {
+        if (!(angle > 180 && angle < 360) || point < 1 || point > graphe.ListCount()) return kPlusPetit;
+        const Point2D m{(d[0].x + d[6].x) / 2, (d[0].y + d[6].y) / 2}, pi{graphe.X(point - 1), graphe.Y(point - 1)};
+        const double l = Distance(m, d[3]);
+        if (!(l > 0)) return kPlusPetit;
+        const double s = ((pi.x - m.x) * (d[3].x - m.x) + (pi.y - m.y) * (d[3].y - m.y)) / l;
+        if (!(s > 0) || !(s < l)) return kPlusPetit;
+        return std::max(kPlusPetit, s / l);
+    }
 
     // The traits drawn smaller.
     std::vector<size_t> Reduits() const {
@@ -2818,7 +2840,8 @@ bool DegagerLesTraits(DocumentModel& doc, bool droit) {
     const uint64_t g = generationGardee.load(std::memory_order_relaxed);
     const bool gardes = g == memoire.generation;
     memoire.generation = g;
-    return Degagement(doc.ArrayStringBandelettes, doc.LargeurBande, droit, memoire, gardes).Degager();
+    return Degagement(doc.ArrayStringBandelettes, doc.ListBoxPointsGraphe, doc.LargeurBande, droit, memoire, gardes)
+        .Degager();
 }
 
 bool LesBandesSeGenent(const Point2D* a, size_t na, const Point2D* b, size_t nb, double w) {
