@@ -162,17 +162,29 @@ void FinsDeBords(const TraitEncapsulation& trait, const Cubic& a, const Cubic& b
             // inner edge would run as far out from its own median). The
             // outer end lies beyond the middle point from piece B's last
             // leg: the middle point is its nearest point of that half.
-            double dedans = d;
+            double dedans = d, dehors = d;
             const double v = AngleTrigonometrique(b.p3.x, b.p3.y, b.p2.x, b.p2.y);
             const double sinusB = std::cos(DemiPi - direction + v);
             const bool jambeB = b.p2.x != b.p3.x || b.p2.y != b.p3.y;
-            if (jambeB && !PresqueParallele(sinusB) && (sinusB > 0) == (cosinus > 0) &&
-                std::fabs(sinusB) < std::fabs(cosinus))
-                dedans = w / (cosinus + sinusB);
+            if (jambeB && !PresqueParallele(sinusB) && (sinusB > 0) == (cosinus > 0)) {
+                // Where piece B's tangent leaves more square to the corner's
+                // line than piece A's arrives (a tip between links of unlike
+                // lengths, round a border point of a free-hand graph), both
+                // ends, half the band beside piece A's tangent, lie farther
+                // than that beside piece B's: the band's outer corner stood
+                // out in a spur, up to 0.68 of the band from piece B's
+                // median, and its inner side swelled. Both move in along the
+                // line to where their mean distance from the two tangents is
+                // half the band.
+                if (std::fabs(sinusB) < std::fabs(cosinus))
+                    dedans = w / (cosinus + sinusB);
+                else
+                    dedans = dehors = w / (cosinus + sinusB);
+            }
             // (The inner end lies towards the corner point: edge 2's for a
             // positive distance, edge 1's for a negative one.)
-            bande.bord1A.fin = PointADistance(a.p3, d > 0 ? d : dedans, direction);
-            bande.bord2A.fin = PointADistance(a.p3, d > 0 ? dedans : d, direction - Pi);
+            bande.bord1A.fin = PointADistance(a.p3, d > 0 ? dehors : dedans, direction);
+            bande.bord2A.fin = PointADistance(a.p3, d > 0 ? dedans : dehors, direction - Pi);
         }
     }
     if (!mitre) {

@@ -1216,9 +1216,10 @@ TEST(EncapsulationGraphes, MitredMiddleEndsInsideThePass) {
     // degrees) both band ends lie on the line from the trait's own corner
     // point through the middle point, where it crosses the two parallels to
     // the end tangent at half the band's width (the inner end, where half B
-    // leaves more aslant to that line than half A arrives: where its mean
-    // distance from both end tangents is half the band); at any other trait
-    // they are square to the median. A limit of a full turn counts as 0 degrees, so
+    // leaves more aslant to that line than half A arrives, and both ends,
+    // where half B leaves more square to it: where the end's mean distance
+    // from both end tangents is half the band); at any other trait they are
+    // square to the median. A limit of a full turn counts as 0 degrees, so
     // every trait is mitred. The one exception: where the two inner edges of
     // a square-ended middle cross before they get there (a turn tighter than the band),
     // they end where they cross, within half the band of that place, on the
@@ -1255,22 +1256,22 @@ TEST(EncapsulationGraphes, MitredMiddleEndsInsideThePass) {
                         const Point2D coin{g.X(i - 1), g.Y(i - 1)};
                         const double h = (r.largeur / r.bandes) * (r.bandes - p.bande) / 2;
                         const Point2D bouts[] = {p.bord1A().fin, p.bord2A().fin};
-                        // The inner end (on the corner point's side of the
-                        // middle point) where half B leaves the middle point
-                        // more aslant to the line than half A arrives, on the
-                        // same side of both tangents.
+                        // An end on the same side of both tangents: the
+                        // inner one (on the corner point's side of the middle
+                        // point) where half B leaves the middle point more
+                        // aslant to the line than half A arrives, either
+                        // where it leaves more square to it.
                         const Cubic mb = m->B();
-                        auto interieurAuSecondPlusIncline = [&](Point2D f) {
+                        auto aLaMoyenne = [&](Point2D f) {
                             const double d = Distance(f, a.p3);
-                            if (!(Distance(f, coin) < Distance(a.p3, coin)) || !(d > 1e-9) ||
-                                Distance(mb.p2, mb.p3) < 1e-9)
-                                return false;
+                            if (!(d > 1e-9) || Distance(mb.p2, mb.p3) < 1e-9) return false;
+                            const bool interieur = Distance(f, coin) < Distance(a.p3, coin);
                             const double cA = (a.p3.x - a.p2.x) * (f.y - a.p3.y) - (a.p3.y - a.p2.y) * (f.x - a.p3.x);
                             const double cB =
                                 (mb.p2.x - mb.p3.x) * (f.y - mb.p3.y) - (mb.p2.y - mb.p3.y) * (f.x - mb.p3.x);
                             const double versA = DistanceALaDroite(f, a.p2, a.p3);
                             const double versB = DistanceALaDroite(f, mb.p2, mb.p3);
-                            return cA * cB > 0 && versB < versA && versB / d > std::sin(kPi / 180);
+                            return cA * cB > 0 && (versB > versA || interieur) && versB / d > std::sin(kPi / 180);
                         };
                         auto cote = [&](Point2D q) {
                             return (a.p3.x - a.p2.x) * (q.y - a.p2.y) - (a.p3.y - a.p2.y) * (q.x - a.p2.x);
@@ -1290,7 +1291,7 @@ TEST(EncapsulationGraphes, MitredMiddleEndsInsideThePass) {
                             ++fins;
                             if (mitre) {
                                 const double versA = DistanceALaDroite(f, a.p2, a.p3);
-                                if (interieurAuSecondPlusIncline(f)) {
+                                if (aLaMoyenne(f)) {
                                     EXPECT_NEAR(versA + DistanceALaDroite(f, mb.p2, mb.p3), 2 * h, 1e-6) << p.trait;
                                     ++dedans;
                                 } else {

@@ -240,6 +240,11 @@ const std::vector<Famille>& Familles() {
         f.push_back(AvecGraphe("free-hand 3", MainLevee(400, 2200, 100, 25, 11), "rand"));
         for (size_t k = f.size() - 3; k < f.size(); ++k) f[k].aToutesLesLargeurs = true;
         for (size_t k = f.size() - 3; k + 1 < f.size(); ++k) f[k].aTousLesAngles = true;
+        // No corner under 35 degrees: room in every face for bands of 24.
+        // Round its border points, loops between links of unlike lengths,
+        // whose halves leave their middle point at unlike angles to the
+        // line from their corner point.
+        f.push_back(AvecGraphe("free-hand 6", MainLevee(25, 700, 110, 35, 146), "rand"));
         // The first free-hand graph with every link "2": each strand turns
         // back at every link, the pen nib's strands with them.
         f.push_back(AvecGraphe("free-hand 1 of links 2", MainLevee(22, 700, 110, 25, 11), "rand",
