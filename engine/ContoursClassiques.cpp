@@ -1056,18 +1056,20 @@ void TournerLeDebut(Bord& e, const Cubic& m, const Cubic& demi, const Cubic& aut
     e.controle2 = Deplacer(reste.p2, reste.p3, e.fin);
 }
 
-void SuivreLeDecalageDerriere(Bord& e, const Cubic& m, double w) {
-    const Point2D t0 = DirectionSurCubique(m, 0);
-    const Point2D vers{e.debut.x - m.p0.x, e.debut.y - m.p0.y};
-    if (!(vers.x * t0.x + vers.y * t0.y < -1e-6 * w)) return;
-    const double cote = -t0.y * vers.x + t0.x * vers.y >= 0 ? w / 2 : -w / 2;
+namespace {
+
+// The fit of SuivreLeDecalageDerriere and SuivreLesDecalages: edge e of m on
+// side `cote` of it, fitted where it strays more than a twelfth of the band
+// from the line from its start along m's offset at w/2 to its end.
+void SuivreLeDecalage(Bord& e, const Cubic& m, double w, int cote) {
+    const double decalage = cote * w / 2;
     // The line the edge should follow.
     std::vector<Point2D> ligne{e.debut};
     constexpr int kPoints = 16;
     for (int k = 0; k <= kPoints; ++k) {
         const double u = double(k) / kPoints;
         const Point2D p = outils_contours::PointSurCubique(m, u), t = DirectionSurCubique(m, u);
-        ligne.push_back({p.x - t.y * cote, p.y + t.x * cote});
+        ligne.push_back({p.x - t.y * decalage, p.y + t.x * decalage});
     }
     ligne.push_back(e.fin);
     auto ecart = [&](const Bord& b) {
@@ -1103,6 +1105,34 @@ void SuivreLeDecalageDerriere(Bord& e, const Cubic& m, double w) {
     chercher(0, 0, 0.5, 4);
     chercher(ia, ib, 0.125, 2);
     if (moindre < avant - w / 50) e = essai(std::pow(2.0, ia), std::pow(2.0, ib));
+}
+
+}  // namespace
+
+void SuivreLeDecalageDerriere(Bord& e, const Cubic& m, double w) {
+    const Point2D t0 = DirectionSurCubique(m, 0);
+    const Point2D vers{e.debut.x - m.p0.x, e.debut.y - m.p0.y};
+    if (!(vers.x * t0.x + vers.y * t0.y < -1e-6 * w)) return;
+    SuivreLeDecalage(e, m, w, -t0.y * vers.x + t0.x * vers.y >= 0 ? 1 : -1);
+}
+
+void SuivreLesDecalages(Bord& e1, Bord& e2, const Cubic& m, double w) {
+    // First, half way, each edge's distance to the point of the offset on
+    // its side at the same parameter (the nearer of the two), which is no
+    // less than its distance to the offset: an edge within half the fit's
+    // margin there keeps as it is. (Of the check's drawings, every edge the
+    // fit reshapes strays that far there too.)
+    const Point2D p = outils_contours::PointSurCubique(m, 0.5), d = outils_contours::TangenteSurCubique(m, 0.5);
+    const double l = std::sqrt(d.x * d.x + d.y * d.y);
+    if (!(l > 0)) return;
+    const double h = w / 2;
+    const Point2D n{-d.y / l * h, d.x / l * h};
+    for (Bord* e : {&e1, &e2}) {
+        const Point2D q = outils_contours::PointSurCubique(Cubic{e->debut, e->controle1, e->controle2, e->fin}, 0.5);
+        const double gx = q.x - p.x - n.x, gy = q.y - p.y - n.y, dx = q.x - p.x + n.x, dy = q.y - p.y + n.y;
+        const double gauche = gx * gx + gy * gy, droite = dx * dx + dy * dy;
+        if (std::min(gauche, droite) > w * w / (24.0 * 24.0)) SuivreLeDecalage(*e, m, w, gauche <= droite ? 1 : -1);
+    }
 }
 
 DemisAuxTournants::DemisAuxTournants(const DoubleArray2D& table) {

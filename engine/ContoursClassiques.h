@@ -178,6 +178,12 @@ void TournerLeDebut(Bord& e, const Cubic& m, const Cubic& demi, const Cubic& aut
 // of the band).
 void SuivreLeDecalageDerriere(Bord& e, const Cubic& m, double w);
 
+// The fit SuivreLeDecalageDerriere makes, for the two edges e1 and e2 of
+// half (or sub-piece) m, each on its own side of it, wherever it strays more
+// than a twelfth of the band from the line from its start along m's offset
+// at w/2 to its end.
+void SuivreLesDecalages(Bord& e1, Bord& e2, const Cubic& m, double w);
+
 // The halves that start at the shifted crossings "2" of the trait table, so
 // that a trait finds the other trait's half at each of its ends there (the
 // strand turns back: the trait at the link's other point whose half leaves

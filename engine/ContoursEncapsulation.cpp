@@ -486,6 +486,13 @@ void Parcours(DocumentModel& doc, Methode methode, const ObservateurContours& ob
                 bords = !plume ? BordsEncapsulation(trait, a, b, premier, dernier, w, premier ? nullptr : &carry)
                         : aPart ? BordsPlume(bord1A[k], bord1B[k], bord2A[k], bord2B[k], w, anglePlume)
                                 : BordsPlume(a, b, w, anglePlume);
+                // (The edges' construction strays from the halves' offsets
+                // where a half turns hard or unevenly: see
+                // SuivreLesDecalages.)
+                if (!plume && !entortillement) {
+                    contours_classiques::SuivreLesDecalages(bords.bord1A, bords.bord2A, a, w);
+                    contours_classiques::SuivreLesDecalages(bords.bord1B, bords.bord2B, b, w);
+                }
                 if (entortillement) contours_classiques::EchangeMoitiesBords(bords);
                 carry.bord1A.fin = Canonique(bords.bord1A.fin);
                 carry.bord1B.fin = Canonique(bords.bord1B.fin);

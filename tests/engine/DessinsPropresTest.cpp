@@ -245,6 +245,9 @@ const std::vector<Famille>& Familles() {
         // whose halves leave their middle point at unlike angles to the
         // line from their corner point.
         f.push_back(AvecGraphe("free-hand 6", MainLevee(25, 700, 110, 35, 146), "rand"));
+        // Another such: round its border points 5 and 19, loops that turn
+        // unevenly.
+        f.push_back(AvecGraphe("free-hand 7", MainLevee(25, 700, 110, 35, 23), "rand"));
         // The first free-hand graph with every link "2": each strand turns
         // back at every link, the pen nib's strands with them.
         f.push_back(AvecGraphe("free-hand 1 of links 2", MainLevee(22, 700, 110, 25, 11), "rand",
