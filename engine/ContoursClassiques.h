@@ -178,10 +178,14 @@ void TournerLeDebut(Bord& e, const Cubic& m, const Cubic& demi, const Cubic& aut
 // of the band).
 void SuivreLeDecalageDerriere(Bord& e, const Cubic& m, double w);
 
-// The fit SuivreLeDecalageDerriere makes, for the two edges e1 and e2 of
-// half (or sub-piece) m, each on its own side of it, wherever it strays more
-// than a twelfth of the band from the line from its start along m's offset
-// at w/2 to its end.
+// An edge drawn as its half's control polygon moved out by w/2 leg by leg
+// (Encapsulation) strays from the half's offset where the half turns hard
+// or unevenly (a loop round a border point between links of unlike
+// lengths, a dead end's leaf): it came within 0.32 band of its median on
+// one side, or as far beyond the half band on the other. The two edges e1
+// and e2 of half (or sub-piece) m, each on its own side of it, get the fit
+// SuivreLeDecalageDerriere makes wherever it strays more than a twelfth of
+// the band from the line from its start along m's offset at w/2 to its end.
 void SuivreLesDecalages(Bord& e1, Bord& e2, const Cubic& m, double w);
 
 // The halves that start at the shifted crossings "2" of the trait table, so
