@@ -240,7 +240,8 @@ const std::vector<Famille>& Familles() {
         f.push_back(AvecGraphe("free-hand 3", MainLevee(400, 2200, 100, 25, 11), "rand"));
         for (size_t k = f.size() - 3; k < f.size(); ++k) f[k].aToutesLesLargeurs = true;
         for (size_t k = f.size() - 3; k + 1 < f.size(); ++k) f[k].aTousLesAngles = true;
-        // No corner under 35 degrees: room in every face for bands of 24.
+        // No corner under 35 degrees, points 110 apart: its faces leave
+        // room for bands of 24.
         // Round its border points, loops between links of unlike lengths,
         // whose halves leave their middle point at unlike angles to the
         // line from their corner point.
