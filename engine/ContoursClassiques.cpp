@@ -635,47 +635,80 @@ double DistanceAuxLignes(Point2D q, const std::vector<Point2D>& a, const std::ve
     return d2 < std::numeric_limits<double>::infinity() ? std::hypot(ex, ey) : 1e300;
 }
 
-// Whether one of the points q comes nearer than `limite` to the polyline l,
-// as DistanceAuxLignes(q, l, {}) measures it (by the same nearest leg, to
-// the same distance). The legs are looked at by runs of a few, and a run
-// whose circle lies that far from the point is passed over: such a leg is
-// not the nearest where the nearest comes nearer than that.
-bool UnPointPlusPres(const std::vector<Point2D>& q, const std::vector<Point2D>& l, double limite) {
-    constexpr size_t kParSuite = 4;
+// A polyline whose legs are looked at by runs of a few, each run bounded by
+// a circle: a point farther than limite from a run's circle comes nearer
+// than limite to none of its legs.
+class LigneParSuites {
+public:
+    explicit LigneParSuites(std::vector<Point2D> points) : l_(std::move(points)) {
+        const std::vector<Point2D>& l = l_;
+        constexpr size_t kParSuite = 4;
+        suites_.reserve(l.size() / kParSuite + 1);
+        for (size_t de = 1; de < l.size(); de += kParSuite) {
+            const size_t a = std::min(l.size(), de + kParSuite);
+            double x0 = l[de - 1].x, x1 = x0, y0 = l[de - 1].y, y1 = y0;
+            for (size_t i = de; i < a; ++i)
+                x0 = std::min(x0, l[i].x), x1 = std::max(x1, l[i].x), y0 = std::min(y0, l[i].y),
+                y1 = std::max(y1, l[i].y);
+            const Point2D c{(x0 + x1) / 2, (y0 + y1) / 2};
+            double r2 = 0;
+            for (size_t i = de - 1; i < a; ++i)
+                r2 = std::max(r2, (l[i].x - c.x) * (l[i].x - c.x) + (l[i].y - c.y) * (l[i].y - c.y));
+            suites_.push_back({de, a, c, std::sqrt(r2)});
+        }
+    }
+
+    const std::vector<Point2D>& Points() const { return l_; }
+
+    // Whether one of the points q comes nearer than `limite` to the
+    // polyline, as DistanceAuxLignes(q, l, {}) measures it (by the same
+    // nearest leg, to the same distance): a leg of a run passed over is not
+    // the nearest where the nearest comes nearer than that.
+    bool UnPointPlusPres(const std::vector<Point2D>& q, double limite) const {
+        const std::vector<double> portees = Portees(limite);
+        for (Point2D p : q)
+            if (PlusPres(p, limite, portees)) return true;
+        return false;
+    }
+
+    bool PlusPres(Point2D p, double limite) const { return PlusPres(p, limite, Portees(limite)); }
+
+private:
+    // How far from each run's centre a point can come nearer than limite to
+    // one of its legs (squared, with room for the rounding of the
+    // distances).
+    std::vector<double> Portees(double limite) const {
+        std::vector<double> r(suites_.size());
+        for (size_t k = 0; k < suites_.size(); ++k) {
+            const double seuil = (limite + suites_[k].rayon) * (1 + 1e-9) + 1e-9;
+            r[k] = seuil * seuil;
+        }
+        return r;
+    }
+
+    bool PlusPres(Point2D p, double limite, const std::vector<double>& portees) const {
+        double d2 = std::numeric_limits<double>::infinity(), ex = 0, ey = 0;
+        for (size_t k = 0; k < suites_.size(); ++k) {
+            const Suite& s = suites_[k];
+            const double cx = p.x - s.centre.x, cy = p.y - s.centre.y;
+            if (cx * cx + cy * cy > portees[k]) continue;
+            for (size_t i = s.de; i < s.a; ++i) {
+                const Point2D e = EcartAuSegment(p, l_[i - 1], l_[i]);
+                const double e2 = e.x * e.x + e.y * e.y;
+                if (e2 < d2) d2 = e2, ex = e.x, ey = e.y;
+            }
+        }
+        return d2 < std::numeric_limits<double>::infinity() && std::hypot(ex, ey) < limite;
+    }
+
     struct Suite {
         size_t de, a;  // legs de to a - 1 (leg i from l[i - 1] to l[i])
         Point2D centre;
         double rayon;
     };
-    std::vector<Suite> suites;
-    for (size_t de = 1; de < l.size(); de += kParSuite) {
-        const size_t a = std::min(l.size(), de + kParSuite);
-        double x0 = l[de - 1].x, x1 = x0, y0 = l[de - 1].y, y1 = y0;
-        for (size_t i = de; i < a; ++i)
-            x0 = std::min(x0, l[i].x), x1 = std::max(x1, l[i].x), y0 = std::min(y0, l[i].y), y1 = std::max(y1, l[i].y);
-        const Point2D c{(x0 + x1) / 2, (y0 + y1) / 2};
-        double r2 = 0;
-        for (size_t i = de - 1; i < a; ++i)
-            r2 = std::max(r2, (l[i].x - c.x) * (l[i].x - c.x) + (l[i].y - c.y) * (l[i].y - c.y));
-        suites.push_back({de, a, c, std::sqrt(r2)});
-    }
-    for (Point2D p : q) {
-        double d2 = std::numeric_limits<double>::infinity(), ex = 0, ey = 0;
-        for (const Suite& s : suites) {
-            // (Squared, with room for the rounding of the distances.)
-            const double cx = p.x - s.centre.x, cy = p.y - s.centre.y;
-            const double seuil = (limite + s.rayon) * (1 + 1e-9) + 1e-9;
-            if (cx * cx + cy * cy > seuil * seuil) continue;
-            for (size_t i = s.de; i < s.a; ++i) {
-                const Point2D e = EcartAuSegment(p, l[i - 1], l[i]);
-                const double e2 = e.x * e.x + e.y * e.y;
-                if (e2 < d2) d2 = e2, ex = e.x, ey = e.y;
-            }
-        }
-        if (d2 < std::numeric_limits<double>::infinity() && std::hypot(ex, ey) < limite) return true;
-    }
-    return false;
-}
+    std::vector<Point2D> l_;
+    std::vector<Suite> suites_;
+};
 
 // The cubic from s to e leaving s in direction ds and reaching e in
 // direction de that lies nearest (least squares, chord-length parameters)
@@ -723,21 +756,34 @@ bool PlusSerreQueLaBande(const Cubic* medA, const Cubic* medB, int n, double w) 
 // The points taken along the median halves, `pas` per sub-piece.
 int PasDesDecalages(int n) { return std::max(4, 64 / n); }
 
-void LignesDesMoities(const Cubic* medA, const Cubic* medB, int n, std::vector<Point2D> (&lignes)[2]) {
-    const int pas = PasDesDecalages(n);
-    for (int c = 0; c < 2; ++c) {
-        const Cubic* med = c == 0 ? medA : medB;
+// The two median halves of a run of sub-pieces (half A's first), as the
+// edges are measured against them. (Taken once per trait, for every band
+// and every step that looks at them.)
+struct LignesDesMoities {
+    LignesDesMoities(const Cubic* medA, const Cubic* medB, int n)
+        : moitie{LigneParSuites(Echantillons(medA, n)), LigneParSuites(Echantillons(medB, n))} {}
+
+    const std::vector<Point2D>& operator[](int c) const { return moitie[c].Points(); }
+
+    LigneParSuites moitie[2];
+
+private:
+    static std::vector<Point2D> Echantillons(const Cubic* med, int n) {
+        const int pas = PasDesDecalages(n);
+        std::vector<Point2D> l;
+        l.reserve(static_cast<size_t>(n * pas + 1));
         for (int e = 0; e < n; ++e)
             for (int k = e == 0 ? 0 : 1; k <= pas; ++k)
-                lignes[c].push_back(outils_contours::PointSurCubique(med[e], static_cast<double>(k) / pas));
+                l.push_back(outils_contours::PointSurCubique(med[e], static_cast<double>(k) / pas));
+        return l;
     }
-}
+};
 
 // The edges of one side follow the true offsets of their halves up to where
 // those first meet half a band from both halves (`lignes` the halves as
 // LignesDesMoities takes them), as SuivreLeDecalageAuMilieu tells.
 void SuivreLesDecalages(Bord* const* bordsA, Bord* const* bordsB, const Cubic* medA, const Cubic* medB, int n,
-                        double w, const std::vector<Point2D> (&lignes)[2]) {
+                        double w, const LignesDesMoities& lignes) {
     const double h = w / 2;
     const int pas = PasDesDecalages(n);
     // The side of the edges: that of their start at the link end.
@@ -826,24 +872,27 @@ void CouperLesBordsAReculons(Bord* const* bordsA, Bord* const* bordsB, const Cub
     }
 }
 
+namespace {
+
+// (The steps below, on the halves as LignesDesMoities takes them.)
+
 void SuivreLeDecalageAuMilieu(Bord* const* bordsA, Bord* const* bordsB, const Cubic* medA, const Cubic* medB, int n,
-                              double w) {
-    if (n < 1 || !(w > 0)) return;
-    std::vector<Point2D> lignes[2];
-    LignesDesMoities(medA, medB, n, lignes);
-    if (DistanceAuxLignes(bordsA[n - 1]->fin, lignes[0], lignes[1]) >= 0.9 * (w / 2)) return;
+                              double w, const LignesDesMoities& lignes) {
+    const Point2D fin = bordsA[n - 1]->fin;
+    const double limite = 0.9 * (w / 2);
+    // (An end that comes that near to neither half is seen on the runs of
+    // legs that can come near.)
+    if (!lignes.moitie[0].PlusPres(fin, limite) && !lignes.moitie[1].PlusPres(fin, limite)) return;
+    if (DistanceAuxLignes(fin, lignes[0], lignes[1]) >= limite) return;
     SuivreLesDecalages(bordsA, bordsB, medA, medB, n, w, lignes);
 }
 
 void SuivreLeDecalageDansLePli(Bord* const* bordsA, Bord* const* bordsB, const Cubic* medA, const Cubic* medB, int n,
-                               double w) {
-    if (n < 1 || !(w > 0)) return;
+                               double w, const LignesDesMoities& lignes) {
     const double h = w / 2;
     // (Only a half that turns tighter than w/2 somewhere folds its offset
     // on one side.)
     if (!PlusSerreQueLaBande(medA, medB, n, w)) return;
-    std::vector<Point2D> lignes[2];
-    LignesDesMoities(medA, medB, n, lignes);
     // The edges as drawn, at 16 steps.
     std::vector<Point2D> points;
     auto tracer = [&](const Bord& b) -> const std::vector<Point2D>& {
@@ -855,7 +904,7 @@ void SuivreLeDecalageDansLePli(Bord* const* bordsA, Bord* const* bordsB, const C
     bool replie = false;
     for (int c = 0; c < 2 && !replie; ++c)
         for (int e = 0; e < n && !replie; ++e)
-            replie = UnPointPlusPres(tracer(*(c == 0 ? bordsA : bordsB)[e]), lignes[c], 0.8 * h);
+            replie = lignes.moitie[c].UnPointPlusPres(tracer(*(c == 0 ? bordsA : bordsB)[e]), 0.8 * h);
     if (!replie) return;
     // How far the edges as drawn stray from half a band: nearer than that
     // to their own half, or farther from the median line.
@@ -882,16 +931,12 @@ void SuivreLeDecalageDansLePli(Bord* const* bordsA, Bord* const* bordsB, const C
         for (int e = 0; e < n; ++e) *(c == 0 ? bordsA : bordsB)[e] = gardes[static_cast<size_t>(c * n + e)];
 }
 
-void ContournerLaPointe(Bord& bord, const Cubic& med, const Cubic* propre, const Cubic* autre, int n, double w) {
-    if (n < 1 || !(w > 0)) return;
+// (ligneP and ligneA: the halves propre and autre as LignesDesMoities
+// takes them.)
+void ContournerLaPointe(Bord& bord, const Cubic& med, const Cubic* propre, const Cubic* autre, int n, double w,
+                        const LigneParSuites& ligneP, const LigneParSuites& ligneA) {
     const double h = w / 2;
-    const int pas = std::max(4, 64 / n);
-    std::vector<Point2D> lignes[2];
-    for (int c = 0; c < 2; ++c)
-        for (int e = 0; e < n; ++e)
-            for (int k = e == 0 ? 0 : 1; k <= pas; ++k)
-                lignes[c].push_back(
-                    outils_contours::PointSurCubique((c == 0 ? propre : autre)[e], static_cast<double>(k) / pas));
+    const std::vector<Point2D>* const lignes[2] = {&ligneP.Points(), &ligneA.Points()};
     const std::vector<Point2D> aucune;
     // How near the edge comes to its own half, and how far it strays from
     // the whole median line.
@@ -910,9 +955,9 @@ void ContournerLaPointe(Bord& bord, const Cubic& med, const Cubic* propre, const
         Ecarts r;
         for (int k = 0; k <= kEchantillons; ++k) {
             const Point2D q = echantillon(b, k);
-            const double propre = DistanceAuxLignes(q, lignes[0], aucune);
+            const double propre = DistanceAuxLignes(q, *lignes[0], aucune);
             r.pres = std::min(r.pres, propre);
-            r.loin = std::max(r.loin, std::min(propre, DistanceAuxLignes(q, lignes[1], aucune)));
+            r.loin = std::max(r.loin, std::min(propre, DistanceAuxLignes(q, *lignes[1], aucune)));
             if (battre && (r.pres <= battre->pres || r.loin > battre->loin)) break;
         }
         return r;
@@ -922,7 +967,7 @@ void ContournerLaPointe(Bord& bord, const Cubic& med, const Cubic* propre, const
     {
         std::vector<Point2D> points;
         for (int k = 0; k <= kEchantillons; ++k) points.push_back(echantillon(bord, k));
-        if (!UnPointPlusPres(points, lignes[0], 0.9 * h)) return;
+        if (!ligneP.UnPointPlusPres(points, 0.9 * h)) return;
     }
     const Ecarts avant = ecarts(bord);
     if (avant.pres >= 0.9 * h) return;
@@ -978,6 +1023,26 @@ void ContournerLaPointe(Bord& bord, const Cubic& med, const Cubic* propre, const
                 for (int k = 0; k < kEssais; ++k) essayer(std::pow(2.0, m / 4.0), corde * std::pow(2.0, -k / 4.0));
         return meilleur;
     });
+}
+
+}  // namespace
+
+void SuivreLeDecalageAuMilieu(Bord* const* bordsA, Bord* const* bordsB, const Cubic* medA, const Cubic* medB, int n,
+                              double w) {
+    if (n < 1 || !(w > 0)) return;
+    SuivreLeDecalageAuMilieu(bordsA, bordsB, medA, medB, n, w, LignesDesMoities(medA, medB, n));
+}
+
+void SuivreLeDecalageDansLePli(Bord* const* bordsA, Bord* const* bordsB, const Cubic* medA, const Cubic* medB, int n,
+                               double w) {
+    if (n < 1 || !(w > 0)) return;
+    SuivreLeDecalageDansLePli(bordsA, bordsB, medA, medB, n, w, LignesDesMoities(medA, medB, n));
+}
+
+void ContournerLaPointe(Bord& bord, const Cubic& med, const Cubic* propre, const Cubic* autre, int n, double w) {
+    if (n < 1 || !(w > 0)) return;
+    const LignesDesMoities lignes(propre, autre, n);
+    ContournerLaPointe(bord, med, propre, autre, n, w, lignes.moitie[0], lignes.moitie[1]);
 }
 
 namespace {
@@ -1364,6 +1429,8 @@ void ConstructionTrait::Morceaux(int s0, int s1, BordsBande* bandes, Cubic* medi
             const double plusLarge = (p_.largeurTotale / p_.bandes) * p_.bandes;
             const bool plis = !p_.droit && !trait_.regles.selonLaMediane && p_.bandes > 0 &&
                               PlusSerreQueLaBande(ma, mb, static_cast<int>(n), plusLarge);
+            std::optional<LignesDesMoities> lignes;
+            if (plis || trait_.regles.selonLaMediane) lignes.emplace(ma, mb, static_cast<int>(n));
             for (int bande = 0; bande < p_.bandes; ++bande) {
                 for (size_t k = 0; k < n; ++k) {
                     BordsBande& q = bandes[k * parMorceau + static_cast<size_t>(bande)];
@@ -1382,12 +1449,12 @@ void ConstructionTrait::Morceaux(int s0, int s1, BordsBande* bandes, Cubic* medi
                 // (The straight drawers draw an edge as its control polygon,
                 // which for a cubic fitted to the offset strays from it.)
                 if (plis) {
-                    SuivreLeDecalageDansLePli(a1.data(), b1.data(), ma, mb, static_cast<int>(n), w);
-                    SuivreLeDecalageDansLePli(a2.data(), b2.data(), ma, mb, static_cast<int>(n), w);
+                    SuivreLeDecalageDansLePli(a1.data(), b1.data(), ma, mb, static_cast<int>(n), w, *lignes);
+                    SuivreLeDecalageDansLePli(a2.data(), b2.data(), ma, mb, static_cast<int>(n), w, *lignes);
                 }
                 if (trait_.regles.selonLaMediane) {
-                    SuivreLeDecalageAuMilieu(a1.data(), b1.data(), ma, mb, static_cast<int>(n), w);
-                    SuivreLeDecalageAuMilieu(a2.data(), b2.data(), ma, mb, static_cast<int>(n), w);
+                    SuivreLeDecalageAuMilieu(a1.data(), b1.data(), ma, mb, static_cast<int>(n), w, *lignes);
+                    SuivreLeDecalageAuMilieu(a2.data(), b2.data(), ma, mb, static_cast<int>(n), w, *lignes);
                     // A shared end nearer than w/2 to the middle point (the
                     // nose of a tip that turns tighter than half the band)
                     // goes out to w/2 from it.
@@ -1402,9 +1469,11 @@ void ConstructionTrait::Morceaux(int s0, int s1, BordsBande* bandes, Cubic* medi
                         }
                     }
                     for (Bord* e : {a1[n - 1], a2[n - 1]})
-                        ContournerLaPointe(*e, demiA_[static_cast<size_t>(s) - 1], ma, mb, static_cast<int>(n), w);
+                        ContournerLaPointe(*e, demiA_[static_cast<size_t>(s) - 1], ma, mb, static_cast<int>(n), w,
+                                           lignes->moitie[0], lignes->moitie[1]);
                     for (Bord* e : {b1[n - 1], b2[n - 1]})
-                        ContournerLaPointe(*e, demiB_[static_cast<size_t>(s) - 1], mb, ma, static_cast<int>(n), w);
+                        ContournerLaPointe(*e, demiB_[static_cast<size_t>(s) - 1], mb, ma, static_cast<int>(n), w,
+                                           lignes->moitie[1], lignes->moitie[0]);
                 }
             }
         }
