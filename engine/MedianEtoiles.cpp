@@ -23,6 +23,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -379,14 +380,23 @@ public:
         if (!(w_ > 0)) return false;
         cordesPlacees_ = cordesPlacees;
         const size_t n = traits_.size();
-        if (cordesPlacees)
+        if (cordesPlacees) {
+            // Where the last look found no two traits that run into each
+            // other, no chord for the halves now looked at, and every path
+            // as it was, this one finds none either.
+            bool inchanges = sansGene_;
             for (size_t r = 0; r < n; ++r) {
                 TraitLibre& t = traits_[r];
+                const Chemin avant = t.chemin;
                 for (size_t k = 0; k < 7; ++k)
                     t.chemin[k] = {table_(static_cast<int>(r) + 1, kColonnesDuChemin[k]),
                                    table_(static_cast<int>(r) + 1, kColonnesDuChemin[k] + 1)};
                 if (!(t.echelle < 1)) t.depart = t.chemin, GarderLeCoin(t);
+                inchanges = inchanges && (!t.petit || t.pointe) && std::memcmp(&avant, &t.chemin, sizeof(Chemin)) == 0;
             }
+            if (inchanges) return false;
+        }
+        sansGene_ = false;
         // Only a wide corner's trait or a star tip is drawn smaller, and each
         // pair that runs into each other has one: the search starts from them.
         larges_.clear();
@@ -411,6 +421,7 @@ public:
         // its link A, bit 1 for B). (Sixteen passes draw a trait in to a
         // fifth, eight more take a star tip through its chord.)
         std::vector<char> cordes(n);
+        bool gene = false;  // two traits found that run into each other
         for (int passe = 0; passe < 32; ++passe) {
             Ranger();
             retrecis.swap(retrecir);
@@ -420,6 +431,7 @@ public:
                 if (passe > 0 && !retrecis[r] && !retrecis[u]) return;
                 const Gene g = SeGenent(r, u);
                 if (!g.r && !g.u) return;
+                gene = true;
                 groupes_.Unir(r, u);
                 if (passe == 0) {
                     const double e = PlusProfond(r, u);
@@ -450,7 +462,10 @@ public:
             if (!marque) break;
             change = true;
         }
-        if (!change) return false;
+        if (!change) {
+            sansGene_ = !gene;
+            return false;
+        }
         // Traits that still run into each other, and all those they were
         // made smaller with, keep the rays' own drawing unless drawn smaller
         // they run into each other less deep than the rays drew them.
@@ -496,6 +511,9 @@ public:
 private:
     static constexpr double kPlusPetit = 0.2;
     static constexpr double kPasAuDela = 0.05;  // the steps through the chord
+    // Far more than the rounding of a distance, as a share of the lengths
+    // and coordinates it is taken from.
+    static constexpr double kArrondi = 1e-6;
     static constexpr double kGarde = 0.5;  // how far inside its loop a point is kept, in band widths
 
     struct TraitLibre {
@@ -586,6 +604,13 @@ private:
     // loop as far as it must.
     static bool AutourDuCoin(const TraitLibre& t, double e) {
         return !(t.garde > 0) || outils_contours::CoteDeLaLigne(t.coin, CheminA(t, e)) >= t.garde * (1 - 1e-9);
+    }
+
+    // Whether q lies further than d from the box of trait t's path and mitre
+    // points along x or y (by more than rounding): so from every part of t.
+    static bool LoinDeLaBoite(Point2D q, const TraitLibre& t, double d) {
+        const double m = d + kArrondi * (d + std::fabs(q.x) + std::fabs(q.y));
+        return q.x < t.x0 - m || q.x > t.x1 + m || q.y < t.y0 - m || q.y > t.y1 + m;
     }
 
     // The boxes of the paths and their mitre points, and the traits that may
@@ -713,11 +738,13 @@ private:
             }
         }
         for (int k = 0; k < a.nombreOnglets; ++k)
-            ecart = std::min(ecart, DistanceAuChemin(a.onglets[static_cast<size_t>(k)], b.sommets, b.nombreSommets) -
-                                        kOnglets * w_);
+            if (!LoinDeLaBoite(a.onglets[static_cast<size_t>(k)], b, kOnglets * w_))
+                ecart = std::min(ecart, DistanceAuChemin(a.onglets[static_cast<size_t>(k)], b.sommets, b.nombreSommets) -
+                                            kOnglets * w_);
         for (int k = 0; k < b.nombreOnglets; ++k)
-            ecart = std::min(ecart, DistanceAuChemin(b.onglets[static_cast<size_t>(k)], a.sommets, a.nombreSommets) -
-                                        kOnglets * w_);
+            if (!LoinDeLaBoite(b.onglets[static_cast<size_t>(k)], a, kOnglets * w_))
+                ecart = std::min(ecart, DistanceAuChemin(b.onglets[static_cast<size_t>(k)], a.sommets, a.nombreSommets) -
+                                            kOnglets * w_);
         return ecart;
     }
 
@@ -744,6 +771,8 @@ private:
             const uint64_t lien = b.liens[demi];
             if (lien == a.liens[0] || lien == a.liens[1]) continue;
             const Point2D x = b.chemin[demi == 0 ? 0 : 6];
+            // (Beyond the width from a's box, x keeps clear of all of a.)
+            if (LoinDeLaBoite(x, a, kChemins * w_)) continue;
             ecart = std::min(ecart, DistanceAuChemin(x, a.sommets, a.nombreSommets) - kChemins * w_);
             for (int k = 0; k < a.nombreOnglets; ++k)
                 ecart = std::min(ecart, Distance(x, a.onglets[static_cast<size_t>(k)]) - kOnglets * w_);
@@ -820,6 +849,7 @@ private:
     DoubleArray2D& table_;
     double w_;
     bool cordesPlacees_ = false;
+    bool sansGene_ = false;  // the last look found no two traits that run into each other, and left all as they were
     std::vector<TraitLibre> traits_;
     outils_contours::GrilleDeBoites grille_;  // over the traits that may be drawn smaller
     std::vector<size_t> larges_;  // the wide corners' traits
@@ -926,27 +956,40 @@ private:
         return {0, 0};
     }
 
+    // The other strand's halves at a crossing, before they are drawn back:
+    // where they start, the directions in which they leave it, and how far
+    // back its band reaches.
+    struct Brin {
+        std::array<const Bout*, 4> demis{};
+        std::array<Point2D, 4> departs;
+        size_t n = 0;
+        double portee = 0;
+    };
+
     // The other strand at the crossing s of trait r's half on that link: its
-    // halves starting at s on the other level, each drawn back past s as far
-    // as its band reaches there (a width on a straight strand, less where it
-    // bends at s), on to its tip, or with `auxNiveaux` to where it changes
-    // level as the outlines draw it.
-    Autres AutresDemis(int r, bool demiA, uint64_t lien, Point2D s, Placement place, bool auxNiveaux) {
-        Autres autres;
+    // halves starting at s on the other level.
+    Brin AutreBrin(int r, bool demiA, uint64_t lien, Point2D s, Placement place) const {
+        Brin brin;
         const auto [debut, fin] = std::equal_range(bouts_.begin(), bouts_.end(), Bout{lien, 0, false, Placement::Aucun},
                                                    [](const Bout& a, const Bout& b) { return a.lien < b.lien; });
-        std::array<const Bout*, 4> brin{};
-        size_t nb = 0;
-        for (auto it = debut; it != fin && nb < brin.size(); ++it) {
+        for (auto it = debut; it != fin && brin.n < brin.demis.size(); ++it) {
             const Bout& b = *it;
             if (b.ligne == r && b.demiA == demiA) continue;
             if (b.place == place || b.place == Placement::Aucun) continue;
             if (Distance(Demi(b)[0], s) > 1e-6 * std::max(w_, 1.0)) continue;
-            brin[nb++] = &b;
+            brin.demis[brin.n++] = &b;
         }
-        std::array<Point2D, 4> departs;
-        for (size_t k = 0; k < nb; ++k) departs[k] = Depart(*brin[k]);
-        const double portee = nb == 2 ? contours_etoiles::PorteeEnArriere(departs[0], departs[1], w_) : w_;
+        for (size_t k = 0; k < brin.n; ++k) brin.departs[k] = Depart(*brin.demis[k]);
+        brin.portee = brin.n == 2 ? contours_etoiles::PorteeEnArriere(brin.departs[0], brin.departs[1], w_) : w_;
+        return brin;
+    }
+
+    // Where the strand of `brin` bends at its crossing s: the outer corner
+    // of its band, the mitre point of its two halves' edges.
+    std::optional<Point2D> Onglet(const Brin& brin, Point2D s) const {
+        const size_t nb = brin.n;
+        const double portee = brin.portee;
+        const std::array<Point2D, 4>& departs = brin.departs;
         if (nb == 2 && portee < w_) {
             // A bend (portee is w/2 tan(bend/2)): the edges on its outer side
             // meet (w/2) / cos(bend/2) from s, on the line that halves it.
@@ -955,11 +998,26 @@ private:
             const double ld = std::hypot(dedans.x, dedans.y), ecart = std::hypot(u.x - v.x, u.y - v.y);
             if (ld > 1e-9 && ecart > 1e-9) {
                 const double loin = w_ / ecart;  // (w/2) / sin of half the angle between the halves
-                autres.onglet = Point2D{s.x - dedans.x / ld * loin, s.y - dedans.y / ld * loin};
+                return Point2D{s.x - dedans.x / ld * loin, s.y - dedans.y / ld * loin};
             }
         }
+        return std::nullopt;
+    }
+
+    // The other strand at the crossing s of trait r's half on that link: its
+    // halves starting at s on the other level, each drawn back past s as far
+    // as its band reaches there (a width on a straight strand, less where it
+    // bends at s), on to its tip, or with `auxNiveaux` to where it changes
+    // level as the outlines draw it.
+    Autres AutresDemis(int r, bool demiA, uint64_t lien, Point2D s, Placement place, bool auxNiveaux) {
+        Autres autres;
+        const Brin brin = AutreBrin(r, demiA, lien, s, place);
+        const size_t nb = brin.n;
+        const double portee = brin.portee;
+        const std::array<Point2D, 4>& departs = brin.departs;
+        autres.onglet = Onglet(brin, s);
         for (size_t k = 0; k < nb; ++k) {
-            const Bout& b = *brin[k];
+            const Bout& b = *brin.demis[k];
             const size_t ligne = static_cast<size_t>(b.ligne);
             std::optional<double> partage;
             if (auxNiveaux) {
@@ -1163,9 +1221,12 @@ private:
             const PlacementsDemiTraits place = RegleDessusDessous(static_cast<char>(table_(r, Trait::kCodeArrivee)),
                                                                   static_cast<char>(table_(r, Trait::kCodeDepart)));
             const Point2D p0 = Pt(r, 1), p1 = Pt(r, 5), q = Pt(r, 9);
-            if (CoinsClairs(r, AutresDemis(r, true, Lien(j, i), p0, place.a, false),
-                            AutresDemis(r, false, Lien(i, k), p1, place.b, false), q))
-                continue;
+            // (CoinsClairs looks at the corners of the strands crossed from
+            // underneath alone.)
+            Autres coinA, coinB;
+            if (place.a == Placement::Dessous) coinA.onglet = Onglet(AutreBrin(r, true, Lien(j, i), p0, place.a), p0);
+            if (place.b == Placement::Dessous) coinB.onglet = Onglet(AutreBrin(r, false, Lien(i, k), p1, place.b), p1);
+            if (CoinsClairs(r, coinA, coinB, q)) continue;
             Pointe(r, Milieu(p0, p1));
             coins_ = true;
             PlacerLaPointe(r);
