@@ -384,7 +384,7 @@ void B_2_CalculTraitsMediansArray1(DocumentModel& doc) {
                 const TraitGarde& a = anciens[e->valeur];
                 double* ligne = &table(r, 0);
                 for (size_t c = 0; c < kColonnesCalculees.size(); ++c) ligne[kColonnesCalculees[c]] = a.colonnes[c];
-                lignes.Ligne(r) = memoire.lignes[e->valeur];
+                lignes.Ligne(r).Prendre(memoire.lignes[e->valeur], droit);
                 longueurPointe = garde.longueurPointe = a.longueurPointe;
                 longueurTangente = garde.longueurTangente = a.longueurTangente;
                 repris[static_cast<size_t>(r)] = e->valeur;

@@ -93,6 +93,37 @@ bool TriangleSerre(Point2D a, Point2D b, Point2D c, double largeur) {
     return RayonInscrit(a, b, c) / 2 < kCercleDesCroisementsSerre * largeur;
 }
 
+// Whether both EcartALaCorde(angleCroisement, m1, m2, coin) and
+// EcartALaCorde(angleCroisement, m2, m1, coin) surely lie less than 40
+// degrees off 0 (the two ends of a corner's line within that of their chord,
+// where LongueursPetitAngle keeps the links' share): measured by the cosine
+// of each end's departure, without the arc tangents, and false wherever that
+// is not sure (the margins stand well above rounding).
+bool DeuxBoutsPresDeLaCorde(double angleCroisement, Point2D m1, Point2D m2, Point2D coin) {
+    if (!(angleCroisement >= 0 && angleCroisement <= kPi / 2)) return false;
+    // (The cosine and sine of the crossing angle, and the cosine of the
+    // bound, taken once for each angle on a thread.)
+    struct Angle {
+        uint64_t bits = ~uint64_t{0};
+        double cosinus = 0, sinus = 0;
+    };
+    static thread_local Angle dernier;
+    static const double kCosinusBorne = std::cos(40 * kPi / 180 - 1e-6) + 1e-9;
+    if (dernier.bits != std::bit_cast<uint64_t>(angleCroisement))
+        dernier = {std::bit_cast<uint64_t>(angleCroisement), std::cos(angleCroisement), std::sin(angleCroisement)};
+    // The cosine of the angle at `de` between the directions to `coin` and
+    // to `vers`, less the crossing angle (that angle lies within [0, pi]).
+    auto pres = [&](Point2D de, Point2D vers) {
+        const double ux = coin.x - de.x, uy = coin.y - de.y, vx = vers.x - de.x, vy = vers.y - de.y;
+        const double lu = ux * ux + uy * uy, lv = vx * vx + vy * vy;
+        if (!(lu > 1e-200 && lu < 1e200 && lv > 1e-200 && lv < 1e200)) return false;
+        const double l = std::sqrt(lu * lv);
+        const double cosinus = (ux * vx + uy * vy) / l, sinus = std::fabs(ux * vy - uy * vx) / l;
+        return cosinus * dernier.cosinus + sinus * dernier.sinus > kCosinusBorne;
+    };
+    return pres(m1, m2) && pres(m2, m1);
+}
+
 }  // namespace
 
 void LongueursPetitAngle(const DocumentModel& doc, Coin& c) { LongueursPetitAngle(doc, c, doc.AngleCroisement); }
@@ -108,7 +139,9 @@ void LongueursPetitAngle(const DocumentModel& doc, Coin& c, double angleCroiseme
     // Two links of no length: no control length either (a straight piece).
     if (!(somme > 0)) return;
     double part1 = c.d1 / somme, part2 = c.d2 / somme;
-    if (dd > 0) {
+    // (Where both ends surely leave their chord by less than 40 degrees, on
+    // either side, no share below changes: no S-bend, no arc, enS 0.)
+    if (dd > 0 && !DeuxBoutsPresDeLaCorde(angleCroisement, m1, m2, c.pi)) {
         // In a corner whose links differ much in length, the crossing angle
         // sends the line off the chord on the corner's side at one end (the
         // short link's) and on the far side at the other: the trait bends one

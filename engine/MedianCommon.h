@@ -299,6 +299,22 @@ struct LigneDuTrait {
         bool repris = false;
         ModuleExportIllustrator::Cubic reprise;
     } faite;
+
+    // Takes `autre` as it is; its polygons only with `polygones` (nothing
+    // reads them but for the straight drawers, and they are a third of it).
+    void Prendre(const LigneDuTrait& autre, bool polygones) {
+        if (polygones) {
+            *this = autre;
+            return;
+        }
+        pointe = autre.pointe;
+        entiere = autre.entiere;
+        premiere = autre.premiere;
+        seconde = autre.seconde;
+        depuisP0 = autre.depuisP0;
+        depuisP1 = autre.depuisP1;
+        faite = autre.faite;
+    }
 };
 
 // What the cut search reads of the document's settings, taken once a run.

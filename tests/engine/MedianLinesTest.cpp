@@ -281,6 +281,56 @@ TEST(ClassicMedian, NarrowCornerControlsShareTheTurnBetweenTheEnds) {
     }
 }
 
+// A corner's line bends both ways only where its steeper end leaves the
+// chord by more than 40 degrees (and the other end on the far side): just
+// inside that, on either side, the links share the length and enS is 0; just
+// beyond it, the share starts. The corner's two ends are set by the angles
+// of the triangle of the links' middles and the corner point, at the
+// crossing angle of 45 degrees.
+TEST(ClassicMedian, SBendShareStartsWhereTheSteepEndLeavesTheChordBy40Degrees) {
+    using median_detail::Coin;
+    using median_detail::Point2D;
+    struct Cas {
+        const char* name;
+        double aM1, aM2;  // the triangle's angles at the middles of the arriving and leaving links, degrees
+        bool enS;         // the line bends both ways
+    } cas[] = {
+        {"steep end 40 degrees less a thousandth off the chord", 85 - 1e-3, 30, false},
+        {"steep end 40 degrees and a thousandth off the chord", 85 + 1e-3, 30, true},
+        {"steep end leaving, 40 degrees less a thousandth", 30, 85 - 1e-3, false},
+        {"steep end leaving, 40 degrees and a thousandth", 30, 85 + 1e-3, true},
+        {"flat end 40 degrees less a thousandth off the chord", 5 + 1e-3, 60, false},
+        {"both ends near the chord", 50, 40, false},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.name);
+        EngineDoc e;
+        e.doc.LargeurBande = 24;
+        e.doc.CoeffCotesPetitAngle = 0.8;
+        e.doc.AngleCroisement = 45 * kPi / 180;
+        // The corner point where the directions from m1 and m2 meet.
+        const Point2D m1{100, 200}, m2{230, 200};
+        const double a1 = k.aM1 * kPi / 180, a2 = k.aM2 * kPi / 180;
+        const double l1 = (m2.x - m1.x) * std::sin(a2) / std::sin(a1 + a2);
+        const Point2D pi{m1.x + l1 * std::cos(a1), m1.y - l1 * std::sin(a1)};
+        Coin c;
+        c.pj = {2 * m1.x - pi.x, 2 * m1.y - pi.y}, c.pi = pi, c.pk = {2 * m2.x - pi.x, 2 * m2.y - pi.y};
+        c.d1 = std::hypot(pi.x - c.pj.x, pi.y - c.pj.y) / 2;
+        c.d2 = std::hypot(c.pk.x - pi.x, c.pk.y - pi.y) / 2;
+        c.angle = kPi - a1 - a2;
+        median_detail::LongueursPetitAngle(e.doc, c);
+        const double corde = 0.9 * 0.8 * std::hypot(m2.x - m1.x, m2.y - m1.y);
+        if (k.enS) {
+            EXPECT_GT(c.enS, 0);
+            EXPECT_GT(c.l1 + c.l2, corde);
+        } else {
+            EXPECT_EQ(c.enS, 0);
+            EXPECT_NEAR(c.l1 + c.l2, corde, 1e-9);
+            EXPECT_NEAR(c.l1 * c.d2, c.l2 * c.d1, 1e-9);
+        }
+    }
+}
+
 // A crossing's control in a long thin triangular face (a 15-degree face of a
 // rosette of 24, corner at the rim point P, third side the next spoke): drawn
 // back to half its crossing point's height above the third side, and kept
