@@ -878,10 +878,17 @@ bool UnSeulSens(const std::vector<Point2D>& p) {
 }
 
 // The line of a trait drawn from its points, half A (P0, C1, C2, Pm) then
-// half B (Pm, C3, C4, P1), at kPas steps a half; and its box.
+// half B (Pm, C3, C4, P1), at kPas steps a half; and its box, and the box of
+// each run of kParSuite of its legs.
 struct LigneEnDeux {
+    struct Boite {
+        double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool Loin(Point2D q, double d) const { return q.x < x0 - d || q.x > x1 + d || q.y < y0 - d || q.y > y1 + d; }
+    };
+    static constexpr size_t kParSuite = 8;
     std::vector<Point2D> points;
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    std::vector<Boite> suites;  // legs kParSuite k + 1 to kParSuite (k + 1) (leg i from point i - 1 to i)
 };
 LigneEnDeux LigneDesDemis(Point2D p0, Point2D c1, Point2D c2, Point2D pm, Point2D c3, Point2D c4, Point2D p1) {
     using ModuleExportIllustrator::Cubic;
@@ -896,6 +903,16 @@ LigneEnDeux LigneDesDemis(Point2D p0, Point2D c1, Point2D c2, Point2D pm, Point2
     for (Point2D p : l.points) {
         l.x0 = std::min(l.x0, p.x), l.x1 = std::max(l.x1, p.x);
         l.y0 = std::min(l.y0, p.y), l.y1 = std::max(l.y1, p.y);
+    }
+    l.suites.reserve((l.points.size() + LigneEnDeux::kParSuite - 2) / LigneEnDeux::kParSuite);
+    for (size_t de = 0; de + 1 < l.points.size(); de += LigneEnDeux::kParSuite) {
+        const size_t a = std::min(l.points.size() - 1, de + LigneEnDeux::kParSuite);
+        LigneEnDeux::Boite b{l.points[de].x, l.points[de].y, l.points[de].x, l.points[de].y};
+        for (size_t i = de + 1; i <= a; ++i) {
+            b.x0 = std::min(b.x0, l.points[i].x), b.x1 = std::max(b.x1, l.points[i].x);
+            b.y0 = std::min(b.y0, l.points[i].y), b.y1 = std::max(b.y1, l.points[i].y);
+        }
+        l.suites.push_back(b);
     }
     return l;
 }
@@ -979,11 +996,18 @@ LigneEnDeux LigneDuTrait(const DoubleArray2D& t, int r) {
     return LigneDesDemis(lire(1), lire(3), lire(11), lire(9), lire(13), lire(7), lire(5));
 }
 
-// Whether q lies nearer than d to the line l.
+// Whether q lies nearer than d to the line l. (The runs of legs whose box
+// lies farther off, by more than the rounding of the distances, are passed
+// over.)
 bool PlusPresQue(Point2D q, const LigneEnDeux& l, double d) {
     if (q.x < l.x0 - d || q.x > l.x1 + d || q.y < l.y0 - d || q.y > l.y1 + d) return false;
-    for (size_t k = 1; k < l.points.size(); ++k)
-        if (median_detail::Distance2PointSegment(q, l.points[k - 1], l.points[k]) < d * d) return true;
+    const double marge = d * (1 + 1e-9) + 1e-9 * (1 + std::fabs(q.x) + std::fabs(q.y));
+    for (size_t s = 0; s < l.suites.size(); ++s) {
+        if (l.suites[s].Loin(q, marge)) continue;
+        const size_t a = std::min(l.points.size() - 1, (s + 1) * LigneEnDeux::kParSuite);
+        for (size_t k = s * LigneEnDeux::kParSuite + 1; k <= a; ++k)
+            if (median_detail::Distance2PointSegment(q, l.points[k - 1], l.points[k]) < d * d) return true;
+    }
     return false;
 }
 
