@@ -46,43 +46,7 @@ double Distance(Point2D a, Point2D b) {
 
 }  // namespace
 
-double DistanceAuSegment(Point2D q, Point2D a, Point2D b) {
-    const double dx = b.x - a.x, dy = b.y - a.y, l = dx * dx + dy * dy;
-    const double t = l > 0 ? std::clamp(((q.x - a.x) * dx + (q.y - a.y) * dy) / l, 0.0, 1.0) : 0.0;
-    const double ex = q.x - a.x - t * dx, ey = q.y - a.y - t * dy;
-    return std::sqrt(ex * ex + ey * ey);
-}
 
-std::pair<double, double> PresDuSegment(Point2D o, Point2D u, Point2D s0, Point2D s1, double rayon) {
-    double bas = 1e300, haut = -1e300;
-    for (Point2D c : {s0, s1}) {
-        const double px = c.x - o.x, py = c.y - o.y, m = px * u.x + py * u.y;
-        const double disc = m * m - (px * px + py * py) + rayon * rayon;
-        if (disc < 0) continue;
-        bas = std::min(bas, m - std::sqrt(disc));
-        haut = std::max(haut, m + std::sqrt(disc));
-    }
-    const double l1 = Distance(s0, s1);
-    if (l1 > kConfondus) {
-        const Point2D e{(s1.x - s0.x) / l1, (s1.y - s0.y) / l1};
-        // Across the segment (within r) and along it (between its ends), linear in t.
-        double tb = -1e300, th = 1e300;
-        auto borner = [&](double c0, double c1, double mini, double maxi) {
-            if (std::fabs(c1) < 1e-12) {
-                if (c0 < mini || c0 > maxi) th = -1e300;
-                return;
-            }
-            double t1 = (mini - c0) / c1, t2 = (maxi - c0) / c1;
-            if (t1 > t2) std::swap(t1, t2);
-            tb = std::max(tb, t1);
-            th = std::min(th, t2);
-        };
-        borner((o.x - s0.x) * e.y - (o.y - s0.y) * e.x, u.x * e.y - u.y * e.x, -rayon, rayon);
-        borner((o.x - s0.x) * e.x + (o.y - s0.y) * e.y, u.x * e.x + u.y * e.y, 0, l1);
-        if (tb <= th) bas = std::min(bas, tb), haut = std::max(haut, th);
-    }
-    return {bas, haut};
-}
 
 double PorteeEnArriere(Point2D u, Point2D v, double w) {
     if ((u.x == 0 && u.y == 0) || (v.x == 0 && v.y == 0)) return w;
@@ -434,32 +398,6 @@ BordsBande CalculBordsBande(const TraitEtoile& t, const Cubic& a, const Cubic& b
     return bande;
 }
 
-// The ends of both edges of a band w wide at the tip of the straight trait
-// p0 -> pm -> p1, as PointeDeBord finds them, without its angles.
-std::array<Point2D, 2> FinsALaPointe(Point2D p0, Point2D pm, Point2D p1, double w) {
-    const double la = Distance(p0, pm), lb = Distance(pm, p1);
-    if (la < kConfondus || lb < kConfondus) {
-        const Point2D de = la < kConfondus ? pm : p0, vers = la < kConfondus ? p1 : pm;
-        const double l = std::max(Distance(de, vers), kConfondus);
-        const Point2D n{(vers.y - de.y) / l * w / 2, -(vers.x - de.x) / l * w / 2};
-        return {Point2D{pm.x + n.x, pm.y + n.y}, Point2D{pm.x - n.x, pm.y - n.y}};
-    }
-    const Point2D ua{(pm.x - p0.x) / la, (pm.y - p0.y) / la}, ub{(p1.x - pm.x) / lb, (p1.y - pm.y) / lb};
-    std::array<Point2D, 2> fins;
-    for (int bord : {0, 1}) {
-        // Edge 1 on the left of the travel as seen on the screen (y down).
-        const double cote = bord == 0 ? w / 2 : -w / 2;
-        const Point2D a{pm.x + ua.y * cote, pm.y - ua.x * cote}, b{pm.x + ub.y * cote, pm.y - ub.x * cote};
-        const double det = ua.x * ub.y - ua.y * ub.x;
-        if (std::fabs(det) < std::sin(ModuleDessin::UnDegre)) {
-            fins[static_cast<size_t>(bord)] = a;
-            continue;
-        }
-        const double t = ((b.x - a.x) * ub.y - (b.y - a.y) * ub.x) / det;
-        fins[static_cast<size_t>(bord)] = {a.x + t * ua.x, a.y + t * ua.y};
-    }
-    return fins;
-}
 
 bool TraitDroit(const CheminDuTrait& c) {
     auto surLeSegment = [](Point2D a, Point2D z, Point2D q) {

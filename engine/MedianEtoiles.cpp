@@ -28,6 +28,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -895,6 +896,17 @@ public:
             bouts_.push_back({Lien(i, k), r, false, place.b});
         }
         std::sort(bouts_.begin(), bouts_.end(), [](const Bout& a, const Bout& b) { return a.lien < b.lien; });
+        croises_.assign(2 * static_cast<size_t>(std::max(n, 0) + 1), DemisCroises{});
+        // Each half's link, as the stretch of bouts_ that holds it.
+        for (size_t debut = 0, fin = 0; debut < bouts_.size(); debut = fin) {
+            while (fin < bouts_.size() && bouts_[fin].lien == bouts_[debut].lien) ++fin;
+            for (size_t p = debut; p < fin; ++p) {
+                const size_t cle = 2 * static_cast<size_t>(bouts_[p].ligne) + (bouts_[p].demiA ? 1 : 0);
+                croises_[cle].debut = static_cast<uint32_t>(debut);
+                croises_[cle].fin = static_cast<uint32_t>(fin);
+                croises_[cle].lien = bouts_[p].lien;
+            }
+        }
         horsDeLaCorde_.clear();
         for (int r = 1; r <= n; ++r) PlacerLaPointe(r);
         ReprendreLesCoins();
@@ -938,7 +950,12 @@ private:
         return (static_cast<uint64_t>(p) << 32) | q;
     }
 
-    Point2D Pt(int r, int c) const { return {table_(r, c), table_(r, c + 1)}; }
+    // (The two cells lie side by side in the row: the one bounds check of
+    // the second, at a column c >= 0, holds for both.)
+    Point2D Pt(int r, int c) const {
+        const double* y = &table_(r, c + 1);
+        return {*(y - 1), *y};
+    }
 
     // Half b from its crossing to the tip: P0, C1, C2, tip or P1, C4, C3, tip.
     std::array<Point2D, 4> Demi(const Bout& b) const {
@@ -946,12 +963,16 @@ private:
         return {Pt(b.ligne, 5), Pt(b.ligne, 7), Pt(b.ligne, 13), Pt(b.ligne, 9)};
     }
 
-    // The direction in which half b leaves its crossing (0, 0 when it has no length).
+    // The direction in which half b leaves its crossing (0, 0 when it has no
+    // length). The points of Demi(b) are read as far as needed.
     Point2D Depart(const Bout& b) const {
-        const std::array<Point2D, 4> d = Demi(b);
+        static constexpr int kA[4] = {1, 3, 11, 9}, kB[4] = {5, 7, 13, 9};
+        const int* colonnes = b.demiA ? kA : kB;
+        const Point2D d0 = Pt(b.ligne, colonnes[0]);
         for (size_t k = 1; k < 4; ++k) {
-            const double l = Distance(d[0], d[k]);
-            if (l > 1e-9) return {(d[k].x - d[0].x) / l, (d[k].y - d[0].y) / l};
+            const Point2D dk = Pt(b.ligne, colonnes[k]);
+            const double l = Distance(d0, dk);
+            if (l > 1e-9) return {(dk.x - d0.x) / l, (dk.y - d0.y) / l};
         }
         return {0, 0};
     }
@@ -968,16 +989,37 @@ private:
 
     // The other strand at the crossing s of trait r's half on that link: its
     // halves starting at s on the other level.
+    // (Which halves those are depends only on the link, the crossing points
+    // and the levels, which placing a tip leaves as they are: it is found
+    // once for each half of each row, on the first look, and kept.)
     Brin AutreBrin(int r, bool demiA, uint64_t lien, Point2D s, Placement place) const {
         Brin brin;
-        const auto [debut, fin] = std::equal_range(bouts_.begin(), bouts_.end(), Bout{lien, 0, false, Placement::Aucun},
-                                                   [](const Bout& a, const Bout& b) { return a.lien < b.lien; });
-        for (auto it = debut; it != fin && brin.n < brin.demis.size(); ++it) {
-            const Bout& b = *it;
-            if (b.ligne == r && b.demiA == demiA) continue;
-            if (b.place == place || b.place == Placement::Aucun) continue;
-            if (Distance(Demi(b)[0], s) > 1e-6 * std::max(w_, 1.0)) continue;
-            brin.demis[brin.n++] = &b;
+        const size_t cle = 2 * static_cast<size_t>(r) + (demiA ? 1 : 0);
+        DemisCroises* garde = cle < croises_.size() ? &croises_[cle] : nullptr;
+        if (garde && garde->trouves) {
+            for (size_t k = 0; k < garde->n; ++k) brin.demis[k] = &bouts_[garde->indices[k]];
+            brin.n = garde->n;
+        } else {
+            auto [debut, fin] = std::pair{bouts_.cbegin(), bouts_.cbegin()};
+            if (garde && garde->lien == lien && garde->fin > garde->debut)
+                debut = bouts_.cbegin() + garde->debut, fin = bouts_.cbegin() + garde->fin;
+            else
+                std::tie(debut, fin) = std::equal_range(bouts_.begin(), bouts_.end(),
+                                                        Bout{lien, 0, false, Placement::Aucun},
+                                                        [](const Bout& a, const Bout& b) { return a.lien < b.lien; });
+            for (auto it = debut; it != fin && brin.n < brin.demis.size(); ++it) {
+                const Bout& b = *it;
+                if (b.ligne == r && b.demiA == demiA) continue;
+                if (b.place == place || b.place == Placement::Aucun) continue;
+                if (Distance(Demi(b)[0], s) > 1e-6 * std::max(w_, 1.0)) continue;
+                brin.demis[brin.n++] = &b;
+            }
+            if (garde) {
+                for (size_t k = 0; k < brin.n; ++k)
+                    garde->indices[k] = static_cast<uint32_t>(brin.demis[k] - bouts_.data());
+                garde->n = static_cast<uint8_t>(brin.n);
+                garde->trouves = true;
+            }
         }
         for (size_t k = 0; k < brin.n; ++k) brin.departs[k] = Depart(*brin.demis[k]);
         brin.portee = brin.n == 2 ? contours_etoiles::PorteeEnArriere(brin.departs[0], brin.departs[1], w_) : w_;
@@ -1145,9 +1187,11 @@ private:
         // a stretch.
         auto auPlusPres = [&](double bas, double haut) {
             std::optional<double> mieux;
+            // (A place no nearer than the best so far is not looked at.)
             auto essayer = [&](double x) {
-                if (x < bas || x > haut || !libre(x)) return;
-                if (!mieux || std::fabs(x - t) < std::fabs(*mieux - t)) mieux = x;
+                if (x < bas || x > haut) return;
+                if (mieux && !(std::fabs(x - t) < std::fabs(*mieux - t))) return;
+                if (libre(x)) mieux = x;
             };
             essayer(bas), essayer(haut);
             for (size_t k = 0; k < nombre; ++k) essayer(interdits[k].first), essayer(interdits[k].second);
@@ -1324,12 +1368,21 @@ private:
         double hauteur = (pi.x - p0.x) * nrm.x + (pi.y - p0.y) * nrm.y;
         if (hauteur < 0) nrm = {-nrm.x, -nrm.y}, hauteur = -hauteur;
         if (!(hauteur > w_ / 2)) return std::nullopt;
-        // On the side of the line a -> b where `cote` lies.
-        auto dedans = [](Point2D a, Point2D b, Point2D cote, Point2D z) {
-            const double dx = b.x - a.x, dy = b.y - a.y;
-            const double sz = dx * (z.y - a.y) - dy * (z.x - a.x), sc = dx * (cote.y - a.y) - dy * (cote.x - a.x);
-            return sc > 0 ? sz > 0 : sz < 0;
+        // On the side of the line a -> b where `cote` lies (the line's terms
+        // taken once: the two lines from the crossing points to the corner).
+        struct Cote {
+            Point2D a;
+            double dx, dy, sc;
+            bool dedans(Point2D z) const {
+                const double sz = dx * (z.y - a.y) - dy * (z.x - a.x);
+                return sc > 0 ? sz > 0 : sz < 0;
+            }
         };
+        auto cote = [](Point2D a, Point2D b, Point2D c) {
+            const double dx = b.x - a.x, dy = b.y - a.y;
+            return Cote{a, dx, dy, dx * (c.y - a.y) - dy * (c.x - a.x)};
+        };
+        const Cote coteA = cote(p0, pi, p1), coteB = cote(p1, pi, p0);
         // The legs of the halves crossed; the one that last came too near
         // is tried first (the places tried lie close together).
         std::array<std::pair<Point2D, Point2D>, 2 * 4 * 4> jambes;
@@ -1424,8 +1477,19 @@ private:
                 if (e[bout] < std::min(ecartsAvant[bout], kChemins * w_)) return false;
             return true;
         };
+        // (A leg whose box lies further than the margin from an end, by far
+        // more than rounding, is not nearer: the distance is not worked out.)
+        std::array<std::array<double, 4>, 2 * 4 * 4> boites;
+        const double arrondi = 1e-6 * std::max(w_, 1.0);
+        for (size_t k = 0; k < nombre; ++k) {
+            const auto& [a, b] = jambes[k];
+            boites[k] = {std::min(a.x, b.x) - marge - arrondi, std::max(a.x, b.x) + marge + arrondi,
+                         std::min(a.y, b.y) - marge - arrondi, std::max(a.y, b.y) + marge + arrondi};
+        }
         auto clair = [&](Point2D e) {
             auto pres = [&](size_t k) {
+                const std::array<double, 4>& boite = boites[k];
+                if (e.x < boite[0] || e.x > boite[1] || e.y < boite[2] || e.y > boite[3]) return false;
                 return contours_etoiles::DistanceAuSegment(e, jambes[k].first, jambes[k].second) < marge;
             };
             if (nombre > 0 && pres(proche)) return false;
@@ -1450,7 +1514,7 @@ private:
             for (const auto& [ecart, k] : ordre) {
                 const double s = l * k / pas;
                 const Point2D q{p0.x + s * u.x + h * nrm.x, p0.y + s * u.y + h * nrm.y};
-                if (!dedans(p0, pi, p1, q) || !dedans(p1, pi, p0, q)) continue;
+                if (!coteA.dedans(q) || !coteB.dedans(q)) continue;
                 const std::array<Point2D, 2> fins = contours_etoiles::FinsALaPointe(p0, q, p1, w_);
                 if (clair(fins[0]) && clair(fins[1]) && loinDesSuites(q) &&
                     (!coins_ || CoinsClairs(r, autresA, autresB, q)))
@@ -1468,6 +1532,17 @@ private:
     // once, when first needed.
     std::optional<std::vector<std::optional<double>>> partages_;
     std::vector<Bout> bouts_;  // by link
+    // By row and half (2 r + 1 for half A): its link and the stretch of
+    // bouts_ that holds it, and the other strand's halves at its crossing,
+    // as indices into bouts_ (AutreBrin).
+    struct DemisCroises {
+        uint64_t lien = 0;
+        uint32_t debut = 0, fin = 0;
+        std::array<uint32_t, 4> indices{};
+        uint8_t n = 0;
+        bool trouves = false;
+    };
+    mutable std::vector<DemisCroises> croises_;
     std::vector<int> laissees_;  // the rows whose tip stays for the outline to place their level change
     bool reprise_ = false;       // those rows weighed again
     std::vector<int> horsDeLaCorde_;  // the rows whose tip left the chord, to weigh against the corners again
