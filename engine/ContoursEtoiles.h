@@ -175,31 +175,45 @@ std::optional<double> DirectionDepuis(Point2D de, std::initializer_list<Point2D>
 Point2D PointeDeBord(const Cubic& a, const Cubic& b, double w, int bord);
 
 // The ends of both edges of a band w wide at the tip of the straight trait
-// p0 -> pm -> p1, as PointeDeBord finds them, without its angles: edge 1's
-// first.
-inline std::array<Point2D, 2> FinsALaPointe(Point2D p0, Point2D pm, Point2D p1, double w) {
-    const double la = detail::Distance(p0, pm), lb = detail::Distance(pm, p1);
-    if (la < kConfondus || lb < kConfondus) {
-        const Point2D de = la < kConfondus ? pm : p0, vers = la < kConfondus ? p1 : pm;
-        const double l = std::max(detail::Distance(de, vers), kConfondus);
-        const Point2D n{(vers.y - de.y) / l * w / 2, -(vers.x - de.x) / l * w / 2};
-        return {Point2D{pm.x + n.x, pm.y + n.y}, Point2D{pm.x - n.x, pm.y - n.y}};
-    }
-    const Point2D ua{(pm.x - p0.x) / la, (pm.y - p0.y) / la}, ub{(p1.x - pm.x) / lb, (p1.y - pm.y) / lb};
-    std::array<Point2D, 2> fins;
-    for (int bord : {0, 1}) {
-        // Edge 1 on the left of the travel as seen on the screen (y down).
-        const double cote = bord == 0 ? w / 2 : -w / 2;
-        const Point2D a{pm.x + ua.y * cote, pm.y - ua.x * cote}, b{pm.x + ub.y * cote, pm.y - ub.x * cote};
-        const double det = ua.x * ub.y - ua.y * ub.x;
-        if (std::fabs(det) < std::sin(ModuleDessin::UnDegre)) {
-            fins[static_cast<size_t>(bord)] = a;
-            continue;
+// p0 -> pm -> p1, as PointeDeBord finds them, without its angles:
+// FinsALaPointe gives both, edge 1's first; FinsDeLaPointe one at a time (a
+// search that rejects a tip on the first end it finds in the way has no use
+// for the second).
+class FinsDeLaPointe {
+public:
+    FinsDeLaPointe(Point2D p0, Point2D pm, Point2D p1, double w) : pm_(pm), w_(w) {
+        const double la = detail::Distance(p0, pm), lb = detail::Distance(pm, p1);
+        droite_ = la < kConfondus || lb < kConfondus;
+        if (droite_) {
+            const Point2D de = la < kConfondus ? pm : p0, vers = la < kConfondus ? p1 : pm;
+            const double l = std::max(detail::Distance(de, vers), kConfondus);
+            n_ = {(vers.y - de.y) / l * w / 2, -(vers.x - de.x) / l * w / 2};
+            return;
         }
-        const double t = ((b.x - a.x) * ub.y - (b.y - a.y) * ub.x) / det;
-        fins[static_cast<size_t>(bord)] = {a.x + t * ua.x, a.y + t * ua.y};
+        ua_ = {(pm.x - p0.x) / la, (pm.y - p0.y) / la}, ub_ = {(p1.x - pm.x) / lb, (p1.y - pm.y) / lb};
     }
-    return fins;
+
+    // Edge 1's end (bord 0) or edge 2's (bord 1).
+    Point2D Fin(int bord) const {
+        if (droite_) return bord == 0 ? Point2D{pm_.x + n_.x, pm_.y + n_.y} : Point2D{pm_.x - n_.x, pm_.y - n_.y};
+        // Edge 1 on the left of the travel as seen on the screen (y down).
+        const double cote = bord == 0 ? w_ / 2 : -w_ / 2;
+        const Point2D a{pm_.x + ua_.y * cote, pm_.y - ua_.x * cote}, b{pm_.x + ub_.y * cote, pm_.y - ub_.x * cote};
+        const double det = ua_.x * ub_.y - ua_.y * ub_.x;
+        if (std::fabs(det) < std::sin(ModuleDessin::UnDegre)) return a;
+        const double t = ((b.x - a.x) * ub_.y - (b.y - a.y) * ub_.x) / det;
+        return {a.x + t * ua_.x, a.y + t * ua_.y};
+    }
+
+private:
+    Point2D pm_, ua_, ub_, n_;
+    double w_;
+    bool droite_ = false;
+};
+
+inline std::array<Point2D, 2> FinsALaPointe(Point2D p0, Point2D pm, Point2D p1, double w) {
+    const FinsDeLaPointe fins(p0, pm, p1, w);
+    return {fins.Fin(0), fins.Fin(1)};
 }
 
 // The band on top at a crossing, about its two halves: each w wide along

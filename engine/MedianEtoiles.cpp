@@ -1011,7 +1011,7 @@ private:
                 const Bout& b = *it;
                 if (b.ligne == r && b.demiA == demiA) continue;
                 if (b.place == place || b.place == Placement::Aucun) continue;
-                if (Distance(Demi(b)[0], s) > 1e-6 * std::max(w_, 1.0)) continue;
+                if (Distance(Pt(b.ligne, b.demiA ? 1 : 5), s) > 1e-6 * std::max(w_, 1.0)) continue;
                 brin.demis[brin.n++] = &b;
             }
             if (garde) {
@@ -1515,8 +1515,8 @@ private:
                 const double s = l * k / pas;
                 const Point2D q{p0.x + s * u.x + h * nrm.x, p0.y + s * u.y + h * nrm.y};
                 if (!coteA.dedans(q) || !coteB.dedans(q)) continue;
-                const std::array<Point2D, 2> fins = contours_etoiles::FinsALaPointe(p0, q, p1, w_);
-                if (clair(fins[0]) && clair(fins[1]) && loinDesSuites(q) &&
+                const contours_etoiles::FinsDeLaPointe fins(p0, q, p1, w_);
+                if (clair(fins.Fin(0)) && clair(fins.Fin(1)) && loinDesSuites(q) &&
                     (!coins_ || CoinsClairs(r, autresA, autresB, q)))
                     return q;
             }
