@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "framework/core/Parallel.h"
+
 namespace outils_contours {
 
 // Each box type gives its corners x0, y0 (the least) and x1, y1.
@@ -43,14 +45,18 @@ public:
         nx_ = static_cast<size_t>(std::floor((gx1 - gx0) / taille_)) + 1;
         ny_ = static_cast<size_t>(std::floor((gy1 - gy0) / taille_)) + 1;
         // Each cell's boxes, one after the other in one array.
-        // (The cells of each box found once for both passes.)
+        // (The cells of each box found once for both passes, side by side.)
         debut_.assign(nx_ * ny_ + 1, 0);
         plages_.resize(inscrits.size());
-        for (size_t i = 0; i < inscrits.size(); ++i) {
-            Plage& p = plages_[i];
-            p.vide = !Cellules(boites[inscrits[i]], w, p);
+        const int nombreInscrits = static_cast<int>(inscrits.size());
+        const int parTache = fw::ItemsPerTask(nombreInscrits, 1024, 4096);
+        fw::ParallelFor((nombreInscrits + parTache - 1) / parTache, 0, [&](int part) {
+            const size_t a = static_cast<size_t>(part) * static_cast<size_t>(parTache);
+            const size_t b = std::min(inscrits.size(), a + static_cast<size_t>(parTache));
+            for (size_t i = a; i < b; ++i) plages_[i].vide = !Cellules(boites[inscrits[i]], w, plages_[i]);
+        });
+        for (const Plage& p : plages_)
             if (!p.vide) PourLaPlage(p, [&](size_t c) { ++debut_[c + 1]; });
-        }
         for (size_t c = 1; c < debut_.size(); ++c) debut_[c] += debut_[c - 1];
         inscrits_.resize(debut_.back());
         place_.assign(debut_.begin(), debut_.end() - 1);

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -643,11 +644,13 @@ void PoserLesPolygones(LigneDuTrait& ligne, const Cubic& a, const Cubic& b, doub
 
 }  // namespace
 
-double Distance2PointSegment(Point2D p, Point2D a, Point2D b) {
-    const double dx = b.x - a.x, dy = b.y - a.y, l = dx * dx + dy * dy;
-    const double u = l > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / l, 0.0, 1.0) : 0.0;
-    const double ex = p.x - (a.x + u * dx), ey = p.y - (a.y + u * dy);
-    return ex * ex + ey * ey;
+double SeuilDesCarres(double loin) {
+    if (!(loin > 0)) return std::isnan(loin) ? loin : -HUGE_VAL;
+    // (loin squared lies within a rounding or two of it.)
+    double t = loin * loin;
+    while (t > 0 && std::sqrt(t) >= loin) t = std::nextafter(t, 0.0);
+    while (std::sqrt(t) < loin) t = std::nextafter(t, HUGE_VAL);
+    return t;
 }
 
 Cubic Allongee(const Cubic& c, double f1, double f4) {
@@ -884,10 +887,11 @@ constexpr Jambes kSaMoitie{2, kPointsDeMoitie + 2};
 // Whether q lies within `loin` of the first `nombre` lines of `bandes`
 // (their legs `jambes`).
 bool PresDesLignes(Point2D q, const Bandes& bandes, int nombre, double loin, Jambes jambes = kToutesLesJambes) {
+    const double seuil = SeuilDesCarres(loin);
     for (int k = 0; k < nombre; ++k) {
         const LigneDepuisUnBout& ligne = *bandes.lignes[static_cast<size_t>(k)];
         for (size_t p = jambes.de; p < jambes.jusqua; ++p)
-            if (std::sqrt(Distance2PointSegment(q, ligne[p - 1], ligne[p])) < loin) return true;
+            if (Distance2PointSegment(q, ligne[p - 1], ligne[p]) < seuil) return true;
     }
     return false;
 }
@@ -994,9 +998,12 @@ CoupeDuTrait CoupeHorsDesCroisements(const DocumentModel& doc, const ReglagesDeC
     const PlacementsDemiTraits places = RegleDessusDessous(codeA, codeB);
     if (places.a == places.b) return {};
     const double demi = doc.LargeurBande / 2, marge = doc.LargeurContours;
-    std::array<LigneDepuisUnBout, 4> reculees;
+    // (Room for the lines drawn back past the crossing points only where
+    // they are read: most cuts never look there.)
+    std::optional<std::array<LigneDepuisUnBout, 4>> reculees;
+    if (auBrin) reculees.emplace();
     const std::pair<Bandes, Bandes> bouts =
-        BandesDesBouts(doc, c.p0, c.p3, codeA, codeB, avant, apres, polygones, auBrin ? &reculees : nullptr,
+        BandesDesBouts(doc, c.p0, c.p3, codeA, codeB, avant, apres, polygones, reculees ? &*reculees : nullptr,
                        reglages.plume);
     const Bandes &debut = bouts.first, &fin = bouts.second;
     if (!debut.nombre && !fin.nombre) return {};
@@ -1862,12 +1869,30 @@ bool LignesDesTraits::Couper(DocumentModel& doc, int q, int r, char codeA, char 
 }
 
 void LignesDesTraits::RecouperPresDesReprises(DocumentModel& doc) {
-    for (size_t r = 0; r < coupesFaites_.size(); ++r)
-        if (coupesFaites_[r].ecrite) {
-            lignes_[r].faite = coupesFaites_[r].faite;
-            coupesFaites_[r].ecrite = false;
-        }
+    // (The cuts put into the lines, and the reshaped traits looked for, side
+    // by side: on a large drawing each trait's line is a read from memory.)
     const int n = static_cast<int>(ligneDuCoin_.size()) - 1;
+    const int rangs = static_cast<int>(coupesFaites_.size());
+    const int parTache = fw::ItemsPerTask(std::max(rangs, n), 512, 4096);
+    fw::ParallelFor((rangs + parTache - 1) / parTache, 0, [&](int part) {
+        const size_t a = static_cast<size_t>(part) * static_cast<size_t>(parTache);
+        const size_t b = std::min(coupesFaites_.size(), a + static_cast<size_t>(parTache));
+        for (size_t r = a; r < b; ++r)
+            if (coupesFaites_[r].ecrite) {
+                lignes_[r].faite = coupesFaites_[r].faite;
+                coupesFaites_[r].ecrite = false;
+            }
+    });
+    const int parts = (n + parTache - 1) / parTache;
+    std::vector<char> reprises(static_cast<size_t>(std::max(parts, 0)), 0);
+    fw::ParallelFor(parts, 0, [&](int part) {
+        const int a = part * parTache + 1, b = std::min(n, a + parTache - 1);
+        for (int q = a; q <= b && !reprises[static_cast<size_t>(part)]; ++q) {
+            const int r = ligneDuCoin_[static_cast<size_t>(q)];
+            if (r && lignes_[static_cast<size_t>(r)].faite.repris) reprises[static_cast<size_t>(part)] = 1;
+        }
+    });
+    if (std::find(reprises.begin(), reprises.end(), 1) == reprises.end()) return;
     // The reshaped traits' lines as drawn, by trait row.
     std::unordered_map<int, LigneDuTrait> dessinees;
     for (int q = 1; q <= n; ++q) {
@@ -2517,6 +2542,18 @@ private:
     static constexpr double kLignes = 11.0 / 12, kOnglets = 5.0 / 12;
     static constexpr double kCosinusSansOnglet = 0.9396926207859084;  // cos 20 degrees
 
+    // Whether two legs, of scalar product `scalaire` and product of squared
+    // lengths `carres`, turn by less than 20 degrees: scalaire >
+    // kCosinusSansOnglet * sqrt(carres). (Compared as squares where they lie
+    // well apart, the root taken only near the limit.)
+    static bool PasDOnglet(double scalaire, double carres) {
+        if (!(scalaire > 0)) return false;
+        const double gauche = scalaire * scalaire, droite = kCosinusSansOnglet * kCosinusSansOnglet * carres;
+        if (gauche > droite * (1 + 1e-9)) return true;
+        if (gauche < droite * (1 - 1e-9)) return false;
+        return scalaire > kCosinusSansOnglet * std::sqrt(carres);
+    }
+
     static uint64_t Lien(int a, int b) {
         const auto p = static_cast<uint32_t>(std::min(a, b)), q = static_cast<uint32_t>(std::max(a, b));
         return (static_cast<uint64_t>(p) << 32) | q;
@@ -2680,7 +2717,7 @@ private:
             const Point2D a = t.trace[static_cast<size_t>(k - 1)], v = t.trace[static_cast<size_t>(k)];
             const Point2D b = t.trace[static_cast<size_t>(k + 1)];
             const double ux = v.x - a.x, uy = v.y - a.y, vx = b.x - v.x, vy = b.y - v.y;
-            if (ux * vx + uy * vy > kCosinusSansOnglet * std::sqrt((ux * ux + uy * uy) * (vx * vx + vy * vy))) continue;
+            if (PasDOnglet(ux * vx + uy * vy, (ux * ux + uy * uy) * (vx * vx + vy * vy))) continue;
             Point2D o;
             if (outils_contours::PointDOnglet(a, v, b, w_, o)) {
                 t.sommetDeLOnglet[static_cast<size_t>(t.nombreOnglets)] = k;

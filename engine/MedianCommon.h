@@ -4,6 +4,7 @@
 // interpolation), and the emission of the median pieces (all of them).
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -261,8 +262,21 @@ ModuleExportIllustrator::Cubic CubiqueOndulee(const DocumentModel& doc, int t);
 // at its parameter's middle or at the parameter `coupe`.
 void Halver(DocumentModel& doc, int t, double coupe = 0.5);
 
-// The square of the distance from p to the segment ab.
-double Distance2PointSegment(Point2D p, Point2D a, Point2D b);
+// The square of the distance from p to the segment ab. (Inline: the searches
+// for the cut and for traits running into each other call it for every leg
+// they look at.)
+inline double Distance2PointSegment(Point2D p, Point2D a, Point2D b) {
+    const double dx = b.x - a.x, dy = b.y - a.y, l = dx * dx + dy * dy;
+    const double u = l > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / l, 0.0, 1.0) : 0.0;
+    const double ex = p.x - (a.x + u * dx), ey = p.y - (a.y + u * dy);
+    return ex * ex + ey * ey;
+}
+// The least square whose root is `loin` or more: the square root, rounded as
+// it is, never falls as its argument grows, so that std::sqrt(d2) < loin
+// exactly where d2 < SeuilDesCarres(loin), for every d2 (a `loin` of 0 or
+// less, or not a number: no d2), and a search compares squares without a
+// root per leg.
+double SeuilDesCarres(double loin);
 
 // ---- Where a halved trait changes level
 

@@ -83,6 +83,31 @@ TEST(AngleHelpers, Inversion) {
     for (const Cas& c : cas) EXPECT_EQ(Inversion(c.x, c.y, c.cx, c.cy, 123, c.n), c.expected);
 }
 
+// The searches compare squared distances with SeuilDesCarres(loin) in place
+// of their roots with loin: the same answer for every distance, at the
+// threshold and a rounding either side of it, of loin squared too, for
+// lengths whose squares round up or down, underflow or overflow.
+TEST(AngleHelpers, SquareThresholdAnswersAsTheRootDoes) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double loins[] = {1e-300, 1e-160, 1e-5, 0.1, 1.0 / 3, 1, 2, 5.0 / 12 * 10, 11.0 / 12 * 10, 7.5,
+                            15.000000000000002, 1234.5678, 1e100, 1e154, 1.4e154, 1e300,
+                            std::numeric_limits<double>::max(), inf, 0, -0.0, -1, std::nan("")};
+    for (double loin : loins) {
+        const double seuil = median_detail::SeuilDesCarres(loin);
+        std::vector<double> essais = {0, -0.0, 1e-320, 1, inf, std::nan("")};
+        for (double d : {seuil, loin * loin}) {
+            if (std::isnan(d)) continue;
+            double x = d;
+            for (int k = 0; k < 3; ++k) x = std::nextafter(x, -inf);
+            for (int k = 0; k < 7; ++k, x = std::nextafter(x, inf)) essais.push_back(x);
+        }
+        for (double d : essais) {
+            if (d < 0) continue;  // (no squared distance is below 0)
+            EXPECT_EQ(std::sqrt(d) < loin, d < seuil) << "loin " << loin << ", d " << d;
+        }
+    }
+}
+
 TEST(ClassicMedian, CrossingPointsOfTheWorkedCorner) {
     struct Cas {
         char code;
