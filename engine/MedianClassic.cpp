@@ -287,7 +287,13 @@ struct MemoireDesTraits {
 
 void B_2_CalculTraitsMediansArray1(DocumentModel& doc) {
     DoubleArray2D& table = doc.ArrayStringBandelettes;
-    if (table.Ubound1() > 0 || table.Ubound2() != Trait::kDerniereColonne) NettoyageBandelettes(doc);
+    // The table is made over: the last run's rows are room, each cleared
+    // where its trait is computed (side by side, not one pass over all the
+    // cells first), row 0 at once.
+    const bool nettoyer = table.Ubound1() > 0 || table.Ubound2() != Trait::kDerniereColonne;
+    if (table.Ubound2() != Trait::kDerniereColonne) NettoyageBandelettes(doc);
+    if (nettoyer && table.Ubound1() >= 0)
+        for (int c = 0; c <= Trait::kDerniereColonne; ++c) table(0, c) = 0;
     doc.LignesExportParTrait.clear();
     const CornerTable& coins = doc.ArrayStringPointsDessin;
     const GraphTable& graphe = doc.ListBoxPointsGraphe;
@@ -304,15 +310,28 @@ void B_2_CalculTraitsMediansArray1(DocumentModel& doc) {
     };
     std::vector<Tache> taches;
     taches.reserve(static_cast<size_t>(n));
-    // (The rows follow the last one, made all at once.)
-    const int premiere = table.Ubound1() + 1;
-    for (int q = 1; q <= n; ++q) {
-        const Corner& coin = coins.Row(q);
-        const int j = coin.arriving, i = coin.corner, k = coin.leaving;
-        const char codeA = Majuscule(graphe.LinkCode(j, i));
-        const char codeB = Majuscule(graphe.LinkCode(i, k));
-        if (Barre(codeA, codeB, j, i, k)) continue;
-        taches.push_back({q, premiere + static_cast<int>(taches.size()), codeA, codeB});
+    // (The rows follow row 0, made all at once; the corners are looked at
+    // side by side, then numbered in corner order.)
+    const int premiere = nettoyer ? 1 : table.Ubound1() + 1;
+    {
+        const int parCoins = fw::ItemsPerTask(n, 1024, 8192);
+        const int parts = (n + parCoins - 1) / parCoins;
+        std::vector<std::vector<Tache>> parPart(static_cast<size_t>(std::max(parts, 0)));
+        fw::ParallelFor(parts, 0, [&](int part) {
+            std::vector<Tache>& ici = parPart[static_cast<size_t>(part)];
+            for (int q = part * parCoins + 1, fin = std::min(n, q + parCoins - 1); q <= fin; ++q) {
+                const Corner& coin = coins.Row(q);
+                const int j = coin.arriving, i = coin.corner, k = coin.leaving;
+                const char codeA = Majuscule(graphe.LinkCode(j, i));
+                const char codeB = Majuscule(graphe.LinkCode(i, k));
+                if (!Barre(codeA, codeB, j, i, k)) ici.push_back({q, 0, codeA, codeB});
+            }
+        });
+        for (const std::vector<Tache>& ici : parPart)
+            for (Tache t : ici) {
+                t.r = premiere + static_cast<int>(taches.size());
+                taches.push_back(t);
+            }
     }
     table.RedimRows(premiere + static_cast<int>(taches.size()) - 1);
 
@@ -481,7 +500,11 @@ void B_2_CalculTraitsMediansArray1(DocumentModel& doc) {
         fw::ParallelFor(parts, 0, [&](int part) {
             double longueurPointe = 0, longueurTangente = 0;
             const size_t a = debut + static_cast<size_t>(part) * parTache, b = std::min(fin, a + parTache);
-            for (size_t t = a; t < b; ++t) trait(taches[t], longueurPointe, longueurTangente);
+            for (size_t t = a; t < b; ++t) {
+                double* ligne = &table(taches[t].r, 0);
+                std::fill(ligne, ligne + Trait::kDerniereColonne + 1, 0.0);
+                trait(taches[t], longueurPointe, longueurTangente);
+            }
             // Only the part that ends with the last trait writes these.
             if (b == taches.size()) {
                 derniereLongueurPointe = longueurPointe;
