@@ -646,10 +646,13 @@ void PoserLesPolygones(LigneDuTrait& ligne, const Cubic& a, const Cubic& b, doub
 
 double SeuilDesCarres(double loin) {
     if (!(loin > 0)) return std::isnan(loin) ? loin : -HUGE_VAL;
-    // (loin squared lies within a rounding or two of it.)
+    // (loin squared lies within a rounding or two of it; the doubles of 0
+    // and more follow one another as their bits do.)
+    auto avant = [](double x) { return std::bit_cast<double>(std::bit_cast<uint64_t>(x) - 1); };
+    auto apres = [](double x) { return std::bit_cast<double>(std::bit_cast<uint64_t>(x) + 1); };
     double t = loin * loin;
-    while (t > 0 && std::sqrt(t) >= loin) t = std::nextafter(t, 0.0);
-    while (std::sqrt(t) < loin) t = std::nextafter(t, HUGE_VAL);
+    while (t > 0 && std::sqrt(t) >= loin) t = avant(t);
+    while (std::sqrt(t) < loin) t = apres(t);
     return t;
 }
 
