@@ -252,7 +252,7 @@ ReglagesDesTraits LesReglages(const DocumentModel& doc) {
 // others come from its corner row).
 constexpr std::array<int, 20> kColonnesCalculees = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10,
                                                      11, 12, 13, 14, 16, 23, 24, 25, 26, 27};
-constexpr uint32_t kAucune = 0xFFFFFFFFu;
+constexpr uint32_t kAucune = RangsParCle::kAucun;
 
 // A trait of a run: what it was computed from besides the settings (its
 // three points, its corner's angle, the tangent angles, its link codes,
@@ -267,20 +267,19 @@ struct TraitGarde {
     std::array<int, 4> voisins{};
 };
 
-// What a run keeps for the next one on its thread: its traits by row and
-// their lines. A trait whose inputs are bit for bit those of a trait of the
-// last run, with the same settings, takes that trait's results; its cut too
-// when the traits its cut reads took theirs from the traits the other's cut
-// read.
+// What a run keeps for the next one on its thread: its traits by row (their
+// lines stay in the thread's LignesDesTraits, see below). A trait whose
+// inputs are bit for bit those of a trait of the last run, with the same
+// settings, takes that trait's results; its cut too when the traits its cut
+// reads took theirs from the traits the other's cut read.
 struct MemoireDesTraits {
     uint64_t generation = 0;
     ReglagesDesTraits reglages;
     std::vector<TraitGarde> traits, anciens;
     // By row, the key of each trait's inputs `de`.
     std::vector<uint64_t> cles, anciennesCles;
-    std::vector<LigneDuTrait> lignes;
     std::vector<uint32_t> repris;  // by row, the last run's row it took its results from (kAucune: none)
-    fw::TableParCle index;
+    RangsParCle parCle;  // the last run's rows by their keys
 };
 
 }  // namespace
@@ -336,9 +335,10 @@ void B_2_CalculTraitsMediansArray1(DocumentModel& doc) {
     table.RedimRows(premiere + static_cast<int>(taches.size()) - 1);
 
     // The line of each trait row before its halving, and the row of each
-    // corner's trait. (The room is kept from run to run on the calling
-    // thread, which the passes below share: the first pass writes every
-    // row's line.)
+    // corner's trait. (Kept from run to run on the calling thread, which the
+    // passes below share: the first pass writes or takes over every row's
+    // line, a trait that takes the results of one of the last run taking
+    // its line as that run left it.)
     static thread_local LignesDesTraits lignesDuFil;
     LignesDesTraits& lignes = lignesDuFil;
     lignes.Preparer(doc, table.Ubound1());
@@ -358,13 +358,9 @@ void B_2_CalculTraitsMediansArray1(DocumentModel& doc) {
     memoire.cles.resize(gardes.size());
     std::vector<uint32_t>& repris = memoire.repris;
     repris.assign(gardes.size(), kAucune);
-    if (reprendre) {
-        memoire.index.Vider(anciens.size(), kAucune);
-        for (size_t r = 1; r < anciens.size(); ++r) {
-            fw::TableParCle::Case& c = memoire.index.Poser(memoire.anciennesCles[r]);
-            if (c.valeur == kAucune) c.valeur = static_cast<uint32_t>(r);
-        }
-    }
+    if (!reprendre) memoire.anciennesCles.clear();
+    memoire.parCle.Commencer(memoire.anciennesCles);
+    memoire.cles[0] = 0;
 
     // The crossings of thin triangles turned (none at first).
     ToursDesCroisements tours;
@@ -372,7 +368,9 @@ void B_2_CalculTraitsMediansArray1(DocumentModel& doc) {
     // Each trait is computed from its corner and the document's settings
     // into its own row, so that the traits are computed side by side; the
     // tip and tangent lengths of the last one are the document's afterwards.
-    auto trait = [&](const Tache& tache, double& longueurPointe, double& longueurTangente) {
+    // (`suite`: where the trait before on the thread found its trait of the
+    // last run, see RangsParCle.)
+    auto trait = [&](const Tache& tache, double& longueurPointe, double& longueurTangente, uint32_t& suite) {
         const int q = tache.q, r = tache.r;
         const Corner& coin = coins.Row(q);
         const int j = coin.arriving, i = coin.corner, k = coin.leaving;
@@ -398,15 +396,16 @@ void B_2_CalculTraitsMediansArray1(DocumentModel& doc) {
             memoire.cles[static_cast<size_t>(r)] = h.h;
         }
         if (reprendre) {
-            const fw::TableParCle::Case* e = memoire.index.Trouver(memoire.cles[static_cast<size_t>(r)]);
-            if (e && e->valeur != kAucune && anciens[e->valeur].de == garde.de) {
-                const TraitGarde& a = anciens[e->valeur];
+            const uint32_t ancien = memoire.parCle.Trouver(memoire.cles[static_cast<size_t>(r)], suite,
+                                                           static_cast<uint32_t>(r));
+            if (ancien != kAucune && ancien != 0 && anciens[ancien].de == garde.de) {
+                const TraitGarde& a = anciens[ancien];
                 double* ligne = &table(r, 0);
                 for (size_t c = 0; c < kColonnesCalculees.size(); ++c) ligne[kColonnesCalculees[c]] = a.colonnes[c];
-                lignes.Ligne(r).Prendre(memoire.lignes[e->valeur], droit);
+                lignes.ReprendreLaLigne(r, ancien, droit);
                 longueurPointe = garde.longueurPointe = a.longueurPointe;
                 longueurTangente = garde.longueurTangente = a.longueurTangente;
-                repris[static_cast<size_t>(r)] = e->valeur;
+                repris[static_cast<size_t>(r)] = ancien;
                 return;
             }
         }
@@ -499,11 +498,12 @@ void B_2_CalculTraitsMediansArray1(DocumentModel& doc) {
         const int parts = static_cast<int>((fin - debut + parTache - 1) / parTache);
         fw::ParallelFor(parts, 0, [&](int part) {
             double longueurPointe = 0, longueurTangente = 0;
+            uint32_t suite = RangsParCle::kAucun;
             const size_t a = debut + static_cast<size_t>(part) * parTache, b = std::min(fin, a + parTache);
             for (size_t t = a; t < b; ++t) {
                 double* ligne = &table(taches[t].r, 0);
                 std::fill(ligne, ligne + Trait::kDerniereColonne + 1, 0.0);
-                trait(taches[t], longueurPointe, longueurTangente);
+                trait(taches[t], longueurPointe, longueurTangente, suite);
             }
             // Only the part that ends with the last trait writes these.
             if (b == taches.size()) {
@@ -521,8 +521,10 @@ void B_2_CalculTraitsMediansArray1(DocumentModel& doc) {
         const int r = lignes.LigneDuCoin(q);
         if (r < premiere) return;
         double longueurPointe = 0, longueurTangente = 0;
+        uint32_t suite = RangsParCle::kAucun;
         repris[static_cast<size_t>(r)] = kAucune;
-        trait(taches[static_cast<size_t>(r - premiere)], longueurPointe, longueurTangente);
+        lignes.LigneAPart(r);
+        trait(taches[static_cast<size_t>(r - premiere)], longueurPointe, longueurTangente, suite);
     };
     TournerLesTriangles(doc, lignes, tours, recalculer, true);
     // The traits to reshape, each part's in order of its traits, are
@@ -548,11 +550,9 @@ void B_2_CalculTraitsMediansArray1(DocumentModel& doc) {
     lignes.RecouperPresDesReprises(doc);
     doc.LongueurPointe = derniereLongueurPointe;
     doc.LongueurTangenteCoin = derniereLongueurTangente;
-    // This run's traits and lines for the next run (the last run's lines as
-    // room).
+    // This run's traits for the next run (their lines stay in `lignes`).
     memoire.generation = generation;
     memoire.reglages = reglages;
-    lignes.Echanger(memoire.lignes);
     if (droit) EcarterLesPolygones(doc);
     // Traits that run into another of their face are drawn smaller.
     DegagerLesTraits(doc, fw::SameText(doc.ListeParametresCourbeStringWindow[1], "Zellige"));

@@ -1398,7 +1398,7 @@ uint64_t GenerationGardee() { return generationGardee.load(std::memory_order_rel
 void LignesDesTraits::Preparer(const DocumentModel& doc, int lignes) {
     const CornerTable& coins = doc.ArrayStringPointsDessin;
     const int n = coins.Count(), points = doc.ListBoxPointsGraphe.ListCount();
-    lignes_.resize(static_cast<size_t>(std::max(lignes, 0)) + 1);
+    lignes_.Commencer(static_cast<size_t>(std::max(lignes, 0)) + 1);
     coupesFaites_.assign(lignes_.size(), {});
     ligneDuCoin_.assign(static_cast<size_t>(n) + 1, 0);
     // The corners of a point are consecutive rows (by corner point).
@@ -2352,13 +2352,13 @@ uint64_t CleDuChemin(const Chemin& c) {
 // of the last run, and room for the next one (every table of a run, so that
 // a run takes no new memory).
 struct MemoireDuDegagement {
-    std::vector<Voisin> traits, anciens;
+    // By trait, kept from one run to the next (see RangsGardes).
+    RangsGardes<Voisin> traits;
     // By trait, the key of its path `chemin` (CleDuChemin), and what every
     // trait of the last run was traced with.
     std::vector<uint64_t> cles, anciennesCles;
     double largeurDesTraces = 0;
     int droitDesTraces = -1;
-    fw::TableParCle index;
     uint64_t generation = 0;
     std::vector<BoiteDuTrait> boites;
     std::vector<outils_contours::GrilleDeBoites::Visite> visites;
@@ -2371,6 +2371,7 @@ struct MemoireDuDegagement {
     std::vector<std::pair<uint32_t, uint32_t>> paires, nouvellesPaires;
     bool pairesValables = false;
     std::vector<uint32_t> repris, reprisPar;
+    RangsParCle parCle;  // the last run's traits by the keys of their paths
 };
 
 class Degagement {
@@ -2396,73 +2397,65 @@ public:
           groupes_(m.groupes),
           memoire_(m) {
         const int n = table.Ubound1();
-        std::vector<Voisin>& anciens = m.anciens;
-        fw::TableParCle& index = m.index;
-        std::swap(traits_, anciens);
         std::swap(cles_, m.anciennesCles);
         cedants_.clear();
         // (Every trait of a run is traced with the run's band width and
         // drawer.)
         const bool memesTraces = gardes && m.droitDesTraces == (droit_ ? 1 : 0) &&
                                  std::bit_cast<uint64_t>(m.largeurDesTraces) == std::bit_cast<uint64_t>(w_);
-        index.Vider(memesTraces ? anciens.size() : 0, kAucunTrace);
-        if (memesTraces)
-            for (size_t r = 0; r < anciens.size(); ++r) {
-                const uint64_t cle = m.anciennesCles[r];
-                if (!index.Trouver(cle)) index.Poser(cle).valeur = static_cast<uint32_t>(r);
-            }
+        if (!memesTraces) m.anciennesCles.clear();
+        RangsParCle& parCle = m.parCle;
+        parCle.Commencer(m.anciennesCles);
         m.largeurDesTraces = w_;
         m.droitDesTraces = droit_ ? 1 : 0;
-        // (Room for a few more traits than now, so that a trait or two more
-        // next run finds it.)
         const size_t lignes = static_cast<size_t>(std::max(n, 0));
-        if (traits_.capacity() < lignes) traits_.reserve(lignes + lignes / 16 + 16);
-        traits_.resize(lignes);
+        traits_.Commencer(lignes);
         cles_.resize(lignes);
-        boites_.resize(traits_.size());
+        boites_.resize(lignes);
         std::vector<uint32_t>& repris = m.repris;
         repris.assign(lignes, kAucunTrace);
-        // The paths and their lines, side by side.
+        // The paths and their lines, side by side. (A trace of the last run
+        // serves again when made from the same path, bit for bit, and the
+        // same settings: the trait takes that trait over, nothing copied. A
+        // trait whose path is that of a trait another has taken over first
+        // is traced anew.)
         const int parTache = fw::ItemsPerTask(n, 16, 512);
         fw::ParallelFor((n + parTache - 1) / parTache, 0, [&](int part) {
             const int a = part * parTache + 1, b = std::min(n, a + parTache - 1);
+            uint32_t suite = RangsParCle::kAucun;
             for (int r = a; r <= b; ++r) {
-                Voisin& t = traits_[static_cast<size_t>(r - 1)];
+                const size_t u = static_cast<size_t>(r - 1);
                 Chemin depart;
                 for (size_t k = 0; k < 7; ++k) depart[k] = Lire(table, r, kColonnesDuChemin[k]);
-                // (A trace of the last run serves again when made from the
-                // same path, bit for bit, and the same settings.)
-                bool memeTrace = false;
-                const uint64_t cle = CleDuChemin(depart);
-                bool memesPaires = false;
+                const uint64_t cle = cles_[u] = CleDuChemin(depart);
                 const int j = static_cast<int>(table(r, Trait::kPointArrivee));
                 const int i = static_cast<int>(table(r, Trait::kPointCoin));
                 const int k = static_cast<int>(table(r, Trait::kPointDepart));
                 const uint64_t liens[2] = {Lien(j, i), Lien(i, k)};
-                if (const fw::TableParCle::Case* e = index.Trouver(cle)) {
-                    const Voisin& a = anciens[e->valeur];
-                    if (std::memcmp(a.chemin.data(), depart.data(), sizeof(Chemin)) == 0) {
-                        // (Its pairs of the last run's first pass serve when
-                        // that trait was traced from this path first, with
-                        // these links.)
-                        memesPaires = std::memcmp(a.depart.data(), depart.data(), sizeof(Chemin)) == 0 &&
-                                      a.liens[0] == liens[0] && a.liens[1] == liens[1];
-                        ReprendreLeTrace(t, a);
-                        memeTrace = true;
-                        if (memesPaires) repris[static_cast<size_t>(r - 1)] = e->valeur;
-                    }
+                bool memeTrace = false;
+                const uint32_t ancien = parCle.Trouver(cle, suite, static_cast<uint32_t>(u));
+                if (ancien != RangsParCle::kAucun && traits_.Reprendre(u, ancien)) {
+                    const Voisin& v = traits_[u];
+                    memeTrace = std::memcmp(v.chemin.data(), depart.data(), sizeof(Chemin)) == 0;
+                    // (Its pairs of the last run's first pass serve when
+                    // that trait was traced from this path first, with
+                    // these links.)
+                    if (memeTrace && std::memcmp(v.depart.data(), depart.data(), sizeof(Chemin)) == 0 &&
+                        v.liens[0] == liens[0] && v.liens[1] == liens[1])
+                        repris[u] = ancien;
+                    if (!memeTrace) traits_.APart(u);
                 }
+                Voisin& t = traits_[u];
                 t.depart = depart;
                 t.chemin = t.depart;
                 t.plancher = Plancher(depart, table(r, Trait::kAngle), graphe, i);
-                cles_[static_cast<size_t>(r - 1)] = cle;
                 t.echelle = 1;
                 t.liens[0] = liens[0];
                 t.liens[1] = liens[1];
                 if (memeTrace)
-                    Boite(static_cast<size_t>(r - 1));
+                    Boite(u);
                 else
-                    Tracer(static_cast<size_t>(r - 1));
+                    Tracer(u);
             }
         });
         for (size_t r = 0; r < boites_.size(); ++r)
@@ -2474,7 +2467,7 @@ public:
         pairesReprises_ = gardes && m.pairesValables;
         if (pairesReprises_) {
             std::vector<uint32_t>& par = m.reprisPar;
-            par.assign(anciens.size(), kAucunTrace);
+            par.assign(m.anciennesCles.size(), kAucunTrace);
             uint32_t dernier = 0;
             bool premier = true;
             for (size_t r = 0; r < repris.size() && pairesReprises_; ++r) {
@@ -2746,17 +2739,6 @@ private:
         if (t.nombrePoints == 0) t.x0 = std::nan("");
         Boite(r);
     }
-    // What trait a of the last run was traced to, for trait t traced from
-    // the same path (its path, scale and links are its own, written after).
-    static void ReprendreLeTrace(Voisin& t, const Voisin& a) {
-        t.nombrePoints = a.nombrePoints;
-        std::copy_n(a.trace.begin(), a.nombrePoints, t.trace.begin());
-        t.nombreOnglets = a.nombreOnglets;
-        std::copy_n(a.onglets.begin(), a.nombreOnglets, t.onglets.begin());
-        std::copy_n(a.sommetDeLOnglet.begin(), a.nombreOnglets, t.sommetDeLOnglet.begin());
-        t.x0 = a.x0, t.y0 = a.y0, t.x1 = a.x1, t.y1 = a.y1;
-        t.ecartA = a.ecartA, t.ecartB = a.ecartB, t.portee = a.portee;
-    }
     void Boite(size_t r) {
         const Voisin& t = traits_[r];
         boites_[r] = {t.x0, t.y0, t.x1, t.y1, {t.liens[0], t.liens[1]}, {t.chemin[0], t.chemin[3], t.chemin[6]},
@@ -2894,7 +2876,7 @@ private:
     DoubleArray2D& table_;
     double w_;
     bool droit_;
-    std::vector<Voisin>& traits_;
+    RangsGardes<Voisin>& traits_;
     std::vector<uint64_t>& cles_;  // by trait, the key of its path
     std::vector<BoiteDuTrait>& boites_;  // by trait
     std::vector<outils_contours::GrilleDeBoites::Visite>& visites_;  // by thread

@@ -6,12 +6,15 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/PieceDrawers.h"
+#include "framework/core/Hash.h"
 #include "geometry/ModuleDessin.h"
 
 class DocumentModel;
@@ -280,6 +283,111 @@ double SeuilDesCarres(double loin);
 
 // ---- Where a halved trait changes level
 
+// Rows of a run kept for the next one, in places of a store that outlives
+// the runs: a row that takes over one of the last run's rows as it was
+// takes its place, nothing copied (a large drawing's rows are megabytes, and
+// an edit changes a few of them); every other row has a place of its own,
+// one that no row of the last run holds.
+template <class T>
+class RangsGardes {
+public:
+    // A run of n rows begins: the rows of the run before are the last run's
+    // (see Ancienne), and each row is in its own place, as it was left.
+    void Commencer(size_t n) {
+        anciennes_.swap(places_);
+        if (magasin_.size() < anciennes_.size() + n) magasin_.resize(anciennes_.size() + n);
+        tenues_.assign(magasin_.size(), 0);
+        for (uint32_t p : anciennes_) tenues_[p] = 1;
+        propres_.clear();
+        for (uint32_t p = 0; p < magasin_.size() && propres_.size() < n; ++p)
+            if (!tenues_[p]) propres_.push_back(p);
+        places_ = propres_;
+        prises_.assign(anciennes_.size(), 0);
+    }
+    size_t size() const { return places_.size(); }
+    T& operator[](size_t r) { return magasin_[places_[r]]; }
+    const T& operator[](size_t r) const { return magasin_[places_[r]]; }
+    // Row a of the last run, as that run left it (while no row that took it
+    // over has changed it).
+    const T& Ancienne(size_t a) const { return magasin_[anciennes_[a]]; }
+    // Row r takes over row a of the last run where no other row has: true.
+    // (Rows are taken over side by side, each row by one thread.)
+    bool Reprendre(size_t r, size_t a) {
+        if (std::atomic_ref<uint8_t>(prises_[a]).exchange(1, std::memory_order_relaxed)) return false;
+        places_[r] = anciennes_[a];
+        return true;
+    }
+    // Row r goes back to its own place, to be made anew: the last run's row
+    // it took over stays as it was for the rows that take it over later.
+    void APart(size_t r) { places_[r] = propres_[r]; }
+
+private:
+    std::vector<T> magasin_;
+    // By row, its place: this run's, the last run's, and each row's own.
+    std::vector<uint32_t> places_, anciennes_, propres_;
+    std::vector<uint8_t> tenues_;  // by place: held by a row of the last run
+    std::vector<uint8_t> prises_;  // by row of the last run: taken over
+};
+
+// Finds the rows of the last run by their keys, for the rows of a run taken
+// in order (side by side, each thread along rows of its own): an edit adds
+// or takes away a few rows and shifts the others by as many, so the row
+// found for the row before, one on, and the rows near it are looked at first.
+// The keys of all the last run's rows are put into an index only when a key
+// is found nowhere near, by the first thread that needs it (the others go
+// on meanwhile): in an edit, for the few traits it changed.
+class RangsParCle {
+public:
+    static constexpr uint32_t kAucun = 0xFFFFFFFFu;
+    // The last run's keys, by row (held by the caller while the run looks).
+    void Commencer(const std::vector<uint64_t>& anciennes) {
+        anciennes_ = &anciennes;
+        pret_.store(false, std::memory_order_relaxed);
+    }
+    // A row of the last run with key `cle` (kAucun: none). `suite` is the
+    // thread's own: where the row before was found, one on (kAucun at
+    // first); `essai`, where to look first when it is unknown.
+    uint32_t Trouver(uint64_t cle, uint32_t& suite, uint32_t essai) const {
+        const std::vector<uint64_t>& a = *anciennes_;
+        const int64_t n = static_cast<int64_t>(a.size());
+        const int64_t autour = suite != kAucun ? suite : essai;
+        for (int64_t d = 0; d <= kPres; ++d)
+            for (int64_t k : {autour + d, autour - d}) {
+                if (k >= 0 && k < n && a[static_cast<size_t>(k)] == cle) {
+                    suite = static_cast<uint32_t>(k + 1);
+                    return static_cast<uint32_t>(k);
+                }
+                if (d == 0) break;
+            }
+        const fw::TableParCle::Case* c = Index().Trouver(cle);
+        if (!c || c->valeur == kAucun) return kAucun;
+        suite = c->valeur + 1;
+        return c->valeur;
+    }
+
+private:
+    static constexpr int64_t kPres = 8;
+    const fw::TableParCle& Index() const {
+        if (!pret_.load(std::memory_order_acquire)) {
+            std::lock_guard<std::mutex> verrou(verrou_);
+            if (!pret_.load(std::memory_order_relaxed)) {
+                const std::vector<uint64_t>& a = *anciennes_;
+                index_.Vider(a.size(), kAucun);
+                for (size_t r = 0; r < a.size(); ++r) {
+                    fw::TableParCle::Case& c = index_.Poser(a[r]);
+                    if (c.valeur == kAucun) c.valeur = static_cast<uint32_t>(r);
+                }
+                pret_.store(true, std::memory_order_release);
+            }
+        }
+        return index_;
+    }
+    const std::vector<uint64_t>* anciennes_ = nullptr;
+    mutable std::mutex verrou_;
+    mutable std::atomic<bool> pret_{false};
+    mutable fw::TableParCle index_;
+};
+
 // The points of a trait's median line from one of its crossing points,
 // taken once for the traits that cross it there: first the point a band
 // width back from the crossing point along the line's tangent there (its
@@ -537,9 +645,17 @@ public:
     // The recorded line of trait row r, read or set as it is.
     const LigneDuTrait& Ligne(int r) const { return lignes_[static_cast<size_t>(r)]; }
     LigneDuTrait& Ligne(int r) { return lignes_[static_cast<size_t>(r)]; }
-    // Swaps the lines of the rows with `autres` (room for the next run's
-    // Preparer).
-    void Echanger(std::vector<LigneDuTrait>& autres) { lignes_.swap(autres); }
+    // Trait row r takes the line the last run recorded in its row
+    // `ancienne` (run before this one's Preparer, of the same document and
+    // settings; see RangsGardes): as it is, or a copy of it, its polygons
+    // only with `polygones`, when another row has taken it over already.
+    void ReprendreLaLigne(int r, uint32_t ancienne, bool polygones) {
+        if (!lignes_.Reprendre(static_cast<size_t>(r), ancienne))
+            lignes_[static_cast<size_t>(r)].Prendre(lignes_.Ancienne(ancienne), polygones);
+    }
+    // Trait row r is to be recorded anew: its line goes back to room of its
+    // own, the line it took over staying for the rows that take it later.
+    void LigneAPart(int r) { lignes_.APart(static_cast<size_t>(r)); }
 
 private:
     // The row of the trait of the corner at point p arriving from `depuis`
@@ -604,7 +720,8 @@ private:
     void EcrireLaCoupe(DocumentModel& doc, int r, const CoupeDuTrait& coupe,
                        const ModuleExportIllustrator::Cubic* reprise) const;
 
-    std::vector<LigneDuTrait> lignes_;
+    // By trait row (kept from run to run: see ReprendreLaLigne).
+    RangsGardes<LigneDuTrait> lignes_;
     // By trait row, what its cut made of it this run, set as it is cut and
     // put into its line (LigneDuTrait::faite) once every trait is: the cuts
     // of other traits read and copy the lines while one is cut, side by

@@ -108,6 +108,85 @@ TEST(AngleHelpers, SquareThresholdAnswersAsTheRootDoes) {
     }
 }
 
+// Rows kept from one run to the next: a row that takes over a row of the
+// last run finds it as that run left it; no two rows of a run ever share a
+// place, whichever rows take over which (a row of the last run taken over by
+// two, a row going back to its own place); and a row of the last run is as
+// it was until the row that took it over changes it.
+TEST(RowsKeptFromRunToRun, TakenOverAsTheyWereAndNeverShared) {
+    median_detail::RangsGardes<int> rangs;
+    rangs.Commencer(4);
+    for (size_t r = 0; r < 4; ++r) rangs[r] = 10 + static_cast<int>(r);
+    // Each step: rows of the new run and the row of the last run each takes
+    // over (-1: none, -2: back to its own place after taking over row 0).
+    const std::vector<std::vector<int>> runs = {{0, 1, 2, 3}, {3, -1, 1, 1, 0, -1}, {5, 4, 3, 2, 1, 0}, {-2, 2, 2}, {}};
+    std::vector<int> last = {10, 11, 12, 13};
+    for (size_t k = 0; k < runs.size(); ++k) {
+        const std::vector<int>& run = runs[k];
+        rangs.Commencer(run.size());
+        for (size_t r = 0; r < run.size(); ++r) {
+            const int a = run[r] == -2 ? 0 : run[r];
+            if (a < 0) continue;
+            ASSERT_LT(static_cast<size_t>(a), last.size());
+            EXPECT_EQ(rangs.Ancienne(static_cast<size_t>(a)), last[static_cast<size_t>(a)]) << "run " << k;
+            const auto avant = run.begin() + static_cast<long>(r);
+            const bool premiere = std::find(run.begin(), avant, a) == avant;  // (none took it over before)
+            EXPECT_EQ(rangs.Reprendre(r, static_cast<size_t>(a)), premiere) << "run " << k << ", row " << r;
+            if (premiere) EXPECT_EQ(rangs[r], last[static_cast<size_t>(a)]) << "run " << k << ", row " << r;
+            if (run[r] == -2) rangs.APart(r);
+        }
+        // Every row written: no two share a place, and no row writes into
+        // the place of a row of the last run that none took over.
+        std::vector<int> ecrits(run.size());
+        for (size_t r = 0; r < run.size(); ++r) rangs[r] = ecrits[r] = 1000 * static_cast<int>(k + 1) + static_cast<int>(r);
+        for (size_t r = 0; r < run.size(); ++r) EXPECT_EQ(rangs[r], ecrits[r]) << "run " << k << ", row " << r;
+        for (size_t a = 0; a < last.size(); ++a) {
+            const bool prise = std::find(run.begin(), run.end(), static_cast<int>(a)) != run.end();
+            if (!prise) EXPECT_EQ(rangs.Ancienne(a), last[a]) << "run " << k << ", last run's row " << a;
+        }
+        last = ecrits;
+    }
+}
+
+// The last run's rows by key: found near the row expected (shifted by an
+// edit), far from it (through the index), not found, for rows taken in order.
+TEST(RowsKeptFromRunToRun, FoundByTheirKeys) {
+    std::vector<uint64_t> anciennes;
+    for (uint64_t k = 0; k < 100; ++k) anciennes.push_back(1000 + k);
+    anciennes[60] = anciennes[10];  // (one key twice)
+    median_detail::RangsParCle parCle;
+    parCle.Commencer(anciennes);
+    constexpr uint32_t kAucun = median_detail::RangsParCle::kAucun;
+    struct Cas {
+        uint64_t cle;
+        uint32_t essai;
+        std::vector<uint32_t> attendus;  // any of these
+    } cas[] = {
+        {1005, 5, {5}}, {1005, 9, {5}}, {1005, 70, {5}}, {1099, 0, {99}}, {1000, 99, {0}}, {5, 3, {kAucun}},
+        {1010, 12, {10}}, {1010, 58, {60}}, {1010, 35, {10, 60}},
+    };
+    for (const Cas& c : cas) {
+        uint32_t suite = kAucun;
+        const uint32_t trouve = parCle.Trouver(c.cle, suite, c.essai);
+        EXPECT_NE(std::find(c.attendus.begin(), c.attendus.end(), trouve), c.attendus.end()) << c.cle << " from " << c.essai;
+        if (trouve != kAucun) EXPECT_EQ(suite, trouve + 1);
+        else EXPECT_EQ(suite, kAucun);
+    }
+    // Rows in order after an edit that took 20 rows away at row 30: each row
+    // finds its own, the row before's one on tried first.
+    uint32_t suite = kAucun;
+    for (uint32_t r = 0; r < 80; ++r) {
+        const uint32_t a = r < 30 ? r : r + 20;
+        if (a == 60) continue;
+        EXPECT_EQ(parCle.Trouver(anciennes[a], suite, r), a) << "row " << r;
+    }
+    // No keys: nothing found.
+    const std::vector<uint64_t> aucune;
+    parCle.Commencer(aucune);
+    uint32_t s = kAucun;
+    EXPECT_EQ(parCle.Trouver(1005, s, 5), kAucun);
+}
+
 TEST(ClassicMedian, CrossingPointsOfTheWorkedCorner) {
     struct Cas {
         char code;

@@ -3,6 +3,7 @@
 // shape, whatever the median and outline stages keep from one run to the next.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <random>
@@ -160,4 +161,22 @@ TEST(RedrawAfterEdits, OfLinksAndSettingsGivesTheTablesOfAFirstDrawing) {
     };
     ExpectRedrawsGiveFirstDrawings({{&grille, "grid"}, {&libre, "free-hand"}, {&triangles, "triangles"}},
                                    {"arrondi", "celtique", "zellige", "plume", "Encapsulation", "Interpolation"}, editions);
+}
+
+// The same after edits that take away or give back many traits at once near
+// the start of the table (the links of the first points), so that every
+// trait after them is a long way from its row of the last run.
+TEST(RedrawAfterEdits, ThatShiftEveryRowFarGivesTheTablesOfAFirstDrawing) {
+    std::mt19937 rng(7);
+    const planes::Graph grille = planes::Grid(7, 8, 60, rng);
+    const planes::Graph libre = planes::RandomPlane(45, rng);
+    auto liens = [](const planes::Graph& g, char code) {
+        return Edition([&g, code](DocumentModel& d) {
+            for (auto [a, b] : g.links)
+                if (std::min(a, b) <= 5) WriteLink(d, a, b, code);
+        });
+    };
+    for (const GrapheNomme& gn : {GrapheNomme{&grille, "grid"}, GrapheNomme{&libre, "free-hand"}})
+        ExpectRedrawsGiveFirstDrawings({gn}, {"arrondi", "zellige", "Encapsulation"},
+                                       {liens(*gn.graphe, '0'), liens(*gn.graphe, '1'), liens(*gn.graphe, '0')});
 }
