@@ -317,7 +317,11 @@ void B_2_CalculTraitsMediansArray1(DocumentModel& doc) {
         const int parts = (n + parCoins - 1) / parCoins;
         std::vector<std::vector<Tache>> parPart(static_cast<size_t>(std::max(parts, 0)));
         fw::ParallelFor(parts, 0, [&](int part) {
-            std::vector<Tache>& ici = parPart[static_cast<size_t>(part)];
+            // (Listed apart and put in its place at the end: the parts'
+            // lists lie side by side, and threads that write next to each
+            // other in memory slow each other down.)
+            std::vector<Tache> ici;
+            ici.reserve(static_cast<size_t>(parCoins));
             for (int q = part * parCoins + 1, fin = std::min(n, q + parCoins - 1); q <= fin; ++q) {
                 const Corner& coin = coins.Row(q);
                 const int j = coin.arriving, i = coin.corner, k = coin.leaving;
@@ -325,6 +329,7 @@ void B_2_CalculTraitsMediansArray1(DocumentModel& doc) {
                 const char codeB = Majuscule(graphe.LinkCode(i, k));
                 if (!Barre(codeA, codeB, j, i, k)) ici.push_back({q, 0, codeA, codeB});
             }
+            parPart[static_cast<size_t>(part)].swap(ici);
         });
         for (const std::vector<Tache>& ici : parPart)
             for (Tache t : ici) {

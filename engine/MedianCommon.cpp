@@ -1399,7 +1399,8 @@ void LignesDesTraits::Preparer(const DocumentModel& doc, int lignes) {
     const CornerTable& coins = doc.ArrayStringPointsDessin;
     const int n = coins.Count(), points = doc.ListBoxPointsGraphe.ListCount();
     lignes_.Commencer(static_cast<size_t>(std::max(lignes, 0)) + 1);
-    coupesFaites_.assign(lignes_.size(), {});
+    coupesFaites_.resize(lignes_.size());
+    ecrites_.assign(lignes_.size(), 0);
     ligneDuCoin_.assign(static_cast<size_t>(n) + 1, 0);
     // The corners of a point are consecutive rows (by corner point).
     premierCoin_.assign(static_cast<size_t>(points) + 2, 0);
@@ -1443,7 +1444,7 @@ void LignesDesTraits::Enregistrer(const DocumentModel& doc, int r, bool pointe) 
     LigneDuTrait& ligne = lignes_[static_cast<size_t>(r)];
     ligne.pointe = pointe;
     ligne.faite = {};
-    coupesFaites_[static_cast<size_t>(r)] = {};
+    ecrites_[static_cast<size_t>(r)] = 0;
     const double recul = doc.LargeurBande;
     if (pointe) {
         const DoubleArray2D& table = doc.ArrayStringBandelettes;
@@ -1862,11 +1863,11 @@ bool LignesDesTraits::Couper(DocumentModel& doc, int q, int r, char codeA, char 
             reprise = serree, coupe = coupeSerree;
     }
     EcrireLaCoupe(doc, r, coupe, repris ? &reprise : nullptr);
-    CoupeFaite& faite = coupesFaites_[static_cast<size_t>(r)];
-    faite.ecrite = true;
-    faite.faite.milieu = coupe.milieu;
-    faite.faite.repris = repris;
-    if (repris) faite.faite.reprise = reprise;
+    LigneDuTrait::Faite& faite = coupesFaites_[static_cast<size_t>(r)];
+    faite.milieu = coupe.milieu;
+    faite.repris = repris;
+    if (repris) faite.reprise = reprise;
+    ecrites_[static_cast<size_t>(r)] = 1;
     if (sansCoupeClaire) *sansCoupeClaire = profonde && !repris;
     return true;
 }
@@ -1881,9 +1882,9 @@ void LignesDesTraits::RecouperPresDesReprises(DocumentModel& doc) {
         const size_t a = static_cast<size_t>(part) * static_cast<size_t>(parTache);
         const size_t b = std::min(coupesFaites_.size(), a + static_cast<size_t>(parTache));
         for (size_t r = a; r < b; ++r)
-            if (coupesFaites_[r].ecrite) {
-                lignes_[r].faite = coupesFaites_[r].faite;
-                coupesFaites_[r].ecrite = false;
+            if (ecrites_[r]) {
+                lignes_[r].faite = coupesFaites_[r];
+                ecrites_[r] = 0;
             }
     });
     const int parts = (n + parTache - 1) / parTache;
@@ -2372,6 +2373,7 @@ struct MemoireDuDegagement {
     bool pairesValables = false;
     std::vector<uint32_t> repris, reprisPar;
     RangsParCle parCle;  // the last run's traits by the keys of their paths
+    std::vector<std::vector<size_t>> dessinesParPart;
 };
 
 class Degagement {
@@ -2419,9 +2421,19 @@ public:
         // same settings: the trait takes that trait over, nothing copied. A
         // trait whose path is that of a trait another has taken over first
         // is traced anew.)
+        // (Each part lists its traits drawn, which may give way, in order.)
         const int parTache = fw::ItemsPerTask(n, 16, 512);
-        fw::ParallelFor((n + parTache - 1) / parTache, 0, [&](int part) {
+        const int parts = (n + parTache - 1) / parTache;
+        std::vector<std::vector<size_t>>& dessines = m.dessinesParPart;
+        if (dessines.size() < static_cast<size_t>(parts)) dessines.resize(static_cast<size_t>(parts));
+        fw::ParallelFor(parts, 0, [&](int part) {
             const int a = part * parTache + 1, b = std::min(n, a + parTache - 1);
+            // (Listed apart and put in its place at the end: the parts'
+            // lists lie side by side, and threads that write next to each
+            // other in memory slow each other down.)
+            std::vector<size_t> ici;
+            ici.swap(dessines[static_cast<size_t>(part)]);
+            ici.clear();
             uint32_t suite = RangsParCle::kAucun;
             for (int r = a; r <= b; ++r) {
                 const size_t u = static_cast<size_t>(r - 1);
@@ -2456,10 +2468,14 @@ public:
                     Boite(u);
                 else
                     Tracer(u);
+                if (Fini(boites_[u])) ici.push_back(u);
             }
+            dessines[static_cast<size_t>(part)].swap(ici);
         });
-        for (size_t r = 0; r < boites_.size(); ++r)
-            if (Fini(boites_[r])) cedants_.push_back(r);
+        for (int part = 0; part < parts; ++part) {
+            const std::vector<size_t>& ici = dessines[static_cast<size_t>(part)];
+            cedants_.insert(cedants_.end(), ici.begin(), ici.end());
+        }
         // The last run's pairs serve for the traits that took their traces
         // when each of those traits took that of one trait of the last run,
         // all in the same order (the test of a pair reads its two traits in

@@ -725,12 +725,10 @@ private:
     // By trait row, what its cut made of it this run, set as it is cut and
     // put into its line (LigneDuTrait::faite) once every trait is: the cuts
     // of other traits read and copy the lines while one is cut, side by
-    // side. (`ecrite`: set since.)
-    struct CoupeFaite {
-        bool ecrite = false;
-        LigneDuTrait::Faite faite;
-    };
-    std::vector<CoupeFaite> coupesFaites_;
+    // side. (`ecrites_`: whether it has been set since; only those are read,
+    // the others are room.)
+    std::vector<LigneDuTrait::Faite> coupesFaites_;
+    std::vector<uint8_t> ecrites_;
     std::vector<int> ligneDuCoin_, premierCoin_;
     // The three points of each corner row, as the corner table holds them.
     struct Sommets {
