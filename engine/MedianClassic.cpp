@@ -346,7 +346,7 @@ void B_2_CalculTraitsMediansArray1(DocumentModel& doc) {
     // its line as that run left it.)
     static thread_local LignesDesTraits lignesDuFil;
     LignesDesTraits& lignes = lignesDuFil;
-    lignes.Preparer(doc, table.Ubound1());
+    lignes.Preparer(doc, table.Ubound1(), true);
     for (const Tache& t : taches) lignes.Associer(t.q, t.r);
 
     // The last run's traits, while they serve.

@@ -1395,10 +1395,10 @@ std::atomic<uint64_t> generationGardee{0};
 void OublierLesTraitsGardes() { generationGardee.fetch_add(1, std::memory_order_relaxed); }
 uint64_t GenerationGardee() { return generationGardee.load(std::memory_order_relaxed); }
 
-void LignesDesTraits::Preparer(const DocumentModel& doc, int lignes) {
+void LignesDesTraits::Preparer(const DocumentModel& doc, int lignes, bool garder) {
     const CornerTable& coins = doc.ArrayStringPointsDessin;
     const int n = coins.Count(), points = doc.ListBoxPointsGraphe.ListCount();
-    lignes_.Commencer(static_cast<size_t>(std::max(lignes, 0)) + 1);
+    lignes_.Commencer(static_cast<size_t>(std::max(lignes, 0)) + 1, garder);
     coupesFaites_.resize(lignes_.size());
     ecrites_.assign(lignes_.size(), 0);
     ligneDuCoin_.assign(static_cast<size_t>(n) + 1, 0);

@@ -292,9 +292,11 @@ template <class T>
 class RangsGardes {
 public:
     // A run of n rows begins: the rows of the run before are the last run's
-    // (see Ancienne), and each row is in its own place, as it was left.
-    void Commencer(size_t n) {
+    // (see Ancienne; with `garder` only, else there are none), and each row
+    // is in its own place, as it was left.
+    void Commencer(size_t n, bool garder = true) {
         anciennes_.swap(places_);
+        if (!garder) anciennes_.clear();
         if (magasin_.size() < anciennes_.size() + n) magasin_.resize(anciennes_.size() + n);
         tenues_.assign(magasin_.size(), 0);
         for (uint32_t p : anciennes_) tenues_[p] = 1;
@@ -565,7 +567,9 @@ public:
     // Room for trait rows 1 to `lignes` and for the corners and points of the
     // document's graph, no corner with a trait yet. (The room is kept from
     // one run to the next.)
-    void Preparer(const DocumentModel& doc, int lignes);
+    // (With `garder`, the lines recorded stay for the next run's Preparer:
+    // see ReprendreLaLigne.)
+    void Preparer(const DocumentModel& doc, int lignes, bool garder = false);
     // Corner row q's trait is trait row r.
     void Associer(int q, int r) { ligneDuCoin_[static_cast<size_t>(q)] = r; }
     // Records the line of trait row r as the table holds it: the halves of
