@@ -71,7 +71,7 @@ public:
 // there are many).
 class SurfaceGraphics final : public SurfaceDessin {
 public:
-    // threads: 0 for one per processor (at most 8), 1 for the calling thread only.
+    // threads: 0 for one per processor (at most 16), 1 for the calling thread only.
     explicit SurfaceGraphics(fw::Graphics& g, int threads = 0) : g_(g), threads_(threads) {}
     ~SurfaceGraphics() override { Flush(); }
     SurfaceGraphics(const SurfaceGraphics&) = delete;

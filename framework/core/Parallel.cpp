@@ -14,7 +14,7 @@ namespace fw::detail {
 namespace {
 
 // The most helpers the pool keeps.
-constexpr int kMaxHelpers = 15;
+constexpr int kMaxHelpers = kMostThreads - 1;
 
 // How long a helper that has finished keeps looking for the next call
 // before it sleeps, and how long a caller that has done its share keeps

@@ -11,10 +11,16 @@
 
 namespace fw {
 
-// The threads for a task: `threads`, or one per processor (at most 8) for 0.
+// The most threads a task takes of its own accord: the calling thread and
+// the helpers the pool keeps.
+inline constexpr int kMostThreads = 16;
+
+// The threads for a task: `threads`, or one per processor (at most
+// kMostThreads) for 0.
 inline int ThreadCount(int threads = 0) {
     if (threads > 0) return threads;
-    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    return static_cast<int>(
+        std::clamp(std::thread::hardware_concurrency(), 1u, static_cast<unsigned>(kMostThreads)));
 }
 
 // How many items of `count` to give each task so that the tasks keep
@@ -39,8 +45,9 @@ bool RunOnPool(int count, int helpers, void (*call)(void* work, int k, int parti
 }  // namespace detail
 
 // Runs work(k, participant) for every k from 0 to count - 1 on up to
-// `threads` threads (0: one per processor, at most 8), the calling thread
-// among them; each thread takes the next k as it becomes free, and
+// `threads` threads (0: one per processor, at most kMostThreads), the
+// calling thread among them; each thread takes the next k as it becomes
+// free, and
 // `participant` (from 0 to threads - 1) tells the threads apart, so that a
 // caller may keep something for each. Returns when every call has returned.
 template <class F>
@@ -70,8 +77,9 @@ void ParallelForParticipants(int count, int threads, F&& work) {
 }
 
 // Runs work(k) for every k from 0 to count - 1 on up to `threads` threads (0:
-// one per processor, at most 8), the calling thread among them; each thread
-// takes the next k as it becomes free. Returns when every call has returned.
+// one per processor, at most kMostThreads), the calling thread among them;
+// each thread takes the next k as it becomes free. Returns when every call
+// has returned.
 template <class F>
 void ParallelFor(int count, int threads, F&& work) {
     ParallelForParticipants(count, threads, [&work](int k, int) { work(k); });

@@ -96,7 +96,7 @@ public:
     // its own colour, pen and renderer (the state of this surface is left as it
     // is): the same pixels as the calls made one after the other. A long run
     // is painted by horizontal bands on `threads` threads (0: one per
-    // processor, at most 8); the call returns when the painting is complete.
+    // processor, at most 16); the call returns when the painting is complete.
     void DrawCalls(const Call* calls, size_t count, int threads = 0);
 
     // ---- Text ---------------------------------------------------------------
@@ -128,7 +128,7 @@ public:
     // Nothing for a missing shape.
     void DrawObject(const std::shared_ptr<Object2D>& shape, double x = 0, double y = 0);
     // The same pixels as DrawObject, painted by `threads` threads (0: one per
-    // processor, at most 8). The picture is painted in horizontal bands of 64
+    // processor, at most 16). The picture is painted in horizontal bands of 64
     // rows, each with the shapes whose bounding box meets it; the threads
     // share out the bands. The call returns when the painting is complete.
     void DrawObjectParallel(const Object2D& shape, double x = 0, double y = 0, int threads = 0);

@@ -40,7 +40,7 @@ struct PlacedShape {
 
 // The leaves of `shape` moved by (x, y), in drawing order; shapes that draw
 // nothing (no border and no fill, degenerate, non-finite) are left out. Large
-// groups are walked on `threads` threads (0: one per processor, at most 8);
+// groups are walked on `threads` threads (0: one per processor, at most 16);
 // the order is the same.
 std::vector<PlacedShape> PlaceShapes(const Object2D& shape, double x, double y, int threads = 1);
 // The same into `out` (its room kept for the next call).
@@ -56,7 +56,7 @@ void AppendPlacedShapes(const Object2D* const* shapes, size_t count, double x, d
 constexpr int kBandRows = 64;
 
 // Paints the shapes into `image`, band by band, on `threads` threads (0: one
-// per processor, at most 8; each thread takes the next band to paint as it
+// per processor, at most 16; each thread takes the next band to paint as it
 // becomes free); 1 paints on the calling thread. With a clip, only inside it
 // (the same pixels there), and shapes whose box misses it are not painted.
 void PaintShapes(QImage& image, const std::vector<PlacedShape>& shapes, bool antialias, int threads,
