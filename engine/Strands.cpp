@@ -10,6 +10,7 @@
 #include "engine/GraphStage.h"
 #include "engine/MedianLines.h"
 #include "engine/PieceDrawers.h"
+#include "framework/core/Parallel.h"
 #include "framework/core/Text.h"
 
 namespace {
@@ -48,11 +49,18 @@ void IndividualisationBandelettes(DocumentModel& doc) {
     }
 
     // Every trait row knows its corner row: the one its column 22 names when
-    // that corner has the row's points, else the corner with its points j, i.
+    // that corner has the row's points, else the corner with its points j, i
+    // (the first of them; the table of those is made only when a row needs
+    // it: the rows the median lines write name their corners).
     // The trait of a corner is the first row that names it.
     std::unordered_map<uint64_t, int> coinParPoints;
-    coinParPoints.reserve(static_cast<size_t>(nc) * 2);
-    for (int q = nc; q >= 1; --q) coinParPoints[Cle(coins.Row(q).arriving, coins.Row(q).corner)] = q;
+    auto parPoints = [&]() -> const std::unordered_map<uint64_t, int>& {
+        if (coinParPoints.empty() && nc >= 1) {
+            coinParPoints.reserve(static_cast<size_t>(nc) * 2);
+            for (int q = nc; q >= 1; --q) coinParPoints[Cle(coins.Row(q).arriving, coins.Row(q).corner)] = q;
+        }
+        return coinParPoints;
+    };
     std::vector<int> coinDe(static_cast<size_t>(n) + 1, 0), traitDe(static_cast<size_t>(nc) + 1, 0);
     for (int r = 1; r <= n; ++r) {
         const TraitLu& t = traits[r];
@@ -60,6 +68,7 @@ void IndividualisationBandelettes(DocumentModel& doc) {
         const bool nommeSonCoin = q >= 1 && q <= nc && coins.Row(q).arriving == t.j && coins.Row(q).corner == t.i &&
                                   coins.Row(q).leaving == t.k;
         if (!nommeSonCoin) {
+            const std::unordered_map<uint64_t, int>& coinParPoints = parPoints();
             const auto it = coinParPoints.find(Cle(t.j, t.i));
             q = (it != coinParPoints.end() && coins.Row(it->second).leaving == t.k) ? it->second : 0;
         }
@@ -73,15 +82,17 @@ void IndividualisationBandelettes(DocumentModel& doc) {
         return v >= 1 && v <= nc ? traitDe[v] : 0;
     };
 
-    DoubleArray2D ordonnee(n, Trait::kDerniereColonne);
-    int sortie = 0, compteur = 0;
-    std::vector<int> longueurs(1, 0);
-    auto copier = [&](int r, int rang) {
-        ++sortie;
-        for (int col = 1; col <= colonnes; ++col) ordonnee(sortie, col) = table(r, col);
-        ordonnee(sortie, Trait::kBande) = compteur;
-        ordonnee(sortie, Trait::kRang) = rang;
+    // The rows in strand order, each with its strand and its rank in it:
+    // walked first, copied afterwards side by side (the walk reads the
+    // rows in no order, one after the other).
+    struct Place {
+        int r, bande, rang;
     };
+    std::vector<Place> ordre;
+    ordre.reserve(static_cast<size_t>(n));
+    int compteur = 0;
+    std::vector<int> longueurs(1, 0);
+    auto copier = [&](int r, int rang) { ordre.push_back({r, compteur, rang}); };
 
     for (int r = 1; r <= n; ++r) {
         if (numero[r] != 0) continue;
@@ -123,6 +134,20 @@ void IndividualisationBandelettes(DocumentModel& doc) {
         longueurs.push_back(rang);
     }
 
+    DoubleArray2D ordonnee(n, Trait::kDerniereColonne);
+    const int parTache = fw::ItemsPerTask(static_cast<int>(ordre.size()), 256, 4096);
+    const int parts = (static_cast<int>(ordre.size()) + parTache - 1) / parTache;
+    fw::ParallelFor(parts, 0, [&](int part) {
+        const size_t a = static_cast<size_t>(part) * static_cast<size_t>(parTache);
+        const size_t b = std::min(ordre.size(), a + static_cast<size_t>(parTache));
+        for (size_t k = a; k < b; ++k) {
+            const Place& p = ordre[k];
+            const int sortie = static_cast<int>(k) + 1;
+            if (colonnes >= 1) std::copy_n(&table(p.r, 1), colonnes, &ordonnee(sortie, 1));
+            ordonnee(sortie, Trait::kBande) = p.bande;
+            ordonnee(sortie, Trait::kRang) = p.rang;
+        }
+    });
     doc.ArrayStringBandelettes = std::move(ordonnee);
     DoubleArray2D& nouvelle = doc.ArrayStringBandelettes;
     if (compteur >= 1)
