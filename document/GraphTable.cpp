@@ -8,6 +8,7 @@
 namespace {
 const std::string kEmpty;
 const std::vector<int> kNoLinks;
+const std::vector<char> kNoCodes;
 }  // namespace
 
 // ---- List-box operations ----------------------------------------------------
@@ -70,6 +71,11 @@ char GraphTable::LinkCode(int p, int q) const {
 const std::vector<int>& GraphTable::Links(int p) const {
     if (p < 1 || p > ListCount()) return kNoLinks;
     return rows_[p - 1].links;
+}
+
+const std::vector<char>& GraphTable::LinkCodes(int p) const {
+    if (p < 1 || p > ListCount()) return kNoCodes;
+    return rows_[p - 1].codes;
 }
 
 bool GraphTable::IsSelected(int row) const { return fw::SameText(Cell(row, 3), kSelectionMark); }

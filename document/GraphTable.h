@@ -63,6 +63,8 @@ public:
     // Ascending positions q (from 1) of point p's link string whose character is
     // not '0' (its own position included when it is not '0'). Empty outside.
     const std::vector<int>& Links(int p) const;
+    // The characters at those positions, in the same order.
+    const std::vector<char>& LinkCodes(int p) const;
     // True when cell 3 holds the selection mark, ignoring letter case.
     bool IsSelected(int row) const;
 

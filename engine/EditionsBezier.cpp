@@ -32,11 +32,16 @@ DocumentModel::FormeDuGraphe FormeDuGraphe(const GraphTable& graphe) {
         f.positions.push_back(graphe.X(r) - x0);
         f.positions.push_back(graphe.Y(r) - y0);
     }
+    size_t liens = 0;
+    for (int p = 1; p <= n; ++p) liens += graphe.Links(p).size();
+    f.liens.reserve(3 * liens);
     for (int p = 1; p <= n; ++p) {
-        for (int q : graphe.Links(p)) {
+        const std::vector<int>& vers = graphe.Links(p);
+        const std::vector<char>& codes = graphe.LinkCodes(p);
+        for (size_t k = 0; k < vers.size(); ++k) {
             f.liens.push_back(p);
-            f.liens.push_back(q);
-            f.liens.push_back(static_cast<unsigned char>(graphe.LinkCode(p, q)));
+            f.liens.push_back(vers[k]);
+            f.liens.push_back(static_cast<unsigned char>(codes[k]));
         }
     }
     return f;
