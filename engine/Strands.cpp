@@ -68,9 +68,9 @@ void IndividualisationBandelettes(DocumentModel& doc) {
         const bool nommeSonCoin = q >= 1 && q <= nc && coins.Row(q).arriving == t.j && coins.Row(q).corner == t.i &&
                                   coins.Row(q).leaving == t.k;
         if (!nommeSonCoin) {
-            const std::unordered_map<uint64_t, int>& coinParPoints = parPoints();
-            const auto it = coinParPoints.find(Cle(t.j, t.i));
-            q = (it != coinParPoints.end() && coins.Row(it->second).leaving == t.k) ? it->second : 0;
+            const std::unordered_map<uint64_t, int>& index = parPoints();
+            const auto it = index.find(Cle(t.j, t.i));
+            q = (it != index.end() && coins.Row(it->second).leaving == t.k) ? it->second : 0;
         }
         coinDe[r] = q;
         if (q != 0 && traitDe[q] == 0) traitDe[q] = r;
