@@ -8,6 +8,7 @@ const std::string kEmpty;
 
 void CornerTable::Reset(int corners) {
     built_ = true;
+    neighbourRules_ = -1;
     corners_.assign(1, Corner{});
     texts_.clear();
     texts_.resize(1);
@@ -19,6 +20,7 @@ void CornerTable::Reset(int corners) {
 
 int CornerTable::AppendCorner(const Corner& c) {
     if (!built_) Reset();
+    neighbourRules_ = -1;
     Corner stored = c;
     stored.acrossArriving = stored.acrossLeaving = 0;
     stored.acrossArrivingNE = stored.acrossLeavingNE = false;
@@ -29,6 +31,7 @@ int CornerTable::AppendCorner(const Corner& c) {
 
 void CornerTable::SetNeighbour(int row, bool arrivingSide, int neighbourRow, bool useColumn1) {
     if (row < 1 || row > Count() || neighbourRow < 0 || neighbourRow > Count()) return;
+    neighbourRules_ = -1;
     Corner& c = corners_[row];
     (arrivingSide ? c.acrossArriving : c.acrossLeaving) = neighbourRow;
     (arrivingSide ? c.acrossArrivingNE : c.acrossLeavingNE) = neighbourRow != 0 && useColumn1;

@@ -54,6 +54,12 @@ public:
     // column 4, "*", then its column 1 (useColumn1) or column 3. A neighbour
     // row of 0 empties the cell.
     void SetNeighbour(int row, bool arrivingSide, int neighbourRow, bool useColumn1);
+    // The rules (a caller's own number, 0 or more) by which columns 5 and 6
+    // of every row were last written, so that they are written again only
+    // when the rows or the rules change: Reset, AppendCorner and
+    // SetNeighbour forget them.
+    void SetNeighbourRules(int rules) { neighbourRules_ = rules; }
+    bool NeighboursFollow(int rules) const { return neighbourRules_ == rules; }
 
     int Ubound1() const { return Count(); }
     int Ubound2() const { return built_ ? 9 : 0; }
@@ -75,6 +81,7 @@ private:
     Texts& TextsOf(int row) const;
 
     bool built_ = false;  // created (0, 0); every build has ten columns
+    int neighbourRules_ = -1;  // none
     std::vector<Corner> corners_;                   // row 0 unused
     mutable std::vector<std::unique_ptr<Texts>> texts_;  // made on first read or write
 };

@@ -162,6 +162,12 @@ SuiteDuBrin SuiteAuLien(char code, bool croisementEnMur, bool negatifEnLongitudi
 
 void A_3_AnglesAdjacentsArray_testDelta(DocumentModel& doc) {
     CornerTable& corners = doc.ArrayStringPointsDessin;
+    const bool crossingAsWall = doc.DeltaCroisement != 0.0;
+    const bool negativeAsLongitudinal = doc.DeltaCroisementP != 0.0;
+    // (The strands' walk asks again at each run: the neighbours the graph
+    // stage wrote serve while the rows and both settings stay.)
+    const int rules = (crossingAsWall ? 1 : 0) | (negativeAsLongitudinal ? 2 : 0);
+    if (corners.NeighboursFollow(rules)) return;
     const int n = corners.Count();
     // The corners of one point are consecutive rows, by arriving point.
     int maxPoint = 0;
@@ -181,8 +187,6 @@ void A_3_AnglesAdjacentsArray_testDelta(DocumentModel& doc) {
     };
     auto arriving = [&](int p, int q, int self) { return find(true, p, q, self); };
     auto leaving = [&](int p, int k, int self) { return find(false, p, k, self); };
-    const bool crossingAsWall = doc.DeltaCroisement != 0.0;
-    const bool negativeAsLongitudinal = doc.DeltaCroisementP != 0.0;
 
     struct Across {
         int row = 0;
@@ -208,4 +212,5 @@ void A_3_AnglesAdjacentsArray_testDelta(DocumentModel& doc) {
         corners.SetNeighbour(row, false, out.row, out.column1);
         doc.BackgroundTask();
     }
+    corners.SetNeighbourRules(rules);
 }

@@ -311,4 +311,53 @@ TEST(CrossingNeighbours, ASettingChangeLeavesNoStaleNeighbour) {
     }
 }
 
+// The neighbours serve from one call to the next only while the rows and
+// both settings stay: after each change they are those of a table
+// computed anew.
+TEST(CrossingNeighbours, FollowEverySettingAndRowChange) {
+    auto neighbours = [](const CornerTable& t) {
+        std::vector<std::string> cells;
+        for (int r = 1; r <= t.Count(); ++r) {
+            cells.push_back(t.Cell(r, 5));
+            cells.push_back(t.Cell(r, 6));
+        }
+        return cells;
+    };
+    auto graph = [](EngineDoc& e, char diagonal) {
+        e.Points({{0, 0}, {100, 0}, {100, 100}, {0, 100}});
+        e.Links({{1, 2, '1'}, {2, 3, '2'}, {3, 4, '3'}, {4, 1, '4'}, {1, 3, diagonal}});
+    };
+    auto fresh = [&](char diagonal, double delta, double deltaP) {
+        EngineDoc e;
+        graph(e, diagonal);
+        e.doc.DeltaCroisement = delta;
+        e.doc.DeltaCroisementP = deltaP;
+        A_2_AnglesMinMaxArray(e.doc);
+        A_3_AnglesAdjacentsArray_testDelta(e.doc);
+        return neighbours(e.Corners());
+    };
+    struct Step {
+        char diagonal;
+        double delta, deltaP;
+        bool rebuild;  // the graph's corners made again first
+    };
+    const Step steps[] = {{'1', 0, 0, false},   {'1', 0, 0, false},   {'1', 0.3, 0, false}, {'1', 0.3, 0.2, false},
+                          {'1', 0, 0.2, false}, {'1', 0, 0, false},   {'2', 0, 0, true},    {'2', 0, 0, false},
+                          {'2', 0.3, 0.2, true}, {'1', 0.3, 0.2, true}};
+    EngineDoc e;
+    graph(e, '1');
+    A_2_AnglesMinMaxArray(e.doc);
+    for (const Step& step : steps) {
+        if (step.rebuild) {
+            e.Links({{1, 3, step.diagonal}});
+            A_2_AnglesMinMaxArray(e.doc);
+        }
+        e.doc.DeltaCroisement = step.delta;
+        e.doc.DeltaCroisementP = step.deltaP;
+        A_3_AnglesAdjacentsArray_testDelta(e.doc);
+        EXPECT_EQ(neighbours(e.Corners()), fresh(step.diagonal, step.delta, step.deltaP))
+            << step.diagonal << " " << step.delta << " " << step.deltaP;
+    }
+}
+
 }  // namespace
