@@ -17,6 +17,7 @@
 #include "engine/MedianCommon.h"
 #include "engine/MedianLines.h"
 #include "engine/OutilsContours.h"
+#include "framework/core/Hash.h"
 #include "graph/GraphModel.h"
 
 namespace interpolation {
@@ -451,11 +452,13 @@ public:
             const median_detail::ToursDesCroisements& tours)
         : doc_(doc), coins_(doc.ArrayStringPointsDessin), calcules_(calcules),
           serre_(static_cast<size_t>(coins_.Count()) + 1, false), tours_(tours) {
+        parDepart_.Vider(static_cast<size_t>(std::max(coins_.Count(), 0)), 0);
+        parArrivee_.Vider(static_cast<size_t>(std::max(coins_.Count(), 0)), 0);
         for (int q = 1; q <= coins_.Count(); ++q) {
             serre_[static_cast<size_t>(q)] = Serre(q);
             const Corner& c = coins_.Row(q);
-            parDepart_[Cle(c.corner, c.leaving)] = q;
-            parArrivee_[Cle(c.arriving, c.corner)] = q;
+            parDepart_.Poser(static_cast<uint64_t>(Cle(c.corner, c.leaving))).valeur = static_cast<uint32_t>(q);
+            parArrivee_.Poser(static_cast<uint64_t>(Cle(c.arriving, c.corner))).valeur = static_cast<uint32_t>(q);
         }
     }
 
@@ -664,9 +667,9 @@ private:
     }
     static long long Cle(int a, int b) { return (static_cast<long long>(a) << 32) | static_cast<unsigned>(b); }
     // The corner of key `cle` in a table of corners by two points; 0 when none.
-    static int Trouve(const std::unordered_map<long long, int>& t, long long cle) {
-        const auto it = t.find(cle);
-        return it == t.end() ? 0 : it->second;
+    static int Trouve(const fw::TableParCle& t, long long cle) {
+        const fw::TableParCle::Case* c = t.Trouver(static_cast<uint64_t>(cle));
+        return c ? static_cast<int>(c->valeur) : 0;
     }
     // The corner at the same point on the other side of corner q's arriving
     // link (`avant`) or leaving link; 0 when none.
@@ -758,13 +761,13 @@ private:
             if (!(2 * Distance(x, c->pi) * std::sin(c->angle / 2) < 2 * doc_.LargeurBande)) continue;
             const Corner& cl = coins_.Row(large);
             const bool parP0 = cl.acrossArriving == t;
-            const auto& table = parP0 ? parArrivee_ : parDepart_;
-            const auto it = table.find(parP0 ? Cle(cl.corner, cl.leaving) : Cle(cl.arriving, cl.corner));
-            if (it == table.end() || it->second == large) continue;
+            const int autre = Trouve(parP0 ? parArrivee_ : parDepart_,
+                                     parP0 ? Cle(cl.corner, cl.leaving) : Cle(cl.arriving, cl.corner));
+            if (autre == 0 || autre == large) continue;
             const CoinCalcule* l = Calcule(large);
-            const CoinCalcule* o = Calcule(it->second);
+            const CoinCalcule* o = Calcule(autre);
             if (!l || !o || !l->trace || !o->trace || l->ParLaPointe() || o->ParLaPointe()) continue;
-            if (Distance(MilieuSelonLaRegle(large), MilieuSelonLaRegle(it->second)) < doc_.LargeurBande) return true;
+            if (Distance(MilieuSelonLaRegle(large), MilieuSelonLaRegle(autre)) < doc_.LargeurBande) return true;
         }
         return false;
     }
@@ -797,7 +800,7 @@ private:
     std::vector<bool> serre_;
     // The corners by their point and leaving point, by their arriving point
     // and point.
-    std::unordered_map<long long, int> parDepart_, parArrivee_;
+    fw::TableParCle parDepart_, parArrivee_;  // corners by (corner, leaving) and by (arriving, corner)
     std::unordered_set<long long> classiques_;
     const median_detail::ToursDesCroisements& tours_;
 };
