@@ -800,7 +800,7 @@ private:
     std::vector<bool> serre_;
     // The corners by their point and leaving point, by their arriving point
     // and point.
-    fw::TableParCle parDepart_, parArrivee_;  // corners by (corner, leaving) and by (arriving, corner)
+    fw::TableParCle parDepart_, parArrivee_;
     std::unordered_set<long long> classiques_;
     const median_detail::ToursDesCroisements& tours_;
 };
