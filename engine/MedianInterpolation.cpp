@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <initializer_list>
+#include <span>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -18,6 +20,7 @@
 #include "engine/MedianLines.h"
 #include "engine/OutilsContours.h"
 #include "framework/core/Hash.h"
+#include "framework/core/Parallel.h"
 #include "graph/GraphModel.h"
 
 namespace interpolation {
@@ -30,6 +33,9 @@ using ModuleDessin::DeuxPi;
 using ModuleDessin::Pi;
 
 constexpr double kFacteurInterpolation = 0.35;
+
+// The corners or traits of one task where they are shared out over threads.
+constexpr int kParTache = 256;
 
 double Distance(Point2D a, Point2D b) { return std::sqrt(std::pow(b.x - a.x, 2.0) + std::pow(b.y - a.y, 2.0)); }
 
@@ -451,11 +457,13 @@ public:
     Chaines(const DocumentModel& doc, const std::vector<CoinCalcule>& calcules,
             const median_detail::ToursDesCroisements& tours)
         : doc_(doc), coins_(doc.ArrayStringPointsDessin), calcules_(calcules),
-          serre_(static_cast<size_t>(coins_.Count()) + 1, false), tours_(tours) {
+          serre_(static_cast<size_t>(coins_.Count()) + 1, 0), tours_(tours) {
+        fw::ParallelForRanges(coins_.Count(), kParTache, 0, [&](int, int de, int a) {
+            for (int q = de + 1; q <= a; ++q) serre_[static_cast<size_t>(q)] = Serre(q);
+        });
         parDepart_.Vider(static_cast<size_t>(std::max(coins_.Count(), 0)), 0);
         parArrivee_.Vider(static_cast<size_t>(std::max(coins_.Count(), 0)), 0);
         for (int q = 1; q <= coins_.Count(); ++q) {
-            serre_[static_cast<size_t>(q)] = Serre(q);
             const Corner& c = coins_.Row(q);
             parDepart_.Poser(static_cast<uint64_t>(Cle(c.corner, c.leaving))).valeur = static_cast<uint32_t>(q);
             parArrivee_.Poser(static_cast<uint64_t>(Cle(c.arriving, c.corner))).valeur = static_cast<uint32_t>(q);
@@ -797,7 +805,7 @@ private:
     const DocumentModel& doc_;
     const CornerTable& coins_;
     const std::vector<CoinCalcule>& calcules_;
-    std::vector<bool> serre_;
+    std::vector<char> serre_;
     // The corners by their point and leaving point, by their arriving point
     // and point.
     fw::TableParCle parDepart_, parArrivee_;
@@ -867,7 +875,7 @@ void TourEntreDeuxMurs(const DocumentModel& doc, int q, CoinCalcule& c) {
 // Whether the control polygon of a trait (P0, C1, C2, Pm, C3, C4, P1: half A
 // then half B back from Pm) turns one way only, so that the trait does not
 // turn back anywhere.
-bool UnSeulSens(const std::vector<Point2D>& p) {
+bool UnSeulSens(std::span<const Point2D> p) {
     int sens = 0;
     for (size_t k = 1; k + 1 < p.size(); ++k) {
         const double c = (p[k].x - p[k - 1].x) * (p[k + 1].y - p[k].y) - (p[k].y - p[k - 1].y) * (p[k + 1].x - p[k].x);
@@ -888,34 +896,34 @@ struct LigneEnDeux {
         double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
         bool Loin(Point2D q, double d) const { return q.x < x0 - d || q.x > x1 + d || q.y < y0 - d || q.y > y1 + d; }
     };
-    static constexpr size_t kParSuite = 8;
-    std::vector<Point2D> points;
+    static constexpr size_t kPas = 16, kParSuite = 8;
+    std::array<Point2D, 2 * kPas + 1> points;
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    std::vector<Boite> suites;  // legs kParSuite k + 1 to kParSuite (k + 1) (leg i from point i - 1 to i)
+    // legs kParSuite k + 1 to kParSuite (k + 1) (leg i from point i - 1 to i)
+    std::array<Boite, (2 * kPas + kParSuite - 1) / kParSuite> suites;
 };
 LigneEnDeux LigneDesDemis(Point2D p0, Point2D c1, Point2D c2, Point2D pm, Point2D c3, Point2D c4, Point2D p1) {
     using ModuleExportIllustrator::Cubic;
-    constexpr int kPas = 16;
+    constexpr size_t kPas = LigneEnDeux::kPas;
     LigneEnDeux l;
-    l.points.reserve(2 * kPas + 1);
+    size_t n = 0;
     for (const Cubic& h : {Cubic{p0, c1, c2, pm}, Cubic{pm, c3, c4, p1}})
-        for (int k = l.points.empty() ? 0 : 1; k <= kPas; ++k)
-            l.points.push_back(outils_contours::PointSurCubique(h, static_cast<double>(k) / kPas));
+        for (size_t k = n ? 1 : 0; k <= kPas; ++k)
+            l.points[n++] = outils_contours::PointSurCubique(h, static_cast<double>(k) / kPas);
     l.x0 = l.x1 = l.points[0].x;
     l.y0 = l.y1 = l.points[0].y;
     for (Point2D p : l.points) {
         l.x0 = std::min(l.x0, p.x), l.x1 = std::max(l.x1, p.x);
         l.y0 = std::min(l.y0, p.y), l.y1 = std::max(l.y1, p.y);
     }
-    l.suites.reserve((l.points.size() + LigneEnDeux::kParSuite - 2) / LigneEnDeux::kParSuite);
-    for (size_t de = 0; de + 1 < l.points.size(); de += LigneEnDeux::kParSuite) {
+    for (size_t de = 0, s = 0; de + 1 < l.points.size(); de += LigneEnDeux::kParSuite, ++s) {
         const size_t a = std::min(l.points.size() - 1, de + LigneEnDeux::kParSuite);
         LigneEnDeux::Boite b{l.points[de].x, l.points[de].y, l.points[de].x, l.points[de].y};
         for (size_t i = de + 1; i <= a; ++i) {
             b.x0 = std::min(b.x0, l.points[i].x), b.x1 = std::max(b.x1, l.points[i].x);
             b.y0 = std::min(b.y0, l.points[i].y), b.y1 = std::max(b.y1, l.points[i].y);
         }
-        l.suites.push_back(b);
+        l.suites[s] = b;
     }
     return l;
 }
@@ -1067,10 +1075,12 @@ constexpr double kProfondeurAilleurs = 0.1;
 std::vector<char> CoinsEnS(const DocumentModel& doc, const std::vector<CoinCalcule>& calcules) {
     const CornerTable& coins = doc.ArrayStringPointsDessin;
     std::vector<char> enS(calcules.size(), 0);
-    for (int q = 1; q < static_cast<int>(calcules.size()); ++q) {
-        const CoinCalcule& c = calcules[static_cast<size_t>(q)];
-        enS[static_cast<size_t>(q)] = !c.ParLaPointe() && CoinClassique(doc, coins.Row(q), c, 0, 0, Pi / 4).enS > 0;
-    }
+    fw::ParallelForRanges(static_cast<int>(calcules.size()) - 1, kParTache, 0, [&](int, int de, int a) {
+        for (int q = de + 1; q <= a; ++q) {
+            const CoinCalcule& c = calcules[static_cast<size_t>(q)];
+            enS[static_cast<size_t>(q)] = !c.ParLaPointe() && CoinClassique(doc, coins.Row(q), c, 0, 0, Pi / 4).enS > 0;
+        }
+    });
     return enS;
 }
 
@@ -1146,41 +1156,83 @@ std::vector<long long> CroisementsClassiques(const DocumentModel& doc, const Cha
     };
     std::vector<long long> liens;
     if (!(dedans > 0)) return liens;
-    // Each trait's line, made when first needed.
-    std::vector<LigneEnDeux> lignes(static_cast<size_t>(table.Ubound1()) + 1);
-    auto ligne = [&](int r) -> const LigneEnDeux& {
-        LigneEnDeux& l = lignes[static_cast<size_t>(r)];
-        if (l.points.empty()) l = LigneDuTrait(table, r);
-        return l;
-    };
-    for (auto [q, r] : enDeux) {
+    // What to measure at a crossing: whether one end of the cut lies nearer
+    // than `seuil` to the line of trait row ligne[0] or ligne[1].
+    struct Mesure {
+        long long lien;
         std::array<Point2D, 2> bouts;
-        if (!BoutsAuMilieu(table, r, demi, bouts)) continue;
-        const Corner& coin = coins.Row(q);
-        for (bool avant : {true, false}) {
-            const auto [memeFace, enFace] = chaines.AutreBrin(q, avant);
-            if (!enFace) continue;
-            const int v = avant ? coin.acrossArriving : coin.acrossLeaving;
-            const long long lien = avant ? Chaines::CleDuLien(coin.arriving, coin.corner)
-                                         : Chaines::CleDuLien(coin.corner, coin.leaving);
-            // Elsewhere only an edge ending a tenth of a band inside or
-            // deeper counts, and only where the classic lines bring the two
-            // strands nearer square to each other than they are drawn.
-            const double ecarts = ecartAuLien(q, lien) + ecartAuLien(memeFace, lien);
-            const bool mince = enS(q) || enS(v) || enS(memeFace) || enS(enFace) ||
-                               ((presquePlat(q) || presquePlat(v) || presquePlat(memeFace) || presquePlat(enFace)) &&
-                                ecarts < 2 * doc.AngleCroisement);
-            if (!mince && !(std::fabs(2 * doc.AngleCroisement - DemiPi) < std::fabs(ecarts - DemiPi))) continue;
-            const double seuil = mince ? dedans : demi - kProfondeurAilleurs * doc.LargeurBande;
-            bool dansLaBande = false;
-            for (int t : {memeFace, enFace}) {
-                const int rt = t > 0 ? ligneDe[static_cast<size_t>(t)] : 0;
-                if (!rt) continue;
-                for (Point2D b : bouts) dansLaBande = dansLaBande || PlusPresQue(b, ligne(rt), seuil);
+        std::array<int, 2> ligne;
+        double seuil;
+    };
+    // Side by side, in parts of the halved traits, each part's in order:
+    // the crossings to measure, then the lines they need (once each), then
+    // the measures.
+    const int traits = static_cast<int>(enDeux.size());
+    std::vector<std::vector<Mesure>> mesures(static_cast<size_t>(fw::TaskCount(traits, kParTache)));
+    std::vector<uint8_t> voulue(static_cast<size_t>(table.Ubound1()) + 1, 0);
+    fw::ParallelForRanges(traits, kParTache, 0, [&](int part, int de, int a) {
+        for (int k = de; k < a; ++k) {
+            const auto [q, r] = enDeux[static_cast<size_t>(k)];
+            std::array<Point2D, 2> bouts;
+            if (!BoutsAuMilieu(table, r, demi, bouts)) continue;
+            const Corner& coin = coins.Row(q);
+            for (bool avant : {true, false}) {
+                const auto [memeFace, enFace] = chaines.AutreBrin(q, avant);
+                if (!enFace) continue;
+                const int v = avant ? coin.acrossArriving : coin.acrossLeaving;
+                const long long lien = avant ? Chaines::CleDuLien(coin.arriving, coin.corner)
+                                             : Chaines::CleDuLien(coin.corner, coin.leaving);
+                // Elsewhere only an edge ending a tenth of a band inside or
+                // deeper counts, and only where the classic lines bring the two
+                // strands nearer square to each other than they are drawn.
+                const double ecarts = ecartAuLien(q, lien) + ecartAuLien(memeFace, lien);
+                const bool plat = presquePlat(q) || presquePlat(v) || presquePlat(memeFace) || presquePlat(enFace);
+                const bool mince = enS(q) || enS(v) || enS(memeFace) || enS(enFace) ||
+                                   (plat && ecarts < 2 * doc.AngleCroisement);
+                if (!mince && !(std::fabs(2 * doc.AngleCroisement - DemiPi) < std::fabs(ecarts - DemiPi))) continue;
+                Mesure m{lien, bouts, {0, 0}, mince ? dedans : demi - kProfondeurAilleurs * doc.LargeurBande};
+                for (size_t u = 0; u < 2; ++u) {
+                    const int t = u == 0 ? memeFace : enFace;
+                    m.ligne[u] = t > 0 ? ligneDe[static_cast<size_t>(t)] : 0;
+                    if (m.ligne[u])
+                        std::atomic_ref<uint8_t>(voulue[static_cast<size_t>(m.ligne[u])])
+                            .store(1, std::memory_order_relaxed);
+                }
+                mesures[static_cast<size_t>(part)].push_back(m);
             }
-            if (dansLaBande) liens.push_back(lien);
         }
-    }
+    });
+    // (By trait row, the place of its line among those made; each part of
+    // them made, and kept, by one thread.)
+    std::vector<int> place(voulue.size(), -1), voulues;
+    for (size_t r = 0; r < voulue.size(); ++r)
+        if (voulue[r]) {
+            place[r] = static_cast<int>(voulues.size());
+            voulues.push_back(static_cast<int>(r));
+        }
+    const int nombre = static_cast<int>(voulues.size());
+    std::vector<std::vector<LigneEnDeux>> lignes(static_cast<size_t>(fw::TaskCount(nombre, kParTache)));
+    fw::ParallelForRanges(nombre, kParTache, 0, [&](int part, int de, int a) {
+        std::vector<LigneEnDeux>& l = lignes[static_cast<size_t>(part)];
+        l.reserve(static_cast<size_t>(a - de));
+        for (int k = de; k < a; ++k) l.push_back(LigneDuTrait(table, voulues[static_cast<size_t>(k)]));
+    });
+    auto ligne = [&](int r) -> const LigneEnDeux& {
+        const size_t k = static_cast<size_t>(place[static_cast<size_t>(r)]), pas = static_cast<size_t>(kParTache);
+        return lignes[k / pas][k % pas];
+    };
+    std::vector<std::vector<long long>> pris(mesures.size());
+    fw::ParallelFor(static_cast<int>(mesures.size()), 0, [&](int part) {
+        for (const Mesure& m : mesures[static_cast<size_t>(part)]) {
+            bool dansLaBande = false;
+            for (int rt : m.ligne)
+                if (rt)
+                    for (Point2D b : m.bouts)
+                        dansLaBande = dansLaBande || PlusPresQue(b, ligne(rt), m.seuil);
+            if (dansLaBande) pris[static_cast<size_t>(part)].push_back(m.lien);
+        }
+    });
+    for (const auto& p : pris) liens.insert(liens.end(), p.begin(), p.end());
     return liens;
 }
 
@@ -1195,7 +1247,9 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
     const ReglesCroisement regles = Regles(doc);
 
     std::vector<CoinCalcule> calcules(static_cast<size_t>(n) + 1);
-    for (int q = 1; q <= n; ++q) calcules[static_cast<size_t>(q)] = Calculer(doc, regles, coins.Row(q));
+    fw::ParallelForRanges(n, kParTache, 0, [&](int, int de, int a) {
+        for (int q = de + 1; q <= a; ++q) calcules[static_cast<size_t>(q)] = Calculer(doc, regles, coins.Row(q));
+    });
     // The turns of the crossings of thin triangles (none until the traits are
     // drawn: see below).
     median_detail::ToursDesCroisements tours;
@@ -1234,8 +1288,9 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
         const Point2D p0 = P0(c), p1 = P1(c);
         const AuDela avant = chaines.Point(q, true, p0), apres = chaines.Point(q, false, p1);
         auto tourneDUnSeulSens = [&](Point2D pm) {
-            return UnSeulSens({p0, ControleAuDela(avant, p0, pm), Controle(p1, pm, p0), pm, Controle(p0, pm, p1),
-                               ControleAuDela(apres, p1, pm), p1});
+            const Point2D polygone[] = {p0, ControleAuDela(avant, p0, pm), Controle(p1, pm, p0), pm,
+                                        Controle(p0, pm, p1), ControleAuDela(apres, p1, pm), p1};
+            return UnSeulSens(polygone);
         };
         if (tourneDUnSeulSens(c.pointe)) continue;
         const Point2D c1 = ControleAuDela(avant, p0, p1), c4 = ControleAuDela(apres, p1, p0);
@@ -1401,7 +1456,10 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
     enDeux.reserve(static_cast<size_t>(n));
     std::vector<int> ligneDe(static_cast<size_t>(n) + 1, 0);  // the trait row of each corner row (0: none)
     // Trait row r of corner row q: its crossing points, controls and tip,
-    // and its line before the halving.
+    // and its line before the halving. Reads only the corners' computations
+    // and the chains, and writes only row r and its line, so that traits are
+    // drawn side by side; gives the tip length of the corner, or of the last
+    // pointed neighbour of a corner that is not pointed itself.
     auto tracer = [&](int q, int r) {
         const Corner& coin = coins.Row(q);
         const CoinCalcule& c = calcules[static_cast<size_t>(q)];
@@ -1409,12 +1467,10 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
         Ecrire(table, r, 1, p0);
         Ecrire(table, r, 5, p1);
 
-        // The tip length of the corner, or of the last pointed neighbour of
-        // a corner that is not pointed itself.
-        doc.LongueurPointe = c.longueurPointe;
+        double longueurPointe = c.longueurPointe;
         const AuDela avant = chaines.Point(q, true, p0), apres = chaines.Point(q, false, p1);
         for (const AuDela* a : {&avant, &apres})
-            if (!c.pointu && a->pointe) doc.LongueurPointe = a->longueurPointe;
+            if (!c.pointu && a->pointe) longueurPointe = a->longueurPointe;
 
         table(r, Trait::kAngle) = coin.angle;
         // The turns of its crossings drawn the classic way.
@@ -1551,22 +1607,40 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
             Ecrire(table, r, 7, c4);
         }
         lignes.Enregistrer(doc, r, c.ParLaPointe());
+        return longueurPointe;
     };
+    // The tip length of the last trait drawn (the document keeps the one
+    // the first drawing leaves, see below).
+    double derniereLongueurPointe = doc.LongueurPointe;
+    // The rows, in the order of the corners, then the traits side by side.
+    std::vector<int> aTracer;  // the corner rows with a trait
+    aTracer.reserve(static_cast<size_t>(n));
     for (int q = 1; q <= n; ++q) {
         const Corner& coin = coins.Row(q);
         const CoinCalcule& c = calcules[static_cast<size_t>(q)];
         const int j = coin.arriving, i = coin.corner, k = coin.leaving;
-        if (!c.trace) {
-            doc.BackgroundTask();
-            continue;
-        }
+        if (!c.trace) continue;
         const int r = table.AppendRow();
         lignes.Associer(q, r);
         RemplissageLigneArrayStringBandelette(doc, r, q, doc.ListBoxPointsGraphe.LinkCode(j, i),
                                               doc.ListBoxPointsGraphe.LinkCode(i, k));
         ligneDe[static_cast<size_t>(q)] = r;
-        tracer(q, r);
+        aTracer.push_back(q);
         if (!c.ParLaPointe()) enDeux.push_back({q, r});
+    }
+    // (In blocks, the user's events seen between them.)
+    constexpr int kParBloc = 16 * kParTache;
+    for (int debut = 0; debut < static_cast<int>(aTracer.size()); debut += kParBloc) {
+        const int fin = std::min(static_cast<int>(aTracer.size()), debut + kParBloc);
+        fw::ParallelForRanges(fin - debut, kParTache, 0, [&](int, int de, int a) {
+            double longueurPointe = 0;
+            for (int t = debut + de; t < debut + a; ++t) {
+                const int q = aTracer[static_cast<size_t>(t)];
+                longueurPointe = tracer(q, ligneDe[static_cast<size_t>(q)]);
+            }
+            // Only the part that ends with the last trait writes it.
+            if (debut + a == static_cast<int>(aTracer.size())) derniereLongueurPointe = longueurPointe;
+        });
         doc.BackgroundTask();
     }
 
@@ -1594,7 +1668,7 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
         for (int q : aRetracer) {
             const int r = q > 0 && q <= n ? ligneDe[static_cast<size_t>(q)] : 0;
             if (!r || !retraces.insert(q).second) continue;
-            tracer(q, r);
+            derniereLongueurPointe = tracer(q, r);
             couper(q);
             for (bool avant : {true, false}) {
                 const auto [memeFace, enFace] = chaines.Croisants(q, avant);
@@ -1770,7 +1844,8 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
         }
         return mince && perdue;
     };
-    const double longueurPointe = doc.LongueurPointe;
+    // (The tip length stays the last one the first drawing left.)
+    const double longueurPointe = derniereLongueurPointe;
     const std::vector<char> enS = CoinsEnS(doc, calcules);
     for (bool premier = true;; premier = false) {
         std::vector<int> revus;  // the corners whose traits were drawn or cut again
@@ -1831,11 +1906,22 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
                 for (auto [q, r] : recoupes) revus.push_back(q);
             }
         }
-        for (auto [q, r] : reprises) {
+        // Which of them are drawn the classic way at both their crossings
+        // (side by side: the reshaping changes no chain).
+        std::vector<char> classiques(reprises.size(), 0);
+        fw::ParallelForRanges(static_cast<int>(reprises.size()), kParTache, 0, [&](int, int de, int a) {
+            for (int k = de; k < a; ++k) {
+                const int q = reprises[static_cast<size_t>(k)].first;
+                const CoinCalcule& c = calcules[static_cast<size_t>(q)];
+                classiques[static_cast<size_t>(k)] = chaines.Point(q, true, P0(c)).borne == AuDela::Borne::Classique &&
+                                                     chaines.Point(q, false, P1(c)).borne == AuDela::Borne::Classique;
+            }
+        });
+        for (size_t k = 0; k < reprises.size(); ++k) {
+            const auto [q, r] = reprises[k];
             aReprendre[static_cast<size_t>(q)] = 0;
             const CoinCalcule& c = calcules[static_cast<size_t>(q)];
-            const bool classique = chaines.Point(q, true, P0(c)).borne == AuDela::Borne::Classique &&
-                                   chaines.Point(q, false, P1(c)).borne == AuDela::Borne::Classique;
+            const bool classique = classiques[k];
             if (!sansCoupeClaire[static_cast<size_t>(r)] && !classique) continue;
             lignes.MesurerLesTraverseesAuMilieu(classique);
             lignes.Reprendre(doc, q, r, c.codeA, c.codeB);
@@ -1849,7 +1935,6 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
         aReshaper(recoupes);
     }
     lignes.RecouperPresDesReprises(doc);
-    // (The tip length stays the last corner's.)
     doc.LongueurPointe = longueurPointe;
     // Then, as in the classic methods, a trait that runs into another with
     // no link in common (a tip facing another across a face merged from

@@ -85,4 +85,22 @@ void ParallelFor(int count, int threads, F&& work) {
     ParallelForParticipants(count, threads, [&work](int k, int) { work(k); });
 }
 
+// The ranges of `perTask` items that ParallelForRanges makes of `count`.
+inline int TaskCount(int count, int perTask) {
+    return perTask > 0 ? (std::max(count, 0) + perTask - 1) / perTask : 0;
+}
+
+// Runs work(part, from, to) over consecutive ranges [from, to) of `perTask`
+// items (the last may be shorter) that cover 0 to count - 1, on up to
+// `threads` threads as ParallelFor does. `part` numbers the ranges in order,
+// from 0 to TaskCount(count, perTask) - 1, so that a caller can keep a result
+// for each and combine them in order.
+template <class F>
+void ParallelForRanges(int count, int perTask, int threads, F&& work) {
+    ParallelFor(TaskCount(count, perTask), threads, [&work, count, perTask](int part) {
+        const int from = part * perTask;
+        work(part, from, std::min(count, from + perTask));
+    });
+}
+
 }  // namespace fw
