@@ -18,6 +18,7 @@
 #include "engine/CurveRoutines.h"
 #include "engine/MedianLines.h"
 #include "engine/OutilsContours.h"
+#include "framework/core/Parallel.h"
 #include "framework/core/Text.h"
 
 namespace contours_encapsulation {
@@ -333,6 +334,26 @@ using outils_contours::Canonique;
 
 enum class Methode { Encapsulation, Plume };
 
+// One piece a trait row draws, in the order it draws them: an outline piece
+// of band `bande` as sub-piece s (a half left out, code 0, where only the
+// other is drawn), or the median piece of sub-piece s.
+struct PieceDuTrait {
+    bool median = false;
+    int s = 0, bande = 0;
+    bool avecA = true, avecB = true;
+    BordsBande bords;
+    Cubic medianeA{}, medianeB{};
+};
+
+// The room one thread computes its traits in, kept from trait to trait.
+struct Brouillon {
+    std::vector<Cubic> demiA, demiB;
+    std::vector<Cubic> bord1A, bord1B, bord2A, bord2B;  // the median under each edge, ending apart
+    std::vector<BordsBande> fins;
+    std::vector<BordsBande> lignesBords;  // by sub-piece, then band
+    std::vector<contours_classiques::Bord*> a1, b1, a2, b2;
+};
+
 void Parcours(DocumentModel& doc, Methode methode, const ObservateurContours& observateur) {
     const bool plume = methode == Methode::Plume;
     // What the pass gives back at its end.
@@ -351,9 +372,9 @@ void Parcours(DocumentModel& doc, Methode methode, const ObservateurContours& ob
     const double largeurTotale = doc.LargeurBande;
     const double anglePlume = doc.AnglePLume;
 
-    TraitEncapsulation trait;
-    trait.regles = {doc.AngleCroisement, doc.DeltaCroisement != 0.0, doc.DeltaCroisementP != 0.0};
-    trait.limiteCoinDegres = LimiteCoinDegres(doc.AngleLimiteCoin);
+    TraitEncapsulation premierTrait;
+    premierTrait.regles = {doc.AngleCroisement, doc.DeltaCroisement != 0.0, doc.DeltaCroisementP != 0.0};
+    premierTrait.limiteCoinDegres = LimiteCoinDegres(doc.AngleLimiteCoin);
 
     CouleursDesBoucles couleurs(doc, parBoucle, etat.base);
     const DoubleArray2D& table = doc.ArrayStringBandelettes;
@@ -363,7 +384,7 @@ void Parcours(DocumentModel& doc, Methode methode, const ObservateurContours& ob
 
     // The traits that meet at the shifted crossings "2".
     std::optional<contours_classiques::DemisAuxTournants> tournants;
-    if (!plume && trait.regles.decalageP) tournants.emplace(table);
+    if (!plume && premierTrait.regles.decalageP) tournants.emplace(table);
 
     // The pen nib leaves out the corners wider than the limit but while the
     // document shows them.
@@ -374,18 +395,15 @@ void Parcours(DocumentModel& doc, Methode methode, const ObservateurContours& ob
     std::optional<DemisSeulsAuPoint> seuls;
     if (plume && colonnesCompletes) seuls.emplace(table, montreEnPlume);
 
-    std::vector<Cubic> demiA, demiB;
-    std::vector<Cubic> bord1A, bord1B, bord2A, bord2B;  // the median under each edge, ending apart
-    std::vector<BordsBande> fins(static_cast<size_t>(bandes));
-    std::vector<BordsBande> lignesBords;  // by sub-piece, then band
-    std::vector<contours_classiques::Bord*> a1, b1, a2, b2;
-    MorceauContour contour{};
-    MorceauMedian median{};
-
-    for (int r = 1; r <= lignes && colonnesCompletes; ++r) {
+    // Computes the pieces of trait row r in `pieces`; false where the row is
+    // not drawn. Reads the table and the run's settings only, so that traits
+    // are computed side by side.
+    auto calculer = [&](int r, Brouillon& br, std::vector<PieceDuTrait>& pieces) {
+        pieces.clear();
         const double codeAmont = fw::ToInt32(table(r, Trait::kCodeArrivee));
         const double codeAval = fw::ToInt32(table(r, Trait::kCodeDepart));
         const char codeA = CodeDuMorceau(codeAmont), codeB = CodeDuMorceau(codeAval);
+        TraitEncapsulation trait = premierTrait;
         trait.codeA = codeA;
         trait.codeB = codeB;
         trait.angleCoin = table(r, Trait::kAngle);
@@ -412,11 +430,10 @@ void Parcours(DocumentModel& doc, Methode methode, const ObservateurContours& ob
                 trait.angleLienDepart = AngleTrigonometrique(coin.x, coin.y, aval.x, aval.y);
             }
         }
-        if (!montre) {
-            doc.BackgroundTask();
-            continue;
-        }
+        if (!montre) return false;
 
+        std::vector<Cubic>& demiA = br.demiA;
+        std::vector<Cubic>& demiB = br.demiB;
         const Point2D p0 = PointDuTrait(table, r, 1), c1 = PointDuTrait(table, r, 3);
         const Point2D c2 = PointDuTrait(table, r, 11), pm = PointDuTrait(table, r, 9);
         const Point2D c3 = PointDuTrait(table, r, 13), c4 = PointDuTrait(table, r, 7);
@@ -445,34 +462,27 @@ void Parcours(DocumentModel& doc, Methode methode, const ObservateurContours& ob
                 ModuleExportIllustrator::DiviserCourbeBezierNXY(x, divisions, a);
                 ModuleExportIllustrator::DiviserCourbeBezierNXY(Cubic{y.p3, y.p2, y.p1, y.p0}, divisions, b);
             };
-            jusqua(Trait::kCoupeBord1, bord1A, bord1B);
-            jusqua(Trait::kCoupeBord2, bord2A, bord2B);
+            jusqua(Trait::kCoupeBord1, br.bord1A, br.bord1B);
+            jusqua(Trait::kCoupeBord2, br.bord2A, br.bord2B);
         }
 
-        const int boucle = couleurs.Boucle(table(r, Trait::kBande));
-        const CouleursTrait c = couleurs.Couleurs(boucle);
-        // With the twist, the outlines take the median line's colour and width.
-        const fw::Color trace = torsion ? c.median : c.contour;
-        const double largeurTrace = torsion ? doc.LargeurTraitMedian : etat.largeurContours;
         // One outline piece of band `bande` as sub-piece s, a half left out
-        // (code 0) where only the other is drawn.
-        auto emettre = [&](const BordsBande& bords, int bande, bool avecA, bool avecB, int s) {
-            PoserMorceauContour(contour, bords, bandes < 2 ? c.fond : couleurs.Degrade(boucle, bande),
-                                avecA ? codeAmont : 0.0, avecB ? codeAval : 0.0);
-            doc.CouleurFond = c.fond;
-            doc.CouleurTraitMedian = c.median;
-            doc.CouleurContour = trace;
-            doc.LargeurContours = largeurTrace;
-            RecordExportRows(doc, r, avecA ? codeA : '\0', avecB ? codeB : '\0',
-                             [&] { B_4_CalculTraitsContours1Array(doc, contour); });
-            if (observateur.contour) observateur.contour(r, s, bande, contour);
+        // where only the other is drawn.
+        auto ajouter = [&](const BordsBande& bords, int bande, bool avecA, bool avecB, int s) {
+            PieceDuTrait& p = pieces.emplace_back();
+            p.s = s;
+            p.bande = bande;
+            p.avecA = avecA;
+            p.avecB = avecB;
+            p.bords = bords;
         };
 
         // The bands of every sub-piece first: the inner edges of the middle
         // are cut where they cross before they are drawn.
-        lignesBords.resize(static_cast<size_t>(sousMorceaux) * static_cast<size_t>(bandes));
+        br.fins.resize(static_cast<size_t>(bandes));
+        br.lignesBords.resize(static_cast<size_t>(sousMorceaux) * static_cast<size_t>(bandes));
         auto bordsDe = [&](int s, int bande) -> BordsBande& {
-            return lignesBords[static_cast<size_t>(s - 1) * static_cast<size_t>(bandes) + static_cast<size_t>(bande)];
+            return br.lignesBords[static_cast<size_t>(s - 1) * static_cast<size_t>(bandes) + static_cast<size_t>(bande)];
         };
         for (int s = 1; s <= sousMorceaux; ++s) {
             const Cubic& a = demiA[static_cast<size_t>(s) - 1];
@@ -480,11 +490,11 @@ void Parcours(DocumentModel& doc, Methode methode, const ObservateurContours& ob
             const bool premier = s == 1, dernier = s == sousMorceaux;
             for (int bande = 0; bande < bandes; ++bande) {
                 const double w = (largeurTotale / bandes) * (bandes - bande);
-                BordsBande& carry = fins[static_cast<size_t>(bande)];
+                BordsBande& carry = br.fins[static_cast<size_t>(bande)];
                 BordsBande& bords = bordsDe(s, bande);
                 const size_t k = static_cast<size_t>(s) - 1;
                 bords = !plume ? BordsEncapsulation(trait, a, b, premier, dernier, w, premier ? nullptr : &carry)
-                        : aPart ? BordsPlume(bord1A[k], bord1B[k], bord2A[k], bord2B[k], w, anglePlume)
+                        : aPart ? BordsPlume(br.bord1A[k], br.bord1B[k], br.bord2A[k], br.bord2B[k], w, anglePlume)
                                 : BordsPlume(a, b, w, anglePlume);
                 // (The edges' construction strays from the halves' offsets
                 // where a half turns hard or unevenly: see
@@ -517,6 +527,10 @@ void Parcours(DocumentModel& doc, Methode methode, const ObservateurContours& ob
         // which cross by design.
         const bool mitre = static_cast<double>(trait.limiteCoinDegres) < trait.angleCoin;
         if (!plume && !entortillement && (!mitre || trait.angleCoin < 360)) {
+            auto& a1 = br.a1;
+            auto& b1 = br.b1;
+            auto& a2 = br.a2;
+            auto& b2 = br.b2;
             for (auto* v : {&a1, &b1, &a2, &b2}) v->resize(static_cast<size_t>(sousMorceaux));
             for (int bande = 0; bande < bandes; ++bande) {
                 for (int s = 1; s <= sousMorceaux; ++s) {
@@ -589,7 +603,7 @@ void Parcours(DocumentModel& doc, Methode methode, const ObservateurContours& ob
             if (!RevientSurLeNib(demi, autreDemi, largeurTotale, anglePlume)) continue;
             for (int bande = 0; bande < bandes; ++bande) {
                 const double w = (largeurTotale / bandes) * (bandes - bande);
-                emettre(BoutDePlume(demi.p0, w, anglePlume), bande, premiere, !premiere, 0);
+                ajouter(BoutDePlume(demi.p0, w, anglePlume), bande, premiere, !premiere, 0);
             }
         }
 
@@ -656,8 +670,7 @@ void Parcours(DocumentModel& doc, Methode methode, const ObservateurContours& ob
                     std::tie(bords.bord1A, bords.bord2A) = partie(0);
                     std::tie(bords.bord1B, bords.bord2B) = partie(1);
                     if (entortillement) contours_classiques::EchangeMoitiesBords(bords);
-                    emettre(bords, bande, true, true, k);
-                    doc.BackgroundTask();
+                    ajouter(bords, bande, true, true, k);
                 }
             }
         }
@@ -673,16 +686,69 @@ void Parcours(DocumentModel& doc, Methode methode, const ObservateurContours& ob
                     medianeB = Cubic{bords.bord1B.debut, bords.bord1B.controle1, bords.bord2B.controle2, bords.bord2B.fin};
                 }
                 if (plie) continue;
-                emettre(bords, bande, true, true, s);
-                doc.BackgroundTask();
+                ajouter(bords, bande, true, true, s);
             }
+            PieceDuTrait& p = pieces.emplace_back();
+            p.median = true;
+            p.s = s;
+            p.medianeA = medianeA;
+            p.medianeB = medianeB;
+        }
+        return true;
+    };
 
-            PoserMorceauMedian(median, medianeA, medianeB, c.median, codeAmont, codeAval);
-            RecordExportRows(doc, r, codeA, codeB, [&] { B_4_CalculTraitsContours2Array(doc, median); });
-            if (observateur.median) observateur.median(r, s, median);
+    // Draws the pieces of trait row r in order.
+    MorceauContour contour{};
+    MorceauMedian median{};
+    auto dessiner = [&](int r, const std::vector<PieceDuTrait>& pieces) {
+        const double codeAmont = fw::ToInt32(table(r, Trait::kCodeArrivee));
+        const double codeAval = fw::ToInt32(table(r, Trait::kCodeDepart));
+        const char codeA = CodeDuMorceau(codeAmont), codeB = CodeDuMorceau(codeAval);
+        const int boucle = couleurs.Boucle(table(r, Trait::kBande));
+        const CouleursTrait c = couleurs.Couleurs(boucle);
+        // With the twist, the outlines take the median line's colour and width.
+        const fw::Color trace = torsion ? c.median : c.contour;
+        const double largeurTrace = torsion ? doc.LargeurTraitMedian : etat.largeurContours;
+        for (const PieceDuTrait& p : pieces) {
+            if (p.median) {
+                PoserMorceauMedian(median, p.medianeA, p.medianeB, c.median, codeAmont, codeAval);
+                RecordExportRows(doc, r, codeA, codeB, [&] { B_4_CalculTraitsContours2Array(doc, median); });
+                if (observateur.median) observateur.median(r, p.s, median);
+            } else {
+                PoserMorceauContour(contour, p.bords, bandes < 2 ? c.fond : couleurs.Degrade(boucle, p.bande),
+                                    p.avecA ? codeAmont : 0.0, p.avecB ? codeAval : 0.0);
+                doc.CouleurFond = c.fond;
+                doc.CouleurTraitMedian = c.median;
+                doc.CouleurContour = trace;
+                doc.LargeurContours = largeurTrace;
+                RecordExportRows(doc, r, p.avecA ? codeA : '\0', p.avecB ? codeB : '\0',
+                                 [&] { B_4_CalculTraitsContours1Array(doc, contour); });
+                if (observateur.contour) observateur.contour(r, p.s, p.bande, contour);
+            }
             doc.BackgroundTask();
         }
-        doc.BackgroundTask();
+    };
+
+    // In blocks of traits (the user's events seen while each is drawn),
+    // each computed side by side in parts of a few traits, then drawn in
+    // order.
+    constexpr int kParTache = 16, kParBloc = 64 * kParTache;
+    const int tailleBloc = std::min(std::max(colonnesCompletes ? lignes : 0, 0), kParBloc);
+    std::vector<Brouillon> brouillons(static_cast<size_t>(fw::TaskCount(tailleBloc, kParTache)));
+    std::vector<std::vector<PieceDuTrait>> piecesDuBloc(static_cast<size_t>(tailleBloc));
+    std::vector<char> montres(static_cast<size_t>(tailleBloc));
+    for (int debut = 1; colonnesCompletes && debut <= lignes; debut += kParBloc) {
+        const int nombre = std::min(kParBloc, lignes - debut + 1);
+        fw::ParallelFor(fw::TaskCount(nombre, kParTache), 0, [&](int part) {
+            const int de = part * kParTache, a = std::min(nombre, de + kParTache);
+            for (int t = de; t < a; ++t)
+                montres[static_cast<size_t>(t)] =
+                    calculer(debut + t, brouillons[static_cast<size_t>(part)], piecesDuBloc[static_cast<size_t>(t)]);
+        });
+        for (int t = 0; t < nombre; ++t) {
+            if (montres[static_cast<size_t>(t)]) dessiner(debut + t, piecesDuBloc[static_cast<size_t>(t)]);
+            doc.BackgroundTask();
+        }
     }
 
     etat.Rendre(doc);
