@@ -18,7 +18,6 @@
 #include "engine/CurveRoutines.h"
 #include "engine/MedianLines.h"
 #include "engine/OutilsContours.h"
-#include "framework/core/Parallel.h"
 #include "framework/core/Text.h"
 
 namespace contours_encapsulation {
@@ -327,23 +326,13 @@ using couleurs_boucles::CouleursDesBoucles;
 using couleurs_boucles::CouleursTrait;
 using couleurs_boucles::EtatDuRun;
 using couleurs_boucles::NouveauxCalquesDuRun;
+using couleurs_boucles::PieceDuTrait;
 
 Point2D PointDuTrait(const DoubleArray2D& t, int r, int cx) { return {t(r, cx), t(r, cx + 1)}; }
 
 using outils_contours::Canonique;
 
 enum class Methode { Encapsulation, Plume };
-
-// One piece a trait row draws, in the order it draws them: an outline piece
-// of band `bande` as sub-piece s (a half left out, code 0, where only the
-// other is drawn), or the median piece of sub-piece s.
-struct PieceDuTrait {
-    bool median = false;
-    int s = 0, bande = 0;
-    bool avecA = true, avecB = true;
-    BordsBande bords;
-    Cubic medianeA{}, medianeB{};
-};
 
 // The room one thread computes its traits in, kept from trait to trait.
 struct Brouillon {
@@ -359,7 +348,8 @@ void Parcours(DocumentModel& doc, Methode methode, const ObservateurContours& ob
     // What the pass gives back at its end.
     const EtatDuRun etat(doc);
 
-    NouveauxCalquesDuRun(doc);
+    // (This run fills in the last run's shapes again.)
+    const ReprisesDeFormes reprises(NouveauxCalquesDuRun(doc));
 
     // Each document computes with its own switches.
     const bool afficherCoins = doc.ListeParametresCourbeBooleanWindow[2];
@@ -729,27 +719,7 @@ void Parcours(DocumentModel& doc, Methode methode, const ObservateurContours& ob
         }
     };
 
-    // In blocks of traits (the user's events seen while each is drawn),
-    // each computed side by side in parts of a few traits, then drawn in
-    // order.
-    constexpr int kParTache = 16, kParBloc = 64 * kParTache;
-    const int tailleBloc = std::min(std::max(colonnesCompletes ? lignes : 0, 0), kParBloc);
-    std::vector<Brouillon> brouillons(static_cast<size_t>(fw::TaskCount(tailleBloc, kParTache)));
-    std::vector<std::vector<PieceDuTrait>> piecesDuBloc(static_cast<size_t>(tailleBloc));
-    std::vector<char> montres(static_cast<size_t>(tailleBloc));
-    for (int debut = 1; colonnesCompletes && debut <= lignes; debut += kParBloc) {
-        const int nombre = std::min(kParBloc, lignes - debut + 1);
-        fw::ParallelFor(fw::TaskCount(nombre, kParTache), 0, [&](int part) {
-            const int de = part * kParTache, a = std::min(nombre, de + kParTache);
-            for (int t = de; t < a; ++t)
-                montres[static_cast<size_t>(t)] =
-                    calculer(debut + t, brouillons[static_cast<size_t>(part)], piecesDuBloc[static_cast<size_t>(t)]);
-        });
-        for (int t = 0; t < nombre; ++t) {
-            if (montres[static_cast<size_t>(t)]) dessiner(debut + t, piecesDuBloc[static_cast<size_t>(t)]);
-            doc.BackgroundTask();
-        }
-    }
+    if (colonnesCompletes) couleurs_boucles::CalculerPuisDessiner<Brouillon>(doc, lignes, calculer, dessiner);
 
     etat.Rendre(doc);
 }

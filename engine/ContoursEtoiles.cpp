@@ -451,6 +451,7 @@ using couleurs_boucles::CouleursDesBoucles;
 using couleurs_boucles::CouleursTrait;
 using couleurs_boucles::EtatDuRun;
 using couleurs_boucles::NouveauxCalquesDuRun;
+using couleurs_boucles::PieceDuTrait;
 using contours_classiques::PoserMorceauContour;
 using contours_classiques::PoserMorceauMedian;
 
@@ -983,7 +984,8 @@ void CalculContoursEtoiles(DocumentModel& doc, Methode methode, const Observateu
     // What the run gives back at its end.
     const EtatDuRun etat(doc);
 
-    NouveauxCalquesDuRun(doc);
+    // (This run fills in the last run's shapes again.)
+    const ReprisesDeFormes reprises(NouveauxCalquesDuRun(doc));
 
     // Each document computes with its own switches.
     const bool afficherCoins = doc.ListeParametresCourbeBooleanWindow[2];
@@ -1002,23 +1004,22 @@ void CalculContoursEtoiles(DocumentModel& doc, Methode methode, const Observateu
 
     const BoutsDuRun bouts(doc, methode, afficherCoins);
 
-    std::vector<Cubic> demiA, demiB;
-    // The ends each band reached on the sub-piece before, in the same trait.
-    std::vector<BordsBande> fins(static_cast<size_t>(bandes));
-    MorceauContour contour{};
-    MorceauMedian median{};
-
-    for (int r = 1; r <= lignes; ++r) {
+    // The room one task computes its traits in, kept from trait to trait.
+    struct Brouillon {
+        std::vector<Cubic> demiA, demiB;
+        // The ends each band reached on the sub-piece before, in the same
+        // trait.
+        std::vector<BordsBande> fins;
+    };
+    // Computes the pieces of trait row r (see CalculerPuisDessiner).
+    auto calculer = [&](int r, Brouillon& br, std::vector<PieceDuTrait>& pieces) {
+        pieces.clear();
         const BoutsDuTrait& bt = bouts[r];
-        const double codeAmont = Colonne(table, r, Trait::kCodeArrivee);
-        const double codeAval = Colonne(table, r, Trait::kCodeDepart);
-        const char codeA = CodeDuMorceau(codeAmont), codeB = CodeDuMorceau(codeAval);
         const double angleCoin = bt.angle;
-        if (!bt.dessine) {
-            doc.BackgroundTask();
-            continue;
-        }
+        if (!bt.dessine) return false;
 
+        std::vector<Cubic>& demiA = br.demiA;
+        std::vector<Cubic>& demiB = br.demiB;
         const Point2D p0 = bt.P(1), c1 = bt.P(3), c2 = bt.P(11), pm = bt.P(9);
         const Point2D c3 = bt.P(13), c4 = bt.P(7), p1 = bt.P(5);
         ModuleExportIllustrator::DiviserCourbeBezierNXY(Cubic{p0, c1, c2, pm}, divisions, demiA);
@@ -1049,45 +1050,67 @@ void CalculContoursEtoiles(DocumentModel& doc, Methode methode, const Observateu
         t.dessusA = bt.bouts[0].dessus;
         t.dessusB = bt.bouts[1].dessus;
 
-        const int boucle = couleurs.Boucle(Colonne(table, r, Trait::kBande));
-        const CouleursTrait c = couleurs.Couleurs(boucle);
-        // With torsion the outlines take the median line's colour and width.
-        const fw::Color trace = torsion ? c.median : c.contour;
-        const double largeurTrace = torsion ? doc.LargeurTraitMedian : etat.largeurContours;
-
+        br.fins.resize(static_cast<size_t>(bandes));
         for (int s = 1; s <= sousMorceaux; ++s) {
             Cubic a = demiA[static_cast<size_t>(s) - 1];
             Cubic b = demiB[static_cast<size_t>(s) - 1];
             const bool premier = s == 1, dernier = s == sousMorceaux;
             for (int bande = 0; bande < bandes; ++bande) {
                 const double w = (largeurTotale / bandes) * (bandes - bande);
-                BordsBande& f = fins[static_cast<size_t>(bande)];
+                BordsBande& f = br.fins[static_cast<size_t>(bande)];
                 BordsBande bords = CalculBordsBande(t, a, b, premier, dernier, w, premier ? nullptr : &f);
                 if (entortillement) contours_classiques::EchangeMoitiesBords(bords);
                 f = bords;
-
-                PoserMorceauContour(contour, bords, bandes < 2 ? c.fond : couleurs.Degrade(boucle, bande), codeAmont,
-                                    codeAval);
-                doc.CouleurContour = trace;
-                doc.LargeurContours = largeurTrace;
-                RecordExportRows(doc, r, codeA, codeB, [&] { B_4_CalculTraitsContoursHankin1Array(doc, contour); });
-                if (observateur.contour) observateur.contour(r, s, bande, contour);
-                doc.BackgroundTask();
+                PieceDuTrait& p = pieces.emplace_back();
+                p.s = s;
+                p.bande = bande;
+                p.bords = bords;
             }
 
             // The twisted median line crosses the narrowest band.
             if (torsion && bandes > 0) {
-                const BordsBande& n = fins[static_cast<size_t>(bandes) - 1];
+                const BordsBande& n = br.fins[static_cast<size_t>(bandes) - 1];
                 a = Cubic{n.bord2A.debut, n.bord2A.controle1, n.bord1A.controle2, n.bord1A.fin};
                 b = Cubic{n.bord1B.debut, n.bord1B.controle1, n.bord2B.controle2, n.bord2B.fin};
             }
-            PoserMorceauMedian(median, a, b, c.median, codeAmont, codeAval);
-            RecordExportRows(doc, r, codeA, codeB, [&] { B_4_CalculTraitsContoursHankin2Array(doc, median); });
-            if (observateur.median) observateur.median(r, s, median);
+            PieceDuTrait& p = pieces.emplace_back();
+            p.median = true;
+            p.s = s;
+            p.medianeA = a;
+            p.medianeB = b;
+        }
+        return true;
+    };
+
+    // Draws the pieces of trait row r in order.
+    MorceauContour contour{};
+    MorceauMedian median{};
+    auto dessiner = [&](int r, const std::vector<PieceDuTrait>& pieces) {
+        const double codeAmont = Colonne(table, r, Trait::kCodeArrivee);
+        const double codeAval = Colonne(table, r, Trait::kCodeDepart);
+        const char codeA = CodeDuMorceau(codeAmont), codeB = CodeDuMorceau(codeAval);
+        const int boucle = couleurs.Boucle(Colonne(table, r, Trait::kBande));
+        const CouleursTrait c = couleurs.Couleurs(boucle);
+        // With torsion the outlines take the median line's colour and width.
+        const fw::Color trace = torsion ? c.median : c.contour;
+        const double largeurTrace = torsion ? doc.LargeurTraitMedian : etat.largeurContours;
+        for (const PieceDuTrait& p : pieces) {
+            if (p.median) {
+                PoserMorceauMedian(median, p.medianeA, p.medianeB, c.median, codeAmont, codeAval);
+                RecordExportRows(doc, r, codeA, codeB, [&] { B_4_CalculTraitsContoursHankin2Array(doc, median); });
+                if (observateur.median) observateur.median(r, p.s, median);
+            } else {
+                PoserMorceauContour(contour, p.bords, bandes < 2 ? c.fond : couleurs.Degrade(boucle, p.bande),
+                                    codeAmont, codeAval);
+                doc.CouleurContour = trace;
+                doc.LargeurContours = largeurTrace;
+                RecordExportRows(doc, r, codeA, codeB, [&] { B_4_CalculTraitsContoursHankin1Array(doc, contour); });
+                if (observateur.contour) observateur.contour(r, p.s, p.bande, contour);
+            }
             doc.BackgroundTask();
         }
-        doc.BackgroundTask();
-    }
+    };
+    couleurs_boucles::CalculerPuisDessiner<Brouillon>(doc, lignes, calculer, dessiner);
 
     etat.Rendre(doc);
 }

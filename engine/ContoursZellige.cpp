@@ -12,7 +12,8 @@ void contours_classiques::CalculContoursZellige(DocumentModel& doc, const Observ
     // What the run gives back at its end.
     const couleurs_boucles::EtatDuRun etat(doc);
     // Only the six strand layers are new.
-    couleurs_boucles::NouveauxCalquesDuRun(doc);
+    // (The run fills in the last run's shapes again.)
+    const ReprisesDeFormes reprises(couleurs_boucles::NouveauxCalquesDuRun(doc));
 
     const ParametresTraits p = ParametresDuRun(doc);
     couleurs_boucles::CouleursDesBoucles couleurs(doc, doc.ListeParametresCouleursBooleanWindow[1], etat.base);

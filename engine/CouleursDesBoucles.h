@@ -13,6 +13,7 @@
 #include "document/DocumentModel.h"
 #include "engine/ContoursClassiques.h"
 #include "framework/core/Color.h"
+#include "framework/core/Parallel.h"
 #include "framework/core/Shapes.h"
 #include "framework/core/Text.h"
 
@@ -44,16 +45,61 @@ struct EtatDuRun {
 };
 
 // The layers an outline run draws into made new, and the trait text records
-// emptied.
-inline void NouveauxCalquesDuRun(DocumentModel& doc) {
+// emptied. Gives the layers of the run before, whose shapes the run's drawers
+// take again (ReprisesDeFormes): a large drawing's shapes cost more to let go
+// and make anew than to fill in again.
+inline std::vector<std::shared_ptr<fw::Group2D>> NouveauxCalquesDuRun(DocumentModel& doc) {
+    std::vector<std::shared_ptr<fw::Group2D>> anciens;
     for (auto* calque : {&doc.BandelettesDessusGroup2D, &doc.BandelettesDessousGroup2D,
                          &doc.BandelettesContourDessusGroup2D, &doc.BandelettesContourDessousGroup2D,
-                         &doc.BandelettesFondDessusGroup2D, &doc.BandelettesFondDessousGroup2D})
+                         &doc.BandelettesFondDessusGroup2D, &doc.BandelettesFondDessousGroup2D}) {
+        anciens.push_back(std::move(*calque));
         *calque = std::make_shared<fw::Group2D>();
+    }
     doc.TraitsMedianDessus.clear();
     doc.TraitsMedianDessous.clear();
     doc.TraitsContourFondDessus.clear();
     doc.TraitsContourFondDessous.clear();
+    return anciens;
+}
+
+// One piece an outline pass draws for a trait row, in the order it draws
+// them: an outline piece of band `bande` as sub-piece s (a half left out,
+// code 0, where only the other is drawn), or the median piece of sub-piece s.
+struct PieceDuTrait {
+    bool median = false;
+    int s = 0, bande = 0;
+    bool avecA = true, avecB = true;
+    contours_classiques::BordsBande bords;
+    ModuleExportIllustrator::Cubic medianeA{}, medianeB{};
+};
+
+// The frame of an outline pass that computes each trait row's pieces apart
+// from drawing them: rows 1 to `lignes` in blocks, each block's rows computed
+// side by side (calculer(r, brouillon, pieces) gives whether row r is drawn,
+// its pieces in `pieces`; each task has a Brouillon of its own, kept from row
+// to row), then drawn in order on the calling thread (dessiner(r, pieces)),
+// the user's events seen after each row. `calculer` must read only what
+// the drawing leaves as it is.
+template <class Brouillon, class Calculer, class Dessiner>
+void CalculerPuisDessiner(DocumentModel& doc, int lignes, Calculer&& calculer, Dessiner&& dessiner) {
+    constexpr int kParTache = 16, kParBloc = 64 * kParTache;
+    const int tailleBloc = std::clamp(lignes, 0, kParBloc);
+    std::vector<Brouillon> brouillons(static_cast<size_t>(fw::TaskCount(tailleBloc, kParTache)));
+    std::vector<std::vector<PieceDuTrait>> pieces(static_cast<size_t>(tailleBloc));
+    std::vector<char> dessines(static_cast<size_t>(tailleBloc));
+    for (int debut = 1; debut <= lignes; debut += kParBloc) {
+        const int nombre = std::min(kParBloc, lignes - debut + 1);
+        fw::ParallelForRanges(nombre, kParTache, 0, [&](int part, int de, int a) {
+            for (int t = de; t < a; ++t)
+                dessines[static_cast<size_t>(t)] =
+                    calculer(debut + t, brouillons[static_cast<size_t>(part)], pieces[static_cast<size_t>(t)]);
+        });
+        for (int t = 0; t < nombre; ++t) {
+            if (dessines[static_cast<size_t>(t)]) dessiner(debut + t, pieces[static_cast<size_t>(t)]);
+            doc.BackgroundTask();
+        }
+    }
 }
 
 // The loop colours of a run: each loop's fill, median and outline colours read

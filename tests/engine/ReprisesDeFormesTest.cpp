@@ -1,5 +1,5 @@
-// The classic outline construction fills in again the shapes of its last run
-// that no one else holds: the layers are those a first run makes, and what
+// The outline constructions fill in again the shapes of their last run that
+// no one else holds: the layers are those a first run makes, and what
 // someone still holds of the last run is left as it was.
 #include <gtest/gtest.h>
 
@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "ContoursTestSupport.h"
+#include "engine/ContoursEncapsulation.h"
+#include "engine/ContoursEtoiles.h"
+#include "engine/StageDrivers.h"
 
 namespace {
 
@@ -135,6 +138,81 @@ TEST(ReprisesDeFormes, ASecondRunGivesTheLayersOfAFirstOne) {
             }
         }
         // The shapes are those of the last run, as far as they go.
+        EXPECT_EQ(reprises, std::min(total, anciennes.size()));
+    }
+}
+
+// A grid of 4 x 4 points, 40 apart, every link "1", with its median lines
+// drawn in `mediane` and its outlines in `contour`, bands `largeur` wide.
+void Grille(EngineDoc& e, const char* mediane, const char* contour, double largeur) {
+    std::vector<std::pair<double, double>> points;
+    std::vector<std::tuple<int, int, char>> liens;
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) {
+            points.push_back({40.0 * x, 40.0 * y});
+            const int p = 4 * y + x + 1;
+            if (x < 3) liens.push_back({p, p + 1, '1'});
+            if (y < 3) liens.push_back({p, p + 4, '1'});
+        }
+    e.Points(points);
+    e.Links(liens);
+    e.doc.ListeParametresCourbeStringWindow[1] = mediane;
+    e.doc.TypeEntrelacs = contour;
+    e.doc.NbDivisions = 1;
+    e.doc.NombreBandesDegrade = 2;
+    e.doc.LargeurBande = largeur;
+    A_0_CalculsNouveauGraphe(e.doc);
+    B_0_CalculsNouvellesCourbes(e.doc);
+}
+
+TEST(ReprisesDeFormes, EveryOutlinePassGivesTheLayersOfAFirstRun) {
+    // Each pass drawn again over the median lines of a grid at a wider band
+    // (more shapes in some layers, other values in all), against the same
+    // pass drawn once into empty layers.
+    struct Cas {
+        const char *mediane, *contour;
+        Construction construction;
+    };
+    const Cas cas[] = {
+        {"Encapsulation", "Encapsulation", contours_encapsulation::CalculContoursEncapsulation},
+        {"Interpolation", "plume", contours_encapsulation::CalculContoursPlume},
+        {"Alhambra", "Alhambra",
+         [](DocumentModel& d, const contours_classiques::ObservateurContours& o) {
+             contours_etoiles::CalculContoursEtoiles(d, contours_etoiles::Methode::Hankin, o);
+         }},
+        {"Voronoï", "Voronoï",
+         [](DocumentModel& d, const contours_classiques::ObservateurContours& o) {
+             contours_etoiles::CalculContoursEtoiles(d, contours_etoiles::Methode::Voronoi, o);
+         }},
+        {"arrondi", "zellige", contours_classiques::CalculContoursZellige},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.contour);
+        EngineDoc e;
+        Grille(e, c.mediane, c.contour, 10);
+        c.construction(e.doc, {});
+        std::set<const fw::Object2D*> anciennes;
+        for (auto* calque : Calques(e.doc))
+            for (const auto& item : (*calque)->Items) anciennes.insert(item.get());
+        e.doc.LargeurBande = 14;
+        c.construction(e.doc, {});
+
+        EngineDoc premiere;
+        Grille(premiere, c.mediane, c.contour, 10);
+        for (auto* calque : Calques(premiere.doc)) *calque = std::make_shared<fw::Group2D>();
+        premiere.doc.LargeurBande = 14;
+        c.construction(premiere.doc, {});
+
+        const auto calques = Calques(e.doc), attendus = Calques(premiere.doc);
+        size_t reprises = 0, total = 0;
+        for (size_t k = 0; k < calques.size(); ++k) {
+            EXPECT_EQ(Contenu(**calques[k]), Contenu(**attendus[k])) << "layer " << k;
+            for (const auto& item : (*calques[k])->Items) {
+                reprises += anciennes.count(item.get());
+                ++total;
+            }
+        }
+        EXPECT_GT(total, 100u);
         EXPECT_EQ(reprises, std::min(total, anciennes.size()));
     }
 }
