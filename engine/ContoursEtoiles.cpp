@@ -21,6 +21,7 @@
 #include "engine/MedianLines.h"
 #include "engine/OutilsContours.h"
 #include "engine/PieceDrawers.h"
+#include "framework/core/Parallel.h"
 #include "framework/core/Text.h"
 #include "graph/GraphModel.h"
 
@@ -555,7 +556,13 @@ public:
         parArrivee_.reserve(static_cast<size_t>(lignes) * 2);
         parDepart_.reserve(static_cast<size_t>(lignes) * 2);
         const bool voronoi = methode == Methode::Voronoi;
-        for (int r = 1; r <= lignes; ++r) {
+        // (Side by side, each task writing its own rows.)
+        auto parLignes = [lignes](auto&& travail) {
+            fw::ParallelForRanges(lignes, kLignesParTache, 0, [&](int part, int de, int a) {
+                for (int r = de + 1; r <= a; ++r) travail(part, r);
+            });
+        };
+        parLignes([&](int, int r) {
             BoutsDuTrait& b = traits_[static_cast<size_t>(r)];
             b.j = fw::ToInt32(Colonne(table, r, Trait::kPointArrivee));
             b.i = fw::ToInt32(Colonne(table, r, Trait::kPointCoin));
@@ -563,8 +570,6 @@ public:
             b.angle = Colonne(table, r, Trait::kAngle) * Pi / 180;
             b.dessine = !(b.angle > doc.AngleLimiteCoin && !afficherCoins);
             for (int c = 1; c <= 14; ++c) b.points[static_cast<size_t>(c)] = Colonne(table, r, c);
-            parArrivee_[b.j * n_ + b.i] = r;
-            parDepart_[b.i * n_ + b.k] = r;
             const Point2D pj{graphe.X(b.j - 1), graphe.Y(b.j - 1)};
             const Point2D pi{graphe.X(b.i - 1), graphe.Y(b.i - 1)};
             const Point2D pk{graphe.X(b.k - 1), graphe.Y(b.k - 1)};
@@ -602,26 +607,33 @@ public:
                 bb.forme = FormeBoutHankin(codeB, Extremite::Seconde, doc.DeltaCroisement != 0.0,
                                            doc.DeltaCroisementP != 0.0);
             }
+        });
+        for (int r = 1; r <= lignes; ++r) {
+            const BoutsDuTrait& b = traits_[static_cast<size_t>(r)];
+            parArrivee_[b.j * n_ + b.i] = r;
+            parDepart_[b.i * n_ + b.k] = r;
         }
         // Where each strand goes on, and which strand crosses it, once.
         suites_.resize(traits_.size());
         croisees_.resize(traits_.size());
-        for (int r = 1; r <= lignes; ++r)
+        parLignes([&](int, int r) {
             for (int m = 0; m < 2; ++m) {
                 auto& suite = suites_[static_cast<size_t>(r)][static_cast<size_t>(m)];
                 suite.q = CalculerSuite(r, m, suite.genre);
                 croisees_[static_cast<size_t>(r)][static_cast<size_t>(m)] = CalculerCroisees(r, m);
             }
+        });
         // Over again until nothing moves (at most ten times): where a crossed
         // strand changes level moves too (again only for the traits that cross
         // one that moved).
         std::vector<char> aRevoir(traits_.size(), 1), bouge(traits_.size(), 0);
         for (int passe = 0; passe < 10 && std::find(aRevoir.begin(), aRevoir.end(), 1) != aRevoir.end(); ++passe) {
             std::vector<std::optional<double>> partages(traits_.size());
-            for (int r = 1; r <= lignes; ++r)
+            parLignes([&](int, int r) {
                 partages[static_cast<size_t>(r)] = aRevoir[static_cast<size_t>(r)]
                                                        ? PartageDuTrait(r)
                                                        : traits_[static_cast<size_t>(r)].partage;
+            });
             std::fill(bouge.begin(), bouge.end(), 0);
             for (int r = 1; r <= lignes; ++r) {
                 BoutsDuTrait& b = traits_[static_cast<size_t>(r)];
@@ -629,33 +641,40 @@ public:
                 b.partage = partages[static_cast<size_t>(r)];
             }
             std::fill(aRevoir.begin(), aRevoir.end(), 0);
-            for (int r = 1; r <= lignes; ++r)
+            parLignes([&](int, int r) {
                 for (int m = 0; m < 2; ++m)
                     for (const std::optional<Suite> o : Croisees(r, m))
                         if (o && bouge[static_cast<size_t>(o->r)]) aRevoir[static_cast<size_t>(r)] = 1;
+            });
         }
         if (niveauxSeuls) return;
         // Bends first, for every end; the strands underneath then see the
         // ends as they stand.
-        for (int r = 1; r <= lignes; ++r)
+        // (The cuts of each task in order, then all of them in order.)
+        std::vector<std::vector<Coupe>> coupes(static_cast<size_t>(fw::TaskCount(lignes, kLignesParTache)));
+        parLignes([&](int part, int r) {
             for (int m = 0; m < 2; ++m)
                 if (const std::optional<Suite> q = SuiteDe(r, m))
-                    if (const std::optional<double> d = Bissectrice(Du(r, m).vers, Du(q->r, q->m).vers)) {
-                        coupes_.push_back({r, m, *d});
-                    }
-        Appliquer();
-        for (int r = 1; r <= lignes; ++r)
+                    if (const std::optional<double> d = Bissectrice(Du(r, m).vers, Du(q->r, q->m).vers))
+                        coupes[static_cast<size_t>(part)].push_back({r, m, *d});
+        });
+        Appliquer(coupes);
+        parLignes([&](int part, int r) {
             for (int m = 0; m < 2; ++m)
-                if (const std::optional<double> d = Dessous(r, m)) coupes_.push_back({r, m, *d});
-        Appliquer();
-        for (int r = 1; r <= lignes; ++r)
+                if (const std::optional<double> d = Dessous(r, m))
+                    coupes[static_cast<size_t>(part)].push_back({r, m, *d});
+        });
+        Appliquer(coupes);
+        parLignes([&](int, int r) {
             for (int m = 0; m < 2; ++m) traits_[static_cast<size_t>(r)].bouts[static_cast<size_t>(m)].dessus = Dessus(r, m);
+        });
     }
 
     const BoutsDuTrait& operator[](int r) const { return traits_[static_cast<size_t>(r)]; }
     size_t Lignes() const { return traits_.size(); }
 
 private:
+    static constexpr int kLignesParTache = 256;
     struct Suite {
         int r, m;  // the trait row and its half
     };
@@ -666,13 +685,16 @@ private:
 
     const Bout& Du(int r, int m) const { return traits_[static_cast<size_t>(r)].bouts[static_cast<size_t>(m)]; }
 
-    void Appliquer() {
-        for (const Coupe& c : coupes_) {
-            Bout& b = traits_[static_cast<size_t>(c.r)].bouts[static_cast<size_t>(c.m)];
-            b.forme = FormeBout::SelonUneDroite;
-            b.droite = c.droite;
+    // Cuts the ends along the given lines (and forgets them).
+    void Appliquer(std::vector<std::vector<Coupe>>& coupes) {
+        for (std::vector<Coupe>& part : coupes) {
+            for (const Coupe& c : part) {
+                Bout& b = traits_[static_cast<size_t>(c.r)].bouts[static_cast<size_t>(c.m)];
+                b.forme = FormeBout::SelonUneDroite;
+                b.droite = c.droite;
+            }
+            part.clear();
         }
-        coupes_.clear();
     }
 
     // The half of row `r` whose end is on the given link (points, in the
@@ -962,7 +984,6 @@ private:
     long long n_ = 1;
     std::vector<BoutsDuTrait> traits_;
     std::unordered_map<long long, int> parArrivee_, parDepart_;
-    std::vector<Coupe> coupes_;
     struct SuiteConnue {
         std::optional<Suite> q;
         SuiteDuBrin genre = SuiteDuBrin::Aucune;
