@@ -1590,43 +1590,13 @@ struct TraitCalcule {
     double codeAmont = 0, codeAval = 0;
 };
 
-// The shapes one task drew apart, layer by layer, until they join the
-// document's layers.
-struct FormesLocales {
-    DestinationMorceaux::Items contourDessus, contourDessous, fondDessus, fondDessous, dessus, dessous;
-
-    // Lists for the layers the document has.
-    DestinationMorceaux Destination(const DocumentModel& doc) {
-        DestinationMorceaux d;
-        if (doc.BandelettesContourDessusGroup2D) d.contourDessus = &contourDessus;
-        if (doc.BandelettesContourDessousGroup2D) d.contourDessous = &contourDessous;
-        if (doc.BandelettesFondDessusGroup2D) d.fondDessus = &fondDessus;
-        if (doc.BandelettesFondDessousGroup2D) d.fondDessous = &fondDessous;
-        if (doc.BandelettesDessusGroup2D) d.dessus = &dessus;
-        if (doc.BandelettesDessousGroup2D) d.dessous = &dessous;
-        return d;
-    }
-};
-
 // ---- Traits kept from the last run --------------------------------------------------------
 
-constexpr size_t kCalques = 6;
 constexpr uint32_t kAucun = 0xFFFFFFFFu;
 
-// The six strand layers, in the order of FormesLocales, and where each is
-// among the layers a run lets go (`anciens` below).
-std::array<std::shared_ptr<fw::Group2D>*, kCalques> CalquesDesBrins(DocumentModel& doc) {
-    return {&doc.BandelettesContourDessusGroup2D, &doc.BandelettesContourDessousGroup2D,
-            &doc.BandelettesFondDessusGroup2D,    &doc.BandelettesFondDessousGroup2D,
-            &doc.BandelettesDessusGroup2D,        &doc.BandelettesDessousGroup2D};
-}
+// Where each strand layer (CalquesDesBrins) is among the layers a run lets
+// go (`anciens` below).
 constexpr std::array<size_t, kCalques> kParmiLesAnciens = {2, 3, 4, 5, 0, 1};
-
-DestinationMorceaux::Items* Liste(FormesLocales& l, size_t calque) {
-    DestinationMorceaux::Items* listes[kCalques] = {&l.contourDessus, &l.contourDessous, &l.fondDessus,
-                                                    &l.fondDessous,   &l.dessus,         &l.dessous};
-    return listes[calque];
-}
 
 // Everything of a run that every trait's shapes depend on.
 uint64_t CleDuRun(const DocumentModel& doc, const ParametresTraits& p, double largeurContours, bool droit) {

@@ -349,7 +349,7 @@ void Parcours(DocumentModel& doc, Methode methode, const ObservateurContours& ob
     const EtatDuRun etat(doc);
 
     // (This run fills in the last run's shapes again.)
-    const ReprisesDeFormes reprises(NouveauxCalquesDuRun(doc));
+    ReprisesDeFormes reprises(NouveauxCalquesDuRun(doc));
 
     // Each document computes with its own switches.
     const bool afficherCoins = doc.ListeParametresCourbeBooleanWindow[2];
@@ -687,10 +687,10 @@ void Parcours(DocumentModel& doc, Methode methode, const ObservateurContours& ob
         return true;
     };
 
-    // Draws the pieces of trait row r in order.
-    MorceauContour contour{};
-    MorceauMedian median{};
-    auto dessiner = [&](int r, const std::vector<PieceDuTrait>& pieces) {
+    // Draws the pieces of trait row r in order (see CalculerPuisDessiner).
+    const bool aPart = !doc.ModeExport && !observateur.contour && !observateur.median;
+    if (aPart) couleurs.LireToutes();
+    auto dessiner = [&](int r, const std::vector<PieceDuTrait>& pieces, DestinationMorceaux* destination) {
         const double codeAmont = fw::ToInt32(table(r, Trait::kCodeArrivee));
         const double codeAval = fw::ToInt32(table(r, Trait::kCodeDepart));
         const char codeA = CodeDuMorceau(codeAmont), codeB = CodeDuMorceau(codeAval);
@@ -699,14 +699,24 @@ void Parcours(DocumentModel& doc, Methode methode, const ObservateurContours& ob
         // With the twist, the outlines take the median line's colour and width.
         const fw::Color trace = torsion ? c.median : c.contour;
         const double largeurTrace = torsion ? doc.LargeurTraitMedian : etat.largeurContours;
+        MorceauContour contour{};
+        MorceauMedian median{};
         for (const PieceDuTrait& p : pieces) {
             if (p.median) {
                 PoserMorceauMedian(median, p.medianeA, p.medianeB, c.median, codeAmont, codeAval);
+                if (destination) {
+                    DessinerMorceauMedian(median, false, doc.LargeurTraitMedian, *destination);
+                    continue;
+                }
                 RecordExportRows(doc, r, codeA, codeB, [&] { B_4_CalculTraitsContours2Array(doc, median); });
                 if (observateur.median) observateur.median(r, p.s, median);
             } else {
                 PoserMorceauContour(contour, p.bords, bandes < 2 ? c.fond : couleurs.Degrade(boucle, p.bande),
                                     p.avecA ? codeAmont : 0.0, p.avecB ? codeAval : 0.0);
+                if (destination) {
+                    DessinerMorceauContour(contour, false, trace, largeurTrace, *destination);
+                    continue;
+                }
                 doc.CouleurFond = c.fond;
                 doc.CouleurTraitMedian = c.median;
                 doc.CouleurContour = trace;
@@ -718,8 +728,8 @@ void Parcours(DocumentModel& doc, Methode methode, const ObservateurContours& ob
             doc.BackgroundTask();
         }
     };
-
-    if (colonnesCompletes) couleurs_boucles::CalculerPuisDessiner<Brouillon>(doc, lignes, calculer, dessiner);
+    if (colonnesCompletes)
+        couleurs_boucles::CalculerPuisDessiner<Brouillon>(doc, lignes, aPart, reprises, calculer, dessiner);
 
     etat.Rendre(doc);
 }

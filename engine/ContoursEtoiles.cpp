@@ -1006,7 +1006,7 @@ void CalculContoursEtoiles(DocumentModel& doc, Methode methode, const Observateu
     const EtatDuRun etat(doc);
 
     // (This run fills in the last run's shapes again.)
-    const ReprisesDeFormes reprises(NouveauxCalquesDuRun(doc));
+    ReprisesDeFormes reprises(NouveauxCalquesDuRun(doc));
 
     // Each document computes with its own switches.
     const bool afficherCoins = doc.ListeParametresCourbeBooleanWindow[2];
@@ -1103,10 +1103,10 @@ void CalculContoursEtoiles(DocumentModel& doc, Methode methode, const Observateu
         return true;
     };
 
-    // Draws the pieces of trait row r in order.
-    MorceauContour contour{};
-    MorceauMedian median{};
-    auto dessiner = [&](int r, const std::vector<PieceDuTrait>& pieces) {
+    // Draws the pieces of trait row r in order (see CalculerPuisDessiner).
+    const bool aPart = !doc.ModeExport && !observateur.contour && !observateur.median;
+    if (aPart) couleurs.LireToutes();
+    auto dessiner = [&](int r, const std::vector<PieceDuTrait>& pieces, DestinationMorceaux* destination) {
         const double codeAmont = Colonne(table, r, Trait::kCodeArrivee);
         const double codeAval = Colonne(table, r, Trait::kCodeDepart);
         const char codeA = CodeDuMorceau(codeAmont), codeB = CodeDuMorceau(codeAval);
@@ -1115,14 +1115,24 @@ void CalculContoursEtoiles(DocumentModel& doc, Methode methode, const Observateu
         // With torsion the outlines take the median line's colour and width.
         const fw::Color trace = torsion ? c.median : c.contour;
         const double largeurTrace = torsion ? doc.LargeurTraitMedian : etat.largeurContours;
+        MorceauContour contour{};
+        MorceauMedian median{};
         for (const PieceDuTrait& p : pieces) {
             if (p.median) {
                 PoserMorceauMedian(median, p.medianeA, p.medianeB, c.median, codeAmont, codeAval);
+                if (destination) {
+                    DessinerMorceauMedian(median, true, doc.LargeurTraitMedian, *destination);
+                    continue;
+                }
                 RecordExportRows(doc, r, codeA, codeB, [&] { B_4_CalculTraitsContoursHankin2Array(doc, median); });
                 if (observateur.median) observateur.median(r, p.s, median);
             } else {
                 PoserMorceauContour(contour, p.bords, bandes < 2 ? c.fond : couleurs.Degrade(boucle, p.bande),
                                     codeAmont, codeAval);
+                if (destination) {
+                    DessinerMorceauContour(contour, true, trace, largeurTrace, *destination);
+                    continue;
+                }
                 doc.CouleurContour = trace;
                 doc.LargeurContours = largeurTrace;
                 RecordExportRows(doc, r, codeA, codeB, [&] { B_4_CalculTraitsContoursHankin1Array(doc, contour); });
@@ -1131,7 +1141,7 @@ void CalculContoursEtoiles(DocumentModel& doc, Methode methode, const Observateu
             doc.BackgroundTask();
         }
     };
-    couleurs_boucles::CalculerPuisDessiner<Brouillon>(doc, lignes, calculer, dessiner);
+    couleurs_boucles::CalculerPuisDessiner<Brouillon>(doc, lignes, aPart, reprises, calculer, dessiner);
 
     etat.Rendre(doc);
 }

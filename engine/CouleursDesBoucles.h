@@ -78,25 +78,52 @@ struct PieceDuTrait {
 // from drawing them: rows 1 to `lignes` in blocks, each block's rows computed
 // side by side (calculer(r, brouillon, pieces) gives whether row r is drawn,
 // its pieces in `pieces`; each task has a Brouillon of its own, kept from row
-// to row), then drawn in order on the calling thread (dessiner(r, pieces)),
-// the user's events seen after each row. `calculer` must read only what
-// the drawing leaves as it is.
+// to row), then drawn. `calculer` must read only what the drawing leaves as
+// it is. dessiner(r, pieces, destination) draws the pieces of row r: with
+// `aPart` (no export rows, no observer), into the task's own `destination`
+// on its thread, as DessinerMorceauContour and DessinerMorceauMedian do, the
+// tasks' shapes joining the layers in row order; else on the calling thread
+// into the document (destination null), row after row, the user's events
+// seen after each. The drawers take their shapes from `reprises`.
 template <class Brouillon, class Calculer, class Dessiner>
-void CalculerPuisDessiner(DocumentModel& doc, int lignes, Calculer&& calculer, Dessiner&& dessiner) {
+void CalculerPuisDessiner(DocumentModel& doc, int lignes, bool aPart, ReprisesDeFormes& reprises,
+                          Calculer&& calculer, Dessiner&& dessiner) {
     constexpr int kParTache = 16, kParBloc = 64 * kParTache;
     const int tailleBloc = std::clamp(lignes, 0, kParBloc);
-    std::vector<Brouillon> brouillons(static_cast<size_t>(fw::TaskCount(tailleBloc, kParTache)));
+    const int taches = fw::TaskCount(tailleBloc, kParTache);
+    std::vector<Brouillon> brouillons(static_cast<size_t>(taches));
     std::vector<std::vector<PieceDuTrait>> pieces(static_cast<size_t>(tailleBloc));
     std::vector<char> dessines(static_cast<size_t>(tailleBloc));
+    std::vector<FormesLocales> locales(aPart ? static_cast<size_t>(taches) : 0);
+    const std::array<std::shared_ptr<fw::Group2D>*, kCalques> calques = CalquesDesBrins(doc);
     for (int debut = 1; debut <= lignes; debut += kParBloc) {
         const int nombre = std::min(kParBloc, lignes - debut + 1);
         fw::ParallelForRanges(nombre, kParTache, 0, [&](int part, int de, int a) {
-            for (int t = de; t < a; ++t)
-                dessines[static_cast<size_t>(t)] =
-                    calculer(debut + t, brouillons[static_cast<size_t>(part)], pieces[static_cast<size_t>(t)]);
+            const ReprisesDeFormes::SurCeFil surCeFil(&reprises);
+            DestinationMorceaux destination;
+            if (aPart) destination = locales[static_cast<size_t>(part)].Destination(doc);
+            for (int t = de; t < a; ++t) {
+                std::vector<PieceDuTrait>& p = pieces[static_cast<size_t>(t)];
+                dessines[static_cast<size_t>(t)] = calculer(debut + t, brouillons[static_cast<size_t>(part)], p);
+                if (aPart && dessines[static_cast<size_t>(t)]) dessiner(debut + t, p, &destination);
+            }
         });
+        if (aPart) {
+            fw::ParallelFor(static_cast<int>(kCalques), 0, [&](int k) {
+                if (!*calques[static_cast<size_t>(k)]) return;
+                DestinationMorceaux::Items& calque = (*calques[static_cast<size_t>(k)])->Items;
+                for (FormesLocales& l : locales) {
+                    DestinationMorceaux::Items& liste = *Liste(l, static_cast<size_t>(k));
+                    calque.insert(calque.end(), std::make_move_iterator(liste.begin()),
+                                  std::make_move_iterator(liste.end()));
+                    liste.clear();
+                }
+            });
+            doc.BackgroundTask();
+            continue;
+        }
         for (int t = 0; t < nombre; ++t) {
-            if (dessines[static_cast<size_t>(t)]) dessiner(debut + t, pieces[static_cast<size_t>(t)]);
+            if (dessines[static_cast<size_t>(t)]) dessiner(debut + t, pieces[static_cast<size_t>(t)], nullptr);
             doc.BackgroundTask();
         }
     }

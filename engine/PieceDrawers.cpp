@@ -129,6 +129,33 @@ DestinationMorceaux DestinationDuDocument(DocumentModel& doc) {
     return d;
 }
 
+}  // namespace
+
+DestinationMorceaux FormesLocales::Destination(const DocumentModel& doc) {
+    DestinationMorceaux d;
+    if (doc.BandelettesContourDessusGroup2D) d.contourDessus = &contourDessus;
+    if (doc.BandelettesContourDessousGroup2D) d.contourDessous = &contourDessous;
+    if (doc.BandelettesFondDessusGroup2D) d.fondDessus = &fondDessus;
+    if (doc.BandelettesFondDessousGroup2D) d.fondDessous = &fondDessous;
+    if (doc.BandelettesDessusGroup2D) d.dessus = &dessus;
+    if (doc.BandelettesDessousGroup2D) d.dessous = &dessous;
+    return d;
+}
+
+std::array<std::shared_ptr<fw::Group2D>*, kCalques> CalquesDesBrins(DocumentModel& doc) {
+    return {&doc.BandelettesContourDessusGroup2D, &doc.BandelettesContourDessousGroup2D,
+            &doc.BandelettesFondDessusGroup2D,    &doc.BandelettesFondDessousGroup2D,
+            &doc.BandelettesDessusGroup2D,        &doc.BandelettesDessousGroup2D};
+}
+
+DestinationMorceaux::Items* Liste(FormesLocales& l, size_t calque) {
+    DestinationMorceaux::Items* listes[kCalques] = {&l.contourDessus, &l.contourDessous, &l.fondDessus,
+                                                    &l.fondDessous,   &l.dessus,         &l.dessous};
+    return listes[calque];
+}
+
+namespace {
+
 fw::Color CouleurDesValeurs(double r, double g, double b) {
     return fw::Color::RGB(fw::ToInt32(r), fw::ToInt32(g), fw::ToInt32(b));
 }

@@ -118,6 +118,21 @@ struct DestinationMorceaux {
     Items* dessous = nullptr;
 };
 
+// The shapes a task draws apart, layer by layer, until they join the
+// document's layers (in the order of CalquesDesBrins).
+struct FormesLocales {
+    DestinationMorceaux::Items contourDessus, contourDessous, fondDessus, fondDessous, dessus, dessous;
+
+    // Lists for the layers the document has.
+    DestinationMorceaux Destination(const DocumentModel& doc);
+};
+
+// The six strand layers of a document.
+constexpr size_t kCalques = 6;
+std::array<std::shared_ptr<fw::Group2D>*, kCalques> CalquesDesBrins(DocumentModel& doc);
+// The list of a task's shapes for strand layer `calque` (of CalquesDesBrins).
+DestinationMorceaux::Items* Liste(FormesLocales& l, size_t calque);
+
 // The shapes the outline and median drawers above add for a piece, with the
 // outline colour and width (and the median width) given instead of read from
 // the document, into `destination`; no export row. Pieces of several traits

@@ -142,17 +142,19 @@ TEST(ReprisesDeFormes, ASecondRunGivesTheLayersOfAFirstOne) {
     }
 }
 
-// A grid of 4 x 4 points, 40 apart, every link "1", with its median lines
-// drawn in `mediane` and its outlines in `contour`, bands `largeur` wide.
+// A grid of 18 x 18 points, 40 apart, every link "1" (1,224 traits: the
+// passes draw them in two blocks), with its median lines drawn in `mediane`
+// and its outlines in `contour`, bands `largeur` wide.
 void Grille(EngineDoc& e, const char* mediane, const char* contour, double largeur) {
+    constexpr int n = 18;
     std::vector<std::pair<double, double>> points;
     std::vector<std::tuple<int, int, char>> liens;
-    for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 4; ++x) {
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
             points.push_back({40.0 * x, 40.0 * y});
-            const int p = 4 * y + x + 1;
-            if (x < 3) liens.push_back({p, p + 1, '1'});
-            if (y < 3) liens.push_back({p, p + 4, '1'});
+            const int p = n * y + x + 1;
+            if (x < n - 1) liens.push_back({p, p + 1, '1'});
+            if (y < n - 1) liens.push_back({p, p + n, '1'});
         }
     e.Points(points);
     e.Links(liens);
@@ -168,7 +170,9 @@ void Grille(EngineDoc& e, const char* mediane, const char* contour, double large
 TEST(ReprisesDeFormes, EveryOutlinePassGivesTheLayersOfAFirstRun) {
     // Each pass drawn again over the median lines of a grid at a wider band
     // (more shapes in some layers, other values in all), against the same
-    // pass drawn once into empty layers.
+    // pass drawn once into empty layers; and drawn so (its traits drawn
+    // side by side), against the same pass drawn trait after trait (as it
+    // is while an observer looks at its pieces).
     struct Cas {
         const char *mediane, *contour;
         Construction construction;
@@ -197,23 +201,32 @@ TEST(ReprisesDeFormes, EveryOutlinePassGivesTheLayersOfAFirstRun) {
         e.doc.LargeurBande = 14;
         c.construction(e.doc, {});
 
-        EngineDoc premiere;
-        Grille(premiere, c.mediane, c.contour, 10);
-        for (auto* calque : Calques(premiere.doc)) *calque = std::make_shared<fw::Group2D>();
-        premiere.doc.LargeurBande = 14;
-        c.construction(premiere.doc, {});
+        auto premiereFois = [&](EngineDoc& p, const contours_classiques::ObservateurContours& o) {
+            Grille(p, c.mediane, c.contour, 10);
+            for (auto* calque : Calques(p.doc)) *calque = std::make_shared<fw::Group2D>();
+            p.doc.LargeurBande = 14;
+            c.construction(p.doc, o);
+        };
+        EngineDoc premiere, enOrdre;
+        premiereFois(premiere, {});
+        Releve releve;
+        premiereFois(enOrdre, releve.Observateur());
+        EXPECT_FALSE(releve.contours.empty());
 
-        const auto calques = Calques(e.doc), attendus = Calques(premiere.doc);
+        const auto calques = Calques(e.doc), attendus = Calques(premiere.doc), unParUn = Calques(enOrdre.doc);
         size_t reprises = 0, total = 0;
         for (size_t k = 0; k < calques.size(); ++k) {
             EXPECT_EQ(Contenu(**calques[k]), Contenu(**attendus[k])) << "layer " << k;
+            EXPECT_EQ(Contenu(**unParUn[k]), Contenu(**attendus[k])) << "layer " << k << ", trait after trait";
             for (const auto& item : (*calques[k])->Items) {
                 reprises += anciennes.count(item.get());
                 ++total;
             }
         }
-        EXPECT_GT(total, 100u);
-        EXPECT_EQ(reprises, std::min(total, anciennes.size()));
+        EXPECT_GT(e.doc.ArrayStringBandelettes.Ubound1(), 1024);
+        // (Drawn side by side, each thread takes the last run's shapes a run
+        // at a time: a few of the last run's may be left over.)
+        EXPECT_GT(reprises, std::min(total, anciennes.size()) * 3 / 4);
     }
 }
 
