@@ -41,6 +41,7 @@
 #include "engine/ContoursEtoiles.h"
 #include "engine/GrilleDeBoites.h"
 #include "engine/OutilsContours.h"
+#include "framework/core/Parallel.h"
 #include "framework/core/Text.h"
 
 namespace {
@@ -1825,10 +1826,20 @@ void CalculTraitsEtoiles(DocumentModel& doc, Methode methode) {
     const contours_etoiles::Methode contours = hankin ? contours_etoiles::Methode::Hankin : contours_etoiles::Methode::Voronoi;
     NiveauxDesCordes(doc, table, contours).Placer();
     if (degagement.Degager(true)) NiveauxDesCordes(doc, table, contours).Placer();
-    for (int r = 1; r <= table.Ubound1(); ++r)
-        if (const std::optional<Point2D>& pi = cellules[static_cast<size_t>(r)])
-            AjouterCellule(doc.ListePolygonesEntrelacs, {table(r, 1), table(r, 2)}, {table(r, 9), table(r, 10)},
-                           {table(r, 5), table(r, 6)}, *pi);
+    // (The cells written side by side, each task's rows into a text of its
+    // own, the texts then joined in row order.)
+    {
+        constexpr int kParTache = 256;
+        const int lignes = table.Ubound1();
+        std::vector<std::string> textes(static_cast<size_t>(fw::TaskCount(lignes, kParTache)));
+        fw::ParallelForRanges(lignes, kParTache, 0, [&](int part, int de, int a) {
+            for (int r = de + 1; r <= a; ++r)
+                if (const std::optional<Point2D>& pi = cellules[static_cast<size_t>(r)])
+                    AjouterCellule(textes[static_cast<size_t>(part)], {table(r, 1), table(r, 2)},
+                                   {table(r, 9), table(r, 10)}, {table(r, 5), table(r, 6)}, *pi);
+        });
+        for (const std::string& t : textes) doc.ListePolygonesEntrelacs += t;
+    }
 
     // When only the median lines are shown, the median method draws them,
     // with the straight drawer.
