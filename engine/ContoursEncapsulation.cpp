@@ -459,12 +459,7 @@ void Parcours(DocumentModel& doc, Methode methode, const ObservateurContours& ob
         // One outline piece of band `bande` as sub-piece s, a half left out
         // where only the other is drawn.
         auto ajouter = [&](const BordsBande& bords, int bande, bool avecA, bool avecB, int s) {
-            PieceDuTrait& p = pieces.emplace_back();
-            p.s = s;
-            p.bande = bande;
-            p.avecA = avecA;
-            p.avecB = avecB;
-            p.bords = bords;
+            pieces.push_back(PieceDuTrait::Contour(s, bande, bords, avecA, avecB));
         };
 
         // The bands of every sub-piece first: the inner edges of the middle
@@ -678,55 +673,17 @@ void Parcours(DocumentModel& doc, Methode methode, const ObservateurContours& ob
                 if (plie) continue;
                 ajouter(bords, bande, true, true, s);
             }
-            PieceDuTrait& p = pieces.emplace_back();
-            p.median = true;
-            p.s = s;
-            p.medianeA = medianeA;
-            p.medianeB = medianeB;
+            pieces.push_back(PieceDuTrait::Median(s, medianeA, medianeB));
         }
         return true;
     };
 
     // Draws the pieces of trait row r in order (see CalculerPuisDessiner).
-    const bool aPart = !doc.ModeExport && !observateur.contour && !observateur.median;
-    if (aPart) couleurs.LireToutes();
+    couleurs_boucles::DessinDesPieces dessin{doc, couleurs, etat, observateur, false, torsion, bandes};
+    const bool aPart = dessin.APart();
     auto dessiner = [&](int r, const std::vector<PieceDuTrait>& pieces, DestinationMorceaux* destination) {
-        const double codeAmont = fw::ToInt32(table(r, Trait::kCodeArrivee));
-        const double codeAval = fw::ToInt32(table(r, Trait::kCodeDepart));
-        const char codeA = CodeDuMorceau(codeAmont), codeB = CodeDuMorceau(codeAval);
-        const int boucle = couleurs.Boucle(table(r, Trait::kBande));
-        const CouleursTrait c = couleurs.Couleurs(boucle);
-        // With the twist, the outlines take the median line's colour and width.
-        const fw::Color trace = torsion ? c.median : c.contour;
-        const double largeurTrace = torsion ? doc.LargeurTraitMedian : etat.largeurContours;
-        MorceauContour contour{};
-        MorceauMedian median{};
-        for (const PieceDuTrait& p : pieces) {
-            if (p.median) {
-                PoserMorceauMedian(median, p.medianeA, p.medianeB, c.median, codeAmont, codeAval);
-                if (destination) {
-                    DessinerMorceauMedian(median, false, doc.LargeurTraitMedian, *destination);
-                    continue;
-                }
-                RecordExportRows(doc, r, codeA, codeB, [&] { B_4_CalculTraitsContours2Array(doc, median); });
-                if (observateur.median) observateur.median(r, p.s, median);
-            } else {
-                PoserMorceauContour(contour, p.bords, bandes < 2 ? c.fond : couleurs.Degrade(boucle, p.bande),
-                                    p.avecA ? codeAmont : 0.0, p.avecB ? codeAval : 0.0);
-                if (destination) {
-                    DessinerMorceauContour(contour, false, trace, largeurTrace, *destination);
-                    continue;
-                }
-                doc.CouleurFond = c.fond;
-                doc.CouleurTraitMedian = c.median;
-                doc.CouleurContour = trace;
-                doc.LargeurContours = largeurTrace;
-                RecordExportRows(doc, r, p.avecA ? codeA : '\0', p.avecB ? codeB : '\0',
-                                 [&] { B_4_CalculTraitsContours1Array(doc, contour); });
-                if (observateur.contour) observateur.contour(r, p.s, p.bande, contour);
-            }
-            doc.BackgroundTask();
-        }
+        dessin(r, fw::ToInt32(table(r, Trait::kCodeArrivee)), fw::ToInt32(table(r, Trait::kCodeDepart)),
+               couleurs.Boucle(table(r, Trait::kBande)), pieces, destination);
     };
     if (colonnesCompletes)
         couleurs_boucles::CalculerPuisDessiner<Brouillon>(doc, lignes, aPart, reprises, calculer, dessiner);

@@ -1082,10 +1082,7 @@ void CalculContoursEtoiles(DocumentModel& doc, Methode methode, const Observateu
                 BordsBande bords = CalculBordsBande(t, a, b, premier, dernier, w, premier ? nullptr : &f);
                 if (entortillement) contours_classiques::EchangeMoitiesBords(bords);
                 f = bords;
-                PieceDuTrait& p = pieces.emplace_back();
-                p.s = s;
-                p.bande = bande;
-                p.bords = bords;
+                pieces.push_back(PieceDuTrait::Contour(s, bande, bords));
             }
 
             // The twisted median line crosses the narrowest band.
@@ -1094,52 +1091,17 @@ void CalculContoursEtoiles(DocumentModel& doc, Methode methode, const Observateu
                 a = Cubic{n.bord2A.debut, n.bord2A.controle1, n.bord1A.controle2, n.bord1A.fin};
                 b = Cubic{n.bord1B.debut, n.bord1B.controle1, n.bord2B.controle2, n.bord2B.fin};
             }
-            PieceDuTrait& p = pieces.emplace_back();
-            p.median = true;
-            p.s = s;
-            p.medianeA = a;
-            p.medianeB = b;
+            pieces.push_back(PieceDuTrait::Median(s, a, b));
         }
         return true;
     };
 
     // Draws the pieces of trait row r in order (see CalculerPuisDessiner).
-    const bool aPart = !doc.ModeExport && !observateur.contour && !observateur.median;
-    if (aPart) couleurs.LireToutes();
+    couleurs_boucles::DessinDesPieces dessin{doc, couleurs, etat, observateur, true, torsion, bandes};
+    const bool aPart = dessin.APart();
     auto dessiner = [&](int r, const std::vector<PieceDuTrait>& pieces, DestinationMorceaux* destination) {
-        const double codeAmont = Colonne(table, r, Trait::kCodeArrivee);
-        const double codeAval = Colonne(table, r, Trait::kCodeDepart);
-        const char codeA = CodeDuMorceau(codeAmont), codeB = CodeDuMorceau(codeAval);
-        const int boucle = couleurs.Boucle(Colonne(table, r, Trait::kBande));
-        const CouleursTrait c = couleurs.Couleurs(boucle);
-        // With torsion the outlines take the median line's colour and width.
-        const fw::Color trace = torsion ? c.median : c.contour;
-        const double largeurTrace = torsion ? doc.LargeurTraitMedian : etat.largeurContours;
-        MorceauContour contour{};
-        MorceauMedian median{};
-        for (const PieceDuTrait& p : pieces) {
-            if (p.median) {
-                PoserMorceauMedian(median, p.medianeA, p.medianeB, c.median, codeAmont, codeAval);
-                if (destination) {
-                    DessinerMorceauMedian(median, true, doc.LargeurTraitMedian, *destination);
-                    continue;
-                }
-                RecordExportRows(doc, r, codeA, codeB, [&] { B_4_CalculTraitsContoursHankin2Array(doc, median); });
-                if (observateur.median) observateur.median(r, p.s, median);
-            } else {
-                PoserMorceauContour(contour, p.bords, bandes < 2 ? c.fond : couleurs.Degrade(boucle, p.bande),
-                                    codeAmont, codeAval);
-                if (destination) {
-                    DessinerMorceauContour(contour, true, trace, largeurTrace, *destination);
-                    continue;
-                }
-                doc.CouleurContour = trace;
-                doc.LargeurContours = largeurTrace;
-                RecordExportRows(doc, r, codeA, codeB, [&] { B_4_CalculTraitsContoursHankin1Array(doc, contour); });
-                if (observateur.contour) observateur.contour(r, p.s, p.bande, contour);
-            }
-            doc.BackgroundTask();
-        }
+        dessin(r, Colonne(table, r, Trait::kCodeArrivee), Colonne(table, r, Trait::kCodeDepart),
+               couleurs.Boucle(Colonne(table, r, Trait::kBande)), pieces, destination);
     };
     couleurs_boucles::CalculerPuisDessiner<Brouillon>(doc, lignes, aPart, reprises, calculer, dessiner);
 

@@ -12,6 +12,8 @@
 
 #include "document/DocumentModel.h"
 #include "engine/ContoursClassiques.h"
+#include "engine/MedianLines.h"
+#include "engine/PieceDrawers.h"
 #include "framework/core/Color.h"
 #include "framework/core/Parallel.h"
 #include "framework/core/Shapes.h"
@@ -72,6 +74,15 @@ struct PieceDuTrait {
     bool avecA = true, avecB = true;
     contours_classiques::BordsBande bords;
     ModuleExportIllustrator::Cubic medianeA{}, medianeB{};
+
+    static PieceDuTrait Contour(int s, int bande, const contours_classiques::BordsBande& bords, bool avecA = true,
+                                bool avecB = true) {
+        return {false, s, bande, avecA, avecB, bords, {}, {}};
+    }
+    static PieceDuTrait Median(int s, const ModuleExportIllustrator::Cubic& a,
+                               const ModuleExportIllustrator::Cubic& b) {
+        return {true, s, 0, true, true, {}, a, b};
+    }
 };
 
 // The frame of an outline pass that computes each trait row's pieces apart
@@ -206,6 +217,73 @@ private:
     std::vector<std::vector<std::string_view>> listes_;
     std::vector<bool> lues_;
     std::vector<CouleursTrait> cache_;
+};
+
+// Draws the pieces of a trait row, as CalculerPuisDessiner's `dessiner`
+// does: in its loop's colours, with the straight drawers where `droit`, the
+// outlines in the median line's colour and width with the twist; into a
+// task's own destination, or else into the document with the export rows
+// and the observer.
+struct DessinDesPieces {
+    DocumentModel& doc;
+    CouleursDesBoucles& couleurs;
+    const EtatDuRun& etat;
+    const contours_classiques::ObservateurContours& observateur;
+    bool droit, torsion;
+    int bandes;
+
+    // Whether the pieces can be drawn side by side (no export rows, no
+    // observer); the loops' colours are then read at once.
+    bool APart() {
+        const bool aPart = !doc.ModeExport && !observateur.contour && !observateur.median;
+        if (aPart) couleurs.LireToutes();
+        return aPart;
+    }
+
+    // Row r's pieces, its links' codes `codeAmont` and `codeAval` (a half
+    // left out of a piece has code 0 there).
+    void operator()(int r, double codeAmont, double codeAval, int boucle, const std::vector<PieceDuTrait>& pieces,
+                    DestinationMorceaux* destination) const {
+        const char codeA = CodeDuMorceau(codeAmont), codeB = CodeDuMorceau(codeAval);
+        const CouleursTrait c = couleurs.Couleurs(boucle);
+        const fw::Color trace = torsion ? c.median : c.contour;
+        const double largeurTrace = torsion ? doc.LargeurTraitMedian : etat.largeurContours;
+        MorceauContour contour{};
+        MorceauMedian median{};
+        for (const PieceDuTrait& p : pieces) {
+            if (p.median) {
+                contours_classiques::PoserMorceauMedian(median, p.medianeA, p.medianeB, c.median, codeAmont,
+                                                        codeAval);
+                if (destination) {
+                    DessinerMorceauMedian(median, droit, doc.LargeurTraitMedian, *destination);
+                    continue;
+                }
+                RecordExportRows(doc, r, codeA, codeB, [&] {
+                    if (droit) B_4_CalculTraitsContoursHankin2Array(doc, median);
+                    else B_4_CalculTraitsContours2Array(doc, median);
+                });
+                if (observateur.median) observateur.median(r, p.s, median);
+            } else {
+                const fw::Color fond = bandes < 2 ? c.fond : couleurs.Degrade(boucle, p.bande);
+                contours_classiques::PoserMorceauContour(contour, p.bords, fond, p.avecA ? codeAmont : 0.0,
+                                                         p.avecB ? codeAval : 0.0);
+                if (destination) {
+                    DessinerMorceauContour(contour, droit, trace, largeurTrace, *destination);
+                    continue;
+                }
+                doc.CouleurFond = c.fond;
+                doc.CouleurTraitMedian = c.median;
+                doc.CouleurContour = trace;
+                doc.LargeurContours = largeurTrace;
+                RecordExportRows(doc, r, p.avecA ? codeA : '\0', p.avecB ? codeB : '\0', [&] {
+                    if (droit) B_4_CalculTraitsContoursHankin1Array(doc, contour);
+                    else B_4_CalculTraitsContours1Array(doc, contour);
+                });
+                if (observateur.contour) observateur.contour(r, p.s, p.bande, contour);
+            }
+            doc.BackgroundTask();
+        }
+    }
 };
 
 }  // namespace couleurs_boucles
