@@ -319,11 +319,8 @@ BordsBande BordsEncapsulation(const TraitEncapsulation& trait, const Cubic& a, c
 namespace {
 
 using contours_classiques::ObservateurContours;
-using contours_classiques::PoserMorceauContour;
-using contours_classiques::PoserMorceauMedian;
 
 using couleurs_boucles::CouleursDesBoucles;
-using couleurs_boucles::CouleursTrait;
 using couleurs_boucles::EtatDuRun;
 using couleurs_boucles::NouveauxCalquesDuRun;
 using couleurs_boucles::PieceDuTrait;

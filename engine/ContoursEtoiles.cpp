@@ -449,12 +449,9 @@ LigneDeBande JusquAuChangementDeNiveau(const CheminDuTrait& c, int moitie, std::
 namespace {
 
 using couleurs_boucles::CouleursDesBoucles;
-using couleurs_boucles::CouleursTrait;
 using couleurs_boucles::EtatDuRun;
 using couleurs_boucles::NouveauxCalquesDuRun;
 using couleurs_boucles::PieceDuTrait;
-using contours_classiques::PoserMorceauContour;
-using contours_classiques::PoserMorceauMedian;
 
 double Colonne(const DoubleArray2D& t, int r, int c) { return c <= t.Ubound2() ? t(r, c) : 0.0; }
 

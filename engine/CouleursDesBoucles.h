@@ -52,9 +52,7 @@ struct EtatDuRun {
 // and make anew than to fill in again.
 inline std::vector<std::shared_ptr<fw::Group2D>> NouveauxCalquesDuRun(DocumentModel& doc) {
     std::vector<std::shared_ptr<fw::Group2D>> anciens;
-    for (auto* calque : {&doc.BandelettesDessusGroup2D, &doc.BandelettesDessousGroup2D,
-                         &doc.BandelettesContourDessusGroup2D, &doc.BandelettesContourDessousGroup2D,
-                         &doc.BandelettesFondDessusGroup2D, &doc.BandelettesFondDessousGroup2D}) {
+    for (std::shared_ptr<fw::Group2D>* calque : CalquesDesBrins(doc)) {
         anciens.push_back(std::move(*calque));
         *calque = std::make_shared<fw::Group2D>();
     }
