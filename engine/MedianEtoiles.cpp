@@ -1737,89 +1737,105 @@ void CalculTraitsEtoiles(DocumentModel& doc, Methode methode) {
     };
     const median_detail::ToursDesCroisements rabattements = RabattementsDesTriangles(doc, rayons);
 
-    for (int q = 1; q <= n; ++q) {
-        const Corner& coin = coins.Row(q);
-        const int j = coin.arriving, i = coin.corner, k = coin.leaving;
-        const char codeA = CodePlie(graphe.LinkCode(j, i));
-        const char codeB = CodePlie(graphe.LinkCode(i, k));
-        const int r = table.AppendRow();
-        RemplissageLigneArrayStringBandelette(doc, r, q, codeA, codeB);
-        const Point2D pj = point(j), pi = point(i);
-        coinsDesTraits[static_cast<size_t>(r)] = pi;
+    // One trait row a corner row, the same number (the table has none yet),
+    // the corners computed side by side; the document keeps the tip and
+    // tangent lengths of the last.
+    table.RedimRows(n);
+    double derniereLongueurPointe = doc.LongueurPointe, derniereLongueurTangente = doc.LongueurTangenteCoin;
+    fw::ParallelForRanges(n, 256, 0, [&](int, int premier, int dernier) {
+        double longueurPointe = 0, longueurTangente = 0;
+        for (int q = premier + 1; q <= dernier; ++q) {
+            const Corner& coin = coins.Row(q);
+            const int j = coin.arriving, i = coin.corner, k = coin.leaving;
+            const char codeA = CodePlie(graphe.LinkCode(j, i));
+            const char codeB = CodePlie(graphe.LinkCode(i, k));
+            const int r = q;
+            RemplissageLigneArrayStringBandelette(doc, r, q, codeA, codeB);
+            const Point2D pj = point(j), pi = point(i);
+            coinsDesTraits[static_cast<size_t>(r)] = pi;
 
-        // (The lowering kept in the turn columns, as the classic lines keep
-        // it: the rays leave that much less steeply.)
-        table(r, Trait::kTourArrivee) = rabattements.AlArrivee(j, i);
-        table(r, Trait::kTourDepart) = rabattements.AuDepart(i, k);
-        const Rayons ry = rayons(q, doc.AngleCroisement + table(r, Trait::kTourArrivee),
-                                 doc.AngleCroisement - table(r, Trait::kTourDepart));
-        const Point2D p0 = ry.p0, p1 = ry.p1;
-        Ecrire(table, r, 1, p0);
-        Ecrire(table, r, 5, p1);
+            // (The lowering kept in the turn columns, as the classic lines keep
+            // it: the rays leave that much less steeply.)
+            table(r, Trait::kTourArrivee) = rabattements.AlArrivee(j, i);
+            table(r, Trait::kTourDepart) = rabattements.AuDepart(i, k);
+            const Rayons ry = rayons(q, doc.AngleCroisement + table(r, Trait::kTourArrivee),
+                                     doc.AngleCroisement - table(r, Trait::kTourDepart));
+            const Point2D p0 = ry.p0, p1 = ry.p1;
+            Ecrire(table, r, 1, p0);
+            Ecrire(table, r, 5, p1);
 
-        const double hA = Distance(pj, pi) / 2;
-        doc.LongueurPointe = ry.longueurPointe;
-        table(r, Trait::kAngle) = coin.angle;
-        const double a = table(r, Trait::kAngle) * Pi / 180;
-        double bissectrice = AngleTrigonometrique(pi.x, pi.y, pj.x, pj.y) - a / 2;
-        if (bissectrice < 0) bissectrice = bissectrice + DeuxPi;
-        doc.LongueurTangenteCoin = hA * 0.3 * doc.CoeffPointes;
+            const double hA = Distance(pj, pi) / 2;
+            longueurPointe = ry.longueurPointe;
+            table(r, Trait::kAngle) = coin.angle;
+            const double a = table(r, Trait::kAngle) * Pi / 180;
+            double bissectrice = AngleTrigonometrique(pi.x, pi.y, pj.x, pj.y) - a / 2;
+            if (bissectrice < 0) bissectrice = bissectrice + DeuxPi;
+            longueurTangente = hA * 0.3 * doc.CoeffPointes;
 
-        const bool petitAngle = ry.petitAngle;
-        petits[static_cast<size_t>(r)] = petitAngle;
-        const bool corde = ry.corde;
-        pointes[static_cast<size_t>(r)] = petitAngle && !corde;
-        Point2D c1 = ry.c1, c4 = ry.c4;
-        Ecrire(table, r, 3, c1);
-        Ecrire(table, r, 7, c4);
-
-        if (!petitAngle) {
-            const Point2D pm = PointADistance(pi, doc.LongueurPointe, bissectrice);
-            const double g = AngleTrigonometrique(pi.x, pi.y, pm.x, pm.y);
-            Point2D c2 = PointADistance(pm, doc.LongueurTangenteCoin, g + doc.AngleTangenteCoin);
-            Point2D c3 = PointADistance(pm, doc.LongueurTangenteCoin, g - doc.AngleTangenteCoin);
-            // In a corner only a little wider than the limit the rays reach
-            // past the tip's tangent: each stops on it.
-            ArreterSurLaTangente(p0, c1, pm, c2, doc.LargeurBande);
-            ArreterSurLaTangente(p1, c4, pm, c3, doc.LargeurBande);
+            const bool petitAngle = ry.petitAngle;
+            petits[static_cast<size_t>(r)] = petitAngle;
+            const bool corde = ry.corde;
+            pointes[static_cast<size_t>(r)] = petitAngle && !corde;
+            Point2D c1 = ry.c1, c4 = ry.c4;
             Ecrire(table, r, 3, c1);
             Ecrire(table, r, 7, c4);
-            Ecrire(table, r, 9, pm);
-            Ecrire(table, r, 11, c2);
-            Ecrire(table, r, 13, c3);
-        } else {
-            Point2D pm;
-            bool cellule = true;
-            if (corde) {
-                pm = Milieu(p0, p1);
+
+            if (!petitAngle) {
+                const Point2D pm = PointADistance(pi, longueurPointe, bissectrice);
+                const double g = AngleTrigonometrique(pi.x, pi.y, pm.x, pm.y);
+                Point2D c2 = PointADistance(pm, longueurTangente, g + doc.AngleTangenteCoin);
+                Point2D c3 = PointADistance(pm, longueurTangente, g - doc.AngleTangenteCoin);
+                // In a corner only a little wider than the limit the rays reach
+                // past the tip's tangent: each stops on it.
+                ArreterSurLaTangente(p0, c1, pm, c2, doc.LargeurBande);
+                ArreterSurLaTangente(p1, c4, pm, c3, doc.LargeurBande);
+                Ecrire(table, r, 3, c1);
+                Ecrire(table, r, 7, c4);
+                Ecrire(table, r, 9, pm);
+                Ecrire(table, r, 11, c2);
+                Ecrire(table, r, 13, c3);
             } else {
-                pm = ry.pm;
-                if (const std::optional<Point2D>& x = ry.rencontre) {
-                    const double haut = Distance(*x, Milieu(p0, p1));
-                    if (haut > 0) hauteurs[static_cast<size_t>(r)] = std::max(Distance(pm, Milieu(p0, p1)) / haut, 1e-9);
+                Point2D pm;
+                bool cellule = true;
+                if (corde) {
+                    pm = Milieu(p0, p1);
                 } else {
-                    cellule = !hankin;
+                    pm = ry.pm;
+                    if (const std::optional<Point2D>& x = ry.rencontre) {
+                        const double haut = Distance(*x, Milieu(p0, p1));
+                        if (haut > 0)
+                            hauteurs[static_cast<size_t>(r)] = std::max(Distance(pm, Milieu(p0, p1)) / haut, 1e-9);
+                    } else {
+                        cellule = !hankin;
+                    }
                 }
+                // Rays that meet behind a crossing, or just short of one, leave
+                // a chord.
+                if (contours_etoiles::Confondus(pm, Milieu(p0, p1))) pointes[static_cast<size_t>(r)] = 0;
+                // A tip on the far side of its chord from the corner point.
+                {
+                    auto cote = [&](Point2D z) { return (p1.x - p0.x) * (z.y - p0.y) - (p1.y - p0.y) * (z.x - p0.x); };
+                    auDela[static_cast<size_t>(r)] = cote(pm) * cote(pi) < 0;
+                }
+                if (cellule) cellules[static_cast<size_t>(r)] = pi;
+                Ecrire(table, r, 1, p0);
+                Ecrire(table, r, 3, {(3 * p0.x + pm.x) / 4, (3 * p0.y + pm.y) / 4});
+                Ecrire(table, r, 9, pm);
+                Ecrire(table, r, 11, {(p0.x + 3 * pm.x) / 4, (p0.y + 3 * pm.y) / 4});
+                Ecrire(table, r, 13, {(p1.x + 3 * pm.x) / 4, (p1.y + 3 * pm.y) / 4});
+                Ecrire(table, r, 7, {(3 * p1.x + pm.x) / 4, (3 * p1.y + pm.y) / 4});
+                Ecrire(table, r, 5, p1);
             }
-            // Rays that meet behind a crossing, or just short of one, leave
-            // a chord.
-            if (contours_etoiles::Confondus(pm, Milieu(p0, p1))) pointes[static_cast<size_t>(r)] = 0;
-            // A tip on the far side of its chord from the corner point.
-            {
-                auto cote = [&](Point2D z) { return (p1.x - p0.x) * (z.y - p0.y) - (p1.y - p0.y) * (z.x - p0.x); };
-                auDela[static_cast<size_t>(r)] = cote(pm) * cote(pi) < 0;
-            }
-            if (cellule) cellules[static_cast<size_t>(r)] = pi;
-            Ecrire(table, r, 1, p0);
-            Ecrire(table, r, 3, {(3 * p0.x + pm.x) / 4, (3 * p0.y + pm.y) / 4});
-            Ecrire(table, r, 9, pm);
-            Ecrire(table, r, 11, {(p0.x + 3 * pm.x) / 4, (p0.y + 3 * pm.y) / 4});
-            Ecrire(table, r, 13, {(p1.x + 3 * pm.x) / 4, (p1.y + 3 * pm.y) / 4});
-            Ecrire(table, r, 7, {(3 * p1.x + pm.x) / 4, (3 * p1.y + pm.y) / 4});
-            Ecrire(table, r, 5, p1);
         }
-        doc.BackgroundTask();
-    }
+        // (Only the part that ends with the last corner writes these.)
+        if (dernier == n) {
+            derniereLongueurPointe = longueurPointe;
+            derniereLongueurTangente = longueurTangente;
+        }
+    });
+    doc.LongueurPointe = derniereLongueurPointe;
+    doc.LongueurTangenteCoin = derniereLongueurTangente;
+    doc.BackgroundTask();
 
     Degagement degagement(table, petits, pointes, hauteurs, auDela, coinsDesTraits, doc.LargeurBande);
     degagement.Degager(false);
