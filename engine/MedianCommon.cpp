@@ -2479,8 +2479,9 @@ public:
         // The last run's pairs serve for the traits that took their traces
         // when each of those traits took that of one trait of the last run,
         // all in the same order (the test of a pair reads its two traits in
-        // the order of their rows).
-        pairesReprises_ = gardes && m.pairesValables;
+        // the order of their rows); not when its traces do not serve (another
+        // band width or drawer), whose traits none took over.
+        pairesReprises_ = gardes && memesTraces && m.pairesValables;
         if (pairesReprises_) {
             std::vector<uint32_t>& par = m.reprisPar;
             par.assign(m.anciennesCles.size(), kAucunTrace);

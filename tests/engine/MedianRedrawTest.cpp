@@ -180,3 +180,39 @@ TEST(RedrawAfterEdits, ThatShiftEveryRowFarGivesTheTablesOfAFirstDrawing) {
         ExpectRedrawsGiveFirstDrawings({gn}, {"arrondi", "zellige", "Encapsulation"},
                                        {liens(*gn.graphe, '0'), liens(*gn.graphe, '1'), liens(*gn.graphe, '0')});
 }
+
+// A change of band width after a run whose traits ran into each other, on
+// small graphs where few traits may give way: the traits of the last run no
+// longer serve (another width), and neither do the pairs that ran into each
+// other then; each redraw gives what a first drawing of it gives. (The last
+// run's pairs were read through an empty table of the traits taken over.)
+TEST(RedrawAfterEdits, OfTheBandWidthOnSmallGraphsGivesTheTablesOfAFirstDrawing) {
+    std::mt19937 rng(3);
+    std::vector<planes::Graph> graphes;
+    for (int n : {8, 10, 12, 14, 16}) graphes.push_back(planes::RandomPlane(n, rng));
+    const double largeurs[] = {36, 18, 30, 12, 36, 24};
+    for (size_t g = 0; g < graphes.size(); ++g)
+        for (const char* methode : {"arrondi", "Interpolation", "Encapsulation"}) {
+            SCOPED_TRACE(std::string(methode) + ", graph " + std::to_string(g));
+            std::vector<std::vector<uint64_t>> attendus;
+            for (double w : largeurs)
+                std::thread([&] {
+                    median_detail::OublierLesTraitsGardes();
+                    EngineDoc neuf;
+                    Preparer(neuf, graphes[g], methode);
+                    neuf.doc.LargeurBande = w;
+                    A_0_CalculsNouveauGraphe(neuf.doc);
+                    B_0_CalculsNouvellesCourbes(neuf.doc);
+                    attendus.push_back(BitsDuTableau(neuf.doc.ArrayStringBandelettes));
+                }).join();
+            median_detail::OublierLesTraitsGardes();
+            EngineDoc suivi;
+            Preparer(suivi, graphes[g], methode);
+            A_0_CalculsNouveauGraphe(suivi.doc);
+            for (size_t k = 0; k < std::size(largeurs); ++k) {
+                suivi.doc.LargeurBande = largeurs[k];
+                B_0_CalculsNouvellesCourbes(suivi.doc);
+                ASSERT_EQ(BitsDuTableau(suivi.doc.ArrayStringBandelettes), attendus[k]) << "width " << largeurs[k];
+            }
+        }
+}
