@@ -133,7 +133,8 @@ TEST(ZelligeBoutsDeLien, FirstControlsMoveWithTheStart) {
         c.t.codeA = '3';
         c.t.codeB = '3';
         EcrireTraits(f.doc, {c.t});
-        const MorceauContour& m = Zellige(f.doc).contours.at(0).m;
+        const Releve r = Zellige(f.doc);
+        const MorceauContour& m = r.contours.at(0).m;
         EXPECT_POINT(Valeur(m, c.bord1 + 2), c.p1.x, c.p1.y, 1e-9);
         EXPECT_POINT(Valeur(m, c.bord2 + 2), c.p2.x, c.p2.y, 1e-9);
     }
@@ -268,7 +269,8 @@ TEST(ZelligeCoins, WorkedCornerEnds) {
         TraitManuel t = TraitDroit({-30, 0}, {0, 0}, {0, 30});
         t.angle = c.angle;
         EcrireTraits(f.doc, {t});
-        const PieceContour& p = Zellige(f.doc).contours.at(0);
+        const Releve r = Zellige(f.doc);
+        const PieceContour& p = r.contours.at(0);
         EXPECT_POINT(p.bord1A().fin, c.e1.x, c.e1.y, 1e-9);
         EXPECT_POINT(p.bord2A().fin, c.e2.x, c.e2.y, 1e-9);
         // Half B takes half A's corner ends.
@@ -285,7 +287,8 @@ TEST(ZelligeCoins, EndsBeforeTheLastSubPieceLieBesideTheTravel) {
     Fixture f;
     f.doc.NbDivisions = 1;
     EcrireTraits(f.doc, {TraitDroit({-90, 40}, {-30, 0}, {30, 0})});
-    const PieceContour* p = Zellige(f.doc).Contour(1, 1, 0);
+    const Releve r = Zellige(f.doc);
+    const PieceContour* p = r.Contour(1, 1, 0);
     ASSERT_TRUE(p);
     EXPECT_POINT(p->bord1B().fin, 0, -5, 1e-9);
     EXPECT_POINT(p->bord2B().fin, 0, 5, 1e-9);
@@ -299,7 +302,8 @@ TEST(ZelligeCoins, ASecondControlOnTheEndGivesTheDirectionOfEqualPoints) {
     t.c2 = {50, 50};
     t.pm = {50, 50};
     EcrireTraits(f.doc, {t});
-    const PieceContour& p = Zellige(f.doc).contours.at(0);
+    const Releve r = Zellige(f.doc);
+    const PieceContour& p = r.contours.at(0);
     EXPECT_POINT(p.bord1A().fin, 55, 50, 1e-9);
     EXPECT_POINT(p.bord2A().fin, 45, 50, 1e-9);
 }
