@@ -359,9 +359,10 @@ void Parcours(DocumentModel& doc, Methode methode, const ObservateurContours& ob
     const double largeurTotale = doc.LargeurBande;
     const double anglePlume = doc.AnglePLume;
 
-    TraitEncapsulation premierTrait;
-    premierTrait.regles = {doc.AngleCroisement, doc.DeltaCroisement != 0.0, doc.DeltaCroisementP != 0.0};
-    premierTrait.limiteCoinDegres = LimiteCoinDegres(doc.AngleLimiteCoin);
+    // What every trait of the run starts from.
+    TraitEncapsulation traitDuRun;
+    traitDuRun.regles = {doc.AngleCroisement, doc.DeltaCroisement != 0.0, doc.DeltaCroisementP != 0.0};
+    traitDuRun.limiteCoinDegres = LimiteCoinDegres(doc.AngleLimiteCoin);
 
     CouleursDesBoucles couleurs(doc, parBoucle, etat.base);
     const DoubleArray2D& table = doc.ArrayStringBandelettes;
@@ -371,7 +372,7 @@ void Parcours(DocumentModel& doc, Methode methode, const ObservateurContours& ob
 
     // The traits that meet at the shifted crossings "2".
     std::optional<contours_classiques::DemisAuxTournants> tournants;
-    if (!plume && premierTrait.regles.decalageP) tournants.emplace(table);
+    if (!plume && traitDuRun.regles.decalageP) tournants.emplace(table);
 
     // The pen nib leaves out the corners wider than the limit but while the
     // document shows them.
@@ -390,7 +391,7 @@ void Parcours(DocumentModel& doc, Methode methode, const ObservateurContours& ob
         const double codeAmont = fw::ToInt32(table(r, Trait::kCodeArrivee));
         const double codeAval = fw::ToInt32(table(r, Trait::kCodeDepart));
         const char codeA = CodeDuMorceau(codeAmont), codeB = CodeDuMorceau(codeAval);
-        TraitEncapsulation trait = premierTrait;
+        TraitEncapsulation trait = traitDuRun;
         trait.codeA = codeA;
         trait.codeB = codeB;
         trait.angleCoin = table(r, Trait::kAngle);

@@ -1662,6 +1662,9 @@ median_detail::ToursDesCroisements RabattementsDesTriangles(
     return rabattements;
 }
 
+// The corners or rows of one task where they are shared out over threads.
+constexpr int kParTache = 256;
+
 void CalculTraitsEtoiles(DocumentModel& doc, Methode methode) {
     // No row of an earlier run is kept: every corner is computed anew.
     NettoyageBandelettes(doc);
@@ -1670,7 +1673,6 @@ void CalculTraitsEtoiles(DocumentModel& doc, Methode methode) {
     const CornerTable& coins = doc.ArrayStringPointsDessin;
     const GraphTable& graphe = doc.ListBoxPointsGraphe;
     const int n = coins.Count();
-    table.ReserveRows(n + 1);
     auto point = [&](int p) { return Point2D{graphe.X(p - 1), graphe.Y(p - 1)}; };
     const bool hankin = methode == Methode::Hankin;
     // Each document waves with its own switch.
@@ -1742,7 +1744,7 @@ void CalculTraitsEtoiles(DocumentModel& doc, Methode methode) {
     // tangent lengths of the last.
     table.RedimRows(n);
     double derniereLongueurPointe = doc.LongueurPointe, derniereLongueurTangente = doc.LongueurTangenteCoin;
-    fw::ParallelForRanges(n, 256, 0, [&](int, int premier, int dernier) {
+    fw::ParallelForRanges(n, kParTache, 0, [&](int, int premier, int dernier) {
         double longueurPointe = 0, longueurTangente = 0;
         for (int q = premier + 1; q <= dernier; ++q) {
             const Corner& coin = coins.Row(q);
@@ -1845,7 +1847,6 @@ void CalculTraitsEtoiles(DocumentModel& doc, Methode methode) {
     // (The cells written side by side, each task's rows into a text of its
     // own, the texts then joined in row order.)
     {
-        constexpr int kParTache = 256;
         const int lignes = table.Ubound1();
         std::vector<std::string> textes(static_cast<size_t>(fw::TaskCount(lignes, kParTache)));
         fw::ParallelForRanges(lignes, kParTache, 0, [&](int part, int de, int a) {
