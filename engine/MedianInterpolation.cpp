@@ -499,6 +499,18 @@ public:
         const Corner& coinAutre = coins_.Row(autre);
         return {avant ? coinAutre.acrossLeaving : coinAutre.acrossArriving, autre};
     }
+    // Where corner q's strand crosses that link as plain or pointed traits
+    // (CroisementSimple) and the other strand there turns on one side (a
+    // dead end's loop, a trait round its point): that strand's trait across
+    // the link, at q's point; 0 elsewhere.
+    int AutreBrinQuiTourne(int q, bool avant) const {
+        const int autre = AutreCote(q, avant);
+        if (autre < 1 || autre == q || !CroisementSimple(q, avant)) return 0;
+        const Corner& coinAutre = coins_.Row(autre);
+        const CoinCalcule* a = Calcule(autre);
+        const CoinCalcule* b = Calcule(avant ? coinAutre.acrossLeaving : coinAutre.acrossArriving);
+        return a && b && (a->tourne() || b->tourne()) ? autre : 0;
+    }
     // The same corners, whatever the crossing (0 where there is none): those
     // whose lines decide where corner q's trait changes level, and whose own
     // level change its line decides.
@@ -541,6 +553,9 @@ public:
         // least: the triangles on either side of a link can ask opposite
         // turns, which cancel (round a rosette's centre, where the rounding
         // alone left some of its spokes a turn and its symmetry was lost).
+        // Where the other strand turns there (AutreBrinQuiTourne), a crossing
+        // taken by CroisementsClassiques is drawn so for this strand only:
+        // the turning strand keeps the directions its loop gives.
         const long long lien = avant ? CleDuLien(coin.arriving, coin.corner) : CleDuLien(coin.corner, coin.leaving);
         // (A lowered crossing, see TournerLesTriangles, is drawn so too,
         // its traits leaving it by the turn less or plus the lowering, as
@@ -548,7 +563,8 @@ public:
         const int x = avant ? coin.arriving : coin.corner, y = avant ? coin.corner : coin.leaving;
         const double tour = avant ? tours_.AlArrivee(x, y) : tours_.AuDepart(x, y);
         const bool tourne = std::fabs(tours_.De(x, y)) >= kTourNegligeable || tours_.Rabattement(x, y) != 0;
-        if ((tourne || (!classiques_.empty() && classiques_.count(lien))) && AutreBrin(q, avant).second) {
+        const bool classique = !classiques_.empty() && classiques_.count(lien);
+        if ((tourne && AutreBrin(q, avant).second) || (classique && CroisementSimple(q, avant))) {
             AuDela borne = r;
             borne.borne = AuDela::Borne::Classique;
             borne.angle = doc_.AngleCroisement;
@@ -1123,7 +1139,16 @@ std::vector<char> CoinsEnS(const DocumentModel& doc, const std::vector<CoinCalcu
 // crossings round the ring of a rosette of 24 were drawn the classic way and
 // their bands came to lie on each other. With a crossing angle of 70 the
 // classic strands would meet at 40 degrees, lying on each other longer than
-// the rule's.)
+// the rule's.) Where the other strand at a crossing of a straight run's
+// corner turns there (a border point's loop beside a nearly flat border
+// point), the rule's directions at the crossing come from the loop's chain
+// points, and the two strands can meet at a fraction of the classic angle:
+// on a free-hand graph, beside a border corner of 171.6 degrees between
+// links of 199 and 248 px, they met at 31 degrees, and the flat corner's
+// trait and the narrow corner's across the link ran along it on either
+// side, their bands on each other for 50 px. Such a crossing is taken for
+// the run's strand alone (see Chaines::Point) where the two meet at less
+// than the crossing angle, as drawn; the loop keeps its own directions.
 std::vector<long long> CroisementsClassiques(const DocumentModel& doc, const Chaines& chaines,
                                              const std::vector<CoinCalcule>& calcules,
                                              const std::vector<std::pair<int, int>>& enDeux,
@@ -1169,6 +1194,8 @@ std::vector<long long> CroisementsClassiques(const DocumentModel& doc, const Cha
     // the measures.
     const int traits = static_cast<int>(enDeux.size());
     std::vector<std::vector<Mesure>> mesures(static_cast<size_t>(fw::TaskCount(traits, kParTache)));
+    // (By part, the crossings taken.)
+    std::vector<std::vector<long long>> pris(mesures.size());
     std::vector<uint8_t> voulue(static_cast<size_t>(table.Ubound1()) + 1, 0);
     fw::ParallelForRanges(traits, kParTache, 0, [&](int part, int de, int a) {
         for (int k = de; k < a; ++k) {
@@ -1178,10 +1205,19 @@ std::vector<long long> CroisementsClassiques(const DocumentModel& doc, const Cha
             const Corner& coin = coins.Row(q);
             for (bool avant : {true, false}) {
                 const auto [memeFace, enFace] = chaines.AutreBrin(q, avant);
-                if (!enFace) continue;
                 const int v = avant ? coin.acrossArriving : coin.acrossLeaving;
                 const long long lien = avant ? Chaines::CleDuLien(coin.arriving, coin.corner)
                                              : Chaines::CleDuLien(coin.corner, coin.leaving);
+                if (!enFace) {
+                    // Beside a strand that turns there, the strand of a
+                    // straight run's corner that meets it at under the
+                    // crossing angle.
+                    const int tourne = chaines.AutreBrinQuiTourne(q, avant);
+                    if (tourne && (presquePlat(q) || presquePlat(v)) &&
+                        ecartAuLien(q, lien) + ecartAuLien(tourne, lien) < doc.AngleCroisement)
+                        pris[static_cast<size_t>(part)].push_back(lien);
+                    continue;
+                }
                 // Elsewhere only an edge ending a tenth of a band inside or
                 // deeper counts, and only where the classic lines bring the two
                 // strands nearer square to each other than they are drawn.
@@ -1221,7 +1257,6 @@ std::vector<long long> CroisementsClassiques(const DocumentModel& doc, const Cha
         const size_t k = static_cast<size_t>(place[static_cast<size_t>(r)]), pas = static_cast<size_t>(kParTache);
         return lignes[k / pas][k % pas];
     };
-    std::vector<std::vector<long long>> pris(mesures.size());
     fw::ParallelFor(static_cast<int>(mesures.size()), 0, [&](int part) {
         for (const Mesure& m : mesures[static_cast<size_t>(part)]) {
             bool dansLaBande = false;

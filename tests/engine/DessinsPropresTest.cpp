@@ -249,6 +249,10 @@ const std::vector<Famille>& Familles() {
         // Another such: round its border points 5 and 19, loops that turn
         // unevenly.
         f.push_back(AvecGraphe("free-hand 7", MainLevee(25, 700, 110, 35, 23), "rand"));
+        // Corners down to 30 degrees: at its border point 13, a corner of
+        // 171.6 degrees between links of 199 and 248 px, beside the loop round
+        // border point 25.
+        f.push_back(AvecGraphe("free-hand 8", MainLevee(25, 700, 110, 30, 36), "rand"));
         // The first free-hand graph with every link "2": each strand turns
         // back at every link, the pen nib's strands with them.
         f.push_back(AvecGraphe("free-hand 1 of links 2", MainLevee(22, 700, 110, 25, 11), "rand",
