@@ -1139,16 +1139,17 @@ std::vector<char> CoinsEnS(const DocumentModel& doc, const std::vector<CoinCalcu
 // crossings round the ring of a rosette of 24 were drawn the classic way and
 // their bands came to lie on each other. With a crossing angle of 70 the
 // classic strands would meet at 40 degrees, lying on each other longer than
-// the rule's.) Where the other strand at a crossing of a straight run's
-// corner turns there (a border point's loop beside a nearly flat border
-// point), the rule's directions at the crossing come from the loop's chain
-// points, and the two strands can meet at a fraction of the classic angle:
-// on a free-hand graph, beside a border corner of 171.6 degrees between
-// links of 199 and 248 px, they met at 31 degrees, and the flat corner's
-// trait and the narrow corner's across the link ran along it on either
-// side, their bands on each other for 50 px. Such a crossing is taken for
-// the run's strand alone (see Chaines::Point) where the two meet at less
-// than the crossing angle, as drawn; the loop keeps its own directions.
+// the rule's.) Where the other strand at a crossing turns there (a border
+// point's loop, a dead end's), the rule's directions at the crossing come
+// from the loop's chain points, and the two strands can meet at a fraction
+// of the classic angle: on a free-hand graph, beside a border corner of
+// 171.6 degrees between links of 199 and 248 px, they met at 31 degrees,
+// and the flat corner's trait and the narrow corner's across the link ran
+// along it on either side, their bands on each other for 50 px; on another,
+// a corner of 40 degrees left the crossing 18 degrees off the link, along
+// the loop round its point. Such a crossing is taken for the other strand
+// alone (see Chaines::Point) where the two meet at less than the crossing
+// angle, as drawn; the loop keeps its own directions.
 std::vector<long long> CroisementsClassiques(const DocumentModel& doc, const Chaines& chaines,
                                              const std::vector<CoinCalcule>& calcules,
                                              const std::vector<std::pair<int, int>>& enDeux,
@@ -1168,16 +1169,40 @@ std::vector<long long> CroisementsClassiques(const DocumentModel& doc, const Cha
     // The angle off the link `lien` (CleDuLien) at which corner q's trait,
     // as drawn, leaves its crossing on that link (a quarter turn where it
     // has no row, so that no crossing is taken for it).
+    // The direction in which corner q's trait (row r), as drawn, leaves its
+    // crossing on the link `lien` (CleDuLien).
+    auto directionAuLien = [&](int q, int r, long long lien) {
+        const Corner& coin = coins.Row(q);
+        const bool avant = Chaines::CleDuLien(coin.arriving, coin.corner) == lien;
+        const Point2D p{table(r, avant ? 1 : 5), table(r, avant ? 2 : 6)};
+        return Unitaire(p, {table(r, avant ? 3 : 7), table(r, avant ? 4 : 8)});
+    };
     auto ecartAuLien = [&](int q, long long lien) {
         const int r = q > 0 ? ligneDe[static_cast<size_t>(q)] : 0;
         if (!r) return DemiPi;
         const Corner& coin = coins.Row(q);
         const CoinCalcule& c = calcules[static_cast<size_t>(q)];
         const bool avant = Chaines::CleDuLien(coin.arriving, coin.corner) == lien;
-        const Point2D p{table(r, avant ? 1 : 5), table(r, avant ? 2 : 6)};
-        const Point2D d = Unitaire(p, {table(r, avant ? 3 : 7), table(r, avant ? 4 : 8)});
+        const Point2D d = directionAuLien(q, r, lien);
         const Point2D l = avant ? Unitaire(c.pj, c.pi) : Unitaire(c.pi, c.pk);
         return std::asin(std::min(1.0, std::fabs(d.x * l.y - d.y * l.x)));
+    };
+    // The angle between the traits of corners q and t where they leave
+    // their crossing on the link `lien`, as drawn before waving (a half turn
+    // where either has no row): waving turns the controls of the traits that
+    // are neither pointed nor a dead end's, once the crossings are chosen.
+    const bool ondule = doc.ListeParametresCourbeBooleanWindow[5];
+    auto avantOndulation = [&](int q, int r, long long lien) {
+        const Point2D d = directionAuLien(q, r, lien);
+        const CoinCalcule& c = calcules[static_cast<size_t>(q)];
+        if (!ondule || c.pointu || c.impasse) return d;
+        return ModuleDessin::RotationXY(0, 0, d.x, d.y, -doc.AngleOndulation);
+    };
+    auto entreAuLien = [&](int q, int t, long long lien) {
+        const int r = q > 0 ? ligneDe[static_cast<size_t>(q)] : 0, u = t > 0 ? ligneDe[static_cast<size_t>(t)] : 0;
+        if (!r || !u) return Pi;
+        const Point2D a = avantOndulation(q, r, lien), b = avantOndulation(t, u, lien);
+        return std::acos(std::clamp(a.x * b.x + a.y * b.y, -1.0, 1.0));
     };
     std::vector<long long> liens;
     if (!(dedans > 0)) return liens;
@@ -1209,12 +1234,10 @@ std::vector<long long> CroisementsClassiques(const DocumentModel& doc, const Cha
                 const long long lien = avant ? Chaines::CleDuLien(coin.arriving, coin.corner)
                                              : Chaines::CleDuLien(coin.corner, coin.leaving);
                 if (!enFace) {
-                    // Beside a strand that turns there, the strand of a
-                    // straight run's corner that meets it at under the
-                    // crossing angle.
+                    // Beside a strand that turns there, a strand that meets
+                    // it at under the crossing angle.
                     const int tourne = chaines.AutreBrinQuiTourne(q, avant);
-                    if (tourne && (presquePlat(q) || presquePlat(v)) &&
-                        ecartAuLien(q, lien) + ecartAuLien(tourne, lien) < doc.AngleCroisement)
+                    if (tourne && entreAuLien(q, tourne, lien) < doc.AngleCroisement)
                         pris[static_cast<size_t>(part)].push_back(lien);
                     continue;
                 }
@@ -1982,3 +2005,4 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
     median_detail::DegagerLesTraits(doc, false);
     median_detail::NumeroterEtEmettre(doc, false);
 }
+

@@ -253,6 +253,9 @@ const std::vector<Famille>& Familles() {
         // 171.6 degrees between links of 199 and 248 px, beside the loop round
         // border point 25.
         f.push_back(AvecGraphe("free-hand 8", MainLevee(25, 700, 110, 30, 36), "rand"));
+        // And round its border point 5, of 274.7 degrees, a loop beside the
+        // point's corner of 40 degrees across link 5-20.
+        f.push_back(AvecGraphe("free-hand 9", MainLevee(25, 700, 110, 30, 158), "rand"));
         // The first free-hand graph with every link "2": each strand turns
         // back at every link, the pen nib's strands with them.
         f.push_back(AvecGraphe("free-hand 1 of links 2", MainLevee(22, 700, 110, 25, 11), "rand",
