@@ -1266,11 +1266,9 @@ private:
             const PlacementsDemiTraits place = RegleDessusDessous(static_cast<char>(table_(r, Trait::kCodeArrivee)),
                                                                   static_cast<char>(table_(r, Trait::kCodeDepart)));
             const Point2D p0 = Pt(r, 1), p1 = Pt(r, 5), q = Pt(r, 9);
-            // (CoinsClairs looks at the corners of the strands crossed from
-            // underneath alone.)
             Autres coinA, coinB;
-            if (place.a == Placement::Dessous) coinA.onglet = Onglet(AutreBrin(r, true, Lien(j, i), p0, place.a), p0);
-            if (place.b == Placement::Dessous) coinB.onglet = Onglet(AutreBrin(r, false, Lien(i, k), p1, place.b), p1);
+            coinA.onglet = Onglet(AutreBrin(r, true, Lien(j, i), p0, place.a), p0);
+            coinB.onglet = Onglet(AutreBrin(r, false, Lien(i, k), p1, place.b), p1);
             if (CoinsClairs(r, coinA, coinB, q)) continue;
             Pointe(r, Milieu(p0, p1));
             coins_ = true;
@@ -1320,20 +1318,22 @@ private:
 
     // A strand that bends at a crossing stands out there at the outer
     // corner of its band (the mitre point of its edges), further than its
-    // legs. Where it is on top, that corner must lie outside the band of
-    // trait r's far half, from its other crossing up to the mitre at its
-    // tip q (beyond lies the band of the half that crosses the strand): on
-    // free-hand 1 at a crossing angle of 60 degrees, trait 77 left its chord
-    // to a tip 11.9 px from the crossing on its link B, under the strand
-    // 80-96 that bends there, and that strand's corner lay 8.8 px from the
-    // median line of 77's half A.
+    // legs; so does one underneath, cut on the line that halves its bend at
+    // the outer corner of the cut. Whichever strand is on top, that corner
+    // must lie outside the band of trait r's far half, from its other
+    // crossing up to the mitre at its tip q (beyond lies the band of the
+    // half that crosses the strand): on free-hand 1 at a crossing angle of
+    // 60 degrees, trait 77 left its chord to a tip 11.9 px from the crossing
+    // on its link B, under the strand 80-96 that bends there, and that
+    // strand's corner lay 8.8 px from the median line of 77's half A; with
+    // every link "2", where 77 passes over that strand there, its tip stood
+    // as far from the crossing and the corner of the strand's cut as near
+    // (only the strands on top were looked at then).
     bool CoinsClairs(int r, const Autres& autresA, const Autres& autresB, Point2D q) const {
         const Point2D p0 = Pt(r, 1), p1 = Pt(r, 5);
-        const PlacementsDemiTraits place = RegleDessusDessous(static_cast<char>(table_(r, Trait::kCodeArrivee)),
-                                                              static_cast<char>(table_(r, Trait::kCodeDepart)));
         for (int bout = 0; bout < 2; ++bout) {
             const std::optional<Point2D>& o = (bout == 0 ? autresA : autresB).onglet;
-            if (!o || (bout == 0 ? place.a : place.b) != Placement::Dessous) continue;
+            if (!o) continue;
             const Point2D loin = bout == 0 ? p1 : p0, pres = bout == 0 ? p0 : p1;
             const double ll = Distance(loin, q), lp = Distance(pres, q);
             if (!(ll > 1e-9) || !(lp > 1e-9)) continue;

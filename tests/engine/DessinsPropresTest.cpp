@@ -492,9 +492,6 @@ using V = Verification;
 //     Alhambra and Voronoï, which draw that one clean, a triangle of links
 //     46, 49 and 85 px whose crossing points leave a circle 10.1 px across,
 //     about the band;
-//   - the first free-hand graph with every link "2" at a crossing angle of
-//     60 degrees, in Alhambra and Voronoï: three star rays meeting in a
-//     narrow face, where one band's edge runs 0.14 band into another;
 //   - the dodecahedron's net at a crossing angle of 60 degrees, in zellige:
 //     the straight loops round the pentagons' outer points of two links
 //     (252 degrees) lie on the bands of the neighbouring pentagon's traits
@@ -518,7 +515,6 @@ const DefautConnu kDefautsConnus[] = {
     {"free-hand 3", "zellige", V::Chevauchement},
     {"free-hand 5", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"free-hand 5", "arrondi celtique Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
-    {"free-hand 1 of links 2, crossing 60", "Alhambra Voronoï", V::Chevauchement},
     {"free-hand 3, bands 30", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"free-hand 3, bands 30", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï",
      V::Chevauchement},
@@ -978,6 +974,29 @@ TEST(DessinsPropres, AChordChangesLevelPastTheOuterCornerOfAStrandBendingAcrossI
     for (Verification v : {V::Dessous, V::Chevauchement}) {
         const std::vector<Defaut> defauts = Verifier(d, v);
         EXPECT_TRUE(defauts.empty()) << NomVerification(v) << ":" << Liste(defauts);
+    }
+}
+
+// A chord's tip that leaves its chord keeps clear of the outer corner of a
+// strand that bends where it crosses the chord, whichever strand is on top
+// there: round the triangle of points 10, 19 and 22 of free-hand 1 with
+// every link "2", at a crossing angle of 60 degrees, the chord of the
+// 45-degree corner left it to a tip 11.9 px from the crossing on the long
+// side, over the strand of the 37-degree corner's chord and the face
+// below, which bends there by 50 degrees; that strand's cut, underneath,
+// stood its outer corner 8.8 px from the median line of the chord's far
+// half (only the corners of strands on top were looked at).
+TEST(DessinsPropres, AChordsTipKeepsClearOfTheCornerOfAStrandBendingUnderIt) {
+    const Famille f = AvecGraphe("a piece of free-hand 1 of links 2",
+                                 PieceDe(MainLevee(22, 700, 110, 25, 11), {10, 19, 22, 9, 7}), "rand",
+                                 [](int, int) { return '2'; });
+    for (const char* methode : {"Alhambra", "Voronoï"}) {
+        SCOPED_TRACE(methode);
+        EngineDoc e;
+        f.ouvrir(e, MethodeNommee(methode));
+        e.doc.AngleCroisement = 60 * M_PI / 180;
+        const std::vector<Defaut> defauts = Verifier(Construire(e.doc, MethodeNommee(methode)), V::Chevauchement);
+        EXPECT_TRUE(defauts.empty()) << Liste(defauts);
     }
 }
 
