@@ -488,10 +488,6 @@ using V = Verification;
 //   - the first free-hand graph with every link "2" at a crossing angle of
 //     60 degrees, in Alhambra and Voronoï: three star rays meeting in a
 //     narrow face, where one band's edge runs 0.14 band into another;
-//   - the dodecahedron's net at a crossing angle of 60 degrees, in zellige:
-//     the straight loops round the pentagons' outer points of two links
-//     (252 degrees) lie on the bands of the neighbouring pentagon's traits
-//     beside them;
 //   - the vertex figure 3.12.12 at a crossing angle of 60 degrees, in
 //     zellige: the triangle of side 30, whose crossing points leave a circle
 //     8.7 px across under the band of 10, where two straight bands leaving
@@ -519,8 +515,6 @@ const DefautConnu kDefautsConnus[] = {
     {"free-hand 3, bands 36", "plume", V::Largeur},
     {"free-hand 3, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï",
      V::Chevauchement},
-    {"net Dodecaedron, crossing 60", "zellige", V::Dessous},
-    {"net Dodecaedron, crossing 60", "zellige", V::Chevauchement},
     {"vertex figure 3.12.12, crossing 60", "zellige", V::Chevauchement},
 };
 
