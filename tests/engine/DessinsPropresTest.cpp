@@ -489,9 +489,18 @@ using V = Verification;
 //     60 degrees, in Alhambra and Voronoï: three star rays meeting in a
 //     narrow face, where one band's edge runs 0.14 band into another;
 //   - the vertex figure 3.12.12 at a crossing angle of 60 degrees, in
-//     zellige: the triangle of side 30, whose crossing points leave a circle
-//     8.7 px across under the band of 10, where two straight bands leaving
-//     one crossing at 60 degrees lie on each other.
+//     zellige: the trait of the outer face's 60 degree corner (links of 30
+//     px) is a straight chord of 15 px (1.5 bands) between its crossings,
+//     and the traits of the 210 degree corners beside it leave those
+//     crossings at 60 degrees to it, into the same face. Drawn straight on,
+//     each of their bands covers the edge of the chord's band facing them
+//     up to (w/2)(1 + cos 60) / sin 60 = 8.66 px from its crossing, past the
+//     chord's level change at its middle (7.5 px): no stretch of that edge
+//     lies clear of both crossings. The polygon of trait 27 (32 likewise)
+//     turns away at its first control, 4.6 px from the crossing, by 48
+//     degrees, and the mitre of its band there lies 0.22 px past the middle,
+//     0.37 w from the line of the chord's far half (drawn in to 0.9 of
+//     their lengths, its controls would bring it 0.03 px short of it).
 const DefautConnu kDefautsConnus[] = {
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
