@@ -192,8 +192,16 @@ void EcarterLesPolygones(DocumentModel& doc) {
     // narrow corner's trait starts and the half of the corner after that
     // starts where it ends, has the inner controls of both drawn in towards
     // their ends together, in tenths, down to a tenth, until the band of
-    // each keeps clear of the other trait; where that cannot clear them,
-    // they keep their polygons.
+    // each keeps clear of the other trait. Where no tenth clears them and
+    // the two traits have no link in common, the middle of one lies on the
+    // other's band whatever its controls (at a crossing angle of 60 the
+    // dodecahedron's net's 144 degree corner beside the notch bulges onto
+    // the loop round the 252 degree point across it, 0.8 px from its line):
+    // the pair keeps the first tenth at which the band of the first leg of
+    // each (from the narrow corner's crossing to its first control) keeps
+    // clear of the other half, and DegagerLesTraits, which draws such
+    // traits smaller, parts their middles. Else (traits that cross, in a
+    // triangle) they keep their polygons.
     const int colArrivee = Trait::kPointArrivee, colCoin = Trait::kPointCoin, colDepart = Trait::kPointDepart;
     auto moitieEn = [&](Point2D p, int coin, int autre, bool a) -> int {
         auto [debut, fin] = std::equal_range(bouts.begin(), bouts.end(), std::pair{std::pair{p.x, p.y}, Moitie{}},
@@ -205,6 +213,19 @@ void EcarterLesPolygones(DocumentModel& doc) {
         }
         return 0;
     };
+    // Whether the traits of rows r and t have a link in common.
+    auto lienCommun = [&](int r, int t) {
+        auto liens = [&](int x) {
+            const int a = static_cast<int>(table(x, colArrivee)), c = static_cast<int>(table(x, colCoin));
+            const int d = static_cast<int>(table(x, colDepart));
+            auto lien = [](int x, int y) { return std::pair{std::min(x, y), std::max(x, y)}; };
+            return std::array{lien(a, c), lien(c, d)};
+        };
+        for (const auto& l : liens(r))
+            for (const auto& m : liens(t))
+                if (l == m) return true;
+        return false;
+    };
     for (int n = 1; n <= table.Ubound1(); ++n) {
         const int j = static_cast<int>(table(n, colArrivee)), i = static_cast<int>(table(n, colCoin));
         const int k = static_cast<int>(table(n, colDepart));
@@ -215,16 +236,23 @@ void EcarterLesPolygones(DocumentModel& doc) {
         const Moitie h{avant, false}, g{apres, true};
         const std::array<Point2D, 4> ph = polygone(h), pg = polygone(g);
         if (!genee(ph, g.r) && !genee(pg, h.r)) continue;
+        // (The tenth whose first legs keep clear, for traits with no link in
+        // common: 0 while none is found.)
+        const bool cedent = !lienCommun(avant, apres);
+        int premiers = 0;
         bool degage = false;
         for (int dixiemes = 9; dixiemes >= 1 && !degage; --dixiemes) {
             const std::array<Point2D, 4> qh = Rapproche(ph, dixiemes / 10.0), qg = Rapproche(pg, dixiemes / 10.0);
             ecrire(h, qh);
             ecrire(g, qg);
             degage = !genee(qh, g.r) && !genee(qg, h.r);
+            if (cedent && !premiers && !LesBandesSeGenent(qh.data(), 2, qg.data(), qg.size(), w) &&
+                !LesBandesSeGenent(qg.data(), 2, qh.data(), qh.size(), w))
+                premiers = dixiemes;
         }
         if (!degage) {
-            ecrire(h, ph);
-            ecrire(g, pg);
+            ecrire(h, premiers ? Rapproche(ph, premiers / 10.0) : ph);
+            ecrire(g, premiers ? Rapproche(pg, premiers / 10.0) : pg);
         }
     }
 }

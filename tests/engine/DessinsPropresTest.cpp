@@ -492,14 +492,19 @@ using V = Verification;
 //     Alhambra and Voronoï, which draw that one clean, a triangle of links
 //     46, 49 and 85 px whose crossing points leave a circle 10.1 px across,
 //     about the band;
-//   - the dodecahedron's net at a crossing angle of 60 degrees, in zellige:
-//     the straight loops round the pentagons' outer points of two links
-//     (252 degrees) lie on the bands of the neighbouring pentagon's traits
-//     beside them;
 //   - the vertex figure 3.12.12 at a crossing angle of 60 degrees, in
-//     zellige: the triangle of side 30, whose crossing points leave a circle
-//     8.7 px across under the band of 10, where two straight bands leaving
-//     one crossing at 60 degrees lie on each other.
+//     zellige: the trait of the outer face's 60 degree corner (links of 30
+//     px) is a straight chord of 15 px (1.5 bands) between its crossings,
+//     and the traits of the 210 degree corners beside it leave those
+//     crossings at 60 degrees to it, into the same face. Drawn straight on,
+//     each of their bands covers the edge of the chord's band facing them
+//     up to (w/2)(1 + cos 60) / sin 60 = 8.66 px from its crossing, past the
+//     chord's level change at its middle (7.5 px): no stretch of that edge
+//     lies clear of both crossings. The polygon of trait 27 (32 likewise)
+//     turns away at its first control, 4.6 px from the crossing, by 48
+//     degrees, and the mitre of its band there lies 0.22 px past the middle,
+//     0.37 w from the line of the chord's far half (drawn in to 0.9 of
+//     their lengths, its controls would bring it 0.03 px short of it).
 const DefautConnu kDefautsConnus[] = {
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
@@ -522,8 +527,6 @@ const DefautConnu kDefautsConnus[] = {
     {"free-hand 3, bands 36", "plume", V::Largeur},
     {"free-hand 3, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï",
      V::Chevauchement},
-    {"net Dodecaedron, crossing 60", "zellige", V::Dessous},
-    {"net Dodecaedron, crossing 60", "zellige", V::Chevauchement},
     {"vertex figure 3.12.12, crossing 60", "zellige", V::Chevauchement},
 };
 
