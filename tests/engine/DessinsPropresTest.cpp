@@ -470,9 +470,7 @@ using V = Verification;
 //     overlap beside it whatever line they take;
 //   - bands 30 and 36 on the free-hand graphs (links of 100 to 250 px,
 //     corners down to 22 degrees): faces too thin for the bands, which lie
-//     on each other and change level inside each other (on the large one at
-//     36, the pen nib's median line shows beside its band by up to 0.09 w
-//     at seven traits there);
+//     on each other and change level inside each other;
 //   - the large free-hand graph at its own bands of 24: zellige at the one
 //     triangle (traits 1001, 1125, 1786; links of 106, 110 and 192 px)
 //     whose points leave a circle inside of radius 22.97 px, under the
@@ -516,7 +514,6 @@ const DefautConnu kDefautsConnus[] = {
     {"free-hand 3, bands 30", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï",
      V::Chevauchement},
     {"free-hand 3, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
-    {"free-hand 3, bands 36", "plume", V::Largeur},
     {"free-hand 3, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï",
      V::Chevauchement},
     {"net Dodecaedron, crossing 60", "zellige", V::Dessous},
