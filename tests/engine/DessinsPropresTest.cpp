@@ -464,10 +464,13 @@ using V = Verification;
 //     round, under half a band; the pen nib ends its two edges apart
 //     there); in the pen nib, at walls' corners between two
 //     walls "3" whose wall points (half a band from the corner point) lie on
-//     one line along the nib, 25 px apart, the nib's segments there, 36
-//     long, lie on each other over 10.5 px, and the bands leaving them on
-//     either side of the hairline between (both towards the corner point)
-//     overlap beside it whatever line they take;
+//     one line along the nib, 25.5 px apart, the nib's segments there, 36
+//     long, lie on each other over 10.5 px: each segment's end there lies
+//     7.5 px (0.21 w) from the other trait's wall point, a point of its
+//     median line whatever line it takes, and both bands leave their
+//     segments towards one side of that line (the corner point's, where
+//     their other ends lie), on each other beside it (with lines leaving
+//     square to the walls, over a sliver up to 5.3 px deep);
 //   - bands 30 and 36 on the free-hand graphs (links of 100 to 250 px,
 //     corners down to 22 degrees): faces too thin for the bands, which lie
 //     on each other and change level inside each other;
