@@ -591,7 +591,8 @@ void Parcours(DocumentModel& doc, Methode methode, const ObservateurContours& ob
         }
 
         // A pen nib half whose median line turns through the nib's direction
-        // folds there: both halves are drawn in parts (see PliDePlume), the
+        // folds there (or, turning twice, is cut at both turns): both halves
+        // are drawn in parts (see PliDePlume), the
         // median pieces after them. Each half is read on its own cubic, or,
         // where the trait's edges end apart at its level change, on the
         // trait's whole cubic (half B's the other way round) up to its
@@ -600,22 +601,26 @@ void Parcours(DocumentModel& doc, Methode methode, const ObservateurContours& ob
             Cubic h;
             double echelle = 1;
             std::array<double, 2> fins{1, 1};
-            std::optional<double> pointe;
+            std::vector<double> tours;     // its turns through the nib's direction
+            std::optional<double> pointe;  // its tip, where it turns there once
         };
         std::array<DemiDePlume, 2> demis;
         if (plume && bandes > 0) {
             if (aPart) {
                 const double u1 = table(r, Trait::kCoupeBord1), u2 = table(r, Trait::kCoupeBord2);
-                demis[0] = {entiere, std::max(u1, u2), {u1, u2}, std::nullopt};
+                demis[0] = {entiere, std::max(u1, u2), {u1, u2}, {}, std::nullopt};
                 demis[1] = {Cubic{entiere.p3, entiere.p2, entiere.p1, entiere.p0}, std::max(1 - u1, 1 - u2),
-                            {1 - u1, 1 - u2}, std::nullopt};
+                            {1 - u1, 1 - u2}, {}, std::nullopt};
             } else {
                 demis[0].h = Cubic{p0, c1, c2, pm};
                 demis[1].h = Cubic{p1, c4, c3, pm};
             }
-            for (DemiDePlume& d : demis) d.pointe = PointeDePlume(d.h, anglePlume, d.echelle);
+            for (DemiDePlume& d : demis) {
+                d.tours = ToursDePlume(d.h, anglePlume, d.echelle);
+                if (d.tours.size() == 1) d.pointe = d.tours.front();
+            }
         }
-        const bool plie = demis[0].pointe || demis[1].pointe;
+        const bool plie = !demis[0].tours.empty() || !demis[1].tours.empty();
         if (plie) {
             // By band, each half's fold; its triangle where the widest band's
             // branches part within the half (and so the narrower bands').
@@ -632,13 +637,13 @@ void Parcours(DocumentModel& doc, Methode methode, const ObservateurContours& ob
                     for (auto& pli : plis[d]) pli->separes = false, pli->avant = pli->apres = pli->pointe;
             }
             int nombre = sousMorceaux;
-            for (size_t d = 0; d < 2; ++d) nombre = std::max(nombre, sousMorceaux + (demis[d].pointe ? 1 : 0) + triangle[d]);
+            for (size_t d = 0; d < 2; ++d)
+                nombre = std::max(nombre, sousMorceaux + static_cast<int>(demis[d].tours.size()) + triangle[d]);
             std::array<std::vector<PartieDePlume>, 2> parties;
             for (size_t d = 0; d < 2; ++d) {
-                const DemiDePlume& demi = demis[d];
-                parties[d] = PartiesDePlume(
-                    sousMorceaux, demi.pointe ? std::optional<double>(*demi.pointe / demi.echelle) : std::nullopt,
-                    triangle[d], nombre);
+                std::vector<double> tours = demis[d].tours;
+                for (double& t : tours) t /= demis[d].echelle;
+                parties[d] = PartiesDePlume(sousMorceaux, tours, triangle[d], nombre);
             }
             for (int k = 1; k <= nombre; ++k) {
                 const size_t q = static_cast<size_t>(k) - 1;

@@ -232,6 +232,11 @@ BordsBande BoutDePlume(Point2D s, double w, double anglePlume);
 // the inner edges run on whole and there is no triangle, the half cut at the
 // tip in two parts that each cover their own sweep: the band goes on past
 // the half, whose other half or next trait lies over the tip's segment.
+// A half whose median line turns through the nib's direction twice (an S
+// across it, or a hook whose start leaves nearly along the nib) is cut at
+// both turns, with no fold: drawn whole, its one outline would fold over
+// itself at each turn and leave out the sweep past it, the median line
+// there among it; each of the three parts covers its own sweep.
 struct PliDePlume {
     double pointe = 0;       // the tip: where the median line runs along the nib
     bool separes = false;    // the branches part within the half, at X
@@ -244,6 +249,9 @@ struct PliDePlume {
 // never, or runs along it). (The half ends on h at `jusqua`: a trait whose
 // edges end apart at its level change is drawn on its whole cubic.)
 std::optional<double> PointeDePlume(const Cubic& h, double anglePlume, double jusqua = 1);
+// Every turn of h's median line through the nib's direction in (0, jusqua),
+// in order (a cubic's, two at most).
+std::vector<double> ToursDePlume(const Cubic& h, double anglePlume, double jusqua = 1);
 // The fold at the tip `pointe` of h for a band of width w.
 PliDePlume PliDuDemi(const Cubic& h, double pointe, double w, double anglePlume, double jusqua = 1);
 // A part of a folded half: the median line from u0 to u1, or the tip's triangle.
@@ -253,11 +261,12 @@ struct PartieDePlume {
     bool apres = false;  // past the tip
 };
 // The `nombre` parts of a half drawn in `sousMorceaux` sub-pieces: its
-// sub-pieces, the one holding the tip (when there is one) cut there, with
-// the triangle between when asked, and the longest stretches halved up to
-// `nombre` (at least sousMorceaux, plus 1 with a tip and 1 more with its
-// triangle).
-std::vector<PartieDePlume> PartiesDePlume(int sousMorceaux, std::optional<double> pointe, bool triangle, int nombre);
+// sub-pieces, those holding its turns through the nib's direction `tours`
+// cut there, with the triangle at a lone turn (its tip) when asked, and the
+// longest stretches halved up to `nombre` (at least sousMorceaux plus the
+// turns, and 1 more with a triangle). A part is `apres` past the first turn.
+std::vector<PartieDePlume> PartiesDePlume(int sousMorceaux, const std::vector<double>& tours, bool triangle,
+                                          int nombre);
 // Edge 1 and edge 2 of part q of the half h for a band of width w, folded by
 // `pli` when there is one. The parts' stretches are taken `echelle` times on
 // h, each edge up to its own end `fins` (apart at a trait's level change).

@@ -159,7 +159,7 @@ Cubic SousCubique(const Cubic& c, double u0, double u1) {
 
 }  // namespace
 
-std::optional<double> PointeDePlume(const Cubic& h, double anglePlume, double jusqua) {
+std::vector<double> ToursDePlume(const Cubic& h, double anglePlume, double jusqua) {
     const AxesDuNib axes(anglePlume);
     // d s / d t over 3: (1 - t)^2 a + 2 (1 - t) t b + t^2 c.
     const double a = axes.s(h.p1) - axes.s(h.p0), b = axes.s(h.p2) - axes.s(h.p1), c = axes.s(h.p3) - axes.s(h.p2);
@@ -177,17 +177,30 @@ std::optional<double> PointeDePlume(const Cubic& h, double anglePlume, double ju
             racines.push_back((-qb + r) / (2 * qa));
         }
     }
-    std::optional<double> pointe;
-    int dedans = 0;
+    std::sort(racines.begin(), racines.end());
+    std::vector<double> tours;
     for (double t : racines) {
         if (!(t > kBord && t < jusqua - kBord)) continue;
         // (A turn of s, not a pause: the derivative changes sign.)
         if (derivee(t - kBord) * derivee(t + kBord) >= 0) continue;
-        ++dedans;
-        pointe = t;
+        tours.push_back(t);
     }
-    if (dedans != 1) return std::nullopt;
-    return pointe;
+    // (Two turns between which the line comes back across the nib by a
+    // rounding, a half along the nib's line, are none.)
+    if (tours.size() == 2) {
+        const double longueur = std::hypot(h.p1.x - h.p0.x, h.p1.y - h.p0.y) +
+                                std::hypot(h.p2.x - h.p1.x, h.p2.y - h.p1.y) +
+                                std::hypot(h.p3.x - h.p2.x, h.p3.y - h.p2.y);
+        auto s = [&](double t) { return axes.s(outils_contours::PointSurCubique(h, t)); };
+        if (std::fabs(s(tours[1]) - s(tours[0])) <= 1e-9 * longueur) tours.clear();
+    }
+    return tours;
+}
+
+std::optional<double> PointeDePlume(const Cubic& h, double anglePlume, double jusqua) {
+    const std::vector<double> tours = ToursDePlume(h, anglePlume, jusqua);
+    if (tours.size() != 1) return std::nullopt;
+    return tours.front();
 }
 
 PliDePlume PliDuDemi(const Cubic& h, double pointe, double w, double anglePlume, double jusqua) {
@@ -272,19 +285,20 @@ PliDePlume PliDuDemi(const Cubic& h, double pointe, double w, double anglePlume,
     return pli;
 }
 
-std::vector<PartieDePlume> PartiesDePlume(int sousMorceaux, std::optional<double> pointe, bool triangle, int nombre) {
+std::vector<PartieDePlume> PartiesDePlume(int sousMorceaux, const std::vector<double>& tours, bool triangle,
+                                          int nombre) {
     std::vector<PartieDePlume> parties;
-    bool coupee = !pointe;
+    size_t suivant = 0;  // the next turn to cut at
     for (int s = 0; s < sousMorceaux; ++s) {
-        const double a = static_cast<double>(s) / sousMorceaux, b = static_cast<double>(s + 1) / sousMorceaux;
-        if (!coupee && *pointe < b) {
-            coupee = true;
-            parties.push_back({a, *pointe, false, false});
-            if (triangle) parties.push_back({*pointe, *pointe, true, false});
-            parties.push_back({*pointe, b, false, true});
-        } else {
-            parties.push_back({a, b, false, coupee && pointe});
+        double a = static_cast<double>(s) / sousMorceaux;
+        const double b = static_cast<double>(s + 1) / sousMorceaux;
+        for (; suivant < tours.size() && tours[suivant] < b; ++suivant) {
+            const double t = tours[suivant];
+            parties.push_back({a, t, false, suivant > 0});
+            if (triangle && tours.size() == 1) parties.push_back({t, t, true, false});
+            a = t;
         }
+        parties.push_back({a, b, false, suivant > 0});
     }
     // (Up to `nombre`, the longest stretch halved.)
     while (static_cast<int>(parties.size()) < nombre) {

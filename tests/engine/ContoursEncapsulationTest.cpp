@@ -985,22 +985,76 @@ TEST(PlumePasse, AStrandTurningBackOnOneSideOfTheNibEndsOnTheNibsSegment) {
 // end at the one point X where they meet, a triangle joining it to the
 // tip's segment; where they do not, the half is cut at the tip in two. A
 // trait that never turns through the nib's direction keeps its sub-pieces.
-TEST(PlumePasse, AHalfTurningThroughTheNibsDirectionCoversItsSweep) {
+// A trait whose half A runs across the nib of angle 0 (along x) one way,
+// back and on again: an S turning through the nib's direction twice, 3.8 px
+// back across it between its turns; half B runs on across it.
+TraitManuel TraitEnS() {
+    TraitManuel t;
+    t.p0 = {0, 0};
+    t.c1 = {30, 10};
+    t.c2 = {-10, 20};
+    t.pm = {20, 30};
+    t.c3 = {35, 35};
+    t.c4 = {50, 40};
+    t.p1 = {60, 40};
+    return t;
+}
+
+TEST(PlumeTours, TheTurnsOfAHalfThroughTheNibsDirection) {
+    const TraitManuel coude = TraitCoude(), s = TraitEnS();
     struct Cas {
         const char* quoi;
-        double nib, largeur;
-        int divisions, bandes;
-        int pieces;  // per band, not counting pen's ends
-        int bouts;   // pen's ends, all bands
+        Cubic demi;
+        double nib;
+        size_t tours;
     } cas[] = {
-        {"a fine pen: the branches part", 0.6, 2, 0, 1, 3, 0},
-        {"over sub-pieces and in gradient bands", 0.6, 2, 2, 2, 6, 0},
-        {"a broad pen: they do not part within the half", 0.6, 12, 0, 1, 2, 0},
-        {"never along the nib", kNibDroit, 12, 0, 1, 1, 0},
+        {"a bent half, once", {coude.p1, coude.c4, coude.c3, coude.pm}, 0.6, 1},
+        {"never", {coude.p1, coude.c4, coude.c3, coude.pm}, kNibDroit, 0},
+        {"an S across the nib, twice", {s.p0, s.c1, s.c2, s.pm}, 0, 2},
+        // (A trait of the free-hand graph 3 at bands of 36.)
+        {"a hook leaving nearly along the nib, twice",
+         {{2232.6247826342083, 213.40977967221008},
+          {2220.9286455931506, 204.17629671754045},
+          {2234.6683608070471, 173.63972274106214},
+          {2215.006377186689, 172.52322206486198}},
+         kPi / 4,
+         2},
+        // (A grid's link at 45 degrees: its two turns, a rounding across
+        // the nib apart, are none.)
+        {"a straight half along the nib's line",
+         {{440, 125}, {431.9, 116.9}, {424.7, 109.7}, {417.5, 102.5}},
+         kPi / 4,
+         0},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.quoi);
-        const TraitManuel t = TraitCoude();
+        const std::vector<double> tours = contours_encapsulation::ToursDePlume(c.demi, c.nib);
+        EXPECT_EQ(tours.size(), c.tours);
+        EXPECT_TRUE(std::is_sorted(tours.begin(), tours.end()));
+        EXPECT_EQ(contours_encapsulation::PointeDePlume(c.demi, c.nib).has_value(), c.tours == 1);
+    }
+}
+
+TEST(PlumePasse, AHalfTurningThroughTheNibsDirectionCoversItsSweep) {
+    struct Cas {
+        const char* quoi;
+        TraitManuel (*trait)();
+        double nib, largeur;
+        int divisions, bandes;
+        int pieces;     // per band, not counting pen's ends
+        int bouts;      // pen's ends, all bands
+        bool triangle;  // the tip's segment outlined
+    } cas[] = {
+        {"a fine pen: the branches part", TraitCoude, 0.6, 2, 0, 1, 3, 0, true},
+        {"over sub-pieces and in gradient bands", TraitCoude, 0.6, 2, 2, 2, 6, 0, true},
+        {"a broad pen: they do not part within the half", TraitCoude, 0.6, 12, 0, 1, 2, 0, false},
+        {"never along the nib", TraitCoude, kNibDroit, 12, 0, 1, 1, 0, false},
+        {"twice along the nib: cut at both turns", TraitEnS, 0, 12, 0, 1, 3, 0, false},
+        {"twice, over sub-pieces and in gradient bands", TraitEnS, 0, 12, 2, 2, 6, 0, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        const TraitManuel t = c.trait();
         Passe p({t});
         p.doc.AnglePLume = c.nib;
         p.doc.LargeurBande = c.largeur;
@@ -1025,7 +1079,7 @@ TEST(PlumePasse, AHalfTurningThroughTheNibsDirectionCoversItsSweep) {
                     ++segments[q.bande];
             }
         for (int b = 0; b < c.bandes; ++b)
-            EXPECT_EQ(segments[b] > 0, c.pieces == (1 << c.divisions) + 2) << "band " << b;
+            EXPECT_EQ(segments[b] > 0, c.triangle) << "band " << b;
         // Every point of the sweep of the widest band lies inside a piece of
         // that band (or on its outline), the median line's own points
         // among them.

@@ -471,15 +471,16 @@ using V = Verification;
 //     round, under half a band; the pen nib ends its two edges apart
 //     there); in the pen nib, at walls' corners between two
 //     walls "3" whose wall points (half a band from the corner point) lie on
-//     one line along the nib, 25 px apart, the nib's segments there, 36
-//     long, lie on each other over 10.5 px, and the bands leaving them on
-//     either side of the hairline between (both towards the corner point)
-//     overlap beside it whatever line they take;
+//     one line along the nib, 25.5 px apart, the nib's segments there, 36
+//     long, lie on each other over 10.5 px: each segment's end there lies
+//     7.5 px (0.21 w) from the other trait's wall point, a point of its
+//     median line whatever line it takes, and both bands leave their
+//     segments towards one side of that line (the corner point's, where
+//     their other ends lie), on each other beside it (with lines leaving
+//     square to the walls, over a sliver up to 5.3 px deep);
 //   - bands 30 and 36 on the free-hand graphs (links of 100 to 250 px,
 //     corners down to 22 degrees): faces too thin for the bands, which lie
-//     on each other and change level inside each other (on the large one at
-//     36, the pen nib's median line shows beside its band by up to 0.09 w
-//     at seven traits there);
+//     on each other and change level inside each other;
 //   - the large free-hand graph at its own bands of 24: zellige at the one
 //     triangle (traits 1001, 1125, 1786; links of 106, 110 and 192 px)
 //     whose points leave a circle inside of radius 22.97 px, under the
@@ -524,7 +525,6 @@ const DefautConnu kDefautsConnus[] = {
     {"free-hand 3, bands 30", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï",
      V::Chevauchement},
     {"free-hand 3, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
-    {"free-hand 3, bands 36", "plume", V::Largeur},
     {"free-hand 3, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï",
      V::Chevauchement},
     {"vertex figure 3.12.12, crossing 60", "zellige", V::Chevauchement},
