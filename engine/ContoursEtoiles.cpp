@@ -543,8 +543,11 @@ std::optional<double> Bissectrice(double d1, double d2) {
 // number of traits.
 class BoutsDuRun {
 public:
-    // With `niveauxSeuls`, only where the straight traits change level.
-    BoutsDuRun(const DocumentModel& doc, Methode methode, bool afficherCoins, bool niveauxSeuls = false) : doc_(doc) {
+    // With `niveauxSeuls`, only where the straight traits change level;
+    // `passerLesCoins` as in ChangementsDeNiveau.
+    BoutsDuRun(const DocumentModel& doc, Methode methode, bool afficherCoins, bool niveauxSeuls = false,
+               bool passerLesCoins = true)
+        : doc_(doc), passerLesCoins_(passerLesCoins) {
         const DoubleArray2D& table = doc.ArrayStringBandelettes;
         const GraphTable& graphe = doc.ListBoxPointsGraphe;
         const int lignes = std::max(table.Ubound1(), 0);
@@ -844,6 +847,9 @@ private:
     struct Bandes {
         std::array<std::pair<Point2D, Point2D>, 8> segments;
         int n = 0;
+        // Where the strand bends at the crossing: the outer corner of its
+        // band, the mitre point of its two halves' edges.
+        std::optional<Point2D> onglet;
         void Ajouter(Point2D a, Point2D b) { segments[static_cast<size_t>(n++)] = {a, b}; }
         bool Vide() const { return n == 0; }
     };
@@ -874,6 +880,16 @@ private:
             const LigneDeBande ligne = JusquAuChangementDeNiveau(t.Chemin(), o->m, t.partage, autre.unitaire, portee);
             for (size_t k = 1; k < ligne.n; ++k) bandes.Ajouter(ligne.points[k - 1], ligne.points[k]);
         }
+        if (croisees[0] && croisees[1] && portee < w) {
+            // A bend (portee is w/2 tan(bend/2)): the edges on its outer side
+            // meet (w/2) / cos(bend/2) from s, on the line that halves it.
+            const Point2D u = Du(croisees[0]->r, croisees[0]->m).unitaire;
+            const Point2D v = Du(croisees[1]->r, croisees[1]->m).unitaire;
+            const Point2D dedans{u.x + v.x, u.y + v.y};
+            const double ld = std::hypot(dedans.x, dedans.y), ecart = std::hypot(u.x - v.x, u.y - v.y);
+            if (ld > 1e-9 && ecart > 1e-9)
+                bandes.onglet = Point2D{ici.s.x - dedans.x / ld * (w / ecart), ici.s.y - dedans.y / ld * (w / ecart)};
+        }
         return bandes;
     }
 
@@ -883,8 +899,9 @@ private:
     // would change level under or over that strand, its outline ending
     // inside the other band). Then at the nearest place along the trait
     // whose ends are clear of both, or, where none is, at the one that keeps
-    // them furthest out. Traits of a corner cut are left as they are, and so
-    // are halves cut into sub-pieces.
+    // them furthest out; past the outer corner of a strand that bends at
+    // either crossing, where there is such a place. Traits of a corner cut
+    // are left as they are, and so are halves cut into sub-pieces.
     std::optional<double> PartageDuTrait(int r) const {
         const BoutsDuTrait& b = traits_[static_cast<size_t>(r)];
         if (doc_.NbDivisions > 0 || !b.dessine || b.angle > doc_.AngleLimiteCoin || !TraitDroit(b.Chemin())) return std::nullopt;
@@ -917,9 +934,11 @@ private:
         // trait and for each edge, where the edge's line runs within that
         // band (the segment's strip and the discs at its ends).
         // At most two parts, two edges and the crossed bands' segments at
-        // both ends, and the three places of the trait itself.
-        std::array<std::pair<double, double>, 2 * 2 * 2 * 8 + 3> interdits;
-        auto placeLibre = [&](double rayon) -> std::optional<double> {
+        // both ends, the three places of the trait itself and the two
+        // corners.
+        std::array<std::pair<double, double>, 2 * 2 * 2 * 8 + 5> interdits;
+        bool coins = false;  // a corner of a crossed strand weighed
+        auto placeLibre = [&](double rayon, bool auxCoins) -> std::optional<double> {
             size_t nombre = 0;
             auto interdire = [&](double de, double a) { interdits[nombre++] = {de, a}; };
             for (int partie = 0; partie < 2; ++partie) {
@@ -949,6 +968,30 @@ private:
             interdire(-1e300, w / 2);
             interdire(l - w / 2, 1e300);
             if (pli > 0) interdire(la - pli, la + pli);
+            // Nor short of the outer corner of a strand that bends at one of
+            // the trait's crossings, where that corner lies across the trait
+            // within half a band: it stands out along the trait further than
+            // the ends of the cut, and a cut short of it would leave it in
+            // the band of the half that has changed level, on the level of
+            // that strand. (On free-hand 10, Voronoï trait 10, a chord
+            // crossed at its end A by the strand of traits 52 and 7,
+            // which bends there by 52 degrees, had its tip 1.7 px past that
+            // strand's corner; drawn back from it, out of the band of trait
+            // 105 crossed at its end B, whose level change lies past its
+            // tip, it changed level 0.12 px short of the corner.)
+            for (int bout = 0; bout < 2 && auxCoins && passerLesCoins_; ++bout) {
+                const std::optional<Point2D>& o = (bout == 0 ? croiseesA : croiseesB).onglet;
+                if (!o) continue;
+                const Point2D de = bout == 0 ? p0 : p1;
+                const double d = Distance(de, pm);
+                if (d < kConfondus) continue;
+                const Point2D u{(pm.x - de.x) / d, (pm.y - de.y) / d};
+                const double x = (o->x - de.x) * u.x + (o->y - de.y) * u.y;
+                if (!(x > 0) || std::fabs((o->x - de.x) * u.y - (o->y - de.y) * u.x) >= w / 2) continue;
+                coins = true;
+                if (bout == 0) interdire(-1e300, x + kPasseLeCoin * w);
+                else interdire(l - x - kPasseLeCoin * w, 1e300);
+            }
             // The place clear of all of them nearest the middle point.
             std::sort(interdits.begin(), interdits.begin() + static_cast<std::ptrdiff_t>(nombre));
             std::optional<double> meilleur;
@@ -965,10 +1008,22 @@ private:
             return meilleur;
         };
         // Where no place is clear, one that at least keeps the ends out of
-        // the crossed bands' middle.
-        if (const std::optional<double> x = placeLibre(w / 2 + propre)) return x;
-        return placeLibre(w / 2 + 2 * propre);
+        // the crossed bands' middle. Where no place is past the corners
+        // either, the one the bands alone leave (the star median, which
+        // weighs the corners itself, moves a tip whose place lies short of
+        // one off its chord: NiveauxDesCordes).
+        for (const bool auxCoins : {true, false}) {
+            if (const std::optional<double> x = placeLibre(w / 2 + propre, auxCoins)) return x;
+            if (const std::optional<double> x = placeLibre(w / 2 + 2 * propre, auxCoins)) return x;
+            if (!coins) break;
+        }
+        return std::nullopt;
     }
+
+    // How far past the outer corner of a strand that bends at a crossing
+    // a straight trait changes level at the least, in band widths (beyond
+    // rounding).
+    static constexpr double kPasseLeCoin = 1e-6;
 
     // The line of the strand on top through the crossing: from its two
     // directions leaving the crossing, the one halfway between the first and
@@ -978,6 +1033,7 @@ private:
     }
 
     const DocumentModel& doc_;
+    bool passerLesCoins_ = true;
     long long n_ = 1;
     std::vector<BoutsDuTrait> traits_;
     std::unordered_map<long long, int> parArrivee_, parDepart_;
@@ -991,8 +1047,8 @@ private:
 
 }  // namespace
 
-std::vector<std::optional<double>> ChangementsDeNiveau(const DocumentModel& doc, Methode methode) {
-    const BoutsDuRun bouts(doc, methode, doc.ListeParametresCourbeBooleanWindow[2], true);
+std::vector<std::optional<double>> ChangementsDeNiveau(const DocumentModel& doc, Methode methode, bool passerLesCoins) {
+    const BoutsDuRun bouts(doc, methode, doc.ListeParametresCourbeBooleanWindow[2], true, passerLesCoins);
     std::vector<std::optional<double>> partages(bouts.Lignes());
     for (size_t r = 1; r < partages.size(); ++r) partages[r] = bouts[static_cast<int>(r)].partage;
     return partages;

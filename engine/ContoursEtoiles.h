@@ -271,8 +271,12 @@ LigneDeBande JusquAuChangementDeNiveau(const CheminDuTrait& c, int moitie, std::
 // tip (a distance from P0 along the trait): where the band's ends at the tip
 // lie inside the bands of the strands it crosses at its ends. The outlines
 // draw their level changes there, and the median methods keep clear of the
-// crossed bands as they reach there.
-std::vector<std::optional<double>> ChangementsDeNiveau(const DocumentModel& doc, Methode methode);
+// crossed bands as they reach there. Without `passerLesCoins`, the places the
+// crossed bands alone leave: the outlines also keep each level change past
+// the outer corner of a strand that bends at the trait's crossings, where
+// they find a place there.
+std::vector<std::optional<double>> ChangementsDeNiveau(const DocumentModel& doc, Methode methode,
+                                                       bool passerLesCoins = true);
 
 // What the band edges of one trait need, taken at the head of the trait.
 struct TraitEtoile {

@@ -1064,7 +1064,7 @@ private:
             const size_t ligne = static_cast<size_t>(b.ligne);
             std::optional<double> partage;
             if (auxNiveaux) {
-                if (!partages_) partages_ = contours_etoiles::ChangementsDeNiveau(doc_, contours_);
+                if (!partages_) partages_ = contours_etoiles::ChangementsDeNiveau(doc_, contours_, false);
                 if (ligne < partages_->size()) partage = (*partages_)[ligne];
             }
             const contours_etoiles::LigneDeBande l =
@@ -1235,7 +1235,7 @@ private:
                           AutresDemis(r, false, Lien(i, k), p1, place.b, true), false);
                 // (And the place the outline then takes for it lies no
                 // further short of a corner than that hundredth, as above.)
-                if (!partages_) partages_ = contours_etoiles::ChangementsDeNiveau(doc_, contours_);
+                if (!partages_) partages_ = contours_etoiles::ChangementsDeNiveau(doc_, contours_, false);
                 const std::optional<double> ici =
                     static_cast<size_t>(r) < partages_->size() ? (*partages_)[static_cast<size_t>(r)] : std::nullopt;
                 if (auPlusPres(w_ / 2, l - w_ / 2) && !courtDUnCoin(ici ? *ici : t)) {
@@ -1530,7 +1530,15 @@ private:
     double w_;
     contours_etoiles::Methode contours_;
     // Where the outlines change the straight traits' level, by row, taken
-    // once, when first needed.
+    // once, when first needed: the places the crossed bands alone leave.
+    // (The outlines keep a level change past the outer corner of a strand
+    // that bends at the trait's crossing where they find a place there, if
+    // only deeper in the crossed bands; the chords weigh those corners
+    // themselves, and a place short of one moves the tip off the chord,
+    // which then crosses the bend steeper. Told of the place held past the
+    // corner instead, on free-hand 3 at bands 36, Voronoï trait 61 kept its
+    // chord, and its band ended inside the band it crosses at its other
+    // end.)
     std::optional<std::vector<std::optional<double>>> partages_;
     std::vector<Bout> bouts_;  // by link
     // By row and half (2 r + 1 for half A): its link and the stretch of

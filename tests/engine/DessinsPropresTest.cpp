@@ -256,6 +256,12 @@ const std::vector<Famille>& Familles() {
         // And round its border point 5, of 274.7 degrees, a loop beside the
         // point's corner of 40 degrees across link 5-20.
         f.push_back(AvecGraphe("free-hand 9", MainLevee(25, 700, 110, 30, 158), "rand"));
+        // And round its point 3, the chord of a corner of 32 degrees crossed
+        // at one end by a strand that bends there by 52 degrees, its outer
+        // corner on the chord's line, and at the other by a chord whose level
+        // change lies past its tip, its band reaching over the first chord's
+        // tip.
+        f.push_back(AvecGraphe("free-hand 10", MainLevee(25, 700, 110, 30, 144), "rand"));
         // The first free-hand graph with every link "2": each strand turns
         // back at every link, the pen nib's strands with them.
         f.push_back(AvecGraphe("free-hand 1 of links 2", MainLevee(22, 700, 110, 25, 11), "rand",
