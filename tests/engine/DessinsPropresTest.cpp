@@ -256,6 +256,11 @@ const std::vector<Famille>& Familles() {
         // And round its border point 5, of 274.7 degrees, a loop beside the
         // point's corner of 40 degrees across link 5-20.
         f.push_back(AvecGraphe("free-hand 9", MainLevee(25, 700, 110, 30, 158), "rand"));
+        // And a corner of 31 degrees at point 22 whose trait leaves its
+        // crossing on link 8-22 89 degrees off its chord and reaches link
+        // 22-25 21 degrees off it: the whole turn comes right after the
+        // first crossing.
+        f.push_back(AvecGraphe("free-hand 11", MainLevee(25, 700, 110, 30, 117), "rand"));
         // The first free-hand graph with every link "2": each strand turns
         // back at every link, the pen nib's strands with them.
         f.push_back(AvecGraphe("free-hand 1 of links 2", MainLevee(22, 700, 110, 25, 11), "rand",
