@@ -1641,9 +1641,36 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
                 if (tel < w / 3 && Distance(p0, c1) > 0 && Distance(p1, c4) > 0) {
                     constexpr double kHorsCorde = Pi / 3;
                     const double a1 = horsCorde(p0, c1, p1), a4 = horsCorde(p1, c4, p0);
-                    const Point2D l1 = a1 >= kHorsCorde && a1 >= 3 * a4 ? AuMoins(p0, c1, l) : c1;
-                    const Point2D l4 = a4 >= kHorsCorde && a4 >= 3 * a1 ? AuMoins(p1, c4, l) : c4;
-                    if (rayon(l1, l4) > tel) {
+                    // (Where the rule turns it tighter than a quarter band,
+                    // two and a half times as far is uneven enough: free-hand
+                    // 12 at its 31 degree corner of point 22, 76 and 26
+                    // degrees off its chord, a radius of a fifth of a band.)
+                    const double rapport = tel < w / 4 ? 2.5 : 3.0;
+                    const bool en1 = a1 >= kHorsCorde && a1 >= rapport * a4;
+                    const bool en4 = a4 >= kHorsCorde && a4 >= rapport * a1;
+                    Point2D l1 = en1 ? AuMoins(p0, c1, l) : c1, l4 = en4 ? AuMoins(p1, c4, l) : c4;
+                    double meilleur = rayon(l1, l4);
+                    // Where a third of the way still turns it tighter than a
+                    // third of a band, the control reaches on up to half the
+                    // way, as far as turns it least tight (free-hand 11 at
+                    // its 31 degree corner of point 22, leaving its crossing
+                    // 89 degrees off its chord and 21 at the other end: a
+                    // third of the way left it a radius of a quarter band
+                    // right after the crossing, and the band's inner edge
+                    // there came within a third of a band of its median
+                    // line).
+                    if (meilleur < w / 3)
+                        for (double f : {1.25, 1.5}) {
+                            const Point2D m1 = en1 ? AuMoins(p0, c1, f * l) : c1;
+                            const Point2D m4 = en4 ? AuMoins(p1, c4, f * l) : c4;
+                            const double rf = rayon(m1, m4);
+                            if (rf > meilleur) {
+                                meilleur = rf;
+                                l1 = m1;
+                                l4 = m4;
+                            }
+                        }
+                    if (meilleur > tel) {
                         c1 = l1;
                         c4 = l4;
                     }

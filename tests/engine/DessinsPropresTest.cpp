@@ -262,6 +262,14 @@ const std::vector<Famille>& Familles() {
         // change lies past its tip, its band reaching over the first chord's
         // tip.
         f.push_back(AvecGraphe("free-hand 10", MainLevee(25, 700, 110, 30, 144), "rand"));
+        // And a corner of 31 degrees at point 22 whose trait leaves its
+        // crossing on link 8-22 89 degrees off its chord and reaches link
+        // 22-25 21 degrees off it: the whole turn comes right after the
+        // first crossing.
+        f.push_back(AvecGraphe("free-hand 11", MainLevee(25, 700, 110, 30, 117), "rand"));
+        // Another such at its point 22, leaving link 20-22 76 degrees off
+        // its chord and reaching link 16-22 26 degrees off it.
+        f.push_back(AvecGraphe("free-hand 12", MainLevee(25, 700, 110, 30, 64), "rand"));
         // The first free-hand graph with every link "2": each strand turns
         // back at every link, the pen nib's strands with them.
         f.push_back(AvecGraphe("free-hand 1 of links 2", MainLevee(22, 700, 110, 25, 11), "rand",
