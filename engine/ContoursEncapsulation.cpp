@@ -592,11 +592,10 @@ void Parcours(DocumentModel& doc, Methode methode, const ObservateurContours& ob
 
         // A pen nib half whose median line turns through the nib's direction
         // folds there (or, turning twice, is cut at both turns): both halves
-        // are drawn in parts (see PliDePlume), the
-        // median pieces after them. Each half is read on its own cubic, or,
-        // where the trait's edges end apart at its level change, on the
-        // trait's whole cubic (half B's the other way round) up to its
-        // edges' ends.
+        // are drawn in parts (see PliDePlume), the median pieces after them.
+        // Each half is read on its own cubic, or, where the trait's edges end
+        // apart at its level change, on the trait's whole cubic (half B's the
+        // other way round) up to its edges' ends.
         struct DemiDePlume {
             Cubic h;
             double echelle = 1;
