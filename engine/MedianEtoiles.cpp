@@ -16,7 +16,10 @@
 // A straight trait changes level where its band is clear of the strands it
 // crosses: along its chord, or, at a crossing too flat for that or where the
 // bands crossed at its two ends leave the chord no room between them, with
-// its tip moved off the chord into the corner (NiveauxDesCordes).
+// its tip moved off the chord into the corner (NiveauxDesCordes). A star
+// tip whose level change leaves the outer corner of a strand that bends at
+// its crossing in its far half's band is drawn as its chord
+// (NiveauxDesCordes::PointesAuxCoins).
 // The star methods know two crossings only: the walls and the oriented codes
 // are drawn as code "1".
 #include <algorithm>
@@ -884,6 +887,89 @@ public:
     void Placer() {
         if (!(w_ > 0)) return;
         const int n = table_.Ubound1();
+        Ranger();
+        horsDeLaCorde_.clear();
+        for (int r = 1; r <= n; ++r) PlacerLaPointe(r);
+        ReprendreLesCoins();
+        // A tip left where it is for the outline to find its level change
+        // was weighed against the crossed traits as they stood then: a
+        // chord crossed at its end and placed after it may since have slid
+        // its tip towards it (on free-hand 2 at bands 36, trait 115 slid
+        // towards trait 103 and took the place trait 18 had counted on).
+        // Those tips are weighed again against the traits as placed, and
+        // against where the outlines now change their level.
+        if (laissees_.empty()) return;
+        partages_.reset();
+        std::vector<int> laissees;
+        laissees.swap(laissees_);
+        reprise_ = true;
+        for (int r : laissees) PlacerLaPointe(r);
+        reprise_ = false;
+    }
+
+    // A star tip changes level where its rays meet, and PointeDesRayons
+    // keeps it only where it lies beyond the band of the strand crossed at
+    // its short half's crossing, that strand taken as leaving along the
+    // link's other ray. Where that strand bends at the crossing instead
+    // (its trait on the other side a chord, which leaves the crossing
+    // steeper than its ray), the outer corner of its band stands out
+    // further than its edges, and may lie past the tip's level change, in
+    // the band of the far half: the crossed strand's corner shows across
+    // that half, both on one level there (free-hand 14, trait 47: its tip
+    // 12.2 px from its crossing on link 5-13, where the strand of trait 48,
+    // a chord leaving 85 degrees off the link, bends by 40 degrees, its
+    // corner 12.8 px out, 0.25 px past the tip's mitre and 6.7 px from the
+    // far half's line). Such a tip goes to the middle of its chord, as a tip
+    // inside the straight band does, and its level change is then placed
+    // along the chord clear of the corner (PlacerLaPointe). A tip that
+    // goes changes the bend of the strands it continues at its crossings:
+    // the tips are looked at again until none goes. True when one went;
+    // `pointes` and `auDela` (by row) are brought up to date.
+    bool PointesAuxCoins(std::vector<char>& pointes, std::vector<char>& auDela) {
+        if (!(w_ > 0)) return false;
+        const int n = table_.Ubound1();
+        Ranger();
+        bool change = false;
+        for (bool encore = true; encore;) {
+            encore = false;
+            for (int r = 1; r <= n; ++r) {
+                if (!pointes[static_cast<size_t>(r)]) continue;
+                const int j = static_cast<int>(table_(r, Trait::kPointArrivee));
+                const int i = static_cast<int>(table_(r, Trait::kPointCoin));
+                const int k = static_cast<int>(table_(r, Trait::kPointDepart));
+                const PlacementsDemiTraits place = RegleDessusDessous(static_cast<char>(table_(r, Trait::kCodeArrivee)),
+                                                                      static_cast<char>(table_(r, Trait::kCodeDepart)));
+                const Point2D p0 = Pt(r, 1), p1 = Pt(r, 5), q = Pt(r, 9);
+                // (The corner of a strand bending by up to 127 degrees, as
+                // Onglet draws it, lies no further than w sqrt(5) / 2 from its
+                // crossing: no nearer the far half than half a band when the
+                // crossing lies further from it than that and half a band.)
+                auto pres = [&](Point2D s, Point2D loin) {
+                    return contours_etoiles::DistanceAuSegment(s, q, loin) < w_ * (1 + std::sqrt(5.0)) / 2;
+                };
+                Autres coinA, coinB;
+                if (pres(p0, p1)) coinA.onglet = Onglet(AutreBrin(r, true, Lien(j, i), p0, place.a), p0);
+                if (pres(p1, p0)) coinB.onglet = Onglet(AutreBrin(r, false, Lien(i, k), p1, place.b), p1);
+                if (!coinA.onglet && !coinB.onglet) continue;
+                if (CoinsClairs(r, coinA, coinB, q)) continue;
+                Pointe(r, Milieu(p0, p1));
+                pointes[static_cast<size_t>(r)] = 0;
+                auDela[static_cast<size_t>(r)] = 0;
+                encore = change = true;
+            }
+        }
+        return change;
+    }
+
+private:
+    // The halves by link, and each half's stretch of them: found once (the
+    // links, crossing points and levels are the table's own, which placing
+    // a tip or drawing a trait smaller about its crossing points leaves as
+    // they are).
+    void Ranger() {
+        const int n = table_.Ubound1();
+        if (range_) return;
+        range_ = true;
         // The halves by link: where each starts, and its path to the tip.
         bouts_.clear();
         bouts_.reserve(static_cast<size_t>(std::max(n, 0)) * 2);
@@ -908,26 +994,8 @@ public:
                 croises_[cle].lien = bouts_[p].lien;
             }
         }
-        horsDeLaCorde_.clear();
-        for (int r = 1; r <= n; ++r) PlacerLaPointe(r);
-        ReprendreLesCoins();
-        // A tip left where it is for the outline to find its level change
-        // was weighed against the crossed traits as they stood then: a
-        // chord crossed at its end and placed after it may since have slid
-        // its tip towards it (on free-hand 2 at bands 36, trait 115 slid
-        // towards trait 103 and took the place trait 18 had counted on).
-        // Those tips are weighed again against the traits as placed, and
-        // against where the outlines now change their level.
-        if (laissees_.empty()) return;
-        partages_.reset();
-        std::vector<int> laissees;
-        laissees.swap(laissees_);
-        reprise_ = true;
-        for (int r : laissees) PlacerLaPointe(r);
-        reprise_ = false;
     }
 
-private:
     struct Bout {
         uint64_t lien;
         int ligne;
@@ -1541,6 +1609,7 @@ private:
     // end.)
     std::optional<std::vector<std::optional<double>>> partages_;
     std::vector<Bout> bouts_;  // by link
+    bool range_ = false;       // bouts_ and croises_ filled
     // By row and half (2 r + 1 for half A): its link and the stretch of
     // bouts_ that holds it, and the other strand's halves at its crossing,
     // as indices into bouts_ (AutreBrin).
@@ -1847,10 +1916,12 @@ void CalculTraitsEtoiles(DocumentModel& doc, Methode methode) {
     doc.LongueurTangenteCoin = derniereLongueurTangente;
     doc.BackgroundTask();
 
+    const contours_etoiles::Methode contours = hankin ? contours_etoiles::Methode::Hankin : contours_etoiles::Methode::Voronoi;
+    NiveauxDesCordes niveaux(doc, table, contours);
+    niveaux.PointesAuxCoins(pointes, auDela);
     Degagement degagement(table, petits, pointes, hauteurs, auDela, coinsDesTraits, doc.LargeurBande);
     degagement.Degager(false);
-    const contours_etoiles::Methode contours = hankin ? contours_etoiles::Methode::Hankin : contours_etoiles::Methode::Voronoi;
-    NiveauxDesCordes(doc, table, contours).Placer();
+    niveaux.Placer();
     if (degagement.Degager(true)) NiveauxDesCordes(doc, table, contours).Placer();
     // (The cells written side by side, each task's rows into a text of its
     // own, the texts then joined in row order.)

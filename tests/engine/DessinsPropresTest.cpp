@@ -249,6 +249,12 @@ const std::vector<Famille>& Familles() {
         // Another such: round its border points 5 and 19, loops that turn
         // unevenly.
         f.push_back(AvecGraphe("free-hand 7", MainLevee(25, 700, 110, 35, 23), "rand"));
+        // Another such: at its point 13, the star tip of the outer face's
+        // corner of 102 degrees lies 12.2 px from its crossing on link 5-13,
+        // where the strand it crosses bends by 40 degrees (the chord of the
+        // corner of 42 degrees on the other side leaves 85 degrees off the
+        // link), the outer corner of its band reaching past the tip.
+        f.push_back(AvecGraphe("free-hand 14", MainLevee(25, 700, 110, 35, 19), "rand"));
         // Corners down to 30 degrees: at its border point 13, a corner of
         // 171.6 degrees between links of 199 and 248 px, beside the loop round
         // border point 25.

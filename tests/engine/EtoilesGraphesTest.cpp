@@ -7,6 +7,8 @@
 // over and under in turn.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "EtoilesTestSupport.h"
+#include "engine/PieceDrawers.h"
 
 namespace {
 
@@ -178,9 +181,12 @@ TEST(EtoilesGraphes, CoordonneesFinies) {
 // (on the far side of it from the corner point) and the tip drawn in to a
 // fifth still runs into the chords on both its links, on through the
 // chord into its corner, no further than a fifth of that way on that side.
+// A tip whose level change would leave the outer corner of a strand that
+// bends at one of its crossings in the band of its far half runs straight
+// between its crossings as well.
 TEST(EtoilesGraphes, LesRayonsSeCoupentALaPointe) {
     int derriereEnTout = 0, plusPetitesEnTout = 0, presDUnCroisementEnTout = 0, glisseesEnTout = 0,
-        horsDeLaCordeEnTout = 0, auDelaDeLaCordeEnTout = 0;
+        horsDeLaCordeEnTout = 0, auDelaDeLaCordeEnTout = 0, auxCoinsEnTout = 0;
     // A straight trait's tip: the middle of its crossing points, or slid
     // along the chord (within its middle three quarters) to where its band
     // changes level clear of the strands crossing it, or, where no place on
@@ -215,6 +221,46 @@ TEST(EtoilesGraphes, LesRayonsSeCoupentALaPointe) {
                 auto sommet = [&](int c, int r) {
                     const int p = static_cast<int>(t(r, c));
                     return Point2D{gt.X(p - 1), gt.Y(p - 1)};
+                };
+                // The level of each half (0 for A, 1 for B) at its crossing.
+                auto place = [&](int r, int moitie) {
+                    const PlacementsDemiTraits p = RegleDessusDessous(static_cast<char>(t(r, Trait::kCodeArrivee)),
+                                                                      static_cast<char>(t(r, Trait::kCodeDepart)));
+                    return moitie == 0 ? p.a : p.b;
+                };
+                // Whether, with its tip at x, trait r leaves in the band of
+                // its far half the outer corner of the strand it crosses at
+                // its half `moitie`'s crossing s, where that strand bends:
+                // the mitre point of its halves' edges, (w/2) / sin of half
+                // the angle between them from s, outside the bend (a bend of
+                // 2 to 127 degrees, as the outline draws it), on the far
+                // half's side of the mitre at x and within half a band of it.
+                const double w = e.doc.LargeurBande;
+                auto coinAuDela = [&](int r, int moitie, Point2D x) {
+                    const Point2D s = Pt(t, r, moitie == 0 ? 1 : 5), loin = Pt(t, r, moitie == 0 ? 5 : 1);
+                    std::vector<Point2D> departs;
+                    for (int q = 1; q <= t.Ubound1(); ++q)
+                        for (int mq : {0, 1}) {
+                            if ((q == r && mq == moitie) || Distance(Pt(t, q, mq == 0 ? 1 : 5), s) > 1e-6) continue;
+                            if (place(q, mq) == place(r, moitie) || place(q, mq) == Placement::Aucun) continue;
+                            // Its first leg: to its first point off s.
+                            const Point2D de = Pt(t, q, mq == 0 ? 1 : 5);
+                            for (int c : mq == 0 ? std::array<int, 3>{3, 11, 9} : std::array<int, 3>{7, 13, 9})
+                                if (const double l = Distance(de, Pt(t, q, c)); l > 1e-9) {
+                                    departs.push_back({(Pt(t, q, c).x - de.x) / l, (Pt(t, q, c).y - de.y) / l});
+                                    break;
+                                }
+                        }
+                    if (departs.size() != 2) return false;
+                    const Point2D u = departs[0], v = departs[1];
+                    const double coude = std::acos(std::clamp(-(u.x * v.x + u.y * v.y), -1.0, 1.0));
+                    if (coude < 2 * kPi / 180 || std::tan(coude / 2) >= 2) return false;
+                    const Point2D dedans{u.x + v.x, u.y + v.y};
+                    const double ld = std::hypot(dedans.x, dedans.y), loinDuCoin = w / std::hypot(u.x - v.x, u.y - v.y);
+                    const Point2D o{s.x - dedans.x / ld * loinDuCoin, s.y - dedans.y / ld * loinDuCoin};
+                    const double ll = Distance(loin, x), lp = Distance(s, x);
+                    const Point2D n{(x.x - loin.x) / ll - (x.x - s.x) / lp, (x.y - loin.y) / ll - (x.y - s.y) / lp};
+                    return (o.x - x.x) * n.x + (o.y - x.y) * n.y <= 0 && contours_etoiles::DistanceAuSegment(o, loin, x) < w / 2;
                 };
                 int rayons = 0, derriere = 0;
                 for (int r = 1; r <= t.Ubound1(); ++r) {
@@ -273,6 +319,11 @@ TEST(EtoilesGraphes, LesRayonsSeCoupentALaPointe) {
                             continue;
                         }
                     }
+                    if (coinAuDela(r, 0, x) || coinAuDela(r, 1, x)) {
+                        ++auxCoinsEnTout;
+                        EXPECT_TRUE(surLaCorde(pm, p0, p1, pi, 1e-9 * echelle)) << "row " << r;
+                        continue;
+                    }
                     if (Distance(pm, x) > 1e-9 * echelle) {
                         // Drawn smaller: on the way from the middle out to x.
                         ++plusPetitesEnTout;
@@ -301,6 +352,7 @@ TEST(EtoilesGraphes, LesRayonsSeCoupentALaPointe) {
     EXPECT_GT(glisseesEnTout, 0);
     EXPECT_GT(horsDeLaCordeEnTout, 0);
     EXPECT_GT(auDelaDeLaCordeEnTout, 0);
+    EXPECT_GT(auxCoinsEnTout, 0);
 }
 
 // On the straight traits every band edge, at its start, its end and its
