@@ -125,6 +125,59 @@ bool DeuxBoutsPresDeLaCorde(double angleCroisement, Point2D m1, Point2D m2, Poin
     return pres(m1, m2) && pres(m2, m1);
 }
 
+// The share, up to s, of the lengthening LongueursPetitAngle gives a line that
+// bends both ways (the steep end's control, `raideA` telling which, lengthened
+// by that share, the other end's by a fifth of it), for a corner c whose
+// crossings m1 and m2 lie dd apart, their controls at `angleCroisement` off the
+// links with the shares part1 and part2 of dd. Lengthened, the steep end's
+// control carries the middle of the line into the corner, towards the link it
+// heads at. In a face of four sides or more such a corner lies between a short
+// link and a long one (free-hand graphs): the steep end leaves the short link
+// heading at the long one, and at the whole doubling the middle came out across
+// the long link, its band over the band of the trait that turns round the same
+// point on the link's other side (free-hand 13, at its point 22: a corner of 51
+// degrees between links of 110 and 283, its middle 2 px across the long link,
+// where the trait across it, in a corner of 37 degrees, runs 14 to 24 px from
+// the link; the two bands lay on each other and the level change of the first
+// lay inside the second's band). There the lengthening stops where the middle
+// of the halved cubic comes within half a band and half an outline of either
+// link (none where it lies that near already): each trait keeps its side of the
+// link. In a triangle it stays whole: there it keeps the narrow corner's line
+// off the band of the obtuse corner's trait, and the triangle has no room for
+// half a band beside the links at the line's middle (bounded there too, the
+// thin triangles of the free-hand graphs, rand's of points 12, 17 and 24 among
+// them, ran into the bands beside them again and changed level inside them).
+// Not at a corner of a flat angle or wider, whose face does not lie on the
+// inner side of both links.
+double AllongementDansLaFace(const DocumentModel& doc, const Coin& c, double angleCroisement, Point2D m1, Point2D m2,
+                             double dd, double part1, double part2, bool raideA, double s) {
+    if (c.triangle || !(c.angle > 0 && c.angle < kPi)) return s;
+    const double marge = (doc.LargeurBande + doc.LargeurContours) / 2;
+    const double l1 = dd * part1 * 0.9 * doc.CoeffCotesPetitAngle, l2 = dd * part2 * 0.9 * doc.CoeffCotesPetitAngle;
+    const Point2D u1 = PointADistance({0, 0}, 1, c.aIn + angleCroisement + c.tourA);
+    const Point2D u2 = PointADistance({0, 0}, 1, (c.aOut + kPi) - angleCroisement + c.tourB);
+    // The middle at the share x of the doubling: m + x d.
+    const double fa = raideA ? 1 : 0.2, fb = raideA ? 0.2 : 1;
+    const Point2D m{(m1.x + m2.x) / 2 + 3.0 / 8 * (l1 * u1.x + l2 * u2.x),
+                    (m1.y + m2.y) / 2 + 3.0 / 8 * (l1 * u1.y + l2 * u2.y)};
+    const Point2D d{3.0 / 8 * (fa * l1 * u1.x + fb * l2 * u2.x), 3.0 / 8 * (fa * l1 * u1.y + fb * l2 * u2.y)};
+    double x = s;
+    for (auto [q, autre] : {std::pair{c.pj, c.pk}, std::pair{c.pk, c.pj}}) {
+        // The link from the corner point to q, its normal on the face's side.
+        const double ex = q.x - c.pi.x, ey = q.y - c.pi.y, l = std::hypot(ex, ey);
+        if (!(l > 0)) continue;
+        double nx = -ey / l, ny = ex / l;
+        if (nx * (autre.x - c.pi.x) + ny * (autre.y - c.pi.y) < 0) {
+            nx = -nx;
+            ny = -ny;
+        }
+        const double h = nx * (m.x - c.pi.x) + ny * (m.y - c.pi.y), pente = nx * d.x + ny * d.y;
+        if (!(pente < 0)) continue;
+        x = std::min(x, std::max((h - marge) / -pente, 0.0));
+    }
+    return x;
+}
+
 }  // namespace
 
 void LongueursPetitAngle(const DocumentModel& doc, Coin& c) { LongueursPetitAngle(doc, c, doc.AngleCroisement); }
@@ -217,13 +270,18 @@ void LongueursPetitAngle(const DocumentModel& doc, Coin& c, double angleCroiseme
         // whole trait, and no level change along it is clear. The steep
         // end's control is lengthened (doubled from the same angles on, the
         // other end's by a fifth so that it does not turn tighter), and the
-        // line keeps off the chord into its corner.
-        if (std::fabs(t1) > std::fabs(t2)) {
-            part1 *= 1 + s;
-            part2 *= 1 + s / 5;
+        // line keeps off the chord into its corner (but, outside a
+        // triangle, not across the link it heads at: AllongementDansLaFace).
+        const bool raideA = std::fabs(t1) > std::fabs(t2);
+        const double allonge = s > 0 ? AllongementDansLaFace(doc, c, angleCroisement, m1, m2, dd, part1, part2,
+                                                              raideA, s)
+                                     : 0.0;
+        if (raideA) {
+            part1 *= 1 + allonge;
+            part2 *= 1 + allonge / 5;
         } else {
-            part2 *= 1 + s;
-            part1 *= 1 + s / 5;
+            part2 *= 1 + allonge;
+            part1 *= 1 + allonge / 5;
         }
     }
     c.l1 = ((dd * part1) * 0.9) * doc.CoeffCotesPetitAngle;

@@ -60,9 +60,11 @@ struct Coin {
 // corner whose line the crossing angle bends one way then the other, one end
 // far off the chord, shares it by how far each end leaves the chord, and the
 // end that leaves it most has its control lengthened, up to double; enS
-// tells how far. A corner whose line bends one way only, one end all but
-// across the chord on the corner's side, shares it by how far each end
-// leaves the chord too. In a thin triangle, c.triangle set and the circle
+// tells how far. Outside a triangle the lengthening goes only as far as
+// keeps the line's middle half a band and half an outline inside both
+// links. A corner whose line bends one way only, one end all but across the
+// chord on the corner's side, shares it by how far each end leaves the chord
+// too. In a thin triangle, c.triangle set and the circle
 // inside its crossing points narrower than three quarters of a band, at a
 // crossing angle steeper than 45 degrees, a line bending both ways takes the
 // share the 45 degree crossing gives it, once its steeper end leaves the

@@ -276,6 +276,10 @@ const std::vector<Famille>& Familles() {
         // Another such at its point 22, leaving link 20-22 76 degrees off
         // its chord and reaching link 16-22 26 degrees off it.
         f.push_back(AvecGraphe("free-hand 12", MainLevee(25, 700, 110, 30, 64), "rand"));
+        // No corner under 35 degrees: at its point 22, a corner of 51 degrees
+        // between links of 110 and 283 px, whose line bends both ways, beside
+        // a corner of 37 degrees across the long link.
+        f.push_back(AvecGraphe("free-hand 13", MainLevee(25, 700, 110, 35, 91), "rand"));
         // The first free-hand graph with every link "2": each strand turns
         // back at every link, the pen nib's strands with them.
         f.push_back(AvecGraphe("free-hand 1 of links 2", MainLevee(22, 700, 110, 25, 11), "rand",

@@ -308,8 +308,8 @@ TEST(ClassicMedian, NarrowCornerControlsShareTheTurnBetweenTheEnds) {
         {"corner of a diagonal", {90, 90}, {0, 0}, {90, 0}, 45, Cas::PartDesLiens},
         {"wide corner, links 60 and 100", {0, 0}, {60, 0}, {110, 86.6}, 120, Cas::PartDesLiens},
         {"square corner at 30 degrees", {0, 0}, {100, 0}, {100, 100}, 90, Cas::PartDesLiens, 30},
-        {"thin triangle, short link arriving", {448, 371}, {409, 259}, {380, 466}, 27.2, Cas::EnS},
-        {"thin triangle, short link leaving", {409, 259}, {380, 466}, {448, 371}, 27.6, Cas::EnS},
+        {"thin triangle, short link arriving", {448, 371}, {409, 259}, {380, 466}, 27.2, Cas::EnS, 45, true},
+        {"thin triangle, short link leaving", {409, 259}, {380, 466}, {448, 371}, 27.6, Cas::EnS, 45, true},
         {"narrow corner at 30 degrees, short link leaving", {448, 371}, {495, 182}, {409, 259}, 34.2, Cas::EnArc, 30},
         // At 60 degrees the end on the corner's side leaves nearer the chord
         // and the other end further off it: the line keeps less far off the
@@ -382,6 +382,60 @@ TEST(ClassicMedian, NarrowCornerControlsShareTheTurnBetweenTheEnds) {
         // Shared by how far each end turns, no end turns tighter than a
         // third of the band (the links' share: a fifth of it at the short link).
         EXPECT_GE(rayon, e.doc.LargeurBande / 3);
+    }
+}
+
+// Outside a triangle, the steep end's control of a line bending both ways is
+// lengthened only as far as keeps the line's middle half a band and half an
+// outline inside both links. The corner of 51 degrees at point 22 of the
+// free-hand graph 13, between links of 110 and 283 px (bands 24): doubled,
+// its middle came out 2 px across the long link, onto the band of the trait
+// that turns round the same point on the link's other side.
+TEST(ClassicMedian, SBendMiddleKeepsItsSideOfTheLinksOutsideATriangle) {
+    using median_detail::Coin;
+    using median_detail::Point2D;
+    const Point2D p9{554.72, 634.43}, p22{591.77, 530.41}, p4{324.57, 624.90};
+    // (Mirrored, the corner runs the other way round its face.)
+    auto miroir = [](Point2D p) { return Point2D{-p.x, p.y}; };
+    struct Cas {
+        const char* name;
+        Point2D pj, pi, pk;
+        bool courtAuDepart;
+    } cas[] = {
+        {"short link arriving", p9, p22, p4, false},
+        {"short link leaving", miroir(p4), miroir(p22), miroir(p9), true},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.name);
+        EngineDoc e;
+        e.doc.LargeurBande = 24;
+        e.doc.LargeurContours = 1.2;
+        e.doc.CoeffCotesPetitAngle = 0.8;
+        e.doc.AngleCroisement = kPi / 4;
+        Coin c;
+        c.pj = k.pj, c.pi = k.pi, c.pk = k.pk;
+        c.d1 = std::hypot(c.pi.x - c.pj.x, c.pi.y - c.pj.y) / 2;
+        c.d2 = std::hypot(c.pk.x - c.pi.x, c.pk.y - c.pi.y) / 2;
+        c.angle = 50.92 * kPi / 180;
+        c.aIn = ModuleDessin::AngleTrigonometrique(c.pj.x, c.pj.y, c.pi.x, c.pi.y);
+        c.aOut = ModuleDessin::AngleTrigonometrique(c.pi.x, c.pi.y, c.pk.x, c.pk.y);
+        median_detail::LongueursPetitAngle(e.doc, c);
+        EXPECT_GT(c.enS, 0.99);
+        const Point2D p0{(c.pj.x + c.pi.x) / 2, (c.pj.y + c.pi.y) / 2};
+        const Point2D p1{(c.pk.x + c.pi.x) / 2, (c.pk.y + c.pi.y) / 2};
+        const Point2D c1 = median_detail::PointDeControle(e.doc, c, median_detail::Genre::Croisement1, true, p0, 0, 0);
+        const Point2D c4 = median_detail::PointDeControle(e.doc, c, median_detail::Genre::Croisement1, false, p1, 0, 0);
+        const Point2D pm = outils_contours::PointSurCubique({p0, c1, c4, p1}, 0.5);
+        // Its height above each link, on the other link's side.
+        auto hauteur = [&](Point2D q, Point2D autre) {
+            const double ex = q.x - c.pi.x, ey = q.y - c.pi.y;
+            const double sens = ex * (autre.y - c.pi.y) - ey * (autre.x - c.pi.x) > 0 ? 1.0 : -1.0;
+            return sens * (ex * (pm.y - c.pi.y) - ey * (pm.x - c.pi.x)) / std::hypot(ex, ey);
+        };
+        EXPECT_GE(hauteur(c.pj, c.pk), 12.6 - 1e-9);
+        EXPECT_GE(hauteur(c.pk, c.pj), 12.6 - 1e-9);
+        // The steep end, the short link's, keeps the longer control.
+        EXPECT_GT(k.courtAuDepart ? c.l2 : c.l1, k.courtAuDepart ? c.l1 : c.l2);
     }
 }
 
