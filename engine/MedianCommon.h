@@ -407,7 +407,8 @@ using LigneDepuisUnBout = std::array<Point2D, 2 * kPointsDeMoitie + 2>;
 struct LigneDuTrait {
     bool pointe = false;
     ModuleExportIllustrator::Cubic entiere;
-    // (Its halves at the middle of the parameter, the usual cut.)
+    // (Its halves at the middle of the parameter, the usual cut; for a trait
+    // drawn through its tip, the two halves of its tip.)
     ModuleExportIllustrator::Cubic premiere, seconde;
     LigneDepuisUnBout depuisP0, depuisP1;
     // For the straight drawers, the same lines as they draw them: the
