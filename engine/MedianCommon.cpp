@@ -2334,6 +2334,26 @@ void LignesDesTraits::Reprendre(DocumentModel& doc, int q, int r, char codeA, ch
     if (!reglages_.plume) Couper(doc, q, r, codeA, codeB, Voisins(doc, q), true, false, nullptr);
 }
 
+void LignesDesTraits::RecouperLesMilieux(DocumentModel& doc, const std::vector<AHalver>& traits) {
+    if (reglages_.plume || traits.empty()) return;
+    const bool traversees = reglages_.traverseesAuMilieu;
+    reglages_.traverseesAuMilieu = true;
+    const int n = static_cast<int>(traits.size());
+    fw::ParallelForRanges(n, fw::ItemsPerTask(n, 16, 256), 0, [&](int, int de, int a) {
+        for (int i = de; i < a; ++i) {
+            const AHalver& t = traits[static_cast<size_t>(i)];
+            const size_t r = static_cast<size_t>(t.r);
+            LigneDuTrait::Faite& faite = coupesFaites_[r];
+            if (lignes_[r].pointe || !ecrites_[r] || faite.repris || faite.milieu != 0.5) continue;
+            const CoupeDuTrait coupe = Coupe(doc, t.r, t.codeA, t.codeB, Voisins(doc, t.q));
+            if (coupe.milieu == 0.5) continue;
+            EcrireLaCoupe(doc, t.r, coupe, nullptr);
+            faite.milieu = coupe.milieu;
+        }
+    });
+    reglages_.traverseesAuMilieu = traversees;
+}
+
 void NumeroterEtEmettre(DocumentModel& doc, bool droitPermis) {
     const bool droit = droitPermis && fw::SameText(doc.ListeParametresCourbeStringWindow[1], "Zellige");
     NumeroterEtEmettreAvec(doc, droit ? B_4_CalculTraitsContoursHankin2Array : B_4_CalculTraitsContours2Array);
