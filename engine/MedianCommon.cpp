@@ -641,8 +641,8 @@ namespace {
 // The line of a trait from a crossing point: the cubic `premiere` from that
 // point to the middle, then `seconde` from the middle to the other end,
 // drawn back past the crossing point by `recul` along its tangent there.
-// (The Bernstein weights of the points, PointSurCubique's at p / kPointsDeMoitie,
-// taken once.)
+// (The Bernstein weights of the points, PointSurCubique's at p / n for n
+// points a half, taken once.)
 struct Poids {
     double b0, b1, b2, b3;
 };
@@ -656,16 +656,19 @@ constexpr std::array<Poids, n + 1> PoidsDesPas() {
     }
     return poids;
 }
-constexpr std::array<Poids, kPointsDeMoitie + 1> kPoids = PoidsDesPas<kPointsDeMoitie>();
+template <int n>
+constexpr std::array<Poids, n + 1> kPoids = PoidsDesPas<n>();
 // The point of c of those weights, as PointSurCubique sums it. (Always
 // inlined: called, its point came back through memory, a stall a point.)
 [[gnu::always_inline]] inline Point2D Pese(const Cubic& c, const Poids& w) {
     return Point2D{w.b0 * c.p0.x + w.b1 * c.p1.x + w.b2 * c.p2.x + w.b3 * c.p3.x,
                    w.b0 * c.p0.y + w.b1 * c.p1.y + w.b2 * c.p2.y + w.b3 * c.p3.y};
 }
-void LigneDepuis(LigneDepuisUnBout& ligne, const Cubic& premiere, const Cubic& seconde, double recul) {
-    for (size_t p = 0; p <= kPointsDeMoitie; ++p) ligne[p + 1] = Pese(premiere, kPoids[p]);
-    for (size_t p = 1; p <= kPointsDeMoitie; ++p) ligne[kPointsDeMoitie + p + 1] = Pese(seconde, kPoids[p]);
+template <size_t taille>
+void LigneDepuis(std::array<Point2D, taille>& ligne, const Cubic& premiere, const Cubic& seconde, double recul) {
+    constexpr int n = static_cast<int>(taille - 2) / 2;
+    for (size_t p = 0; p <= n; ++p) ligne[p + 1] = Pese(premiere, kPoids<n>[p]);
+    for (size_t p = 1; p <= n; ++p) ligne[n + p + 1] = Pese(seconde, kPoids<n>[p]);
     // The tangent at the crossing point (where C1 lies on P0, along the
     // next control).
     const Cubic& c = premiere;
@@ -828,10 +831,22 @@ double EcartDesPolygones(const Polygone& x, const Polygone& y) {
     return std::sqrt(std::max(dePlusLoin(x, y), dePlusLoin(y, x)));
 }
 
+// The line of a trait from each of its crossing points, as LigneDepuisUnBout
+// but on finer steps: kPointsFins points a half. (Four points a half follow a
+// curve that turns hard, the loop round a border point, by chords that lie
+// a pixel or two inside it.) Taken where a cut is measured against the bands
+// as they are drawn (LignesDesTraits::Couper).
+constexpr int kPointsFins = 16;
+struct LigneFine {
+    std::array<Point2D, 2 * kPointsFins + 2> depuisP0, depuisP1;
+};
+
 // The lines of a trait's neighbours that start at its crossing point s
 // (those that cross it there), the first round the same face when there.
-struct Bandes {
-    std::array<const LigneDepuisUnBout*, 2> lignes{};
+// (Lines of LignesDesTraits, or finer ones, see LigneFine.)
+template <class Ligne>
+struct BandesDe {
+    std::array<const Ligne*, 2> lignes{};
     int nombre = 0;
     int memeFace = 0;  // 1 when the first is the half of the trait round the same face
     // At the strand's own point of a crossing shifted apart: the lines there
@@ -849,6 +864,10 @@ struct Bandes {
     // link.)
     bool aSonPoint = false;
 };
+using Bandes = BandesDe<LigneDepuisUnBout>;
+// The type of the lines of a neighbour of type L (LigneDuTrait or LigneFine).
+template <class L>
+using LigneDe = std::remove_cvref_t<decltype(std::declval<L>().depuisP0)>;
 // (With `polygones`, their control polygons: the straight drawers' bands.)
 // With room `auBrin` for two lines, where both halves of the crossing strand
 // are there, each line is drawn back past s only as far as its band reaches
@@ -861,14 +880,17 @@ struct Bandes {
 // With `memeFaceAilleurs`, at a crossing shifted apart, the line round the
 // same face is taken wherever it starts on the link: the other strand's half
 // there, which leaves the link at that strand's own point.
-Bandes BandesAuPoint(const std::array<const LigneDuTrait*, 2>& voisins, bool saFin, Point2D s, bool polygones,
-                     LigneDepuisUnBout* auBrin, double w, bool memeFaceAilleurs = false) {
-    Bandes b;
+template <class L, class Ligne = LigneDe<L>>
+BandesDe<Ligne> BandesAuPoint(const std::array<const L*, 2>& voisins, bool saFin, Point2D s, bool polygones,
+                              Ligne* auBrin, double w, bool memeFaceAilleurs = false) {
+    BandesDe<Ligne> b;
     for (size_t v = 0; v < voisins.size(); ++v) {
         if (!voisins[v]) continue;
-        const LigneDuTrait& l = *voisins[v];
-        const LigneDepuisUnBout& ligne =
-            polygones ? (saFin ? l.polygoneP1 : l.polygoneP0) : (saFin ? l.depuisP1 : l.depuisP0);
+        const L& l = *voisins[v];
+        const Ligne* choisie = saFin ? &l.depuisP1 : &l.depuisP0;
+        if constexpr (std::is_same_v<L, LigneDuTrait>)
+            if (polygones) choisie = saFin ? &l.polygoneP1 : &l.polygoneP0;
+        const Ligne& ligne = *choisie;
         const double dx = ligne[1].x - s.x, dy = ligne[1].y - s.y;
         if (!(dx * dx + dy * dy < 1e-12) && !(v == 0 && memeFaceAilleurs)) continue;
         if (v == 0) b.memeFace = 1;
@@ -878,7 +900,7 @@ Bandes BandesAuPoint(const std::array<const LigneDuTrait*, 2>& voisins, bool saF
     // The unit directions in which the two lines are drawn back.
     std::array<Point2D, 2> arriere{};
     for (size_t k = 0; k < 2; ++k) {
-        const LigneDepuisUnBout& ligne = *b.lignes[k];
+        const Ligne& ligne = *b.lignes[k];
         const double ax = ligne[0].x - ligne[1].x, ay = ligne[0].y - ligne[1].y, l = std::sqrt(ax * ax + ay * ay);
         if (!(l > 0)) return b;
         arriere[k] = {ax / l, ay / l};
@@ -886,7 +908,7 @@ Bandes BandesAuPoint(const std::array<const LigneDuTrait*, 2>& voisins, bool saF
     const double coude = std::acos(std::clamp(-(arriere[0].x * arriere[1].x + arriere[0].y * arriere[1].y), -1.0, 1.0));
     const double recul = coude < 2 * kPi / 180 ? 0.0 : std::min(w, w / 2 * std::tan(coude / 2));
     for (size_t k = 0; k < 2; ++k) {
-        LigneDepuisUnBout& ligne = auBrin[k];
+        Ligne& ligne = auBrin[k];
         ligne = *b.lignes[k];
         ligne[0] = {ligne[1].x + arriere[k].x * recul, ligne[1].y + arriere[k].y * recul};
         b.lignes[k] = &ligne;
@@ -897,10 +919,11 @@ Bandes BandesAuPoint(const std::array<const LigneDuTrait*, 2>& voisins, bool saF
 // the lines of its neighbours before (`avant`) and after (`apres`), the first
 // of each round the same face (none at an end whose link is not crossed at
 // the crossing point).
-std::pair<Bandes, Bandes> BandesDesBouts(const DocumentModel& doc, Point2D p0, Point2D p3, char codeA, char codeB,
-                                         const std::array<const LigneDuTrait*, 2>& avant,
-                                         const std::array<const LigneDuTrait*, 2>& apres, bool polygones,
-                                         std::array<LigneDepuisUnBout, 4>* auBrin = nullptr, bool plume = false) {
+template <class L, class Ligne = LigneDe<L>>
+std::pair<BandesDe<Ligne>, BandesDe<Ligne>> BandesDesBouts(const DocumentModel& doc, Point2D p0, Point2D p3, char codeA,
+                                                           char codeB, const std::array<const L*, 2>& avant,
+                                                           const std::array<const L*, 2>& apres, bool polygones,
+                                                           std::array<Ligne, 4>* auBrin = nullptr, bool plume = false) {
     const double w = doc.LargeurBande;
     // At a crossing shifted apart the strand has a point of its own, which
     // only its other half starts from: the pen sweeps both along the nib,
@@ -915,22 +938,22 @@ std::pair<Bandes, Bandes> BandesDesBouts(const DocumentModel& doc, Point2D p0, P
         const char c = Majuscule(code);
         return plume && !CroiseAuPoint(doc, code) && (c == '1' || c == '2' || c == 'R' || c == 'S');
     };
-    auto bout = [&](char code, const std::array<const LigneDuTrait*, 2>& voisins, bool saFin, Point2D s,
-                    LigneDepuisUnBout* reculees) {
+    auto bout = [&](char code, const std::array<const L*, 2>& voisins, bool saFin, Point2D s, Ligne* reculees) {
         if (aSonPoint(code)) {
-            Bandes b = BandesAuPoint(voisins, saFin, s, polygones, nullptr, w, true);
+            BandesDe<Ligne> b = BandesAuPoint(voisins, saFin, s, polygones, static_cast<Ligne*>(nullptr), w, true);
             b.aSonPoint = true;
             return b;
         }
-        return CroiseAuPoint(doc, code) ? BandesAuPoint(voisins, saFin, s, polygones, reculees, w) : Bandes();
+        return CroiseAuPoint(doc, code) ? BandesAuPoint(voisins, saFin, s, polygones, reculees, w) : BandesDe<Ligne>();
     };
     return {bout(codeA, avant, true, p0, auBrin ? auBrin->data() : nullptr),
             bout(codeB, apres, false, p3, auBrin ? auBrin->data() + 2 : nullptr)};
 }
 
 // The lines of `bandes` across the links (not round the same face).
-Bandes Traversees(const Bandes& bandes) {
-    Bandes t;
+template <class Ligne>
+BandesDe<Ligne> Traversees(const BandesDe<Ligne>& bandes) {
+    BandesDe<Ligne> t;
     for (int k = bandes.memeFace; k < bandes.nombre; ++k)
         t.lignes[static_cast<size_t>(t.nombre++)] = bandes.lignes[static_cast<size_t>(k)];
     return t;
@@ -942,15 +965,21 @@ Bandes Traversees(const Bandes& bandes) {
 struct Jambes {
     size_t de = 1, jusqua = std::tuple_size_v<LigneDepuisUnBout>;
 };
+template <class Ligne>
+constexpr Jambes kToutesLesJambesDe{1, std::tuple_size_v<Ligne>};
+template <class Ligne>
+constexpr Jambes kSaMoitieDe{2, (std::tuple_size_v<Ligne> - 2) / 2 + 2};
 constexpr Jambes kToutesLesJambes{};
-constexpr Jambes kSaMoitie{2, kPointsDeMoitie + 2};
+constexpr Jambes kSaMoitie = kSaMoitieDe<LigneDepuisUnBout>;
 
 // Whether q lies within `loin` of the first `nombre` lines of `bandes`
 // (their legs `jambes`).
-bool PresDesLignes(Point2D q, const Bandes& bandes, int nombre, double loin, Jambes jambes = kToutesLesJambes) {
+template <class Ligne>
+bool PresDesLignes(Point2D q, const BandesDe<Ligne>& bandes, int nombre, double loin,
+                   Jambes jambes = kToutesLesJambesDe<Ligne>) {
     const double seuil = SeuilDesCarres(loin);
     for (int k = 0; k < nombre; ++k) {
-        const LigneDepuisUnBout& ligne = *bandes.lignes[static_cast<size_t>(k)];
+        const Ligne& ligne = *bandes.lignes[static_cast<size_t>(k)];
         for (size_t p = jambes.de; p < jambes.jusqua; ++p)
             if (Distance2PointSegment(q, ligne[p - 1], ligne[p]) < seuil) return true;
     }
@@ -1052,16 +1081,20 @@ bool AucuneCoupeClaire(const DocumentModel& doc, const ReglagesDeCoupe& reglages
 // the straight drawers draw them (LigneDuTrait::polygoneP0 and polygoneP1);
 // with `auBrin`, as far as they reach past the crossing point (see
 // BandesAuPoint).
+template <class L>
 CoupeDuTrait CoupeHorsDesCroisements(const DocumentModel& doc, const ReglagesDeCoupe& reglages, const Cubic& c,
-                                     char codeA, char codeB, const std::array<const LigneDuTrait*, 2>& avant,
-                                     const std::array<const LigneDuTrait*, 2>& apres, double seuil, bool polygones,
+                                     char codeA, char codeB, const std::array<const L*, 2>& avant,
+                                     const std::array<const L*, 2>& apres, double seuil, bool polygones,
                                      bool auBrin = false) {
+    using Ligne = LigneDe<L>;
+    using Bandes = BandesDe<Ligne>;
+    constexpr Jambes kSaMoitie = kSaMoitieDe<Ligne>;
     const PlacementsDemiTraits places = RegleDessusDessous(codeA, codeB);
     if (places.a == places.b) return {};
     const double demi = doc.LargeurBande / 2, marge = doc.LargeurContours;
     // (Room for the lines drawn back past the crossing points only where
     // they are read: most cuts never look there.)
-    std::optional<std::array<LigneDepuisUnBout, 4>> reculees;
+    std::optional<std::array<Ligne, 4>> reculees;
     if (auBrin) reculees.emplace();
     const std::pair<Bandes, Bandes> bouts =
         BandesDesBouts(doc, c.p0, c.p3, codeA, codeB, avant, apres, polygones, reculees ? &*reculees : nullptr,
@@ -1108,9 +1141,9 @@ CoupeDuTrait CoupeHorsDesCroisements(const DocumentModel& doc, const ReglagesDeC
         const double jusqua = decalage == 0 ? porteeNib : demi + marge;
         double plusPres = jusqua;
         const size_t premier = nombre == 2 || bandes.aSonPoint ? 2 : 1;  // (ligne[0]: the point drawn back)
-        const size_t dernier = bandes.aSonPoint ? kSaMoitie.jusqua : std::tuple_size_v<LigneDepuisUnBout>;  // (see Bandes)
+        const size_t dernier = bandes.aSonPoint ? kSaMoitie.jusqua : std::tuple_size_v<Ligne>;  // (see Bandes)
         for (int k = 0; k < nombre; ++k) {
-            const LigneDepuisUnBout& ligne = *bandes.lignes[static_cast<size_t>(k)];
+            const Ligne& ligne = *bandes.lignes[static_cast<size_t>(k)];
             for (size_t p = premier; p < dernier; ++p) {
                 // Across the nib (s) and along it (l), from m.
                 auto travers = [&](Point2D q) { return (q.x - m.x) * axe.y - (q.y - m.y) * axe.x; };
@@ -1138,7 +1171,7 @@ CoupeDuTrait CoupeHorsDesCroisements(const DocumentModel& doc, const ReglagesDeC
         // across.)
         const double marge = 1e-9 * (1 + std::fabs(a.x) + std::fabs(a.y) + 4 * portee);
         for (int k = 0; k < nombre; ++k) {
-            const LigneDepuisUnBout& ligne = *bandes.lignes[static_cast<size_t>(k)];
+            const Ligne& ligne = *bandes.lignes[static_cast<size_t>(k)];
             for (size_t p = 1; p < ligne.size(); ++p) {
                 const Point2D q0 = ligne[p - 1], q1 = ligne[p];
                 if (std::max(q0.x, q1.x) < x0 || std::min(q0.x, q1.x) > x1 || std::max(q0.y, q1.y) < y0 ||
@@ -1507,8 +1540,10 @@ void LignesDesTraits::Enregistrer(const DocumentModel& doc, int r, bool pointe) 
     if (pointe) {
         const DoubleArray2D& table = doc.ArrayStringBandelettes;
         auto lire = [&](int col) { return Lire(table, r, col); };
-        PoserLesLignes(ligne, {lire(1), lire(3), lire(11), lire(9)}, {lire(5), lire(7), lire(13), lire(9)}, recul,
-                       reglages_.droit);
+        const Cubic a{lire(1), lire(3), lire(11), lire(9)}, b{lire(5), lire(7), lire(13), lire(9)};
+        ligne.premiere = a;
+        ligne.seconde = Renversee(b);
+        PoserLesLignes(ligne, a, b, recul, reglages_.droit);
     } else {
         PoserLaCubique(ligne, CubiqueOndulee(doc, r), recul, reglages_.droit);
     }
@@ -1593,8 +1628,25 @@ CoupeDuTrait LignesDesTraits::CoupeDe(const DocumentModel& doc, const Cubic& c, 
 
 CoupeDuTrait LignesDesTraits::CoupeDe(const DocumentModel& doc, const Cubic& c, char codeA, char codeB,
                                       const Autour& autour, double seuil, bool polygones, bool auBrin) const {
-    return CoupeHorsDesCroisements(doc, reglages_, c, codeA, codeB, autour.avant, autour.apres, seuil, polygones,
-                                   auBrin);
+    if (!auBrin || polygones)
+        return CoupeHorsDesCroisements(doc, reglages_, c, codeA, codeB, autour.avant, autour.apres, seuil, polygones,
+                                       auBrin);
+    // The bands as they are drawn: their curves, on finer steps than the
+    // lines recorded (the straight drawers' polygons are drawn as their
+    // lines run).
+    std::array<LigneFine, 4> fines;
+    std::array<const LigneFine*, 4> lignes{};
+    const std::array<const LigneDuTrait*, 4> autours = {autour.avant[0], autour.avant[1], autour.apres[0],
+                                                        autour.apres[1]};
+    for (size_t k = 0; k < autours.size(); ++k) {
+        if (!autours[k]) continue;
+        const LigneDuTrait& l = *autours[k];
+        LigneDepuis(fines[k].depuisP0, l.premiere, l.seconde, doc.LargeurBande);
+        LigneDepuis(fines[k].depuisP1, Renversee(l.seconde), Renversee(l.premiere), doc.LargeurBande);
+        lignes[k] = &fines[k];
+    }
+    return CoupeHorsDesCroisements(doc, reglages_, c, codeA, codeB, std::array{lignes[0], lignes[1]},
+                                   std::array{lignes[2], lignes[3]}, seuil, polygones, auBrin);
 }
 
 bool LignesDesTraits::ReprendrePourLaCoupe(const DocumentModel& doc, const Autour& autour, char codeA, char codeB,
@@ -1841,8 +1893,15 @@ bool LignesDesTraits::Couper(DocumentModel& doc, int q, int r, char codeA, char 
     // a triangle with room for its bands, before a trait is reshaped or left
     // with no clear cut, its cut is looked for against the bands as they are
     // drawn (drawn on past the crossing only as far as the strand's outline
-    // reaches past its other half), and taken where it ends the edges no
-    // deeper than a trait is reshaped for. Not in a thinner triangle, where
+    // reaches past its other half, and along their curves on finer steps
+    // than the lines recorded, see LigneFine), and taken where it ends the
+    // edges no deeper than a trait is reshaped for. (Free-hand 16: at its
+    // border point 24 the loop round the point turns hard past its crossing
+    // with trait 106, and the chords of its line lay 2 px inside it; the cut
+    // went that much towards the band crossing 106's other end and ended an
+    // edge 0.97 px inside it, past the twenty-fifth of a band a cut may
+    // reach. Measured on the curves, the cut lies nearer the loop and ends
+    // both edges 0.45 px inside the bands.) Not in a thinner triangle, where
     // the bands lie on each other beside the crossings and a cut clear of
     // the band crossing one end may leave the half past it on that band, as
     // its reshape does not (free-hand 2 at bands 36: trait 118, in a triangle
@@ -2331,6 +2390,26 @@ void TournerLesTriangles(const DocumentModel& doc, const LignesDesTraits& lignes
 
 void LignesDesTraits::Reprendre(DocumentModel& doc, int q, int r, char codeA, char codeB) {
     if (!reglages_.plume) Couper(doc, q, r, codeA, codeB, Voisins(doc, q), true, false, nullptr);
+}
+
+void LignesDesTraits::RecouperLesMilieux(DocumentModel& doc, const std::vector<AHalver>& traits) {
+    if (reglages_.plume || traits.empty()) return;
+    const bool traversees = reglages_.traverseesAuMilieu;
+    reglages_.traverseesAuMilieu = true;
+    const int n = static_cast<int>(traits.size());
+    fw::ParallelForRanges(n, fw::ItemsPerTask(n, 16, 256), 0, [&](int, int de, int a) {
+        for (int i = de; i < a; ++i) {
+            const AHalver& t = traits[static_cast<size_t>(i)];
+            const size_t r = static_cast<size_t>(t.r);
+            LigneDuTrait::Faite& faite = coupesFaites_[r];
+            if (lignes_[r].pointe || !ecrites_[r] || faite.repris || faite.milieu != 0.5) continue;
+            const CoupeDuTrait coupe = Coupe(doc, t.r, t.codeA, t.codeB, Voisins(doc, t.q));
+            if (coupe.milieu == 0.5) continue;
+            EcrireLaCoupe(doc, t.r, coupe, nullptr);
+            faite.milieu = coupe.milieu;
+        }
+    });
+    reglages_.traverseesAuMilieu = traversees;
 }
 
 void NumeroterEtEmettre(DocumentModel& doc, bool droitPermis) {

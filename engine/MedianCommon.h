@@ -409,7 +409,8 @@ using LigneDepuisUnBout = std::array<Point2D, 2 * kPointsDeMoitie + 2>;
 struct LigneDuTrait {
     bool pointe = false;
     ModuleExportIllustrator::Cubic entiere;
-    // (Its halves at the middle of the parameter, the usual cut.)
+    // (Its halves at the middle of the parameter, the usual cut; for a trait
+    // drawn through its tip, the two halves of its tip.)
     ModuleExportIllustrator::Cubic premiere, seconde;
     LigneDepuisUnBout depuisP0, depuisP1;
     // For the straight drawers, the same lines as they draw them: the
@@ -453,7 +454,8 @@ struct ReglagesDeCoupe {
     // by its own rules from these cuts: there whole strands of a square grid
     // with dead ends or walls would be drawn anew. It looks so only at the
     // traits it halves again as the classic methods do, once those rules
-    // are done with.)
+    // are done with, and then at the middles of all its traits, see
+    // LignesDesTraits::RecouperLesMilieux.)
     bool traverseesAuMilieu = true;
 };
 
@@ -639,6 +641,14 @@ public:
     // again as Halver would in a method that reshapes (a pen nib's trait is
     // left as it is).
     void Reprendre(DocumentModel& doc, int q, int r, char codeA, char codeB);
+    // For a method that halves without looking at the halves across the
+    // links at the middle (see ReglagesDeCoupe::traverseesAuMilieu), once
+    // its own rules are done with: each of `traits` cut at its middle and
+    // not reshaped is cut again as the classic methods cut it, its middle
+    // taken only where the ends of its cross-section there also keep out of
+    // the bands of those halves; it is not reshaped (a pen nib's trait, or
+    // one drawn through its tip, is left as it is). Side by side.
+    void RecouperLesMilieux(DocumentModel& doc, const std::vector<AHalver>& traits);
     // Whether the cut at a trait's middle is also measured against the
     // halves across its links (ReglagesDeCoupe::traverseesAuMilieu, which
     // Preparer sets by the method).

@@ -2019,6 +2019,25 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
         aVoir = recoupes;
         aReshaper(recoupes);
     }
+    // Its rules done with, every halved trait whose middle was taken though
+    // the ends of its cross-section there lie deeper inside the band of a
+    // half across its links than a cut may reach is cut again as the
+    // classic methods cut it (not reshaped): a narrow corner's trait that
+    // leaves a crossing nearly along its link runs beside the half across
+    // the link, which runs on nearly straight from a wide corner there
+    // (free-hand 16 at its corner 14 of 39.6 degrees, beside the corner of
+    // 197 degrees across link 14-24: an edge ended 2 px inside that band at
+    // the middle; cut again, both end 2.1 px clear of the bands crossing
+    // the trait).
+    {
+        std::vector<median_detail::LignesDesTraits::AHalver> aRecouper;
+        aRecouper.reserve(enDeux.size());
+        for (auto [q, r] : enDeux) {
+            const CoinCalcule& c = calcules[static_cast<size_t>(q)];
+            if (!c.ParLaPointe()) aRecouper.push_back({q, r, c.codeA, c.codeB});
+        }
+        lignes.RecouperLesMilieux(doc, aRecouper);
+    }
     lignes.RecouperPresDesReprises(doc);
     doc.LongueurPointe = longueurPointe;
     // Then, as in the classic methods, a trait that runs into another with

@@ -280,6 +280,15 @@ const std::vector<Famille>& Familles() {
         // between links of 110 and 283 px, whose line bends both ways, beside
         // a corner of 37 degrees across the long link.
         f.push_back(AvecGraphe("free-hand 13", MainLevee(25, 700, 110, 35, 91), "rand"));
+        // And at its border point 24 a corner of 33.6 degrees between links
+        // of 193 and 128 px, whose trait runs between the loop round the
+        // point (its outer corner of 271.8 degrees) across link 14-24 and
+        // the trait of the triangle's corner 19, which crosses it on link
+        // 19-24: the loop turns hard past its crossing. At corner 14 of
+        // that triangle (39.6 degrees) Interpolation's trait leaves link
+        // 14-24 nearly along it, beside the half across the link, which
+        // runs on nearly straight from the corner of 197 degrees there.
+        f.push_back(AvecGraphe("free-hand 16", MainLevee(25, 700, 110, 30, 62), "rand"));
         // The first free-hand graph with every link "2": each strand turns
         // back at every link, the pen nib's strands with them.
         f.push_back(AvecGraphe("free-hand 1 of links 2", MainLevee(22, 700, 110, 25, 11), "rand",
