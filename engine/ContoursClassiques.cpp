@@ -711,12 +711,12 @@ private:
 };
 
 // The cubic from s to e leaving s in direction ds and reaching e in
-// direction de that lies nearest (least squares, chord-length parameters)
-// to the points q.
-Bord CubiqueParLesPoints(Point2D s, Point2D ds, Point2D e, Point2D de, const std::vector<Point2D>& q) {
+// direction de that lies nearest (least squares) to the points q, taken at
+// chord-length parameters, or at evenly spaced ones with `parPas`.
+Bord CubiqueParLesPoints(Point2D s, Point2D ds, Point2D e, Point2D de, const std::vector<Point2D>& q,
+                         bool parPas = false) {
     const double corde = std::hypot(e.x - s.x, e.y - s.y);
     double la = corde / 3, lb = corde / 3;
-    std::vector<double> t(q.size(), 0.0);
     double total = 0;
     for (size_t i = 1; i < q.size(); ++i) total += std::hypot(q[i].x - q[i - 1].x, q[i].y - q[i - 1].y);
     if (total > 0 && q.size() > 2) {
@@ -725,7 +725,8 @@ Bord CubiqueParLesPoints(Point2D s, Point2D ds, Point2D e, Point2D de, const std
         const double dsde = ds.x * de.x + ds.y * de.y;
         for (size_t i = 1; i + 1 < q.size(); ++i) {
             cumul += std::hypot(q[i].x - q[i - 1].x, q[i].y - q[i - 1].y);
-            const double u = cumul / total, v = 1 - u;
+            const double u = parPas ? static_cast<double>(i) / static_cast<double>(q.size() - 1) : cumul / total;
+            const double v = 1 - u;
             const double b0 = v * v * v, b1 = 3 * v * v * u, b2 = 3 * v * u * u, b3 = u * u * u;
             const Point2D r0{q[i].x - (b0 + b1) * s.x - (b2 + b3) * e.x, q[i].y - (b0 + b1) * s.y - (b2 + b3) * e.y};
             a11 += b1 * b1;
@@ -744,6 +745,22 @@ Bord CubiqueParLesPoints(Point2D s, Point2D ds, Point2D e, Point2D de, const std
         }
     }
     return {s, {s.x + la * ds.x, s.y + la * ds.y}, {e.x - lb * de.x, e.y - lb * de.y}, e};
+}
+
+// How far edge b strays from the polyline q (an offset as sampled): the
+// farthest of its points at sixteenths.
+double EcartAuDecalage(const Bord& b, const std::vector<Point2D>& q) {
+    double pire = 0;
+    for (int k = 1; k < 16; ++k) {
+        const Point2D p = outils_contours::PointSurCubique({b.debut, b.controle1, b.controle2, b.fin}, k / 16.0);
+        double d2 = std::numeric_limits<double>::infinity();
+        for (size_t i = 1; i < q.size(); ++i) {
+            const Point2D e = EcartAuSegment(p, q[i - 1], q[i]);
+            d2 = std::min(d2, e.x * e.x + e.y * e.y);
+        }
+        pire = std::max(pire, d2);
+    }
+    return std::sqrt(pire);
 }
 
 // Whether a median half turns tighter than w/2 somewhere.
@@ -831,8 +848,24 @@ void SuivreLesDecalages(Bord* const* bordsA, Bord* const* bordsB, const Cubic* m
                     for (int k = 0; k <= kPoints; ++k) q.push_back(decale(med[e], u1 * k / kPoints, sg));
                     q.front() = debut;
                     q.back() = bout;
-                    *bords[e] = CubiqueParLesPoints(debut, DirectionSurCubique(med[e], 0), bout,
-                                                    DirectionSurCubique(med[e], u1), q);
+                    const Point2D d0 = DirectionSurCubique(med[e], 0), d1 = DirectionSurCubique(med[e], u1);
+                    *bords[e] = CubiqueParLesPoints(debut, d0, bout, d1, q);
+                    // Taken at chord-length parameters, the points crowd
+                    // where the offset runs slower than its half (the inner
+                    // side of a turn), and where the half's own parameter
+                    // runs unevenly (a long leg at its crossing, a short one
+                    // at its tip) the fitted edge strayed a tenth of a band
+                    // from the offset through its middle, on a trait round a
+                    // border point (free-hand 17 at its point 22, a corner of
+                    // 282 degrees). Where that fit strays more than a
+                    // twentieth of a band, the points are taken at the
+                    // half's own parameters, as they were found, if that
+                    // strays less.
+                    const double ecart = EcartAuDecalage(*bords[e], q);
+                    if (ecart > w / 20) {
+                        const Bord parPas = CubiqueParLesPoints(debut, d0, bout, d1, q, true);
+                        if (EcartAuDecalage(parPas, q) < ecart) *bords[e] = parPas;
+                    }
                 }
             };
             suivre(bordsA, medA, sa, oa[i].morceau, parametre(oa[i - 1], oa[i], s));

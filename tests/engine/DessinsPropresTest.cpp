@@ -289,6 +289,12 @@ const std::vector<Famille>& Familles() {
         // 14-24 nearly along it, beside the half across the link, which
         // runs on nearly straight from the corner of 197 degrees there.
         f.push_back(AvecGraphe("free-hand 16", MainLevee(25, 700, 110, 30, 62), "rand"));
+        // And round its border point 22, a corner of 282 degrees between
+        // links of 134 and 245 px: the loop's long half leaves its crossing
+        // on a long leg and comes into the tip on a short one, and the edge
+        // inside it, fitted to its offset beside the loop's other half, is
+        // drawn once the two meet.
+        f.push_back(AvecGraphe("free-hand 17", MainLevee(25, 700, 110, 30, 12), "rand"));
         // The first free-hand graph with every link "2": each strand turns
         // back at every link, the pen nib's strands with them.
         f.push_back(AvecGraphe("free-hand 1 of links 2", MainLevee(22, 700, 110, 25, 11), "rand",
