@@ -621,6 +621,20 @@ public:
         // two strands meeting at phi, each a band w wide, lie on each other
         // for w / 2 cot(phi / 2) along each from the crossing.
         const Point2D d1 = DirectionSelonLaRegle(q, avant, r), d2 = DirectionSelonLaRegle(autre, !avant, ra);
+        // Each strand keeps the way it leans along the link: bound so, the
+        // two meet square only where, leaving the point into their two
+        // faces, they lean the same way along it. Where they lean opposite
+        // ways both lines lie on one side of square to the link, and bound
+        // to half a right angle they would lie along each other: on
+        // free-hand 18, across link 21-23, a strand leaving at 88 degrees
+        // beside one at 45 leaning the other way was sent along the other,
+        // turning hard into it, where a trait drawn again at its other
+        // crossing took the bound and the trait across did not, so that
+        // their outlines no longer joined. The bound is for strands nearly
+        // along each other that it turns apart, not for those it would
+        // lay together.
+        const double penche1 = d1.x * r.lien.x + d1.y * r.lien.y, penche2 = d2.x * r.lien.x + d2.y * r.lien.y;
+        if (!(penche1 * penche2 > 0)) return r;
         const double phi = std::acos(std::min(1.0, std::fabs(d1.x * d2.x + d1.y * d2.y)));
         const double recouvrement = phi > 0 ? doc_.LargeurBande / 2 / std::tan(phi / 2) : 1e300;
         const std::pair<int, bool> quatre[] = {{q, avant}, {autre, !avant}, Cote(v, q), Cote(va, autre)};

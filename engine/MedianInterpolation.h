@@ -60,10 +60,11 @@
 //   - where both strands of a crossing of plain or pointed traits would cross
 //     the link steeper than half a right angle, nearly along each other (the
 //     chain bends hard between the short traits of a grid with diagonals),
-//     and one band would still lie on the other at the middle of one of the
-//     four traits there, both cross at half a right angle, meeting square
-//     whatever `AngleCroisement` is, unless one of those traits would then
-//     turn tighter than half a band;
+//     leaning the same way along the link, and one band would still lie on
+//     the other at the middle of one of the four traits there, both cross at
+//     half a right angle, meeting square whatever `AngleCroisement` is,
+//     unless one of those traits would then turn tighter than half a band
+//     (strands leaning opposite ways would lie along each other so);
 //   - where a link runs into a corner narrower than 20 degrees and the faces
 //     are less than two bands wide at its crossing, and the traits round the
 //     two wide corners of a face would lie on each other at their middles,

@@ -295,6 +295,11 @@ const std::vector<Famille>& Familles() {
         // inside it, fitted to its offset beside the loop's other half, is
         // drawn once the two meet.
         f.push_back(AvecGraphe("free-hand 17", MainLevee(25, 700, 110, 30, 12), "rand"));
+        // And across its link 21-23, between the triangles 20-21-23 and
+        // 21-22-23 (corners of 43 and 48 degrees at its ends), one strand
+        // crossing at 88 degrees and the other at 45 leaning the other way,
+        // both steeper than half a right angle.
+        f.push_back(AvecGraphe("free-hand 18", MainLevee(25, 700, 110, 30, 39), "rand"));
         // The first free-hand graph with every link "2": each strand turns
         // back at every link, the pen nib's strands with them.
         f.push_back(AvecGraphe("free-hand 1 of links 2", MainLevee(22, 700, 110, 25, 11), "rand",
@@ -1560,9 +1565,11 @@ TEST(DessinsPropres, ATurnedCrossingKeepsItsStrandsSmoothAndItsBandsSquare) {
 // Interpolation: the triangles on either side ask opposite turns, which
 // cancel, and the rule keeps drawing them; once the rounding alone left a
 // few of them a turn, drawn the classic way, and the rosette lost its
-// symmetry), and not in the pen nib, which keeps its crossings; nor in
-// Interpolation where the crossings of its thin faces drawn by its own
-// rules leave every trait a clear cut (free-hand 2 at bands 30).
+// symmetry), and not in the pen nib, which keeps its crossings (free-hand 2
+// at bands 30); nor in Interpolation where the crossings of its thin faces
+// drawn by its own rules leave every trait a clear cut (free-hand 2; at
+// bands 30 its strands that cross steeply cross there, and some of its
+// triangles' traits need the turn).
 TEST(DessinsPropres, NoCrossingTurnsWhereTheTrianglesTraitsHaveRoom) {
     const struct {
         const char* famille;
@@ -1572,7 +1579,8 @@ TEST(DessinsPropres, NoCrossingTurnsWhereTheTrianglesTraitsHaveRoom) {
         {"rosette 24 with a ring", "arrondi Encapsulation"},
         {"free-hand 1", "arrondi Encapsulation"},
         {"rosette 8", "Interpolation"},
-        {"free-hand 2, bands 30", "plume Interpolation"},
+        {"free-hand 2, bands 30", "plume"},
+        {"free-hand 2", "Interpolation"},
     };
     for (const auto& c : cas)
         for (const std::string& methode : Mots(c.methodes)) {
