@@ -289,7 +289,7 @@ constexpr uint32_t kAucune = RangsParCle::kAucun;
 // to: the tip lengths, its computed columns after the cut and the rows of
 // the traits whose lines its cut read.
 struct TraitGarde {
-    std::array<uint64_t, 13> de{};
+    std::array<uint64_t, 19> de{};
     double longueurPointe = 0, longueurTangente = 0;
     std::array<double, kColonnesCalculees.size()> colonnes{};
     std::array<int, 4> voisins{};
@@ -414,6 +414,7 @@ void B_2_CalculTraitsMediansArray1(DocumentModel& doc) {
         double t4 = 0, t5 = 0, t6 = 0;
         if (doc.ListeParametresCourbeBooleanWindow[1]) AnglesTangents(doc, q, t4, t5, t6);
         const double tourA = tours.AlArrivee(j, i), tourB = tours.AuDepart(i, k);
+        const CoinsEnFace enFace = LesCoinsEnFace(doc, q);
         TraitGarde& garde = gardes[static_cast<size_t>(r)];
         {
             auto bits = [](double v) { return std::bit_cast<uint64_t>(v); };
@@ -422,7 +423,8 @@ void B_2_CalculTraitsMediansArray1(DocumentModel& doc) {
                         static_cast<uint64_t>(static_cast<unsigned char>(tache.codeA)) |
                             static_cast<uint64_t>(static_cast<unsigned char>(tache.codeB)) << 8 |
                             static_cast<uint64_t>(triangle) << 16 | static_cast<uint64_t>(degreDeux) << 17,
-                        bits(tourA), bits(tourB)};
+                        bits(tourA), bits(tourB), bits(enFace.a.x), bits(enFace.a.y), bits(enFace.angleA),
+                        bits(enFace.b.x), bits(enFace.b.y), bits(enFace.angleB)};
             fw::Hash64 h;
             for (size_t c = 0; c < garde.de.size(); c += 2)
                 h.Add2(garde.de[c], c + 1 < garde.de.size() ? garde.de[c + 1] : 0);
@@ -451,7 +453,7 @@ void B_2_CalculTraitsMediansArray1(DocumentModel& doc) {
         table(r, Trait::kTourArrivee) = tourA;
         table(r, Trait::kTourDepart) = tourB;
 
-        Coin c = PreparerCoin(doc, r, coin.angle, pj, pi, pk, triangle, tourA, tourB);
+        Coin c = PreparerCoin(doc, r, coin.angle, pj, pi, pk, triangle, enFace, tourA, tourB);
         c.degreDeux = degreDeux;
         longueurPointe = garde.longueurPointe = (((c.d1 + c.d2) / 2) / 2) * doc.CoeffLongueurPointeCoin;
         longueurTangente = garde.longueurTangente = (c.d1 * 0.3) * doc.CoeffPointes;

@@ -133,26 +133,36 @@ bool DeuxBoutsPresDeLaCorde(double angleCroisement, Point2D m1, Point2D m2, Poin
 // control carries the middle of the line into the corner, towards the link it
 // heads at. In a face of four sides or more such a corner lies between a short
 // link and a long one (free-hand graphs): the steep end leaves the short link
-// heading at the long one, and at the whole doubling the middle came out across
-// the long link, its band over the band of the trait that turns round the same
-// point on the link's other side (free-hand 13, at its point 22: a corner of 51
-// degrees between links of 110 and 283, its middle 2 px across the long link,
-// where the trait across it, in a corner of 37 degrees, runs 14 to 24 px from
-// the link; the two bands lay on each other and the level change of the first
-// lay inside the second's band). There the lengthening stops where the middle
-// of the halved cubic comes within half a band and half an outline of either
-// link (none where it lies that near already): each trait keeps its side of the
-// link. In a triangle it stays whole: there it keeps the narrow corner's line
-// off the band of the obtuse corner's trait, and the triangle has no room for
-// half a band beside the links at the line's middle (bounded there too, the
-// thin triangles of the free-hand graphs, rand's of points 12, 17 and 24 among
-// them, ran into the bands beside them again and changed level inside them).
-// Not at a corner of a flat angle or wider, whose face does not lie on the
-// inner side of both links.
+// heading at the long one, and at the whole doubling the middle can come out
+// across the long link. What lies there is the trait of the corner across that
+// link at the same point (c.enFace), leaving the link's crossing on the other
+// side: where that corner is narrow its trait runs close along the link, and
+// the two bands lay on each other (free-hand 13, at its point 22: a corner of
+// 51 degrees between links of 110 and 283, its middle 2 px across the long
+// link, where the trait across it, in a corner of 37 degrees, runs 14 to 24 px
+// from the link; the level change of the first lay inside the second's band).
+// Where that corner is wide its trait turns off the link at once and leaves
+// room: the middle a pixel or two across harms nothing, and held back inside
+// the link it would be pressed onto the band across the other link (a random
+// knot of corners down to 35 degrees, its corner of 49 degrees between links
+// of 121 and 265 px beside one of 72 degrees across the long link: bounded,
+// its band ran 40 px along the edge of the band across its short link). So
+// the lengthening stops where the middle of the halved cubic comes within a
+// band and an outline of that trait's line, as its own corner's control
+// lengths draw it at the crossing angle (none where it lies that near
+// already); with the straight drawers, of the control polygon of its halves,
+// which they draw (free-hand 13 in zellige, measured on the curve, still had
+// an edge end inside the band across). With no corner across, it stays whole. In a triangle it stays whole too: there it keeps the
+// narrow corner's line off the band of the obtuse corner's trait, and the
+// triangle has no room beside the links at the line's middle (bounded there,
+// the thin triangles of the free-hand graphs, rand's of points 12, 17 and 24
+// among them, ran into the bands beside them again and changed level inside
+// them). Not at a corner of a flat angle or wider, whose face does not lie on
+// the inner side of both links.
 double AllongementDansLaFace(const DocumentModel& doc, const Coin& c, double angleCroisement, Point2D m1, Point2D m2,
                              double dd, double part1, double part2, bool raideA, double s) {
     if (c.triangle || !(c.angle > 0 && c.angle < kPi)) return s;
-    const double marge = (doc.LargeurBande + doc.LargeurContours) / 2;
+    const double ecart = doc.LargeurBande + doc.LargeurContours;
     const double l1 = dd * part1 * 0.9 * doc.CoeffCotesPetitAngle, l2 = dd * part2 * 0.9 * doc.CoeffCotesPetitAngle;
     const Point2D u1 = PointADistance({0, 0}, 1, c.aIn + angleCroisement + c.tourA);
     const Point2D u2 = PointADistance({0, 0}, 1, (c.aOut + kPi) - angleCroisement + c.tourB);
@@ -162,18 +172,74 @@ double AllongementDansLaFace(const DocumentModel& doc, const Coin& c, double ang
                     (m1.y + m2.y) / 2 + 3.0 / 8 * (l1 * u1.y + l2 * u2.y)};
     const Point2D d{3.0 / 8 * (fa * l1 * u1.x + fb * l2 * u2.x), 3.0 / 8 * (fa * l1 * u1.y + fb * l2 * u2.y)};
     double x = s;
-    for (auto [q, autre] : {std::pair{c.pj, c.pk}, std::pair{c.pk, c.pj}}) {
-        // The link from the corner point to q, its normal on the face's side.
-        const double ex = q.x - c.pi.x, ey = q.y - c.pi.y, l = std::hypot(ex, ey);
+    struct Lien {
+        Point2D q, autre;  // the link's far point; the other link's
+        Point2D de, vers;  // the corner across: from `de` round pi to `vers`
+        double angle;
+    };
+    const Lien liens[] = {{c.pj, c.pk, c.enFace.a, c.pj, c.enFace.angleA},
+                          {c.pk, c.pj, c.pk, c.enFace.b, c.enFace.angleB}};
+    for (const Lien& lien : liens) {
+        if (!(lien.angle > 0)) continue;
+        // The link from the corner point to q, its normal on the face's side:
+        // only the link the middle heads at.
+        const double ex = lien.q.x - c.pi.x, ey = lien.q.y - c.pi.y, l = std::hypot(ex, ey);
         if (!(l > 0)) continue;
         double nx = -ey / l, ny = ex / l;
-        if (nx * (autre.x - c.pi.x) + ny * (autre.y - c.pi.y) < 0) {
+        if (nx * (lien.autre.x - c.pi.x) + ny * (lien.autre.y - c.pi.y) < 0) {
             nx = -nx;
             ny = -ny;
         }
-        const double h = nx * (m.x - c.pi.x) + ny * (m.y - c.pi.y), pente = nx * d.x + ny * d.y;
-        if (!(pente < 0)) continue;
-        x = std::min(x, std::max((h - marge) / -pente, 0.0));
+        if (!(nx * d.x + ny * d.y < 0)) continue;
+        // The trait across, from the crossing of its arriving link to that of
+        // its leaving one, at the crossing angle off the links.
+        Coin v;
+        v.pj = lien.de;
+        v.pi = c.pi;
+        v.pk = lien.vers;
+        v.d1 = Distance(v.pj, v.pi) / 2;
+        v.d2 = Distance(v.pi, v.pk) / 2;
+        v.angle = lien.angle;
+        v.aIn = ModuleDessin::AngleTrigonometrique(v.pj.x, v.pj.y, v.pi.x, v.pi.y);
+        v.aOut = ModuleDessin::AngleTrigonometrique(v.pi.x, v.pi.y, v.pk.x, v.pk.y);
+        LongueursDuCoin(doc, v, angleCroisement);
+        const Point2D p0{(v.pj.x + v.pi.x) / 2, (v.pj.y + v.pi.y) / 2};
+        const Point2D p1{(v.pk.x + v.pi.x) / 2, (v.pk.y + v.pi.y) / 2};
+        const Cubic trait{p0, PointADistance(p0, v.l1, v.aIn + angleCroisement),
+                          PointADistance(p1, v.l2, (v.aOut + kPi) - angleCroisement), p1};
+        // (The straight drawers draw the control polygon of its halves.)
+        constexpr int kPas = 32;
+        std::array<Point2D, kPas + 1> ligne;
+        int pas = kPas;
+        if (DessinDroit(doc)) {
+            Cubic a, b;
+            ModuleExportIllustrator::DiviserCourbeBezier2XY(trait, a, b);
+            ligne[0] = a.p0, ligne[1] = a.p1, ligne[2] = a.p2, ligne[3] = a.p3, ligne[4] = b.p1, ligne[5] = b.p2,
+            ligne[6] = b.p3;
+            pas = 6;
+        } else {
+            for (int n = 0; n <= kPas; ++n) ligne[n] = outils_contours::PointSurCubique(trait, double(n) / kPas);
+        }
+        // The middle's distance to that line at the share y.
+        auto loin = [&](double y) {
+            const Point2D p{m.x + y * d.x, m.y + y * d.y};
+            double best = std::numeric_limits<double>::infinity();
+            for (int n = 0; n < pas; ++n) {
+                const Point2D a = ligne[n], b = ligne[n + 1];
+                const double bx = b.x - a.x, by = b.y - a.y, bb = bx * bx + by * by;
+                const double t = bb > 0 ? std::clamp(((p.x - a.x) * bx + (p.y - a.y) * by) / bb, 0.0, 1.0) : 0.0;
+                best = std::min(best, std::hypot(p.x - a.x - t * bx, p.y - a.y - t * by));
+            }
+            return best;
+        };
+        if (loin(x) >= ecart) continue;
+        if (!(loin(0) >= ecart)) return 0;
+        double bas = 0, haut = x;
+        for (int n = 0; n < 30; ++n) {
+            const double y = (bas + haut) / 2;
+            (loin(y) >= ecart ? bas : haut) = y;
+        }
+        x = bas;
     }
     return x;
 }
@@ -271,7 +337,8 @@ void LongueursPetitAngle(const DocumentModel& doc, Coin& c, double angleCroiseme
         // end's control is lengthened (doubled from the same angles on, the
         // other end's by a fifth so that it does not turn tighter), and the
         // line keeps off the chord into its corner (but, outside a
-        // triangle, not across the link it heads at: AllongementDansLaFace).
+        // triangle, off the trait across the link it heads at too:
+        // AllongementDansLaFace).
         const bool raideA = std::fabs(t1) > std::fabs(t2);
         const double allonge = s > 0 ? AllongementDansLaFace(doc, c, angleCroisement, m1, m2, dd, part1, part2,
                                                               raideA, s)
@@ -288,11 +355,36 @@ void LongueursPetitAngle(const DocumentModel& doc, Coin& c, double angleCroiseme
     c.l2 = ((dd * part2) * 0.9) * doc.CoeffCotesPetitAngle;
 }
 
+CoinsEnFace LesCoinsEnFace(const DocumentModel& doc, int q) {
+    const CornerTable& coins = doc.ArrayStringPointsDessin;
+    const GraphTable& graphe = doc.ListBoxPointsGraphe;
+    CoinsEnFace r;
+    if (q < 1 || q > coins.Count()) return r;
+    const Corner& coin = coins.Row(q);
+    auto point = [&](int p) { return Point2D{graphe.X(p - 1), graphe.Y(p - 1)}; };
+    // (The corners of one point are consecutive rows.)
+    auto voir = [&](int row) {
+        const Corner& o = coins.Row(row);
+        if (o.leaving == coin.arriving) {
+            r.a = point(o.arriving);
+            r.angleA = o.angle * kPi / 180;
+        }
+        if (o.arriving == coin.leaving) {
+            r.b = point(o.leaving);
+            r.angleB = o.angle * kPi / 180;
+        }
+    };
+    for (int row = q - 1; row >= 1 && coins.Row(row).corner == coin.corner; --row) voir(row);
+    for (int row = q + 1; row <= coins.Count() && coins.Row(row).corner == coin.corner; ++row) voir(row);
+    return r;
+}
+
 Coin PreparerCoin(DocumentModel& doc, int t, double angleDegres, Point2D pj, Point2D pi, Point2D pk, bool triangle,
-                  double tourA, double tourB) {
+                  const CoinsEnFace& enFace, double tourA, double tourB) {
     using ModuleDessin::AngleTrigonometrique;
     Coin c;
     c.triangle = triangle;
+    c.enFace = enFace;
     c.pj = pj;
     c.pi = pi;
     c.pk = pk;

@@ -36,6 +36,17 @@ enum class Genre { Croisement1, Croisement2, MurT, MurL, Inconnu };
 // leaving end (link corner -> to) of a trait, for a link of the given kind.
 Point2D PointDeCroisement(const DocumentModel& doc, Genre genre, bool arrivee, Point2D pj, Point2D pi);
 
+// The corners of the next faces round a corner's point, across its arriving
+// link (the corner from `a` to the arriving point) and across its leaving
+// link (from the leaving point to `b`); an angle of 0 where there is none.
+struct CoinsEnFace {
+    Point2D a, b;
+    double angleA = 0, angleB = 0;  // radians
+};
+
+// Those of corner row q of the corner table.
+CoinsEnFace LesCoinsEnFace(const DocumentModel& doc, int q);
+
 // One corner's working values.
 struct Coin {
     Point2D pj, pi, pk;
@@ -52,6 +63,7 @@ struct Coin {
     // crossing's control leaves that much further round (radians, counted
     // as AngleTrigonometrique counts).
     double tourA = 0, tourB = 0;
+    CoinsEnFace enFace;
 };
 
 // The control lengths of a corner not wider than AngleLimiteCoin, into l1
@@ -61,14 +73,14 @@ struct Coin {
 // far off the chord, shares it by how far each end leaves the chord, and the
 // end that leaves it most has its control lengthened, up to double; enS
 // tells how far. Outside a triangle the lengthening goes only as far as
-// keeps the line's middle half a band and half an outline inside both
-// links. A corner whose line bends one way only, one end all but across the
-// chord on the corner's side, shares it by how far each end leaves the chord
-// too. In a thin triangle, c.triangle set and the circle
-// inside its crossing points narrower than three quarters of a band, at a
-// crossing angle steeper than 45 degrees, a line bending both ways takes the
-// share the 45 degree crossing gives it, once its steeper end leaves the
-// chord by 40 degrees at the angle set.)
+// keeps the line's middle a band and an outline off the line of the corner
+// across the link it heads at (c.enFace). A corner whose line bends one way
+// only, one end all but across the chord on the corner's side, shares it by
+// how far each end leaves the chord too. In a thin triangle, c.triangle set
+// and the circle inside its crossing points narrower than three quarters of
+// a band, at a crossing angle steeper than 45 degrees, a line bending both
+// ways takes the share the 45 degree crossing gives it, once its steeper end
+// leaves the chord by 40 degrees at the angle set.)
 void LongueursPetitAngle(const DocumentModel& doc, Coin& c);
 // The same as the crossing angle `angleCroisement` (radians) would bend it.
 void LongueursPetitAngle(const DocumentModel& doc, Coin& c, double angleCroisement);
@@ -83,11 +95,11 @@ void LongueursDuCoin(const DocumentModel& doc, Coin& c, double angleCroisement);
 // half's control polygon (the zellige outlines, or the Zellige curve).
 bool DessinDroit(const DocumentModel& doc);
 
-// d1, d2, directions, whether the face is the triangle pj, pi, pk, the turns
-// of the crossings at P0 and P1 and control lengths; writes column 16 of
-// trait row t.
+// d1, d2, directions, whether the face is the triangle pj, pi, pk, the
+// corners across its links, the turns of the crossings at P0 and P1 and
+// control lengths; writes column 16 of trait row t.
 Coin PreparerCoin(DocumentModel& doc, int t, double angleDegres, Point2D pj, Point2D pi, Point2D pk, bool triangle,
-                  double tourA = 0, double tourB = 0);
+                  const CoinsEnFace& enFace, double tourA = 0, double tourB = 0);
 
 // The kind of control point of a link end of code `code` (upper case) whose
 // family gives `genre`. The pen nib ("plume") draws its band as the median

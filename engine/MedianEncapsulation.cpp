@@ -243,7 +243,7 @@ void B_2_CalculTraitsMedianEncapsulationArray(DocumentModel& doc) {
         table(t, Trait::kTourArrivee) = tours.AlArrivee(j, i);
         table(t, Trait::kTourDepart) = tours.AuDepart(i, k);
         Coin c = PreparerCoin(doc, t, coin.angle, pj, pi, pk, j != k && graphe.LinkCode(j, k) != '0',
-                              table(t, Trait::kTourArrivee), table(t, Trait::kTourDepart));
+                              LesCoinsEnFace(doc, r), table(t, Trait::kTourArrivee), table(t, Trait::kTourDepart));
         c.degreDeux = j != k && graphe.Links(i).size() == 2;
         double t4 = 0, t5 = 0, t6 = 0;
         if (doc.ListeParametresCourbeBooleanWindow[1]) AnglesTangents(doc, r, t4, t5, t6);

@@ -223,6 +223,8 @@ struct CoinCalcule {
     // far it is drawn round about the point (TourEntreDeuxMurs): 0 not at
     // all, 1 fully.
     double entreDeuxMurs = 0;
+    // The corners across its links (median_detail::LesCoinsEnFace).
+    median_detail::CoinsEnFace enFace;
 };
 
 bool Ferme(char a, char b, int j, int i, int k);
@@ -1011,6 +1013,7 @@ median_detail::Coin CoinClassique(const DocumentModel& doc, const Corner& coin, 
     r.aIn = ModuleDessin::AngleTrigonometrique(c.pj.x, c.pj.y, c.pi.x, c.pi.y);
     r.aOut = ModuleDessin::AngleTrigonometrique(c.pi.x, c.pi.y, c.pk.x, c.pk.y);
     r.triangle = coin.arriving != coin.leaving && doc.ListBoxPointsGraphe.LinkCode(coin.arriving, coin.leaving) != '0';
+    r.enFace = c.enFace;
     median_detail::LongueursDuCoin(doc, r, angleCroisement);
     return r;
 }
@@ -1320,7 +1323,10 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
 
     std::vector<CoinCalcule> calcules(static_cast<size_t>(n) + 1);
     fw::ParallelForRanges(n, kParTache, 0, [&](int, int de, int a) {
-        for (int q = de + 1; q <= a; ++q) calcules[static_cast<size_t>(q)] = Calculer(doc, regles, coins.Row(q));
+        for (int q = de + 1; q <= a; ++q) {
+            calcules[static_cast<size_t>(q)] = Calculer(doc, regles, coins.Row(q));
+            calcules[static_cast<size_t>(q)].enFace = median_detail::LesCoinsEnFace(doc, q);
+        }
     });
     // The turns of the crossings of thin triangles (none until the traits are
     // drawn: see below).

@@ -386,56 +386,96 @@ TEST(ClassicMedian, NarrowCornerControlsShareTheTurnBetweenTheEnds) {
 }
 
 // Outside a triangle, the steep end's control of a line bending both ways is
-// lengthened only as far as keeps the line's middle half a band and half an
-// outline inside both links. The corner of 51 degrees at point 22 of the
-// free-hand graph 13, between links of 110 and 283 px (bands 24): doubled,
-// its middle came out 2 px across the long link, onto the band of the trait
-// that turns round the same point on the link's other side.
-TEST(ClassicMedian, SBendMiddleKeepsItsSideOfTheLinksOutsideATriangle) {
+// lengthened only as far as keeps the line's middle a band and an outline off
+// the line of the corner across the link it heads at, at the same point. The
+// corner of 51 degrees at point 22 of the free-hand graph 13, between links of
+// 110 and 283 px (bands 24), beside a corner of 37 degrees across the long
+// link: doubled, its middle came out 2 px across the long link, onto the band
+// of that corner's trait. Beside a corner of 72 degrees there, whose trait
+// turns off the link at once, or with no corner across, it stays doubled.
+TEST(ClassicMedian, SBendMiddleKeepsOffTheTraitAcrossTheLinkItHeadsAt) {
     using median_detail::Coin;
     using median_detail::Point2D;
     const Point2D p9{554.72, 634.43}, p22{591.77, 530.41}, p4{324.57, 624.90};
-    // (Mirrored, the corner runs the other way round its face.)
+    // The far point of the corner across link 22-4, `degres` round point 22
+    // from point 4 (point 3 of the graph at 36.77), 179 px off.
+    auto enFace = [&](double degres) {
+        const double a = std::atan2(p4.y - p22.y, p4.x - p22.x) + degres * kPi / 180;
+        return Point2D{p22.x + 178.99 * std::cos(a), p22.y + 178.99 * std::sin(a)};
+    };
+    // (Mirrored, the corner runs the other way round its face, and the long
+    // link is its arriving one.)
     auto miroir = [](Point2D p) { return Point2D{-p.x, p.y}; };
     struct Cas {
         const char* name;
-        Point2D pj, pi, pk;
-        bool courtAuDepart;
+        double degresEnFace;  // 0: no corner across
+        bool borne;
     } cas[] = {
-        {"short link arriving", p9, p22, p4, false},
-        {"short link leaving", miroir(p4), miroir(p22), miroir(p9), true},
+        {"beside a corner of 37 degrees", 36.77, true},
+        {"beside a corner of 72 degrees", 72, false},
+        {"with no corner across", 0, false},
     };
     for (const Cas& k : cas) {
-        SCOPED_TRACE(k.name);
-        EngineDoc e;
-        e.doc.LargeurBande = 24;
-        e.doc.LargeurContours = 1.2;
-        e.doc.CoeffCotesPetitAngle = 0.8;
-        e.doc.AngleCroisement = kPi / 4;
-        Coin c;
-        c.pj = k.pj, c.pi = k.pi, c.pk = k.pk;
-        c.d1 = std::hypot(c.pi.x - c.pj.x, c.pi.y - c.pj.y) / 2;
-        c.d2 = std::hypot(c.pk.x - c.pi.x, c.pk.y - c.pi.y) / 2;
-        c.angle = 50.92 * kPi / 180;
-        c.aIn = ModuleDessin::AngleTrigonometrique(c.pj.x, c.pj.y, c.pi.x, c.pi.y);
-        c.aOut = ModuleDessin::AngleTrigonometrique(c.pi.x, c.pi.y, c.pk.x, c.pk.y);
-        median_detail::LongueursPetitAngle(e.doc, c);
-        EXPECT_GT(c.enS, 0.99);
-        const Point2D p0{(c.pj.x + c.pi.x) / 2, (c.pj.y + c.pi.y) / 2};
-        const Point2D p1{(c.pk.x + c.pi.x) / 2, (c.pk.y + c.pi.y) / 2};
-        const Point2D c1 = median_detail::PointDeControle(e.doc, c, median_detail::Genre::Croisement1, true, p0, 0, 0);
-        const Point2D c4 = median_detail::PointDeControle(e.doc, c, median_detail::Genre::Croisement1, false, p1, 0, 0);
-        const Point2D pm = outils_contours::PointSurCubique({p0, c1, c4, p1}, 0.5);
-        // Its height above each link, on the other link's side.
-        auto hauteur = [&](Point2D q, Point2D autre) {
-            const double ex = q.x - c.pi.x, ey = q.y - c.pi.y;
-            const double sens = ex * (autre.y - c.pi.y) - ey * (autre.x - c.pi.x) > 0 ? 1.0 : -1.0;
-            return sens * (ex * (pm.y - c.pi.y) - ey * (pm.x - c.pi.x)) / std::hypot(ex, ey);
-        };
-        EXPECT_GE(hauteur(c.pj, c.pk), 12.6 - 1e-9);
-        EXPECT_GE(hauteur(c.pk, c.pj), 12.6 - 1e-9);
-        // The steep end, the short link's, keeps the longer control.
-        EXPECT_GT(k.courtAuDepart ? c.l2 : c.l1, k.courtAuDepart ? c.l1 : c.l2);
+        for (const bool miroite : {false, true}) {
+            SCOPED_TRACE(std::string(k.name) + (miroite ? ", mirrored" : ""));
+            EngineDoc e;
+            e.doc.LargeurBande = 24;
+            e.doc.LargeurContours = 1.2;
+            e.doc.CoeffCotesPetitAngle = 0.8;
+            e.doc.AngleCroisement = kPi / 4;
+            auto preparer = [&](Point2D pj, Point2D pi, Point2D pk, double degres) {
+                Coin c;
+                c.pj = pj, c.pi = pi, c.pk = pk;
+                c.d1 = std::hypot(c.pi.x - c.pj.x, c.pi.y - c.pj.y) / 2;
+                c.d2 = std::hypot(c.pk.x - c.pi.x, c.pk.y - c.pi.y) / 2;
+                c.angle = degres * kPi / 180;
+                c.aIn = ModuleDessin::AngleTrigonometrique(c.pj.x, c.pj.y, c.pi.x, c.pi.y);
+                c.aOut = ModuleDessin::AngleTrigonometrique(c.pi.x, c.pi.y, c.pk.x, c.pk.y);
+                return c;
+            };
+            const Point2D p3 = enFace(k.degresEnFace);
+            Coin c = miroite ? preparer(miroir(p4), miroir(p22), miroir(p9), 50.92) : preparer(p9, p22, p4, 50.92);
+            Coin libre = c;
+            if (k.degresEnFace > 0) {
+                if (miroite)
+                    c.enFace.a = miroir(p3), c.enFace.angleA = k.degresEnFace * kPi / 180;
+                else
+                    c.enFace.b = p3, c.enFace.angleB = k.degresEnFace * kPi / 180;
+            }
+            median_detail::LongueursPetitAngle(e.doc, c);
+            median_detail::LongueursPetitAngle(e.doc, libre);
+            EXPECT_GT(c.enS, 0.99);
+            // The steep end, the short link's, keeps the longer control.
+            const double raide = miroite ? c.l2 : c.l1, autre = miroite ? c.l1 : c.l2;
+            EXPECT_GT(raide, autre);
+            if (!k.borne) {
+                EXPECT_EQ(c.l1, libre.l1);
+                EXPECT_EQ(c.l2, libre.l2);
+                continue;
+            }
+            EXPECT_LT(raide, (miroite ? libre.l2 : libre.l1) - 1);
+            // The middle of the halved cubic, and the trait across as its
+            // own corner's controls draw it.
+            auto milieu = [&](const Coin& x) {
+                const Point2D p0{(x.pj.x + x.pi.x) / 2, (x.pj.y + x.pi.y) / 2};
+                const Point2D p1{(x.pk.x + x.pi.x) / 2, (x.pk.y + x.pi.y) / 2};
+                const Point2D c1 = median_detail::PointDeControle(e.doc, x, median_detail::Genre::Croisement1, true, p0, 0, 0);
+                const Point2D c4 = median_detail::PointDeControle(e.doc, x, median_detail::Genre::Croisement1, false, p1, 0, 0);
+                return ModuleExportIllustrator::Cubic{p0, c1, c4, p1};
+            };
+            const Point2D pm = outils_contours::PointSurCubique(milieu(c), 0.5);
+            Coin v = miroite ? preparer(miroir(p3), miroir(p22), miroir(p4), k.degresEnFace)
+                             : preparer(p4, p22, p3, k.degresEnFace);
+            median_detail::LongueursPetitAngle(e.doc, v);
+            const ModuleExportIllustrator::Cubic trait = milieu(v);
+            double loin = 1e300;
+            for (int n = 0; n <= 400; ++n) {
+                const Point2D q = outils_contours::PointSurCubique(trait, n / 400.0);
+                loin = std::min(loin, std::hypot(q.x - pm.x, q.y - pm.y));
+            }
+            EXPECT_GE(loin, 25.2 - 0.05);
+            EXPECT_LT(loin, 25.2 + 0.5);
+        }
     }
 }
 
