@@ -193,15 +193,7 @@ double AllongementDansLaFace(const DocumentModel& doc, const Coin& c, double ang
         if (!(nx * d.x + ny * d.y < 0)) continue;
         // The trait across, from the crossing of its arriving link to that of
         // its leaving one, at the crossing angle off the links.
-        Coin v;
-        v.pj = lien.de;
-        v.pi = c.pi;
-        v.pk = lien.vers;
-        v.d1 = Distance(v.pj, v.pi) / 2;
-        v.d2 = Distance(v.pi, v.pk) / 2;
-        v.angle = lien.angle;
-        v.aIn = ModuleDessin::AngleTrigonometrique(v.pj.x, v.pj.y, v.pi.x, v.pi.y);
-        v.aOut = ModuleDessin::AngleTrigonometrique(v.pi.x, v.pi.y, v.pk.x, v.pk.y);
+        Coin v = CoinDesPoints(lien.de, c.pi, lien.vers, lien.angle);
         LongueursDuCoin(doc, v, angleCroisement);
         const Point2D p0{(v.pj.x + v.pi.x) / 2, (v.pj.y + v.pi.y) / 2};
         const Point2D p1{(v.pk.x + v.pi.x) / 2, (v.pk.y + v.pi.y) / 2};
@@ -379,24 +371,29 @@ CoinsEnFace LesCoinsEnFace(const DocumentModel& doc, int q) {
     return r;
 }
 
-Coin PreparerCoin(DocumentModel& doc, int t, double angleDegres, Point2D pj, Point2D pi, Point2D pk, bool triangle,
-                  const CoinsEnFace& enFace, double tourA, double tourB) {
+Coin CoinDesPoints(Point2D pj, Point2D pi, Point2D pk, double angle) {
     using ModuleDessin::AngleTrigonometrique;
     Coin c;
-    c.triangle = triangle;
-    c.enFace = enFace;
     c.pj = pj;
     c.pi = pi;
     c.pk = pk;
-    c.tourA = tourA;
-    c.tourB = tourB;
     c.d1 = Distance(pj, pi) / 2.0;
     c.d2 = Distance(pi, pk) / 2.0;
-    DoubleArray2D& table = doc.ArrayStringBandelettes;
-    table(t, Trait::kAngle) = angleDegres;
-    c.angle = table(t, Trait::kAngle) * kPi / 180;
+    c.angle = angle;
     c.aIn = AngleTrigonometrique(pj.x, pj.y, pi.x, pi.y);
     c.aOut = AngleTrigonometrique(pi.x, pi.y, pk.x, pk.y);
+    return c;
+}
+
+Coin PreparerCoin(DocumentModel& doc, int t, double angleDegres, Point2D pj, Point2D pi, Point2D pk, bool triangle,
+                  const CoinsEnFace& enFace, double tourA, double tourB) {
+    DoubleArray2D& table = doc.ArrayStringBandelettes;
+    table(t, Trait::kAngle) = angleDegres;
+    Coin c = CoinDesPoints(pj, pi, pk, table(t, Trait::kAngle) * kPi / 180);
+    c.triangle = triangle;
+    c.enFace = enFace;
+    c.tourA = tourA;
+    c.tourB = tourB;
     LongueursDuCoin(doc, c);
     return c;
 }

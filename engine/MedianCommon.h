@@ -95,6 +95,10 @@ void LongueursDuCoin(const DocumentModel& doc, Coin& c, double angleCroisement);
 // half's control polygon (the zellige outlines, or the Zellige curve).
 bool DessinDroit(const DocumentModel& doc);
 
+// A corner of the points pj, pi, pk and the angle (radians): the half
+// lengths of its links and their directions; nothing else set.
+Coin CoinDesPoints(Point2D pj, Point2D pi, Point2D pk, double angle);
+
 // d1, d2, directions, whether the face is the triangle pj, pi, pk, the
 // corners across its links, the turns of the crossings at P0 and P1 and
 // control lengths; writes column 16 of trait row t.

@@ -934,11 +934,8 @@ public:
             encore = false;
             for (int r = 1; r <= n; ++r) {
                 if (!pointes[static_cast<size_t>(r)]) continue;
-                const int j = static_cast<int>(table_(r, Trait::kPointArrivee));
-                const int i = static_cast<int>(table_(r, Trait::kPointCoin));
-                const int k = static_cast<int>(table_(r, Trait::kPointDepart));
-                const PlacementsDemiTraits place = RegleDessusDessous(static_cast<char>(table_(r, Trait::kCodeArrivee)),
-                                                                      static_cast<char>(table_(r, Trait::kCodeDepart)));
+                const Moities moities = LesMoities(r);
+                const PlacementsDemiTraits& place = moities.place;
                 const Point2D p0 = Pt(r, 1), p1 = Pt(r, 5), q = Pt(r, 9);
                 // (The corner of a strand bending by up to 127 degrees, as
                 // Onglet draws it, lies no further than w sqrt(5) / 2 from its
@@ -948,8 +945,8 @@ public:
                     return contours_etoiles::DistanceAuSegment(s, q, loin) < w_ * (1 + std::sqrt(5.0)) / 2;
                 };
                 Autres coinA, coinB;
-                if (pres(p0, p1)) coinA.onglet = Onglet(AutreBrin(r, true, Lien(j, i), p0, place.a), p0);
-                if (pres(p1, p0)) coinB.onglet = Onglet(AutreBrin(r, false, Lien(i, k), p1, place.b), p1);
+                if (pres(p0, p1)) coinA.onglet = Onglet(AutreBrin(r, true, moities.lienA, p0, place.a), p0);
+                if (pres(p1, p0)) coinB.onglet = Onglet(AutreBrin(r, false, moities.lienB, p1, place.b), p1);
                 if (!coinA.onglet && !coinB.onglet) continue;
                 if (CoinsClairs(r, coinA, coinB, q)) continue;
                 Pointe(r, Milieu(p0, p1));
@@ -974,13 +971,10 @@ private:
         bouts_.clear();
         bouts_.reserve(static_cast<size_t>(std::max(n, 0)) * 2);
         for (int r = 1; r <= n; ++r) {
-            const int j = static_cast<int>(table_(r, Trait::kPointArrivee));
-            const int i = static_cast<int>(table_(r, Trait::kPointCoin));
-            const int k = static_cast<int>(table_(r, Trait::kPointDepart));
-            const PlacementsDemiTraits place = RegleDessusDessous(static_cast<char>(table_(r, Trait::kCodeArrivee)),
-                                                                  static_cast<char>(table_(r, Trait::kCodeDepart)));
-            bouts_.push_back({Lien(j, i), r, true, place.a});
-            bouts_.push_back({Lien(i, k), r, false, place.b});
+            const Moities moities = LesMoities(r);
+            const PlacementsDemiTraits& place = moities.place;
+            bouts_.push_back({moities.lienA, r, true, place.a});
+            bouts_.push_back({moities.lienB, r, false, place.b});
         }
         std::sort(bouts_.begin(), bouts_.end(), [](const Bout& a, const Bout& b) { return a.lien < b.lien; });
         croises_.assign(2 * static_cast<size_t>(std::max(n, 0) + 1), DemisCroises{});
@@ -1024,6 +1018,21 @@ private:
     Point2D Pt(int r, int c) const {
         const double* y = &table_(r, c + 1);
         return {*(y - 1), *y};
+    }
+
+    // Row r's two halves: the link each starts on (half A on the arriving
+    // link, half B on the leaving one) and the levels they cross at.
+    struct Moities {
+        uint64_t lienA, lienB;
+        PlacementsDemiTraits place;
+    };
+    Moities LesMoities(int r) const {
+        const int j = static_cast<int>(table_(r, Trait::kPointArrivee));
+        const int i = static_cast<int>(table_(r, Trait::kPointCoin));
+        const int k = static_cast<int>(table_(r, Trait::kPointDepart));
+        return {Lien(j, i), Lien(i, k),
+                RegleDessusDessous(static_cast<char>(table_(r, Trait::kCodeArrivee)),
+                                   static_cast<char>(table_(r, Trait::kCodeDepart)))};
     }
 
     // Half b from its crossing to the tip: P0, C1, C2, tip or P1, C4, C3, tip.
@@ -1164,13 +1173,10 @@ private:
         for (auto [c, q] : {std::pair{3, Quart(p0, pm)}, std::pair{11, Quart(pm, p0)}, std::pair{13, Quart(pm, p1)},
                             std::pair{7, Quart(p1, pm)}})
             if (Distance(Pt(r, c), q) > 1e-9 * std::max(l, 1.0)) return;
-        const int j = static_cast<int>(table_(r, Trait::kPointArrivee));
-        const int i = static_cast<int>(table_(r, Trait::kPointCoin));
-        const int k = static_cast<int>(table_(r, Trait::kPointDepart));
-        const PlacementsDemiTraits place = RegleDessusDessous(static_cast<char>(table_(r, Trait::kCodeArrivee)),
-                                                              static_cast<char>(table_(r, Trait::kCodeDepart)));
-        const Autres autresA = AutresDemis(r, true, Lien(j, i), p0, place.a, false);
-        const Autres autresB = AutresDemis(r, false, Lien(i, k), p1, place.b, false);
+        const Moities moities = LesMoities(r);
+        const PlacementsDemiTraits& place = moities.place;
+        const Autres autresA = AutresDemis(r, true, moities.lienA, p0, place.a, false);
+        const Autres autresB = AutresDemis(r, false, moities.lienB, p1, place.b, false);
         if (autresA.n == 0 && autresB.n == 0) return;
         const double marge = w_ / 2 * 1.05;
         // The outer corner of a strand that bends at a crossing stands out
@@ -1299,8 +1305,8 @@ private:
             const double rayon = w_ / 2 - contours_etoiles::kEntreeDansLesBandesCroisees / 2 * w_;
             interdire(rayon, autresA, autresB, false);
             if (auPlusPres(w_ / 2, l - w_ / 2)) {
-                interdire(rayon, AutresDemis(r, true, Lien(j, i), p0, place.a, true),
-                          AutresDemis(r, false, Lien(i, k), p1, place.b, true), false);
+                interdire(rayon, AutresDemis(r, true, moities.lienA, p0, place.a, true),
+                          AutresDemis(r, false, moities.lienB, p1, place.b, true), false);
                 // (And the place the outline then takes for it lies no
                 // further short of a corner than that hundredth, as above.)
                 if (!partages_) partages_ = contours_etoiles::ChangementsDeNiveau(doc_, contours_, false);
@@ -1328,15 +1334,12 @@ private:
         std::vector<int> lignes;
         lignes.swap(horsDeLaCorde_);
         for (int r : lignes) {
-            const int j = static_cast<int>(table_(r, Trait::kPointArrivee));
-            const int i = static_cast<int>(table_(r, Trait::kPointCoin));
-            const int k = static_cast<int>(table_(r, Trait::kPointDepart));
-            const PlacementsDemiTraits place = RegleDessusDessous(static_cast<char>(table_(r, Trait::kCodeArrivee)),
-                                                                  static_cast<char>(table_(r, Trait::kCodeDepart)));
+            const Moities moities = LesMoities(r);
+            const PlacementsDemiTraits& place = moities.place;
             const Point2D p0 = Pt(r, 1), p1 = Pt(r, 5), q = Pt(r, 9);
             Autres coinA, coinB;
-            coinA.onglet = Onglet(AutreBrin(r, true, Lien(j, i), p0, place.a), p0);
-            coinB.onglet = Onglet(AutreBrin(r, false, Lien(i, k), p1, place.b), p1);
+            coinA.onglet = Onglet(AutreBrin(r, true, moities.lienA, p0, place.a), p0);
+            coinB.onglet = Onglet(AutreBrin(r, false, moities.lienB, p1, place.b), p1);
             if (CoinsClairs(r, coinA, coinB, q)) continue;
             Pointe(r, Milieu(p0, p1));
             coins_ = true;

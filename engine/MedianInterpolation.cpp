@@ -1001,17 +1001,9 @@ Point2D PretSelonLAngle(const AuDela& avant, Point2D pret, Point2D de, Point2D v
 // (LongueursDuCoin) and whether its face is a triangle.
 median_detail::Coin CoinClassique(const DocumentModel& doc, const Corner& coin, const CoinCalcule& c, double tourA,
                                   double tourB, double angleCroisement) {
-    median_detail::Coin r;
+    median_detail::Coin r = median_detail::CoinDesPoints(c.pj, c.pi, c.pk, c.angle);
     r.tourA = tourA;
     r.tourB = tourB;
-    r.pj = c.pj;
-    r.pi = c.pi;
-    r.pk = c.pk;
-    r.d1 = Distance(c.pj, c.pi) / 2.0;
-    r.d2 = Distance(c.pi, c.pk) / 2.0;
-    r.angle = c.angle;
-    r.aIn = ModuleDessin::AngleTrigonometrique(c.pj.x, c.pj.y, c.pi.x, c.pi.y);
-    r.aOut = ModuleDessin::AngleTrigonometrique(c.pi.x, c.pi.y, c.pk.x, c.pk.y);
     r.triangle = coin.arriving != coin.leaving && doc.ListBoxPointsGraphe.LinkCode(coin.arriving, coin.leaving) != '0';
     r.enFace = c.enFace;
     median_detail::LongueursDuCoin(doc, r, angleCroisement);

@@ -132,7 +132,9 @@ TEST(RowsKeptFromRunToRun, TakenOverAsTheyWereAndNeverShared) {
             const auto avant = run.begin() + static_cast<long>(r);
             const bool premiere = std::find(run.begin(), avant, a) == avant;  // (none took it over before)
             EXPECT_EQ(rangs.Reprendre(r, static_cast<size_t>(a)), premiere) << "run " << k << ", row " << r;
-            if (premiere) EXPECT_EQ(rangs[r], last[static_cast<size_t>(a)]) << "run " << k << ", row " << r;
+            if (premiere) {
+                EXPECT_EQ(rangs[r], last[static_cast<size_t>(a)]) << "run " << k << ", row " << r;
+            }
             if (run[r] == -2) rangs.APart(r);
         }
         // Every row written: no two share a place, and no row writes into
@@ -142,7 +144,9 @@ TEST(RowsKeptFromRunToRun, TakenOverAsTheyWereAndNeverShared) {
         for (size_t r = 0; r < run.size(); ++r) EXPECT_EQ(rangs[r], ecrits[r]) << "run " << k << ", row " << r;
         for (size_t a = 0; a < last.size(); ++a) {
             const bool prise = std::find(run.begin(), run.end(), static_cast<int>(a)) != run.end();
-            if (!prise) EXPECT_EQ(rangs.Ancienne(a), last[a]) << "run " << k << ", last run's row " << a;
+            if (!prise) {
+                EXPECT_EQ(rangs.Ancienne(a), last[a]) << "run " << k << ", last run's row " << a;
+            }
         }
         last = ecrits;
     }
