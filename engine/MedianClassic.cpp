@@ -255,6 +255,79 @@ void EcarterLesPolygones(DocumentModel& doc) {
             ecrire(g, premiers ? Rapproche(pg, premiers / 10.0) : pg);
         }
     }
+    // A trait that changes level at its middle point must have left, by
+    // then, the bands of the strand it crosses at either end. Where a narrow
+    // corner's half leaves its crossing into the face that a half of the
+    // crossing strand enters too, the polygon of that crossing half runs on
+    // along its tangent as far as its first control, where its curve has
+    // long bent away from the trait: the cross-section of the trait's band
+    // at its middle point then lies on the polygon's band (a corner of 27
+    // degrees of a free-hand knot: its band changed level 1.4 px inside the
+    // other's, whose first leg ran 31 px along its tangent). The trait's own
+    // controls cannot part them: its middle point and its tangent there
+    // stay. Where the cross-section lies deeper in the crossing half's band
+    // than a cut may reach (AssezPourLaCoupe) and clear of the band of its
+    // curve, the crossing half has its inner controls drawn in towards their
+    // ends in tenths, down to a tenth (its tangents kept, its polygon nearer
+    // its curve), until its band keeps clear of the cross-section; where
+    // the first tenth that clears it runs into the band of a trait it kept
+    // clear of, or none does, it keeps its polygon. (Where the band of the
+    // curve reaches the cross-section too, the face leaves no room there and
+    // the polygon is not at fault.)
+    auto changeDeNiveau = [&](int r) {
+        const PlacementsDemiTraits p =
+            RegleDessusDessous(CodeDuMorceau(table(r, Trait::kCodeArrivee)), CodeDuMorceau(table(r, Trait::kCodeDepart)));
+        return p.a != Placement::Aucun && p.b != Placement::Aucun && p.a != p.b;
+    };
+    // The two ends of the cross-section of trait r's band at its middle point.
+    auto travers = [&](int r, std::array<Point2D, 2>& bouts) {
+        const Point2D m{table(r, 9), table(r, 10)}, c2{table(r, 11), table(r, 12)}, c3{table(r, 13), table(r, 14)};
+        const double dx = c3.x - c2.x, dy = c3.y - c2.y, l = std::hypot(dx, dy);
+        if (!(l > 0)) return false;
+        bouts = {Point2D{m.x - dy / l * w / 2, m.y + dx / l * w / 2}, Point2D{m.x + dy / l * w / 2, m.y - dx / l * w / 2}};
+        return true;
+    };
+    // (Within half a band and an outline width of a line, less what a cut
+    // may reach into the bands crossing its trait: AssezPourLaCoupe.)
+    const double loin = w / 2 + doc.LargeurContours - AssezPourLaCoupe(doc);
+    auto surLaBande = [&](const std::array<Point2D, 2>& bouts, const std::array<Point2D, 4>& p) {
+        for (Point2D b : bouts)
+            for (size_t k = 1; k < p.size(); ++k)
+                if (Distance2PointSegment(b, p[k - 1], p[k]) < loin * loin) return true;
+        return false;
+    };
+    // (The curve taken on 16 chords.)
+    auto surLaCourbe = [&](const std::array<Point2D, 2>& bouts, const std::array<Point2D, 4>& p) {
+        constexpr int kPas = 16;
+        const ModuleExportIllustrator::Cubic c{p[0], p[1], p[2], p[3]};
+        Point2D avant = p[0];
+        for (int k = 1; k <= kPas; ++k) {
+            const Point2D ici = outils_contours::PointSurCubique(c, static_cast<double>(k) / kPas);
+            for (Point2D b : bouts)
+                if (Distance2PointSegment(b, avant, ici) < loin * loin) return true;
+            avant = ici;
+        }
+        return false;
+    };
+    pourChaquePaire([&](const Moitie& u, const Moitie& v) {
+        for (const auto& [t, o] : {std::pair{u.r, v}, std::pair{v.r, u}}) {
+            std::array<Point2D, 2> bouts;
+            if (!changeDeNiveau(t) || !travers(t, bouts)) continue;
+            const std::array<Point2D, 4> po = polygone(o);
+            if (!surLaBande(bouts, po) || surLaCourbe(bouts, po)) continue;
+            // (The traits whose bands o's keeps clear of as it is.)
+            std::vector<int> libres;
+            for (int x = 1; x <= table.Ubound1(); ++x)
+                if (x != o.r && !genee(po, x)) libres.push_back(x);
+            for (int dixiemes = 9; dixiemes >= 1; --dixiemes) {
+                const std::array<Point2D, 4> q = Rapproche(po, dixiemes / 10.0);
+                if (surLaBande(bouts, q)) continue;
+                if (std::any_of(libres.begin(), libres.end(), [&](int x) { return genee(q, x); })) break;
+                ecrire(o, q);
+                break;
+            }
+        }
+    });
 }
 
 // Everything of the document's settings that a trait of this method and its

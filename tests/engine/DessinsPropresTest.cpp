@@ -300,6 +300,12 @@ const std::vector<Famille>& Familles() {
         // crossing at 88 degrees and the other at 45 leaning the other way,
         // both steeper than half a right angle.
         f.push_back(AvecGraphe("free-hand 18", MainLevee(25, 700, 110, 30, 39), "rand"));
+        // Corners down to 25 degrees: at its point 10, a corner of 26.8
+        // degrees whose trait passes under the strand across link 10-21 and
+        // changes level at its middle point, in the face that the half on top
+        // enters too: that half's first leg runs 31 px along its tangent,
+        // where its curve bends away from the trait.
+        f.push_back(AvecGraphe("free-hand 19", MainLevee(25, 700, 110, 25, 188), "rand"));
         // The first free-hand graph with every link "2": each strand turns
         // back at every link, the pen nib's strands with them.
         f.push_back(AvecGraphe("free-hand 1 of links 2", MainLevee(22, 700, 110, 25, 11), "rand",
