@@ -216,13 +216,8 @@ double AllongementDansLaFace(const DocumentModel& doc, const Coin& c, double ang
         auto loin = [&](double y) {
             const Point2D p{m.x + y * d.x, m.y + y * d.y};
             double best = std::numeric_limits<double>::infinity();
-            for (int n = 0; n < pas; ++n) {
-                const Point2D a = ligne[n], b = ligne[n + 1];
-                const double bx = b.x - a.x, by = b.y - a.y, bb = bx * bx + by * by;
-                const double t = bb > 0 ? std::clamp(((p.x - a.x) * bx + (p.y - a.y) * by) / bb, 0.0, 1.0) : 0.0;
-                best = std::min(best, std::hypot(p.x - a.x - t * bx, p.y - a.y - t * by));
-            }
-            return best;
+            for (int n = 0; n < pas; ++n) best = std::min(best, Distance2PointSegment(p, ligne[n], ligne[n + 1]));
+            return std::sqrt(best);
         };
         if (loin(x) >= ecart) continue;
         if (!(loin(0) >= ecart)) return 0;
