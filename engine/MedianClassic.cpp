@@ -13,6 +13,7 @@
 
 #include "document/DocumentModel.h"
 #include "engine/CurveRoutines.h"
+#include "engine/GrilleDeBoites.h"
 #include "engine/MedianCommon.h"
 #include "engine/MedianLines.h"
 #include "engine/OutilsContours.h"
@@ -309,21 +310,65 @@ void EcarterLesPolygones(DocumentModel& doc) {
         }
         return false;
     };
+    // The traits whose bands may meet that of a half polygon q: those whose
+    // polygons' box (their mitres in it) comes within a band of q's. The
+    // boxes go into a grid the first time they are needed, so that each look
+    // costs what lies near q; a trait whose polygon is written after that is
+    // looked at whatever its box.
+    const int n = table.Ubound1();
+    struct Boite {
+        double x0 = std::numeric_limits<double>::quiet_NaN(), y0 = x0, x1 = x0, y1 = x0;
+    };
+    std::vector<Boite> boites;
+    outils_contours::GrilleDeBoites grille;
+    outils_contours::GrilleDeBoites::Visite visite;
+    std::vector<int> reecrits;
+    auto etendre = [&](Boite& b, const std::array<Point2D, 4>& p) {
+        auto ajouter = [&](Point2D a) {
+            b.x0 = std::isnan(b.x0) ? a.x : std::min(b.x0, a.x), b.y0 = std::isnan(b.y0) ? a.y : std::min(b.y0, a.y);
+            b.x1 = std::isnan(b.x1) ? a.x : std::max(b.x1, a.x), b.y1 = std::isnan(b.y1) ? a.y : std::max(b.y1, a.y);
+        };
+        for (size_t k = 0; k < p.size(); ++k) {
+            ajouter(p[k]);
+            Point2D o;
+            if (k > 0 && k + 1 < p.size() && outils_contours::PointDOnglet(p[k - 1], p[k], p[k + 1], w, o)) ajouter(o);
+        }
+    };
+    auto pres = [&](const std::array<Point2D, 4>& q, auto&& f) {
+        const size_t ici = static_cast<size_t>(n) + 1;
+        if (boites.empty()) {
+            boites.resize(ici + 1);
+            std::vector<size_t> inscrits;
+            for (int r = 1; r <= n; ++r) {
+                etendre(boites[static_cast<size_t>(r)], polygone({r, true}));
+                etendre(boites[static_cast<size_t>(r)], polygone({r, false}));
+                inscrits.push_back(static_cast<size_t>(r));
+            }
+            grille.Ranger(boites, inscrits, w);
+            outils_contours::GrilleDeBoites::Commencer(visite, boites.size());
+        }
+        boites[ici] = Boite{};
+        etendre(boites[ici], q);
+        grille.VoisinsDe(boites, ici, visite, [&](size_t r) { f(static_cast<int>(r)); });
+        // (Each look a walk of its own.)
+        for (size_t r : visite.vus) visite.vu[r] = boites.size();
+        for (int r : reecrits) f(r);
+    };
     pourChaquePaire([&](const Moitie& u, const Moitie& v) {
         for (const auto& [t, o] : {std::pair{u.r, v}, std::pair{v.r, u}}) {
             std::array<Point2D, 2> bouts;
             if (!changeDeNiveau(t) || !travers(t, bouts)) continue;
             const std::array<Point2D, 4> po = polygone(o);
             if (!surLaBande(bouts, po) || surLaCourbe(bouts, po)) continue;
-            // (The traits whose bands o's keeps clear of as it is.)
-            std::vector<int> libres;
-            for (int x = 1; x <= table.Ubound1(); ++x)
-                if (x != o.r && !genee(po, x)) libres.push_back(x);
             for (int dixiemes = 9; dixiemes >= 1; --dixiemes) {
                 const std::array<Point2D, 4> q = Rapproche(po, dixiemes / 10.0);
                 if (surLaBande(bouts, q)) continue;
-                if (std::any_of(libres.begin(), libres.end(), [&](int x) { return genee(q, x); })) break;
+                // (Not if it runs into the band of a trait it kept clear of.)
+                bool gene = false;
+                pres(q, [&](int x) { gene = gene || (x != o.r && genee(q, x) && !genee(po, x)); });
+                if (gene) break;
                 ecrire(o, q);
+                reecrits.push_back(o.r);
                 break;
             }
         }
