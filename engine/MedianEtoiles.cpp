@@ -20,6 +20,9 @@
 // tip whose level change leaves the outer corner of a strand that bends at
 // its crossing in its far half's band is drawn as its chord
 // (NiveauxDesCordes::PointesAuxCoins).
+// A chord whose tip slid along it, where the outlines then change the
+// levels of the strands it crosses past their tips into its band, leaves
+// its chord (NiveauxDesCordes::ReprendreLesGlissees).
 // The star methods know two crossings only: the walls and the oriented codes
 // are drawn as code "1".
 #include <algorithm>
@@ -889,8 +892,13 @@ public:
         const int n = table_.Ubound1();
         Ranger();
         horsDeLaCorde_.clear();
+        glissees_.clear();
         for (int r = 1; r <= n; ++r) PlacerLaPointe(r);
         ReprendreLesCoins();
+        // (Where the outlines change the levels, taken again from here on
+        // as the tips now stand.)
+        partages_.reset();
+        ReprendreLesGlissees();
         // A tip left where it is for the outline to find its level change
         // was weighed against the crossed traits as they stood then: a
         // chord crossed at its end and placed after it may since have slid
@@ -899,7 +907,6 @@ public:
         // Those tips are weighed again against the traits as placed, and
         // against where the outlines now change their level.
         if (laissees_.empty()) return;
-        partages_.reset();
         std::vector<int> laissees;
         laissees.swap(laissees_);
         reprise_ = true;
@@ -1178,7 +1185,7 @@ private:
         const Autres autresA = AutresDemis(r, true, moities.lienA, p0, place.a, false);
         const Autres autresB = AutresDemis(r, false, moities.lienB, p1, place.b, false);
         if (autresA.n == 0 && autresB.n == 0) return;
-        const double marge = w_ / 2 * 1.05;
+        const double marge = kMarge * w_;
         // The outer corner of a strand that bends at a crossing stands out
         // along the chord further than its edges: the band's edges across
         // the chord, their ends outside that band, would still cut through
@@ -1278,6 +1285,7 @@ private:
         // quarters (each half keeps some length).
         if (const std::optional<double> x = auPlusPres(l / 8, 7 * l / 8)) {
             Pointe(r, {p0.x + *x * u.x, p0.y + *x * u.y});
+            if (!reprise_ && !coins_) glissees_.push_back(r);
             return;
         }
         // No place is clear. Where the chord crosses no strand flatter than
@@ -1348,6 +1356,103 @@ private:
             if (contours_etoiles::Confondus(Pt(r, 9), Milieu(p0, p1))) Pointe(r, q);
         }
     }
+
+    // A tip slid along its chord is clear of the crossed strands drawn on to
+    // their tips; but the outline may move their level changes past their tips
+    // (a star tip's, out of the band of the chord's half beside it), and its own
+    // along the chord, and the band of the chord's half that has changed level
+    // may then lie on a crossed band that has not, both on one level there. On
+    // free-hand 20, in the triangle 8-12-20, the chord of the corner of 29.6
+    // degrees at point 12 (trait 55) slid its tip 12.5 px along it clear of the
+    // near half of the star tip of the corner of 111 degrees at point 8 (trait
+    // 36), 12.2 px from the chord's line; the outline then moved that tip's
+    // level change 10.6 px past it, out of the chord's near half, and the end of
+    // the chord's cut lay 3.1 px inside the strand's band up to there. So each
+    // slid tip is weighed again where the outlines change the levels: where an
+    // end of its cut lies deeper in a crossed band than the outline lets its own
+    // at its first allowance (it found no place at that allowance), the tip
+    // leaves the chord into its corner, clear of the crossed bands as the
+    // outlines draw them (HorsDeLaCorde); with no such place it stays. (At the
+    // first allowance the end lies on its bound: that place draws clean.) All
+    // are weighed before any moves, against one taking of where the outlines
+    // change the levels.
+    void ReprendreLesGlissees() {
+        std::vector<int> lignes;
+        lignes.swap(glissees_);
+        const double permis = w_ / 2 - contours_etoiles::kEntreeDansLesBandesCroisees / 2 * w_ - kArrondiDesPlaces * w_;
+        std::vector<std::pair<int, Point2D>> sorties;
+        for (int r : lignes) {
+            const Point2D p0 = Pt(r, 1), p1 = Pt(r, 5), pm = Pt(r, 9);
+            const double l = Distance(p0, p1);
+            if (!(l > 1e-9)) continue;
+            const Point2D u{(p1.x - p0.x) / l, (p1.y - p0.y) / l}, nrm{-u.y, u.x};
+            // (Placed again since, off its chord: ReprendreLesCoins.)
+            if (std::fabs((pm.x - p0.x) * nrm.x + (pm.y - p0.y) * nrm.y) > 1e-9 * std::max(l, 1.0)) continue;
+            const Moities moities = LesMoities(r);
+            const PlacementsDemiTraits& place = moities.place;
+            // How near the ends of the cut at q come to the halves of autres.
+            auto plusPres = [&](Point2D q, const Autres& autresA, const Autres& autresB) {
+                double d = 1e300;
+                for (double cote : {w_ / 2, -w_ / 2}) {
+                    const Point2D e{q.x + cote * nrm.x, q.y + cote * nrm.y};
+                    for (const Autres* autres : {&autresA, &autresB})
+                        for (size_t a = 0; a < autres->n; ++a)
+                            for (size_t k = 1; k < autres->points[a]; ++k)
+                                d = std::min(d, contours_etoiles::DistanceAuSegment(e, autres->demis[a][k - 1],
+                                                                                    autres->demis[a][k]));
+                }
+                return d;
+            };
+            // Where the crossed traits, whole, keep half a band from the
+            // cut's ends, the outlines keep the chord's level change at its
+            // tip and draw no crossed band nearer: most slid tips are
+            // clear so, and the outlines' levels are not taken for them.
+            if (DeLoin(r, true, moities.lienA, p0, place.a, pm, nrm) && DeLoin(r, false, moities.lienB, p1, place.b, pm, nrm))
+                continue;
+            if (!partages_) partages_ = contours_etoiles::ChangementsDeNiveau(doc_, contours_, false);
+            const Autres autresA = AutresDemis(r, true, moities.lienA, p0, place.a, true);
+            const Autres autresB = AutresDemis(r, false, moities.lienB, p1, place.b, true);
+            Point2D ici = pm;
+            if (static_cast<size_t>(r) < partages_->size())
+                if (const std::optional<double> x = (*partages_)[static_cast<size_t>(r)])
+                    ici = {p0.x + *x * u.x, p0.y + *x * u.y};
+            if (plusPres(ici, autresA, autresB) >= permis) continue;
+            if (const std::optional<Point2D> q = HorsDeLaCorde(r, autresA, autresB, kMarge * w_))
+                sorties.push_back({r, *q});
+        }
+        for (const auto& [r, q] : sorties) Pointe(r, q);
+        if (!sorties.empty()) partages_.reset();
+    }
+
+    // Whether the traits of the strand crossed at s by trait r's half on
+    // that link keep, whole (from their crossing drawn back as far as
+    // their band reaches there, to their far crossing), half a band from
+    // the ends of r's band cut square at q (across it along nrm).
+    bool DeLoin(int r, bool demiA, uint64_t lien, Point2D s, Placement place, Point2D q, Point2D nrm) const {
+        const Brin brin = AutreBrin(r, demiA, lien, s, place);
+        const std::array<Point2D, 2> fins{Point2D{q.x + w_ / 2 * nrm.x, q.y + w_ / 2 * nrm.y},
+                                          Point2D{q.x - w_ / 2 * nrm.x, q.y - w_ / 2 * nrm.y}};
+        for (size_t k = 0; k < brin.n; ++k) {
+            const Bout& b = *brin.demis[k];
+            const std::array<Point2D, 4> pres = Demi(b), loin = Demi(Bout{b.lien, b.ligne, !b.demiA, b.place});
+            const Point2D arriere{s.x - brin.portee * brin.departs[k].x, s.y - brin.portee * brin.departs[k].y};
+            for (Point2D e : fins) {
+                double d = contours_etoiles::DistanceAuSegment(e, arriere, s);
+                for (size_t m = 1; m < 4; ++m)
+                    d = std::min({d, contours_etoiles::DistanceAuSegment(e, pres[m - 1], pres[m]),
+                                  contours_etoiles::DistanceAuSegment(e, loin[m - 1], loin[m])});
+                if (d < w_ / 2) return false;
+            }
+        }
+        return true;
+    }
+
+    // How far the ends of a tip's cut keep from the halves of the strands
+    // crossed, in band widths: half a band and a little more.
+    static constexpr double kMarge = 0.525;
+    // Below the outline's allowance by more than the rounding of the place
+    // it finds, in band widths.
+    static constexpr double kArrondiDesPlaces = 1e-3;
 
     // The tip q with straight halves, their controls at the quarter points.
     void Pointe(int r, Point2D q) {
@@ -1625,6 +1730,7 @@ private:
     };
     mutable std::vector<DemisCroises> croises_;
     std::vector<int> laissees_;  // the rows whose tip stays for the outline to place their level change
+    std::vector<int> glissees_;  // the rows whose tip slid along the chord, on the first look
     bool reprise_ = false;       // those rows weighed again
     std::vector<int> horsDeLaCorde_;  // the rows whose tip left the chord, to weigh against the corners again
     bool coins_ = false;              // a tip placed clear of the corners of the strands it crosses

@@ -306,6 +306,11 @@ const std::vector<Famille>& Familles() {
         // enters too: that half's first leg runs 31 px along its tangent,
         // where its curve bends away from the trait.
         f.push_back(AvecGraphe("free-hand 19", MainLevee(25, 700, 110, 25, 188), "rand"));
+        // And in its triangle 8-12-20, the chord of the corner of 29.6
+        // degrees at point 12 leaves its crossing on link 8-12 beside the
+        // star tip of the corner of 111 degrees at point 8, 12.2 px from the
+        // chord's line: the bands lie on each other past the tip.
+        f.push_back(AvecGraphe("free-hand 20", MainLevee(25, 700, 110, 25, 67), "rand"));
         // The first free-hand graph with every link "2": each strand turns
         // back at every link, the pen nib's strands with them.
         f.push_back(AvecGraphe("free-hand 1 of links 2", MainLevee(22, 700, 110, 25, 11), "rand",
