@@ -20,6 +20,9 @@
 // tip whose level change leaves the outer corner of a strand that bends at
 // its crossing in its far half's band is drawn as its chord
 // (NiveauxDesCordes::PointesAuxCoins).
+// A star tip whose halves turn so that an end of its mitre lies inside the
+// band of a strand it crosses is drawn as its chord as well
+// (NiveauxDesCordes::FinsClaires).
 // A chord whose tip slid along it, where the outlines then change the
 // levels of the strands it crosses past their tips into its band, leaves
 // its chord (NiveauxDesCordes::ReprendreLesGlissees).
@@ -248,6 +251,9 @@ void AjouterCellule(std::string& liste, Point2D p0, Point2D pm, Point2D p1, Poin
     }
     liste += '/';
 }
+
+// The corners or rows of one task where they are shared out over threads.
+constexpr int kParTache = 256;
 
 // ---- Traits that keep clear of each other -----------------------------------
 
@@ -930,13 +936,30 @@ public:
     // inside the straight band does, and its level change is then placed
     // along the chord clear of the corner (PlacerLaPointe). A tip that
     // goes changes the bend of the strands it continues at its crossings:
-    // the tips are looked at again until none goes. True when one went;
+    // the tips are looked at again until none goes. (Before the corners,
+    // the tips whose mitres reach into crossed bands go: FinsClaires.) True
+    // when one went;
     // `pointes` and `auDela` (by row) are brought up to date.
     bool PointesAuxCoins(std::vector<char>& pointes, std::vector<char>& auDela) {
         if (!(w_ > 0)) return false;
         const int n = table_.Ubound1();
         Ranger();
         bool change = false;
+        // (Each weighed against the others where the rays put them, side by
+        // side: each row's look finds and keeps only its own halves' crossed
+        // strands.)
+        std::vector<char> aLaCorde(static_cast<size_t>(n + 1), 0);
+        fw::ParallelForRanges(n, kParTache, 0, [&](int, int premier, int dernier) {
+            for (int r = premier + 1; r <= dernier; ++r)
+                aLaCorde[static_cast<size_t>(r)] = pointes[static_cast<size_t>(r)] && !FinsClaires(r);
+        });
+        for (int r = 1; r <= n; ++r) {
+            if (!aLaCorde[static_cast<size_t>(r)]) continue;
+            Pointe(r, Milieu(Pt(r, 1), Pt(r, 5)));
+            pointes[static_cast<size_t>(r)] = 0;
+            auDela[static_cast<size_t>(r)] = 0;
+            change = true;
+        }
         for (bool encore = true; encore;) {
             encore = false;
             for (int r = 1; r <= n; ++r) {
@@ -1521,6 +1544,58 @@ private:
         return true;
     }
 
+    // A star tip changes level along the mitre of its band, and PointeDesRayons
+    // keeps it only where the tip lies beyond the band crossed at its short
+    // half's crossing. Where the halves turn at the tip, the mitre slants
+    // across the band, and one of its ends comes nearer that crossing than
+    // the tip: it may lie inside the crossed band, and the far half's band
+    // beside it on that band, both on one level there (free-hand 21, in
+    // Alhambra: the tip of the corner of 102 degrees at point 20, 12.8 px
+    // from its crossing on link 20-22, beyond the crossed band's 12, whose
+    // halves turn by 10 degrees, left the near end of its mitre 0.4 px
+    // inside that band). Such a tip goes to the middle of its chord, and its
+    // level change is then placed along the chord clear of the crossed
+    // bands (PlacerLaPointe). True where both ends of trait r's mitre lie
+    // outside the bands of the strands it crosses at its two crossings, each
+    // half drawn on to its tip; a strand that leaves the crossing within 30
+    // degrees of the half's line lies on it about the crossing whatever the
+    // tip, and is passed over, as PointeDesRayons passes it over. (A tip on
+    // its chord is placed along it clear of those bands.)
+    bool FinsClaires(int r) const {
+        const Moities moities = LesMoities(r);
+        const Point2D p0 = Pt(r, 1), p1 = Pt(r, 5), q = Pt(r, 9);
+        const double l = Distance(p0, p1);
+        if (!(l > 1e-9)) return true;
+        const double cote = ((q.x - p0.x) * (p1.y - p0.y) - (q.y - p0.y) * (p1.x - p0.x)) / l;
+        if (std::fabs(cote) <= 1e-9 * std::max(l, 1.0)) return true;
+        const std::array<Point2D, 2> fins = contours_etoiles::FinsALaPointe(p0, q, p1, w_);
+        for (int bout = 0; bout < 2; ++bout) {
+            const Point2D s = bout == 0 ? p0 : p1, loin = bout == 0 ? p1 : p0;
+            const double ls = Distance(s, q);
+            if (!(ls > 1e-9)) continue;
+            // (As for the corners, a crossing further from the far half than
+            // w (1 + sqrt 5) / 2 leaves its band clear of the mitre.)
+            if (contours_etoiles::DistanceAuSegment(s, q, loin) >= w_ * (1 + std::sqrt(5.0)) / 2) continue;
+            const Brin brin = bout == 0 ? AutreBrin(r, true, moities.lienA, s, moities.place.a)
+                                        : AutreBrin(r, false, moities.lienB, s, moities.place.b);
+            const Point2D d{(q.x - s.x) / ls, (q.y - s.y) / ls};
+            for (size_t a = 0; a < brin.n; ++a) {
+                const Point2D v = brin.departs[a];
+                if (std::fabs(d.x * v.y - d.y * v.x) < std::sin(Pi / 6)) continue;
+                // The half from its crossing to its tip, drawn back past the
+                // crossing as far as its band reaches there.
+                const std::array<Point2D, 4> demi = Demi(*brin.demis[a]);
+                const Point2D derriere{s.x - brin.portee * v.x, s.y - brin.portee * v.y};
+                for (Point2D e : fins) {
+                    if (contours_etoiles::DistanceAuSegment(e, derriere, s) < w_ / 2) return false;
+                    for (size_t k = 1; k < demi.size(); ++k)
+                        if (contours_etoiles::DistanceAuSegment(e, demi[k - 1], demi[k]) < w_ / 2) return false;
+                }
+            }
+        }
+        return true;
+    }
+
     // No place on the chord is clear: a narrow corner's chord that leaves a
     // crossing some twenty degrees off the strand it crosses there lies on
     // that strand's band for longer than the trait itself (the two strands
@@ -1847,9 +1922,6 @@ median_detail::ToursDesCroisements RabattementsDesTriangles(
     }
     return rabattements;
 }
-
-// The corners or rows of one task where they are shared out over threads.
-constexpr int kParTache = 256;
 
 void CalculTraitsEtoiles(DocumentModel& doc, Methode methode) {
     // No row of an earlier run is kept: every corner is computed anew.

@@ -311,6 +311,12 @@ const std::vector<Famille>& Familles() {
         // star tip of the corner of 111 degrees at point 8, 12.2 px from the
         // chord's line: the bands lie on each other past the tip.
         f.push_back(AvecGraphe("free-hand 20", MainLevee(25, 700, 110, 25, 67), "rand"));
+        // Corners down to 40 degrees: at its point 20, the star tip of the
+        // corner of 102 degrees between links 3-20 and 20-22 lies 12.8 px
+        // from its crossing on link 20-22, beyond the crossed band's 12, and
+        // its halves turn there by 10 degrees: the mitre's near end lies
+        // 0.4 px inside that band.
+        f.push_back(AvecGraphe("free-hand 21", MainLevee(25, 700, 110, 40, 76), "rand"));
         // The first free-hand graph with every link "2": each strand turns
         // back at every link, the pen nib's strands with them.
         f.push_back(AvecGraphe("free-hand 1 of links 2", MainLevee(22, 700, 110, 25, 11), "rand",

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -183,10 +184,12 @@ TEST(EtoilesGraphes, CoordonneesFinies) {
 // chord into its corner, no further than a fifth of that way on that side.
 // A tip whose level change would leave the outer corner of a strand that
 // bends at one of its crossings in the band of its far half runs straight
-// between its crossings as well.
+// between its crossings as well, and so may one with an end of its mitre in
+// the band of a strand it crosses (weighed where the rays put the tips: the
+// test asks only that such a strand stand there).
 TEST(EtoilesGraphes, LesRayonsSeCoupentALaPointe) {
     int derriereEnTout = 0, plusPetitesEnTout = 0, presDUnCroisementEnTout = 0, glisseesEnTout = 0,
-        horsDeLaCordeEnTout = 0, auDelaDeLaCordeEnTout = 0, auxCoinsEnTout = 0;
+        horsDeLaCordeEnTout = 0, auDelaDeLaCordeEnTout = 0, auxCoinsEnTout = 0, auxFinsEnTout = 0;
     // A straight trait's tip: the middle of its crossing points, or slid
     // along the chord (within its middle three quarters) to where its band
     // changes level clear of the strands crossing it, or, where no place on
@@ -262,6 +265,56 @@ TEST(EtoilesGraphes, LesRayonsSeCoupentALaPointe) {
                     const Point2D n{(x.x - loin.x) / ll - (x.x - s.x) / lp, (x.y - loin.y) / ll - (x.y - s.y) / lp};
                     return (o.x - x.x) * n.x + (o.y - x.y) * n.y <= 0 && contours_etoiles::DistanceAuSegment(o, loin, x) < w / 2;
                 };
+                // Where the rays of row q meet, in front of both crossing
+                // points (nothing for rays within a degree of parallel, or
+                // that part).
+                auto rencontre = [&](int q) -> std::optional<Point2D> {
+                    const Point2D pj = sommet(Trait::kPointArrivee, q), pi = sommet(Trait::kPointCoin, q),
+                                  pk = sommet(Trait::kPointDepart, q);
+                    const Point2D p0 = Pt(t, q, 1), p1 = Pt(t, q, 5);
+                    const double aA = ac + t(q, Trait::kTourArrivee), aB = ac - t(q, Trait::kTourDepart);
+                    const Point2D u = contours_etoiles::PointADistance({0, 0}, 1, etoiles_test::Cap(pj, pi) + aA);
+                    const Point2D v = contours_etoiles::PointADistance({0, 0}, 1, etoiles_test::Cap(pk, pi) - aB);
+                    const double det = u.x * v.y - u.y * v.x;
+                    if (std::fabs(det) < std::sin(kPi / 180)) return std::nullopt;
+                    const Point2D d{p1.x - p0.x, p1.y - p0.y};
+                    const double ta = (d.x * v.y - d.y * v.x) / det, tb = (d.x * u.y - d.y * u.x) / det;
+                    if (ta <= 0 || tb <= 0) return std::nullopt;
+                    return Point2D{p0.x + ta * u.x, p0.y + ta * u.y};
+                };
+                // Whether trait r, with its tip where its rays meet at x,
+                // had a crossed strand about the mitre there: an end of its
+                // mitre within half a band of a strand it crosses at its half
+                // `moitie`'s crossing s (that crossing within w (1 + sqrt 5) /
+                // 2 of the far half), that strand's halves taken from a band
+                // behind s on to their tips as they stand, or where their rays
+                // meet, or at their chords' middles (the tips were weighed
+                // against each other where the rays put them; some move on
+                // after, the chords' along them); not a strand that leaves
+                // within 30 degrees of the half's line either way.
+                auto finPres = [&](int r, int moitie, Point2D x) {
+                    const Point2D s = Pt(t, r, moitie == 0 ? 1 : 5), loin = Pt(t, r, moitie == 0 ? 5 : 1);
+                    if (contours_etoiles::DistanceAuSegment(s, x, loin) >= w * (1 + std::sqrt(5.0)) / 2) return false;
+                    const std::array<Point2D, 2> fins = contours_etoiles::FinsALaPointe(Pt(t, r, 1), x, Pt(t, r, 5), w);
+                    const double ls = Distance(s, x);
+                    for (int q = 1; q <= t.Ubound1(); ++q)
+                        for (int mq : {0, 1}) {
+                            if ((q == r && mq == moitie) || Distance(Pt(t, q, mq == 0 ? 1 : 5), s) > 1e-6) continue;
+                            if (place(q, mq) == place(r, moitie) || place(q, mq) == Placement::Aucun) continue;
+                            std::vector<Point2D> pointes{Pt(t, q, 9), etoiles_test::Milieu(Pt(t, q, 1), Pt(t, q, 5))};
+                            if (const std::optional<Point2D> xq = rencontre(q)) pointes.push_back(*xq);
+                            for (Point2D pq : pointes) {
+                                const double lq = Distance(s, pq);
+                                if (!(lq > 1e-9)) continue;
+                                const Point2D dq{(pq.x - s.x) / lq, (pq.y - s.y) / lq};
+                                if (std::fabs(((x.x - s.x) * dq.y - (x.y - s.y) * dq.x) / ls) < 0.5) continue;
+                                const Point2D derriere{s.x - w * dq.x, s.y - w * dq.y};
+                                for (Point2D f : fins)
+                                    if (contours_etoiles::DistanceAuSegment(f, derriere, pq) < w / 2) return true;
+                            }
+                        }
+                    return false;
+                };
                 int rayons = 0, derriere = 0;
                 for (int r = 1; r <= t.Ubound1(); ++r) {
                     const double a = t(r, Trait::kAngle) * kPi / 180;
@@ -324,6 +377,11 @@ TEST(EtoilesGraphes, LesRayonsSeCoupentALaPointe) {
                         EXPECT_TRUE(surLaCorde(pm, p0, p1, pi, 1e-9 * echelle)) << "row " << r;
                         continue;
                     }
+                    if (Distance(pm, x) > 1e-9 * echelle && surLaCorde(pm, p0, p1, pi, 1e-9 * echelle) &&
+                        (finPres(r, 0, x) || finPres(r, 1, x))) {
+                        ++auxFinsEnTout;
+                        continue;
+                    }
                     if (Distance(pm, x) > 1e-9 * echelle) {
                         // Drawn smaller: on the way from the middle out to x.
                         ++plusPetitesEnTout;
@@ -353,6 +411,7 @@ TEST(EtoilesGraphes, LesRayonsSeCoupentALaPointe) {
     EXPECT_GT(horsDeLaCordeEnTout, 0);
     EXPECT_GT(auDelaDeLaCordeEnTout, 0);
     EXPECT_GT(auxCoinsEnTout, 0);
+    EXPECT_GT(auxFinsEnTout, 0);
 }
 
 // On the straight traits every band edge, at its start, its end and its
