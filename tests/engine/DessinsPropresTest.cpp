@@ -317,6 +317,13 @@ const std::vector<Famille>& Familles() {
         // its halves turn there by 10 degrees: the mitre's near end lies
         // 0.4 px inside that band.
         f.push_back(AvecGraphe("free-hand 21", MainLevee(25, 700, 110, 40, 76), "rand"));
+        // Corners down to 35 degrees, drawn at every crossing angle: at a
+        // crossing angle of 30 degrees, the star tip of the corner of 59
+        // degrees at its point 2 lies 13.9 px from its crossing on link 2-4,
+        // beyond the crossed band, and its halves turn there by 61 degrees:
+        // its mitre slants across the band, its near end inside that band.
+        f.push_back(AvecGraphe("free-hand 22", MainLevee(25, 700, 110, 35, 39), "rand"));
+        f.back().aTousLesAngles = true;
         // The first free-hand graph with every link "2": each strand turns
         // back at every link, the pen nib's strands with them.
         f.push_back(AvecGraphe("free-hand 1 of links 2", MainLevee(22, 700, 110, 25, 11), "rand",
