@@ -25,7 +25,9 @@
 // (NiveauxDesCordes::FinsClaires).
 // A chord whose tip slid along it, where the outlines then change the
 // levels of the strands it crosses past their tips into its band, leaves
-// its chord (NiveauxDesCordes::ReprendreLesGlissees).
+// its chord (NiveauxDesCordes::ReprendreLesGlissees); so does one whose
+// level change the outlines move short of the outer corner of a strand
+// that bends at its crossing (NiveauxDesCordes::ReprendreLesCourtes).
 // The star methods know two crossings only: the walls and the oriented codes
 // are drawn as code "1".
 #include <algorithm>
@@ -905,6 +907,7 @@ public:
         // as the tips now stand.)
         partages_.reset();
         ReprendreLesGlissees();
+        ReprendreLesCourtes();
         // A tip left where it is for the outline to find its level change
         // was weighed against the crossed traits as they stood then: a
         // chord crossed at its end and placed after it may since have slid
@@ -1405,12 +1408,10 @@ private:
         const double permis = w_ / 2 - contours_etoiles::kEntreeDansLesBandesCroisees / 2 * w_ - kArrondiDesPlaces * w_;
         std::vector<std::pair<int, Point2D>> sorties;
         for (int r : lignes) {
-            const Point2D p0 = Pt(r, 1), p1 = Pt(r, 5), pm = Pt(r, 9);
-            const double l = Distance(p0, p1);
-            if (!(l > 1e-9)) continue;
-            const Point2D u{(p1.x - p0.x) / l, (p1.y - p0.y) / l}, nrm{-u.y, u.x};
             // (Placed again since, off its chord: ReprendreLesCoins.)
-            if (std::fabs((pm.x - p0.x) * nrm.x + (pm.y - p0.y) * nrm.y) > 1e-9 * std::max(l, 1.0)) continue;
+            const std::optional<Corde> corde = SurLaCorde(r);
+            if (!corde) continue;
+            const auto [p0, p1, pm, u, nrm] = *corde;
             const Moities moities = LesMoities(r);
             const PlacementsDemiTraits& place = moities.place;
             // How near the ends of the cut at q come to the halves of autres.
@@ -1442,6 +1443,88 @@ private:
             if (plusPres(ici, autresA, autresB) >= permis) continue;
             if (const std::optional<Point2D> q = HorsDeLaCorde(r, autresA, autresB, kMarge * w_))
                 sorties.push_back({r, *q});
+        }
+        for (const auto& [r, q] : sorties) Pointe(r, q);
+        if (!sorties.empty()) partages_.reset();
+    }
+
+    // Row r's chord, from P0 to P1, its unit vector u and the normal nrm,
+    // where its tip pm lies on it (within rounding); nothing where the
+    // crossing points meet or the tip lies off the chord.
+    struct Corde {
+        Point2D p0, p1, pm, u, nrm;
+    };
+    std::optional<Corde> SurLaCorde(int r) const {
+        const Point2D p0 = Pt(r, 1), p1 = Pt(r, 5), pm = Pt(r, 9);
+        const double l = Distance(p0, p1);
+        if (!(l > 1e-9)) return std::nullopt;
+        const Point2D u{(p1.x - p0.x) / l, (p1.y - p0.y) / l}, nrm{-u.y, u.x};
+        if (std::fabs((pm.x - p0.x) * nrm.x + (pm.y - p0.y) * nrm.y) > 1e-9 * std::max(l, 1.0)) return std::nullopt;
+        return Corde{p0, p1, pm, u, nrm};
+    }
+
+    // A chord's tip that PlacerLaPointe keeps where it is lies clear of the
+    // crossed strands drawn on to their tips; the outline may still move its
+    // level change along the chord, out of crossed bands whose own level
+    // changes it moves past their tips, and where no place past the outer
+    // corner of a strand that bends at the chord's crossing is clear, it
+    // takes one short of that corner, which then stands in the band of the
+    // half that has changed level, the two on one level there (free-hand
+    // 23 at a crossing angle of 60 degrees, Voronoï: the chord of the
+    // corner of 30 degrees at point 13 kept its tip at its middle, and the
+    // outline changed its level 0.22 px short of the corner of the strand
+    // that bends by 40 degrees at its crossing on link 13-17, the corner's
+    // outline showing across the chord's band). Such a tip leaves its chord
+    // into its corner, clear of
+    // the crossed bands as the outlines draw them and of the corners
+    // (HorsDeLaCorde); with no such place it stays. All are weighed before
+    // any moves, against one taking of where the outlines change the
+    // levels.
+    void ReprendreLesCourtes() {
+        const int n = table_.Ubound1();
+        // The corners across each chord within half a band, along it, for
+        // the chords whose crossed traits do not keep clear of the cut's ends
+        // at the tip (found side by side: each row's look keeps only its own
+        // halves' crossed strands).
+        std::vector<std::array<std::optional<double>, 2>> coins(static_cast<size_t>(n + 1));
+        std::vector<char> aPeser(static_cast<size_t>(n + 1), 0);
+        fw::ParallelForRanges(n, kParTache, 0, [&](int, int premier, int dernier) {
+            for (int r = premier + 1; r <= dernier; ++r) {
+                const std::optional<Corde> corde = SurLaCorde(r);
+                if (!corde) continue;
+                const auto [p0, p1, pm, u, nrm] = *corde;
+                const Moities moities = LesMoities(r);
+                const PlacementsDemiTraits& place = moities.place;
+                std::array<std::optional<double>, 2>& ici = coins[static_cast<size_t>(r)];
+                for (int bout = 0; bout < 2; ++bout) {
+                    const Point2D s = bout == 0 ? p0 : p1;
+                    const std::optional<Point2D> o =
+                        bout == 0 ? Onglet(AutreBrin(r, true, moities.lienA, s, place.a), s)
+                                  : Onglet(AutreBrin(r, false, moities.lienB, s, place.b), s);
+                    if (!o || std::fabs((o->x - p0.x) * nrm.x + (o->y - p0.y) * nrm.y) >= w_ / 2) continue;
+                    ici[static_cast<size_t>(bout)] = (o->x - p0.x) * u.x + (o->y - p0.y) * u.y;
+                }
+                if (!ici[0] && !ici[1]) continue;
+                aPeser[static_cast<size_t>(r)] = !DeLoin(r, true, moities.lienA, p0, place.a, pm, nrm) ||
+                                                 !DeLoin(r, false, moities.lienB, p1, place.b, pm, nrm);
+            }
+        });
+        std::vector<std::pair<int, Point2D>> sorties;
+        const double arrondi = kArrondiDesPlaces * w_;
+        for (int r = 1; r <= n; ++r) {
+            if (!aPeser[static_cast<size_t>(r)]) continue;
+            if (!partages_) partages_ = contours_etoiles::ChangementsDeNiveau(doc_, contours_, false);
+            if (static_cast<size_t>(r) >= partages_->size()) continue;
+            const std::optional<double> ici = (*partages_)[static_cast<size_t>(r)];
+            const std::array<std::optional<double>, 2>& c = coins[static_cast<size_t>(r)];
+            if (!ici || !((c[0] && *ici < *c[0] - arrondi) || (c[1] && *ici > *c[1] + arrondi))) continue;
+            const Moities moities = LesMoities(r);
+            const Autres autresA = AutresDemis(r, true, moities.lienA, Pt(r, 1), moities.place.a, true);
+            const Autres autresB = AutresDemis(r, false, moities.lienB, Pt(r, 5), moities.place.b, true);
+            coins_ = true;
+            const std::optional<Point2D> q = HorsDeLaCorde(r, autresA, autresB, kMarge * w_);
+            coins_ = false;
+            if (q) sorties.push_back({r, *q});
         }
         for (const auto& [r, q] : sorties) Pointe(r, q);
         if (!sorties.empty()) partages_.reset();

@@ -324,6 +324,15 @@ const std::vector<Famille>& Familles() {
         // its mitre slants across the band, its near end inside that band.
         f.push_back(AvecGraphe("free-hand 22", MainLevee(25, 700, 110, 35, 39), "rand"));
         f.back().aTousLesAngles = true;
+        // Corners down to 30 degrees, drawn at every crossing angle: at 60
+        // degrees, in Voronoï, the chord of the corner of 30 degrees at its
+        // point 13 keeps its tip at its middle, clear of the strands it
+        // crosses drawn on to their tips; the outline moves its level change
+        // towards its crossing on link 13-17, where the strand it crosses
+        // bends by 40 degrees, to 0.22 px short of that strand's outer
+        // corner.
+        f.push_back(AvecGraphe("free-hand 23", MainLevee(25, 700, 110, 30, 187), "rand"));
+        f.back().aTousLesAngles = true;
         // The first free-hand graph with every link "2": each strand turns
         // back at every link, the pen nib's strands with them.
         f.push_back(AvecGraphe("free-hand 1 of links 2", MainLevee(22, 700, 110, 25, 11), "rand",
