@@ -941,8 +941,7 @@ public:
     // goes changes the bend of the strands it continues at its crossings:
     // the tips are looked at again until none goes. (Before the corners,
     // the tips whose mitres reach into crossed bands go: FinsClaires.) True
-    // when one went;
-    // `pointes` and `auDela` (by row) are brought up to date.
+    // when one went; `pointes` and `auDela` (by row) are brought up to date.
     bool PointesAuxCoins(std::vector<char>& pointes, std::vector<char>& auDela) {
         if (!(w_ > 0)) return false;
         const int n = table_.Ubound1();
@@ -1475,11 +1474,10 @@ private:
     // outline changed its level 0.22 px short of the corner of the strand
     // that bends by 40 degrees at its crossing on link 13-17, the corner's
     // outline showing across the chord's band). Such a tip leaves its chord
-    // into its corner, clear of
-    // the crossed bands as the outlines draw them and of the corners
-    // (HorsDeLaCorde); with no such place it stays. All are weighed before
-    // any moves, against one taking of where the outlines change the
-    // levels.
+    // into its corner, clear of the crossed bands as the outlines draw them
+    // and of the corners (HorsDeLaCorde); with no such place it stays. All
+    // are weighed before any moves, against one taking of where the
+    // outlines change the levels.
     void ReprendreLesCourtes() {
         const int n = table_.Ubound1();
         // The corners across each chord within half a band, along it, for
@@ -1647,10 +1645,7 @@ private:
     bool FinsClaires(int r) const {
         const Moities moities = LesMoities(r);
         const Point2D p0 = Pt(r, 1), p1 = Pt(r, 5), q = Pt(r, 9);
-        const double l = Distance(p0, p1);
-        if (!(l > 1e-9)) return true;
-        const double cote = ((q.x - p0.x) * (p1.y - p0.y) - (q.y - p0.y) * (p1.x - p0.x)) / l;
-        if (std::fabs(cote) <= 1e-9 * std::max(l, 1.0)) return true;
+        if (!(Distance(p0, p1) > 1e-9) || SurLaCorde(r)) return true;
         const std::array<Point2D, 2> fins = contours_etoiles::FinsALaPointe(p0, q, p1, w_);
         for (int bout = 0; bout < 2; ++bout) {
             const Point2D s = bout == 0 ? p0 : p1, loin = bout == 0 ? p1 : p0;
