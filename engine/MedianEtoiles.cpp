@@ -1232,10 +1232,9 @@ private:
         const double pres = w_ / 100;
         for (int bout = 0; bout < 2; ++bout) {
             const std::optional<Point2D>& o = (bout == 0 ? autresA : autresB).onglet;
-            if (!o) continue;
-            const double x = (o->x - p0.x) * u.x + (o->y - p0.y) * u.y;
-            const double y = (o->x - p0.x) * nrm.x + (o->y - p0.y) * nrm.y;
-            if (std::fabs(y) >= w_ / 2) continue;
+            const std::optional<double> le_long = o ? CoinLeLongDeLaCorde(*o, p0, u, nrm) : std::nullopt;
+            if (!le_long) continue;
+            const double x = *le_long;
             if (bout == 0 && x > 0) coins[0] = std::pair{-l, x + pres}, auxCoins[0] = x;
             if (bout == 1 && x < l) coins[1] = std::pair{x - pres, 2 * l}, auxCoins[1] = x;
         }
@@ -1447,6 +1446,14 @@ private:
         if (!sorties.empty()) partages_.reset();
     }
 
+    // How far along the chord from p0 (unit vector u, normal nrm) the outer
+    // corner o of a strand bending at one of its crossings stands, where it
+    // lies across the chord within half a band; nothing elsewhere.
+    std::optional<double> CoinLeLongDeLaCorde(Point2D o, Point2D p0, Point2D u, Point2D nrm) const {
+        if (std::fabs((o.x - p0.x) * nrm.x + (o.y - p0.y) * nrm.y) >= w_ / 2) return std::nullopt;
+        return (o.x - p0.x) * u.x + (o.y - p0.y) * u.y;
+    }
+
     // Row r's chord, from P0 to P1, its unit vector u and the normal nrm,
     // where its tip pm lies on it (within rounding); nothing where the
     // crossing points meet or the tip lies off the chord.
@@ -1499,8 +1506,7 @@ private:
                     const std::optional<Point2D> o =
                         bout == 0 ? Onglet(AutreBrin(r, true, moities.lienA, s, place.a), s)
                                   : Onglet(AutreBrin(r, false, moities.lienB, s, place.b), s);
-                    if (!o || std::fabs((o->x - p0.x) * nrm.x + (o->y - p0.y) * nrm.y) >= w_ / 2) continue;
-                    ici[static_cast<size_t>(bout)] = (o->x - p0.x) * u.x + (o->y - p0.y) * u.y;
+                    if (o) ici[static_cast<size_t>(bout)] = CoinLeLongDeLaCorde(*o, p0, u, nrm);
                 }
                 if (!ici[0] && !ici[1]) continue;
                 aPeser[static_cast<size_t>(r)] = !DeLoin(r, true, moities.lienA, p0, place.a, pm, nrm) ||
