@@ -1356,15 +1356,22 @@ private:
         }
     }
 
-    // The tips that left their chords were placed against the strands they
-    // cross as these stood then; those placed after may have turned at the
-    // crossings since, and moved their corners (CoinsClairs). A tip whose
-    // crossed strands now stand with a corner in its far half's band goes
-    // back to its chord's middle and is placed again, clear of the corners
-    // as they stand; where no such place is, it keeps the one it had.
+    // The tips that left their chords, and those that slid along them, were
+    // placed against the strands they cross as these stood then; those
+    // placed after may have turned at the crossings since, and moved their
+    // corners (CoinsClairs). A tip whose crossed strands now stand with a
+    // corner in its far half's band goes back to its chord's middle and is
+    // placed again, clear of the corners as they stand; where no such place
+    // is, it keeps the one it had. (On free-hand 26 at a crossing angle of
+    // 60 degrees, the chord of the corner of 42 degrees at point 15 slid its
+    // tip to 12.68 px from its crossing on link 15-23, clear of the corner
+    // of the strand bending there, 12.22 px along it; the chord at point 23
+    // on that strand, placed after, slid its own tip and turned the strand
+    // at the crossing, and its corner came to stand past the first tip.)
     void ReprendreLesCoins() {
         std::vector<int> lignes;
         lignes.swap(horsDeLaCorde_);
+        lignes.insert(lignes.end(), glissees_.begin(), glissees_.end());
         for (int r : lignes) {
             const Moities moities = LesMoities(r);
             const PlacementsDemiTraits& place = moities.place;

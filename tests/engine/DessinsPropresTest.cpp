@@ -333,6 +333,15 @@ const std::vector<Famille>& Familles() {
         // corner.
         f.push_back(AvecGraphe("free-hand 23", MainLevee(25, 700, 110, 30, 187), "rand"));
         f.back().aTousLesAngles = true;
+        // Corners down to 35 degrees, drawn at every crossing angle: at 60
+        // degrees, in the star methods, the chord of the corner of 42 degrees
+        // at its point 15 slides its tip to 12.68 px from its crossing on
+        // link 15-23, clear of the outer corner of the strand that bends
+        // there; the chord of the corner of 43 degrees at point 23, on that
+        // strand, slides its own tip after, and the strand's corner comes to
+        // stand past the first tip.
+        f.push_back(AvecGraphe("free-hand 26", MainLevee(25, 700, 110, 35, 5), "rand"));
+        f.back().aTousLesAngles = true;
         // The first free-hand graph with every link "2": each strand turns
         // back at every link, the pen nib's strands with them.
         f.push_back(AvecGraphe("free-hand 1 of links 2", MainLevee(22, 700, 110, 25, 11), "rand",
