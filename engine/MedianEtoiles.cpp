@@ -1403,8 +1403,15 @@ private:
     // end of its cut lies deeper in a crossed band than the outline lets its own
     // at its first allowance (it found no place at that allowance), the tip
     // leaves the chord into its corner, clear of the crossed bands as the
-    // outlines draw them (HorsDeLaCorde); with no such place it stays. (At the
-    // first allowance the end lies on its bound: that place draws clean.) All
+    // outlines draw them and of the corners of the strands bending at its
+    // crossings (HorsDeLaCordeEtDesCoins); with no such place it stays. (At the first
+    // allowance the end lies on its bound: that place draws clean. Nothing
+    // weighs a tip against the corners after this: on free-hand 27 at a
+    // crossing angle of 60 degrees, in Voronoï, the chord of the corner of
+    // 31 degrees at point 2 left it for a place 11.3 px from its crossing on
+    // link 2-13, clear of the bands alone; the outer corner of the strand
+    // bending there, 12.25 px out, stood in its far half's band, its outline
+    // a black wedge across it.) All
     // are weighed before any moves, against one taking of where the outlines
     // change the levels.
     void ReprendreLesGlissees() {
@@ -1446,7 +1453,7 @@ private:
                 if (const std::optional<double> x = (*partages_)[static_cast<size_t>(r)])
                     ici = {p0.x + *x * u.x, p0.y + *x * u.y};
             if (plusPres(ici, autresA, autresB) >= permis) continue;
-            if (const std::optional<Point2D> q = HorsDeLaCorde(r, autresA, autresB, kMarge * w_))
+            if (const std::optional<Point2D> q = HorsDeLaCordeEtDesCoins(r, autresA, autresB))
                 sorties.push_back({r, *q});
         }
         for (const auto& [r, q] : sorties) Pointe(r, q);
@@ -1489,9 +1496,9 @@ private:
     // that bends by 40 degrees at its crossing on link 13-17, the corner's
     // outline showing across the chord's band). Such a tip leaves its chord
     // into its corner, clear of the crossed bands as the outlines draw them
-    // and of the corners (HorsDeLaCorde); with no such place it stays. All
-    // are weighed before any moves, against one taking of where the
-    // outlines change the levels.
+    // and of the corners (HorsDeLaCordeEtDesCoins); with no such place it
+    // stays. All are weighed before any moves, against one taking of where
+    // the outlines change the levels.
     void ReprendreLesCourtes() {
         const int n = table_.Ubound1();
         // The corners across each chord within half a band, along it, for
@@ -1532,10 +1539,8 @@ private:
             const Moities moities = LesMoities(r);
             const Autres autresA = AutresDemis(r, true, moities.lienA, Pt(r, 1), moities.place.a, true);
             const Autres autresB = AutresDemis(r, false, moities.lienB, Pt(r, 5), moities.place.b, true);
-            coins_ = true;
-            const std::optional<Point2D> q = HorsDeLaCorde(r, autresA, autresB, kMarge * w_);
-            coins_ = false;
-            if (q) sorties.push_back({r, *q});
+            if (const std::optional<Point2D> q = HorsDeLaCordeEtDesCoins(r, autresA, autresB))
+                sorties.push_back({r, *q});
         }
         for (const auto& [r, q] : sorties) Pointe(r, q);
         if (!sorties.empty()) partages_.reset();
@@ -1864,6 +1869,15 @@ private:
                     return q;
             }
         return std::nullopt;
+    }
+
+    // A place off the chord as HorsDeLaCorde finds it, clear as well of the
+    // corners of the strands bending at the crossings (CoinsClairs).
+    std::optional<Point2D> HorsDeLaCordeEtDesCoins(int r, const Autres& autresA, const Autres& autresB) {
+        coins_ = true;
+        const std::optional<Point2D> q = HorsDeLaCorde(r, autresA, autresB, kMarge * w_);
+        coins_ = false;
+        return q;
     }
 
     const DocumentModel& doc_;

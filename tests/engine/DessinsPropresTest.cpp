@@ -342,6 +342,14 @@ const std::vector<Famille>& Familles() {
         // stand past the first tip.
         f.push_back(AvecGraphe("free-hand 26", MainLevee(25, 700, 110, 35, 5), "rand"));
         f.back().aTousLesAngles = true;
+        // Corners down to 30 degrees, drawn at every crossing angle: at 60
+        // degrees, in Voronoï, the chord of the corner of 31 degrees at its
+        // point 2 slides its tip, and the outlines then move the crossed
+        // strands' level changes so that it must leave its chord; the place
+        // clear of the crossed bands lies 11.3 px from its crossing on link
+        // 2-13, short of the outer corner of the strand bending there.
+        f.push_back(AvecGraphe("free-hand 27", MainLevee(25, 700, 110, 30, 200), "rand"));
+        f.back().aTousLesAngles = true;
         // The first free-hand graph with every link "2": each strand turns
         // back at every link, the pen nib's strands with them.
         f.push_back(AvecGraphe("free-hand 1 of links 2", MainLevee(22, 700, 110, 25, 11), "rand",
