@@ -1158,7 +1158,18 @@ std::vector<char> CoinsEnS(const DocumentModel& doc, const std::vector<CoinCalcu
 // a corner of 40 degrees left the crossing 18 degrees off the link, along
 // the loop round its point. Such a crossing is taken for the other strand
 // alone (see Chaines::Point) where the two meet at less than the crossing
-// angle, as drawn; the loop keeps its own directions.
+// angle, as drawn; the loop keeps its own directions. It is taken so too
+// where that strand crosses the link flatter than the crossing angle and an
+// edge of its level change ends kProfondeurAilleurs of a band or deeper
+// inside the band of the turning strand: beside a loop that leaves the
+// crossing nearly along the link they can meet past the crossing angle and
+// still lie on each other up to the level change (free-hand 25 at a crossing
+// angle of 30, the trait of a triangle's corner of 30.7 degrees leaving link
+// 23-24 29 degrees off it, beside the loop round the same point's outer
+// corner of 276 degrees, 14 degrees off it: meeting at 43 degrees, the two
+// bands lay on each other for 0.35 of a band beside the trait's level change,
+// 27 px from the crossing; drawn the classic way there, the trait changes
+// level 42 px out, clear of the loop).
 std::vector<long long> CroisementsClassiques(const DocumentModel& doc, const Chaines& chaines,
                                              const std::vector<CoinCalcule>& calcules,
                                              const std::vector<std::pair<int, int>>& enDeux,
@@ -1242,12 +1253,35 @@ std::vector<long long> CroisementsClassiques(const DocumentModel& doc, const Cha
                 const int v = avant ? coin.acrossArriving : coin.acrossLeaving;
                 const long long lien = avant ? Chaines::CleDuLien(coin.arriving, coin.corner)
                                              : Chaines::CleDuLien(coin.corner, coin.leaving);
+                // (Measured against the lines of the traits t0 and t1 of the
+                // other strand there.)
+                auto mesurer = [&](int t0, int t1, double seuil) {
+                    Mesure m{lien, bouts, {0, 0}, seuil};
+                    for (size_t u = 0; u < 2; ++u) {
+                        const int t = u == 0 ? t0 : t1;
+                        m.ligne[u] = t > 0 ? ligneDe[static_cast<size_t>(t)] : 0;
+                        if (m.ligne[u])
+                            std::atomic_ref<uint8_t>(voulue[static_cast<size_t>(m.ligne[u])])
+                                .store(1, std::memory_order_relaxed);
+                    }
+                    mesures[static_cast<size_t>(part)].push_back(m);
+                };
                 if (!enFace) {
                     // Beside a strand that turns there, a strand that meets
-                    // it at under the crossing angle.
+                    // it at under the crossing angle; or one that crosses the
+                    // link flatter than the crossing angle, where an edge of
+                    // its level change ends a tenth of a band or deeper
+                    // inside the band of the turning strand (either of its two
+                    // traits there, on either side of the link).
                     const int tourne = chaines.AutreBrinQuiTourne(q, avant);
-                    if (tourne && entreAuLien(q, tourne, lien) < doc.AngleCroisement)
+                    if (!tourne) continue;
+                    if (entreAuLien(q, tourne, lien) < doc.AngleCroisement)
                         pris[static_cast<size_t>(part)].push_back(lien);
+                    else if (ecartAuLien(q, lien) < doc.AngleCroisement) {
+                        const Corner& ct = coins.Row(tourne);
+                        mesurer(tourne, avant ? ct.acrossLeaving : ct.acrossArriving,
+                                demi - kProfondeurAilleurs * doc.LargeurBande);
+                    }
                     continue;
                 }
                 // Elsewhere only an edge ending a tenth of a band inside or
@@ -1258,15 +1292,7 @@ std::vector<long long> CroisementsClassiques(const DocumentModel& doc, const Cha
                 const bool mince = enS(q) || enS(v) || enS(memeFace) || enS(enFace) ||
                                    (plat && ecarts < 2 * doc.AngleCroisement);
                 if (!mince && !(std::fabs(2 * doc.AngleCroisement - DemiPi) < std::fabs(ecarts - DemiPi))) continue;
-                Mesure m{lien, bouts, {0, 0}, mince ? dedans : demi - kProfondeurAilleurs * doc.LargeurBande};
-                for (size_t u = 0; u < 2; ++u) {
-                    const int t = u == 0 ? memeFace : enFace;
-                    m.ligne[u] = t > 0 ? ligneDe[static_cast<size_t>(t)] : 0;
-                    if (m.ligne[u])
-                        std::atomic_ref<uint8_t>(voulue[static_cast<size_t>(m.ligne[u])])
-                            .store(1, std::memory_order_relaxed);
-                }
-                mesures[static_cast<size_t>(part)].push_back(m);
+                mesurer(memeFace, enFace, mince ? dedans : demi - kProfondeurAilleurs * doc.LargeurBande);
             }
         }
     });

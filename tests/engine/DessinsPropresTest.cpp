@@ -333,6 +333,16 @@ const std::vector<Famille>& Familles() {
         // corner.
         f.push_back(AvecGraphe("free-hand 23", MainLevee(25, 700, 110, 30, 187), "rand"));
         f.back().aTousLesAngles = true;
+        // And another, drawn at every crossing angle: at 30 degrees, in
+        // Interpolation, the trait of the corner of 30.7 degrees at its point
+        // 23, in the triangle 6-23-24, crosses link 23-24 29 degrees off it
+        // beside the loop round the point's outer corner of 276 degrees,
+        // which leaves that crossing 14 degrees off the link, along it: the
+        // two meet at 43 degrees, past the crossing angle, and their bands
+        // lie on each other beside the trait's level change, 27 px from the
+        // crossing.
+        f.push_back(AvecGraphe("free-hand 25", MainLevee(25, 700, 110, 30, 113), "rand"));
+        f.back().aTousLesAngles = true;
         // Corners down to 35 degrees, drawn at every crossing angle: at 60
         // degrees, in the star methods, the chord of the corner of 42 degrees
         // at its point 15 slides its tip to 12.68 px from its crossing on
