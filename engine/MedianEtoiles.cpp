@@ -1312,6 +1312,26 @@ private:
             if (!reprise_ && !coins_) glissees_.push_back(r);
             return;
         }
+        // Placed again clear of the corners as they now stand (coins_), a tip
+        // may find no place so far from the crossed halves: the corner that
+        // moved towards it takes the stretch it slid to. It then takes the place
+        // nearest the chord's middle whose cut's ends lie outside the crossed
+        // bands, short of the corners, where one is (on free-hand 28, at a
+        // crossing angle of 50 degrees in Alhambra, the chord of the corner of
+        // 40 degrees at point 8 slid its tip to 12.87 px from its crossing on
+        // link 8-15, a margin clear of the strand crossed there and of that
+        // strand's corner, 12.47 px out; the chord of the corner of 39 degrees
+        // at point 15, on that strand, slid its own tip after and turned the
+        // strand, whose corner then stood 12.98 px out, past the tip, and no
+        // place was a margin clear of both: the tip kept its place, the corner's
+        // outline a notch across the chord's band).
+        if (coins_) {
+            interdire(w_ / 2, autresA, autresB, true);
+            if (const std::optional<double> x = auPlusPres(l / 8, 7 * l / 8)) {
+                Pointe(r, {p0.x + *x * u.x, p0.y + *x * u.y});
+                return;
+            }
+        }
         // No place is clear. Where the chord crosses no strand flatter than
         // 30 degrees, the outline may still find a place on it, half a band
         // or more from either crossing, whose edges' ends lie no further

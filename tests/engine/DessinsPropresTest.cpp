@@ -189,6 +189,15 @@ Famille AvecGraphe(std::string nom, planes::Graph g, const char* gabarit = "dent
             }};
 }
 
+// The family f drawn at a crossing angle of `degres`.
+Famille AuxCroisements(Famille f, int degres) {
+    f.ouvrir = [ouvrir = f.ouvrir, degres](EngineDoc& e, const Methode& m) {
+        ouvrir(e, m);
+        e.doc.AngleCroisement = degres * M_PI / 180;
+    };
+    return f;
+}
+
 // The band widths designers draw with at the factory's scale (bands 10 on
 // sides of 30 to 60). (Not 12 on the triangles of side 30 of the triangular
 // grid and of the vertex figures that have them: the circle inside their
@@ -360,6 +369,15 @@ const std::vector<Famille>& Familles() {
         // 2-13, short of the outer corner of the strand bending there.
         f.push_back(AvecGraphe("free-hand 27", MainLevee(25, 700, 110, 30, 200), "rand"));
         f.back().aTousLesAngles = true;
+        // Corners down to 35 degrees at a crossing angle of 50 degrees: in
+        // Alhambra, the chord of the corner of 40 degrees at its point 8
+        // slides its tip to 12.87 px from its crossing on link 8-15, clear of
+        // the strand crossed there and its outer corner; the chord of the
+        // corner of 39 degrees at point 15, on that strand, slides its own
+        // tip after and turns the strand, whose corner comes to stand past
+        // the first tip, and no place along the chord is clear of both by the
+        // margin the tips keep.
+        f.push_back(AuxCroisements(AvecGraphe("free-hand 28", MainLevee(25, 700, 110, 35, 137), "rand"), 50));
         // The first free-hand graph with every link "2": each strand turns
         // back at every link, the pen nib's strands with them.
         f.push_back(AvecGraphe("free-hand 1 of links 2", MainLevee(22, 700, 110, 25, 11), "rand",
