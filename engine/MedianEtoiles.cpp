@@ -902,12 +902,33 @@ public:
         horsDeLaCorde_.clear();
         glissees_.clear();
         for (int r = 1; r <= n; ++r) PlacerLaPointe(r);
-        ReprendreLesCoins();
+        std::vector<int> placees;
+        placees.swap(horsDeLaCorde_);
+        placees.insert(placees.end(), glissees_.begin(), glissees_.end());
+        ReprendreLesCoins(placees);
         // (Where the outlines change the levels, taken again from here on
         // as the tips now stand.)
         partages_.reset();
-        ReprendreLesGlissees();
-        ReprendreLesCourtes();
+        std::vector<int> sorties = ReprendreLesGlissees();
+        const std::vector<int> courtes = ReprendreLesCourtes();
+        sorties.insert(sorties.end(), courtes.begin(), courtes.end());
+        // A tip those send off its chord turns the strands it continues at
+        // its crossings, and may bring their corners past the tips weighed
+        // before: those tips are weighed again (the ones sent off their
+        // chords keep their places, which are clear of the corners as they
+        // stood then). On free-hand 29, at bands 30 and a crossing angle of
+        // 60 degrees, the chord of the corner of 38 degrees at point 20 slid
+        // its tip to 15.6 px along it from its crossing on link 16-20, clear
+        // of the corner of the strand bending there by 24 degrees; the
+        // chord of the corner of 41 degrees at point 16, on that strand, was
+        // then sent off its chord, the strand came to bend there by 61
+        // degrees, and its corner stood 16.5 px along the first chord, past
+        // its tip.
+        if (!sorties.empty()) {
+            std::sort(sorties.begin(), sorties.end());
+            std::erase_if(placees, [&](int r) { return std::binary_search(sorties.begin(), sorties.end(), r); });
+            if (ReprendreLesCoins(placees)) partages_.reset();
+        }
         // A tip left where it is for the outline to find its level change
         // was weighed against the crossed traits as they stood then: a
         // chord crossed at its end and placed after it may since have slid
@@ -1388,10 +1409,9 @@ private:
     // of the strand bending there, 12.22 px along it; the chord at point 23
     // on that strand, placed after, slid its own tip and turned the strand
     // at the crossing, and its corner came to stand past the first tip.)
-    void ReprendreLesCoins() {
-        std::vector<int> lignes;
-        lignes.swap(horsDeLaCorde_);
-        lignes.insert(lignes.end(), glissees_.begin(), glissees_.end());
+    // True where one moved.
+    bool ReprendreLesCoins(const std::vector<int>& lignes) {
+        bool change = false;
         for (int r : lignes) {
             const Moities moities = LesMoities(r);
             const PlacementsDemiTraits& place = moities.place;
@@ -1404,8 +1424,12 @@ private:
             coins_ = true;
             PlacerLaPointe(r);
             coins_ = false;
-            if (contours_etoiles::Confondus(Pt(r, 9), Milieu(p0, p1))) Pointe(r, q);
+            if (contours_etoiles::Confondus(Pt(r, 9), Milieu(p0, p1)))
+                Pointe(r, q);
+            else
+                change = true;
         }
+        return change;
     }
 
     // A tip slid along its chord is clear of the crossed strands drawn on to
@@ -1433,8 +1457,8 @@ private:
     // bending there, 12.25 px out, stood in its far half's band, its outline
     // a black wedge across it.) All
     // are weighed before any moves, against one taking of where the outlines
-    // change the levels.
-    void ReprendreLesGlissees() {
+    // change the levels. The rows sent off their chords are returned.
+    std::vector<int> ReprendreLesGlissees() {
         std::vector<int> lignes;
         lignes.swap(glissees_);
         const double permis = w_ / 2 - contours_etoiles::kEntreeDansLesBandesCroisees / 2 * w_ - kArrondiDesPlaces * w_;
@@ -1476,8 +1500,10 @@ private:
             if (const std::optional<Point2D> q = HorsDeLaCordeEtDesCoins(r, autresA, autresB))
                 sorties.push_back({r, *q});
         }
-        for (const auto& [r, q] : sorties) Pointe(r, q);
+        std::vector<int> parties;
+        for (const auto& [r, q] : sorties) Pointe(r, q), parties.push_back(r);
         if (!sorties.empty()) partages_.reset();
+        return parties;
     }
 
     // How far along the chord from p0 (unit vector u, normal nrm) the outer
@@ -1518,8 +1544,8 @@ private:
     // into its corner, clear of the crossed bands as the outlines draw them
     // and of the corners (HorsDeLaCordeEtDesCoins); with no such place it
     // stays. All are weighed before any moves, against one taking of where
-    // the outlines change the levels.
-    void ReprendreLesCourtes() {
+    // the outlines change the levels. The rows sent off are returned.
+    std::vector<int> ReprendreLesCourtes() {
         const int n = table_.Ubound1();
         // The corners across each chord within half a band, along it, for
         // the chords whose crossed traits do not keep clear of the cut's ends
@@ -1562,8 +1588,10 @@ private:
             if (const std::optional<Point2D> q = HorsDeLaCordeEtDesCoins(r, autresA, autresB))
                 sorties.push_back({r, *q});
         }
-        for (const auto& [r, q] : sorties) Pointe(r, q);
+        std::vector<int> parties;
+        for (const auto& [r, q] : sorties) Pointe(r, q), parties.push_back(r);
         if (!sorties.empty()) partages_.reset();
+        return parties;
     }
 
     // Whether the traits of the strand crossed at s by trait r's half on

@@ -41,6 +41,14 @@ std::string Donnee(const char* nom) { return std::string(VM_DONNEES_ENGINE) + "/
 
 // ---- Families -------------------------------------------------------------------------
 
+// The blank-separated words of a text.
+std::vector<std::string> Mots(const char* texte) {
+    std::vector<std::string> mots;
+    std::istringstream s(texte);
+    for (std::string m; s >> m;) mots.push_back(m);
+    return mots;
+}
+
 struct Famille {
     std::string nom;
     // Opens the case in the method given: the document's settings (bands 30
@@ -56,6 +64,11 @@ struct Famille {
     // graphs drawn at the factory's bands of 10, with a narrower band, and
     // a wider one where their faces leave it room.
     double largeursDUsineJusqua = 0;
+    // Where given, drawn in these methods alone (blank-separated): a graph
+    // kept for a fault of those methods, at settings where the faces are too
+    // thin for the others' bands (faults measured on the families at those
+    // widths).
+    std::string seulementEn;
 };
 
 planes::Graph Grille(int lignes, int colonnes) {
@@ -189,11 +202,13 @@ Famille AvecGraphe(std::string nom, planes::Graph g, const char* gabarit = "dent
             }};
 }
 
-// The family f drawn at a crossing angle of `degres`.
-Famille AuxCroisements(Famille f, int degres) {
-    f.ouvrir = [ouvrir = f.ouvrir, degres](EngineDoc& e, const Methode& m) {
+// The family f drawn at a crossing angle of `degres`, and with bands
+// `largeur` wide where one is given.
+Famille AuxCroisements(Famille f, int degres, double largeur = 0) {
+    f.ouvrir = [ouvrir = f.ouvrir, degres, largeur](EngineDoc& e, const Methode& m) {
         ouvrir(e, m);
         e.doc.AngleCroisement = degres * M_PI / 180;
+        if (largeur > 0) e.doc.LargeurBande = largeur;
     };
     return f;
 }
@@ -378,6 +393,15 @@ const std::vector<Famille>& Familles() {
         // the first tip, and no place along the chord is clear of both by the
         // margin the tips keep.
         f.push_back(AuxCroisements(AvecGraphe("free-hand 28", MainLevee(25, 700, 110, 35, 137), "rand"), 50));
+        // Corners down to 35 degrees, at bands 30 and a crossing angle of 60
+        // degrees: in the star methods, the chord of the corner of 38 degrees
+        // at its point 20 slides its tip clear of the outer corner of the
+        // strand bending at its crossing on link 16-20; the chord of the
+        // corner of 41 degrees at point 16, on that strand, leaves its chord
+        // later, on the second look at the slid tips, and the strand's
+        // corner comes to stand past the first tip.
+        f.push_back(AuxCroisements(AvecGraphe("free-hand 29", MainLevee(25, 700, 110, 35, 142), "rand"), 60, 30));
+        f.back().seulementEn = "Alhambra Voronoï";
         // The first free-hand graph with every link "2": each strand turns
         // back at every link, the pen nib's strands with them.
         f.push_back(AvecGraphe("free-hand 1 of links 2", MainLevee(22, 700, 110, 25, 11), "rand",
@@ -523,7 +547,14 @@ struct Cas {
                (plume >= 0 ? ", nib " + std::to_string(plume) : std::string());
     }
     // Whether the case is drawn in the method m.
-    bool DessineEn(const Methode& m) const { return plume < 0 || std::string_view(m.nom) == "plume"; }
+    bool DessineEn(const Methode& m) const {
+        const std::string& seulement = Familles()[famille].seulementEn;
+        if (!seulement.empty()) {
+            const std::vector<std::string> mots = Mots(seulement.c_str());
+            if (std::find(mots.begin(), mots.end(), m.nom) == mots.end()) return false;
+        }
+        return plume < 0 || std::string_view(m.nom) == "plume";
+    }
     void Ouvrir(EngineDoc& e, const Methode& m) const {
         Familles()[famille].ouvrir(e, m);
         if (largeur > 0) e.doc.LargeurBande = largeur;
@@ -573,14 +604,6 @@ struct DefautConnu {
     const char* methodes;  // the methods that fail, blank-separated
     Verification verification;
 };
-
-// The blank-separated words of a text.
-std::vector<std::string> Mots(const char* texte) {
-    std::vector<std::string> mots;
-    std::istringstream s(texte);
-    for (std::string m; s >> m;) mots.push_back(m);
-    return mots;
-}
 
 using V = Verification;
 
