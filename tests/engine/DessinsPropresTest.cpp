@@ -333,6 +333,19 @@ const std::vector<Famille>& Familles() {
         // corner.
         f.push_back(AvecGraphe("free-hand 23", MainLevee(25, 700, 110, 30, 187), "rand"));
         f.back().aTousLesAngles = true;
+        // Corners down to 30 degrees, drawn at every crossing angle: at 60
+        // degrees, in zellige, the trait of the corner of 31 degrees at its
+        // point 12, in the triangle 9-12-24 (corners of 31, 36 and 113
+        // degrees), is reshaped to a cut 12 px from its crossing on link 9-12,
+        // where its short half's polygon turns: the section there lies at 5
+        // degrees to the edge of the band crossing that link, its end 0.6 px
+        // inside that band, whose edge crosses it 7 px from its end.
+        f.push_back(AvecGraphe("free-hand 24", MainLevee(25, 700, 110, 30, 155), "rand"));
+        f.back().aTousLesAngles = true;
+        // Likewise another knot's corner of 31 degrees at its point 2, in the
+        // triangle 2-5-24 (corners of 31, 36 and 113 degrees).
+        f.push_back(AvecGraphe("free-hand 24b", MainLevee(25, 700, 110, 30, 194), "rand"));
+        f.back().aTousLesAngles = true;
         // The first free-hand graph with every link "2": each strand turns
         // back at every link, the pen nib's strands with them.
         f.push_back(AvecGraphe("free-hand 1 of links 2", MainLevee(22, 700, 110, 25, 11), "rand",
