@@ -1244,6 +1244,74 @@ CoupeDuTrait CoupeHorsDesCroisements(const DocumentModel& doc, const ReglagesDeC
         }
         return plusPres < jusqua ? jusqua - plusPres : -demi;
     };
+    // The straight drawers draw the half past a cut close to a crossing as a
+    // short polygon that turns hard at its controls: its section there may
+    // lie nearly along the edge of the band crossing that end, which then
+    // crosses it far from its end. However shallow the section's end lies
+    // in that band, the half on the other level lies on the band all along
+    // that stretch, both outlines showing across it (free-hand 24 at a
+    // crossing angle of 60 degrees: its corner of 31 degrees at point 12, in
+    // a triangle with corners of 36 and 113 degrees, was reshaped to a cut
+    // 12 px from its crossing on link 9-12, the section's end 0.6 px inside
+    // the band crossing there, whose edge met the section at 5 degrees and
+    // crossed it 7 px from its end). So for them a section whose end lies
+    // inside a band reaches as deep as three fifths of the stretch of it
+    // inside the bands from that end, where that is deeper: no deeper where
+    // the band's edge crosses it square, deeper only where it meets it at a
+    // slant (of less than 37 degrees, less with the outline). (The stretch is
+    // found by halving, from each end inside a band up to the section's
+    // middle.)
+    auto longDedans = [&](const Bandes& bandes, int nombre, const Travers& t) {
+        // (Only the legs within a half-width of the section's box are looked
+        // at; past a few dozen of them, all.)
+        constexpr size_t kJambes = 32;
+        std::array<std::pair<Point2D, Point2D>, kJambes> jambes;
+        size_t n = 0;
+        bool toutes = false;
+        const double x0 = std::min(t.a.x, t.b.x) - demi, x1 = std::max(t.a.x, t.b.x) + demi;
+        const double y0 = std::min(t.a.y, t.b.y) - demi, y1 = std::max(t.a.y, t.b.y) + demi;
+        for (int k = 0; k < nombre && !toutes; ++k) {
+            const Ligne& ligne = *bandes.lignes[static_cast<size_t>(k)];
+            for (size_t p = 1; p < ligne.size(); ++p) {
+                const Point2D q0 = ligne[p - 1], q1 = ligne[p];
+                if (std::max(q0.x, q1.x) < x0 || std::min(q0.x, q1.x) > x1 || std::max(q0.y, q1.y) < y0 ||
+                    std::min(q0.y, q1.y) > y1)
+                    continue;
+                if (n == kJambes) {
+                    toutes = true;
+                    break;
+                }
+                jambes[n++] = {q0, q1};
+            }
+        }
+        auto dedans = [&](Point2D q) {
+            if (!toutes) {
+                for (size_t j = 0; j < n; ++j)
+                    if (Distance2PointSegment(q, jambes[j].first, jambes[j].second) < demi * demi) return true;
+                return false;
+            }
+            for (int k = 0; k < nombre; ++k) {
+                const Ligne& ligne = *bandes.lignes[static_cast<size_t>(k)];
+                for (size_t p = 1; p < ligne.size(); ++p)
+                    if (Distance2PointSegment(q, ligne[p - 1], ligne[p]) < demi * demi) return true;
+            }
+            return false;
+        };
+        double le_long = 0;
+        for (const auto& [de, vers] : {std::pair{t.a, t.b}, std::pair{t.b, t.a}}) {
+            if (!dedans(de)) continue;
+            auto en = [&](double f) { return Point2D{de.x + (vers.x - de.x) * f, de.y + (vers.y - de.y) * f}; };
+            double dans = 0, hors = 0.5;
+            if (dedans(en(hors))) return demi;
+            for (int k = 0; k < 12; ++k) {
+                const double f = (dans + hors) / 2;
+                (dedans(en(f)) ? dans : hors) = f;
+            }
+            le_long = std::max(le_long, dans * 2 * demi);
+        }
+        return le_long;
+    };
+    constexpr double kPartDuLong = 0.6;
     auto profondeur = [&](const Bandes& bandes, int nombre, const Travers& t) {
         if (!nombre) return -demi;
         if (plume) return profondeurNib(bandes, nombre, t);
@@ -1271,7 +1339,9 @@ CoupeDuTrait CoupeHorsDesCroisements(const DocumentModel& doc, const ReglagesDeC
                 }
             }
         }
-        return portee - std::sqrt(plusPres);
+        const double creux = portee - std::sqrt(plusPres);
+        if (!reglages.droit || !(plusPres < demi * demi)) return creux;
+        return std::max(creux, kPartDuLong * longDedans(bandes, nombre, t));
     };
     // The middle is taken at once where it is clear of the traits round the
     // same face at both ends (the first of each, when there) and the ends of

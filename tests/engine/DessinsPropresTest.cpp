@@ -357,14 +357,26 @@ const std::vector<Famille>& Familles() {
         // corner.
         f.push_back(AvecGraphe("free-hand 23", MainLevee(25, 700, 110, 30, 187), "rand"));
         f.back().aTousLesAngles = true;
-        // And another, drawn at every crossing angle: at 30 degrees, in
-        // Interpolation, the trait of the corner of 30.7 degrees at its point
-        // 23, in the triangle 6-23-24, crosses link 23-24 29 degrees off it
-        // beside the loop round the point's outer corner of 276 degrees,
-        // which leaves that crossing 14 degrees off the link, along it: the
-        // two meet at 43 degrees, past the crossing angle, and their bands
-        // lie on each other beside the trait's level change, 27 px from the
-        // crossing.
+        // Corners down to 30 degrees, drawn at every crossing angle: at 60
+        // degrees, in zellige, the trait of the corner of 31 degrees at its
+        // point 12, in the triangle 9-12-24 (corners of 31, 36 and 113
+        // degrees), is reshaped to a cut 12 px from its crossing on link 9-12,
+        // where its short half's polygon turns: the section there lies at 5
+        // degrees to the edge of the band crossing that link, its end 0.6 px
+        // inside that band, whose edge crosses it 7 px from its end.
+        f.push_back(AvecGraphe("free-hand 24", MainLevee(25, 700, 110, 30, 155), "rand"));
+        f.back().aTousLesAngles = true;
+        // Likewise another knot's corner of 31 degrees at its point 2, in the
+        // triangle 2-5-24 (corners of 31, 36 and 113 degrees).
+        f.push_back(AvecGraphe("free-hand 24b", MainLevee(25, 700, 110, 30, 194), "rand"));
+        f.back().aTousLesAngles = true;
+        // Corners down to 30 degrees, drawn at every crossing angle: at 30
+        // degrees, in Interpolation, the trait of the corner of 30.7 degrees at
+        // its point 23, in the triangle 6-23-24, crosses link 23-24 29 degrees
+        // off it beside the loop round the point's outer corner of 276 degrees,
+        // which leaves that crossing 14 degrees off the link, along it: the two
+        // meet at 43 degrees, past the crossing angle, and their bands lie on
+        // each other beside the trait's level change, 27 px from the crossing.
         f.push_back(AvecGraphe("free-hand 25", MainLevee(25, 700, 110, 30, 113), "rand"));
         f.back().aTousLesAngles = true;
         // Corners down to 35 degrees, drawn at every crossing angle: at 60
