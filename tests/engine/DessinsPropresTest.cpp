@@ -68,7 +68,7 @@ struct Famille {
     // kept for a fault of those methods, at settings where the faces are too
     // thin for the others' bands (faults measured on the families at those
     // widths).
-    std::string seulementEn;
+    std::string seulementEn = {};
 };
 
 planes::Graph Grille(int lignes, int colonnes) {
