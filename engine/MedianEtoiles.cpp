@@ -1411,15 +1411,28 @@ private:
     // at the crossing, and its corner came to stand past the first tip.)
     // True where one moved.
     bool ReprendreLesCoins(const std::vector<int>& lignes) {
-        bool change = false;
-        for (int r : lignes) {
+        auto clairs = [&](int r) {
             const Moities moities = LesMoities(r);
             const PlacementsDemiTraits& place = moities.place;
-            const Point2D p0 = Pt(r, 1), p1 = Pt(r, 5), q = Pt(r, 9);
+            const Point2D p0 = Pt(r, 1), p1 = Pt(r, 5);
             Autres coinA, coinB;
             coinA.onglet = Onglet(AutreBrin(r, true, moities.lienA, p0, place.a), p0);
             coinB.onglet = Onglet(AutreBrin(r, false, moities.lienB, p1, place.b), p1);
-            if (CoinsClairs(r, coinA, coinB, q)) continue;
+            return CoinsClairs(r, coinA, coinB, Pt(r, 9));
+        };
+        // (Screened side by side, each row's look filling only its own
+        // halves' entries; the tips not clear then are weighed again one
+        // after another, as earlier ones move.)
+        std::vector<char> aPeser(lignes.size(), 0);
+        fw::ParallelForRanges(static_cast<int>(lignes.size()), kParTache, 0, [&](int, int premier, int dernier) {
+            for (int k = premier; k < dernier; ++k)
+                aPeser[static_cast<size_t>(k)] = !clairs(lignes[static_cast<size_t>(k)]);
+        });
+        bool change = false;
+        for (size_t k = 0; k < lignes.size(); ++k) {
+            const int r = lignes[k];
+            if (!aPeser[k] || clairs(r)) continue;
+            const Point2D p0 = Pt(r, 1), p1 = Pt(r, 5), q = Pt(r, 9);
             Pointe(r, Milieu(p0, p1));
             coins_ = true;
             PlacerLaPointe(r);
