@@ -1261,29 +1261,34 @@ CoupeDuTrait CoupeHorsDesCroisements(const DocumentModel& doc, const ReglagesDeC
     // slant (of less than 37 degrees, less with the outline). (The stretch is
     // found by halving, from each end inside a band up to the section's
     // middle.)
-    auto longDedans = [&](const Bandes& bandes, int nombre, const Travers& t) {
-        // (Only the legs within a half-width of the section's box are looked
-        // at; past a few dozen of them, all.)
-        constexpr size_t kJambes = 32;
-        std::array<std::pair<Point2D, Point2D>, kJambes> jambes;
-        size_t n = 0;
-        bool toutes = false;
-        const double x0 = std::min(t.a.x, t.b.x) - demi, x1 = std::max(t.a.x, t.b.x) + demi;
-        const double y0 = std::min(t.a.y, t.b.y) - demi, y1 = std::max(t.a.y, t.b.y) + demi;
-        for (int k = 0; k < nombre && !toutes; ++k) {
+    // f(q0, q1) for each leg of the first `nombre` lines of the bands whose
+    // box meets the section's grown by r, until f returns true (true then).
+    auto jambesPres = [](const Bandes& bandes, int nombre, const Travers& t, double r, auto&& f) {
+        const double x0 = std::min(t.a.x, t.b.x) - r, x1 = std::max(t.a.x, t.b.x) + r;
+        const double y0 = std::min(t.a.y, t.b.y) - r, y1 = std::max(t.a.y, t.b.y) + r;
+        for (int k = 0; k < nombre; ++k) {
             const Ligne& ligne = *bandes.lignes[static_cast<size_t>(k)];
             for (size_t p = 1; p < ligne.size(); ++p) {
                 const Point2D q0 = ligne[p - 1], q1 = ligne[p];
                 if (std::max(q0.x, q1.x) < x0 || std::min(q0.x, q1.x) > x1 || std::max(q0.y, q1.y) < y0 ||
                     std::min(q0.y, q1.y) > y1)
                     continue;
-                if (n == kJambes) {
-                    toutes = true;
-                    break;
-                }
-                jambes[n++] = {q0, q1};
+                if (f(q0, q1)) return true;
             }
         }
+        return false;
+    };
+    auto longDedans = [&](const Bandes& bandes, int nombre, const Travers& t) {
+        // (Only the legs within a half-width of the section's box are looked
+        // at; past a few dozen of them, all.)
+        constexpr size_t kJambes = 32;
+        std::array<std::pair<Point2D, Point2D>, kJambes> jambes;
+        size_t n = 0;
+        const bool toutes = jambesPres(bandes, nombre, t, demi, [&](Point2D q0, Point2D q1) {
+            if (n == kJambes) return true;
+            jambes[n++] = {q0, q1};
+            return false;
+        });
         auto dedans = [&](Point2D q) {
             if (!toutes) {
                 for (size_t j = 0; j < n; ++j)
@@ -1316,29 +1321,21 @@ CoupeDuTrait CoupeHorsDesCroisements(const DocumentModel& doc, const ReglagesDeC
         if (!nombre) return -demi;
         if (plume) return profondeurNib(bandes, nombre, t);
         const Point2D a = t.a, b = t.b;
-        const double x0 = std::min(a.x, b.x) - portee, x1 = std::max(a.x, b.x) + portee;
-        const double y0 = std::min(a.y, b.y) - portee, y1 = std::max(a.y, b.y) + portee;
         double plusPres = portee * portee, rayon = portee;
         // (Every segment tried lies within the box, a few band widths
         // across.)
         const double marge = 1e-9 * (1 + std::fabs(a.x) + std::fabs(a.y) + 4 * portee);
-        for (int k = 0; k < nombre; ++k) {
-            const Ligne& ligne = *bandes.lignes[static_cast<size_t>(k)];
-            for (size_t p = 1; p < ligne.size(); ++p) {
-                const Point2D q0 = ligne[p - 1], q1 = ligne[p];
-                if (std::max(q0.x, q1.x) < x0 || std::min(q0.x, q1.x) > x1 || std::max(q0.y, q1.y) < y0 ||
-                    std::min(q0.y, q1.y) > y1)
-                    continue;
-                if (SurementPlusLoin(a, b, q0, q1, rayon, marge)) continue;
-                const double d2 = Distance2Segments(a, b, q0, q1);
-                // (Nothing lies nearer than a band the cross-section meets.)
-                if (d2 == 0) return portee;
-                if (d2 < plusPres) {
-                    plusPres = d2;
-                    rayon = std::sqrt(d2);
-                }
+        const bool touche = jambesPres(bandes, nombre, t, portee, [&](Point2D q0, Point2D q1) {
+            if (SurementPlusLoin(a, b, q0, q1, rayon, marge)) return false;
+            const double d2 = Distance2Segments(a, b, q0, q1);
+            if (d2 < plusPres) {
+                plusPres = d2;
+                rayon = std::sqrt(d2);
             }
-        }
+            return d2 == 0;
+        });
+        // (Nothing lies nearer than a band the cross-section meets.)
+        if (touche) return portee;
         const double creux = portee - std::sqrt(plusPres);
         if (!reglages.droit || !(plusPres < demi * demi)) return creux;
         return std::max(creux, kPartDuLong * longDedans(bandes, nombre, t));
