@@ -1513,10 +1513,7 @@ private:
             if (const std::optional<Point2D> q = HorsDeLaCordeEtDesCoins(r, autresA, autresB))
                 sorties.push_back({r, *q});
         }
-        std::vector<int> parties;
-        for (const auto& [r, q] : sorties) Pointe(r, q), parties.push_back(r);
-        if (!sorties.empty()) partages_.reset();
-        return parties;
+        return Sortir(sorties);
     }
 
     // How far along the chord from p0 (unit vector u, normal nrm) the outer
@@ -1601,10 +1598,7 @@ private:
             if (const std::optional<Point2D> q = HorsDeLaCordeEtDesCoins(r, autresA, autresB))
                 sorties.push_back({r, *q});
         }
-        std::vector<int> parties;
-        for (const auto& [r, q] : sorties) Pointe(r, q), parties.push_back(r);
-        if (!sorties.empty()) partages_.reset();
-        return parties;
+        return Sortir(sorties);
     }
 
     // Whether the traits of the strand crossed at s by trait r's half on
@@ -1939,6 +1933,15 @@ private:
         const std::optional<Point2D> q = HorsDeLaCorde(r, autresA, autresB, kMarge * w_);
         coins_ = false;
         return q;
+    }
+
+    // The tips (row, place) weighed off their chords go there; where the
+    // outlines change the levels is taken again after. Their rows.
+    std::vector<int> Sortir(const std::vector<std::pair<int, Point2D>>& sorties) {
+        std::vector<int> lignes;
+        for (const auto& [r, q] : sorties) Pointe(r, q), lignes.push_back(r);
+        if (!sorties.empty()) partages_.reset();
+        return lignes;
     }
 
     const DocumentModel& doc_;
