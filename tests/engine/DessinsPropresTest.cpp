@@ -157,6 +157,25 @@ planes::Graph MainLevee(int n, double cote, double ecart, double angleMin, uint3
     return g;
 }
 
+// The free-hand graph g with each link taken out at the odds `part`, but one
+// whose taking out would leave a point on no link: faces merged across the
+// gaps, points of degree two, dead ends, pieces apart, as a designer's graph
+// has them.
+planes::Graph Eclaircie(planes::Graph g, double part, uint32_t graine) {
+    std::mt19937 rng(graine);
+    std::bernoulli_distribution oter(part);
+    std::map<int, int> degres;
+    for (auto [a, b] : g.links) ++degres[a], ++degres[b];
+    std::vector<std::pair<int, int>> gardes;
+    for (auto [a, b] : g.links)
+        if (oter(rng) && degres[a] > 1 && degres[b] > 1)
+            --degres[a], --degres[b];
+        else
+            gardes.emplace_back(a, b);
+    g.links = std::move(gardes);
+    return g;
+}
+
 // A document at the factory settings (bands 10), as the sample document of
 // a solid's net opens, its graph left empty, the polygon tool's links "1"
 // pressed.
@@ -414,6 +433,12 @@ const std::vector<Famille>& Familles() {
         // corner comes to stand past the first tip.
         f.push_back(AuxCroisements(AvecGraphe("free-hand 29", MainLevee(25, 700, 110, 35, 142), "rand"), 60, 30));
         f.back().seulementEn = "Alhambra Voronoï";
+        // Corners down to 35 degrees, a quarter of the links taken out, drawn
+        // at every crossing angle: faces merged across the gaps, with the
+        // loops round their points of degree two facing each other, and two
+        // dead ends.
+        f.push_back(AvecGraphe("free-hand 30", Eclaircie(MainLevee(25, 700, 110, 35, 1), 0.25, 1), "rand"));
+        f.back().aTousLesAngles = true;
         // The first free-hand graph with every link "2": each strand turns
         // back at every link, the pen nib's strands with them.
         f.push_back(AvecGraphe("free-hand 1 of links 2", MainLevee(22, 700, 110, 25, 11), "rand",
