@@ -2597,8 +2597,15 @@ namespace {
 // 7, 5 of its row).
 using Chemin = std::array<Point2D, 7>;
 constexpr int kColonnesDuChemin[7] = {1, 3, 11, 9, 13, 7, 5};
-// Each half of a cubic trait as drawn, at this many steps.
-constexpr int kPasParMoitie = 6;
+// Each half of a cubic trait as drawn, at this many steps. At 6, on a dead
+// end's leaf (each half turning by 180 degrees, some 35 px round) each chord
+// lay 1.2 px inside the curve, and the leaf and a loop facing it across a
+// face merged over a gap, whose bands ran into each other by a tenth of
+// their width, were taken as clear; at 12 the chords lie 0.3 px inside. The
+// mitre points are taken, as before, at the turns of every other step: the
+// pointed ends of some bands (Encapsulation's tips) reach out beyond the
+// median line by what those wider turns give.
+constexpr int kPasParMoitie = 12, kPasDesOnglets = 2;
 
 // A trait's path, its line as drawn (at most this many points), its mitre
 // points and the box of both.
@@ -3001,22 +3008,37 @@ private:
             }
             t.trace[static_cast<size_t>(t.nombrePoints++)] = p;
         };
+        // (The points the mitres are taken at, as points of the line.)
+        std::array<int, kPoints> sommets{};
+        int nombreSommets = 0;
+        auto sommet = [&] {
+            if (nombreSommets == 0 || sommets[static_cast<size_t>(nombreSommets - 1)] != t.nombrePoints - 1)
+                sommets[static_cast<size_t>(nombreSommets++)] = t.nombrePoints - 1;
+        };
         if (droit_) {
-            for (Point2D p : c) ajouter(p);
+            for (Point2D p : c) ajouter(p), sommet();
         } else {
             // (PointSurCubique at k / kPasParMoitie, its weights taken once.)
             static constexpr std::array<Poids, kPasParMoitie + 1> kPoidsDuTrace = PoidsDesPas<kPasParMoitie>();
             const Cubic a{c[0], c[1], c[2], c[3]}, b{c[3], c[4], c[5], c[6]};
-            for (size_t k = 0; k <= kPasParMoitie; ++k) ajouter(Pese(a, kPoidsDuTrace[k]));
-            for (size_t k = 1; k <= kPasParMoitie; ++k) ajouter(Pese(b, kPoidsDuTrace[k]));
+            for (size_t k = 0; k <= kPasParMoitie; ++k) {
+                ajouter(Pese(a, kPoidsDuTrace[k]));
+                if (k % kPasDesOnglets == 0) sommet();
+            }
+            for (size_t k = 1; k <= kPasParMoitie; ++k) {
+                ajouter(Pese(b, kPoidsDuTrace[k]));
+                if (k % kPasDesOnglets == 0) sommet();
+            }
         }
         // The mitre points of the turns of 20 degrees and more (below, the
         // mitre lies within a sixtieth of a band of the edges of either leg,
         // which the distance between the lines already measures).
         t.nombreOnglets = 0;
-        for (int k = 1; k + 1 < t.nombrePoints; ++k) {
-            const Point2D a = t.trace[static_cast<size_t>(k - 1)], v = t.trace[static_cast<size_t>(k)];
-            const Point2D b = t.trace[static_cast<size_t>(k + 1)];
+        for (int s = 1; s + 1 < nombreSommets; ++s) {
+            const int k = sommets[static_cast<size_t>(s)];
+            const Point2D a = t.trace[static_cast<size_t>(sommets[static_cast<size_t>(s - 1)])];
+            const Point2D v = t.trace[static_cast<size_t>(k)];
+            const Point2D b = t.trace[static_cast<size_t>(sommets[static_cast<size_t>(s + 1)])];
             const double ux = v.x - a.x, uy = v.y - a.y, vx = b.x - v.x, vy = b.y - v.y;
             if (PasDOnglet(ux * vx + uy * vy, (ux * ux + uy * uy) * (vx * vx + vy * vy))) continue;
             Point2D o;

@@ -439,6 +439,12 @@ const std::vector<Famille>& Familles() {
         // dead ends.
         f.push_back(AvecGraphe("free-hand 30", Eclaircie(MainLevee(25, 700, 110, 35, 1), 0.25, 1), "rand"));
         f.back().aTousLesAngles = true;
+        // Likewise, another such knot: at its point 2, the leaf of a dead end
+        // faces the loop round point 23 (a corner of 267 degrees) across a
+        // face merged over a gap, their median lines 21.4 px apart, their
+        // curves turning hard there.
+        f.push_back(AvecGraphe("free-hand 31", Eclaircie(MainLevee(25, 700, 110, 35, 166), 0.25, 166), "rand"));
+        f.back().aTousLesAngles = true;
         // The first free-hand graph with every link "2": each strand turns
         // back at every link, the pen nib's strands with them.
         f.push_back(AvecGraphe("free-hand 1 of links 2", MainLevee(22, 700, 110, 25, 11), "rand",
