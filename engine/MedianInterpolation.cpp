@@ -315,21 +315,24 @@ Point2D AuMoins(Point2D p, Point2D c, double l) {
     return {p.x + (c.x - p.x) * l / d, p.y + (c.y - p.y) * l / d};
 }
 
+struct AuDela;
+Point2D ControleAuDela(const AuDela& a, Point2D p, Point2D b);
+
 // One half of a dead end's loop, from the crossing point x to the tip pm: the
 // cubic that leaves x along the chain (the interpolation rule's direction on
-// the chain of the point before it, `avant`, x and the point the loop lends
-// there, `pret`; `traitAvant`: a trait runs beyond x), turns round the tip square to the
-// link (from `cote` towards the other side `autreCote`) and passes through
-// `cote` at its middle; where that would take a control shorter than the
-// interpolation rule gives at x or at the tip, the control keeps the rule's
-// length and the other comes as near to `cote` as it can, and no control is
-// longer than the way from x to `cote`, or at the tip than the loop is wide.
-// Gives the control beside x and the one beside pm.
-void DemiBoucle(Point2D x, Point2D avant, bool traitAvant, Point2D pret, Point2D cote, Point2D pm,
-                Point2D autreCote, Point2D& pres, Point2D& pointe) {
+// the chain of the point beyond x, `avant`, x and the point the loop lends
+// there, `pret`, within the bound `avant` brings), turns round the tip
+// square to the link (from `cote` towards the other side `autreCote`) and
+// passes through `cote` at its middle; where that would take a control
+// shorter than the interpolation rule gives at x or at the tip, the control
+// keeps the rule's length and the other comes as near to `cote` as it can,
+// and no control is longer than the way from x to `cote`, or at the tip than
+// the loop is wide. Gives the control beside x and the one beside pm.
+void DemiBoucle(Point2D x, const AuDela& avant, Point2D pret, Point2D cote, Point2D pm, Point2D autreCote,
+                Point2D& pres, Point2D& pointe) {
     // The direction of the interpolation rule at x, which the trait before
     // shares.
-    const Point2D c1 = traitAvant ? Controle(avant, x, pret) : ControleEnBoutDeBrin(avant, x, pret);
+    const Point2D c1 = ControleAuDela(avant, x, pret);
     Point2D d0 = Unitaire(x, c1);
     if (Distance(x, c1) < 1e-9 * (1 + Distance(x, pm))) d0 = Unitaire(x, cote);
     const Point2D d3 = Unitaire(cote, autreCote);
@@ -535,6 +538,14 @@ public:
         const CoinCalcule& c = calcules_[static_cast<size_t>(q)];
         const int v = avant ? coin.acrossArriving : coin.acrossLeaving;
         r.lien = avant ? Unitaire(c.pj, c.pi) : Unitaire(c.pi, c.pk);
+        // At a dead end's crossing where both strands would cross steep
+        // (ImpasseRaide), both cross no steeper than kPlafondImpasse, the
+        // loop as the trait it runs on into.
+        if (ImpasseRaide(c.impasse ? q : v)) {
+            r.borne = AuDela::Borne::AuPlus;
+            r.angle = kPlafondImpasse;
+            return r;
+        }
         if (r.autour || serre_[static_cast<size_t>(q)] || serre_[static_cast<size_t>(v)]) {
             r.borne = AuDela::Borne::AuMoins;
             r.angle = doc_.AngleCroisement;
@@ -591,6 +602,36 @@ public:
             return borne;
         }
         return r;
+    }
+
+    // Whether corner l is a dead end both of whose strands, as the rule
+    // draws them, cross its link steeper than kPlafondImpasse. The rule sends
+    // each strand from the side of the loop beside the end point to the far
+    // crossing of the trait it runs on into, at the link's other point:
+    // where those traits' corners are narrow, both strands cross the link
+    // nearly square and, leaning opposite ways along it, meet at a fraction
+    // of a right angle, a trait's band lying on the loop's up to its middle,
+    // where it changes level. (On free-hand 32 the corner of 35 degrees at
+    // point 6, between the dead ends of points 1 and 15, and the corner of
+    // 63 degrees beside it left link 1-6 68 and 66 degrees off it: the two
+    // strands met at 46 degrees, and the narrow corner's trait changed level
+    // inside the band of the loop round point 1.) Bound to half a right
+    // angle they meet square, whatever the crossing angle set, as steep
+    // crossings of plain traits do (Raide); the loop's halves take the
+    // bound with the traits they run on into. Where one strand alone
+    // crosses steep they meet nearer square as drawn, and stay so.
+    bool ImpasseRaide(int l) const {
+        const CoinCalcule* boucle = Calcule(l);
+        if (!boucle || !boucle->impasse || !boucle->trace) return false;
+        const Corner& coin = coins_.Row(l);
+        for (int t : {coin.acrossArriving, coin.acrossLeaving}) {
+            const auto [u, uAvant] = Cote(t, l);
+            if (!u) return false;
+            const CoinCalcule& cu = calcules_[static_cast<size_t>(u)];
+            if (!cu.trace || cu.tourne()) return false;
+            if (!PlusRaide(u, uAvant, SelonLaRegle(u, uAvant, {}), kPlafondImpasse)) return false;
+        }
+        return true;
     }
 
     // The steep-crossing bound of Point, where it holds; else r as it is.
@@ -826,6 +867,9 @@ private:
         const Point2D c4 = ControleAuDela(auDela(false, p1), p1, p0);
         return {(p0.x + 3 * c1.x + 3 * c4.x + p1.x) / 8, (p0.y + 3 * c1.y + 3 * c4.y + p1.y) / 8};
     }
+    // The steepest off its link a dead end's crossing is drawn where both
+    // its strands would cross it steeper (ImpasseRaide).
+    static constexpr double kPlafondImpasse = Pi / 4;
     static constexpr double kCoinEtroit = 20 * Pi / 180;
     static constexpr double kTourNegligeable = Pi / 180;
     // Shallow enough for the traits round the wide corners of a 15 degree
@@ -1577,8 +1621,8 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
             // beside it, turning square to the link at the tip.
             const Point2D pm = c.pointe;
             Point2D c1, c2, c3, c4;
-            DemiBoucle(p0, avant.point, avant.trait, c.pretA, c.coteA, pm, c.coteB, c1, c2);
-            DemiBoucle(p1, apres.point, apres.trait, c.pretB, c.coteB, pm, c.coteA, c4, c3);
+            DemiBoucle(p0, avant, c.pretA, c.coteA, pm, c.coteB, c1, c2);
+            DemiBoucle(p1, apres, c.pretB, c.coteB, pm, c.coteA, c4, c3);
             Ecrire(table, r, 9, pm);
             Ecrire(table, r, 3, c1);
             Ecrire(table, r, 7, c4);

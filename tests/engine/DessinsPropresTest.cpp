@@ -445,6 +445,11 @@ const std::vector<Famille>& Familles() {
         // curves turning hard there.
         f.push_back(AvecGraphe("free-hand 31", Eclaircie(MainLevee(25, 700, 110, 35, 166), 0.25, 166), "rand"));
         f.back().aTousLesAngles = true;
+        // Corners down to 35 degrees, two links in five taken out: dead ends
+        // side by side at point 6, the corner of 35 degrees between the
+        // links to points 1 and 15, where the strands at the dead end's
+        // crossing on link 1-6 both cross it steep.
+        f.push_back(AvecGraphe("free-hand 32", Eclaircie(MainLevee(25, 700, 110, 35, 90), 0.4, 90), "rand"));
         // The first free-hand graph with every link "2": each strand turns
         // back at every link, the pen nib's strands with them.
         f.push_back(AvecGraphe("free-hand 1 of links 2", MainLevee(22, 700, 110, 25, 11), "rand",
