@@ -439,6 +439,15 @@ const std::vector<Famille>& Familles() {
         // dead ends.
         f.push_back(AvecGraphe("free-hand 30", Eclaircie(MainLevee(25, 700, 110, 35, 1), 0.25, 1), "rand"));
         f.back().aTousLesAngles = true;
+        // Corners down to 35 degrees, a quarter of the links taken out, drawn
+        // at every crossing angle: in Encapsulation, the tip of the loop round
+        // its point 6, of degree two (a corner of 303 degrees between links
+        // 6-11 and 6-22), reaches into the merged face, and the mitre of its
+        // band there, 25 px past its middle point, came to 0.34 w from the
+        // line of the loop round point 3 across the face, whose legs lie
+        // farther than a band from the tip's own.
+        f.push_back(AvecGraphe("free-hand 31", Eclaircie(MainLevee(25, 700, 110, 35, 12), 0.25, 12), "rand"));
+        f.back().aTousLesAngles = true;
         // The first free-hand graph with every link "2": each strand turns
         // back at every link, the pen nib's strands with them.
         f.push_back(AvecGraphe("free-hand 1 of links 2", MainLevee(22, 700, 110, 25, 11), "rand",
