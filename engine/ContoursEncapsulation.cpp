@@ -145,7 +145,21 @@ void FinsDeBords(const TraitEncapsulation& trait, const Cubic& a, const Cubic& b
     const double t = AngleTrigonometrique(a.p2.x, a.p2.y, a.p3.x, a.p3.y);
     bool mitre = false;
     if (coin) {
-        const double direction = AngleTrigonometrique(trait.pointCoin.x, trait.pointCoin.y, a.p3.x, a.p3.y);
+        // The corner's line runs from the corner point through the middle
+        // point; but where the middle point lies within a quarter band of
+        // the corner point (a loop drawn smaller about its crossings until
+        // its middle point comes in to its point: at a point of degree two
+        // of a free-hand knot with a link taken out, the loop of 296 degrees,
+        // drawn in away from the band across the gap, kept its middle point
+        // 3.5 px from its point), that line's direction hangs on how far the
+        // point lies aside of the loop's axis: it lay along piece A's last
+        // leg, and the mitre's inner end fell 0.62 of the band from piece
+        // B's median. It runs from the
+        // middle of the trait's crossing points through the middle point,
+        // the line along which the loop is drawn in.
+        const bool rentre = std::hypot(a.p3.x - trait.pointCoin.x, a.p3.y - trait.pointCoin.y) < h / 2;
+        const Point2D de = rentre ? trait.milieuDesCroisements : trait.pointCoin;
+        const double direction = AngleTrigonometrique(de.x, de.y, a.p3.x, a.p3.y);
         const double cosinus = std::cos(DemiPi - direction + t);
         if (!PresqueParallele(cosinus)) {
             mitre = true;
@@ -426,6 +440,7 @@ void Parcours(DocumentModel& doc, Methode methode, const ObservateurContours& ob
         const Point2D c2 = PointDuTrait(table, r, 11), pm = PointDuTrait(table, r, 9);
         const Point2D c3 = PointDuTrait(table, r, 13), c4 = PointDuTrait(table, r, 7);
         const Point2D p1 = PointDuTrait(table, r, 5);
+        trait.milieuDesCroisements = {(p0.x + p1.x) / 2, (p0.y + p1.y) / 2};
         ModuleExportIllustrator::DiviserCourbeBezierNXY(Cubic{p0, c1, c2, pm}, divisions, demiA);
         ModuleExportIllustrator::DiviserCourbeBezierNXY(Cubic{p1, c4, c3, pm}, divisions, demiB);
         if (tournants) {

@@ -89,6 +89,8 @@ struct TraitEncapsulation {
     char codeA = '1', codeB = '1';
     double angleCoin = 0;  // degrees
     Point2D pointCoin;
+    // The middle of the trait's crossing points (P0 and P1).
+    Point2D milieuDesCroisements;
     ReglesExtremites regles;
     // The turns of the crossings at its two ends (trait-table columns 26 and
     // 27): the crossing angle of piece A is regles.angleCroisement plus the
@@ -114,10 +116,12 @@ int LimiteCoinDegres(double angleLimiteCoin);
 // (`dernier`: the sub-piece that ends at the trait's middle point): at w/2
 // square to the median's end tangent; piece B shares piece A's ends on the
 // last sub-piece, which, when the trait's corner angle exceeds the limit, are
-// mitred onto the line from the corner point through the middle point (a
-// mitre within one degree of that line's direction falls back to the square
-// end; the inner end, where piece B leaves more aslant to the line than
-// piece A arrives, lies at a mean distance of w/2 from both tangents). Each
+// mitred onto the line from the corner point through the middle point
+// (from the middle of the crossing points where the middle point lies
+// within a quarter band of the corner point; a mitre within one degree of
+// that line's direction falls back to the square end; the inner end, where
+// piece B leaves more aslant to the line than piece A arrives, lies at a
+// mean distance of w/2 from both tangents). Each
 // second control point is the sub-piece's moved with the end.
 void FinsDeBords(const TraitEncapsulation& trait, const Cubic& a, const Cubic& b, double w, bool dernier,
                  BordsBande& bande);

@@ -3144,8 +3144,16 @@ private:
             return n;
         };
         std::array<int, kPoints> ja{}, jb{};
+        // (One whose legs all lie farther off may still reach the other with
+        // a mitre point, which its box holds: its mitres are looked at
+        // against the other's legs near that box. The Encapsulation tip of
+        // a corner of 303 degrees, at a point of degree two in a face merged
+        // across a link taken out, ends in a mitre 25 px past its middle
+        // point, which came to a third of a band from the line of the loop
+        // across the face, while its legs lay more than a band from that
+        // loop's box.)
         const int na = pres(a, b, ja), nb = pres(b, a, jb);
-        if (na == 0 || nb == 0) return false;
+        if (na == 0 && nb == 0) return false;
         for (int x = 0; x < na; ++x) {
             const size_t k = static_cast<size_t>(ja[static_cast<size_t>(x)]);
             const Point2D a0 = a.trace[k - 1], a1 = a.trace[k];

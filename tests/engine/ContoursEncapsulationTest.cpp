@@ -186,6 +186,36 @@ TEST(EncapsulationFins, MitreAlongTheMedianFallsBackToSquareEnds) {
     }
 }
 
+TEST(EncapsulationFins, MitreOfALoopDrawnInToItsPointFollowsTheLoop) {
+    // A loop with straight halves from (30, 0) and (70, 0) to its middle
+    // point (50, -40), its axis the vertical x = 50 from the middle of its
+    // crossings. A corner point on the axis, or one off it but far from the
+    // middle point, gives the mitre's line; one within a quarter band of the
+    // middle point (a loop drawn in to its point) says nothing of the
+    // loop's direction, and the mitre follows the axis.
+    const Cubic a = Droite({30, 0}, {50, -40}), b = Droite({70, 0}, {50, -40});
+    TraitEncapsulation trait;
+    trait.angleCoin = 300;
+    trait.limiteCoinDegres = 181;
+    trait.milieuDesCroisements = {50, 0};
+    struct Cas {
+        Point2D coin;
+        bool surLAxe;
+    } cas[] = {{{50, -20}, true}, {{52, -39}, true}, {{48.5, -41}, true}, {{60, -20}, false}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(testing::Message() << c.coin.x << ", " << c.coin.y);
+        trait.pointCoin = c.coin;
+        BordsBande bande;
+        contours_encapsulation::FinsDeBords(trait, a, b, 10, true, bande);
+        ASSERT_TRUE(Fini(bande.bord1A.fin) && Fini(bande.bord2A.fin));
+        const bool surLAxe = std::fabs(bande.bord1A.fin.x - 50) < 1e-9 && std::fabs(bande.bord2A.fin.x - 50) < 1e-9;
+        EXPECT_EQ(surLAxe, c.surLAxe);
+        if (c.surLAxe) {  // (symmetric halves: the two ends as far from the middle point)
+            EXPECT_NEAR(Distance(bande.bord1A.fin, {50, -40}), Distance(bande.bord2A.fin, {50, -40}), 1e-9);
+        }
+    }
+}
+
 TEST(EncapsulationJonctions, ControlsSlideOntoTheMovedMiddleLeg) {
     // A median bent at its middle leg: controls of the band edges end on the
     // middle leg moved by half the width, on their own side.
@@ -1268,7 +1298,9 @@ TEST(EncapsulationGraphes, EdgesOfStraightPiecesLieHalfTheBandWidthFromTheMedian
 TEST(EncapsulationGraphes, MitredMiddleEndsInsideThePass) {
     // At the middle point of a trait wider than the corner limit (in whole
     // degrees) both band ends lie on the line from the trait's own corner
-    // point through the middle point, where it crosses the two parallels to
+    // point (from the middle of its crossing points, where the middle point
+    // lies within a quarter band of the corner point) through the middle
+    // point, where it crosses the two parallels to
     // the end tangent at half the band's width (the inner end, where half B
     // leaves more aslant to that line than half A arrives, and both ends,
     // where half B leaves more square to it: where the end's mean distance
@@ -1331,12 +1363,19 @@ TEST(EncapsulationGraphes, MitredMiddleEndsInsideThePass) {
                             return (a.p3.x - a.p2.x) * (q.y - a.p2.y) - (a.p3.y - a.p2.y) * (q.x - a.p2.x);
                         };
                         const bool mitre = l.degres < table(p.trait, Trait::kAngle);
+                        // The line runs from the middle of the crossing
+                        // points where the middle point lies within a quarter
+                        // band of the corner point.
+                        const Point2D de = Distance(coin, a.p3) < h / 2
+                                               ? Point2D{(table(p.trait, 1) + table(p.trait, 5)) / 2,
+                                                         (table(p.trait, 2) + table(p.trait, 6)) / 2}
+                                               : coin;
                         // The mitre is along the median (no crossing with the
                         // parallels) when the median runs along that line.
                         const double t = std::atan2(a.p3.y - a.p2.y, a.p3.x - a.p2.x);
-                        const double b = std::atan2(a.p3.y - coin.y, a.p3.x - coin.x);
+                        const double b = std::atan2(a.p3.y - de.y, a.p3.x - de.x);
                         const bool mesurable =
-                            Distance(coin, a.p3) > 1e-9 && std::fabs(std::sin(b - t)) > std::sin(2 * kPi / 180);
+                            Distance(de, a.p3) > 1e-9 && std::fabs(std::sin(b - t)) > std::sin(2 * kPi / 180);
                         // The square ends, one on each parallel.
                         const Point2D carresIci[] = {{a.p3.x - h * std::sin(t), a.p3.y + h * std::cos(t)},
                                                      {a.p3.x + h * std::sin(t), a.p3.y - h * std::cos(t)}};
@@ -1352,7 +1391,7 @@ TEST(EncapsulationGraphes, MitredMiddleEndsInsideThePass) {
                                     EXPECT_NEAR(versA, h, 1e-6) << p.trait;
                                 }
                                 if (mesurable) {
-                                    EXPECT_NEAR(DistanceALaDroite(f, coin, a.p3), 0, 1e-6) << p.trait;
+                                    EXPECT_NEAR(DistanceALaDroite(f, de, a.p3), 0, 1e-6) << p.trait;
                                 }
                                 continue;
                             }

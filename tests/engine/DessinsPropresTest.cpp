@@ -450,6 +450,23 @@ const std::vector<Famille>& Familles() {
         // links to points 1 and 15, where the strands at the dead end's
         // crossing on link 1-6 both cross it steep.
         f.push_back(AvecGraphe("free-hand 32", Eclaircie(MainLevee(25, 700, 110, 35, 90), 0.4, 90), "rand"));
+        // Corners down to 35 degrees, a quarter of the links taken out, drawn
+        // at every crossing angle: in Encapsulation, the tip of the loop round
+        // its point 6, of degree two (a corner of 303 degrees between links
+        // 6-11 and 6-22), reaches into the merged face, and the mitre of its
+        // band there, 25 px past its middle point, came to 0.34 w from the
+        // line of the loop round point 3 across the face, whose legs lie
+        // farther than a band from the tip's own.
+        f.push_back(AvecGraphe("free-hand 33", Eclaircie(MainLevee(25, 700, 110, 35, 12), 0.25, 12), "rand"));
+        f.back().aTousLesAngles = true;
+        // Corners down to 35 degrees, a quarter of the links taken out: in
+        // Encapsulation, the loop round its point 2, of degree two (a corner
+        // of 296 degrees between links 1-2 and 2-6), drawn in away from the
+        // band across the gap until its middle point came 3.5 px from that
+        // point, was mitred on the line from the point through its middle
+        // point, which lay along its first half's last leg: the mitre's inner
+        // end fell 0.62 w from the other half's median line.
+        f.push_back(AvecGraphe("free-hand 34", Eclaircie(MainLevee(25, 700, 110, 35, 67), 0.25, 67), "rand"));
         // The first free-hand graph with every link "2": each strand turns
         // back at every link, the pen nib's strands with them.
         f.push_back(AvecGraphe("free-hand 1 of links 2", MainLevee(22, 700, 110, 25, 11), "rand",
