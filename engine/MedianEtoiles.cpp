@@ -631,7 +631,7 @@ private:
     // drawn in towards the middle of the two, its rays and tangents
     // shortened, each in its own direction. A star tip keeps its straight
     // halves, their controls at the quarter points.
-    static void Retrecir(TraitLibre& t, double e) {
+    void Retrecir(TraitLibre& t, double e) const {
         t.echelle = e;
         t.chemin = CheminA(t, e);
         Chemin& c = t.chemin;
@@ -668,7 +668,26 @@ private:
     // each other; free-hand 31 at a crossing angle of 60 degrees, the loops
     // round dead end 24 and round the outer corner of 289 degrees of point
     // 3, stopped at 0.39 and 0.31, 6.3 px into each other.)
-    static Chemin CheminA(const TraitLibre& t, double e) {
+    //
+    // Drawn smaller, a loop between two crossing points apart (round a
+    // point of degree two) brings its tip in towards their middle, off the
+    // line of its rays' ends: a ray end that stood on its tangent may then
+    // stand beyond it, and the half turns back at it into the tangent. Such
+    // a ray is cut on the tangent as the rays' own drawing cuts it
+    // (ArreterSurLaTangente). (free-hand 33 at a crossing angle of 30
+    // degrees: the loop round the outer corner of 303 degrees of point 24,
+    // drawn in to 0.73, turned back by 128 degrees at its ray end on link
+    // 7-24, and the edge inside that turn came 0.32 w from its line.)
+    Chemin CheminA(const TraitLibre& t, double e) const {
+        Chemin c = CheminDesRayons(t, e);
+        if (!t.petit && e < 1) {
+            ArreterSurLaTangente(c[0], c[1], c[3], c[2], w_);
+            ArreterSurLaTangente(c[6], c[5], c[3], c[4], w_);
+        }
+        return c;
+    }
+    // That path before its rays are cut on the tangents.
+    static Chemin CheminDesRayons(const TraitLibre& t, double e) {
         Chemin c = outils_contours::CheminReduit(t.depart, e);
         if (t.petit || !(e < t.pointeTenue)) return c;
         const Chemin tenu = outils_contours::CheminReduit(t.depart, t.pointeTenue);
@@ -700,7 +719,7 @@ private:
 
     // Whether trait t drawn at scale e keeps its corner's point inside its
     // loop as far as it must.
-    static bool AutourDuCoin(const TraitLibre& t, double e) {
+    bool AutourDuCoin(const TraitLibre& t, double e) const {
         return !(t.garde > 0) || outils_contours::CoteDeLaLigne(t.coin, CheminA(t, e)) >= t.garde * (1 - 1e-9);
     }
 

@@ -452,6 +452,13 @@ const std::vector<Famille>& Familles() {
         // the star methods their loops run into each other beyond the
         // corner between the two links, and both stop round their points.
         f.push_back(AvecGraphe("free-hand 32", Eclaircie(MainLevee(25, 700, 110, 35, 111), 0.4, 111), "rand"));
+        // Corners down to 35 degrees, a quarter of the links taken out, drawn
+        // at every crossing angle: at 30 degrees, in the star methods, the
+        // loop round the outer corner of 303 degrees of point 24, of degree
+        // two, is drawn smaller, and its ray end on link 7-24 comes to stand
+        // beyond its tip's tangent.
+        f.push_back(AvecGraphe("free-hand 33", Eclaircie(MainLevee(25, 700, 110, 35, 80), 0.25, 80), "rand"));
+        f.back().aTousLesAngles = true;
         // The first free-hand graph with every link "2": each strand turns
         // back at every link, the pen nib's strands with them.
         f.push_back(AvecGraphe("free-hand 1 of links 2", MainLevee(22, 700, 110, 25, 11), "rand",
