@@ -327,12 +327,13 @@ int PointsDOnglet(const Chemin& c, bool droits, double w, std::array<Point2D, 5>
 // corner's loop keeps turning round its point as it is drawn smaller: its
 // tip comes in no nearer than half a band beyond the point (CheminA), and
 // where it could be drawn no smaller without coming nearer its point than
-// that, it stops there and the trait it runs into gives way alone. Where
-// drawing smaller cannot clear a trait, it keeps the rays' own drawing,
-// unless drawn smaller it runs into the others less deep (in a triangle too
-// thin for the band, the wide corner's tip drawn in to a fifth lies on the
-// narrow corners' bands by a few pixels, drawn by the rays by half a
-// band). The halves of the
+// that, it stops there and the trait it runs into gives way alone; where
+// that one gives way no further, the loop goes on with its rays alone
+// (CheminA). Where drawing smaller cannot clear a trait, it keeps the rays'
+// own drawing, unless drawn smaller it runs into the others less deep (in a
+// triangle too thin for the band, the wide corner's tip drawn in to a fifth
+// lies on the narrow corners' bands by a few pixels, drawn by the rays by
+// half a band). The halves of the
 // chords (the narrow corners' traits, whose tips are placed afterwards
 // where their bands change level clear of the strands they cross) are
 // looked at once those tips are placed (Degager(true)). A star tip whose
@@ -437,6 +438,33 @@ public:
         // its link A, bit 1 for B). (Sixteen passes draw a trait in to a
         // fifth, eight more take a star tip through its chord.)
         std::vector<char> cordes(n);
+        // By trait, whether it is a loop stopped round its point in this
+        // look with its tangents still shortening, and the scale it could
+        // be drawn down to before; and the scale below which its tangents
+        // were held as the look began.
+        std::vector<char> arretes(n);
+        std::vector<double> planchers(n);
+        std::vector<double> tenues(n);
+        for (size_t r = 0; r < n; ++r) tenues[r] = traits_[r].tangentesTenues;
+        // The traits as they stood where such loops went on with their rays
+        // alone, and how deep each ran into the others then.
+        std::vector<TraitLibre> arret;
+        std::vector<double> profondsALArret;
+        auto reprendre = [&] {
+            if (arret.empty()) return;
+            const std::vector<double> apres = LesPlusProfonds();
+            std::vector<double> pireAvant(n, 0.0), pireApres(n, 0.0);
+            for (size_t r = 0; r < n; ++r) {
+                const size_t g = groupes_.Groupe(r);
+                pireAvant[g] = std::min(pireAvant[g], profondsALArret[r]);
+                pireApres[g] = std::min(pireApres[g], apres[r]);
+            }
+            for (size_t r = 0; r < n; ++r) {
+                const size_t g = groupes_.Groupe(r);
+                if (pireApres[g] < 0 && !(pireApres[g] > pireAvant[g] + 1e-9 * w_)) traits_[r] = arret[r], arretes[r] = 0;
+            }
+            arret.clear();
+        };
         bool gene = false;  // two traits found that run into each other
         for (int passe = 0; passe < 32; ++passe) {
             Ranger();
@@ -467,17 +495,54 @@ public:
                     const double e = std::max(t.plusPetite, t.echelle * 0.9);
                     if (AutourDuCoin(t, e))
                         Retrecir(t, e);
-                    else
+                    else {
+                        if (!(t.tangentesTenues > 0) && t.echelle < t.pointeTenue)
+                            arretes[r] = 1, planchers[r] = t.plancher;
                         t.plusPetite = t.plancher = t.echelle, retrecir[r] = 0;
+                    }
                 } else if (cordesPlacees_ && cordes[r] == 3)
                     Retrecir(t, std::max(t.plancher, t.echelle - kPasAuDela));
                 else
                     retrecir[r] = 0;
                 marque = marque || retrecir[r];
             }
-            if (!marque) break;
+            if (!marque) {
+                // A loop stopped round its point that still runs into a
+                // trait that could give way no further goes on with its
+                // rays alone (CheminA). Where that leaves the traits it was
+                // made smaller with running into each other no less deep
+                // than where it stopped (its tip's tangents, longer than
+                // they stood there, reaching another trait), they go back
+                // to where they were.
+                reprendre();
+                if (std::find(arretes.begin(), arretes.end(), 1) == arretes.end()) break;
+                Ranger();
+                std::vector<char> reprises(n);
+                Paires([&](size_t r, size_t u) {
+                    if (!arretes[r] && !arretes[u]) return;
+                    const Gene g = SeGenent(r, u);
+                    if (g.r && arretes[r]) reprises[r] = 1;
+                    if (g.u && arretes[u]) reprises[u] = 1;
+                });
+                if (std::find(reprises.begin(), reprises.end(), 1) != reprises.end())
+                    arret = traits_, profondsALArret = LesPlusProfonds();
+                for (size_t r = 0; r < n; ++r) {
+                    arretes[r] = 0;
+                    if (!reprises[r]) continue;
+                    TraitLibre& t = traits_[r];
+                    const double echelleDArret = t.echelle;
+                    t.tangentesTenues = echelleDArret;
+                    t.plusPetite = t.plancher = planchers[r];
+                    if (t.echelle > t.plusPetite + 1e-9 && AutourDuCoin(t, std::max(t.plusPetite, t.echelle * 0.9)))
+                        retrecir[r] = 1, marque = true;
+                    else
+                        t.plusPetite = t.plancher = echelleDArret;
+                }
+                if (!marque) break;
+            }
             change = true;
         }
+        reprendre();
         if (!change) {
             sansGene_ = !gene;
             return false;
@@ -511,7 +576,7 @@ public:
             for (size_t r = 0; r < n; ++r) {
                 const size_t g = groupes_.Groupe(r);
                 if (pireApres[g] < 0 && !(pireApres[g] > pireAvant[g] + 1e-9 * w_) && traits_[r].echelle < debut[r])
-                    Retrecir(traits_[r], debut[r]), rendu = true;
+                    traits_[r].tangentesTenues = tenues[r], Retrecir(traits_[r], debut[r]), rendu = true;
             }
             if (!rendu) break;
         }
@@ -540,10 +605,11 @@ private:
         double plancher = kPlusPetit;  // that, or below 0 for a tip that may pass its chord
         uint64_t liens[2] = {0, 0};
         // A wide corner's loop: its corner point, how far inside the loop
-        // the point is kept (0 for none), and the scale below which the
-        // tip is drawn in no further.
+        // the point is kept (0 for none), the scale below which the tip is
+        // drawn in no further, and the scale below which its tangents are
+        // drawn as long as at that one (0 for none).
         Point2D coin{};
-        double garde = 0, pointeTenue = 0;
+        double garde = 0, pointeTenue = 0, tangentesTenues = 0;
         std::array<Point2D, 5> onglets{};
         int nombreOnglets = 0;
         // The corners of the path: its two straight halves, or all its points.
@@ -565,7 +631,7 @@ private:
     // drawn in towards the middle of the two, its rays and tangents
     // shortened, each in its own direction. A star tip keeps its straight
     // halves, their controls at the quarter points.
-    static void Retrecir(TraitLibre& t, double e) {
+    void Retrecir(TraitLibre& t, double e) const {
         t.echelle = e;
         t.chemin = CheminA(t, e);
         Chemin& c = t.chemin;
@@ -588,13 +654,48 @@ private:
     // their points at 0.28. Its tip stops where it stands `garde` beyond the
     // point (along the way it is drawn in), and below that scale only its
     // rays and the tip's tangents go on shortening: the loop turns round
-    // the point more sharply.
-    static Chemin CheminA(const TraitLibre& t, double e) {
+    // the point more sharply. A loop that stops there, its ray ends still
+    // on a trait that gives way no further (the loops round the far points
+    // of two links that meet at a narrow corner, whose rays cross in the
+    // face beyond it: two dead ends, or a dead end and a point of degree
+    // two, where links were taken out), goes on below that scale
+    // (`tangentesTenues`) with its rays alone, its tip's tangents as long as
+    // where the tip stopped: the legs from the ray ends, which now leave
+    // nearer the crossing points, reach the tangents further out and still
+    // pass the point half a band away. (free-hand 36, the loops round the
+    // dead ends 13 and 21 of point 10, whose links meet at 35 degrees:
+    // stopped at 0.39, their ray ends stood 22.7 px apart, their bands on
+    // each other; free-hand 35 at a crossing angle of 60 degrees, the loops
+    // round dead end 24 and round the outer corner of 289 degrees of point
+    // 3, stopped at 0.39 and 0.31, 6.3 px into each other.)
+    //
+    // Drawn smaller, a loop between two crossing points apart (round a
+    // point of degree two) brings its tip in towards their middle, off the
+    // line of its rays' ends: a ray end that stood on its tangent may then
+    // stand beyond it, and the half turns back at it into the tangent. Such
+    // a ray is cut on the tangent as the rays' own drawing cuts it
+    // (ArreterSurLaTangente). (free-hand 37 at a crossing angle of 30
+    // degrees: the loop round the outer corner of 303 degrees of point 24,
+    // drawn in to 0.73, turned back by 128 degrees at its ray end on link
+    // 7-24, and the edge inside that turn came 0.32 w from its line.)
+    Chemin CheminA(const TraitLibre& t, double e) const {
+        Chemin c = CheminDesRayons(t, e);
+        if (!t.petit && e < 1) {
+            ArreterSurLaTangente(c[0], c[1], c[3], c[2], w_);
+            ArreterSurLaTangente(c[6], c[5], c[3], c[4], w_);
+        }
+        return c;
+    }
+    // That path before its rays are cut on the tangents.
+    static Chemin CheminDesRayons(const TraitLibre& t, double e) {
         Chemin c = outils_contours::CheminReduit(t.depart, e);
         if (t.petit || !(e < t.pointeTenue)) return c;
-        const Point2D pm = outils_contours::CheminReduit(t.depart, t.pointeTenue)[3];
-        const Point2D d{pm.x - c[3].x, pm.y - c[3].y};
-        for (size_t k : {2, 3, 4}) c[k] = {c[k].x + d.x, c[k].y + d.y};
+        const Chemin tenu = outils_contours::CheminReduit(t.depart, t.pointeTenue);
+        // (The tip and its tangents from the scale they are drawn at, moved
+        // out to where the tip stopped.)
+        const Chemin& ct = e < t.tangentesTenues ? tenu : c;
+        const Point2D d{tenu[3].x - ct[3].x, tenu[3].y - ct[3].y};
+        for (size_t k : {2, 3, 4}) c[k] = {ct[k].x + d.x, ct[k].y + d.y};
         return c;
     }
 
@@ -604,7 +705,7 @@ private:
     // of it. And the scale at which its tip stands that far beyond the
     // point.
     void GarderLeCoin(TraitLibre& t) const {
-        t.garde = t.pointeTenue = 0;
+        t.garde = t.pointeTenue = t.tangentesTenues = 0;
         if (t.petit) return;
         const double cote = outils_contours::CoteDeLaLigne(t.coin, t.depart);
         if (!(cote > 0)) return;
@@ -618,7 +719,7 @@ private:
 
     // Whether trait t drawn at scale e keeps its corner's point inside its
     // loop as far as it must.
-    static bool AutourDuCoin(const TraitLibre& t, double e) {
+    bool AutourDuCoin(const TraitLibre& t, double e) const {
         return !(t.garde > 0) || outils_contours::CoteDeLaLigne(t.coin, CheminA(t, e)) >= t.garde * (1 - 1e-9);
     }
 
@@ -706,6 +807,21 @@ private:
         const TraitLibre& b = traits_[u];
         return {g.r && PeutRetrecir(r) && (a.petit || AuxCroisements(b, a) >= 0),
                 g.u && PeutRetrecir(u) && (b.petit || AuxCroisements(a, b) >= 0)};
+    }
+
+    // By trait, how deep it runs into the others as the traits stand (below
+    // 0); those that do are grouped.
+    std::vector<double> LesPlusProfonds() {
+        Ranger();
+        std::vector<double> e(traits_.size(), 0.0);
+        Paires([&](size_t r, size_t u) {
+            const Gene g = SeGenent(r, u);
+            if (!g.r && !g.u) return;
+            groupes_.Unir(r, u);
+            const double p = PlusProfond(r, u);
+            e[r] = std::min(e[r], p), e[u] = std::min(e[u], p);
+        });
+        return e;
     }
 
     // How deep traits r and u run into each other (below 0), either way.

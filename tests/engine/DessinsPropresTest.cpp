@@ -467,6 +467,26 @@ const std::vector<Famille>& Familles() {
         // point, which lay along its first half's last leg: the mitre's inner
         // end fell 0.62 w from the other half's median line.
         f.push_back(AvecGraphe("free-hand 34", Eclaircie(MainLevee(25, 700, 110, 35, 67), 0.25, 67), "rand"));
+        // Corners down to 35 degrees, a quarter of the links taken out, drawn
+        // at every crossing angle: at 60 degrees, in the star methods, the
+        // loops round dead end 24 and round the outer corner of 289 degrees
+        // of point 3, of degree two, at the far ends of links 2-24 and 2-3,
+        // run into each other in the face beyond the corner between those
+        // links, where their rays cross, and both stop round their points.
+        f.push_back(AvecGraphe("free-hand 35", Eclaircie(MainLevee(25, 700, 110, 35, 37), 0.25, 37), "rand"));
+        f.back().aTousLesAngles = true;
+        // Corners down to 35 degrees, four links in ten taken out: point 10
+        // has two dead ends, 13 and 21, whose links meet at 35 degrees; in
+        // the star methods their loops run into each other beyond the
+        // corner between the two links, and both stop round their points.
+        f.push_back(AvecGraphe("free-hand 36", Eclaircie(MainLevee(25, 700, 110, 35, 111), 0.4, 111), "rand"));
+        // Corners down to 35 degrees, a quarter of the links taken out, drawn
+        // at every crossing angle: at 30 degrees, in the star methods, the
+        // loop round the outer corner of 303 degrees of point 24, of degree
+        // two, is drawn smaller, and its ray end on link 7-24 comes to stand
+        // beyond its tip's tangent.
+        f.push_back(AvecGraphe("free-hand 37", Eclaircie(MainLevee(25, 700, 110, 35, 80), 0.25, 80), "rand"));
+        f.back().aTousLesAngles = true;
         // The first free-hand graph with every link "2": each strand turns
         // back at every link, the pen nib's strands with them.
         f.push_back(AvecGraphe("free-hand 1 of links 2", MainLevee(22, 700, 110, 25, 11), "rand",
@@ -715,7 +735,11 @@ using V = Verification;
 //     turns away at its first control, 4.6 px from the crossing, by 48
 //     degrees, and the mitre of its band there lies 0.22 px past the middle,
 //     0.37 w from the line of the chord's far half (drawn in to 0.9 of
-//     their lengths, its controls would bring it 0.03 px short of it).
+//     their lengths, its controls would bring it 0.03 px short of it);
+//   - free-hand 36 (four links in ten taken out), in Encapsulation: the
+//     loops round the dead ends 13 and 21 of point 10, whose links meet at
+//     35 degrees, pass 0.29 and 0.27 w from their points on the far side,
+//     without turning round them.
 const DefautConnu kDefautsConnus[] = {
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
@@ -738,6 +762,7 @@ const DefautConnu kDefautsConnus[] = {
     {"free-hand 3, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï",
      V::Chevauchement},
     {"vertex figure 3.12.12, crossing 60", "zellige", V::Chevauchement},
+    {"free-hand 36", "Encapsulation", V::Trou},
 };
 
 bool Connu(const std::string& famille, const char* methode, Verification v) {
