@@ -450,6 +450,14 @@ const std::vector<Famille>& Familles() {
         // links to points 1 and 15, where the strands at the dead end's
         // crossing on link 1-6 both cross it steep.
         f.push_back(AvecGraphe("free-hand 32", Eclaircie(MainLevee(25, 700, 110, 35, 90), 0.4, 90), "rand"));
+        // Corners down to 30 degrees, a quarter of the links taken out, in
+        // Interpolation: beside the dead end of point 9, the corner of 32
+        // degrees at point 13 between links 13-25 and 9-13 (117 and 190 px),
+        // in a face merged across a gap, whose narrow trait drawn the
+        // classic way at its crossing on link 13-25 ran onto link 9-13 and
+        // along the dead end's loop.
+        f.push_back(AvecGraphe("free-hand 33", Eclaircie(MainLevee(25, 700, 110, 30, 169), 0.25, 169), "rand"));
+        f.back().seulementEn = "Interpolation";
         // The first free-hand graph with every link "2": each strand turns
         // back at every link, the pen nib's strands with them.
         f.push_back(AvecGraphe("free-hand 1 of links 2", MainLevee(22, 700, 110, 25, 11), "rand",
