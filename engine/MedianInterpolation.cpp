@@ -1982,9 +1982,23 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
     // the rule drew clear of both bands crossing it, was sent across its
     // chord into the band at its other crossing, beside a triangle 0.87
     // round whose traits' level changes stayed as deep inside the bands.
-    // There the crossing goes back to the rule. (A clear level change: its
-    // cut reaching no deeper than AssezPourLaCoupe into the crossing bands,
-    // measured on the lines as they stand.)
+    // There the crossing goes back to the rule. So it does where it gives no
+    // trait there a clear level change and sends one whose corner is no
+    // triangle's deeper into the bands than the rule drew it: outside a
+    // triangle no third link bounds the face, and the classic line of a
+    // narrow corner between links of unlike lengths, its long control at the
+    // short link's crossing, runs across the face onto the far link and
+    // along it to its other crossing (free-hand 38, a link taken out beside
+    // the dead end of point 9: the 32 degree corner of point 13, between
+    // links of 117 and 190 px, whose cut the rule left 2.9 px inside the
+    // bands, took it 5.6 px in, its trait lying on the dead end's loop
+    // beyond link 9-13 and changing level inside it). In a triangle the
+    // classic lines keep its three bands apart even where a cut goes
+    // deeper (given back there too, the thin triangles of free-hand graphs
+    // with all their links left level changes inside the bands crossing
+    // them). (A clear level change: its cut reaching no deeper than
+    // AssezPourLaCoupe into the crossing bands, measured on the lines as
+    // they stand.)
     const double assez = median_detail::AssezPourLaCoupe(doc);
     auto profondeursSurLeLien = [&](long long lien) {
         std::array<double, 4> p{-1, -1, -1, -1};  // (-1: no halved trait)
@@ -2000,16 +2014,19 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
     auto pourRien = [&](long long lien, const std::array<double, 4>& avant) {
         const std::array<double, 4> apres = profondeursSurLeLien(lien);
         const std::array<int, 4> sur = chaines.SurLeLien(lien);
-        bool mince = false, perdue = false;
+        bool mince = false, perdue = false, plusProfonde = false;
         for (size_t k = 0; k < sur.size(); ++k) {
             if (avant[k] < 0) continue;
             if (avant[k] > assez && apres[k] <= assez) return false;
-            if (!median_detail::DansUnTriangle(doc, sur[k])) continue;
+            if (!median_detail::DansUnTriangle(doc, sur[k])) {
+                plusProfonde = plusProfonde || (avant[k] > assez && apres[k] > avant[k]);
+                continue;
+            }
             const bool large = median_detail::RayonDuTriangle(doc, sur[k]) >= doc.LargeurBande;
             mince = mince || !large;
             perdue = perdue || (large && avant[k] <= assez && apres[k] > assez);
         }
-        return mince && perdue;
+        return (mince && perdue) || plusProfonde;
     };
     // (The tip length stays the last one the first drawing left.)
     const double longueurPointe = derniereLongueurPointe;

@@ -487,6 +487,14 @@ const std::vector<Famille>& Familles() {
         // beyond its tip's tangent.
         f.push_back(AvecGraphe("free-hand 37", Eclaircie(MainLevee(25, 700, 110, 35, 80), 0.25, 80), "rand"));
         f.back().aTousLesAngles = true;
+        // Corners down to 30 degrees, a quarter of the links taken out, in
+        // Interpolation: beside the dead end of point 9, the corner of 32
+        // degrees at point 13 between links 13-25 and 9-13 (117 and 190 px),
+        // in a face merged across a gap, whose narrow trait drawn the
+        // classic way at its crossing on link 13-25 ran onto link 9-13 and
+        // along the dead end's loop.
+        f.push_back(AvecGraphe("free-hand 38", Eclaircie(MainLevee(25, 700, 110, 30, 169), 0.25, 169), "rand"));
+        f.back().seulementEn = "Interpolation";
         // The first free-hand graph with every link "2": each strand turns
         // back at every link, the pen nib's strands with them.
         f.push_back(AvecGraphe("free-hand 1 of links 2", MainLevee(22, 700, 110, 25, 11), "rand",
