@@ -70,9 +70,30 @@ Genre GenreControle(char c) {
 
 // The control polygon of a half (its end, two controls, its middle point)
 // with its controls drawn in towards their ends to the share f of their
-// lengths: the half leaves both in the same directions.
-std::array<Point2D, 4> Rapproche(const std::array<Point2D, 4>& p, double f) {
-    const ModuleExportIllustrator::Cubic c = Allongee({p[0], p[1], p[2], p[3]}, f, f);
+// lengths: the half leaves both in the same directions. The control next to
+// the middle point keeps what the band's inner edge needs to turn there:
+// the edges of a band of width w whose polygon turns by t meet on the inner
+// side w/2 tan(t/2) back along each leg, and the edge at the middle point
+// runs on square to the line into the other half; a last leg shorter than
+// that folds the inner edge back across its band (the loop round a dead
+// end, with links taken out of a free-hand graph: its half drawn in to a
+// tenth turned back by 90 degrees 1.6 px from its middle point, its inner
+// edge 2 px from its line). That control keeps that length, or its whole
+// leg when shorter. (The turn is read on the polygon drawn in, twice over:
+// the control's own share moves it.)
+std::array<Point2D, 4> Rapproche(const std::array<Point2D, 4>& p, double f, double w) {
+    double f4 = f;
+    const double l = std::hypot(p[2].x - p[3].x, p[2].y - p[3].y);
+    for (int tour = 0; tour < 2 && l > 0; ++tour) {
+        const ModuleExportIllustrator::Cubic c = Allongee({p[0], p[1], p[2], p[3]}, f, f4);
+        const double ax = c.p1.x - c.p2.x, ay = c.p1.y - c.p2.y, bx = c.p2.x - c.p3.x, by = c.p2.y - c.p3.y;
+        const double la = std::hypot(ax, ay), lb = std::hypot(bx, by);
+        if (!(la > 0) || !(lb > 0)) break;
+        const double croix = std::fabs(ax * by - ay * bx) / (la * lb), cosinus = (ax * bx + ay * by) / (la * lb);
+        const double besoin = 1 + cosinus > 1e-9 ? w / 2 * croix / (1 + cosinus) : l;
+        f4 = std::max(f4, std::min(1.0, besoin / l));
+    }
+    const ModuleExportIllustrator::Cubic c = Allongee({p[0], p[1], p[2], p[3]}, f, f4);
     return {c.p0, c.p1, c.p2, c.p3};
 }
 
@@ -99,6 +120,7 @@ std::array<Point2D, 4> Rapproche(const std::array<Point2D, 4>& p, double f) {
 // point.
 void EcarterLesPolygones(DocumentModel& doc) {
     DoubleArray2D& table = doc.ArrayStringBandelettes;
+    const double w = doc.LargeurBande;
     struct Moitie {
         int r;
         bool a;  // half A (from P0), else half B (from P1)
@@ -149,13 +171,12 @@ void EcarterLesPolygones(DocumentModel& doc) {
         const std::array<Point2D, 4> pu = polygone(u), pv = polygone(v);
         if (!seCroisent(pu, pv)) return;
         for (int dixiemes = 9; dixiemes >= 5; --dixiemes) {
-            const std::array<Point2D, 4> qu = Rapproche(pu, dixiemes / 10.0), qv = Rapproche(pv, dixiemes / 10.0);
+            const std::array<Point2D, 4> qu = Rapproche(pu, dixiemes / 10.0, w), qv = Rapproche(pv, dixiemes / 10.0, w);
             if (seCroisent(qu, qv) && dixiemes > 5) continue;
             for (const auto& [m, q] : {std::pair{u, qu}, std::pair{v, qv}}) ecrire(m, q);
             break;
         }
     });
-    const double w = doc.LargeurBande;
     if (!(w > 0)) return;
     // Whether the band of half h runs into that of trait t's halves but one
     // that starts where h starts.
@@ -172,7 +193,7 @@ void EcarterLesPolygones(DocumentModel& doc) {
             const std::array<Point2D, 4> ph = polygone(h);
             if (!genee(ph, t)) continue;
             for (int dixiemes = 9; dixiemes >= 1; --dixiemes) {
-                const std::array<Point2D, 4> q = Rapproche(ph, dixiemes / 10.0);
+                const std::array<Point2D, 4> q = Rapproche(ph, dixiemes / 10.0, w);
                 if (!genee(q, t)) {
                     ecrire(h, q);
                     break;
@@ -243,7 +264,7 @@ void EcarterLesPolygones(DocumentModel& doc) {
         int premiers = 0;
         bool degage = false;
         for (int dixiemes = 9; dixiemes >= 1 && !degage; --dixiemes) {
-            const std::array<Point2D, 4> qh = Rapproche(ph, dixiemes / 10.0), qg = Rapproche(pg, dixiemes / 10.0);
+            const std::array<Point2D, 4> qh = Rapproche(ph, dixiemes / 10.0, w), qg = Rapproche(pg, dixiemes / 10.0, w);
             ecrire(h, qh);
             ecrire(g, qg);
             degage = !genee(qh, g.r) && !genee(qg, h.r);
@@ -252,8 +273,8 @@ void EcarterLesPolygones(DocumentModel& doc) {
                 premiers = dixiemes;
         }
         if (!degage) {
-            ecrire(h, premiers ? Rapproche(ph, premiers / 10.0) : ph);
-            ecrire(g, premiers ? Rapproche(pg, premiers / 10.0) : pg);
+            ecrire(h, premiers ? Rapproche(ph, premiers / 10.0, w) : ph);
+            ecrire(g, premiers ? Rapproche(pg, premiers / 10.0, w) : pg);
         }
     }
     // A trait that changes level at its middle point must have left, by
@@ -361,7 +382,7 @@ void EcarterLesPolygones(DocumentModel& doc) {
             const std::array<Point2D, 4> po = polygone(o);
             if (!surLaBande(bouts, po) || surLaCourbe(bouts, po)) continue;
             for (int dixiemes = 9; dixiemes >= 1; --dixiemes) {
-                const std::array<Point2D, 4> q = Rapproche(po, dixiemes / 10.0);
+                const std::array<Point2D, 4> q = Rapproche(po, dixiemes / 10.0, w);
                 if (surLaBande(bouts, q)) continue;
                 // (Not if it runs into the band of a trait it kept clear of.)
                 bool gene = false;

@@ -439,6 +439,21 @@ const std::vector<Famille>& Familles() {
         // dead ends.
         f.push_back(AvecGraphe("free-hand 30", Eclaircie(MainLevee(25, 700, 110, 35, 1), 0.25, 1), "rand"));
         f.back().aTousLesAngles = true;
+        // Likewise another knot, drawn at every crossing angle: in zellige,
+        // the loop round the dead end at its point 22 leaves its crossing on
+        // link 15-22 beside the trait of the corner of 46 degrees at point
+        // 15, into whose far half its polygon runs; its half on that side,
+        // its inner controls drawn in to a tenth, turned back by 88 degrees
+        // 1.7 px from its middle point, and its band's inner edge folded
+        // back across the band, 2 px from its line.
+        f.push_back(AvecGraphe("free-hand 31", Eclaircie(MainLevee(25, 700, 110, 35, 81), 0.25, 81), "rand"));
+        f.back().aTousLesAngles = true;
+        // Likewise at the dead end at point 22 of another knot, whose half
+        // beside the corner of 38 degrees at point 7 lay under that trait's
+        // level change: drawn in to a fifth, it turned back by 86 degrees
+        // 5.2 px from its middle point.
+        f.push_back(AvecGraphe("free-hand 32", Eclaircie(MainLevee(25, 700, 110, 35, 150), 0.25, 150), "rand"));
+        f.back().aTousLesAngles = true;
         // The first free-hand graph with every link "2": each strand turns
         // back at every link, the pen nib's strands with them.
         f.push_back(AvecGraphe("free-hand 1 of links 2", MainLevee(22, 700, 110, 25, 11), "rand",
