@@ -454,6 +454,13 @@ const std::vector<Famille>& Familles() {
         // 5.2 px from its middle point.
         f.push_back(AvecGraphe("free-hand 32", Eclaircie(MainLevee(25, 700, 110, 35, 150), 0.25, 150), "rand"));
         f.back().aTousLesAngles = true;
+        // Likewise another knot, at the crossing angle of 45 degrees: in
+        // zellige, the loop round the dead end at its point 24 and the loop
+        // of the corner of 247 degrees at point 8, 113 px away across their
+        // merged face, run out to their polygons' first controls, whose bands
+        // met while the curves keep clear of each other; drawing the two
+        // traits smaller did not part them.
+        f.push_back(AvecGraphe("free-hand 33", Eclaircie(MainLevee(25, 700, 110, 35, 184), 0.25, 184), "rand"));
         // The first free-hand graph with every link "2": each strand turns
         // back at every link, the pen nib's strands with them.
         f.push_back(AvecGraphe("free-hand 1 of links 2", MainLevee(22, 700, 110, 25, 11), "rand",
