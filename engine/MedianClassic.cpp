@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <tuple>
 #include <vector>
 
 #include "document/DocumentModel.h"
@@ -70,9 +71,30 @@ Genre GenreControle(char c) {
 
 // The control polygon of a half (its end, two controls, its middle point)
 // with its controls drawn in towards their ends to the share f of their
-// lengths: the half leaves both in the same directions.
-std::array<Point2D, 4> Rapproche(const std::array<Point2D, 4>& p, double f) {
-    const ModuleExportIllustrator::Cubic c = Allongee({p[0], p[1], p[2], p[3]}, f, f);
+// lengths: the half leaves both in the same directions. The control next to
+// the middle point keeps what the band's inner edge needs to turn there:
+// the edges of a band of width w whose polygon turns by t meet on the inner
+// side w/2 tan(t/2) back along each leg, and the edge at the middle point
+// runs on square to the line into the other half; a last leg shorter than
+// that folds the inner edge back across its band (the loop round a dead
+// end, with links taken out of a free-hand graph: its half drawn in to a
+// tenth turned back by 90 degrees 1.6 px from its middle point, its inner
+// edge 2 px from its line). That control keeps that length, or its whole
+// leg when shorter. (The turn is read on the polygon drawn in, twice over:
+// the control's own share moves it.)
+std::array<Point2D, 4> Rapproche(const std::array<Point2D, 4>& p, double f, double w) {
+    double f4 = f;
+    const double l = std::hypot(p[2].x - p[3].x, p[2].y - p[3].y);
+    for (int tour = 0; tour < 2 && l > 0; ++tour) {
+        const ModuleExportIllustrator::Cubic c = Allongee({p[0], p[1], p[2], p[3]}, f, f4);
+        const double ax = c.p1.x - c.p2.x, ay = c.p1.y - c.p2.y, bx = c.p2.x - c.p3.x, by = c.p2.y - c.p3.y;
+        const double la = std::hypot(ax, ay), lb = std::hypot(bx, by);
+        if (!(la > 0) || !(lb > 0)) break;
+        const double croix = std::fabs(ax * by - ay * bx) / (la * lb), cosinus = (ax * bx + ay * by) / (la * lb);
+        const double besoin = 1 + cosinus > 1e-9 ? w / 2 * croix / (1 + cosinus) : l;
+        f4 = std::max(f4, std::min(1.0, besoin / l));
+    }
+    const ModuleExportIllustrator::Cubic c = Allongee({p[0], p[1], p[2], p[3]}, f, f4);
     return {c.p0, c.p1, c.p2, c.p3};
 }
 
@@ -99,6 +121,7 @@ std::array<Point2D, 4> Rapproche(const std::array<Point2D, 4>& p, double f) {
 // point.
 void EcarterLesPolygones(DocumentModel& doc) {
     DoubleArray2D& table = doc.ArrayStringBandelettes;
+    const double w = doc.LargeurBande;
     struct Moitie {
         int r;
         bool a;  // half A (from P0), else half B (from P1)
@@ -149,13 +172,12 @@ void EcarterLesPolygones(DocumentModel& doc) {
         const std::array<Point2D, 4> pu = polygone(u), pv = polygone(v);
         if (!seCroisent(pu, pv)) return;
         for (int dixiemes = 9; dixiemes >= 5; --dixiemes) {
-            const std::array<Point2D, 4> qu = Rapproche(pu, dixiemes / 10.0), qv = Rapproche(pv, dixiemes / 10.0);
+            const std::array<Point2D, 4> qu = Rapproche(pu, dixiemes / 10.0, w), qv = Rapproche(pv, dixiemes / 10.0, w);
             if (seCroisent(qu, qv) && dixiemes > 5) continue;
             for (const auto& [m, q] : {std::pair{u, qu}, std::pair{v, qv}}) ecrire(m, q);
             break;
         }
     });
-    const double w = doc.LargeurBande;
     if (!(w > 0)) return;
     // Whether the band of half h runs into that of trait t's halves but one
     // that starts where h starts.
@@ -172,7 +194,7 @@ void EcarterLesPolygones(DocumentModel& doc) {
             const std::array<Point2D, 4> ph = polygone(h);
             if (!genee(ph, t)) continue;
             for (int dixiemes = 9; dixiemes >= 1; --dixiemes) {
-                const std::array<Point2D, 4> q = Rapproche(ph, dixiemes / 10.0);
+                const std::array<Point2D, 4> q = Rapproche(ph, dixiemes / 10.0, w);
                 if (!genee(q, t)) {
                     ecrire(h, q);
                     break;
@@ -243,7 +265,7 @@ void EcarterLesPolygones(DocumentModel& doc) {
         int premiers = 0;
         bool degage = false;
         for (int dixiemes = 9; dixiemes >= 1 && !degage; --dixiemes) {
-            const std::array<Point2D, 4> qh = Rapproche(ph, dixiemes / 10.0), qg = Rapproche(pg, dixiemes / 10.0);
+            const std::array<Point2D, 4> qh = Rapproche(ph, dixiemes / 10.0, w), qg = Rapproche(pg, dixiemes / 10.0, w);
             ecrire(h, qh);
             ecrire(g, qg);
             degage = !genee(qh, g.r) && !genee(qg, h.r);
@@ -252,8 +274,8 @@ void EcarterLesPolygones(DocumentModel& doc) {
                 premiers = dixiemes;
         }
         if (!degage) {
-            ecrire(h, premiers ? Rapproche(ph, premiers / 10.0) : ph);
-            ecrire(g, premiers ? Rapproche(pg, premiers / 10.0) : pg);
+            ecrire(h, premiers ? Rapproche(ph, premiers / 10.0, w) : ph);
+            ecrire(g, premiers ? Rapproche(pg, premiers / 10.0, w) : pg);
         }
     }
     // A trait that changes level at its middle point must have left, by
@@ -361,7 +383,7 @@ void EcarterLesPolygones(DocumentModel& doc) {
             const std::array<Point2D, 4> po = polygone(o);
             if (!surLaBande(bouts, po) || surLaCourbe(bouts, po)) continue;
             for (int dixiemes = 9; dixiemes >= 1; --dixiemes) {
-                const std::array<Point2D, 4> q = Rapproche(po, dixiemes / 10.0);
+                const std::array<Point2D, 4> q = Rapproche(po, dixiemes / 10.0, w);
                 if (surLaBande(bouts, q)) continue;
                 // (Not if it runs into the band of a trait it kept clear of.)
                 bool gene = false;
@@ -373,6 +395,176 @@ void EcarterLesPolygones(DocumentModel& doc) {
             }
         }
     });
+}
+
+// Round a point of degree two or a dead end, where links were taken out of a
+// free-hand graph, the loop of the wide corner turns round its point and its
+// polygon runs out to its controls, where its curve has long turned: two
+// such loops facing each other across the gap, or a loop and the trait of a
+// corner across from it, have polygons whose bands meet (a dead end's loop
+// and a 247 degree corner's loop across their face: the corners of their
+// polygons 10 px apart, their curves clear of each other). DegagerLesTraits,
+// which draws traits smaller about their crossings, does not part them:
+// drawn smaller, a loop keeps its shape, its corners as far out from its
+// chords, and where no scale clears them the pair goes back to its first
+// drawing. After it, each pair of halves of traits with no link in common
+// whose bands still meet has the first controls of both (the corners that
+// stray out from the crossings) drawn in towards their crossings together,
+// their tangents kept and their middles where they are, in tenths, down to
+// a tenth, until their bands keep clear: each keeping clear of the traits
+// near it that it kept clear of, its first leg as long as its band's inner
+// edge needs to turn at that control, and the loop of a corner wider than
+// flat keeping its point as far inside it as it did, half a band at most.
+// Where no tenth does, they keep their polygons. (The controls next to the
+// middles stay: drawn in too, at a crossing angle of 60 a 260 degree
+// corner's loop turned by 105 degrees within 12 px round its middle, and its
+// inner edge looped there.)
+void EcarterLesPolygonesEgares(DocumentModel& doc) {
+    DoubleArray2D& table = doc.ArrayStringBandelettes;
+    const GraphTable& graphe = doc.ListBoxPointsGraphe;
+    const double w = doc.LargeurBande;
+    const int n = table.Ubound1();
+    if (!(w > 0) || n < 2) return;
+    auto colonnes = [](bool a) { return a ? std::array<int, 4>{1, 3, 11, 9} : std::array<int, 4>{5, 7, 13, 9}; };
+    auto polygone = [&](int r, bool a) {
+        const std::array<int, 4> c = colonnes(a);
+        std::array<Point2D, 4> p;
+        for (size_t k = 0; k < 4; ++k) p[k] = Point2D{table(r, c[k]), table(r, c[k] + 1)};
+        return p;
+    };
+    auto ecrire = [&](int r, bool a, const std::array<Point2D, 4>& q) {
+        const std::array<int, 4> c = colonnes(a);
+        for (size_t k : {size_t{1}, size_t{2}}) {
+            table(r, c[k]) = q[k].x;
+            table(r, c[k] + 1) = q[k].y;
+        }
+    };
+    auto seGenent = [w](const auto& a, const auto& b) { return LesBandesSeGenent(a.data(), a.size(), b.data(), b.size(), w); };
+    auto lien = [](int x, int y) { return std::pair{std::min(x, y), std::max(x, y)}; };
+    auto liens = [&](int r) {
+        const int j = static_cast<int>(table(r, Trait::kPointArrivee)), i = static_cast<int>(table(r, Trait::kPointCoin));
+        const int k = static_cast<int>(table(r, Trait::kPointDepart));
+        return std::array{lien(j, i), lien(i, k)};
+    };
+    auto lienCommun = [&](int r, int t) {
+        for (const auto& l : liens(r))
+            for (const auto& m : liens(t))
+                if (l == m) return true;
+        return false;
+    };
+    // The trait's line from P0 through Pm to P1 with half a (or b) drawn as q.
+    auto ligne = [&](int r, bool a, const std::array<Point2D, 4>& q) {
+        const std::array<Point2D, 4> pa = a ? q : polygone(r, true), pb = a ? polygone(r, false) : q;
+        return std::array<Point2D, 7>{pa[0], pa[1], pa[2], pa[3], pb[2], pb[1], pb[0]};
+    };
+    // How far inside its loop the point of a corner wider than flat is kept
+    // (none for another trait, or a loop already on the wrong side of it).
+    auto pointDuCoin = [&](int r, Point2D& pi) {
+        const int i = static_cast<int>(table(r, Trait::kPointCoin));
+        if (!(table(r, Trait::kAngle) > 180) || i < 1 || i > graphe.ListCount()) return false;
+        pi = Point2D{graphe.X(i - 1), graphe.Y(i - 1)};
+        return true;
+    };
+    std::vector<double> gardes(static_cast<size_t>(n) + 1, 0);
+    for (int r = 1; r <= n; ++r) {
+        Point2D pi;
+        if (!pointDuCoin(r, pi)) continue;
+        const std::array<Point2D, 7> l = ligne(r, true, polygone(r, true));
+        gardes[static_cast<size_t>(r)] = std::min(w / 2, outils_contours::CoteDeLaLigne(pi, l));
+    }
+    auto garde = [&](int r, bool a, const std::array<Point2D, 4>& q) {
+        const double g = gardes[static_cast<size_t>(r)];
+        Point2D pi;
+        if (!(g > 0) || !pointDuCoin(r, pi)) return true;
+        return outils_contours::CoteDeLaLigne(pi, ligne(r, a, q)) >= g * (1 - 1e-9);
+    };
+    // The traits by the box of their polygons (their mitres in it).
+    struct Boite {
+        double x0 = std::numeric_limits<double>::quiet_NaN(), y0 = x0, x1 = x0, y1 = x0;
+    };
+    std::vector<Boite> boites(static_cast<size_t>(n) + 1);
+    std::vector<size_t> inscrits;
+    for (int r = 1; r <= n; ++r) {
+        Boite& b = boites[static_cast<size_t>(r)];
+        for (bool a : {true, false}) {
+            const std::array<Point2D, 4> p = polygone(r, a);
+            auto ajouter = [&](Point2D q) {
+                b.x0 = std::isnan(b.x0) ? q.x : std::min(b.x0, q.x), b.y0 = std::isnan(b.y0) ? q.y : std::min(b.y0, q.y);
+                b.x1 = std::isnan(b.x1) ? q.x : std::max(b.x1, q.x), b.y1 = std::isnan(b.y1) ? q.y : std::max(b.y1, q.y);
+            };
+            for (size_t k = 0; k < p.size(); ++k) {
+                ajouter(p[k]);
+                Point2D o;
+                if (k > 0 && k + 1 < p.size() && outils_contours::PointDOnglet(p[k - 1], p[k], p[k + 1], w, o)) ajouter(o);
+            }
+        }
+        if (std::isfinite(b.x0) && std::isfinite(b.y0) && std::isfinite(b.x1) && std::isfinite(b.y1))
+            inscrits.push_back(static_cast<size_t>(r));
+    }
+    outils_contours::GrilleDeBoites grille;
+    grille.Ranger(boites, inscrits, w);
+    struct Paire {
+        int r, u;
+        bool a, b;
+    };
+    std::vector<Paire> paires;
+    std::vector<std::vector<int>> voisins(static_cast<size_t>(n) + 1);
+    grille.Paires(boites, [&](size_t x, size_t y) {
+        const int r = static_cast<int>(std::min(x, y)), u = static_cast<int>(std::max(x, y));
+        if (r < 1 || r == u) return;
+        voisins[static_cast<size_t>(r)].push_back(u);
+        voisins[static_cast<size_t>(u)].push_back(r);
+        if (lienCommun(r, u)) return;
+        for (bool a : {true, false})
+            for (bool b : {true, false})
+                if (seGenent(polygone(r, a), polygone(u, b))) paires.push_back({r, u, a, b});
+    });
+    std::sort(paires.begin(), paires.end(), [](const Paire& x, const Paire& y) {
+        return std::tie(x.r, x.u, x.a, x.b) < std::tie(y.r, y.u, y.a, y.b);
+    });
+    // Whether half q of trait r runs into a trait near it (but t) that its
+    // polygon p kept clear of.
+    auto gene = [&](int r, const std::array<Point2D, 4>& p, const std::array<Point2D, 4>& q, int t) {
+        for (int x : voisins[static_cast<size_t>(r)]) {
+            if (x == t) continue;
+            for (bool c : {true, false}) {
+                const std::array<Point2D, 4> px = polygone(x, c);
+                if (seGenent(q, px) && !seGenent(p, px)) return true;
+            }
+        }
+        return false;
+    };
+    // Whether the first leg of half q, from its crossing, is as long as its
+    // band's inner edge needs to turn at its first control (see Rapproche):
+    // drawn in further, the inner edge folds there.
+    auto premiereJambe = [w](const std::array<Point2D, 4>& q) {
+        const double ax = q[1].x - q[0].x, ay = q[1].y - q[0].y, bx = q[2].x - q[1].x, by = q[2].y - q[1].y;
+        const double la = std::hypot(ax, ay), lb = std::hypot(bx, by);
+        if (!(la > 0) || !(lb > 0)) return true;
+        const double croix = std::fabs(ax * by - ay * bx) / (la * lb), cosinus = (ax * bx + ay * by) / (la * lb);
+        return 1 + cosinus > 1e-9 && la >= w / 2 * croix / (1 + cosinus);
+    };
+    // Half p with its first control drawn in towards its crossing to the
+    // share f of its length.
+    auto rapprochee = [](const std::array<Point2D, 4>& p, double f) {
+        const ModuleExportIllustrator::Cubic c = Allongee({p[0], p[1], p[2], p[3]}, f, 1);
+        return std::array<Point2D, 4>{c.p0, c.p1, c.p2, c.p3};
+    };
+    for (const Paire& p : paires) {
+        const std::array<Point2D, 4> ph = polygone(p.r, p.a), pg = polygone(p.u, p.b);
+        if (!seGenent(ph, pg)) continue;
+        for (int dixiemes = 9; dixiemes >= 1; --dixiemes) {
+            const std::array<Point2D, 4> qh = rapprochee(ph, dixiemes / 10.0), qg = rapprochee(pg, dixiemes / 10.0);
+            if (!garde(p.r, p.a, qh) || !garde(p.u, p.b, qg)) break;
+            if ((premiereJambe(ph) && !premiereJambe(qh)) || (premiereJambe(pg) && !premiereJambe(qg))) break;
+            if (seGenent(qh, qg)) continue;
+            if (!gene(p.r, ph, qh, p.u) && !gene(p.u, pg, qg, p.r)) {
+                ecrire(p.r, p.a, qh);
+                ecrire(p.u, p.b, qg);
+            }
+            break;
+        }
+    }
 }
 
 // Everything of the document's settings that a trait of this method and its
@@ -709,5 +901,6 @@ void B_2_CalculTraitsMediansArray1(DocumentModel& doc) {
     if (droit) EcarterLesPolygones(doc);
     // Traits that run into another of their face are drawn smaller.
     DegagerLesTraits(doc, fw::SameText(doc.ListeParametresCourbeStringWindow[1], "Zellige"));
+    if (droit) EcarterLesPolygonesEgares(doc);
     NumeroterEtEmettre(doc, true);
 }

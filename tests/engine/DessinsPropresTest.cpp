@@ -495,6 +495,28 @@ const std::vector<Famille>& Familles() {
         // along the dead end's loop.
         f.push_back(AvecGraphe("free-hand 38", Eclaircie(MainLevee(25, 700, 110, 30, 169), 0.25, 169), "rand"));
         f.back().seulementEn = "Interpolation";
+        // Corners down to 35 degrees, a quarter of the links taken out, drawn
+        // at every crossing angle: in zellige, the loop round the dead end at
+        // its point 22 leaves its crossing on link 15-22 beside the trait of
+        // the corner of 46 degrees at point 15, into whose far half its polygon
+        // runs; its half on that side, its inner controls drawn in to a tenth,
+        // turned back by 88 degrees 1.7 px from its middle point, and its
+        // band's inner edge folded back across the band, 2 px from its line.
+        f.push_back(AvecGraphe("free-hand 39", Eclaircie(MainLevee(25, 700, 110, 35, 81), 0.25, 81), "rand"));
+        f.back().aTousLesAngles = true;
+        // Likewise at the dead end at point 22 of another knot, whose half
+        // beside the corner of 38 degrees at point 7 lay under that trait's
+        // level change: drawn in to a fifth, it turned back by 86 degrees
+        // 5.2 px from its middle point.
+        f.push_back(AvecGraphe("free-hand 40", Eclaircie(MainLevee(25, 700, 110, 35, 150), 0.25, 150), "rand"));
+        f.back().aTousLesAngles = true;
+        // Likewise another knot, at the crossing angle of 45 degrees: in
+        // zellige, the loop round the dead end at its point 24 and the loop
+        // of the corner of 247 degrees at point 8, 113 px away across their
+        // merged face, run out to their polygons' first controls, whose bands
+        // met while the curves keep clear of each other; drawing the two
+        // traits smaller did not part them.
+        f.push_back(AvecGraphe("free-hand 41", Eclaircie(MainLevee(25, 700, 110, 35, 184), 0.25, 184), "rand"));
         // The first free-hand graph with every link "2": each strand turns
         // back at every link, the pen nib's strands with them.
         f.push_back(AvecGraphe("free-hand 1 of links 2", MainLevee(22, 700, 110, 25, 11), "rand",
