@@ -1957,7 +1957,7 @@ bool LignesDesTraits::CoupeClaireAuPartage(const DocumentModel& doc, int q, int 
     CoupeDuTrait coupe = Coupe(doc, r, codeA, codeB, voisins);
     const double assez = AssezPourLaCoupe(doc);
     if (coupe.profondeur <= assez) return true;
-    if (reglages_.plume || !DansUnTriangle(doc, q)) return false;
+    if (reglages_.plume || !AReprendreDansSaFace(doc, q)) return false;
     Cubic c = ligne.entiere;
     return ReprendrePourLaCoupe(doc, LignesAutour(voisins), codeA, codeB, assez, false, false, c, coupe);
 }
@@ -1968,18 +1968,32 @@ bool LignesDesTraits::Halver(DocumentModel& doc, int q, int r, char codeA, char 
     return sansCoupeClaire;
 }
 
-// A trait is reshaped (ReprendrePourLaCoupe) only in a triangular face,
-// where the bands crossing it at its two ends are those of the face's other
-// two traits, which the cut measures (in a wider face the trait would move
-// towards the traits across it, which it does not cross), and only where the
-// edges of its level change end further than AssezPourLaCoupe inside the
-// crossing band's outlined edge: a twenty-fifth of a band.
+// A trait is reshaped (ReprendrePourLaCoupe) only where the edges of its
+// level change end further than AssezPourLaCoupe inside the crossing band's
+// outlined edge: a twenty-fifth of a band. In a triangular face the bands
+// crossing it at its two ends are those of the face's other two traits,
+// which the cut measures. In a wider face (a link left out, a dead end's
+// loop) they are still the bands of the traits round the face and across
+// the links at its two ends, the ones the cut measures, and the curve
+// drawers reshape it there too (knots with links taken out: a short trait
+// at a corner of 32 degrees, crossing a long strand at a shallow angle at
+// one end and a dead end's loop at the other, cut 4.5 px inside that
+// strand's band; another at a corner of 32 degrees whose two other points
+// are not linked, 2.7 px inside; the pentagons of the dodecahedron's net at
+// a crossing angle of 60 degrees, their ten traits in Encapsulation 1.01 px
+// inside, now clear). The straight drawers, which measure the polygons of
+// the traits round a triangle as they draw them (LignesDessinees), keep to
+// triangles.
 bool DansUnTriangle(const DocumentModel& doc, int q) {
     const Corner& coin = doc.ArrayStringPointsDessin.Row(q);
     return coin.arriving != coin.leaving && doc.ListBoxPointsGraphe.LinkCode(coin.arriving, coin.leaving) != '0';
 }
 
 double AssezPourLaCoupe(const DocumentModel& doc) { return doc.LargeurContours + doc.LargeurBande / 25; }
+
+bool LignesDesTraits::AReprendreDansSaFace(const DocumentModel& doc, int q) const {
+    return DansUnTriangle(doc, q) || (reprendre_ && !reglages_.droit);
+}
 
 // The radius of the circle inside the triangle of corner row q's three
 // points: twice its area over its perimeter.
@@ -2076,7 +2090,7 @@ bool LignesDesTraits::Couper(DocumentModel& doc, int q, int r, char codeA, char 
             if (mesuree.profondeur <= assez) coupe = mesuree, auBrin = true;
         }
     }
-    const bool profonde = coupe.profondeur > assez && DansUnTriangle(doc, q);
+    const bool profonde = coupe.profondeur > assez && AReprendreDansSaFace(doc, q);
     // The straight drawers draw the bands crossing the trait as their
     // control polygons, which lie outside their curves where these bend
     // (free-hand 2 at bands 30: a cut 0.8 px inside the curve's band ends

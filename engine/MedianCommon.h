@@ -605,19 +605,24 @@ public:
     // is clear of the crossing bands (in the classic and encapsulation
     // methods) the cubic is first reshaped by ReprendrePourLaCoupe. A pen nib
     // trait whose edges end apart gets the three parameters in columns 23 to 25.
-    // Returns whether the trait, in a triangular face, is left with no cut
-    // clear of the crossing bands (not reshaped, or no shape did): the traits
-    // Reprendre reshapes.
+    // Returns whether the trait, in a face where it is reshaped
+    // (AReprendreDansSaFace), is left with no cut clear of the crossing bands
+    // (not reshaped, or no shape did): the traits Reprendre reshapes.
     bool Halver(DocumentModel& doc, int q, int r, char codeA, char codeB);
     // Whether Halver leaves trait row r of corner row q a clear cut: its own
-    // cut, or in a triangular face the cut of the shape it is reshaped to
-    // (with the lines round it as recorded; in Interpolation, which halves
-    // without reshaping, the shape Reprendre reshapes it to).
+    // cut, or in a face where it is reshaped (AReprendreDansSaFace) the cut
+    // of the shape it is reshaped to (with the lines round it as recorded;
+    // in Interpolation, which halves without reshaping, the shape Reprendre
+    // reshapes it to).
     bool CoupeClaireAuPartage(const DocumentModel& doc, int q, int r, char codeA, char codeB) const;
     // The trait rows whose lines the cut of corner row q's trait reads, as
     // Coupe takes them: before (round the face, across the link) and after
     // (round the face, across the link); 0 where there is none.
     std::array<int, 4> Voisins(const DocumentModel& doc, int q) const;
+    // Whether corner row q's trait, with no clear cut, is reshaped in its
+    // face: in a triangle, or in any face where a curve drawer reshapes
+    // (see DansUnTriangle).
+    bool AReprendreDansSaFace(const DocumentModel& doc, int q) const;
     // Coupe and Halver with those rows (Voisins of the trait's corner row).
     // With `sansReprise`, a trait that would be reshaped is left as it is
     // and Halver returns false: the caller halves it later, outside its own

@@ -487,14 +487,21 @@ const std::vector<Famille>& Familles() {
         // beyond its tip's tangent.
         f.push_back(AvecGraphe("free-hand 37", Eclaircie(MainLevee(25, 700, 110, 35, 80), 0.25, 80), "rand"));
         f.back().aTousLesAngles = true;
-        // Corners down to 30 degrees, a quarter of the links taken out, in
-        // Interpolation: beside the dead end of point 9, the corner of 32
-        // degrees at point 13 between links 13-25 and 9-13 (117 and 190 px),
-        // in a face merged across a gap, whose narrow trait drawn the
-        // classic way at its crossing on link 13-25 ran onto link 9-13 and
-        // along the dead end's loop.
+        // Corners down to 30 degrees, a quarter of the links taken out:
+        // beside the dead end of point 9, the corner of 32 degrees at point
+        // 13 between links 13-25 and 9-13 (117 and 190 px), in a face merged
+        // across a gap. In Interpolation its narrow trait, drawn the classic
+        // way at its crossing on link 13-25, ran onto link 9-13 and along the
+        // dead end's loop. In the methods that reshape a trait, that trait
+        // (a chord of 55 px crossing a long strand at a shallow angle) had no
+        // cut clear of both bands (an edge 4.5 px inside the long strand's)
+        // and, in a face that is no triangle, was not reshaped: a stub of its
+        // outline showed on the band on top.
         f.push_back(AvecGraphe("free-hand 38", Eclaircie(MainLevee(25, 700, 110, 30, 169), 0.25, 169), "rand"));
-        f.back().seulementEn = "Interpolation";
+        // Likewise another such knot: the trait of the corner of 32 degrees
+        // at its point 18 (links 18-22 and 5-18, points 5 and 22 not
+        // linked), cut with an edge 2.7 px inside the band crossing it.
+        f.push_back(AvecGraphe("free-hand 42", Eclaircie(MainLevee(25, 700, 110, 30, 31), 0.25, 31), "rand"));
         // Corners down to 35 degrees, a quarter of the links taken out, drawn
         // at every crossing angle: in zellige, the loop round the dead end at
         // its point 22 leaves its crossing on link 15-22 beside the trait of
