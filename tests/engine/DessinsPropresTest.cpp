@@ -487,6 +487,12 @@ const std::vector<Famille>& Familles() {
         // beyond its tip's tangent.
         f.push_back(AvecGraphe("free-hand 37", Eclaircie(MainLevee(25, 700, 110, 35, 80), 0.25, 80), "rand"));
         f.back().aTousLesAngles = true;
+        // Corners down to 30 degrees, a quarter of the links taken out: in
+        // Encapsulation, the links of the loop of 288 degrees of its trait 28
+        // make unlike angles with the corner's line (sines of 0.82 and 0.29),
+        // and the mitre's ends, on that line at their mean distance from the
+        // two tangents, brought an edge of the loop to 0.30 w from its median.
+        f.push_back(AvecGraphe("free-hand 38", Eclaircie(MainLevee(25, 700, 110, 30, 117), 0.25, 117), "rand"));
         // The first free-hand graph with every link "2": each strand turns
         // back at every link, the pen nib's strands with them.
         f.push_back(AvecGraphe("free-hand 1 of links 2", MainLevee(22, 700, 110, 25, 11), "rand",
