@@ -177,6 +177,7 @@ void FinsDeBords(const TraitEncapsulation& trait, const Cubic& a, const Cubic& b
             // outer end lies beyond the middle point from piece B's last
             // leg: the middle point is its nearest point of that half.
             double dedans = d, dehors = d;
+            std::optional<Point2D> fin1, fin2;
             const double v = AngleTrigonometrique(b.p3.x, b.p3.y, b.p2.x, b.p2.y);
             const double sinusB = std::cos(DemiPi - direction + v);
             const bool jambeB = b.p2.x != b.p3.x || b.p2.y != b.p3.y;
@@ -194,11 +195,38 @@ void FinsDeBords(const TraitEncapsulation& trait, const Cubic& a, const Cubic& b
                     dedans = w / (cosinus + sinusB);
                 else
                     dedans = dehors = w / (cosinus + sinusB);
+                // No point of the line lies half the band from both tangents
+                // when they make unlike angles with it: at the mean, each end
+                // lies off the two parallels by (r - 1) / (r + 1) of half the
+                // band, r the ratio of the two sines. Where r passes 1.4 (a
+                // sixth of half the band; a loop round a point of degree two
+                // of a free-hand knot with links taken out, whose links make
+                // unlike angles with the corner's line: sines of 0.57 and
+                // 0.87 at bands 10, of 0.82 and 0.29 at bands 24), the edge
+                // that runs on beside the farther tangent came up to 0.67 of
+                // the band from its median, or the nearer 0.30: both ends
+                // leave the line for the mitre of the two tangents, where
+                // their parallels at half the band meet.
+                const double rapport = std::max(std::fabs(sinusB), std::fabs(cosinus)) /
+                                       std::min(std::fabs(sinusB), std::fabs(cosinus));
+                auto onglet = [&](double cote) -> std::optional<Point2D> {
+                    const Point2D pa = PointADistance(a.p3, h, t + cote), pb = PointADistance(b.p3, h, v + cote);
+                    const Point2D qa = PointADistance(pa, 1, t), qb = PointADistance(pb, 1, v);
+                    const ModuleDessin::IntersectionResult x =
+                        ModuleDessin::IntersectionXY(pa.x, pa.y, qa.x, qa.y, pb.x, pb.y, qb.x, qb.y);
+                    if (x.paralleles) return std::nullopt;
+                    return Point2D{x.x, x.y};
+                };
+                if (rapport > 1.4) {
+                    fin1 = onglet(DemiPi);
+                    fin2 = onglet(-DemiPi);
+                }
             }
             // (The inner end lies towards the corner point: edge 2's for a
             // positive distance, edge 1's for a negative one.)
             bande.bord1A.fin = PointADistance(a.p3, d > 0 ? dehors : dedans, direction);
             bande.bord2A.fin = PointADistance(a.p3, d > 0 ? dedans : dehors, direction - Pi);
+            if (fin1 && fin2) bande.bord1A.fin = *fin1, bande.bord2A.fin = *fin2;
         }
     }
     if (!mitre) {

@@ -1306,7 +1306,10 @@ TEST(EncapsulationGraphes, MitredMiddleEndsInsideThePass) {
     // where half B leaves more square to it: where the end's mean distance
     // from both end tangents is half the band); at any other trait they are
     // square to the median. A limit of a full turn counts as 0 degrees, so
-    // every trait is mitred. The one exception: where the two inner edges of
+    // every trait is mitred. (Where the sines of the two end tangents' angles
+    // to that line differ by a ratio over 1.4, the ends leave it for the
+    // tangents' own mitre; no graph here comes near that.) The one exception
+    // beside: where the two inner edges of
     // a square-ended middle cross before they get there (a turn tighter than the band),
     // they end where they cross, within half the band of that place, on the
     // inner side of the turn, instead of running on past each other into a spur.

@@ -524,6 +524,12 @@ const std::vector<Famille>& Familles() {
         // met while the curves keep clear of each other; drawing the two
         // traits smaller did not part them.
         f.push_back(AvecGraphe("free-hand 41", Eclaircie(MainLevee(25, 700, 110, 35, 184), 0.25, 184), "rand"));
+        // Corners down to 30 degrees, a quarter of the links taken out: in
+        // Encapsulation, the links of the loop of 288 degrees of its trait 28
+        // make unlike angles with the corner's line (sines of 0.82 and 0.29),
+        // and the mitre's ends, on that line at their mean distance from the
+        // two tangents, brought an edge of the loop to 0.30 w from its median.
+        f.push_back(AvecGraphe("free-hand 43", Eclaircie(MainLevee(25, 700, 110, 30, 117), 0.25, 117), "rand"));
         // The first free-hand graph with every link "2": each strand turns
         // back at every link, the pen nib's strands with them.
         f.push_back(AvecGraphe("free-hand 1 of links 2", MainLevee(22, 700, 110, 25, 11), "rand",
