@@ -119,6 +119,24 @@ std::array<Point2D, 4> Rapproche(const std::array<Point2D, 4>& p, double f, doub
 // trait's halves (but one that starts where it starts); where that cannot
 // clear it, it keeps its polygon. The halves are gathered by their crossing
 // point.
+// The box of the polygons of some halves, their bands' mitres in it (for a
+// grid of boxes: empty while no half is in it).
+struct BoiteDesPolygones {
+    double x0 = std::numeric_limits<double>::quiet_NaN(), y0 = x0, x1 = x0, y1 = x0;
+    // Takes in the half polygon p, whose band is w wide.
+    void Etendre(const std::array<Point2D, 4>& p, double w) {
+        auto ajouter = [this](Point2D a) {
+            x0 = std::isnan(x0) ? a.x : std::min(x0, a.x), y0 = std::isnan(y0) ? a.y : std::min(y0, a.y);
+            x1 = std::isnan(x1) ? a.x : std::max(x1, a.x), y1 = std::isnan(y1) ? a.y : std::max(y1, a.y);
+        };
+        for (size_t k = 0; k < p.size(); ++k) {
+            ajouter(p[k]);
+            Point2D o;
+            if (k > 0 && k + 1 < p.size() && outils_contours::PointDOnglet(p[k - 1], p[k], p[k + 1], w, o)) ajouter(o);
+        }
+    }
+};
+
 void EcarterLesPolygones(DocumentModel& doc) {
     DoubleArray2D& table = doc.ArrayStringBandelettes;
     const double w = doc.LargeurBande;
@@ -338,24 +356,12 @@ void EcarterLesPolygones(DocumentModel& doc) {
     // costs what lies near q; a trait whose polygon is written after that is
     // looked at whatever its box.
     const int n = table.Ubound1();
-    struct Boite {
-        double x0 = std::numeric_limits<double>::quiet_NaN(), y0 = x0, x1 = x0, y1 = x0;
-    };
+    using Boite = BoiteDesPolygones;
     std::vector<Boite> boites;
     outils_contours::GrilleDeBoites grille;
     outils_contours::GrilleDeBoites::Visite visite;
     std::vector<int> reecrits;
-    auto etendre = [&](Boite& b, const std::array<Point2D, 4>& p) {
-        auto ajouter = [&](Point2D a) {
-            b.x0 = std::isnan(b.x0) ? a.x : std::min(b.x0, a.x), b.y0 = std::isnan(b.y0) ? a.y : std::min(b.y0, a.y);
-            b.x1 = std::isnan(b.x1) ? a.x : std::max(b.x1, a.x), b.y1 = std::isnan(b.y1) ? a.y : std::max(b.y1, a.y);
-        };
-        for (size_t k = 0; k < p.size(); ++k) {
-            ajouter(p[k]);
-            Point2D o;
-            if (k > 0 && k + 1 < p.size() && outils_contours::PointDOnglet(p[k - 1], p[k], p[k + 1], w, o)) ajouter(o);
-        }
-    };
+    auto etendre = [&](Boite& b, const std::array<Point2D, 4>& p) { b.Etendre(p, w); };
     auto pres = [&](const std::array<Point2D, 4>& q, auto&& f) {
         const size_t ici = static_cast<size_t>(n) + 1;
         if (boites.empty()) {
@@ -479,25 +485,11 @@ void EcarterLesPolygonesEgares(DocumentModel& doc) {
         return outils_contours::CoteDeLaLigne(pi, ligne(r, a, q)) >= g * (1 - 1e-9);
     };
     // The traits by the box of their polygons (their mitres in it).
-    struct Boite {
-        double x0 = std::numeric_limits<double>::quiet_NaN(), y0 = x0, x1 = x0, y1 = x0;
-    };
-    std::vector<Boite> boites(static_cast<size_t>(n) + 1);
+    std::vector<BoiteDesPolygones> boites(static_cast<size_t>(n) + 1);
     std::vector<size_t> inscrits;
     for (int r = 1; r <= n; ++r) {
-        Boite& b = boites[static_cast<size_t>(r)];
-        for (bool a : {true, false}) {
-            const std::array<Point2D, 4> p = polygone(r, a);
-            auto ajouter = [&](Point2D q) {
-                b.x0 = std::isnan(b.x0) ? q.x : std::min(b.x0, q.x), b.y0 = std::isnan(b.y0) ? q.y : std::min(b.y0, q.y);
-                b.x1 = std::isnan(b.x1) ? q.x : std::max(b.x1, q.x), b.y1 = std::isnan(b.y1) ? q.y : std::max(b.y1, q.y);
-            };
-            for (size_t k = 0; k < p.size(); ++k) {
-                ajouter(p[k]);
-                Point2D o;
-                if (k > 0 && k + 1 < p.size() && outils_contours::PointDOnglet(p[k - 1], p[k], p[k + 1], w, o)) ajouter(o);
-            }
-        }
+        BoiteDesPolygones& b = boites[static_cast<size_t>(r)];
+        for (bool a : {true, false}) b.Etendre(polygone(r, a), w);
         if (std::isfinite(b.x0) && std::isfinite(b.y0) && std::isfinite(b.x1) && std::isfinite(b.y1))
             inscrits.push_back(static_cast<size_t>(r));
     }
