@@ -119,6 +119,42 @@ std::array<Point2D, 4> Rapproche(const std::array<Point2D, 4>& p, double f, doub
 // trait's halves (but one that starts where it starts); where that cannot
 // clear it, it keeps its polygon. The halves are gathered by their crossing
 // point.
+// The columns of a half's control polygon in the trait table (its end, two
+// controls, the middle point): half A from P0, else half B from P1.
+std::array<int, 4> ColonnesDeLaMoitie(bool a) {
+    return a ? std::array<int, 4>{1, 3, 11, 9} : std::array<int, 4>{5, 7, 13, 9};
+}
+
+std::array<Point2D, 4> PolygoneDeLaMoitie(const DoubleArray2D& table, int r, bool a) {
+    const std::array<int, 4> c = ColonnesDeLaMoitie(a);
+    std::array<Point2D, 4> p;
+    for (size_t k = 0; k < 4; ++k) p[k] = Point2D{table(r, c[k]), table(r, c[k] + 1)};
+    return p;
+}
+
+// Writes the two controls of the polygon q as row r's half.
+void EcrireLesControles(DoubleArray2D& table, int r, bool a, const std::array<Point2D, 4>& q) {
+    const std::array<int, 4> c = ColonnesDeLaMoitie(a);
+    for (size_t k : {size_t{1}, size_t{2}}) {
+        table(r, c[k]) = q[k].x;
+        table(r, c[k] + 1) = q[k].y;
+    }
+}
+
+// Whether the traits of rows r and t have a link in common.
+bool LienEnCommun(const DoubleArray2D& table, int r, int t) {
+    auto liens = [&](int x) {
+        const int j = static_cast<int>(table(x, Trait::kPointArrivee)), i = static_cast<int>(table(x, Trait::kPointCoin));
+        const int k = static_cast<int>(table(x, Trait::kPointDepart));
+        auto lien = [](int y, int z) { return std::pair{std::min(y, z), std::max(y, z)}; };
+        return std::array{lien(j, i), lien(i, k)};
+    };
+    for (const auto& l : liens(r))
+        for (const auto& m : liens(t))
+            if (l == m) return true;
+    return false;
+}
+
 // The box of the polygons of some halves, their bands' mitres in it (for a
 // grid of boxes: empty while no half is in it).
 struct BoiteDesPolygones {
@@ -144,20 +180,8 @@ void EcarterLesPolygones(DocumentModel& doc) {
         int r;
         bool a;  // half A (from P0), else half B (from P1)
     };
-    auto colonnes = [](bool a) { return a ? std::array<int, 4>{1, 3, 11, 9} : std::array<int, 4>{5, 7, 13, 9}; };
-    auto polygone = [&](const Moitie& m) {
-        const std::array<int, 4> c = colonnes(m.a);
-        std::array<Point2D, 4> p;
-        for (size_t k = 0; k < 4; ++k) p[k] = Point2D{table(m.r, c[k]), table(m.r, c[k] + 1)};
-        return p;
-    };
-    auto ecrire = [&](const Moitie& m, const std::array<Point2D, 4>& q) {
-        const std::array<int, 4> c = colonnes(m.a);
-        for (size_t k : {size_t{1}, size_t{2}}) {
-            table(m.r, c[k]) = q[k].x;
-            table(m.r, c[k] + 1) = q[k].y;
-        }
-    };
+    auto polygone = [&](const Moitie& m) { return PolygoneDeLaMoitie(table, m.r, m.a); };
+    auto ecrire = [&](const Moitie& m, const std::array<Point2D, 4>& q) { EcrireLesControles(table, m.r, m.a, q); };
     auto seCroisent = [](const std::array<Point2D, 4>& u, const std::array<Point2D, 4>& v) {
         double s = 0, t = 0;
         for (size_t i = 0; i < 3; ++i)
@@ -254,19 +278,7 @@ void EcarterLesPolygones(DocumentModel& doc) {
         }
         return 0;
     };
-    // Whether the traits of rows r and t have a link in common.
-    auto lienCommun = [&](int r, int t) {
-        auto liens = [&](int x) {
-            const int a = static_cast<int>(table(x, colArrivee)), c = static_cast<int>(table(x, colCoin));
-            const int d = static_cast<int>(table(x, colDepart));
-            auto lien = [](int x, int y) { return std::pair{std::min(x, y), std::max(x, y)}; };
-            return std::array{lien(a, c), lien(c, d)};
-        };
-        for (const auto& l : liens(r))
-            for (const auto& m : liens(t))
-                if (l == m) return true;
-        return false;
-    };
+    auto lienCommun = [&](int r, int t) { return LienEnCommun(table, r, t); };
     for (int n = 1; n <= table.Ubound1(); ++n) {
         const int j = static_cast<int>(table(n, colArrivee)), i = static_cast<int>(table(n, colCoin));
         const int k = static_cast<int>(table(n, colDepart));
@@ -431,33 +443,10 @@ void EcarterLesPolygonesEgares(DocumentModel& doc) {
     const double w = doc.LargeurBande;
     const int n = table.Ubound1();
     if (!(w > 0) || n < 2) return;
-    auto colonnes = [](bool a) { return a ? std::array<int, 4>{1, 3, 11, 9} : std::array<int, 4>{5, 7, 13, 9}; };
-    auto polygone = [&](int r, bool a) {
-        const std::array<int, 4> c = colonnes(a);
-        std::array<Point2D, 4> p;
-        for (size_t k = 0; k < 4; ++k) p[k] = Point2D{table(r, c[k]), table(r, c[k] + 1)};
-        return p;
-    };
-    auto ecrire = [&](int r, bool a, const std::array<Point2D, 4>& q) {
-        const std::array<int, 4> c = colonnes(a);
-        for (size_t k : {size_t{1}, size_t{2}}) {
-            table(r, c[k]) = q[k].x;
-            table(r, c[k] + 1) = q[k].y;
-        }
-    };
+    auto polygone = [&](int r, bool a) { return PolygoneDeLaMoitie(table, r, a); };
+    auto ecrire = [&](int r, bool a, const std::array<Point2D, 4>& q) { EcrireLesControles(table, r, a, q); };
     auto seGenent = [w](const auto& a, const auto& b) { return LesBandesSeGenent(a.data(), a.size(), b.data(), b.size(), w); };
-    auto lien = [](int x, int y) { return std::pair{std::min(x, y), std::max(x, y)}; };
-    auto liens = [&](int r) {
-        const int j = static_cast<int>(table(r, Trait::kPointArrivee)), i = static_cast<int>(table(r, Trait::kPointCoin));
-        const int k = static_cast<int>(table(r, Trait::kPointDepart));
-        return std::array{lien(j, i), lien(i, k)};
-    };
-    auto lienCommun = [&](int r, int t) {
-        for (const auto& l : liens(r))
-            for (const auto& m : liens(t))
-                if (l == m) return true;
-        return false;
-    };
+    auto lienCommun = [&](int r, int t) { return LienEnCommun(table, r, t); };
     // The trait's line from P0 through Pm to P1 with half a (or b) drawn as q.
     auto ligne = [&](int r, bool a, const std::array<Point2D, 4>& q) {
         const std::array<Point2D, 4> pa = a ? q : polygone(r, true), pb = a ? polygone(r, false) : q;

@@ -550,20 +550,10 @@ public:
         // Traits that still run into each other, and all those they were
         // made smaller with, keep the rays' own drawing unless drawn smaller
         // they run into each other less deep than the rays drew them.
-        std::vector<double> apres(n), pireAvant(n);
+        std::vector<double> pireAvant(n);
         for (int tour = 0; tour < 8; ++tour) {
-            Ranger();
-            std::fill(apres.begin(), apres.end(), 1.0);
-            bool genes = false;
-            Paires([&](size_t r, size_t u) {
-                const Gene g = SeGenent(r, u);
-                if (!g.r && !g.u) return;
-                groupes_.Unir(r, u);
-                const double e = PlusProfond(r, u);
-                apres[r] = std::min(apres[r], e), apres[u] = std::min(apres[u], e);
-                genes = true;
-            });
-            if (!genes) break;
+            const std::vector<double> apres = LesPlusProfonds();
+            if (std::none_of(apres.begin(), apres.end(), [](double e) { return e < 0; })) break;
             // By group, the deepest before and after.
             std::fill(pireAvant.begin(), pireAvant.end(), 0.0);
             std::vector<double> pireApres(n, 1.0);
