@@ -2629,6 +2629,9 @@ struct Voisin {
     double echelle = 1;
     // The least scale it may be drawn at (see Degagement::Plancher).
     double plancher = 0.5;
+    // The least scale its middle point is drawn in at, past which the rest
+    // of it is drawn smaller alone (see Degagement::PointeDeLImpasse).
+    double pointe = 0;
     uint64_t liens[2] = {0, 0};
     std::array<Point2D, kPoints> trace{};
     int nombrePoints = 0;
@@ -2694,11 +2697,12 @@ public:
     // a trait of the last run was traced from (same band width and drawer)
     // takes that trace. (Every field of a trait is written before it is
     // read: the room is taken as it is, not cleared.)
-    Degagement(DoubleArray2D& table, const GraphTable& graphe, double w, bool droit, MemoireDuDegagement& m,
-               bool gardes)
+    Degagement(DoubleArray2D& table, const GraphTable& graphe, double w, bool droit, bool impassesPointues,
+               MemoireDuDegagement& m, bool gardes)
         : table_(table),
           w_(w),
           droit_(droit),
+          impassesPointues_(impassesPointues),
           traits_(m.traits),
           cles_(m.cles),
           boites_(m.boites),
@@ -2770,6 +2774,7 @@ public:
                 t.depart = depart;
                 t.chemin = t.depart;
                 t.plancher = Plancher(depart, table(r, Trait::kAngle), graphe, i);
+                t.pointe = impassesPointues_ && j == k ? PointeDeLImpasse(depart, graphe, i, w_) : 0;
                 t.echelle = 1;
                 t.liens[0] = liens[0];
                 t.liens[1] = liens[1];
@@ -2901,6 +2906,26 @@ private:
         const double s = ((pi.x - m.x) * (d[3].x - m.x) + (pi.y - m.y) * (d[3].y - m.y)) / l;
         if (!(s > 0) || !(s < l)) return kPlusPetit;
         return std::max(kPlusPetit, s / l);
+    }
+
+    // The least scale at which the pointed tip of a dead end's loop of path
+    // d (Encapsulation's, at the frame point beyond its end point on its
+    // link's line) is drawn in towards its crossing point: the scale that
+    // brings it half a band beyond its end point, so that the loop still
+    // turns round the point. (Drawn in further, about its crossing point,
+    // the tip came short of its point: where two dead ends' links meet at 35
+    // degrees, the loops drawn in away from each other passed 0.29 band
+    // inside their points.) Past it, the loop is drawn thinner: its
+    // controls are shortened as before, its tip held, and it leaves its
+    // crossing as before (a tip already nearer is held where it is).
+    static double PointeDeLImpasse(const Chemin& d, const GraphTable& graphe, int point, double w) {
+        if (point < 1 || point > graphe.ListCount()) return 0;
+        const Point2D pi{graphe.X(point - 1), graphe.Y(point - 1)};
+        const double l = Distance(d[0], d[3]);
+        if (!(l > 0)) return 0;
+        const double s = ((pi.x - d[0].x) * (d[3].x - d[0].x) + (pi.y - d[0].y) * (d[3].y - d[0].y)) / l;
+        const double f = (s + w / 2) / l;
+        return f > 0 ? std::min(f, 1.0) : 0;
     }
 
     // The traits drawn smaller.
@@ -3089,7 +3114,16 @@ private:
     // Trait r at scale e about its crossing points.
     void Retrecir(size_t r, double e) {
         traits_[r].echelle = e;
-        traits_[r].chemin = outils_contours::CheminReduit(traits_[r].depart, e);
+        Chemin& c = traits_[r].chemin;
+        c = outils_contours::CheminReduit(traits_[r].depart, e);
+        const double f = traits_[r].pointe;
+        if (f > e) {
+            // (Its tip held further out, its controls there following it.)
+            const Chemin& d = traits_[r].depart;
+            const Point2D pm{d[0].x + f * (d[3].x - d[0].x), d[0].y + f * (d[3].y - d[0].y)};
+            const double dx = pm.x - c[3].x, dy = pm.y - c[3].y;
+            for (size_t k : {size_t{2}, size_t{3}, size_t{4}}) c[k] = {c[k].x + dx, c[k].y + dy};
+        }
         cles_[r] = CleDuChemin(traits_[r].chemin);
         Tracer(r);
     }
@@ -3225,6 +3259,7 @@ private:
     DoubleArray2D& table_;
     double w_;
     bool droit_;
+    bool impassesPointues_;
     RangsGardes<Voisin>& traits_;
     std::vector<uint64_t>& cles_;  // by trait, the key of its path
     std::vector<BoiteDuTrait>& boites_;  // by trait
@@ -3238,13 +3273,14 @@ private:
 
 }  // namespace
 
-bool DegagerLesTraits(DocumentModel& doc, bool droit) {
+bool DegagerLesTraits(DocumentModel& doc, bool droit, bool impassesPointues) {
     static thread_local MemoireDuDegagement memoire;
     // (Let go, the traces stay as room for the next run.)
     const uint64_t g = generationGardee.load(std::memory_order_relaxed);
     const bool gardes = g == memoire.generation;
     memoire.generation = g;
-    return Degagement(doc.ArrayStringBandelettes, doc.ListBoxPointsGraphe, doc.LargeurBande, droit, memoire, gardes)
+    return Degagement(doc.ArrayStringBandelettes, doc.ListBoxPointsGraphe, doc.LargeurBande, droit, impassesPointues,
+                      memoire, gardes)
         .Degager();
 }
 

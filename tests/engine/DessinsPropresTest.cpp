@@ -478,7 +478,9 @@ const std::vector<Famille>& Familles() {
         // Corners down to 35 degrees, four links in ten taken out: point 10
         // has two dead ends, 13 and 21, whose links meet at 35 degrees; in
         // the star methods their loops run into each other beyond the
-        // corner between the two links, and both stop round their points.
+        // corner between the two links, and both stop round their points; in
+        // Encapsulation, drawn in away from each other, they passed 0.29 and
+        // 0.27 w inside their points.
         f.push_back(AvecGraphe("free-hand 36", Eclaircie(MainLevee(25, 700, 110, 35, 111), 0.4, 111), "rand"));
         // Corners down to 35 degrees, a quarter of the links taken out, drawn
         // at every crossing angle: at 30 degrees, in the star methods, the
@@ -530,6 +532,21 @@ const std::vector<Famille>& Familles() {
         // and the mitre's ends, on that line at their mean distance from the
         // two tangents, brought an edge of the loop to 0.30 w from its median.
         f.push_back(AvecGraphe("free-hand 43", Eclaircie(MainLevee(25, 700, 110, 30, 117), 0.25, 117), "rand"));
+        // Corners down to 35 degrees, four links in ten taken out: in
+        // Encapsulation, the loop round the dead end at its point 9 (link
+        // 9-20), drawn in away from the trait of the corner of 139 degrees
+        // at point 14 (links 14-20 and 2-14) beside it, passed 0.43 w inside
+        // its point.
+        f.push_back(AvecGraphe("free-hand 47", Eclaircie(MainLevee(25, 700, 110, 35, 101), 0.4, 101), "rand"));
+        // Corners down to 35 degrees, a quarter of the links taken out, drawn
+        // at every crossing angle: at 60 degrees, in Encapsulation, the tip of
+        // the loop round the dead end at its point 4 (link 4-21) points across
+        // its face at the trait of the corner of 188 degrees at point 6, whose
+        // line passes 61 px from point 4; drawn in away from it, the loop
+        // passed 0.18 w inside its point, and the loop round the dead end at
+        // point 19 (link 15-19), drawn in likewise, within 0.01 w of its own.
+        f.push_back(AvecGraphe("free-hand 48", Eclaircie(MainLevee(25, 700, 110, 35, 134), 0.25, 134), "rand"));
+        f.back().aTousLesAngles = true;
         // The first free-hand graph with every link "2": each strand turns
         // back at every link, the pen nib's strands with them.
         f.push_back(AvecGraphe("free-hand 1 of links 2", MainLevee(22, 700, 110, 25, 11), "rand",
@@ -546,6 +563,17 @@ const std::vector<Famille>& Familles() {
                              for (auto [a, b] : g.links) WriteLink(e.doc, a, b, '1');
                          }});
         for (size_t k = f.size() - 2; k < f.size(); ++k) f[k].largeursDUsineJusqua = 7;
+        // Likewise at the factory settings, a quarter of the links taken out,
+        // corners down to 35 degrees: in Encapsulation, the loop round the
+        // dead end at its point 12 (link 1-12) faces the loop round the outer
+        // corner of 291 degrees of point 7, of degree two, across their merged
+        // face; drawn in to half its size, it passed 0.95 w inside its point.
+        f.push_back({"free-hand 49", [](EngineDoc& e, const Methode& m) {
+                         OuvrirAuxReglagesDUsine(e, m);
+                         const planes::Graph g = Eclaircie(MainLevee(40, 360, 40, 35, 163), 0.25, 163);
+                         e.Points(g.points);
+                         for (auto [a, b] : g.links) WriteLink(e.doc, a, b, '1');
+                     }});
         // The graphs the generators draw, at the factory settings (bands 10)
         // on the generators' own sizes: the sample documents of the solids'
         // nets (sides of 60), a patch of the triangular grid at its step, the
@@ -778,11 +806,7 @@ using V = Verification;
 //     turns away at its first control, 4.6 px from the crossing, by 48
 //     degrees, and the mitre of its band there lies 0.22 px past the middle,
 //     0.37 w from the line of the chord's far half (drawn in to 0.9 of
-//     their lengths, its controls would bring it 0.03 px short of it);
-//   - free-hand 36 (four links in ten taken out), in Encapsulation: the
-//     loops round the dead ends 13 and 21 of point 10, whose links meet at
-//     35 degrees, pass 0.29 and 0.27 w from their points on the far side,
-//     without turning round them.
+//     their lengths, its controls would bring it 0.03 px short of it).
 const DefautConnu kDefautsConnus[] = {
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
@@ -805,7 +829,6 @@ const DefautConnu kDefautsConnus[] = {
     {"free-hand 3, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï",
      V::Chevauchement},
     {"vertex figure 3.12.12, crossing 60", "zellige", V::Chevauchement},
-    {"free-hand 36", "Encapsulation", V::Trou},
 };
 
 bool Connu(const std::string& famille, const char* methode, Verification v) {
