@@ -2629,6 +2629,11 @@ struct Voisin {
     double echelle = 1;
     // The least scale it may be drawn at (see Degagement::Plancher).
     double plancher = 0.5;
+    // In the straight drawer, the loop of a corner wider than flat: its
+    // corner's point, how far inside the polygon it is kept and the scale
+    // at which its middle point stands that far beyond it (none: garde 0).
+    Point2D coin{};
+    double garde = 0, pointeTenue = 0;
     uint64_t liens[2] = {0, 0};
     std::array<Point2D, kPoints> trace{};
     int nombrePoints = 0;
@@ -2770,6 +2775,7 @@ public:
                 t.depart = depart;
                 t.chemin = t.depart;
                 t.plancher = Plancher(depart, table(r, Trait::kAngle), graphe, i);
+                GarderLeCoin(t, table(r, Trait::kAngle), graphe, i);
                 t.echelle = 1;
                 t.liens[0] = liens[0];
                 t.liens[1] = liens[1];
@@ -2883,7 +2889,10 @@ private:
     static bool Fini(const BoiteDuTrait& t) {
         return std::isfinite(t.x0) && std::isfinite(t.y0) && std::isfinite(t.x1) && std::isfinite(t.y1);
     }
-    bool PeutRetrecir(size_t r) const { return traits_[r].echelle - 0.1 > traits_[r].plancher - 1e-9; }
+    bool PeutRetrecir(size_t r) const {
+        const Voisin& t = traits_[r];
+        return t.echelle - 0.1 > t.plancher - 1e-9 && AutourDuCoin(t, t.echelle - 0.1);
+    }
 
     // The least scale a trait of path d may be drawn at: half its size, or,
     // for the loop of a corner wider than flat that turns round its point
@@ -2901,6 +2910,51 @@ private:
         const double s = ((pi.x - m.x) * (d[3].x - m.x) + (pi.y - m.y) * (d[3].y - m.y)) / l;
         if (!(s > 0) || !(s < l)) return kPlusPetit;
         return std::max(kPlusPetit, s / l);
+    }
+
+    // The straight drawer's loop of a corner wider than flat (a dead end's
+    // too) is drawn as its polygon, whose controls stand out past the curve
+    // of its turn: drawn in about its crossings, away from the polygons of
+    // its face, the polygon passed over its point. Its point is kept an
+    // eighth of a band inside (or as far as the first drawing keeps it,
+    // when nearer; none for a loop drawn on the wrong side of it).
+    void GarderLeCoin(Voisin& t, double angle, const GraphTable& graphe, int point) const {
+        t.garde = t.pointeTenue = 0;
+        if (!droit_ || !(angle > 180) || point < 1 || point > graphe.ListCount()) return;
+        t.coin = {graphe.X(point - 1), graphe.Y(point - 1)};
+        const double cote = outils_contours::CoteDeLaLigne(t.coin, t.depart);
+        if (!(cote > 0)) return;
+        t.garde = std::min(w_ / 8, cote);
+        const Chemin& d = t.depart;
+        const Point2D m{(d[0].x + d[6].x) / 2, (d[0].y + d[6].y) / 2};
+        const double vx = d[3].x - m.x, vy = d[3].y - m.y, l = std::hypot(vx, vy);
+        if (!(l > 1e-9)) return;
+        const double avant = ((t.coin.x - m.x) * vx + (t.coin.y - m.y) * vy) / l;
+        t.pointeTenue = std::clamp((avant + t.garde) / l, 0.0, 1.0);
+    }
+
+    // Trait t's path at scale e about its crossing points; a straight loop
+    // whose polygon so drawn would not keep its point inside keeps its
+    // middle point (its tangent there drawn in with the rest) where it
+    // stands the loop's margin beyond the point: at a dead end of a face
+    // merged across links taken out, the loop drawn in to half size, away
+    // from the loop across the face that its polygon's corner ran into,
+    // ended 25 px short of its point, while its sides had room to come in.
+    static Chemin CheminA(const Voisin& t, double e) {
+        Chemin c = outils_contours::CheminReduit(t.depart, e);
+        if (!(t.garde > 0) || !(e < t.pointeTenue) ||
+            outils_contours::CoteDeLaLigne(t.coin, c) >= t.garde * (1 - 1e-9))
+            return c;
+        const Chemin tenu = outils_contours::CheminReduit(t.depart, t.pointeTenue);
+        const Point2D d{tenu[3].x - c[3].x, tenu[3].y - c[3].y};
+        for (size_t k : {2, 3, 4}) c[k] = {c[k].x + d.x, c[k].y + d.y};
+        return c;
+    }
+
+    // Whether trait t drawn at scale e keeps its corner's point inside its
+    // loop as far as it must.
+    static bool AutourDuCoin(const Voisin& t, double e) {
+        return !(t.garde > 0) || outils_contours::CoteDeLaLigne(t.coin, CheminA(t, e)) >= t.garde * (1 - 1e-9);
     }
 
     // The traits drawn smaller.
@@ -3089,7 +3143,7 @@ private:
     // Trait r at scale e about its crossing points.
     void Retrecir(size_t r, double e) {
         traits_[r].echelle = e;
-        traits_[r].chemin = outils_contours::CheminReduit(traits_[r].depart, e);
+        traits_[r].chemin = CheminA(traits_[r], e);
         cles_[r] = CleDuChemin(traits_[r].chemin);
         Tracer(r);
     }
