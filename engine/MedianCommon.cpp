@@ -2629,9 +2629,13 @@ struct Voisin {
     double echelle = 1;
     // The least scale it may be drawn at (see Degagement::Plancher).
     double plancher = 0.5;
-    // The least scale its middle point is drawn in at, past which the rest
-    // of it is drawn smaller alone (see Degagement::PointeDeLImpasse).
-    double pointe = 0;
+    // A loop whose middle point is held when it is drawn smaller (see
+    // TenirLaPointe): its corner's point, how far inside its polygon the
+    // straight drawer keeps that point (0: held whatever the polygon does)
+    // and the scale below which its middle point stays where it stands at
+    // that scale (0: never held).
+    Point2D coin{};
+    double garde = 0, pointeTenue = 0;
     uint64_t liens[2] = {0, 0};
     std::array<Point2D, kPoints> trace{};
     int nombrePoints = 0;
@@ -2774,7 +2778,7 @@ public:
                 t.depart = depart;
                 t.chemin = t.depart;
                 t.plancher = Plancher(depart, table(r, Trait::kAngle), graphe, i);
-                t.pointe = impassesPointues_ && j == k ? PointeDeLImpasse(depart, graphe, i, w_) : 0;
+                TenirLaPointe(t, table(r, Trait::kAngle), graphe, i, j == k);
                 t.echelle = 1;
                 t.liens[0] = liens[0];
                 t.liens[1] = liens[1];
@@ -2888,7 +2892,10 @@ private:
     static bool Fini(const BoiteDuTrait& t) {
         return std::isfinite(t.x0) && std::isfinite(t.y0) && std::isfinite(t.x1) && std::isfinite(t.y1);
     }
-    bool PeutRetrecir(size_t r) const { return traits_[r].echelle - 0.1 > traits_[r].plancher - 1e-9; }
+    bool PeutRetrecir(size_t r) const {
+        const Voisin& t = traits_[r];
+        return t.echelle - 0.1 > t.plancher - 1e-9 && AutourDuCoin(t, t.echelle - 0.1);
+    }
 
     // The least scale a trait of path d may be drawn at: half its size, or,
     // for the loop of a corner wider than flat that turns round its point
@@ -2908,24 +2915,65 @@ private:
         return std::max(kPlusPetit, s / l);
     }
 
-    // The least scale at which the pointed tip of a dead end's loop of path
-    // d (Encapsulation's, at the frame point beyond its end point on its
-    // link's line) is drawn in towards its crossing point: the scale that
-    // brings it half a band beyond its end point, so that the loop still
-    // turns round the point. (Drawn in further, about its crossing point,
-    // the tip came short of its point: where two dead ends' links meet at 35
-    // degrees, the loops drawn in away from each other passed 0.29 band
-    // inside their points.) Past it, the loop is drawn thinner: its
-    // controls are shortened as before, its tip held, and it leaves its
-    // crossing as before (a tip already nearer is held where it is).
-    static double PointeDeLImpasse(const Chemin& d, const GraphTable& graphe, int point, double w) {
-        if (point < 1 || point > graphe.ListCount()) return 0;
-        const Point2D pi{graphe.X(point - 1), graphe.Y(point - 1)};
-        const double l = Distance(d[0], d[3]);
-        if (!(l > 0)) return 0;
-        const double s = ((pi.x - d[0].x) * (d[3].x - d[0].x) + (pi.y - d[0].y) * (d[3].y - d[0].y)) / l;
-        const double f = (s + w / 2) / l;
-        return f > 0 ? std::min(f, 1.0) : 0;
+    // Where a loop drawn in about its crossings would leave its point, its
+    // middle point is held at a margin beyond the point.
+    // - The straight drawer's loop of a corner wider than flat (a dead
+    //   end's too) is drawn as its polygon, whose controls stand out past
+    //   the curve of its turn: drawn in away from the polygons of its face,
+    //   the polygon passed over its point. Its point is kept an eighth of a
+    //   band inside (or as far as the first drawing keeps it, when nearer;
+    //   none for a loop drawn on the wrong side of it), held only where the
+    //   polygon would not keep it so.
+    // - With `impassesPointues` (Encapsulation), a dead end's pointed tip,
+    //   at the frame point beyond its end point on its link's line, is held
+    //   half a band beyond its end point: drawn in further, where two dead
+    //   ends' links meet at 35 degrees, the loops drawn in away from each
+    //   other passed 0.29 band inside their points. Past that scale the
+    //   loop is drawn thinner, and leaves its crossing as before (a tip
+    //   already nearer is held where it is).
+    void TenirLaPointe(Voisin& t, double angle, const GraphTable& graphe, int point, bool impasse) const {
+        t.garde = t.pointeTenue = 0;
+        if (point < 1 || point > graphe.ListCount()) return;
+        t.coin = {graphe.X(point - 1), graphe.Y(point - 1)};
+        double marge = 0;
+        if (droit_ && angle > 180) {
+            const double cote = outils_contours::CoteDeLaLigne(t.coin, t.depart);
+            if (!(cote > 0)) return;
+            marge = t.garde = std::min(w_ / 8, cote);
+        } else if (impassesPointues_ && impasse) {
+            marge = w_ / 2;
+        } else {
+            return;
+        }
+        const Chemin& d = t.depart;
+        const Point2D m{(d[0].x + d[6].x) / 2, (d[0].y + d[6].y) / 2};
+        const double vx = d[3].x - m.x, vy = d[3].y - m.y, l = std::hypot(vx, vy);
+        if (!(l > 1e-9)) return;
+        const double avant = ((t.coin.x - m.x) * vx + (t.coin.y - m.y) * vy) / l;
+        t.pointeTenue = std::clamp((avant + marge) / l, 0.0, 1.0);
+    }
+
+    // Trait t's path at scale e about its crossing points, its middle point
+    // (its tangent there drawn in with the rest) held where TenirLaPointe
+    // says: at a dead end of a face merged across links taken out, the
+    // straight loop drawn in to half size, away from the loop across the
+    // face that its polygon's corner ran into, ended 25 px short of its
+    // point, while its sides had room to come in.
+    static Chemin CheminA(const Voisin& t, double e) {
+        Chemin c = outils_contours::CheminReduit(t.depart, e);
+        if (!(e < t.pointeTenue) ||
+            (t.garde > 0 && outils_contours::CoteDeLaLigne(t.coin, c) >= t.garde * (1 - 1e-9)))
+            return c;
+        const Chemin tenu = outils_contours::CheminReduit(t.depart, t.pointeTenue);
+        const Point2D d{tenu[3].x - c[3].x, tenu[3].y - c[3].y};
+        for (size_t k : {2, 3, 4}) c[k] = {c[k].x + d.x, c[k].y + d.y};
+        return c;
+    }
+
+    // Whether trait t drawn at scale e keeps its corner's point inside its
+    // loop as far as the straight drawer must.
+    static bool AutourDuCoin(const Voisin& t, double e) {
+        return !(t.garde > 0) || outils_contours::CoteDeLaLigne(t.coin, CheminA(t, e)) >= t.garde * (1 - 1e-9);
     }
 
     // The traits drawn smaller.
@@ -3114,16 +3162,7 @@ private:
     // Trait r at scale e about its crossing points.
     void Retrecir(size_t r, double e) {
         traits_[r].echelle = e;
-        Chemin& c = traits_[r].chemin;
-        c = outils_contours::CheminReduit(traits_[r].depart, e);
-        const double f = traits_[r].pointe;
-        if (f > e) {
-            // (Its tip held further out, its controls there following it.)
-            const Chemin& d = traits_[r].depart;
-            const Point2D pm{d[0].x + f * (d[3].x - d[0].x), d[0].y + f * (d[3].y - d[0].y)};
-            const double dx = pm.x - c[3].x, dy = pm.y - c[3].y;
-            for (size_t k : {size_t{2}, size_t{3}, size_t{4}}) c[k] = {c[k].x + dx, c[k].y + dy};
-        }
+        traits_[r].chemin = CheminA(traits_[r], e);
         cles_[r] = CleDuChemin(traits_[r].chemin);
         Tracer(r);
     }

@@ -532,6 +532,21 @@ const std::vector<Famille>& Familles() {
         // and the mitre's ends, on that line at their mean distance from the
         // two tangents, brought an edge of the loop to 0.30 w from its median.
         f.push_back(AvecGraphe("free-hand 43", Eclaircie(MainLevee(25, 700, 110, 30, 117), 0.25, 117), "rand"));
+        // Corners down to 35 degrees, a quarter of the links taken out, drawn
+        // at every crossing angle: in zellige, the polygons of the loop round
+        // the dead end at its point 24 (link 21-24, 200 px) and of the loop
+        // of the corner of 304 degrees at point 2, of degree two, run into
+        // each other across their merged face with their first controls;
+        // drawn in to half size about its crossing, the dead end's loop
+        // ended its middle point 25 px short of point 24, its band over it.
+        f.push_back(AvecGraphe("free-hand 44", Eclaircie(MainLevee(25, 700, 110, 35, 17), 0.25, 17), "rand"));
+        f.back().aTousLesAngles = true;
+        // Likewise another knot: in zellige, the loop of the corner of 266
+        // degrees at its point 16, of degree two (links 16-22 and 16-25),
+        // drawn in away from the loop of 308 degrees round point 13 to the
+        // scale that brings its middle point in to point 16 along its line,
+        // came with the straight tip of its polygon 0.02 w from the point.
+        f.push_back(AvecGraphe("free-hand 45", Eclaircie(MainLevee(25, 700, 110, 35, 171), 0.25, 171), "rand"));
         // Corners down to 35 degrees, four links in ten taken out: in
         // Encapsulation, the loop round the dead end at its point 9 (link
         // 9-20), drawn in away from the trait of the corner of 139 degrees
@@ -563,6 +578,18 @@ const std::vector<Famille>& Familles() {
                              for (auto [a, b] : g.links) WriteLink(e.doc, a, b, '1');
                          }});
         for (size_t k = f.size() - 2; k < f.size(); ++k) f[k].largeursDUsineJusqua = 7;
+        // Likewise with corners down to 35 degrees and a quarter of the links
+        // taken out: in zellige, the loop round its dead end 32 (link 3-32,
+        // 93 px), drawn in to half size, passed 0.46 w beyond its point, and
+        // the loop round point 26, of degree two (links 26-30 and 10-26),
+        // 0.04 w inside its own.
+        f.push_back({"free-hand 46", [](EngineDoc& e, const Methode& m) {
+                         OuvrirAuxReglagesDUsine(e, m);
+                         const planes::Graph g = Eclaircie(MainLevee(40, 360, 40, 35, 113), 0.25, 113);
+                         e.Points(g.points);
+                         for (auto [a, b] : g.links) WriteLink(e.doc, a, b, '1');
+                     }});
+        f.back().largeursDUsineJusqua = 7;
         // Likewise at the factory settings, a quarter of the links taken out,
         // corners down to 35 degrees: in Encapsulation, the loop round the
         // dead end at its point 12 (link 1-12) faces the loop round the outer
