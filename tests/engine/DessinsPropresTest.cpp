@@ -546,6 +546,18 @@ const std::vector<Famille>& Familles() {
                              for (auto [a, b] : g.links) WriteLink(e.doc, a, b, '1');
                          }});
         for (size_t k = f.size() - 2; k < f.size(); ++k) f[k].largeursDUsineJusqua = 7;
+        // Likewise with corners down to 35 degrees: in Interpolation, the
+        // trait of the corner of 43 degrees at point 9 leaves its crossing
+        // on link 9-15 24 degrees off its chord and comes into the one on
+        // link 9-12 70 degrees off it, turning there on a radius of 0.26
+        // band with the rule's short control: its band's inner edge came
+        // within 0.37 w of its line.
+        f.push_back({"free-hand 50", [](EngineDoc& e, const Methode& m) {
+                         OuvrirAuxReglagesDUsine(e, m);
+                         const planes::Graph g = MainLevee(40, 360, 40, 35, 167);
+                         e.Points(g.points);
+                         for (auto [a, b] : g.links) WriteLink(e.doc, a, b, '1');
+                     }});
         // The graphs the generators draw, at the factory settings (bands 10)
         // on the generators' own sizes: the sample documents of the solids'
         // nets (sides of 60), a patch of the triangular grid at its step, the
