@@ -1723,11 +1723,16 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
                 if (tel < w / 3 && Distance(p0, c1) > 0 && Distance(p1, c4) > 0) {
                     constexpr double kHorsCorde = Pi / 3;
                     const double a1 = horsCorde(p0, c1, p1), a4 = horsCorde(p1, c4, p0);
-                    // (Where the rule turns it tighter than a quarter band,
-                    // two and a half times as far is uneven enough: free-hand
-                    // 12 at its 31 degree corner of point 22, 76 and 26
-                    // degrees off its chord, a radius of a fifth of a band.)
-                    const double rapport = tel < w / 4 ? 2.5 : 3.0;
+                    // (Where the rule turns it tighter than three tenths of
+                    // a band, two and a half times as far is uneven enough:
+                    // free-hand 12 at its 31 degree corner of point 22, 76
+                    // and 26 degrees off its chord, a radius of a fifth of a
+                    // band; free-hand 50 at the factory bands of 10, at its
+                    // 43 degree corner of point 9, 70 and 24 degrees off its
+                    // chord, a radius of 0.26 band, whose band's inner edge
+                    // came within 0.37 w of its line right before the
+                    // crossing on link 9-12.)
+                    const double rapport = tel < 0.3 * w ? 2.5 : 3.0;
                     const bool en1 = a1 >= kHorsCorde && a1 >= rapport * a4;
                     const bool en4 = a4 >= kHorsCorde && a4 >= rapport * a1;
                     Point2D l1 = en1 ? AuMoins(p0, c1, l) : c1, l4 = en4 ? AuMoins(p1, c4, l) : c4;

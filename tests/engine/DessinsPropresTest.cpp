@@ -221,6 +221,15 @@ Famille AvecGraphe(std::string nom, planes::Graph g, const char* gabarit = "dent
             }};
 }
 
+// The graph g at the factory settings, every link of code "1".
+Famille AuxReglagesDUsine(std::string nom, planes::Graph g) {
+    return {nom, [g = std::move(g)](EngineDoc& e, const Methode& m) {
+                OuvrirAuxReglagesDUsine(e, m);
+                e.Points(g.points);
+                for (auto [a, b] : g.links) WriteLink(e.doc, a, b, '1');
+            }};
+}
+
 // The family f drawn at a crossing angle of `degres`, and with bands
 // `largeur` wide where one is given.
 Famille AuxCroisements(Famille f, int degres, double largeur = 0) {
@@ -571,36 +580,28 @@ const std::vector<Famille>& Familles() {
         // 40 apart over 360 px: links of 40 to 104 px, as a designer sets
         // points down with the mouse on a small knot.
         for (auto [nom, graine] : std::vector<std::pair<const char*, uint32_t>>{{"free-hand 4", 201}, {"free-hand 5", 207}})
-            f.push_back({nom, [graine = graine](EngineDoc& e, const Methode& m) {
-                             OuvrirAuxReglagesDUsine(e, m);
-                             const planes::Graph g = MainLevee(40, 360, 40, 25, graine);
-                             e.Points(g.points);
-                             for (auto [a, b] : g.links) WriteLink(e.doc, a, b, '1');
-                         }});
+            f.push_back(AuxReglagesDUsine(nom, MainLevee(40, 360, 40, 25, graine)));
         for (size_t k = f.size() - 2; k < f.size(); ++k) f[k].largeursDUsineJusqua = 7;
         // Likewise with corners down to 35 degrees and a quarter of the links
         // taken out: in zellige, the loop round its dead end 32 (link 3-32,
         // 93 px), drawn in to half size, passed 0.46 w beyond its point, and
         // the loop round point 26, of degree two (links 26-30 and 10-26),
         // 0.04 w inside its own.
-        f.push_back({"free-hand 46", [](EngineDoc& e, const Methode& m) {
-                         OuvrirAuxReglagesDUsine(e, m);
-                         const planes::Graph g = Eclaircie(MainLevee(40, 360, 40, 35, 113), 0.25, 113);
-                         e.Points(g.points);
-                         for (auto [a, b] : g.links) WriteLink(e.doc, a, b, '1');
-                     }});
+        f.push_back(AuxReglagesDUsine("free-hand 46", Eclaircie(MainLevee(40, 360, 40, 35, 113), 0.25, 113)));
         f.back().largeursDUsineJusqua = 7;
         // Likewise at the factory settings, a quarter of the links taken out,
         // corners down to 35 degrees: in Encapsulation, the loop round the
         // dead end at its point 12 (link 1-12) faces the loop round the outer
         // corner of 291 degrees of point 7, of degree two, across their merged
         // face; drawn in to half its size, it passed 0.95 w inside its point.
-        f.push_back({"free-hand 49", [](EngineDoc& e, const Methode& m) {
-                         OuvrirAuxReglagesDUsine(e, m);
-                         const planes::Graph g = Eclaircie(MainLevee(40, 360, 40, 35, 163), 0.25, 163);
-                         e.Points(g.points);
-                         for (auto [a, b] : g.links) WriteLink(e.doc, a, b, '1');
-                     }});
+        f.push_back(AuxReglagesDUsine("free-hand 49", Eclaircie(MainLevee(40, 360, 40, 35, 163), 0.25, 163)));
+        // Likewise with corners down to 35 degrees: in Interpolation, the
+        // trait of the corner of 43 degrees at point 9 leaves its crossing
+        // on link 9-15 24 degrees off its chord and comes into the one on
+        // link 9-12 70 degrees off it, turning there on a radius of 0.26
+        // band with the rule's short control: its band's inner edge came
+        // within 0.37 w of its line.
+        f.push_back(AuxReglagesDUsine("free-hand 50", MainLevee(40, 360, 40, 35, 167)));
         // The graphs the generators draw, at the factory settings (bands 10)
         // on the generators' own sizes: the sample documents of the solids'
         // nets (sides of 60), a patch of the triangular grid at its step, the
@@ -617,12 +618,7 @@ const std::vector<Famille>& Familles() {
             f.back().largeursDUsineJusqua = 12;
             f.back().aTousLesAngles = true;
         }
-        f.push_back({"triangular grid", [](EngineDoc& e, const Methode& m) {
-                         OuvrirAuxReglagesDUsine(e, m);
-                         const planes::Graph g = GrilleTriangulaire(7, 8);
-                         e.Points(g.points);
-                         for (auto [a, b] : g.links) WriteLink(e.doc, a, b, '1');
-                     }});
+        f.push_back(AuxReglagesDUsine("triangular grid", GrilleTriangulaire(7, 8)));
         f.back().largeursDUsineJusqua = 7;
         f.back().aTousLesAngles = true;
         for (std::string_view type : GenerateursFormes::kConfigurationsSommet) {
