@@ -1157,6 +1157,36 @@ bool AucuneCoupeClaire(const DocumentModel& doc, const ReglagesDeCoupe& reglages
     return f <= d;
 }
 
+// How deep the point `decalage` along the pen nib's unit `axe` from m lies
+// in the pen nib's bands of the first `nombre` halves of an end, swept along
+// the nib: `jusqua` less how far along the nib from it their median lines
+// cross the nib's line through m (-demi where none does within `jusqua`).
+template <class Ligne>
+double ProfondeurLeLongDuNib(const BandesDe<Ligne>& bandes, int nombre, Point2D m, Point2D axe, double decalage,
+                             double jusqua, double demi) {
+    constexpr Jambes kSaMoitie = kSaMoitieDe<Ligne>;
+    double plusPres = jusqua;
+    const size_t premier = nombre == 2 || bandes.aSonPoint ? 2 : 1;  // (ligne[0]: the point drawn back)
+    const size_t dernier = bandes.aSonPoint ? kSaMoitie.jusqua : std::tuple_size_v<Ligne>;  // (see Bandes)
+    for (int k = 0; k < nombre; ++k) {
+        const Ligne& ligne = *bandes.lignes[static_cast<size_t>(k)];
+        for (size_t p = premier; p < dernier; ++p) {
+            // Across the nib (s) and along it (l), from m.
+            auto travers = [&](Point2D q) { return (q.x - m.x) * axe.y - (q.y - m.y) * axe.x; };
+            auto le_long = [&](Point2D q) { return (q.x - m.x) * axe.x + (q.y - m.y) * axe.y; };
+            // (A line along the nib's, to rounding, lies on it.)
+            double s0 = travers(ligne[p - 1]), s1 = travers(ligne[p]);
+            if (std::fabs(s0) < 1e-6) s0 = 0;
+            if (std::fabs(s1) < 1e-6) s1 = 0;
+            if ((s0 > 0 && s1 > 0) || (s0 < 0 && s1 < 0)) continue;
+            const double l0 = le_long(ligne[p - 1]), l1 = le_long(ligne[p]);
+            const double l = s0 == s1 ? (std::fabs(l0) < std::fabs(l1) ? l0 : l1) : l0 + (l1 - l0) * s0 / (s0 - s1);
+            plusPres = std::min(plusPres, std::fabs(l - decalage));
+        }
+    }
+    return plusPres < jusqua ? jusqua - plusPres : -demi;
+}
+
 // Where a halved trait's cubic `c` is cut (see LignesDesTraits), with the
 // lines of its neighbours before (`avant`) and after (`apres`), the first
 // of each round the same face. Where `seuil` is more than 0, only a cut
@@ -1222,27 +1252,7 @@ CoupeDuTrait CoupeHorsDesCroisements(const DocumentModel& doc, const ReglagesDeC
     // off.)
     auto profondeurNib = [&](const Bandes& bandes, int nombre, const Travers& t, double decalage = 0) {
         const Point2D m{(t.a.x + t.b.x) / 2, (t.a.y + t.b.y) / 2};
-        const double jusqua = decalage == 0 ? porteeNib : demi + marge;
-        double plusPres = jusqua;
-        const size_t premier = nombre == 2 || bandes.aSonPoint ? 2 : 1;  // (ligne[0]: the point drawn back)
-        const size_t dernier = bandes.aSonPoint ? kSaMoitie.jusqua : std::tuple_size_v<Ligne>;  // (see Bandes)
-        for (int k = 0; k < nombre; ++k) {
-            const Ligne& ligne = *bandes.lignes[static_cast<size_t>(k)];
-            for (size_t p = premier; p < dernier; ++p) {
-                // Across the nib (s) and along it (l), from m.
-                auto travers = [&](Point2D q) { return (q.x - m.x) * axe.y - (q.y - m.y) * axe.x; };
-                auto le_long = [&](Point2D q) { return (q.x - m.x) * axe.x + (q.y - m.y) * axe.y; };
-                // (A line along the nib's, to rounding, lies on it.)
-                double s0 = travers(ligne[p - 1]), s1 = travers(ligne[p]);
-                if (std::fabs(s0) < 1e-6) s0 = 0;
-                if (std::fabs(s1) < 1e-6) s1 = 0;
-                if ((s0 > 0 && s1 > 0) || (s0 < 0 && s1 < 0)) continue;
-                const double l0 = le_long(ligne[p - 1]), l1 = le_long(ligne[p]);
-                const double l = s0 == s1 ? (std::fabs(l0) < std::fabs(l1) ? l0 : l1) : l0 + (l1 - l0) * s0 / (s0 - s1);
-                plusPres = std::min(plusPres, std::fabs(l - decalage));
-            }
-        }
-        return plusPres < jusqua ? jusqua - plusPres : -demi;
+        return ProfondeurLeLongDuNib(bandes, nombre, m, axe, decalage, decalage == 0 ? porteeNib : demi + marge, demi);
     };
     // The straight drawers draw the half past a cut close to a crossing as a
     // short polygon that turns hard at its controls: its section there may
@@ -1605,6 +1615,29 @@ CoupeDuTrait CoupeHorsDesCroisements(const DocumentModel& doc, const ReglagesDeC
     return coupe;
 }
 
+// How deep the ends of the pen nib's edges at cut `coupe` of the halved
+// trait's cubic `c` reach into the bands crossing it (the outlines' width
+// counted), with the lines of its neighbours before (`avant`) and after
+// (`apres`): edge 1 ends at its own parameter half a band along the nib from
+// the median line, edge 2 as far the other way.
+template <class L>
+double ProfondeurDesBoutsDuNib(const DocumentModel& doc, const ReglagesDeCoupe& reglages, const Cubic& c, char codeA,
+                               char codeB, const std::array<const L*, 2>& avant, const std::array<const L*, 2>& apres,
+                               const CoupeDuTrait& coupe) {
+    using Ligne = LigneDe<L>;
+    const auto [debut, fin] = BandesDesBouts(doc, c.p0, c.p3, codeA, codeB, avant, apres, false,
+                                             static_cast<std::array<Ligne, 4>*>(nullptr), true);
+    const double demi = doc.LargeurBande / 2, marge = doc.LargeurContours;
+    const Point2D axe{reglages.nib.x / demi, reglages.nib.y / demi};
+    double creux = -demi;
+    for (const auto& [u, decalage] : {std::pair{coupe.bord1, demi}, std::pair{coupe.bord2, -demi}}) {
+        const Point2D m = outils_contours::PointSurCubique(c, u);
+        for (const BandesDe<Ligne>* b : {&debut, &fin})
+            creux = std::max(creux, ProfondeurLeLongDuNib(*b, b->nombre, m, axe, decalage, demi + marge, demi));
+    }
+    return creux;
+}
+
 // Whether an end of the cross-section at parameter u of the halved trait's
 // cubic `c` lies deeper than `assez` inside the bands crossing it: within
 // half a band and an outline width, less `assez`, of the lines of those
@@ -1779,9 +1812,13 @@ CoupeDuTrait LignesDesTraits::CoupeDe(const DocumentModel& doc, const Cubic& c, 
 
 CoupeDuTrait LignesDesTraits::CoupeDe(const DocumentModel& doc, const Cubic& c, char codeA, char codeB,
                                       const Autour& autour, double seuil, bool polygones, bool auBrin) const {
-    if (!auBrin || polygones)
-        return CoupeHorsDesCroisements(doc, reglages_, c, codeA, codeB, autour.avant, autour.apres, seuil, polygones,
-                                       auBrin);
+    const bool plume = reglages_.plume && !polygones;
+    CoupeDuTrait coupe;
+    if (!auBrin || polygones) {
+        coupe = CoupeHorsDesCroisements(doc, reglages_, c, codeA, codeB, autour.avant, autour.apres, seuil, polygones,
+                                        auBrin);
+        if (!plume) return coupe;
+    }
     // The bands as they are drawn: their curves, on finer steps than the
     // lines recorded (the straight drawers' polygons are drawn as their
     // lines run).
@@ -1796,8 +1833,22 @@ CoupeDuTrait LignesDesTraits::CoupeDe(const DocumentModel& doc, const Cubic& c, 
         LigneDepuis(fines[k].depuisP1, Renversee(l.seconde), Renversee(l.premiere), doc.LargeurBande);
         lignes[k] = &fines[k];
     }
-    return CoupeHorsDesCroisements(doc, reglages_, c, codeA, codeB, std::array{lignes[0], lignes[1]},
-                                   std::array{lignes[2], lignes[3]}, seuil, polygones, auBrin);
+    const std::array<const LigneFine*, 2> avant{lignes[0], lignes[1]}, apres{lignes[2], lignes[3]};
+    // The pen nib's edges end where the nib's line through their ends meets
+    // the median lines of the bands crossing them, and a long line's chords
+    // meet it farther off than its curve by more than a cut may reach: where
+    // the cut found against the lines recorded ends an edge deeper than that
+    // inside a band as it is drawn, it is looked for against the curves
+    // (free-hand 53: the loop round dead end 21 crosses the trait of the
+    // corner of 35 degrees at point 13 on link 13-21; its line's first chord
+    // from that crossing, 48 px long, met the nib's line through the trait's
+    // middle 25.8 px from it, its curve 22.8 px: that middle was taken as
+    // clear, and the trait's edge ended 10.8 px along the nib from the
+    // loop's median line, 1.2 px inside its band).
+    if (!auBrin &&
+        ProfondeurDesBoutsDuNib(doc, reglages_, c, codeA, codeB, avant, apres, coupe) <= AssezPourLaCoupe(doc))
+        return coupe;
+    return CoupeHorsDesCroisements(doc, reglages_, c, codeA, codeB, avant, apres, seuil, polygones, auBrin);
 }
 
 bool LignesDesTraits::ReprendrePourLaCoupe(const DocumentModel& doc, const Autour& autour, char codeA, char codeB,

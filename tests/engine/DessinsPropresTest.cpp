@@ -571,6 +571,20 @@ const std::vector<Famille>& Familles() {
         // point 19 (link 15-19), drawn in likewise, within 0.01 w of its own.
         f.push_back(AvecGraphe("free-hand 48", Eclaircie(MainLevee(25, 700, 110, 35, 134), 0.25, 134), "rand"));
         f.back().aTousLesAngles = true;
+        // Corners down to 35 degrees, four links in ten taken out: the loop
+        // round dead end 21 crosses link 13-21 at the far end of the trait of
+        // the corner of 35 degrees at point 13, its line running on beside
+        // that trait's middle. In the pen nib the trait's level change was
+        // measured against the chords of the loop's line, which lay 3 px
+        // off its curve along the nib, and its edge ended inside the loop's
+        // band.
+        f.push_back(AvecGraphe("free-hand 53", Eclaircie(MainLevee(25, 700, 110, 35, 1), 0.4, 1), "rand"));
+        // Corners down to 35 degrees, a quarter of the links taken out, drawn
+        // at every crossing angle: likewise at 60 degrees, the loop round
+        // dead end 10 crossing link 10-15 at the far end of the trait of the
+        // corner of 42 degrees at point 15.
+        f.push_back(AvecGraphe("free-hand 54", Eclaircie(MainLevee(25, 700, 110, 35, 5), 0.25, 5), "rand"));
+        f.back().aTousLesAngles = true;
         // The first free-hand graph with every link "2": each strand turns
         // back at every link, the pen nib's strands with them.
         f.push_back(AvecGraphe("free-hand 1 of links 2", MainLevee(22, 700, 110, 25, 11), "rand",
