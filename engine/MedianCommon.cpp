@@ -1758,6 +1758,7 @@ bool LignesDesTraits::LignesDessinees(const DocumentModel& doc, int q, std::arra
                                                     {coin.leaving, coin.corner, 0},
                                                     {coin.corner, coin.leaving, 0}}};
     std::array<const LigneDuTrait*, 4> lignes{};
+    const double assez = AssezPourLaCoupe(doc);
     for (size_t k = 0; k < ou.size(); ++k) {
         const auto& [p, depuis, vers] = ou[k];
         const int qv = CoinDe(doc, p, depuis, vers);
@@ -1768,7 +1769,13 @@ bool LignesDesTraits::LignesDessinees(const DocumentModel& doc, int q, std::arra
         const Sommets& sv = sommets_[static_cast<size_t>(qv)];
         const CoupeDuTrait cv = Coupe(doc, qv, rv, Majuscule(g.LinkCode(sv.arrivee, sv.coin)),
                                       Majuscule(g.LinkCode(sv.coin, sv.depart)));
-        if (cv.profondeur > 0) return false;
+        // (A cut within the depth a trait is reshaped for is clear and stays
+        // the trait's own, unless its own polygons reshape it, after which
+        // RecouperPresDesReprises cuts again the traits that read its line.
+        // Free-hand 59 at a crossing angle of 60 degrees: the cut of trait
+        // 27, 0.44 px short of that depth, kept trait 99 from being measured
+        // against the polygons, and its edge ended inside trait 57's.)
+        if (cv.profondeur > assez) return false;
         if (cv.milieu == 0.5) continue;
         Cubic a, b;
         outils_contours::CouperCubique(l.entiere, cv.milieu, a, b);
@@ -2145,21 +2152,27 @@ bool LignesDesTraits::Couper(DocumentModel& doc, int q, int r, char codeA, char 
     // The straight drawers draw the bands crossing the trait as their
     // control polygons, which lie outside their curves where these bend
     // (free-hand 2 at bands 30: a cut 0.8 px inside the curve's band ends
-    // its edge 1.4 px inside the polygon's). Where no cut is clear of the
-    // curves' bands and the edges of the one taken end deeper than the
-    // trait is reshaped for inside the bands of those polygons, it is
-    // reshaped against the polygons, each that of the halves at the cut of
-    // its trait (free-hand 3: trait 994, cut at 0.28 of its parameter,
-    // kept the reshape of trait 996 from measuring the polygon of trait
-    // 1414, halved at its middle, whose band the edge ended inside); only
-    // where none of the traits crossing it is reshaped, as their cuts are
-    // then known (see LignesDessinees).
+    // its edge 1.4 px inside the polygon's). Where the edges of the cut
+    // taken end deeper than the trait is reshaped for inside the bands of
+    // those polygons, it is reshaped against the polygons, each that of the
+    // halves at the cut of its trait (free-hand 3: trait 994, cut at 0.28 of
+    // its parameter, kept the reshape of trait 996 from measuring the
+    // polygon of trait 1414, halved at its middle, whose band the edge ended
+    // inside); only where none of the traits crossing it is reshaped, as
+    // their cuts are then known (see LignesDessinees). A cut clear of the
+    // curves' bands is measured so too: a polygon's leg runs on along its
+    // curve's tangent where the curve bends away (free-hand 13 at a crossing
+    // angle of 30 degrees: the cut of trait 91 at its middle, clear of the
+    // curve of trait 92's half crossing its end by a hundredth of a pixel,
+    // ended an edge 0.7 px past the depth a trait is reshaped for inside
+    // that half's polygon, whose leg from its middle point ran on towards
+    // the cut).
     // (The lines cut elsewhere, some kilobytes, are made only where they
     // are read.)
     std::unique_ptr<std::array<LigneDuTrait, 4>> coupees;
     Autour dessinees{};
     const bool profondeDessinee =
-        reprendre && !profonde && reglages_.droit && coupe.profondeur > 0 && DansUnTriangle(doc, q) &&
+        reprendre && !profonde && reglages_.droit && DansUnTriangle(doc, q) &&
         LignesDessinees(doc, q, *(coupees = std::make_unique<std::array<LigneDuTrait, 4>>()), dessinees) &&
         BoutDansLesBandes(doc, ligne.entiere, coupe.milieu, codeA, codeB, dessinees.avant, dessinees.apres, assez, true);
     const Autour autour = profondeDessinee ? dessinees : LignesAutour(voisins);

@@ -330,8 +330,14 @@ const std::vector<Famille>& Familles() {
         f.push_back(AvecGraphe("free-hand 12", MainLevee(25, 700, 110, 30, 64), "rand"));
         // No corner under 35 degrees: at its point 22, a corner of 51 degrees
         // between links of 110 and 283 px, whose line bends both ways, beside
-        // a corner of 37 degrees across the long link.
+        // a corner of 37 degrees across the long link. Drawn at every
+        // crossing angle: at 30 degrees, in zellige, that trait's half ending
+        // on link 4-22 leaves its middle point on a leg along its tangent,
+        // 10.4 px from an end of the level change of the 37 degree corner's
+        // trait, which its curve passes 11.05 px from: the cut, clear of the
+        // curve's band by a hundredth of a pixel, lay inside the polygon's.
         f.push_back(AvecGraphe("free-hand 13", MainLevee(25, 700, 110, 35, 91), "rand"));
+        f.back().aTousLesAngles = true;
         // And at its border point 24 a corner of 33.6 degrees between links
         // of 193 and 128 px, whose trait runs between the loop round the
         // point (its outer corner of 271.8 degrees) across link 14-24 and
@@ -397,6 +403,15 @@ const std::vector<Famille>& Familles() {
         // Likewise another knot's corner of 31 degrees at its point 2, in the
         // triangle 2-5-24 (corners of 31, 36 and 113 degrees).
         f.push_back(AvecGraphe("free-hand 24b", MainLevee(25, 700, 110, 30, 194), "rand"));
+        f.back().aTousLesAngles = true;
+        // Corners down to 30 degrees, drawn at every crossing angle: at 60
+        // degrees, in zellige, its trait 99, cut 0.02 px short of the depth a
+        // trait is reshaped for inside the curve of trait 57's half crossing
+        // its end, ended an edge 0.1 px past it inside that half's polygon:
+        // trait 27, which it crosses at its other end, had a cut 1.7 px deep,
+        // less than that, and kept it from being measured against the
+        // polygons.
+        f.push_back(AvecGraphe("free-hand 59", MainLevee(25, 700, 110, 30, 51), "rand"));
         f.back().aTousLesAngles = true;
         // Corners down to 30 degrees, drawn at every crossing angle: at 30
         // degrees, in Interpolation, the trait of the corner of 30.7 degrees at
@@ -616,6 +631,12 @@ const std::vector<Famille>& Familles() {
         // band with the rule's short control: its band's inner edge came
         // within 0.37 w of its line.
         f.push_back(AuxReglagesDUsine("free-hand 50", MainLevee(40, 360, 40, 35, 167)));
+        // Likewise with corners down to 35 degrees: in zellige, its trait
+        // 110, cut 0.01 px short of the depth a trait is reshaped for inside
+        // the curve of trait 88's half crossing its end, ended an edge 0.1 px
+        // past it inside that half's polygon, kept from that measure by the
+        // cut of trait 106, 0.5 px deep (as free-hand 59).
+        f.push_back(AuxReglagesDUsine("free-hand 60", MainLevee(40, 360, 40, 35, 134)));
         // The graphs the generators draw, at the factory settings (bands 10)
         // on the generators' own sizes: the sample documents of the solids'
         // nets (sides of 60), a patch of the triangular grid at its step, the
