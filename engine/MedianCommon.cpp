@@ -925,6 +925,22 @@ struct LigneFine {
     std::array<Point2D, 2 * kPointsFins + 2> depuisP0, depuisP1;
 };
 
+// The lines `autours` as their bands are drawn: their curves on finer
+// steps, into `fines` (null where there is none).
+std::array<const LigneFine*, 4> LignesFines(const DocumentModel& doc,
+                                            const std::array<const LigneDuTrait*, 4>& autours,
+                                            std::array<LigneFine, 4>& fines) {
+    std::array<const LigneFine*, 4> lignes{};
+    for (size_t k = 0; k < autours.size(); ++k) {
+        if (!autours[k]) continue;
+        const LigneDuTrait& l = *autours[k];
+        LigneDepuis(fines[k].depuisP0, l.premiere, l.seconde, doc.LargeurBande);
+        LigneDepuis(fines[k].depuisP1, Renversee(l.seconde), Renversee(l.premiere), doc.LargeurBande);
+        lignes[k] = &fines[k];
+    }
+    return lignes;
+}
+
 // The lines of a trait's neighbours that start at its crossing point s
 // (those that cross it there), the first round the same face when there.
 // (Lines of LignesDesTraits, or finer ones, see LigneFine.)
@@ -1643,18 +1659,21 @@ double ProfondeurDesBoutsDuNib(const DocumentModel& doc, const ReglagesDeCoupe& 
 // half a band and an outline width, less `assez`, of the lines of those
 // halves from their crossing point on (with `polygones`, their control
 // polygons: the bands as the straight drawers draw them).
+// (Lines of LignesDesTraits, or finer ones, see LigneFine.)
+template <class L, class Ligne = LigneDe<L>>
 bool BoutDansLesBandes(const DocumentModel& doc, const Cubic& c, double u, char codeA, char codeB,
-                       const std::array<const LigneDuTrait*, 2>& avant, const std::array<const LigneDuTrait*, 2>& apres,
-                       double assez, bool polygones) {
-    const std::pair<Bandes, Bandes> bouts = BandesDesBouts(doc, c.p0, c.p3, codeA, codeB, avant, apres, polygones);
+                       const std::array<const L*, 2>& avant, const std::array<const L*, 2>& apres, double assez,
+                       bool polygones) {
+    const std::pair<BandesDe<Ligne>, BandesDe<Ligne>> bouts =
+        BandesDesBouts(doc, c.p0, c.p3, codeA, codeB, avant, apres, polygones);
     const double demi = doc.LargeurBande / 2, loin = demi + doc.LargeurContours - assez;
     const Point2D m = outils_contours::PointSurCubique(c, u), d = outils_contours::TangenteSurCubique(c, u);
     const double l = std::sqrt(d.x * d.x + d.y * d.y);
     if (!(l > 0)) return false;
-    constexpr Jambes kDepuisLeCroisement{2, std::tuple_size_v<LigneDepuisUnBout>};
+    constexpr Jambes kDepuisLeCroisement{2, std::tuple_size_v<Ligne>};
     for (double cote : {-1.0, 1.0}) {
         const Point2D bout{m.x - d.y / l * demi * cote, m.y + d.x / l * demi * cote};
-        for (const Bandes* b : {&bouts.first, &bouts.second})
+        for (const BandesDe<Ligne>* b : {&bouts.first, &bouts.second})
             if (PresDesLignes(bout, *b, b->nombre, loin, kDepuisLeCroisement)) return true;
     }
     return false;
@@ -1830,16 +1849,8 @@ CoupeDuTrait LignesDesTraits::CoupeDe(const DocumentModel& doc, const Cubic& c, 
     // lines recorded (the straight drawers' polygons are drawn as their
     // lines run).
     std::array<LigneFine, 4> fines;
-    std::array<const LigneFine*, 4> lignes{};
-    const std::array<const LigneDuTrait*, 4> autours = {autour.avant[0], autour.avant[1], autour.apres[0],
-                                                        autour.apres[1]};
-    for (size_t k = 0; k < autours.size(); ++k) {
-        if (!autours[k]) continue;
-        const LigneDuTrait& l = *autours[k];
-        LigneDepuis(fines[k].depuisP0, l.premiere, l.seconde, doc.LargeurBande);
-        LigneDepuis(fines[k].depuisP1, Renversee(l.seconde), Renversee(l.premiere), doc.LargeurBande);
-        lignes[k] = &fines[k];
-    }
+    const std::array<const LigneFine*, 4> lignes =
+        LignesFines(doc, {autour.avant[0], autour.avant[1], autour.apres[0], autour.apres[1]}, fines);
     const std::array<const LigneFine*, 2> avant{lignes[0], lignes[1]}, apres{lignes[2], lignes[3]};
     // The pen nib's edges end where the nib's line through their ends meets
     // the median lines of the bands crossing them, and a long line's chords
@@ -1859,8 +1870,8 @@ CoupeDuTrait LignesDesTraits::CoupeDe(const DocumentModel& doc, const Cubic& c, 
 }
 
 bool LignesDesTraits::ReprendrePourLaCoupe(const DocumentModel& doc, const Autour& autour, char codeA, char codeB,
-                                           double assez, bool polygones, bool serrer, Cubic& c,
-                                           CoupeDuTrait& coupe) const {
+                                           double assez, bool polygones, bool serrer, Cubic& c, CoupeDuTrait& coupe,
+                                           bool fines) const {
     // The reshapes found are kept for the next runs, by what the search
     // reads: the trait's cubic, its codes, the settings the cut reads and
     // the lines round it. Encapsulation and Interpolation keep no traits
@@ -1880,7 +1891,7 @@ bool LignesDesTraits::ReprendrePourLaCoupe(const DocumentModel& doc, const Autou
                  static_cast<uint64_t>(CroiseAuPoint(doc, '2')) << 17 | static_cast<uint64_t>(reglages_.plume) << 18 |
                  static_cast<uint64_t>(reglages_.droit) << 19 |
                  static_cast<uint64_t>(reglages_.traverseesAuMilieu) << 20 | static_cast<uint64_t>(polygones) << 21 |
-                 static_cast<uint64_t>(serrer) << 22);
+                 static_cast<uint64_t>(serrer) << 22 | static_cast<uint64_t>(fines) << 23);
     for (double v : {assez, doc.LargeurBande, doc.LargeurContours, reglages_.nib.x, reglages_.nib.y}) bits(v);
     for (const LigneDuTrait* v : {autour.avant[0], autour.avant[1], autour.apres[0], autour.apres[1]}) {
         de.push_back(v ? 1 + static_cast<uint64_t>(v->pointe) : 0);
@@ -1899,7 +1910,8 @@ bool LignesDesTraits::ReprendrePourLaCoupe(const DocumentModel& doc, const Autou
     static fw::MemoireDesCalculs<Reprise> gardees(2048);
     const Reprise r = gardees.Calculer(GenerationGardee(), std::move(de), [&] {
         Reprise trouvee{false, c, coupe};
-        trouvee.trouve = ChercherLaReprise(doc, autour, codeA, codeB, assez, polygones, serrer, trouvee.c, trouvee.coupe);
+        trouvee.trouve =
+            ChercherLaReprise(doc, autour, codeA, codeB, assez, polygones, serrer, trouvee.c, trouvee.coupe, fines);
         return trouvee;
     });
     if (r.trouve) c = r.c, coupe = r.coupe;
@@ -1907,8 +1919,8 @@ bool LignesDesTraits::ReprendrePourLaCoupe(const DocumentModel& doc, const Autou
 }
 
 bool LignesDesTraits::ChercherLaReprise(const DocumentModel& doc, const Autour& autour, char codeA, char codeB,
-                                        double assez, bool polygones, bool serrer, Cubic& c,
-                                        CoupeDuTrait& coupe) const {
+                                        double assez, bool polygones, bool serrer, Cubic& c, CoupeDuTrait& coupe,
+                                        bool fines) const {
     const Cubic depart = c;
     constexpr int kPlage = 10, kCote = 2 * kPlage + 1, kPaires = kCote * kCote;
     auto facteur = [](int n) { return std::pow(2.0, (n - kPlage) / 10.0); };
@@ -1980,7 +1992,7 @@ bool LignesDesTraits::ChercherLaReprise(const DocumentModel& doc, const Autour& 
                     Essai& essai = essais[static_cast<size_t>(n)];
                     essai.c = Allongee(depart, facteur(n / kCote), facteur(n % kCote));
                     if (outils_contours::RayonMinimalSurCubique(essai.c) < borne) continue;
-                    essai.coupe = CoupeDe(doc, essai.c, codeA, codeB, autour, assez, polygones);
+                    essai.coupe = CoupeDe(doc, essai.c, codeA, codeB, autour, assez, polygones, fines);
                     essai.essaye = true;
                 }
             });
@@ -2048,6 +2060,14 @@ bool DansUnTriangle(const DocumentModel& doc, int q) {
 }
 
 double AssezPourLaCoupe(const DocumentModel& doc) { return doc.LargeurContours + doc.LargeurBande / 25; }
+
+bool LignesDesTraits::ContourneSonPointAuBout(const DocumentModel& doc, int q) const {
+    const CornerTable& coins = doc.ArrayStringPointsDessin;
+    const Corner& coin = coins.Row(q);
+    for (const int qv : {CoinDe(doc, coin.arriving, 0, coin.corner), CoinDe(doc, coin.leaving, coin.corner, 0)})
+        if (qv && coins.Row(qv).angle > 180) return true;
+    return false;
+}
 
 bool LignesDesTraits::AReprendreDansSaFace(const DocumentModel& doc, int q) const {
     return DansUnTriangle(doc, q) || (reprendre_ && !reglages_.droit);
@@ -2148,6 +2168,39 @@ bool LignesDesTraits::Couper(DocumentModel& doc, int q, int r, char codeA, char 
             if (mesuree.profondeur <= assez) coupe = mesuree, auBrin = true;
         }
     }
+    // A trait that goes round its point on the outside (its corner wider
+    // than a flat angle: a dead end's loop, the outer trait of a point of
+    // two links) turns hard, and the chords of its line lie a pixel or two
+    // inside its curve: a cross-section's end beside it, outside the turn,
+    // seemed farther from its band than it is. Where such a trait runs round
+    // the same face at an end, and the cut the lines recorded give is deep,
+    // or ends an edge deeper than a trait is reshaped for inside the bands
+    // as they are drawn (their curves on finer steps, see LigneFine), the
+    // curve drawers take the cut measured against those, and reshape the
+    // trait against them where it is deep there (knots with links taken
+    // out, at the factory settings: traits of corners of 35 to 45 degrees
+    // whose far link leads to a dead end, cut at their middles clear of the
+    // loop's chords, an edge ending 0.2 px deeper inside the loop's band
+    // than a cut may reach; at a crossing angle of 60 degrees, traits
+    // crossing the outer loops of points of two links, of 302 and 312
+    // degrees, likewise). Not in Encapsulation, which draws such corners
+    // out to a tip: its line turns at the tip, whose point its chords keep
+    // (measured on its curves, a trait crossing the tip of a corner of 224
+    // degrees on a knot at the factory settings was reshaped less, and
+    // changed level with an edge 0.459 w from that tip's median line).
+    bool fines = false;
+    const CoupeDuTrait enregistree = coupe;
+    if (reprendre_ && !reglages_.droit && !auBrin && ContourneSonPointAuBout(doc, q) &&
+        !fw::SameText(doc.ListeParametresCourbeStringWindow[1], "Encapsulation")) {
+        std::array<LigneFine, 4> lesFines;
+        const Autour a = LignesAutour(voisins);
+        const std::array<const LigneFine*, 4> f =
+            LignesFines(doc, {a.avant[0], a.avant[1], a.apres[0], a.apres[1]}, lesFines);
+        fines = coupe.profondeur > assez || BoutDansLesBandes(doc, ligne.entiere, coupe.milieu, codeA, codeB,
+                                                              std::array{f[0], f[1]}, std::array{f[2], f[3]}, assez,
+                                                              false);
+        if (fines) coupe = CoupeDe(doc, ligne.entiere, codeA, codeB, a, 0, false, true);
+    }
     const bool profonde = coupe.profondeur > assez && AReprendreDansSaFace(doc, q);
     // The straight drawers draw the bands crossing the trait as their
     // control polygons, which lie outside their curves where these bend
@@ -2191,22 +2244,36 @@ bool LignesDesTraits::Couper(DocumentModel& doc, int q, int r, char codeA, char 
     const bool aReprendre = reprendre && (profonde || profondeDessinee || limite);
     if (aReprendre && sansReprise) return false;
     Cubic reprise = ligne.entiere;
-    const bool repris = aReprendre && ReprendrePourLaCoupe(doc, autour, codeA, codeB, limite ? aLaLimite : assez,
-                                                           profondeDessinee, !limite, reprise, coupe);
-    // The reshape's own cut keeps that margin: a shape found whose cut ends
-    // the edges within a hundredth of a band of the depth searched for may
-    // end them past it on the drawn curves all the same (free-hand 3: traits
-    // at 2.147 and 2.155 px of 2.160 in Interpolation, one at 2.107 in
-    // zellige, whose crossing band is drawn as a polygon outside its curve).
-    // There a shape whose cut ends them that much nearer, bending no tighter
-    // than the trait, is taken where there is one, the first shape kept
-    // where not. (The straight drawers too: unlike a cut at the limit, the
-    // trait is reshaped in any case, and only its shape changes.)
-    if (repris && !limite && coupe.profondeur > aLaLimite) {
-        Cubic serree = ligne.entiere;
-        CoupeDuTrait coupeSerree = coupe;
-        if (ReprendrePourLaCoupe(doc, autour, codeA, codeB, aLaLimite, profondeDessinee, false, serree, coupeSerree))
-            reprise = serree, coupe = coupeSerree;
+    auto reprendreLeTrait = [&](bool surLesCourbes) {
+        if (!ReprendrePourLaCoupe(doc, autour, codeA, codeB, limite ? aLaLimite : assez, profondeDessinee, !limite,
+                                  reprise, coupe, surLesCourbes))
+            return false;
+        // The reshape's own cut keeps that margin: a shape found whose cut
+        // ends the edges within a hundredth of a band of the depth searched
+        // for may end them past it on the drawn curves all the same
+        // (free-hand 3: traits at 2.147 and 2.155 px of 2.160 in
+        // Interpolation, one at 2.107 in zellige, whose crossing band is
+        // drawn as a polygon outside its curve). There a shape whose cut ends
+        // them that much nearer, bending no tighter than the trait, is taken
+        // where there is one, the first shape kept where not. (The straight
+        // drawers too: unlike a cut at the limit, the trait is reshaped in
+        // any case, and only its shape changes.)
+        if (!limite && coupe.profondeur > aLaLimite) {
+            Cubic serree = ligne.entiere;
+            CoupeDuTrait coupeSerree = coupe;
+            if (ReprendrePourLaCoupe(doc, autour, codeA, codeB, aLaLimite, profondeDessinee, false, serree,
+                                     coupeSerree, surLesCourbes))
+                reprise = serree, coupe = coupeSerree;
+        }
+        return true;
+    };
+    bool repris = aReprendre && reprendreLeTrait(fines);
+    // Where the curves leave the trait no clear cut and no shape clears
+    // them, the cut the lines recorded give is kept, and the trait reshaped
+    // against those lines where that cut is deep.
+    if (fines && !repris && coupe.profondeur > assez) {
+        coupe = enregistree;
+        repris = reprendre && enregistree.profondeur > assez && AReprendreDansSaFace(doc, q) && reprendreLeTrait(false);
     }
     EcrireLaCoupe(doc, r, coupe, repris ? &reprise : nullptr);
     LigneDuTrait::Faite& faite = coupesFaites_[static_cast<size_t>(r)];

@@ -623,6 +623,10 @@ public:
     // face: in a triangle, or in any face where a curve drawer reshapes
     // (see DansUnTriangle).
     bool AReprendreDansSaFace(const DocumentModel& doc, int q) const;
+    // Whether a trait round the same face as corner row q's, at either end,
+    // goes round its point on the outside: its corner wider than a flat
+    // angle (a dead end's loop; the outer trait of a point of two links).
+    bool ContourneSonPointAuBout(const DocumentModel& doc, int q) const;
     // Coupe and Halver with those rows (Voisins of the trait's corner row).
     // With `sansReprise`, a trait that would be reshaped is left as it is
     // and Halver returns false: the caller halves it later, outside its own
@@ -735,14 +739,16 @@ private:
     // as LignesDessinees gives them). With
     // `serrer`, a shape bending a little tighter than the trait may be taken
     // where none bending less does (see ChercherLaReprise).
+    // With `fines`, the bands crossing it are measured on their curves, on
+    // finer steps (see CoupeDe's `auBrin`).
     bool ReprendrePourLaCoupe(const DocumentModel& doc, const Autour& autour, char codeA, char codeB,
                               double assez, bool polygones, bool serrer, ModuleExportIllustrator::Cubic& c,
-                              CoupeDuTrait& coupe) const;
+                              CoupeDuTrait& coupe, bool fines = false) const;
     // The search itself (ReprendrePourLaCoupe takes back what an earlier
     // search from the same trait and lines found).
     bool ChercherLaReprise(const DocumentModel& doc, const Autour& autour, char codeA, char codeB,
                            double assez, bool polygones, bool serrer, ModuleExportIllustrator::Cubic& c,
-                           CoupeDuTrait& coupe) const;
+                           CoupeDuTrait& coupe, bool fines = false) const;
     // The lines the cut of corner row q's trait reads, as the straight
     // drawers draw them: the polygons of each trait's halves at its own cut
     // (a trait not halved at its middle, its lines copied into `coupees`

@@ -600,6 +600,13 @@ const std::vector<Famille>& Familles() {
         // corner of 42 degrees at point 15.
         f.push_back(AvecGraphe("free-hand 54", Eclaircie(MainLevee(25, 700, 110, 35, 5), 0.25, 5), "rand"));
         f.back().aTousLesAngles = true;
+        // at every crossing angle: at 60 degrees, the trait of the corner of
+        // 42 degrees at its point 17 crosses, on link 1-17, the loop round the
+        // outer corner of 302 degrees of point 1, of degree two. Cut clear of
+        // the chords of that loop's line, it changed level with an edge 0.45 w
+        // from the loop's median line, inside its band (arrondi, celtique).
+        f.push_back(AvecGraphe("free-hand 57", Eclaircie(MainLevee(25, 700, 110, 35, 132), 0.25, 132), "rand"));
+        f.back().aTousLesAngles = true;
         // The first free-hand graph with every link "2": each strand turns
         // back at every link, the pen nib's strands with them.
         f.push_back(AvecGraphe("free-hand 1 of links 2", MainLevee(22, 700, 110, 25, 11), "rand",
@@ -637,6 +644,13 @@ const std::vector<Famille>& Familles() {
         // past it inside that half's polygon, kept from that measure by the
         // cut of trait 106, 0.5 px deep (as free-hand 59).
         f.push_back(AuxReglagesDUsine("free-hand 60", MainLevee(40, 360, 40, 35, 134)));
+        // Likewise with corners down to 35 degrees, a quarter of the links
+        // taken out: the trait of the corner of 35 degrees at its point 14,
+        // between links 14-40 and 14-32, point 32 a dead end. Cut at its
+        // middle, clear of the chords of the dead end's loop, it changed level
+        // with an edge 0.44 w from the loop's median line, inside its band
+        // (arrondi, celtique).
+        f.push_back(AuxReglagesDUsine("free-hand 56", Eclaircie(MainLevee(40, 360, 40, 35, 12), 0.25, 12)));
         // The graphs the generators draw, at the factory settings (bands 10)
         // on the generators' own sizes: the sample documents of the solids'
         // nets (sides of 60), a patch of the triangular grid at its step, the
