@@ -571,6 +571,14 @@ const std::vector<Famille>& Familles() {
         // point 19 (link 15-19), drawn in likewise, within 0.01 w of its own.
         f.push_back(AvecGraphe("free-hand 48", Eclaircie(MainLevee(25, 700, 110, 35, 134), 0.25, 134), "rand"));
         f.back().aTousLesAngles = true;
+        // Likewise another knot: at 60 degrees, in zellige, the trait of the
+        // corner of 177 degrees at its point 14 (links 10-14 and 3-14) has
+        // its polygon drawn in away from its neighbours' down to a tenth,
+        // its leg into its middle point kept for its band's inner edge to
+        // turn at the control; kept 2.6635 px where its turn of 25 degrees
+        // needed 2.6647, the inner edge folded back across the cut there.
+        f.push_back(AvecGraphe("free-hand 65", Eclaircie(MainLevee(25, 700, 110, 35, 198), 0.25, 198), "rand"));
+        f.back().aTousLesAngles = true;
         // The first free-hand graph with every link "2": each strand turns
         // back at every link, the pen nib's strands with them.
         f.push_back(AvecGraphe("free-hand 1 of links 2", MainLevee(22, 700, 110, 25, 11), "rand",
