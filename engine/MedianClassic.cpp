@@ -81,18 +81,39 @@ Genre GenreControle(char c) {
 // tenth turned back by 90 degrees 1.6 px from its middle point, its inner
 // edge 2 px from its line). That control keeps that length, or its whole
 // leg when shorter. (The turn is read on the polygon drawn in, twice over:
-// the control's own share moves it.)
+// the control's own share moves it. Where that still leaves the leg short
+// of what its turn then needs, the share is found between it and the whole
+// leg by halves, the longer end kept: a leg 2.6635 px long where its turn
+// of 25 degrees needed 2.6647 folded the inner edge of a 177 degree
+// corner's band at its middle point.)
 std::array<Point2D, 4> Rapproche(const std::array<Point2D, 4>& p, double f, double w) {
     double f4 = f;
     const double l = std::hypot(p[2].x - p[3].x, p[2].y - p[3].y);
-    for (int tour = 0; tour < 2 && l > 0; ++tour) {
-        const ModuleExportIllustrator::Cubic c = Allongee({p[0], p[1], p[2], p[3]}, f, f4);
+    // What the last leg of the polygon drawn in to the share g needs (the
+    // whole leg where the polygon turns right back), its length in `jambe`.
+    auto besoin = [&](double g, double& jambe) {
+        const ModuleExportIllustrator::Cubic c = Allongee({p[0], p[1], p[2], p[3]}, f, g);
         const double ax = c.p1.x - c.p2.x, ay = c.p1.y - c.p2.y, bx = c.p2.x - c.p3.x, by = c.p2.y - c.p3.y;
         const double la = std::hypot(ax, ay), lb = std::hypot(bx, by);
-        if (!(la > 0) || !(lb > 0)) break;
+        jambe = lb;
+        if (!(la > 0) || !(lb > 0)) return std::numeric_limits<double>::quiet_NaN();
         const double croix = std::fabs(ax * by - ay * bx) / (la * lb), cosinus = (ax * bx + ay * by) / (la * lb);
-        const double besoin = 1 + cosinus > 1e-9 ? w / 2 * croix / (1 + cosinus) : l;
-        f4 = std::max(f4, std::min(1.0, besoin / l));
+        return 1 + cosinus > 1e-9 ? w / 2 * croix / (1 + cosinus) : l;
+    };
+    for (int tour = 0; tour < 2 && l > 0; ++tour) {
+        double jambe = 0;
+        const double b = besoin(f4, jambe);
+        if (std::isnan(b)) break;
+        f4 = std::max(f4, std::min(1.0, b / l));
+    }
+    double jambe = 0;
+    if (l > 0 && f4 < 1 && besoin(f4, jambe) > jambe) {
+        double court = f4, suffit = 1;
+        for (int pas = 0; pas < 40; ++pas) {
+            const double milieu = (court + suffit) / 2;
+            (besoin(milieu, jambe) > jambe ? court : suffit) = milieu;
+        }
+        f4 = suffit;
     }
     const ModuleExportIllustrator::Cubic c = Allongee({p[0], p[1], p[2], p[3]}, f, f4);
     return {c.p0, c.p1, c.p2, c.p3};

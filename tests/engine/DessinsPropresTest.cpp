@@ -600,12 +600,22 @@ const std::vector<Famille>& Familles() {
         // corner of 42 degrees at point 15.
         f.push_back(AvecGraphe("free-hand 54", Eclaircie(MainLevee(25, 700, 110, 35, 5), 0.25, 5), "rand"));
         f.back().aTousLesAngles = true;
+        // Corners down to 35 degrees, a quarter of the links taken out, drawn
         // at every crossing angle: at 60 degrees, the trait of the corner of
         // 42 degrees at its point 17 crosses, on link 1-17, the loop round the
         // outer corner of 302 degrees of point 1, of degree two. Cut clear of
         // the chords of that loop's line, it changed level with an edge 0.45 w
         // from the loop's median line, inside its band (arrondi, celtique).
         f.push_back(AvecGraphe("free-hand 57", Eclaircie(MainLevee(25, 700, 110, 35, 132), 0.25, 132), "rand"));
+        f.back().aTousLesAngles = true;
+        // Corners down to 35 degrees, a quarter of the links taken out, drawn
+        // at every crossing angle: at 60 degrees, in zellige, the trait of the
+        // corner of 177 degrees at its point 14 (links 10-14 and 3-14) has
+        // its polygon drawn in away from its neighbours' down to a tenth,
+        // its leg into its middle point kept for its band's inner edge to
+        // turn at the control; kept 2.6635 px where its turn of 25 degrees
+        // needed 2.6647, the inner edge folded back across the cut there.
+        f.push_back(AvecGraphe("free-hand 65", Eclaircie(MainLevee(25, 700, 110, 35, 198), 0.25, 198), "rand"));
         f.back().aTousLesAngles = true;
         // The first free-hand graph with every link "2": each strand turns
         // back at every link, the pen nib's strands with them.
