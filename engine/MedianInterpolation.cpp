@@ -1699,17 +1699,21 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
             // triangle of free-hand 2 at bands 36, leaving its crossing 72
             // degrees off its chord with a control of a fifth of it, 9
             // degrees at the other end, its line turning on a radius of a
-            // quarter band). Where it leaves 60 degrees off its chord or
+            // quarter band). Where it leaves 55 degrees off its chord or
             // more, three times as far as at the other end at least, and
-            // turns tighter than a third of a band, its control there
+            // turns tighter than four tenths of a band, its control there
             // reaches a third of the way to its other crossing, if that
-            // turns it less tight. (A turn shared by both ends, as round a
-            // grid's or a rosette's corner, stays as the rule draws it; so
-            // do one shared less unevenly, and one a little less tight: in
-            // the triangle 1-15-22 of rand (65 and 22 degrees) and in rand's
-            // triangle 12-17-24 alone at bands 16 (a radius under half a
-            // band) the traits lengthened sent the whole thin triangle's
-            // drawing another way.)
+            // turns it less tight. (At 60 degrees and a third of a band, the
+            // 32 degree corner of point 3 of free-hand 71, a knot with links
+            // taken out, leaving its crossing 59 degrees off its chord and 9
+            // at the other end on a radius of 0.39 band, came with its
+            // band's edge ending inside the band crossing it there.) (A turn
+            // shared by both ends, as round a grid's or a rosette's corner,
+            // stays as the rule draws it; so do one shared less unevenly,
+            // and one a little less tight: in the triangle 1-15-22 of rand
+            // (65 and 22 degrees) and in rand's triangle 12-17-24 alone at
+            // bands 16 (a radius under half a band) the traits lengthened
+            // sent the whole thin triangle's drawing another way.)
             {
                 const double l = Distance(p0, p1) / 3, w = doc.LargeurBande;
                 auto rayon = [&](Point2D a, Point2D b) {
@@ -1720,8 +1724,8 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
                         AngleTrigonometrique(p.x, p.y, c.x, c.y) - AngleTrigonometrique(p.x, p.y, b.x, b.y), 2 * Pi));
                 };
                 const double tel = rayon(c1, c4);
-                if (tel < w / 3 && Distance(p0, c1) > 0 && Distance(p1, c4) > 0) {
-                    constexpr double kHorsCorde = Pi / 3;
+                if (tel < 0.4 * w && Distance(p0, c1) > 0 && Distance(p1, c4) > 0) {
+                    constexpr double kHorsCorde = 55 * Pi / 180;
                     const double a1 = horsCorde(p0, c1, p1), a4 = horsCorde(p1, c4, p0);
                     // (Where the rule turns it tighter than three tenths of
                     // a band, two and a half times as far is uneven enough:

@@ -617,6 +617,13 @@ const std::vector<Famille>& Familles() {
         // needed 2.6647, the inner edge folded back across the cut there.
         f.push_back(AvecGraphe("free-hand 65", Eclaircie(MainLevee(25, 700, 110, 35, 198), 0.25, 198), "rand"));
         f.back().aTousLesAngles = true;
+        // Corners down to 30 degrees, a quarter of the links taken out: in
+        // Interpolation, the trait of the corner of 32 degrees at point 3
+        // (links 3-16 and 1-3) leaves its crossing 59 degrees off its chord
+        // and 9 at the other end, turning on a radius of 0.39 band right
+        // after it; with the rule's short control there its band's edge
+        // ended inside the band crossing it.
+        f.push_back(AvecGraphe("free-hand 71", Eclaircie(MainLevee(25, 700, 110, 30, 74), 0.25, 74), "rand"));
         // The first free-hand graph with every link "2": each strand turns
         // back at every link, the pen nib's strands with them.
         f.push_back(AvecGraphe("free-hand 1 of links 2", MainLevee(22, 700, 110, 25, 11), "rand",
