@@ -2767,6 +2767,9 @@ struct Voisin {
     // that scale (0: never held).
     Point2D coin{};
     double garde = 0, pointeTenue = 0;
+    // Whether its least scale is that at which its tip is held (see
+    // TenirLaPointe), which the steps of a tenth may not fall on.
+    bool jusquALaPointe = false;
     uint64_t liens[2] = {0, 0};
     std::array<Point2D, kPoints> trace{};
     int nombrePoints = 0;
@@ -2832,12 +2835,12 @@ public:
     // a trait of the last run was traced from (same band width and drawer)
     // takes that trace. (Every field of a trait is written before it is
     // read: the room is taken as it is, not cleared.)
-    Degagement(DoubleArray2D& table, const GraphTable& graphe, double w, bool droit, bool impassesPointues,
+    Degagement(DoubleArray2D& table, const GraphTable& graphe, double w, bool droit, bool pointesTenues,
                MemoireDuDegagement& m, bool gardes)
         : table_(table),
           w_(w),
           droit_(droit),
-          impassesPointues_(impassesPointues),
+          pointesTenues_(pointesTenues),
           traits_(m.traits),
           cles_(m.cles),
           boites_(m.boites),
@@ -2954,16 +2957,19 @@ public:
         groupes_.Preparer(n);
         std::vector<char> retrecir(n);
         // The first pass looks at every trait; the next ones at those drawn
-        // smaller (the others have not changed).
+        // smaller (the others have not changed). (With `pointesTenues`,
+        // two passes more for the loops round their points that may come in
+        // below half size, see TenirLaPointe.)
         std::vector<size_t> actifs = cedants_;
         bool change = false;
-        for (int passe = 0; passe < 6 && !actifs.empty(); ++passe) {
+        for (int passe = 0; passe < (pointesTenues_ ? 8 : 6) && !actifs.empty(); ++passe) {
             std::fill(retrecir.begin(), retrecir.end(), 0);
             bool marque = false;
+            const bool auxPointes = passe >= 6;
             for (auto [r, u] : passe == 0 ? PremieresCollisions() : Collisions(actifs)) {
                 groupes_.Unir(r, u);
-                if (PeutRetrecir(r) && Cede(traits_[r], traits_[u])) retrecir[r] = 1, marque = true;
-                if (PeutRetrecir(u) && Cede(traits_[u], traits_[r])) retrecir[u] = 1, marque = true;
+                if (PeutRetrecir(r, auxPointes) && Cede(traits_[r], traits_[u])) retrecir[r] = 1, marque = true;
+                if (PeutRetrecir(u, auxPointes) && Cede(traits_[u], traits_[r])) retrecir[u] = 1, marque = true;
             }
             if (!marque) break;
             for (size_t r = 0; r < n; ++r)
@@ -3023,9 +3029,12 @@ private:
     static bool Fini(const BoiteDuTrait& t) {
         return std::isfinite(t.x0) && std::isfinite(t.y0) && std::isfinite(t.x1) && std::isfinite(t.y1);
     }
-    bool PeutRetrecir(size_t r) const {
+    // (Only the loops held at their tips, when `auxPointes`.)
+    bool PeutRetrecir(size_t r, bool auxPointes) const {
         const Voisin& t = traits_[r];
-        return t.echelle - 0.1 > t.plancher - 1e-9 && AutourDuCoin(t, t.echelle - 0.1);
+        if (auxPointes && !t.jusquALaPointe) return false;
+        return (t.echelle - 0.1 > t.plancher - 1e-9 || (t.jusquALaPointe && t.echelle > t.plancher + 1e-9)) &&
+               AutourDuCoin(t, t.echelle - 0.1);
     }
 
     // The least scale a trait of path d may be drawn at: half its size, or,
@@ -3055,15 +3064,28 @@ private:
     //   band inside (or as far as the first drawing keeps it, when nearer;
     //   none for a loop drawn on the wrong side of it), held only where the
     //   polygon would not keep it so.
-    // - With `impassesPointues` (Encapsulation), a dead end's pointed tip,
+    // - With `pointesTenues` (Encapsulation), a dead end's pointed tip,
     //   at the frame point beyond its end point on its link's line, is held
     //   half a band beyond its end point: drawn in further, where two dead
     //   ends' links meet at 35 degrees, the loops drawn in away from each
     //   other passed 0.29 band inside their points. Past that scale the
     //   loop is drawn thinner, and leaves its crossing as before (a tip
     //   already nearer is held where it is).
+    // - With `pointesTenues`, the loop round the point of any other
+    //   corner wider than flat whose tip, at its least scale, still lies
+    //   more than half a band beyond its point may be drawn as small as the
+    //   scale that brings its tip there, and is held there below it (a loop
+    //   whose least scale brings it nearer is drawn as before): at the
+    //   factory settings (frame distance 30 px, links of some 40 px) the
+    //   frame tip of a corner of 299 degrees at a point of degree two lay
+    //   59 px beyond its point, across a face merged over links taken out,
+    //   over the bands of the corners at its far side; at half size it
+    //   still lay 19 px beyond its point, on those bands, and went back to
+    //   its first drawing. Held half a band beyond its point, it goes round
+    //   its point as a small leaf, clear of them.
     void TenirLaPointe(Voisin& t, double angle, const GraphTable& graphe, int point, bool impasse) const {
         t.garde = t.pointeTenue = 0;
+        t.jusquALaPointe = false;
         if (point < 1 || point > graphe.ListCount()) return;
         t.coin = {graphe.X(point - 1), graphe.Y(point - 1)};
         double marge = 0;
@@ -3071,7 +3093,7 @@ private:
             const double cote = outils_contours::CoteDeLaLigne(t.coin, t.depart);
             if (!(cote > 0)) return;
             marge = t.garde = std::min(w_ / 8, cote);
-        } else if (impassesPointues_ && impasse) {
+        } else if (pointesTenues_ && (impasse || angle > 180)) {
             marge = w_ / 2;
         } else {
             return;
@@ -3082,6 +3104,12 @@ private:
         if (!(l > 1e-9)) return;
         const double avant = ((t.coin.x - m.x) * vx + (t.coin.y - m.y) * vy) / l;
         t.pointeTenue = std::clamp((avant + marge) / l, 0.0, 1.0);
+        if (pointesTenues_ && !impasse && !droit_) {
+            if (t.pointeTenue > 0 && t.pointeTenue < t.plancher)
+                t.plancher = t.pointeTenue, t.jusquALaPointe = true;
+            else
+                t.pointeTenue = 0;
+        }
     }
 
     // Trait t's path at scale e about its crossing points, its middle point
@@ -3429,7 +3457,7 @@ private:
     DoubleArray2D& table_;
     double w_;
     bool droit_;
-    bool impassesPointues_;
+    bool pointesTenues_;
     RangsGardes<Voisin>& traits_;
     std::vector<uint64_t>& cles_;  // by trait, the key of its path
     std::vector<BoiteDuTrait>& boites_;  // by trait
@@ -3443,13 +3471,13 @@ private:
 
 }  // namespace
 
-bool DegagerLesTraits(DocumentModel& doc, bool droit, bool impassesPointues) {
+bool DegagerLesTraits(DocumentModel& doc, bool droit, bool pointesTenues) {
     static thread_local MemoireDuDegagement memoire;
     // (Let go, the traces stay as room for the next run.)
     const uint64_t g = generationGardee.load(std::memory_order_relaxed);
     const bool gardes = g == memoire.generation;
     memoire.generation = g;
-    return Degagement(doc.ArrayStringBandelettes, doc.ListBoxPointsGraphe, doc.LargeurBande, droit, impassesPointues,
+    return Degagement(doc.ArrayStringBandelettes, doc.ListBoxPointsGraphe, doc.LargeurBande, droit, pointesTenues,
                       memoire, gardes)
         .Degager();
 }

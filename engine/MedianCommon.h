@@ -880,9 +880,11 @@ void TournerLesTriangles(const DocumentModel& doc, const LignesDesTraits& lignes
 // middle of the two, its controls shortened along their own directions, so
 // that it leaves both crossings as before), a tenth at a time, down to half
 // its size (the loop of a corner wider than flat no further than brings its
-// middle point in to its corner point; with `impassesPointues`, the pointed
-// tip of a dead end's loop no further than half a band beyond its end point,
-// past which the loop is drawn thinner about its held tip), as long as the
+// middle point in to its corner point; with `pointesTenues`, the pointed
+// tip of a loop round its point, a dead end's or a corner's wider than flat,
+// no further than half a band beyond that point, past which the loop is
+// drawn thinner about its held tip, a corner's loop below half size where
+// it takes that to bring its tip there), as long as the
 // part of it that runs into the other lies more than a quarter band from its
 // crossing points (drawn smaller, it moves away from the other; where it
 // runs into it at a crossing point, which keeps its place, it cannot give
@@ -892,7 +894,7 @@ void TournerLesTriangles(const DocumentModel& doc, const LignesDesTraits& lignes
 // (the straight drawers), else the cubics. Found through a grid of cells a
 // band width wide: the work grows with the number of traits. Returns
 // whether some trait was drawn smaller.
-bool DegagerLesTraits(DocumentModel& doc, bool droit, bool impassesPointues = false);
+bool DegagerLesTraits(DocumentModel& doc, bool droit, bool pointesTenues = false);
 
 // Whether a band of width w along the polyline a (na points) runs into one
 // along the polyline b: two of their legs nearer than the width, less a

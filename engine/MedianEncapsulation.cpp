@@ -325,8 +325,8 @@ void B_2_CalculTraitsMedianEncapsulationArray(DocumentModel& doc) {
     }
     lignes.HalverTous(doc, enDeux);
     lignes.RecouperPresDesReprises(doc);
-    // Traits that run into another of their face are drawn smaller, a dead
-    // end's loop about its tip held half a band beyond its end point.
+    // Traits that run into another of their face are drawn smaller, a loop
+    // round its point about its tip held half a band beyond that point.
     DegagerLesTraits(doc, false, true);
     NumeroterEtEmettre(doc, false);
 }

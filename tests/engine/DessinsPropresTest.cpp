@@ -668,6 +668,16 @@ const std::vector<Famille>& Familles() {
         // with an edge 0.44 w from the loop's median line, inside its band
         // (arrondi, celtique).
         f.push_back(AuxReglagesDUsine("free-hand 56", Eclaircie(MainLevee(40, 360, 40, 35, 12), 0.25, 12)));
+        // Likewise at the factory settings, a quarter of the links taken out,
+        // corners down to 35 degrees: in Encapsulation, the loop round a
+        // point of degree two of a corner of 299, 321 and 306 degrees (point
+        // 9, links 4-9 and 9-17; point 14, links 5-14 and 14-31; point 24,
+        // links 4-24 and 24-28) has its frame tip 55 to 60 px beyond its
+        // point, links there being some 40 px, over the bands of the corners
+        // across its merged face; drawn in to half size it still lay on them.
+        for (auto [nom, graine] : std::vector<std::pair<const char*, uint32_t>>{
+                 {"free-hand 62", 15}, {"free-hand 63", 87}, {"free-hand 64", 27}})
+            f.push_back(AuxReglagesDUsine(nom, Eclaircie(MainLevee(40, 360, 40, 35, graine), 0.25, graine)));
         // The graphs the generators draw, at the factory settings (bands 10)
         // on the generators' own sizes: the sample documents of the solids'
         // nets (sides of 60), a patch of the triangular grid at its step, the
