@@ -637,6 +637,18 @@ const std::vector<Famille>& Familles() {
         // past it inside that half's polygon, kept from that measure by the
         // cut of trait 106, 0.5 px deep (as free-hand 59).
         f.push_back(AuxReglagesDUsine("free-hand 60", MainLevee(40, 360, 40, 35, 134)));
+        // Likewise with corners down to 35 degrees and a quarter of the links
+        // taken out: in zellige, the trait of the corner of 37 degrees at its
+        // point 26 (links 2-26 and 23-26, points 2 and 23 not linked) was cut
+        // with an edge 1.05 px inside the band crossing link 2-26, where
+        // 0.65 px is allowed, and, in a face that is no triangle, not
+        // reshaped.
+        f.push_back(AuxReglagesDUsine("free-hand 68", Eclaircie(MainLevee(40, 360, 40, 35, 197), 0.25, 197)));
+        // Likewise another knot: the trait of the corner of 37 degrees at its
+        // point 2 (links 2-25 and 2-23; point 25, of degree two, and point 23
+        // not linked), 1.84 px inside the band crossing link 2-25, and the
+        // trait of the corner of 181 degrees beside it ran into its band.
+        f.push_back(AuxReglagesDUsine("free-hand 69", Eclaircie(MainLevee(40, 360, 40, 35, 177), 0.25, 177)));
         // The graphs the generators draw, at the factory settings (bands 10)
         // on the generators' own sizes: the sample documents of the solids'
         // nets (sides of 60), a patch of the triangular grid at its step, the
@@ -864,7 +876,10 @@ using V = Verification;
 //     turns away at its first control, 4.6 px from the crossing, by 48
 //     degrees, and the mitre of its band there lies 0.22 px past the middle,
 //     0.37 w from the line of the chord's far half (drawn in to 0.9 of
-//     their lengths, its controls would bring it 0.03 px short of it).
+//     their lengths, its controls would bring it 0.03 px short of it);
+//   - free-hand 69 in Interpolation, which does not reshape: the trait of
+//     the corner of 37 degrees at its point 2 keeps a level change whose
+//     edge ends inside the band crossing link 2-23.
 const DefautConnu kDefautsConnus[] = {
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
@@ -887,6 +902,7 @@ const DefautConnu kDefautsConnus[] = {
     {"free-hand 3, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï",
      V::Chevauchement},
     {"vertex figure 3.12.12, crossing 60", "zellige", V::Chevauchement},
+    {"free-hand 69", "Interpolation", V::Dessous},
 };
 
 bool Connu(const std::string& famille, const char* methode, Verification v) {
