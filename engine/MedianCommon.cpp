@@ -2051,9 +2051,18 @@ bool LignesDesTraits::Halver(DocumentModel& doc, int q, int r, char codeA, char 
 // strand's band; another at a corner of 32 degrees whose two other points
 // are not linked, 2.7 px inside; the pentagons of the dodecahedron's net at
 // a crossing angle of 60 degrees, their ten traits in Encapsulation 1.01 px
-// inside, now clear). The straight drawers, which measure the polygons of
-// the traits round a triangle as they draw them (LignesDessinees), keep to
-// triangles.
+// inside, now clear). The straight drawers reshape there too a trait whose
+// cut ends inside the curves' bands (factory settings, a quarter of the
+// links taken out: the traits of two corners of 37 degrees whose other two
+// points are not linked, cut with an edge 1.05 px inside the band crossing
+// one end where 0.65 px is allowed, and 1.84 px inside, the trait of the
+// corner of 181 degrees beside the second running into its band there), but
+// measure a cut clear of the curves against the polygons as they draw them
+// (LignesDessinees) only in a triangle: in a wider face the shape found
+// against those polygons runs far across the face (free-hand 39 at a
+// crossing angle of 60 degrees: trait 58, cut clear of the curves at 0.66 of
+// its parameter, was reshaped up to the loop beside it and ran into its
+// band).
 bool DansUnTriangle(const DocumentModel& doc, int q) {
     const Corner& coin = doc.ArrayStringPointsDessin.Row(q);
     return coin.arriving != coin.leaving && doc.ListBoxPointsGraphe.LinkCode(coin.arriving, coin.leaving) != '0';
@@ -2070,7 +2079,7 @@ bool LignesDesTraits::ContourneSonPointAuBout(const DocumentModel& doc, int q) c
 }
 
 bool LignesDesTraits::AReprendreDansSaFace(const DocumentModel& doc, int q) const {
-    return DansUnTriangle(doc, q) || (reprendre_ && !reglages_.droit);
+    return DansUnTriangle(doc, q) || reprendre_;
 }
 
 // The radius of the circle inside the triangle of corner row q's three

@@ -620,7 +620,7 @@ public:
     // (round the face, across the link); 0 where there is none.
     std::array<int, 4> Voisins(const DocumentModel& doc, int q) const;
     // Whether corner row q's trait, with no clear cut, is reshaped in its
-    // face: in a triangle, or in any face where a curve drawer reshapes
+    // face: in a triangle, or in any face in the methods that reshape
     // (see DansUnTriangle).
     bool AReprendreDansSaFace(const DocumentModel& doc, int q) const;
     // Whether a trait round the same face as corner row q's, at either end,

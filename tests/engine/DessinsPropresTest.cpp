@@ -678,6 +678,13 @@ const std::vector<Famille>& Familles() {
         for (auto [nom, graine] : std::vector<std::pair<const char*, uint32_t>>{
                  {"free-hand 62", 15}, {"free-hand 63", 87}, {"free-hand 64", 27}})
             f.push_back(AuxReglagesDUsine(nom, Eclaircie(MainLevee(40, 360, 40, 35, graine), 0.25, graine)));
+        // Likewise with corners down to 35 degrees and a quarter of the links
+        // taken out: in zellige, the trait of the corner of 37 degrees at its
+        // point 26 (links 2-26 and 23-26, points 2 and 23 not linked) was cut
+        // with an edge 1.05 px inside the band crossing link 2-26, where
+        // 0.65 px is allowed, and, in a face that is no triangle, not
+        // reshaped.
+        f.push_back(AuxReglagesDUsine("free-hand 68", Eclaircie(MainLevee(40, 360, 40, 35, 197), 0.25, 197)));
         // The graphs the generators draw, at the factory settings (bands 10)
         // on the generators' own sizes: the sample documents of the solids'
         // nets (sides of 60), a patch of the triangular grid at its step, the
