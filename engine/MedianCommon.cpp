@@ -1706,6 +1706,10 @@ void LignesDesTraits::Preparer(const DocumentModel& doc, int lignes, bool garder
     // first draws the crossings of its thin faces by its own rules, then
     // reshapes what is left through Reprendre.)
     reprendre_ = !reglages_.plume && !fw::SameText(doc.ListeParametresCourbeStringWindow[1], "Interpolation");
+    // (Encapsulation draws the corners wider than flat out to tips: see
+    // Couper.)
+    surLesCourbesDesBoucles_ = reprendre_ && !reglages_.droit &&
+                               !fw::SameText(doc.ListeParametresCourbeStringWindow[1], "Encapsulation");
     sommets_.resize(static_cast<size_t>(n) + 1);
     for (int q = n; q >= 1; --q) {
         const Corner& c = coins.Row(q);
@@ -2199,8 +2203,7 @@ bool LignesDesTraits::Couper(DocumentModel& doc, int q, int r, char codeA, char 
     // changed level with an edge 0.459 w from that tip's median line).
     bool fines = false;
     const CoupeDuTrait enregistree = coupe;
-    if (reprendre_ && !reglages_.droit && !auBrin && ContourneSonPointAuBout(doc, q) &&
-        !fw::SameText(doc.ListeParametresCourbeStringWindow[1], "Encapsulation")) {
+    if (surLesCourbesDesBoucles_ && !auBrin && ContourneSonPointAuBout(doc, q)) {
         std::array<LigneFine, 4> lesFines;
         const Autour a = LignesAutour(voisins);
         const std::array<const LigneFine*, 4> f =

@@ -780,6 +780,9 @@ private:
     std::vector<Sommets> sommets_;
     ReglagesDeCoupe reglages_;
     bool reprendre_ = false;  // a trait with no clear cut is reshaped (see ReprendrePourLaCoupe)
+    // A trait beside the loop round a point is cut against that loop's curve
+    // (the curve drawers: see Couper).
+    bool surLesCourbesDesBoucles_ = false;
 };
 
 // ---- The crossings of thin triangles
