@@ -191,7 +191,8 @@ void FinsDeBords(const TraitEncapsulation& trait, const Cubic& a, const Cubic& b
                 // median, and its inner side swelled. Both move in along the
                 // line to where their mean distance from the two tangents is
                 // half the band.
-                if (std::fabs(sinusB) < std::fabs(cosinus))
+                const bool biaisB = std::fabs(sinusB) < std::fabs(cosinus);
+                if (biaisB)
                     dedans = w / (cosinus + sinusB);
                 else
                     dedans = dehors = w / (cosinus + sinusB);
@@ -207,6 +208,15 @@ void FinsDeBords(const TraitEncapsulation& trait, const Cubic& a, const Cubic& b
                 // the band from its median, or the nearer 0.30: both ends
                 // leave the line for the mitre of the two tangents, where
                 // their parallels at half the band meet.
+                // Where piece B's tangent is the more aslant, the outer end
+                // stays half the band beside piece A's tangent, and so 1 / r
+                // of half the band beside piece B's: B's outer edge, which
+                // runs in to it along B's last leg, lies 1 - 1 / r of half
+                // the band too near its median, past a sixth where r passes
+                // 1.2 (loops round the points of free-hand knots at a
+                // crossing angle of 60 degrees, r of 1.35 to 1.38 at bands
+                // 24: that edge came to 0.36 w from its median): there both
+                // ends take the mitre of the two tangents too.
                 const double rapport = std::max(std::fabs(sinusB), std::fabs(cosinus)) /
                                        std::min(std::fabs(sinusB), std::fabs(cosinus));
                 auto onglet = [&](double cote) -> std::optional<Point2D> {
@@ -217,7 +227,7 @@ void FinsDeBords(const TraitEncapsulation& trait, const Cubic& a, const Cubic& b
                     if (x.paralleles) return std::nullopt;
                     return Point2D{x.x, x.y};
                 };
-                if (rapport > 1.4) {
+                if (rapport > (biaisB ? 1.2 : 1.4)) {
                     fin1 = onglet(DemiPi);
                     fin2 = onglet(-DemiPi);
                 }

@@ -121,7 +121,9 @@ int LimiteCoinDegres(double angleLimiteCoin);
 // within a quarter band of the corner point; a mitre within one degree of
 // that line's direction falls back to the square end; the inner end, where
 // piece B leaves more aslant to the line than piece A arrives, lies at a
-// mean distance of w/2 from both tangents). Each
+// mean distance of w/2 from both tangents; where an edge would so end
+// farther off its parallel than a sixth of w/2, both ends lie where the two
+// tangents' parallels at w/2 meet). Each
 // second control point is the sub-piece's moved with the end.
 void FinsDeBords(const TraitEncapsulation& trait, const Cubic& a, const Cubic& b, double w, bool dernier,
                  BordsBande& bande);

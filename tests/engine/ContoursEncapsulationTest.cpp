@@ -216,6 +216,69 @@ TEST(EncapsulationFins, MitreOfALoopDrawnInToItsPointFollowsTheLoop) {
     }
 }
 
+TEST(EncapsulationFins, MitredEndsOfTangentsUnlikeToTheCornersLine) {
+    // The middle point (0, 0), the corner point (0, 30) below it: the
+    // corner's line is the vertical, the outer end (edge 1's) above the
+    // middle point, the inner one below. Half A arrives heading `a` degrees,
+    // half B leaves towards `b` degrees (its median runs from P1 back to the
+    // middle point); r is the ratio of the sines of their angles to the line.
+    // The ends stay on the line (the outer half the band beside A's tangent
+    // where B is the more aslant, else both at a mean half band from the two
+    // tangents, the inner end always) while no edge comes off its parallel
+    // by more than a sixth of half the band: where B is the more aslant its
+    // outer edge lies 1 - 1 / r off, at the mean both (r - 1) / (r + 1).
+    // Beyond, both ends take the mitre of the two tangents.
+    const double w = 10, h = w / 2;
+    auto vers = [](double degres) { return Point2D{std::cos(degres * kPi / 180), -std::sin(degres * kPi / 180)}; };
+    struct Cas {
+        const char* nom;
+        double a, b;
+        bool surLaLigne;
+    } cas[] = {{"alike", 0, 0, true},
+               {"B more aslant, r of 1.1", 0, -std::acos(1 / 1.1) * 180 / kPi, true},
+               {"B more aslant, r of 1.3", 0, -std::acos(1 / 1.3) * 180 / kPi, false},
+               {"B more aslant, r of 1.5", 0, -std::acos(1 / 1.5) * 180 / kPi, false},
+               {"B more square, r of 1.3", std::acos(1 / 1.3) * 180 / kPi, 0, true},
+               {"B more square, r of 1.5", std::acos(1 / 1.5) * 180 / kPi, 0, false}};
+    TraitEncapsulation trait;
+    trait.angleCoin = 300;
+    trait.limiteCoinDegres = 181;
+    trait.pointCoin = {0, 30};
+    const Point2D m{0, 0};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const Point2D da = vers(c.a), db = vers(c.b);
+        const Cubic a = Droite({m.x - 50 * da.x, m.y - 50 * da.y}, m), b = Droite({m.x + 50 * db.x, m.y + 50 * db.y}, m);
+        trait.milieuDesCroisements = {(a.p0.x + b.p0.x) / 2, (a.p0.y + b.p0.y) / 2};
+        BordsBande bande;
+        contours_encapsulation::FinsDeBords(trait, a, b, w, true, bande);
+        const Point2D dehors = bande.bord1A.fin, dedans = bande.bord2A.fin;
+        ASSERT_TRUE(Fini(dehors) && Fini(dedans));
+        EXPECT_LT(dehors.y, 0);
+        EXPECT_GT(dedans.y, 0);
+        auto versA = [&](Point2D f) { return DistanceALaDroite(f, a.p2, a.p3); };
+        auto versB = [&](Point2D f) { return DistanceALaDroite(f, b.p2, b.p3); };
+        if (!c.surLaLigne) {
+            for (Point2D f : {dehors, dedans}) {
+                EXPECT_NEAR(versA(f), h, 1e-9);
+                EXPECT_NEAR(versB(f), h, 1e-9);
+            }
+            continue;
+        }
+        EXPECT_NEAR(dehors.x, 0, 1e-9);
+        EXPECT_NEAR(dedans.x, 0, 1e-9);
+        EXPECT_NEAR(versA(dedans) + versB(dedans), 2 * h, 1e-9);
+        if (std::fabs(db.x) < std::fabs(da.x)) {  // (B the more aslant to the vertical)
+            EXPECT_NEAR(versA(dehors), h, 1e-9);
+        } else {
+            EXPECT_NEAR(versA(dehors) + versB(dehors), 2 * h, 1e-9);
+        }
+        // No edge further off its parallel than a sixth of half the band.
+        for (Point2D f : {dehors, dedans})
+            for (double d : {versA(f), versB(f)}) EXPECT_LE(std::fabs(d - h), h / 6 + 1e-9);
+    }
+}
+
 TEST(EncapsulationJonctions, ControlsSlideOntoTheMovedMiddleLeg) {
     // A median bent at its middle leg: controls of the band edges end on the
     // middle leg moved by half the width, on their own side.
@@ -1307,8 +1370,9 @@ TEST(EncapsulationGraphes, MitredMiddleEndsInsideThePass) {
     // from both end tangents is half the band); at any other trait they are
     // square to the median. A limit of a full turn counts as 0 degrees, so
     // every trait is mitred. (Where the sines of the two end tangents' angles
-    // to that line differ by a ratio over 1.4, the ends leave it for the
-    // tangents' own mitre; no graph here comes near that.) The one exception
+    // to that line differ by a ratio over 1.4, or over 1.2 where half B
+    // leaves the more aslant, the ends leave it for the tangents' own mitre,
+    // half the band from both.) The one exception
     // beside: where the two inner edges of
     // a square-ended middle cross before they get there (a turn tighter than the band),
     // they end where they cross, within half the band of that place, on the
@@ -1382,9 +1446,33 @@ TEST(EncapsulationGraphes, MitredMiddleEndsInsideThePass) {
                         // The square ends, one on each parallel.
                         const Point2D carresIci[] = {{a.p3.x - h * std::sin(t), a.p3.y + h * std::cos(t)},
                                                      {a.p3.x + h * std::sin(t), a.p3.y - h * std::cos(t)}};
+                        // The sines of the two end tangents' angles to that
+                        // line (half B's as it leaves the middle point): the
+                        // halves on either side of it, their ratio past 1.4
+                        // (past 1.2 where half B's is the smaller), the ends
+                        // lie at the tangents' own mitre.
+                        bool onglet = false;
+                        if (mitre && mesurable && Distance(mb.p2, mb.p3) > 1e-9) {
+                            const double ux = a.p3.x - de.x, uy = a.p3.y - de.y, lu = std::hypot(ux, uy);
+                            auto sinus = [&](Point2D depuis, Point2D vers) {
+                                const double dx = vers.x - depuis.x, dy = vers.y - depuis.y;
+                                return (ux * dy - uy * dx) / (lu * std::hypot(dx, dy));
+                            };
+                            const double sA = sinus(a.p2, a.p3), sB = sinus(mb.p3, mb.p2);
+                            if (sA * sB > 0 && std::fabs(sB) > std::sin(2 * kPi / 180)) {
+                                const double petit = std::min(std::fabs(sA), std::fabs(sB));
+                                const double rapport = std::max(std::fabs(sA), std::fabs(sB)) / petit;
+                                onglet = rapport > (std::fabs(sB) < std::fabs(sA) ? 1.2 : 1.4);
+                            }
+                        }
                         int coupesIci = 0;
                         for (Point2D f : bouts) {
                             ++fins;
+                            if (onglet) {
+                                EXPECT_NEAR(DistanceALaDroite(f, a.p2, a.p3), h, 1e-6) << p.trait;
+                                EXPECT_NEAR(DistanceALaDroite(f, mb.p2, mb.p3), h, 1e-6) << p.trait;
+                                continue;
+                            }
                             if (mitre) {
                                 const double versA = DistanceALaDroite(f, a.p2, a.p3);
                                 if (aLaMoyenne(f)) {

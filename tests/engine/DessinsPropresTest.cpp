@@ -624,6 +624,21 @@ const std::vector<Famille>& Familles() {
         // after it; with the rule's short control there its band's edge
         // ended inside the band crossing it.
         f.push_back(AvecGraphe("free-hand 71", Eclaircie(MainLevee(25, 700, 110, 30, 74), 0.25, 74), "rand"));
+        // Corners down to 35 degrees, drawn at every crossing angle: at 60
+        // degrees, in Encapsulation, the loop of the corner of 234 degrees
+        // at its point 18 (links 1-18 and 11-18) comes into its tip 82
+        // degrees off the corner's line and leaves it 45 degrees off (a
+        // ratio of 1.37 between the sines): its band's outer end, on that
+        // line half the band beside the tangent it came in along, lay 0.36 w
+        // beside the other, and the outer edge of its second half ran in to
+        // it 0.36 w from its median.
+        f.push_back(AvecGraphe("free-hand 75", MainLevee(25, 700, 110, 35, 6), "rand"));
+        f.back().aTousLesAngles = true;
+        // Likewise with a quarter of the links taken out: the loops of the
+        // corners of 228 and 237 degrees at points 24 and 25, either end of
+        // the long link 24-25 (ratios of 1.35 and 1.38).
+        f.push_back(AvecGraphe("free-hand 76", Eclaircie(MainLevee(25, 700, 110, 35, 135), 0.25, 135), "rand"));
+        f.back().aTousLesAngles = true;
         // The first free-hand graph with every link "2": each strand turns
         // back at every link, the pen nib's strands with them.
         f.push_back(AvecGraphe("free-hand 1 of links 2", MainLevee(22, 700, 110, 25, 11), "rand",
