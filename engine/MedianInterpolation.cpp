@@ -1549,10 +1549,37 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
     // comes in along the bisector: the least of the eighths of the crossing
     // angle, and with it the fewest tenths of the tip's length (leaving three
     // at least), with which its line turns one way only. Where none does, it
-    // keeps the rule.
+    // keeps the rule. (Once the traits are drawn, one whose band lies on the
+    // level change of another trait at its point crosses steeper: see below.)
     struct Detour {
         int q;
+        Point2D regle;                    // the rule's tip
+        int huitiemes = 0, dixiemes = 0;  // the angle and the tip taken
         Point2D pointe, pretA, pretB;
+    };
+    // Whether corner d.q's way round its point at `huitiemes` eighths of the
+    // crossing angle, its tip `dixiemes` tenths of the way out to the rule's,
+    // on the chain as it stands, turns one way only (and, where `autres` is
+    // given, keeps its band off the level changes of those trait rows, see
+    // AuLargeDesTraitsDuPoint); where it does, its points go to d.
+    auto autourDuPoint = [&](Detour& d, int huitiemes, int dixiemes, const std::vector<int>* autres) {
+        const CoinCalcule& c = calcules[static_cast<size_t>(d.q)];
+        const Point2D p0 = P0(c), p1 = P1(c);
+        const AuDela avant = chaines.Point(d.q, true, p0), apres = chaines.Point(d.q, false, p1);
+        const double angle = doc.AngleCroisement * huitiemes / 8, part = dixiemes / 10.0;
+        const Point2D pm{c.pi.x + (d.regle.x - c.pi.x) * part, c.pi.y + (d.regle.y - c.pi.y) * part};
+        const Point2D pa = PretSelonLAngle(avant, pm, c.pj, c.pi, angle);
+        const Point2D pb = PretSelonLAngle(apres, pm, c.pi, c.pk, angle);
+        const LigneEnDeux ligne = LigneDesDemis(p0, ControleAuDela(avant, p0, pa), Controle(p1, pm, p0), pm,
+                                                Controle(p0, pm, p1), ControleAuDela(apres, p1, pb), p1);
+        if (!UnSeulSens(ligne.points)) return false;
+        if (autres && !AuLargeDesTraitsDuPoint(doc, ligne, *autres)) return false;
+        d.huitiemes = huitiemes;
+        d.dixiemes = dixiemes;
+        d.pointe = pm;
+        d.pretA = pa;
+        d.pretB = pb;
+        return true;
     };
     std::vector<Detour> larges;
     for (int q = 1; q <= n; ++q) {
@@ -1565,18 +1592,12 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
                                     ControleAuDela(apres, p1, pb), p1);
         };
         if (dUnSeulSens(c.pointe, c.pointe, c.pointe)) continue;
+        Detour d{q, c.pointe};
         bool trouve = false;
         for (int huitiemes = 1; huitiemes <= 8 && !trouve; ++huitiemes)
-            for (int dixiemes = 10; dixiemes >= 3 && !trouve; --dixiemes) {
-                const double angle = doc.AngleCroisement * huitiemes / 8, part = dixiemes / 10.0;
-                const Point2D pm{c.pi.x + (c.pointe.x - c.pi.x) * part, c.pi.y + (c.pointe.y - c.pi.y) * part};
-                const Point2D pa = PretSelonLAngle(avant, pm, c.pj, c.pi, angle);
-                const Point2D pb = PretSelonLAngle(apres, pm, c.pi, c.pk, angle);
-                if (dUnSeulSens(pm, pa, pb)) {
-                    larges.push_back({q, pm, pa, pb});
-                    trouve = true;
-                }
-            }
+            for (int dixiemes = 10; dixiemes >= 3 && !trouve; --dixiemes)
+                trouve = autourDuPoint(d, huitiemes, dixiemes, nullptr);
+        if (trouve) larges.push_back(d);
     }
     for (const Detour& d : larges) {
         CoinCalcule& c = calcules[static_cast<size_t>(d.q)];
@@ -1970,6 +1991,52 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
     {
         std::vector<std::pair<int, int>> recoupes;  // (all of them in enDeux)
         degager(tousLesTips, recoupes);
+    }
+    // A corner a quarter turn or more from flat that goes round its point
+    // at a fraction of the crossing angle (see above) sends its strand on
+    // nearly along the link, into the face beside it, where the trait of a
+    // narrow corner at the same point comes to that link: on a free-hand
+    // graph with links taken out, the loop round the outer corner of 281
+    // degrees of a point of three links, crossing its link at 3/8 of 45
+    // degrees, ran 5 px off the link's line, and the trait of the corner of
+    // 37 degrees beside it changed level with an edge 1.5 px inside that
+    // loop's band (bands 24). Where, once the traits are drawn, the band of
+    // such a loop lies on the level change of another trait at its point (as
+    // a tip brought in is looked at, AuLargeDesTraitsDuPoint), it crosses its
+    // links at the least steeper eighth, up to the crossing angle, with the
+    // tip the least way in, at which its line turns one way only and keeps
+    // off them; the traits its chain steers are drawn and cut again. Where
+    // none keeps off, it stays as it was.
+    {
+        std::unordered_map<int, std::vector<int>> parPoint;  // the corners with a trait at the loops' points
+        for (const Detour& d : larges) parPoint[coins.Row(d.q).corner];
+        for (int q = 1; q <= n; ++q) {
+            const auto it = parPoint.find(coins.Row(q).corner);
+            if (it != parPoint.end() && ligneDe[static_cast<size_t>(q)]) it->second.push_back(q);
+        }
+        std::vector<int> aRetracer;
+        for (Detour& d : larges) {
+            const int r = ligneDe[static_cast<size_t>(d.q)];
+            if (!r || d.huitiemes >= 8) continue;
+            const Corner& coin = coins.Row(d.q);
+            std::vector<int> autres;
+            for (int v : parPoint[coin.corner])
+                if (v != d.q) autres.push_back(ligneDe[static_cast<size_t>(v)]);
+            if (AuLargeDesTraitsDuPoint(doc, LigneDuTrait(table, r), autres)) continue;
+            Detour e = d;
+            bool trouve = false;
+            for (int huitiemes = d.huitiemes + 1; huitiemes <= 8 && !trouve; ++huitiemes)
+                for (int dixiemes = 10; dixiemes >= 3 && !trouve; --dixiemes)
+                    trouve = autourDuPoint(e, huitiemes, dixiemes, &autres);
+            if (!trouve) continue;
+            d = e;
+            CoinCalcule& c = calcules[static_cast<size_t>(d.q)];
+            c.pointe = d.pointe;
+            c.pretA = d.pretA;
+            c.pretB = d.pretB;
+            aRetracer.insert(aRetracer.end(), {d.q, coin.acrossArriving, coin.acrossLeaving});
+        }
+        if (!aRetracer.empty()) retracer(aRetracer);
     }
     std::vector<char> aReprendre(static_cast<size_t>(n) + 1, 0);
     std::vector<std::pair<int, int>> reprises;  // the traits cut since the last reshaping

@@ -49,7 +49,9 @@
 //     from flat (where the strands run straight along the links into it, off
 //     them by a sideways crossing shift) goes round its point instead,
 //     crossing its links at the least angle, with the tip the least way in,
-//     that lets it turn one way only;
+//     that lets it turn one way only (where its band, so drawn, lies on the
+//     level change of another trait at its point, at the least steeper one,
+//     up to the crossing angle, that keeps off it);
 //   - a pointed trait whose strand goes on round its point across a crossing
 //     keeps its controls there and at the tip a third of the way from the
 //     crossing to the tip at least;

@@ -639,6 +639,14 @@ const std::vector<Famille>& Familles() {
         // the long link 24-25 (ratios of 1.35 and 1.38).
         f.push_back(AvecGraphe("free-hand 76", Eclaircie(MainLevee(25, 700, 110, 35, 135), 0.25, 135), "rand"));
         f.back().aTousLesAngles = true;
+        // Corners down to 35 degrees, four tenths of the links taken out: in
+        // Interpolation, the loop round the outer corner of 281 degrees of
+        // point 7 (links 7-11, 7-16 and 7-21) went round its point crossing
+        // link 7-11 at 3/8 of the crossing angle, its line 5 px off the
+        // link's, and the trait of the corner of 37 degrees at point 7, in
+        // the triangle 7-11-21, changed level with an edge 1.5 px inside that
+        // loop's band.
+        f.push_back(AvecGraphe("free-hand 81", Eclaircie(MainLevee(25, 700, 110, 35, 158), 0.4, 158), "rand"));
         // The first free-hand graph with every link "2": each strand turns
         // back at every link, the pen nib's strands with them.
         f.push_back(AvecGraphe("free-hand 1 of links 2", MainLevee(22, 700, 110, 25, 11), "rand",
