@@ -454,10 +454,18 @@ void EcarterLesPolygones(DocumentModel& doc) {
 // near it that it kept clear of, its first leg as long as its band's inner
 // edge needs to turn at that control, and the loop of a corner wider than
 // flat keeping its point as far inside it as it did, half a band at most.
-// Where no tenth does, they keep their polygons. (The controls next to the
-// middles stay: drawn in too, at a crossing angle of 60 a 260 degree
-// corner's loop turned by 105 degrees within 12 px round its middle, and its
-// inner edge looped there.)
+// (The controls next to the middles stay: drawn in too, at a crossing angle
+// of 60 a 260 degree corner's loop turned by 105 degrees within 12 px round
+// its middle, and its inner edge looped there.) Where no tenth does, the
+// bands meet by the controls next to the middles, which that leaves where
+// they are (a 260 degree loop round a point of degree two facing a 148
+// degree corner's trait across their merged face: the control next to the
+// corner trait's middle lay 0.7 px from the loop's polygon, beside the
+// control next to the loop's middle): both controls of both are then drawn
+// in towards their ends together, in tenths, down to a tenth, with the same
+// guards, the control next to each middle keeping what its band's inner
+// edge needs to turn there (Rapproche). Where no tenth does that either,
+// they keep their polygons.
 void EcarterLesPolygonesEgares(DocumentModel& doc) {
     DoubleArray2D& table = doc.ArrayStringBandelettes;
     const GraphTable& graphe = doc.ListBoxPointsGraphe;
@@ -552,20 +560,29 @@ void EcarterLesPolygonesEgares(DocumentModel& doc) {
         const ModuleExportIllustrator::Cubic c = Allongee({p[0], p[1], p[2], p[3]}, f, 1);
         return std::array<Point2D, 4>{c.p0, c.p1, c.p2, c.p3};
     };
-    for (const Paire& p : paires) {
+    // Half p with both its controls drawn in towards their ends to the share
+    // f, the one next to the middle keeping what its band's inner edge needs
+    // to turn there (Rapproche).
+    auto rapprocheeToute = [w](const std::array<Point2D, 4>& p, double f) { return Rapproche(p, f, w); };
+    // Draws the pair's halves in by `rapprocher`, in tenths: whether a tenth
+    // parted them.
+    auto ecarter = [&](const Paire& p, auto&& rapprocher) {
         const std::array<Point2D, 4> ph = polygone(p.r, p.a), pg = polygone(p.u, p.b);
-        if (!seGenent(ph, pg)) continue;
         for (int dixiemes = 9; dixiemes >= 1; --dixiemes) {
-            const std::array<Point2D, 4> qh = rapprochee(ph, dixiemes / 10.0), qg = rapprochee(pg, dixiemes / 10.0);
+            const std::array<Point2D, 4> qh = rapprocher(ph, dixiemes / 10.0), qg = rapprocher(pg, dixiemes / 10.0);
             if (!garde(p.r, p.a, qh) || !garde(p.u, p.b, qg)) break;
             if ((premiereJambe(ph) && !premiereJambe(qh)) || (premiereJambe(pg) && !premiereJambe(qg))) break;
             if (seGenent(qh, qg)) continue;
-            if (!gene(p.r, ph, qh, p.u) && !gene(p.u, pg, qg, p.r)) {
-                ecrire(p.r, p.a, qh);
-                ecrire(p.u, p.b, qg);
-            }
-            break;
+            if (gene(p.r, ph, qh, p.u) || gene(p.u, pg, qg, p.r)) break;
+            ecrire(p.r, p.a, qh);
+            ecrire(p.u, p.b, qg);
+            return true;
         }
+        return false;
+    };
+    for (const Paire& p : paires) {
+        if (!seGenent(polygone(p.r, p.a), polygone(p.u, p.b))) continue;
+        if (!ecarter(p, rapprochee)) ecarter(p, rapprocheeToute);
     }
 }
 

@@ -647,6 +647,21 @@ const std::vector<Famille>& Familles() {
         // the triangle 7-11-21, changed level with an edge 1.5 px inside that
         // loop's band.
         f.push_back(AvecGraphe("free-hand 81", Eclaircie(MainLevee(25, 700, 110, 35, 158), 0.4, 158), "rand"));
+        // Corners down to 35 degrees, a quarter of the links taken out: in
+        // zellige, the loop of the corner of 260 degrees at its point 6, of
+        // degree two (links 6-19 and 6-23), faces the trait of the corner of
+        // 148 degrees at point 8 (links 2-8 and 5-8) across their merged
+        // face; the control next to the corner trait's middle lay 0.7 px
+        // from the loop's polygon, by the control next to the loop's middle,
+        // 17.9 px from it: drawing the first controls in, which leaves those
+        // two where they are, did not part the bands.
+        f.push_back(AvecGraphe("free-hand 72", Eclaircie(MainLevee(25, 700, 110, 35, 173), 0.25, 173), "rand"));
+        // Likewise another knot, drawn at every crossing angle: at 60
+        // degrees, the loops of the corner of 247 degrees at its point 16 and
+        // of the corner of 282 degrees round point 23, of degree two, 114 px
+        // apart across their merged face.
+        f.push_back(AvecGraphe("free-hand 73", Eclaircie(MainLevee(25, 700, 110, 35, 97), 0.25, 97), "rand"));
+        f.back().aTousLesAngles = true;
         // The first free-hand graph with every link "2": each strand turns
         // back at every link, the pen nib's strands with them.
         f.push_back(AvecGraphe("free-hand 1 of links 2", MainLevee(22, 700, 110, 25, 11), "rand",
