@@ -2770,8 +2770,10 @@ constexpr size_t kPoints = 2 * kPasParMoitie + 1;
 struct Voisin {
     Chemin depart, chemin;
     double echelle = 1;
-    // The least scale it may be drawn at (see Degagement::Plancher).
-    double plancher = 0.5;
+    // The least scale it may be drawn at (see Degagement::Plancher), and,
+    // for a dead end's loop held at its point, the one it may come to after
+    // (see Degagement::Degager; 0: none).
+    double plancher = 0.5, plancherEnSuite = 0;
     // A loop whose middle point is held when it is drawn smaller (see
     // TenirLaPointe): its corner's point, how far inside its polygon the
     // straight drawer keeps that point (0: held whatever the polygon does)
@@ -2924,6 +2926,7 @@ public:
                 t.depart = depart;
                 t.chemin = t.depart;
                 t.plancher = Plancher(depart, table(r, Trait::kAngle), graphe, i);
+                t.plancherEnSuite = j == k && t.plancher > kPlusPetit ? kPlusPetit : 0;
                 TenirLaPointe(t, table(r, Trait::kAngle), graphe, i, j == k);
                 t.echelle = 1;
                 t.liens[0] = liens[0];
@@ -2972,28 +2975,53 @@ public:
         // smaller (the others have not changed). (With `pointesTenues`,
         // two passes more for the loops round their points that may come in
         // below half size, see TenirLaPointe.)
-        std::vector<size_t> actifs = cedants_;
         bool change = false;
-        for (int passe = 0; passe < (pointesTenues_ ? 8 : 6) && !actifs.empty(); ++passe) {
-            std::fill(retrecir.begin(), retrecir.end(), 0);
-            bool marque = false;
-            const bool auxPointes = passe >= 6;
-            for (auto [r, u] : passe == 0 ? PremieresCollisions() : Collisions(actifs)) {
-                groupes_.Unir(r, u);
-                if (PeutRetrecir(r, auxPointes) && Cede(traits_[r], traits_[u])) retrecir[r] = 1, marque = true;
-                if (PeutRetrecir(u, auxPointes) && Cede(traits_[u], traits_[r])) retrecir[u] = 1, marque = true;
+        auto parPasses = [&](std::vector<size_t> actifs, bool premiere) {
+            for (int passe = 0; passe < (pointesTenues_ ? 8 : 6) && !actifs.empty(); ++passe) {
+                std::fill(retrecir.begin(), retrecir.end(), 0);
+                bool marque = false;
+                const bool auxPointes = passe >= 6;
+                for (auto [r, u] : passe == 0 && premiere ? PremieresCollisions() : Collisions(actifs)) {
+                    groupes_.Unir(r, u);
+                    if (PeutRetrecir(r, auxPointes) && Cede(traits_[r], traits_[u])) retrecir[r] = 1, marque = true;
+                    if (PeutRetrecir(u, auxPointes) && Cede(traits_[u], traits_[r])) retrecir[u] = 1, marque = true;
+                }
+                if (!marque) break;
+                for (size_t r = 0; r < n; ++r)
+                    if (retrecir[r]) Retrecir(r, std::max(traits_[r].plancher, traits_[r].echelle - 0.1));
+                change = true;
+                actifs = Reduits();
             }
-            if (!marque) break;
-            for (size_t r = 0; r < n; ++r)
-                if (retrecir[r]) Retrecir(r, std::max(traits_[r].plancher, traits_[r].echelle - 0.1));
-            change = true;
-            actifs = Reduits();
-        }
+        };
+        parPasses(cedants_, true);
         if (!change) return false;
+        // A dead end's loop held at its point (see Plancher) that still runs
+        // into another there, once the others have given way, may come in
+        // past its point, down to half size, as any trait: two dead ends
+        // side by side, whose loops round their points find no room beside
+        // each other, are drawn smaller until their lines keep clear.
+        {
+            bool suite = false;
+            for (size_t r : cedants_) {
+                const Voisin& t = traits_[r];
+                suite = suite || (t.plancherEnSuite > 0 && t.echelle < t.plancher + 1e-9);
+            }
+            bool relache = false;
+            if (suite)
+                for (auto [r, u] : Collisions(Reduits()))
+                    for (size_t x : {r, u}) {
+                        Voisin& t = traits_[x];
+                        if (!(t.plancherEnSuite > 0 && t.echelle < t.plancher + 1e-9)) continue;
+                        t.plancher = t.plancherEnSuite;
+                        t.plancherEnSuite = 0;
+                        relache = true;
+                    }
+            if (relache) parPasses(Reduits(), false);
+        }
         // Traits drawn smaller that still run into another, and those drawn
         // smaller with them, go back to their first drawing.
         for (int tour = 0; tour < 8; ++tour) {
-            actifs = Reduits();
+            const std::vector<size_t> actifs = Reduits();
             const std::vector<std::pair<size_t, size_t>> genes = Collisions(actifs);
             if (genes.empty()) break;
             std::vector<char> echec(n, 0);
@@ -3041,11 +3069,19 @@ private:
     static bool Fini(const BoiteDuTrait& t) {
         return std::isfinite(t.x0) && std::isfinite(t.y0) && std::isfinite(t.x1) && std::isfinite(t.y1);
     }
-    // (Only the loops held at their tips, when `auxPointes`.)
+    // (Only the loops held at their tips, when `auxPointes`.) A trait steps
+    // down by tenths; in the curve drawers one whose least scale lies
+    // between two tenths (a loop round its point, see Plancher) takes that
+    // scale as its last step: at a crossing angle of 60, the loop of a
+    // corner of 318 degrees round a point of degree two and the trait of the
+    // corner across its merged face, drawn in to 0.7 (its least scale 0.67)
+    // and to half size, still ran into each other and both went back to
+    // their first drawing; at its least scale they keep clear.
     bool PeutRetrecir(size_t r, bool auxPointes) const {
         const Voisin& t = traits_[r];
         if (auxPointes && !t.jusquALaPointe) return false;
-        return (t.echelle - 0.1 > t.plancher - 1e-9 || (t.jusquALaPointe && t.echelle > t.plancher + 1e-9)) &&
+        const bool jusquAuPlancher = t.jusquALaPointe || Courbes();
+        return (t.echelle - 0.1 > t.plancher - 1e-9 || (jusquAuPlancher && t.echelle > t.plancher + 1e-9)) &&
                AutourDuCoin(t, t.echelle - 0.1);
     }
 
@@ -3056,16 +3092,26 @@ private:
     // Drawn smaller than that, the loop crossed its own point: at a
     // crossing angle of 60 the loops round the dodecahedron's net's outer
     // points of 252 degrees, drawn in away from the neighbouring pentagon's
-    // traits, passed over those points.
-    static double Plancher(const Chemin& d, double angle, const GraphTable& graphe, int point) {
-        if (!(angle > 180 && angle < 360) || point < 1 || point > graphe.ListCount()) return kPlusPetit;
+    // traits, passed over those points. In the curve drawers, which may
+    // take that scale as a step (see PeutRetrecir), it keeps the middle
+    // point an eighth of a band beyond the point (a line onto its point
+    // runs over it), and it holds the loop round a dead end too (a corner
+    // of 360 degrees, its two crossing points one), whose middle point
+    // nothing else holds there (TenirLaPointe holds the straight drawer's
+    // and Encapsulation's): at a crossing angle of 60, the loop round a
+    // dead end of a knot with links taken out, drawn in to 0.6 away from
+    // the strands on either side of it in its merged face, ended its middle
+    // point 8.6 px short of its point.
+    double Plancher(const Chemin& d, double angle, const GraphTable& graphe, int point) const {
+        if (!(angle > 180 && (angle < 360 || Courbes())) || point < 1 || point > graphe.ListCount()) return kPlusPetit;
         const Point2D m{(d[0].x + d[6].x) / 2, (d[0].y + d[6].y) / 2}, pi{graphe.X(point - 1), graphe.Y(point - 1)};
         const double l = Distance(m, d[3]);
         if (!(l > 0)) return kPlusPetit;
         const double s = ((pi.x - m.x) * (d[3].x - m.x) + (pi.y - m.y) * (d[3].y - m.y)) / l;
         if (!(s > 0) || !(s < l)) return kPlusPetit;
-        return std::max(kPlusPetit, s / l);
+        return std::max(kPlusPetit, Courbes() ? std::min(1.0, (s + w_ / 8) / l) : s / l);
     }
+    bool Courbes() const { return !droit_ && !pointesTenues_; }
 
     // Where a loop drawn in about its crossings would leave its point, its
     // middle point is held at a margin beyond the point.

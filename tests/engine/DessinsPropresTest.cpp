@@ -662,6 +662,24 @@ const std::vector<Famille>& Familles() {
         // apart across their merged face.
         f.push_back(AvecGraphe("free-hand 73", Eclaircie(MainLevee(25, 700, 110, 35, 97), 0.25, 97), "rand"));
         f.back().aTousLesAngles = true;
+        // Corners down to 35 degrees, a quarter of the links taken out, drawn
+        // at every crossing angle: at 60 degrees, the loop round the dead end
+        // at its point 13 (link 13-17, 173 px) lies between two strands of
+        // its merged face; drawn in away from both, in the curve drawers, to
+        // 0.6 of its size, its middle point came 8.6 px short of its point.
+        f.push_back(AvecGraphe("free-hand 87", Eclaircie(MainLevee(25, 700, 110, 35, 14), 0.25, 14), "rand"));
+        f.back().aTousLesAngles = true;
+        // The knot of free-hand 45 at a crossing angle of 60 degrees: the
+        // loop round its point 9, of degree two (a corner of 318 degrees
+        // between links 3-9 and 9-11), reaches across its merged face to
+        // the trait of the corner of 103 degrees at point 18 (links 11-18
+        // and 10-18), whose line it crosses twice. Drawn in away from each
+        // other, the trait to half size and the loop to 0.7, the tenth above
+        // the scale that brings its middle point in to point 9 (0.65), their
+        // lines still lay 0.87 w apart, and both went back to their first
+        // drawing.
+        f.push_back(AuxCroisements(
+            AvecGraphe("free-hand 88", Eclaircie(MainLevee(25, 700, 110, 35, 171), 0.25, 171), "rand"), 60));
         // The first free-hand graph with every link "2": each strand turns
         // back at every link, the pen nib's strands with them.
         f.push_back(AvecGraphe("free-hand 1 of links 2", MainLevee(22, 700, 110, 25, 11), "rand",
@@ -950,7 +968,12 @@ using V = Verification;
 //     turns away at its first control, 4.6 px from the crossing, by 48
 //     degrees, and the mitre of its band there lies 0.22 px past the middle,
 //     0.37 w from the line of the chord's far half (drawn in to 0.9 of
-//     their lengths, its controls would bring it 0.03 px short of it).
+//     their lengths, its controls would bring it 0.03 px short of it);
+//   - free-hand 87 at a crossing angle of 60 degrees, in zellige: the
+//     polygon of the loop round the dead end at its point 13 (link 13-17)
+//     runs into the band of the trait of the corner of 35 degrees at point
+//     17 (links 14-17 and 13-17) beside it, 28 px from the loop's crossing
+//     (an edge 0.38 w from that trait's median line).
 const DefautConnu kDefautsConnus[] = {
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
@@ -973,6 +996,7 @@ const DefautConnu kDefautsConnus[] = {
     {"free-hand 3, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï",
      V::Chevauchement},
     {"vertex figure 3.12.12, crossing 60", "zellige", V::Chevauchement},
+    {"free-hand 87, crossing 60", "zellige", V::Chevauchement},
 };
 
 bool Connu(const std::string& famille, const char* methode, Verification v) {
