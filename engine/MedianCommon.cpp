@@ -3018,6 +3018,7 @@ public:
                     }
             if (relache) parPasses(Reduits(), false);
         }
+        if (pointesTenues_) GarderLesPassages();
         // Traits drawn smaller that still run into another, and those drawn
         // smaller with them, go back to their first drawing.
         for (int tour = 0; tour < 8; ++tour) {
@@ -3044,6 +3045,109 @@ public:
 
 private:
     static constexpr double kPlusPetit = 0.5;
+
+    // The two ends of the cross-section at the middle point of path c,
+    // half a band either side of it, square to its tangent there.
+    std::array<Point2D, 2> BoutsDuMilieu(const Chemin& c) const {
+        double tx = c[4].x - c[2].x, ty = c[4].y - c[2].y, l = std::hypot(tx, ty);
+        if (!(l > 1e-9)) tx = c[6].x - c[0].x, ty = c[6].y - c[0].y, l = std::hypot(tx, ty);
+        if (!(l > 1e-9)) return {c[3], c[3]};
+        const double h = w_ / 2;
+        return {Point2D{c[3].x - ty / l * h, c[3].y + tx / l * h}, Point2D{c[3].x + ty / l * h, c[3].y - tx / l * h}};
+    }
+    // The distance from q to the cubics of path c (on steps).
+    static double DistanceAuChemin(Point2D q, const Chemin& c) {
+        const Cubic a{c[0], c[1], c[2], c[3]}, b{c[3], c[4], c[5], c[6]};
+        double m = 1e300;
+        Point2D avant = c[0];
+        for (const Cubic* h : {&a, &b})
+            for (int k = 1; k <= kPasParMoitie; ++k) {
+                const Point2D p = outils_contours::PointSurCubique(*h, static_cast<double>(k) / kPasParMoitie);
+                m = std::min(m, Distance2PointSegment(q, avant, p));
+                avant = p;
+            }
+        return std::sqrt(m);
+    }
+
+    // Whether paths a and b, ending at one crossing point, are the two
+    // halves of one strand there: they leave it the two ways along one
+    // line (within 25 degrees), while the other strand crosses them at the
+    // crossing angle.
+    static bool MemeBrin(const Chemin& a, const Chemin& b) {
+        double plusPres = 1e300;
+        Point2D da{}, db{};
+        for (auto [pa, ka] : {std::pair{a[0], a[1]}, std::pair{a[6], a[5]}})
+            for (auto [pb, kb] : {std::pair{b[0], b[1]}, std::pair{b[6], b[5]}}) {
+                const double d = Distance(pa, pb);
+                if (d < plusPres) plusPres = d, da = {ka.x - pa.x, ka.y - pa.y}, db = {kb.x - pb.x, kb.y - pb.y};
+            }
+        const double la = std::hypot(da.x, da.y), lb = std::hypot(db.x, db.y);
+        return la > 0 && lb > 0 && (da.x * db.x + da.y * db.y) < -0.9 * la * lb;
+    }
+
+    // A trait drawn smaller about its crossing points turns tighter beside
+    // them, and its band may come over the level change of a trait of the
+    // other strand there, or its own level change over that trait's band:
+    // the ends of the cross-section at the middle point of either, which
+    // the cut kept out of the other's band, would lie inside it. Such a
+    // trait is drawn larger again, a tenth at a time, until each of those
+    // ends lies as far out of the other's band as a cut may reach inside
+    // (half a band less a twenty-fifth from its line), or no nearer than
+    // at its first drawing. (With `pointesTenues`, Encapsulation: on a knot
+    // at the factory settings with links taken out, the trait of a corner
+    // of 130 degrees, drawn in to half size away from the loop round a
+    // point of degree two, came over the level change of the trait of a
+    // corner of 35 degrees crossing it, whose edge ended 0.42 w from its
+    // line.)
+    void GarderLesPassages() {
+        // (The traits on the links of the traits drawn smaller, by link.)
+        const std::vector<size_t> reduits = Reduits();
+        std::vector<uint64_t> liens;
+        for (size_t r : reduits) liens.insert(liens.end(), std::begin(traits_[r].liens), std::end(traits_[r].liens));
+        std::sort(liens.begin(), liens.end());
+        std::vector<std::pair<uint64_t, size_t>> parLien;
+        for (size_t r : cedants_)
+            for (uint64_t l : traits_[r].liens)
+                if (std::binary_search(liens.begin(), liens.end(), l)) parLien.push_back({l, r});
+        std::sort(parLien.begin(), parLien.end());
+        const double limite = w_ / 2 - w_ / 25;
+        // (Only the level changes: a trait on one level at both ends has none.)
+        auto change = [&](size_t r) {
+            const int ligne = static_cast<int>(r) + 1;
+            const PlacementsDemiTraits p = RegleDessusDessous(CodeDuMorceau(fw::ToInt32(table_(ligne, Trait::kCodeArrivee))),
+                                                              CodeDuMorceau(fw::ToInt32(table_(ligne, Trait::kCodeDepart))));
+            return p.a != p.b;
+        };
+        auto entre = [&](const Chemin& ligne, const Chemin& section, const Chemin& ligneAvant, const Chemin& sectionAvant) {
+            const std::array<Point2D, 2> bouts = BoutsDuMilieu(section), avant = BoutsDuMilieu(sectionAvant);
+            for (size_t k = 0; k < 2; ++k) {
+                const double d = DistanceAuChemin(bouts[k], ligne);
+                if (d < limite && d < DistanceAuChemin(avant[k], ligneAvant) - 1e-9) return true;
+            }
+            return false;
+        };
+        auto gene = [&](size_t r) {
+            const Voisin& t = traits_[r];
+            for (uint64_t l : t.liens) {
+                auto it = std::lower_bound(parLien.begin(), parLien.end(), std::pair<uint64_t, size_t>{l, 0});
+                for (; it != parLien.end() && it->first == l; ++it) {
+                    const size_t u = it->second;
+                    if (u == r) continue;
+                    const Voisin& v = traits_[u];
+                    if (MemeBrin(t.chemin, v.chemin)) continue;
+                    if ((change(u) && entre(t.chemin, v.chemin, t.depart, v.chemin)) ||
+                        (change(r) && entre(v.chemin, t.chemin, v.chemin, t.depart)))
+                        return true;
+                }
+            }
+            return false;
+        };
+        for (size_t r : reduits)
+            while (traits_[r].echelle < 1 && gene(r)) {
+                const double e = traits_[r].echelle + 0.1;
+                Retrecir(r, e > 1 - 1e-9 ? 1.0 : e);
+            }
+    }
     // Two lines nearer than this many band widths, a mitre point nearer
     // than this to a line: their bands run into each other (the edges' own
     // construction takes a little of the width).

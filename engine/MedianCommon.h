@@ -891,7 +891,10 @@ void TournerLesTriangles(const DocumentModel& doc, const LignesDesTraits& lignes
 // part of it that runs into the other lies more than a quarter band from its
 // crossing points (drawn smaller, it moves away from the other; where it
 // runs into it at a crossing point, which keeps its place, it cannot give
-// way). A trait that
+// way). With `pointesTenues`, a trait drawn smaller whose band comes over
+// the level change at the middle of a trait crossing it at one of its
+// crossings (or whose own level change comes into that trait's band) is
+// drawn larger again until it does not. A trait that
 // does not clear so, and those drawn smaller with it, keep their first
 // drawing. The lines are taken as drawn: the control polygons with `droit`
 // (the straight drawers), else the cubics. Found through a grid of cells a

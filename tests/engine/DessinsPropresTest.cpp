@@ -741,6 +741,14 @@ const std::vector<Famille>& Familles() {
         // 0.65 px is allowed, and, in a face that is no triangle, not
         // reshaped.
         f.push_back(AuxReglagesDUsine("free-hand 68", Eclaircie(MainLevee(40, 360, 40, 35, 197), 0.25, 197)));
+        // Likewise with corners down to 35 degrees and a quarter of the links
+        // taken out: in Encapsulation, the trait of the corner of 130 degrees
+        // at point 13 (links 13-40 and 9-13), drawn in to half size away from
+        // the loop round point 36, of degree two, turned tighter beside its
+        // crossing on link 9-13 and came over the level change of the trait
+        // of the corner of 35 degrees there (links 9-13 and 13-16), whose
+        // edge then ended 0.42 w from its line.
+        f.push_back(AuxReglagesDUsine("free-hand 78", Eclaircie(MainLevee(40, 360, 40, 35, 147), 0.25, 147)));
         // The graphs the generators draw, at the factory settings (bands 10)
         // on the generators' own sizes: the sample documents of the solids'
         // nets (sides of 60), a patch of the triangular grid at its step, the
