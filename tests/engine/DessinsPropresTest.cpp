@@ -685,6 +685,15 @@ const std::vector<Famille>& Familles() {
         // 0.65 px is allowed, and, in a face that is no triangle, not
         // reshaped.
         f.push_back(AuxReglagesDUsine("free-hand 68", Eclaircie(MainLevee(40, 360, 40, 35, 197), 0.25, 197)));
+        // Likewise with corners down to 35 degrees and a quarter of the links
+        // taken out: in zellige, the loop round the dead end at point 17 (link
+        // 14-17) leaves its crossing beside the trait of the corner of 39
+        // degrees at point 14 (links 14-17 and 14-22), which changes level 9.3
+        // px from it. Drawn in until its band kept clear of that trait's
+        // cross-section there, its half turned away at its first control,
+        // 5.2 px from the crossing, and the mitre of its band lay 0.02 px past
+        // the cross-section, 0.38 w from the line of the trait's far half.
+        f.push_back(AuxReglagesDUsine("free-hand 84", Eclaircie(MainLevee(40, 360, 40, 35, 43), 0.25, 43)));
         // The graphs the generators draw, at the factory settings (bands 10)
         // on the generators' own sizes: the sample documents of the solids'
         // nets (sides of 60), a patch of the triangular grid at its step, the
