@@ -347,7 +347,20 @@ void EcarterLesPolygones(DocumentModel& doc) {
     // the first tenth that clears it runs into the band of a trait it kept
     // clear of, or none does, it keeps its polygon. (Where the band of the
     // curve reaches the cross-section too, the face leaves no room there and
-    // the polygon is not at fault.)
+    // the polygon is not at fault.) Past the cross-section the trait's band
+    // is its far half's, which the crossing half does not meet at its
+    // crossing: where the band of the first tenth that clears the
+    // cross-section reaches past it onto that half's band (the edges of its
+    // band within 5/12 of a band of the far half's line, there), the share
+    // is found between that tenth and the next by halves, the longer end
+    // kept, when the next keeps off it (and clear of the cross-section and
+    // of the traits it kept clear of); else the first tenth is kept. (At the
+    // factory settings, with links taken out, the loop round a dead end
+    // whose link's far point has a corner of 39 degrees: its half beside
+    // that corner's trait, drawn in to a fifth, turned away at its first
+    // control 5.2 px from the crossing by 44 degrees, and the mitre of its
+    // band there lay 0.02 px past the trait's cross-section, 0.38 w from
+    // its far half's line.)
     auto changeDeNiveau = [&](int r) {
         const PlacementsDemiTraits p =
             RegleDessusDessous(CodeDuMorceau(table(r, Trait::kCodeArrivee)), CodeDuMorceau(table(r, Trait::kCodeDepart)));
@@ -415,6 +428,56 @@ void EcarterLesPolygones(DocumentModel& doc) {
         for (size_t r : visite.vus) visite.vu[r] = boites.size();
         for (int r : reecrits) f(r);
     };
+    // Whether the band of half q runs onto that of trait t's far half (the
+    // one that does not start where q starts) past t's cross-section at its
+    // middle point (square to its line there).
+    auto auDelaDuTravers = [&](const std::array<Point2D, 4>& q, int t) {
+        const double marge = w * 5 / 12;
+        auto normale = [&](Point2D a, Point2D b) {
+            const double l = std::hypot(b.x - a.x, b.y - a.y);
+            return l > 0 ? Point2D{-(b.y - a.y) / l * w / 2, (b.x - a.x) / l * w / 2} : Point2D{0, 0};
+        };
+        // The two edges of q's band, with their mitres at its controls.
+        std::array<std::array<Point2D, 4>, 2> bords;
+        const Point2D n0 = normale(q[0], q[1]), n3 = normale(q[2], q[3]);
+        bords[0][0] = {q[0].x + n0.x, q[0].y + n0.y}, bords[1][0] = {q[0].x - n0.x, q[0].y - n0.y};
+        bords[0][3] = {q[3].x + n3.x, q[3].y + n3.y}, bords[1][3] = {q[3].x - n3.x, q[3].y - n3.y};
+        for (size_t v = 1; v <= 2; ++v) {
+            const Point2D n = normale(q[v - 1], q[v]);
+            Point2D o;
+            if (!outils_contours::PointDOnglet(q[v - 1], q[v], q[v + 1], w, o)) o = {q[v].x + n.x, q[v].y + n.y};
+            // (The inner one lies across the control.)
+            const Point2D m{2 * q[v].x - o.x, 2 * q[v].y - o.y};
+            const bool gauche = (o.x - q[v].x) * n.x + (o.y - q[v].y) * n.y > 0;
+            bords[0][v] = gauche ? o : m, bords[1][v] = gauche ? m : o;
+        }
+        for (bool a : {true, false}) {
+            const std::array<Point2D, 4> pt = polygone({t, a});
+            if (pt[0].x == q[0].x && pt[0].y == q[0].y) continue;
+            const double dx = pt[3].x - pt[2].x, dy = pt[3].y - pt[2].y;
+            auto cote = [&](Point2D p) { return (p.x - pt[3].x) * dx + (p.y - pt[3].y) * dy; };
+            for (const auto& bord : bords)
+                for (size_t k = 1; k < bord.size(); ++k) {
+                    // The part of the edge's leg on the far half's side.
+                    Point2D a0 = bord[k - 1], a1 = bord[k];
+                    const double c0 = cote(a0), c1 = cote(a1);
+                    if (!(c0 < 0) && !(c1 < 0)) continue;
+                    if (!(c0 < 0)) a0 = {a0.x + (a1.x - a0.x) * c0 / (c0 - c1), a0.y + (a1.y - a0.y) * c0 / (c0 - c1)};
+                    if (!(c1 < 0)) a1 = {a1.x + (a0.x - a1.x) * c1 / (c1 - c0), a1.y + (a0.y - a1.y) * c1 / (c1 - c0)};
+                    for (size_t l = 1; l < pt.size(); ++l) {
+                        double s = 0, u = 0;
+                        const double d2 = std::min({Distance2PointSegment(a0, pt[l - 1], pt[l]),
+                                                    Distance2PointSegment(a1, pt[l - 1], pt[l]),
+                                                    Distance2PointSegment(pt[l - 1], a0, a1),
+                                                    Distance2PointSegment(pt[l], a0, a1)});
+                        if (d2 < marge * marge ||
+                            outils_contours::CroisementDeSegments(a0, a1, pt[l - 1], pt[l], s, u))
+                            return true;
+                    }
+                }
+        }
+        return false;
+    };
     pourChaquePaire([&](const Moitie& u, const Moitie& v) {
         for (const auto& [t, o] : {std::pair{u.r, v}, std::pair{v.r, u}}) {
             std::array<Point2D, 2> bouts;
@@ -428,7 +491,20 @@ void EcarterLesPolygones(DocumentModel& doc) {
                 bool gene = false;
                 pres(q, [&](int x) { gene = gene || (x != o.r && genee(q, x) && !genee(po, x)); });
                 if (gene) break;
-                ecrire(o, q);
+                std::array<Point2D, 4> pris = q;
+                if (dixiemes > 1 && auDelaDuTravers(q, t) &&
+                    !auDelaDuTravers(Rapproche(po, (dixiemes - 1) / 10.0, w), t)) {
+                    double audela = dixiemes / 10.0, clair = (dixiemes - 1) / 10.0;
+                    for (int pas = 0; pas < 40; ++pas) {
+                        const double milieu = (audela + clair) / 2;
+                        (auDelaDuTravers(Rapproche(po, milieu, w), t) ? audela : clair) = milieu;
+                    }
+                    const std::array<Point2D, 4> r = Rapproche(po, clair, w);
+                    bool geneR = false;
+                    pres(r, [&](int x) { geneR = geneR || (x != o.r && genee(r, x) && !genee(po, x)); });
+                    if (!geneR && !surLaBande(bouts, r)) pris = r;
+                }
+                ecrire(o, pris);
                 reecrits.push_back(o.r);
                 break;
             }

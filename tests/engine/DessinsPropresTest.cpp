@@ -749,6 +749,14 @@ const std::vector<Famille>& Familles() {
         // of the corner of 35 degrees there (links 9-13 and 13-16), whose
         // edge then ended 0.42 w from its line.
         f.push_back(AuxReglagesDUsine("free-hand 78", Eclaircie(MainLevee(40, 360, 40, 35, 147), 0.25, 147)));
+        // taken out: in zellige, the loop round the dead end at point 17 (link
+        // 14-17) leaves its crossing beside the trait of the corner of 39
+        // degrees at point 14 (links 14-17 and 14-22), which changes level 9.3
+        // px from it. Drawn in until its band kept clear of that trait's
+        // cross-section there, its half turned away at its first control,
+        // 5.2 px from the crossing, and the mitre of its band lay 0.02 px past
+        // the cross-section, 0.38 w from the line of the trait's far half.
+        f.push_back(AuxReglagesDUsine("free-hand 84", Eclaircie(MainLevee(40, 360, 40, 35, 43), 0.25, 43)));
         // The graphs the generators draw, at the factory settings (bands 10)
         // on the generators' own sizes: the sample documents of the solids'
         // nets (sides of 60), a patch of the triangular grid at its step, the
