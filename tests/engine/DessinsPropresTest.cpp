@@ -984,12 +984,7 @@ using V = Verification;
 //     turns away at its first control, 4.6 px from the crossing, by 48
 //     degrees, and the mitre of its band there lies 0.22 px past the middle,
 //     0.37 w from the line of the chord's far half (drawn in to 0.9 of
-//     their lengths, its controls would bring it 0.03 px short of it);
-//   - free-hand 87 at a crossing angle of 60 degrees, in zellige: the
-//     polygon of the loop round the dead end at its point 13 (link 13-17)
-//     runs into the band of the trait of the corner of 35 degrees at point
-//     17 (links 14-17 and 13-17) beside it, 28 px from the loop's crossing
-//     (an edge 0.38 w from that trait's median line).
+//     their lengths, its controls would bring it 0.03 px short of it).
 const DefautConnu kDefautsConnus[] = {
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
@@ -1012,7 +1007,6 @@ const DefautConnu kDefautsConnus[] = {
     {"free-hand 3, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï",
      V::Chevauchement},
     {"vertex figure 3.12.12, crossing 60", "zellige", V::Chevauchement},
-    {"free-hand 87, crossing 60", "zellige", V::Chevauchement},
 };
 
 bool Connu(const std::string& famille, const char* methode, Verification v) {
