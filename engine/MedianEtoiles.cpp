@@ -101,24 +101,45 @@ Point2D PointDeCroisement(const DocumentModel& doc, char code, Point2D loin, Poi
 }
 
 // Where the ray from p0 through c1 meets the ray from p1 through c4; nothing
-// when the two run within one degree of parallel. Rays that meet at (within
-// rounding of) a crossing point, or whose lines cross behind one (the rays
-// part there, and their lines meet on the far side of the link, away from the
-// corner), give the middle of the two crossing points: the trait runs
-// straight from one to the other and passes from over to under halfway, not
-// at the crossing. So do rays that meet a few pixels short of a crossing
-// point: within the band of the strand that crosses there, which leaves
-// the crossing along the other ray of that link, at `croisement` to the
-// link as this one (the tip, where the band turns and changes level, would
-// lie inside that band, the short half too short to leave it, and the long
-// half's band would run on beside the crossing into the bands of the traits
-// that start there); or less than a quarter of the band width w short of
-// it, where that half is too short to hold the inner corner of the band
-// turning at the tip (its edges would turn beyond the crossing, into the
-// next trait's band).
+// when the two run within one degree of parallel the same way, or within one
+// degree of the chord (below). Rays that meet at (within rounding of) a
+// crossing point, or whose lines cross behind one (the rays part there, and
+// their lines meet on the far side of the link, away from the corner), give the
+// middle of the two crossing points: the trait runs straight from one to the
+// other and passes from over to under halfway, not at the crossing. So do rays
+// that meet a few pixels short of a crossing point: within the band of the
+// strand that crosses there, which leaves the crossing along the other ray of
+// that link, at `croisement` to the link as this one (the tip, where the band
+// turns and changes level, would lie inside that band, the short half too short
+// to leave it, and the long half's band would run on beside the crossing into
+// the bands of the traits that start there); or less than a quarter of the band
+// width w short of it, where that half is too short to hold the inner corner of
+// the band turning at the tip (its edges would turn beyond the crossing, into
+// the next trait's band).
+// So do rays within one degree of parallel that point at each other from either
+// side of the chord (in a corner of the supplement of the two crossing angles,
+// 90 degrees at 45, 60 at 60, between links of unlike lengths): they leave on
+// opposite sides of the line between the crossing points, and a degree either
+// way their lines cross behind one. (Taken as not meeting, the tip was the
+// arriving ray's end, and the leaving half ran from there to its crossing far
+// off its own ray: on a knot at a crossing angle of 60 degrees, the half of the
+// corner of 59.8 degrees at point 1, between links of 274 and 115 px, left its
+// crossing on link 1-25 62 degrees off its ray, 2 degrees from the half of the
+// loop of the next corner that leaves there, and its edge came out across that
+// band.) Rays that point at each other within a degree of the chord (at a
+// square's corner at 45 degrees, or at one a point a pixel or two off a grid
+// makes) keep the arriving ray's end, a tip on the chord or as near it as
+// the rays.
 std::optional<Point2D> PointeDesRayons(Point2D p0, Point2D c1, Point2D p1, Point2D c4, double w, double croisement) {
     const ModuleDessin::IntersectionResult x = Croisement(p0, c1, c4, p1);
-    if (x.paralleles) return std::nullopt;
+    if (x.paralleles) {
+        const double longueurs = Distance(p0, p1) * Distance(p0, c1);
+        const bool opposes = (c1.x - p0.x) * (c4.x - p1.x) + (c1.y - p0.y) * (c4.y - p1.y) < 0;
+        const double sinus = longueurs > 0 ? ((p1.x - p0.x) * (c1.y - p0.y) - (p1.y - p0.y) * (c1.x - p0.x)) / longueurs : 0;
+        if (opposes && !outils_contours::PresqueParallele(sinus))
+            return Milieu(p0, p1);
+        return std::nullopt;
+    }
     const Point2D pm{x.x, x.y};
     auto devant = [&pm](Point2D s, Point2D vers) {
         return !contours_etoiles::Confondus(pm, s) &&
@@ -2263,8 +2284,8 @@ void CalculTraitsEtoiles(DocumentModel& doc, Methode methode) {
         }
         const double croisement = (tA + tB) / 2;
         ry.rencontre = PointeDesRayons(ry.p0, c1, ry.p1, c4, doc.LargeurBande, croisement);
-        // Rays within one degree of parallel: the tip is the arriving ray's
-        // end.
+        // Rays within one degree of parallel the same way, or along the
+        // chord: the tip is the arriving ray's end.
         ry.pm = ry.rencontre ? PointeBornee(ry.p0, ry.p1, *ry.rencontre, coin.angle, croisement, doc.LargeurBande,
                                             ry.longueurPointe)
                              : c1;

@@ -680,6 +680,17 @@ const std::vector<Famille>& Familles() {
         // drawing.
         f.push_back(AuxCroisements(
             AvecGraphe("free-hand 88", Eclaircie(MainLevee(25, 700, 110, 35, 171), 0.25, 171), "rand"), 60));
+        // Corners down to 35 degrees, a quarter of the links taken out, drawn
+        // at every crossing angle: at 60 degrees, in Alhambra, the rays of the
+        // corner of 59.8 degrees at point 1 (links 1-24 and 1-25, of 274 and
+        // 115 px) run within a degree of parallel, pointing at each other from
+        // either side of the chord. Taken as not meeting, the trait turned at
+        // the arriving ray's end and its half B left its crossing on link
+        // 1-25 62 degrees off its ray, 2 degrees from the loop round the
+        // outer corner of 218 degrees at point 25, and its edge came out on
+        // the far side of that band.
+        f.push_back(AvecGraphe("free-hand 90", Eclaircie(MainLevee(25, 700, 110, 35, 74), 0.25, 74), "rand"));
+        f.back().aTousLesAngles = true;
         // The first free-hand graph with every link "2": each strand turns
         // back at every link, the pen nib's strands with them.
         f.push_back(AvecGraphe("free-hand 1 of links 2", MainLevee(22, 700, 110, 25, 11), "rand",
