@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -117,6 +118,34 @@ std::array<Point2D, 4> Rapproche(const std::array<Point2D, 4>& p, double f, doub
     }
     const ModuleExportIllustrator::Cubic c = Allongee({p[0], p[1], p[2], p[3]}, f, f4);
     return {c.p0, c.p1, c.p2, c.p3};
+}
+
+// Whether the first leg of half q, from its crossing, is as long as its
+// band's inner edge needs to turn at its first control (see Rapproche):
+// shorter, the inner edge folds there.
+bool PremiereJambeSuffit(const std::array<Point2D, 4>& q, double w) {
+    const double ax = q[1].x - q[0].x, ay = q[1].y - q[0].y, bx = q[2].x - q[1].x, by = q[2].y - q[1].y;
+    const double la = std::hypot(ax, ay), lb = std::hypot(bx, by);
+    if (!(la > 0) || !(lb > 0)) return true;
+    const double croix = std::fabs(ax * by - ay * bx) / (la * lb), cosinus = (ax * bx + ay * by) / (la * lb);
+    return 1 + cosinus > 1e-9 && la >= w / 2 * croix / (1 + cosinus);
+}
+
+// How deep, in band widths, the inner edge of half q's band folds back at its
+// middle point: the edges of its band meet on the inner side of the turn at
+// its second control w/2 tan(t/2) back along its last leg (see Rapproche),
+// and where that leg is shorter by d, the inner edge runs d past the middle
+// point's cross-section and back, its fold reaching d / cos(t/2) in towards
+// the line. 0 where the leg is long enough.
+double PliAuMilieu(const std::array<Point2D, 4>& q, double w) {
+    const double ax = q[2].x - q[1].x, ay = q[2].y - q[1].y, bx = q[3].x - q[2].x, by = q[3].y - q[2].y;
+    const double la = std::hypot(ax, ay), lb = std::hypot(bx, by);
+    if (!(la > 0) || !(lb > 0) || !(w > 0)) return 0;
+    const double croix = std::fabs(ax * by - ay * bx) / (la * lb), cosinus = (ax * bx + ay * by) / (la * lb);
+    const double demiCosinus = std::sqrt(std::max(0.0, (1 + cosinus) / 2));
+    if (!(demiCosinus > 1e-9)) return std::numeric_limits<double>::infinity();
+    const double court = w / 2 * croix / (1 + cosinus) - lb;
+    return court > 0 ? court / demiCosinus / w : 0;
 }
 
 // The straight drawers draw each half as its control polygon, which strays
@@ -347,20 +376,28 @@ void EcarterLesPolygones(DocumentModel& doc) {
     // the first tenth that clears it runs into the band of a trait it kept
     // clear of, or none does, it keeps its polygon. (Where the band of the
     // curve reaches the cross-section too, the face leaves no room there and
-    // the polygon is not at fault.) Past the cross-section the trait's band
-    // is its far half's, which the crossing half does not meet at its
-    // crossing: where the band of the first tenth that clears the
-    // cross-section reaches past it onto that half's band (the edges of its
-    // band within 5/12 of a band of the far half's line, there), the share
-    // is found between that tenth and the next by halves, the longer end
-    // kept, when the next keeps off it (and clear of the cross-section and
-    // of the traits it kept clear of); else the first tenth is kept. (At the
-    // factory settings, with links taken out, the loop round a dead end
-    // whose link's far point has a corner of 39 degrees: its half beside
-    // that corner's trait, drawn in to a fifth, turned away at its first
-    // control 5.2 px from the crossing by 44 degrees, and the mitre of its
-    // band there lay 0.02 px past the trait's cross-section, 0.38 w from
-    // its far half's line.)
+    // the polygon is not at fault.) The band's mitres count too: where the
+    // polygon turns hard at a control near its crossing, the mitre on the
+    // outer side of the turn may reach past the cross-section, within half a
+    // band of it, while the cross-section's ends lie clear of its lines (a
+    // dead end's loop at a crossing angle of 60 degrees, crossing the trait of
+    // a 43 degree corner at its link: its half drawn in to half turned by 63
+    // degrees 16 px from the crossing, and the mitre there lay 1 px past the
+    // trait's cross-section, on its far half's band; the vertex figure 3.12.12
+    // at 60 degrees, the mitres of its 210 degree corners' traits 0.22 px past
+    // the middle of the 60 degree corner's chord). Past the cross-section the
+    // trait's band is its far half's, which the crossing half does not meet at
+    // its crossing: where the band of the tenth kept reaches past the
+    // cross-section onto that half's band (the edges of its band within 5/12
+    // of a band of the far half's line, there), the share is found between
+    // that tenth and the next by halves, the longer end kept, when the next
+    // keeps off it (and clear of the cross-section and of the traits it kept
+    // clear of); else that tenth is kept. (At the factory settings, with links
+    // taken out, the loop round a dead end whose link's far point has a corner
+    // of 39 degrees: its half beside that corner's trait, drawn in to a fifth,
+    // turned away at its first control 5.2 px from the crossing by 44 degrees,
+    // and the mitre of its band there lay 0.02 px past the trait's
+    // cross-section, 0.38 w from its far half's line.)
     auto changeDeNiveau = [&](int r) {
         const PlacementsDemiTraits p =
             RegleDessusDessous(CodeDuMorceau(table(r, Trait::kCodeArrivee)), CodeDuMorceau(table(r, Trait::kCodeDepart)));
@@ -377,11 +414,29 @@ void EcarterLesPolygones(DocumentModel& doc) {
     // (Within half a band and an outline width of a line, less what a cut
     // may reach into the bands crossing its trait: AssezPourLaCoupe.)
     const double loin = w / 2 + doc.LargeurContours - AssezPourLaCoupe(doc);
-    auto surLaBande = [&](const std::array<Point2D, 2>& bouts, const std::array<Point2D, 4>& p) {
+    auto surLesLignes = [&](const std::array<Point2D, 2>& bouts, const std::array<Point2D, 4>& p) {
         for (Point2D b : bouts)
             for (size_t k = 1; k < p.size(); ++k)
                 if (Distance2PointSegment(b, p[k - 1], p[k]) < loin * loin) return true;
         return false;
+    };
+    // (Or a mitre of its band past the cross-section, within half a band of
+    // it, on the side away from the crossing where the half starts.)
+    auto parLOnglet = [&](const std::array<Point2D, 2>& bouts, const std::array<Point2D, 4>& p) {
+        const double ex = bouts[1].x - bouts[0].x, ey = bouts[1].y - bouts[0].y, l = std::hypot(ex, ey);
+        if (!(l > 0)) return false;
+        auto cote = [&](Point2D q) { return ((q.x - bouts[0].x) * ey - (q.y - bouts[0].y) * ex) / l; };
+        const double depart = cote(p[0]);
+        for (size_t k = 1; k + 1 < p.size(); ++k) {
+            Point2D o;
+            if (!outils_contours::PointDOnglet(p[k - 1], p[k], p[k + 1], w, o)) continue;
+            const double u = ((o.x - bouts[0].x) * ex + (o.y - bouts[0].y) * ey) / (l * l), c = cote(o);
+            if (u >= 0 && u <= 1 && c * depart < 0 && std::fabs(c) < w / 2) return true;
+        }
+        return false;
+    };
+    auto surLaBande = [&](const std::array<Point2D, 2>& bouts, const std::array<Point2D, 4>& p) {
+        return surLesLignes(bouts, p) || parLOnglet(bouts, p);
     };
     // (The curve taken on 16 chords.)
     auto surLaCourbe = [&](const std::array<Point2D, 2>& bouts, const std::array<Point2D, 4>& p) {
@@ -484,30 +539,55 @@ void EcarterLesPolygones(DocumentModel& doc) {
             if (!changeDeNiveau(t) || !travers(t, bouts)) continue;
             const std::array<Point2D, 4> po = polygone(o);
             if (!surLaBande(bouts, po) || surLaCourbe(bouts, po)) continue;
-            for (int dixiemes = 9; dixiemes >= 1; --dixiemes) {
+            // (The first tenth whose lines keep clear of the cross-section is
+            // drawn in further while only a mitre reaches it, down to the
+            // first tenth clear of both: not with its first leg too short
+            // for its band's inner edge to turn at its first control, nor
+            // with the fold of its inner edge at its middle point deeper
+            // than an eighth of a band and than it was. Where that finds
+            // none, the first tenth is kept, if the lines reached the
+            // cross-section.)
+            std::optional<std::array<Point2D, 4>> premiere, degagee;
+            int premiereEn = 0, degageeEn = 0;
+            for (int dixiemes = 9; dixiemes >= 1 && !degagee; --dixiemes) {
                 const std::array<Point2D, 4> q = Rapproche(po, dixiemes / 10.0, w);
-                if (surLaBande(bouts, q)) continue;
-                // (Not if it runs into the band of a trait it kept clear of.)
-                bool gene = false;
-                pres(q, [&](int x) { gene = gene || (x != o.r && genee(q, x) && !genee(po, x)); });
-                if (gene) break;
-                std::array<Point2D, 4> pris = q;
-                if (dixiemes > 1 && auDelaDuTravers(q, t) &&
-                    !auDelaDuTravers(Rapproche(po, (dixiemes - 1) / 10.0, w), t)) {
-                    double audela = dixiemes / 10.0, clair = (dixiemes - 1) / 10.0;
-                    for (int pas = 0; pas < 40; ++pas) {
-                        const double milieu = (audela + clair) / 2;
-                        (auDelaDuTravers(Rapproche(po, milieu, w), t) ? audela : clair) = milieu;
-                    }
-                    const std::array<Point2D, 4> r = Rapproche(po, clair, w);
-                    bool geneR = false;
-                    pres(r, [&](int x) { geneR = geneR || (x != o.r && genee(r, x) && !genee(po, x)); });
-                    if (!geneR && !surLaBande(bouts, r)) pris = r;
+                if (!premiere) {
+                    if (surLesLignes(bouts, q)) continue;
+                    premiere = q;
+                    premiereEn = dixiemes;
+                    if (!parLOnglet(bouts, q)) degagee = q, degageeEn = dixiemes;
+                    continue;
                 }
-                ecrire(o, pris);
-                reecrits.push_back(o.r);
-                break;
+                if (PremiereJambeSuffit(po, w) && !PremiereJambeSuffit(q, w)) break;
+                if (PliAuMilieu(q, w) > std::max(PliAuMilieu(po, w), 0.125)) break;
+                if (surLaBande(bouts, q)) continue;
+                degagee = q;
+                degageeEn = dixiemes;
             }
+            if (!degagee && premiere && surLesLignes(bouts, po)) degagee = premiere, degageeEn = premiereEn;
+            if (!degagee) continue;
+            const std::array<Point2D, 4> q = *degagee;
+            // (Not if it runs into the band of a trait it kept clear of.)
+            auto gene = [&](const std::array<Point2D, 4>& r) {
+                bool g = false;
+                pres(r, [&](int x) { g = g || (x != o.r && genee(r, x) && !genee(po, x)); });
+                return g;
+            };
+            if (gene(q)) continue;
+            // (Onto the far half's band: the share between that tenth and the
+            // next, by halves.)
+            std::array<Point2D, 4> pris = q;
+            if (degageeEn > 1 && auDelaDuTravers(q, t) && !auDelaDuTravers(Rapproche(po, (degageeEn - 1) / 10.0, w), t)) {
+                double audela = degageeEn / 10.0, clair = (degageeEn - 1) / 10.0;
+                for (int pas = 0; pas < 40; ++pas) {
+                    const double milieu = (audela + clair) / 2;
+                    (auDelaDuTravers(Rapproche(po, milieu, w), t) ? audela : clair) = milieu;
+                }
+                const std::array<Point2D, 4> r = Rapproche(po, clair, w);
+                if (!gene(r) && !surLaBande(bouts, r)) pris = r;
+            }
+            ecrire(o, pris);
+            reecrits.push_back(o.r);
         }
     });
 }
@@ -623,13 +703,7 @@ void EcarterLesPolygonesEgares(DocumentModel& doc) {
     // Whether the first leg of half q, from its crossing, is as long as its
     // band's inner edge needs to turn at its first control (see Rapproche):
     // drawn in further, the inner edge folds there.
-    auto premiereJambe = [w](const std::array<Point2D, 4>& q) {
-        const double ax = q[1].x - q[0].x, ay = q[1].y - q[0].y, bx = q[2].x - q[1].x, by = q[2].y - q[1].y;
-        const double la = std::hypot(ax, ay), lb = std::hypot(bx, by);
-        if (!(la > 0) || !(lb > 0)) return true;
-        const double croix = std::fabs(ax * by - ay * bx) / (la * lb), cosinus = (ax * bx + ay * by) / (la * lb);
-        return 1 + cosinus > 1e-9 && la >= w / 2 * croix / (1 + cosinus);
-    };
+    auto premiereJambe = [w](const std::array<Point2D, 4>& q) { return PremiereJambeSuffit(q, w); };
     // Half p with its first control drawn in towards its crossing to the
     // share f of its length.
     auto rapprochee = [](const std::array<Point2D, 4>& p, double f) {

@@ -691,6 +691,21 @@ const std::vector<Famille>& Familles() {
         // the far side of that band.
         f.push_back(AvecGraphe("free-hand 90", Eclaircie(MainLevee(25, 700, 110, 35, 74), 0.25, 74), "rand"));
         f.back().aTousLesAngles = true;
+        // Corners down to 35 degrees, a quarter of the links taken out, drawn
+        // at every crossing angle: at 60 degrees, in zellige, the loop round
+        // the outer corner of 245 degrees of its point 24, of degree two,
+        // crosses on link 1-24 the trait of the corner of 43 degrees at
+        // point 1, and the mitre of its band where its polygon turns
+        // reached past that trait's level change, onto its far half's band,
+        // while the level change's ends lay clear of the polygon's lines.
+        f.push_back(AvecGraphe("free-hand 74", Eclaircie(MainLevee(25, 700, 110, 35, 31), 0.25, 31), "rand"));
+        f.back().aTousLesAngles = true;
+        // Likewise another knot at a crossing angle of 60 degrees: the half
+        // of its trait 3 crossing trait 62, drawn in to six tenths, cleared
+        // with its lines that trait's level change, but the mitre of its band
+        // at its first control lay past it, on the far half's band.
+        f.push_back(AuxCroisements(
+            AvecGraphe("free-hand 93", Eclaircie(MainLevee(25, 700, 110, 35, 118), 0.25, 118), "rand"), 60));
         // The first free-hand graph with every link "2": each strand turns
         // back at every link, the pen nib's strands with them.
         f.push_back(AvecGraphe("free-hand 1 of links 2", MainLevee(22, 700, 110, 25, 11), "rand",
@@ -728,6 +743,13 @@ const std::vector<Famille>& Familles() {
         // past it inside that half's polygon, kept from that measure by the
         // cut of trait 106, 0.5 px deep (as free-hand 59).
         f.push_back(AuxReglagesDUsine("free-hand 60", MainLevee(40, 360, 40, 35, 134)));
+        // Likewise with corners down to 35 degrees, a quarter of the links
+        // taken out: in zellige, the half of trait 77 drawn in to four tenths
+        // cleared with its lines the level change of trait 114, which it
+        // crosses, but the mitre of its band at a control lay past it; drawn
+        // in to three tenths it clears it, the inner edge of its band folding
+        // 0.1 w at its middle point.
+        f.push_back(AuxReglagesDUsine("free-hand 94", Eclaircie(MainLevee(40, 360, 40, 35, 53), 0.25, 53)));
         // Likewise with corners down to 35 degrees, a quarter of the links
         // taken out: the trait of the corner of 35 degrees at its point 14,
         // between links 14-40 and 14-32, point 32 a dead end. Cut at its
@@ -982,20 +1004,7 @@ using V = Verification;
 //     bands lie on each other beside the crossing on its longest link; in
 //     Alhambra and Voronoï, which draw that one clean, a triangle of links
 //     46, 49 and 85 px whose crossing points leave a circle 10.1 px across,
-//     about the band;
-//   - the vertex figure 3.12.12 at a crossing angle of 60 degrees, in
-//     zellige: the trait of the outer face's 60 degree corner (links of 30
-//     px) is a straight chord of 15 px (1.5 bands) between its crossings,
-//     and the traits of the 210 degree corners beside it leave those
-//     crossings at 60 degrees to it, into the same face. Drawn straight on,
-//     each of their bands covers the edge of the chord's band facing them
-//     up to (w/2)(1 + cos 60) / sin 60 = 8.66 px from its crossing, past the
-//     chord's level change at its middle (7.5 px): no stretch of that edge
-//     lies clear of both crossings. The polygon of trait 27 (32 likewise)
-//     turns away at its first control, 4.6 px from the crossing, by 48
-//     degrees, and the mitre of its band there lies 0.22 px past the middle,
-//     0.37 w from the line of the chord's far half (drawn in to 0.9 of
-//     their lengths, its controls would bring it 0.03 px short of it).
+//     about the band.
 const DefautConnu kDefautsConnus[] = {
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
@@ -1017,7 +1026,6 @@ const DefautConnu kDefautsConnus[] = {
     {"free-hand 3, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"free-hand 3, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï",
      V::Chevauchement},
-    {"vertex figure 3.12.12, crossing 60", "zellige", V::Chevauchement},
 };
 
 bool Connu(const std::string& famille, const char* methode, Verification v) {
