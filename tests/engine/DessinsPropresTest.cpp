@@ -691,6 +691,15 @@ const std::vector<Famille>& Familles() {
         // the far side of that band.
         f.push_back(AvecGraphe("free-hand 90", Eclaircie(MainLevee(25, 700, 110, 35, 74), 0.25, 74), "rand"));
         f.back().aTousLesAngles = true;
+        // Corners down to 30 degrees, a quarter of the links taken out: in
+        // Encapsulation, the trait of the corner of 32 degrees at point 1
+        // (links 1-24 and 1-9, points 9 and 24 not linked) was cut at 0.688
+        // of its parameter with an edge 2.12 px inside the band crossing it,
+        // within a hundredth of a band of the 2.16 px a trait is reshaped
+        // for, and its band as drawn ended just past its crossing band's
+        // edge. (In Interpolation, which reshapes no trait whose cut is
+        // counted clear, it still does: see the known faults.)
+        f.push_back(AvecGraphe("free-hand 97", Eclaircie(MainLevee(25, 700, 110, 30, 14), 0.25, 14), "rand"));
         // The first free-hand graph with every link "2": each strand turns
         // back at every link, the pen nib's strands with them.
         f.push_back(AvecGraphe("free-hand 1 of links 2", MainLevee(22, 700, 110, 25, 11), "rand",
@@ -996,6 +1005,12 @@ using V = Verification;
 //     degrees, and the mitre of its band there lies 0.22 px past the middle,
 //     0.37 w from the line of the chord's far half (drawn in to 0.9 of
 //     their lengths, its controls would bring it 0.03 px short of it).
+//   - free-hand 97 in Interpolation: the trait of the corner of 32 degrees
+//     at point 1, in a face that is no triangle (points 9 and 24 not
+//     linked), has a cut counted clear of the band crossing it and is not
+//     reshaped; its half B ends inside that band as drawn, on link
+//     1-9, and runs into the band of trait 73 (its edge 0.38 w from that
+//     median line).
 const DefautConnu kDefautsConnus[] = {
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
@@ -1018,6 +1033,8 @@ const DefautConnu kDefautsConnus[] = {
     {"free-hand 3, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï",
      V::Chevauchement},
     {"vertex figure 3.12.12, crossing 60", "zellige", V::Chevauchement},
+    {"free-hand 97", "Interpolation", V::Dessous},
+    {"free-hand 97", "Interpolation", V::Chevauchement},
 };
 
 bool Connu(const std::string& famille, const char* methode, Verification v) {
