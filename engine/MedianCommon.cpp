@@ -2246,13 +2246,19 @@ bool LignesDesTraits::Couper(DocumentModel& doc, int q, int r, char codeA, char 
     // crossing band as it is drawn, whose curve the lines measured follow by
     // chords (free-hand 3: 0.1 px past it): there a shape whose cut ends them
     // that much nearer, bending no tighter than the trait, is taken where
-    // there is one, the cut kept where not.
+    // there is one, the cut kept where not. In any face where a deep cut's
+    // trait is reshaped (AReprendreDansSaFace), as that one is: the bands
+    // round a wider face are drawn by chords all the same (knots with links
+    // taken out: in Encapsulation, the trait of a corner of 32 degrees whose
+    // two other points are not linked, cut 2.12 px inside the band crossing
+    // it where 2.16 px is allowed, ended its band as drawn just past that
+    // band's edge).
     // (Not for the straight drawers: there the reshaped trait's polygon
     // turns sharper, its corner's mitre cutting into its band on free-hand 1
     // at bands 30.)
     const double aLaLimite = assez - doc.LargeurBande / 100;
     const bool limite = reprendre && !reglages_.droit && !auBrin && !profonde && !profondeDessinee &&
-                        coupe.profondeur > aLaLimite && DansUnTriangle(doc, q);
+                        coupe.profondeur > aLaLimite && AReprendreDansSaFace(doc, q);
     const bool aReprendre = reprendre && (profonde || profondeDessinee || limite);
     if (aReprendre && sansReprise) return false;
     Cubic reprise = ligne.entiere;
