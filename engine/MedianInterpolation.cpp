@@ -2038,6 +2038,64 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
         }
         if (!aRetracer.empty()) retracer(aRetracer);
     }
+    // A dead end's loop crosses its link at no less than the crossing angle
+    // (PretSelonLAngle), leaning towards the end point, into the face on its
+    // side: beside a narrow corner at the link's other point the loop's
+    // first stretch runs nearly along that corner's other link, and the
+    // corner's trait, coming from that link, lies between the two (on a knot
+    // with four tenths of its links taken out, the corner of 35 degrees at
+    // point 6 between the dead ends of points 12 and 13: held at 45 degrees,
+    // the loop round point 12 ran 7 degrees off link 6-13, 33 px from it,
+    // and the corner's trait changed level 16.7 px from the loop's line,
+    // bands 24). Where, once the traits are drawn, the band of a loop held
+    // so lies on the level change of a trait at the link's other point
+    // (AuLargeDesTraitsDuPoint), it crosses flatter: at the greatest of the
+    // eighths of the crossing angle below it, down to half of it, at which
+    // it keeps off them, the traits its chain steers drawn and cut again.
+    // Where none keeps off, it stays as it was.
+    {
+        std::unordered_map<int, std::vector<int>> parPoint;  // the corners with a trait at the loops' other points
+        std::vector<int> impasses;
+        for (int q = 1; q <= n; ++q) {
+            const CoinCalcule& c = calcules[static_cast<size_t>(q)];
+            if (!c.trace || !c.impasse || !ligneDe[static_cast<size_t>(q)]) continue;
+            const bool tenue = Distance(c.pretA, c.coteA) > 1e-9 * (1 + Distance(c.pi, c.pj)) ||
+                               Distance(c.pretB, c.coteB) > 1e-9 * (1 + Distance(c.pi, c.pj));
+            if (!tenue) continue;
+            impasses.push_back(q);
+            parPoint[coins.Row(q).arriving];
+        }
+        if (!impasses.empty())
+            for (int q = 1; q <= n; ++q) {
+                const auto it = parPoint.find(coins.Row(q).corner);
+                if (it != parPoint.end() && ligneDe[static_cast<size_t>(q)]) it->second.push_back(q);
+            }
+        for (int q : impasses) {
+            const int r = ligneDe[static_cast<size_t>(q)];
+            const Corner& coin = coins.Row(q);
+            std::vector<int> autres;
+            for (int v : parPoint[coin.arriving]) autres.push_back(ligneDe[static_cast<size_t>(v)]);
+            if (AuLargeDesTraitsDuPoint(doc, LigneDuTrait(table, r), autres)) continue;
+            CoinCalcule& c = calcules[static_cast<size_t>(q)];
+            const Point2D pretA = c.pretA, pretB = c.pretB;
+            const std::vector<int> aRetracer{q, coin.acrossArriving, coin.acrossLeaving};
+            bool trouve = false;
+            for (int huitiemes = 7; huitiemes >= 4 && !trouve; --huitiemes) {
+                const double angle = doc.AngleCroisement * huitiemes / 8;
+                const Point2D p0 = P0(c), p1 = P1(c);
+                const Point2D pa = PretSelonLAngle(chaines.Point(q, true, p0), c.coteA, c.pj, c.pi, angle);
+                const Point2D pb = PretSelonLAngle(chaines.Point(q, false, p1), c.coteB, c.pi, c.pk, angle);
+                c.pretA = pa;
+                c.pretB = pb;
+                retracer(aRetracer);
+                trouve = AuLargeDesTraitsDuPoint(doc, LigneDuTrait(table, r), autres);
+            }
+            if (trouve) continue;
+            c.pretA = pretA;
+            c.pretB = pretB;
+            retracer(aRetracer);
+        }
+    }
     std::vector<char> aReprendre(static_cast<size_t>(n) + 1, 0);
     std::vector<std::pair<int, int>> reprises;  // the traits cut since the last reshaping
     auto aReshaper = [&](const std::vector<std::pair<int, int>>& coupes) {

@@ -647,6 +647,13 @@ const std::vector<Famille>& Familles() {
         // the triangle 7-11-21, changed level with an edge 1.5 px inside that
         // loop's band.
         f.push_back(AvecGraphe("free-hand 81", Eclaircie(MainLevee(25, 700, 110, 35, 158), 0.4, 158), "rand"));
+        // Corners down to 35 degrees, four tenths of the links taken out: in
+        // Interpolation, the corner of 35 degrees at point 6, between the dead
+        // ends of points 12 and 13 (links of 115 and 189 px): the loop round
+        // point 12, crossing link 6-12 at the crossing angle, ran 7 degrees off
+        // link 6-13, 33 px from it, and the corner's trait, between the two,
+        // changed level 16.7 px from the loop's line.
+        f.push_back(AvecGraphe("free-hand 101", Eclaircie(MainLevee(25, 700, 110, 35, 157), 0.4, 157), "rand"));
         // Corners down to 35 degrees, a quarter of the links taken out: in
         // zellige, the loop of the corner of 260 degrees at its point 6, of
         // degree two (links 6-19 and 6-23), faces the trait of the corner of
