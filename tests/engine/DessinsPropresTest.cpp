@@ -719,8 +719,7 @@ const std::vector<Famille>& Familles() {
         // of its parameter with an edge 2.12 px inside the band crossing it,
         // within a hundredth of a band of the 2.16 px a trait is reshaped
         // for, and its band as drawn ended just past its crossing band's
-        // edge. (In Interpolation, which reshapes no trait whose cut is
-        // counted clear, it still does: see the known faults.)
+        // edge.
         f.push_back(AvecGraphe("free-hand 97", Eclaircie(MainLevee(25, 700, 110, 30, 14), 0.25, 14), "rand"));
         // The first free-hand graph with every link "2": each strand turns
         // back at every link, the pen nib's strands with them.
@@ -1020,13 +1019,7 @@ using V = Verification;
 //     bands lie on each other beside the crossing on its longest link; in
 //     Alhambra and Voronoï, which draw that one clean, a triangle of links
 //     46, 49 and 85 px whose crossing points leave a circle 10.1 px across,
-//     about the band;
-//   - free-hand 97 in Interpolation: the trait of the corner of 32 degrees
-//     at point 1, in a face that is no triangle (points 9 and 24 not
-//     linked), has a cut counted clear of the band crossing it and is not
-//     reshaped; its half B ends inside that band as drawn, on link
-//     1-9, and runs into the band of trait 73 (its edge 0.38 w from that
-//     median line).
+//     about the band.
 const DefautConnu kDefautsConnus[] = {
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
@@ -1048,8 +1041,6 @@ const DefautConnu kDefautsConnus[] = {
     {"free-hand 3, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"free-hand 3, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï",
      V::Chevauchement},
-    {"free-hand 97", "Interpolation", V::Dessous},
-    {"free-hand 97", "Interpolation", V::Chevauchement},
 };
 
 bool Connu(const std::string& famille, const char* methode, Verification v) {
