@@ -1555,7 +1555,7 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
         int q;
         Point2D regle;                    // the rule's tip
         int huitiemes = 0, dixiemes = 0;  // the angle and the tip taken
-        Point2D pointe, pretA, pretB;
+        Point2D pointe{}, pretA{}, pretB{};
     };
     // Whether corner d.q's way round its point at `huitiemes` eighths of the
     // crossing angle, its tip `dixiemes` tenths of the way out to the rule's,
@@ -1992,6 +1992,17 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
         std::vector<std::pair<int, int>> recoupes;  // (all of them in enDeux)
         degager(tousLesTips, recoupes);
     }
+    // The corners with a trait at each of the points given, by point.
+    auto traitsAuxPoints = [&](const std::vector<int>& points) {
+        std::unordered_map<int, std::vector<int>> parPoint;
+        for (int p : points) parPoint[p];
+        if (!parPoint.empty())
+            for (int q = 1; q <= n; ++q) {
+                const auto it = parPoint.find(coins.Row(q).corner);
+                if (it != parPoint.end() && ligneDe[static_cast<size_t>(q)]) it->second.push_back(q);
+            }
+        return parPoint;
+    };
     // A corner a quarter turn or more from flat that goes round its point
     // at a fraction of the crossing angle (see above) sends its strand on
     // nearly along the link, into the face beside it, where the trait of a
@@ -2008,12 +2019,9 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
     // off them; the traits its chain steers are drawn and cut again. Where
     // none keeps off, it stays as it was.
     {
-        std::unordered_map<int, std::vector<int>> parPoint;  // the corners with a trait at the loops' points
-        for (const Detour& d : larges) parPoint[coins.Row(d.q).corner];
-        for (int q = 1; q <= n; ++q) {
-            const auto it = parPoint.find(coins.Row(q).corner);
-            if (it != parPoint.end() && ligneDe[static_cast<size_t>(q)]) it->second.push_back(q);
-        }
+        std::vector<int> points;  // the loops' points
+        for (const Detour& d : larges) points.push_back(coins.Row(d.q).corner);
+        std::unordered_map<int, std::vector<int>> parPoint = traitsAuxPoints(points);
         std::vector<int> aRetracer;
         for (Detour& d : larges) {
             const int r = ligneDe[static_cast<size_t>(d.q)];
@@ -2054,8 +2062,7 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
     // it keeps off them, the traits its chain steers drawn and cut again.
     // Where none keeps off, it stays as it was.
     {
-        std::unordered_map<int, std::vector<int>> parPoint;  // the corners with a trait at the loops' other points
-        std::vector<int> impasses;
+        std::vector<int> impasses, points;  // (the loops' other points)
         for (int q = 1; q <= n; ++q) {
             const CoinCalcule& c = calcules[static_cast<size_t>(q)];
             if (!c.trace || !c.impasse || !ligneDe[static_cast<size_t>(q)]) continue;
@@ -2063,13 +2070,9 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
                                Distance(c.pretB, c.coteB) > 1e-9 * (1 + Distance(c.pi, c.pj));
             if (!tenue) continue;
             impasses.push_back(q);
-            parPoint[coins.Row(q).arriving];
+            points.push_back(coins.Row(q).arriving);
         }
-        if (!impasses.empty())
-            for (int q = 1; q <= n; ++q) {
-                const auto it = parPoint.find(coins.Row(q).corner);
-                if (it != parPoint.end() && ligneDe[static_cast<size_t>(q)]) it->second.push_back(q);
-            }
+        std::unordered_map<int, std::vector<int>> parPoint = traitsAuxPoints(points);
         for (int q : impasses) {
             const int r = ligneDe[static_cast<size_t>(q)];
             const Corner& coin = coins.Row(q);
