@@ -588,11 +588,18 @@ inline std::vector<Defaut> VerifierCadre(const Dessin& d, const Tolerances& tol 
         // to a point between its two crossings (the star methods' rays, the
         // straight drawers' corners): at the documents' crossing angle,
         // about as far as the nearer crossing lies from the corner's point.
-        // An Encapsulation tip reaches out by its own distance. These are
-        // lengths of the graph, not of the band; the band's own margin
-        // comes on top.
+        // Short of flat, where a corner of the outer face turns into the
+        // graph, the point runs out of it the same way, the less the
+        // narrower the corner: nothing at 90 degrees. (Counted from 180
+        // degrees only, a star tip at 60 degrees in such a corner of 156
+        // degrees, between links of 240 and 135 px, reached 4.06 band widths
+        // past the points, 4 px past the corner beside it, which reached
+        // 3.89; the tips' height changes with the corner, not at a half
+        // turn.) An Encapsulation tip reaches out by its own
+        // distance. These are lengths of the graph, not of the band; the
+        // band's own margin comes on top.
         double boucle = t.portee * std::clamp((t.angle - 270) / 90, 0.0, 1.0);
-        if (t.angle >= 180) boucle = std::max(boucle, t.porteeCourte);
+        boucle = std::max(boucle, t.porteeCourte * std::clamp((t.angle - 90) / 90, 0.0, 1.0));
         if (d.Pointe(t)) boucle = std::max(boucle, d.porteeDesPointes);
         for (const auto* p : PiecesEtBouts(t))
             for (Demi demi : {Demi::A, Demi::B}) {

@@ -457,6 +457,15 @@ const std::vector<Famille>& Familles() {
         // corner comes to stand past the first tip.
         f.push_back(AuxCroisements(AvecGraphe("free-hand 29", MainLevee(25, 700, 110, 35, 142), "rand"), 60, 30));
         f.back().seulementEn = "Alhambra Voronoï";
+        // Corners down to 35 degrees at a crossing angle of 60 degrees: in
+        // the star methods, the corner of 156 degrees of the outer face at
+        // its point 19, which lies 36 px inside the line of its neighbours
+        // (links of 240 and 135 px), has its tip held 98 px out from its
+        // chord, and its band reaches 4.06 band widths past the graph's
+        // points, level with the corner beside it (3.89): the box check,
+        // which let a point run out past a corner only from 180 degrees,
+        // flagged the tip the rays give.
+        f.push_back(AuxCroisements(AvecGraphe("free-hand 136", MainLevee(25, 700, 110, 35, 110), "rand"), 60));
         // Corners down to 35 degrees, a quarter of the links taken out, drawn
         // at every crossing angle: faces merged across the gaps, with the
         // loops round their points of degree two facing each other, and two
@@ -2418,6 +2427,14 @@ TEST(DessinsPropres, EachCheckFindsTheFaultItIsMadeFor) {
              const Point2D n = dehors(p);
              DeplacerControles(p.m, 1, {n.x * 20 * w, n.y * 20 * w});
          }},
+        {"a spike past a corner short of flat, where a point may run out a little: edge 1A drawn out twenty "
+         "widths at the centre of a rosette of 3",
+         "Alhambra", V::Cadre,
+         [&](auto& p, auto&, double w) {
+             const Point2D n = dehors(p);
+             DeplacerControles(p.m, 1, {n.x * 20 * w, n.y * 20 * w});
+         },
+         3},
         {"a loop in edge 2B", "arrondi", V::Recoupement,
          [](auto& p, auto&, double) {
              // Controls past the far end and back behind the start, off to one side.
