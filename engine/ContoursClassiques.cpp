@@ -132,7 +132,10 @@ void DenouerPolygone(Bord& b, const Cubic& mediane, double w) {
 // legs are lengthened or shortened, each along its own direction (its ends
 // and end directions stay), until it lies there; the fit is kept only where
 // it brings the edge's inner part (a third to two thirds of the way) nearer
-// to w/2 from the median.
+// to w/2 from the median. (Then Resserrer below, for an edge whose middle
+// lies right but which strays either side of it.)
+double DistanceAuxLignes(Point2D q, const std::vector<Point2D>& a, const std::vector<Point2D>& b);
+
 class Parallele {
 public:
     Parallele(const Cubic& m, double w) : m_(m), w_(w) {
@@ -145,6 +148,12 @@ public:
 
     void Ramener(Bord& e) {
         if (!valide_) return;
+        RamenerLeMilieu(e);
+        Resserrer(e);
+    }
+
+private:
+    void RamenerLeMilieu(Bord& e) {
         const double w = w_;
         const Point2D q = q_, n = n_;
         const Point2D em = outils_contours::PointSurCubique(Cubic{e.debut, e.controle1, e.controle2, e.fin}, 0.5);
@@ -172,7 +181,86 @@ public:
         if (Ecart(essai) < avant - w / 50) e = essai;
     }
 
-private:
+    // Where the half's curvature changes fast along it (the loop round a
+    // dead end, whose tip turns ten times tighter than its start), the
+    // edge, its control polygon moved out and its middle point brought to
+    // w/2, still cuts in before that middle and runs out after it: 0.045 of
+    // the band beyond w/2 three quarters of the way to the tip, where a
+    // neighbouring band passing the tip at 0.9 w met it. An edge whose two
+    // ends lie at w/2 from the half's ends (not a shifted crossing's or a
+    // wall's start, nor the tilted end of a corner's tip), whose half turns
+    // no tighter than w/2 (there the fold of the inner offset is cut
+    // out after) and which runs out more than a twenty-fifth of the band
+    // beyond w/2 between its ends, has its two control legs lengthened or
+    // shortened, each along its own direction, to the lengths that keep it
+    // nearest to w/2 all along (the farthest of its points at sixteenths);
+    // kept where that brings it nearer.
+    void Resserrer(Bord& e) {
+        const double w = w_, h = w / 2;
+        auto aLaDemiBande = [h](Point2D p, Point2D q) {
+            return std::fabs(std::hypot(p.x - q.x, p.y - q.y) - h) < 1e-6 * h;
+        };
+        if (!aLaDemiBande(e.debut, m_.p0) || !aLaDemiBande(e.fin, m_.p3)) return;
+        if (!fine_) {
+            fine_.emplace();
+            for (int k = 0; k <= kPasFin; ++k)
+                fine_->push_back(outils_contours::PointSurCubique(m_, static_cast<double>(k) / kPasFin));
+            serre_ = outils_contours::PlusSerreQue(m_, h);
+        }
+        if (serre_) return;
+        const std::vector<Point2D> aucune;
+        auto distance = [&](const Bord& b, double u) {
+            const Point2D p = outils_contours::PointSurCubique(Cubic{b.debut, b.controle1, b.controle2, b.fin}, u);
+            return DistanceAuxLignes(p, *fine_, aucune);
+        };
+        double dehors = -1e300;
+        for (int k = 1; k < 8; ++k) dehors = std::max(dehors, distance(e, k / 8.0) - h);
+        if (!(dehors > w / 25)) return;
+        const Point2D u{e.controle1.x - e.debut.x, e.controle1.y - e.debut.y};
+        const Point2D v{e.controle2.x - e.fin.x, e.controle2.y - e.fin.y};
+        if (!(std::hypot(u.x, u.y) > 1e-9 && std::hypot(v.x, v.y) > 1e-9)) return;
+        auto essai = [&](double fa, double fb) {
+            Bord b = e;
+            b.controle1 = {e.debut.x + fa * u.x, e.debut.y + fa * u.y};
+            b.controle2 = {e.fin.x + fb * v.x, e.fin.y + fb * v.y};
+            return b;
+        };
+        auto ecart = [&](const Bord& b) {
+            double pire = 0;
+            for (int k = 1; k < 16; ++k) pire = std::max(pire, std::fabs(distance(b, k / 16.0) - h));
+            return pire;
+        };
+        // (A search by halved steps on the logarithms of the two factors,
+        // from a quarter of a doubling down to a 256th, within a quarter to
+        // four times the legs.)
+        // (The eight steps round the point: the farthest point moves along
+        // a valley that runs aslant the two factors.)
+        constexpr int kDa[8] = {1, -1, 0, 0, 1, -1, 1, -1}, kDb[8] = {0, 0, 1, -1, 1, -1, -1, 1};
+        double la = 0, lb = 0, pas = 0.25;
+        const double avant = ecart(e);
+        double meilleur = avant;
+        while (pas >= 1.0 / 256) {
+            bool mieux = false;
+            for (int k = 0; k < 8; ++k) {
+                const double na = la + kDa[k] * pas, nb = lb + kDb[k] * pas;
+                if (std::fabs(na) > 2 || std::fabs(nb) > 2) continue;
+                const double d = ecart(essai(std::exp2(na), std::exp2(nb)));
+                if (d < meilleur) {
+                    meilleur = d;
+                    la = na;
+                    lb = nb;
+                    mieux = true;
+                }
+            }
+            if (!mieux) pas /= 2;
+        }
+        if (meilleur < avant - w / 100) e = essai(std::exp2(la), std::exp2(lb));
+    }
+
+    static constexpr int kPasFin = 64;
+    std::optional<std::vector<Point2D>> fine_;
+    bool serre_ = false;
+
     static constexpr int kPas = 24;
 
     // Whether hypot(x, y) > l, hypot taken only where the squares leave it

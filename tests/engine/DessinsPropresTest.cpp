@@ -663,6 +663,15 @@ const std::vector<Famille>& Familles() {
         // link 6-13, 33 px from it, and the corner's trait, between the two,
         // changed level 16.7 px from the loop's line.
         f.push_back(AvecGraphe("free-hand 101", Eclaircie(MainLevee(25, 700, 110, 35, 157), 0.4, 157), "rand"));
+        // Corners down to 30 degrees, a quarter of the links taken out: in
+        // arrondi and celtique, the loop round the dead end at point 10 (link
+        // 10-16), whose tip turns ten times tighter than its start, passes
+        // the trait of the corner of 92 degrees at point 9 (links 9-14 and
+        // 9-24) 0.93 w from its line. Its outer edge, the half's control
+        // polygon moved out, its middle point at w/2, cut in before that
+        // middle and ran out 0.045 w beyond w/2 after it, 0.39 w from the
+        // corner trait's line.
+        f.push_back(AvecGraphe("free-hand 141", Eclaircie(MainLevee(25, 700, 110, 30, 183), 0.25, 183), "rand"));
         // Corners down to 35 degrees, a quarter of the links taken out: in
         // zellige, the loop of the corner of 260 degrees at its point 6, of
         // degree two (links 6-19 and 6-23), faces the trait of the corner of
@@ -814,6 +823,12 @@ const std::vector<Famille>& Familles() {
         // 5.2 px from the crossing, and the mitre of its band lay 0.02 px past
         // the cross-section, 0.38 w from the line of the trait's far half.
         f.push_back(AuxReglagesDUsine("free-hand 84", Eclaircie(MainLevee(40, 360, 40, 35, 43), 0.25, 43)));
+        // Likewise with corners down to 35 degrees and a quarter of the links
+        // taken out: in arrondi and celtique, as in free-hand 141, the loop
+        // round the dead end at point 38 (link 23-38) passes the trait of the
+        // corner of 180 degrees at point 28 (links 16-28 and 19-28) 0.91 w
+        // from its line, and its outer edge ran out to 0.40 w from it.
+        f.push_back(AuxReglagesDUsine("free-hand 142", Eclaircie(MainLevee(40, 360, 40, 35, 92), 0.25, 92)));
         // The graphs the generators draw, at the factory settings (bands 10)
         // on the generators' own sizes: the sample documents of the solids'
         // nets (sides of 60), a patch of the triangular grid at its step, the
