@@ -123,6 +123,35 @@ void DenouerPolygone(Bord& b, const Cubic& mediane, double w) {
     b.controle2 = x;
 }
 
+// The straight drawers' two edges on one side of the middle point end at one
+// point there, on the line through it along the halves' common tangent, each
+// coming onto that line at its second control (its polygon's last leg runs
+// along it). On the inner side of a tight turn one half's leg into its middle
+// point, moved out, ends before it starts: its control lies past the end
+// point and its last leg runs back along the line, into the band (3.3 px at
+// the loop round a dead end whose half turns 85 degrees at a control 7.7 px
+// from its middle point; where the edge meets the other half's there, the
+// edge touched itself). The polygons' edge runs along that line between the
+// two controls: where the end point lies outside that stretch, both edges end
+// at the control nearer to it. (Halves meeting at a tip, whose last legs
+// lie on two lines, and legs that cross before they reach the line are left
+// as they are.)
+void FinirEntreLesControles(Bord& a, Bord& b, const Cubic& ma, const Cubic& mb) {
+    const Point2D fin = a.fin;
+    if (b.fin.x != fin.x || b.fin.y != fin.y) return;
+    const double ux = ma.p3.x - ma.p2.x, uy = ma.p3.y - ma.p2.y, lu = std::hypot(ux, uy);
+    const double vx = mb.p3.x - mb.p2.x, vy = mb.p3.y - mb.p2.y, lv = std::hypot(vx, vy);
+    if (!(lu > 1e-9 && lv > 1e-9) || !((ux * vx + uy * vy) < -0.99999 * lu * lv)) return;
+    // (Each control's place along the line, and how far off it it lies.)
+    auto le_long = [&](Point2D q) { return ((q.x - fin.x) * ux + (q.y - fin.y) * uy) / lu; };
+    auto ecart = [&](Point2D q) { return std::fabs((q.x - fin.x) * uy - (q.y - fin.y) * ux) / lu; };
+    const double sa = le_long(a.controle2), sb = le_long(b.controle2);
+    const double marge = 1e-6 * (1 + std::fabs(fin.x) + std::fabs(fin.y));
+    if (!(sa <= sb) || ecart(a.controle2) > marge || ecart(b.controle2) > marge) return;
+    if (sa > 0) a.fin = b.fin = a.controle2;
+    else if (sb < 0) a.fin = b.fin = b.controle2;
+}
+
 // An edge is its half's control polygon moved out by w/2 leg by leg: where
 // the half turns hard (the loop round a grid corner whose crossings are
 // shifted out, a tight turn of a free-hand graph) that curve strays from the
@@ -1521,12 +1550,17 @@ void ConstructionTrait::Morceaux(int s0, int s1, BordsBande* bandes, Cubic* medi
                 for (Bord* e : {&bords.bord1B, &bords.bord2B}) parB.Ramener(*e);
             }
             if (p_.entortillement) EchangeMoitiesBords(bords);
-            else if (p_.droit)
+            else if (p_.droit) {
+                if (dernier) {
+                    FinirEntreLesControles(bords.bord1A, bords.bord1B, a, b);
+                    FinirEntreLesControles(bords.bord2A, bords.bord2B, a, b);
+                }
                 for (auto [e, m] : {std::pair{&bords.bord1A, &a}, std::pair{&bords.bord1B, &b},
                                     std::pair{&bords.bord2A, &a}, std::pair{&bords.bord2B, &b}}) {
                     RedresserBordAligne(*e);
                     DenouerPolygone(*e, *m, w);
                 }
+            }
             ligne[bande] = bords;
             fins.bord1A.fin = Canonique(bords.bord1A.fin);
             fins.bord1B.fin = Canonique(bords.bord1B.fin);

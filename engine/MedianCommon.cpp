@@ -2988,9 +2988,10 @@ public:
                 bool marque = false;
                 const bool auxPointes = passe >= 6;
                 for (auto [r, u] : passe == 0 && premiere ? PremieresCollisions() : Collisions(actifs)) {
-                    groupes_.Unir(r, u);
-                    if (PeutRetrecir(r, auxPointes) && Cede(traits_[r], traits_[u])) retrecir[r] = 1, marque = true;
-                    if (PeutRetrecir(u, auxPointes) && Cede(traits_[u], traits_[r])) retrecir[u] = 1, marque = true;
+                    const bool cedeR = Cede(traits_[r], traits_[u]), cedeU = Cede(traits_[u], traits_[r]);
+                    if (cedeR && cedeU) groupes_.Unir(r, u);
+                    if (PeutRetrecir(r, auxPointes) && cedeR) retrecir[r] = 1, marque = true;
+                    if (PeutRetrecir(u, auxPointes) && cedeU) retrecir[u] = 1, marque = true;
                 }
                 if (!marque) break;
                 for (size_t r = 0; r < n; ++r)
@@ -3025,15 +3026,29 @@ public:
             if (relache) parPasses(Reduits(), false);
         }
         if (pointesTenues_) GarderLesPassages();
-        // Traits drawn smaller that still run into another, and those drawn
-        // smaller with them, go back to their first drawing.
+        // Traits drawn smaller that still run into another where drawing
+        // them smaller draws them away from it (Cede), and those drawn
+        // smaller with them (each giving way to the other), go back to their
+        // first drawing. One that runs into another by its crossing points
+        // only, which keep their place, keeps its smaller drawing: at a
+        // crossing angle of 60, on a knot with links taken out, the traits
+        // of the corners of 170 and 99 degrees at points 5 and 24, facing
+        // each other across their merged face, drawn in to 0.9, kept clear of
+        // each other; the loop round the dead end at point 13 ran into the
+        // second by that trait's crossing, and, drawn in to half size, still
+        // into the loop of the corner of 313 degrees at point 22: it went
+        // back, the two traits with it, and they ran into each other again.
         for (int tour = 0; tour < 8; ++tour) {
             const std::vector<size_t> actifs = Reduits();
             const std::vector<std::pair<size_t, size_t>> genes = Collisions(actifs);
             if (genes.empty()) break;
             std::vector<char> echec(n, 0);
-            for (auto [r, u] : genes) groupes_.Unir(r, u);
-            for (auto [r, u] : genes) echec[groupes_.Groupe(r)] = 1;
+            for (auto [r, u] : genes)
+                if (Cede(traits_[r], traits_[u]) && Cede(traits_[u], traits_[r])) groupes_.Unir(r, u);
+            for (auto [r, u] : genes) {
+                if (Cede(traits_[r], traits_[u])) echec[groupes_.Groupe(r)] = 1;
+                if (traits_[u].echelle < 1 && Cede(traits_[u], traits_[r])) echec[groupes_.Groupe(u)] = 1;
+            }
             bool rendu = false;
             for (size_t r : actifs)
                 if (echec[groupes_.Groupe(r)]) Retrecir(r, 1), rendu = true;

@@ -739,6 +739,35 @@ const std::vector<Famille>& Familles() {
         // for, and its band as drawn ended just past its crossing band's
         // edge.
         f.push_back(AvecGraphe("free-hand 97", Eclaircie(MainLevee(25, 700, 110, 30, 14), 0.25, 14), "rand"));
+        // Corners down to 35 degrees, a quarter of the links taken out, at a
+        // crossing angle of 60 degrees: in zellige, the traits of the corners
+        // of 170 and 99 degrees at points 5 and 24 (links 5-22 and 5-9, 9-24
+        // and 22-24) face each other across their merged face. Drawn in to
+        // 0.9 they kept clear of each other, but went back to their first
+        // drawing, their bands overlapping, with the loop round the dead end
+        // at point 13: it ran into the second by that trait's crossing, and,
+        // drawn in to half size, still into the loop of the corner of 313
+        // degrees at point 22.
+        f.push_back(AuxCroisements(
+            AvecGraphe("free-hand 110", Eclaircie(MainLevee(25, 700, 110, 35, 42), 0.25, 42), "rand"), 60));
+        // Likewise another knot at a crossing angle of 60 degrees: in
+        // zellige, the polygon of the loop of the corner of 228 degrees at
+        // its point 5 (links 5-23 and 5-12) turns by 30 degrees at the
+        // control 3.2 px before its middle point on its half B; moved out to
+        // the inner edge, that last leg ran back 0.07 px from the middle
+        // point, along half A's, and the inner edge touched itself there.
+        f.push_back(AuxCroisements(
+            AvecGraphe("free-hand 112", Eclaircie(MainLevee(25, 700, 110, 35, 107), 0.25, 107), "rand"), 60));
+        // Corners down to 30 degrees, a quarter of the links taken out: in
+        // zellige, the polygon of the loop round the dead end at its point 25
+        // (link 15-25) turns by 87 degrees at the control 8 px before its
+        // middle point; moved out to the loop's inner edge, that last leg
+        // ended before it started and ran back 3.4 px into the band.
+        f.push_back(AvecGraphe("free-hand 113", Eclaircie(MainLevee(25, 700, 110, 30, 56), 0.25, 56), "rand"));
+        // Likewise another knot: the loop round the dead end at point 15
+        // (link 6-15), its polygon turning by 85 degrees at the control 7.7 px
+        // before its middle point, ran back 3.3 px.
+        f.push_back(AvecGraphe("free-hand 114", Eclaircie(MainLevee(25, 700, 110, 30, 153), 0.25, 153), "rand"));
         // The first free-hand graph with every link "2": each strand turns
         // back at every link, the pen nib's strands with them.
         f.push_back(AvecGraphe("free-hand 1 of links 2", MainLevee(22, 700, 110, 25, 11), "rand",
