@@ -806,18 +806,52 @@ private:
     }
 
     // Which of two traits that run into each other (those of g) give way:
-    // each that may be drawn smaller, but for a loop round its point that
-    // the other runs into at one of its crossing points (on a link the
-    // other does not touch). Drawn smaller about its crossing points, the
-    // loop keeps them where they are and clears nothing there: it would
-    // only fold onto its links (a loop round a point of the border of a
-    // thin triangle, whose wide corner's tip reaches the crossing on the
-    // long side). A star tip drawn smaller stays a star.
+    // each that may be drawn smaller, but for one that the other runs into
+    // at one of its crossing points (on a link the other does not touch)
+    // where it would only come down onto its link. Drawn smaller about its
+    // crossing points, it keeps them where they are and clears nothing
+    // there: a loop round its point would only fold onto its links (a loop
+    // round a point of the border of a thin triangle, whose wide corner's
+    // tip reaches the crossing on the long side), and so would a star tip
+    // whose half there runs further off the link than its chord (SeCouche):
+    // drawn smaller it stays a star, its half lying down towards the link,
+    // and the strand through that crossing turns harder there. (On
+    // free-hand 124, the star tip of the border corner of 178 degrees at
+    // point 15, whose crossing on link 15-24 the tip of the thin triangle
+    // 8-15-24's corner of 123 degrees reaches, drawn in to 0.31, left that
+    // crossing 15 degrees off the link, and the chord of the triangle's
+    // corner at point 15, which runs on into it there, had no place left
+    // for its level change.) A star tip whose half rises off its link as
+    // it is drawn in (a corner narrower than a right angle at a crossing
+    // angle of 45 degrees) gives way: the strand through that crossing then
+    // turns less there, which leaves the chords beside it room (on a knot
+    // with corners down to 20 degrees, drawn in, the tip of a corner of 54
+    // degrees let both chords of the thin triangle at that crossing, whose
+    // crossing points leave a circle of radius 10.7 px, under half the band
+    // of 24, leave them into their corners).
     Gene Degagent(size_t r, size_t u, Gene g) const {
-        const TraitLibre& a = traits_[r];
-        const TraitLibre& b = traits_[u];
-        return {g.r && PeutRetrecir(r) && (a.petit || AuxCroisements(b, a) >= 0),
-                g.u && PeutRetrecir(u) && (b.petit || AuxCroisements(a, b) >= 0)};
+        return {g.r && PeutRetrecir(r) && !TenuAuCroisement(traits_[u], traits_[r]),
+                g.u && PeutRetrecir(u) && !TenuAuCroisement(traits_[r], traits_[u])};
+    }
+
+    // Whether trait a runs into a crossing point of b on a link a does not
+    // touch where b, drawn smaller, would only come down onto its link (see
+    // Degagent).
+    bool TenuAuCroisement(const TraitLibre& a, const TraitLibre& b) const {
+        const int demis = b.petit ? (SeCouche(b, 0) ? 1 : 0) | (SeCouche(b, 1) ? 2 : 0) : 3;
+        return demis != 0 && AuxCroisements(a, b, demis) < 0;
+    }
+
+    // Whether half `demi` (0 for half A) of the star tip t, as its rays
+    // draw it, runs further off its link at its crossing point than its
+    // chord: drawn in towards the chord it comes down towards the link.
+    static bool SeCouche(const TraitLibre& t, int demi) {
+        const Point2D s = t.depart[demi == 0 ? 0 : 6], autre = t.depart[demi == 0 ? 6 : 0], pm = t.depart[3];
+        auto angle = [&](Point2D q) {
+            const double lx = t.coin.x - s.x, ly = t.coin.y - s.y, qx = q.x - s.x, qy = q.y - s.y;
+            return std::atan2(std::fabs(lx * qy - ly * qx), lx * qx + ly * qy);
+        };
+        return angle(autre) < angle(pm);
     }
 
     // By trait, how deep it runs into the others as the traits stand (below
@@ -907,10 +941,12 @@ private:
     // How trait a keeps clear of the crossings where b starts on links a
     // does not touch (below 0 where it runs into one): its path nearer such
     // a crossing point than the width, or a mitre point within half the
-    // width of it (less a tenth of the width, as above).
-    double AuxCroisements(const TraitLibre& a, const TraitLibre& b) const {
+    // width of it (less a tenth of the width, as above). Only the crossings
+    // of b's halves in `demis` (bit 0 for half A, bit 1 for B).
+    double AuxCroisements(const TraitLibre& a, const TraitLibre& b, int demis = 3) const {
         double ecart = 0;
         for (int demi = 0; demi < 2; ++demi) {
+            if (!(demis & (1 << demi))) continue;
             const uint64_t lien = b.liens[demi];
             if (lien == a.liens[0] || lien == a.liens[1]) continue;
             const Point2D x = b.chemin[demi == 0 ? 0 : 6];

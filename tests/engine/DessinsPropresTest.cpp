@@ -768,6 +768,27 @@ const std::vector<Famille>& Familles() {
         // (link 6-15), its polygon turning by 85 degrees at the control 7.7 px
         // before its middle point, ran back 3.3 px.
         f.push_back(AvecGraphe("free-hand 114", Eclaircie(MainLevee(25, 700, 110, 30, 153), 0.25, 153), "rand"));
+        // Corners down to 25 degrees: in its triangle 8-15-24 (corners of 123,
+        // 29 and 28 degrees, its crossing points leaving a circle of radius
+        // 12.56 px, 0.56 px more than half a band), the star tip of the
+        // corner of 123 degrees at point 8, its rays meeting beyond its
+        // chord, runs into the crossing on the long side (link 15-24, 198
+        // px), where the star tip of the border corner of 178 degrees at
+        // point 15 (links 15-24 and 4-15) starts. In the star methods that
+        // tip gave way as well: drawn in to 0.31 about its crossing points,
+        // it kept them where they were and laid its halves down to 15
+        // degrees off the link, and the chord of the corner of 29 degrees at
+        // point 15, which runs on into it there, had no place for its level
+        // change, on the chord or off it into its corner: it changed level
+        // inside the band of the corner of 123 degrees, its far half on that
+        // band.
+        f.push_back(AvecGraphe("free-hand 124", MainLevee(25, 700, 110, 25, 84), "rand"));
+        // Likewise another knot's triangle 9-16-25 (corners of 27, 125 and 28
+        // degrees, a circle of radius 12.39 px): the tip of the corner of 125
+        // degrees at point 16 runs into the crossing on link 9-25 (202 px),
+        // where the star tip of the border corner of 173 degrees at point 9
+        // starts.
+        f.push_back(AvecGraphe("free-hand 125", MainLevee(25, 700, 110, 25, 132), "rand"));
         // The first free-hand graph with every link "2": each strand turns
         // back at every link, the pen nib's strands with them.
         f.push_back(AvecGraphe("free-hand 1 of links 2", MainLevee(22, 700, 110, 25, 11), "rand",
