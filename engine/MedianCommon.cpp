@@ -2841,6 +2841,7 @@ struct MemoireDuDegagement {
     // this run, the trait of the last run it took its first trace from.
     std::vector<std::pair<uint32_t, uint32_t>> paires, nouvellesPaires;
     bool pairesValables = false;
+    double degagementDesPaires = 0;  // the clearance those pairs were found at
     std::vector<uint32_t> repris, reprisPar;
     RangsParCle parCle;  // the last run's traits by the keys of their paths
     std::vector<std::vector<size_t>> dessinesParPart;
@@ -2856,11 +2857,12 @@ public:
     // takes that trace. (Every field of a trait is written before it is
     // read: the room is taken as it is, not cleared.)
     Degagement(DoubleArray2D& table, const GraphTable& graphe, double w, bool droit, bool pointesTenues,
-               MemoireDuDegagement& m, bool gardes)
+               double degagement, MemoireDuDegagement& m, bool gardes)
         : table_(table),
           w_(w),
           droit_(droit),
           pointesTenues_(pointesTenues),
+          degagement_(degagement),
           traits_(m.traits),
           cles_(m.cles),
           boites_(m.boites),
@@ -2954,7 +2956,8 @@ public:
         // all in the same order (the test of a pair reads its two traits in
         // the order of their rows); not when its traces do not serve (another
         // band width or drawer), whose traits none took over.
-        pairesReprises_ = gardes && memesTraces && m.pairesValables;
+        pairesReprises_ = gardes && memesTraces && m.pairesValables &&
+                          std::bit_cast<uint64_t>(m.degagementDesPaires) == std::bit_cast<uint64_t>(degagement_);
         if (pairesReprises_) {
             std::vector<uint32_t>& par = m.reprisPar;
             par.assign(m.anciennesCles.size(), kAucunTrace);
@@ -3169,10 +3172,10 @@ private:
                 Retrecir(r, e > 1 - 1e-9 ? 1.0 : e);
             }
     }
-    // Two lines nearer than this many band widths, a mitre point nearer
-    // than this to a line: their bands run into each other (the edges' own
-    // construction takes a little of the width).
-    static constexpr double kLignes = 11.0 / 12, kOnglets = 5.0 / 12;
+    // A mitre point nearer than this many band widths to a line: their bands
+    // run into each other (the edges' own construction takes a little of
+    // the width). Two lines do nearer than degagement_.
+    static constexpr double kOnglets = 5.0 / 12;
     static constexpr double kCosinusSansOnglet = 0.9396926207859084;  // cos 20 degrees
 
     // Whether two legs, of scalar product `scalaire` and product of squared
@@ -3388,7 +3391,7 @@ private:
                 return !GrilleDeBoites::TropEtendue(boites_[x], w_, w_) &&
                        !GrilleDeBoites::TropEtendue(boites_[y], 0.0, w_) && SeGenent(x, y);
             };
-            const double loin = kLignes * w_;
+            const double loin = degagement_ * w_;
             double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
             for (size_t u : nouveaux) {
                 const BoiteDuTrait& b = boites_[u];
@@ -3410,13 +3413,14 @@ private:
         for (auto [r, u] : paires) gardees.push_back({static_cast<uint32_t>(r), static_cast<uint32_t>(u)});
         std::swap(memoire_.paires, gardees);
         memoire_.pairesValables = true;
+        memoire_.degagementDesPaires = degagement_;
         return paires;
     }
 
     // Two traits with no link in common whose boxes lie within the distance
     // of two lines whose bands run into each other.
     bool Proches(const BoiteDuTrait& a, const BoiteDuTrait& b) const {
-        const double loin = kLignes * w_;
+        const double loin = degagement_ * w_;
         if (a.x1 + loin < b.x0 || b.x1 + loin < a.x0 || a.y1 + loin < b.y0 || b.y1 + loin < a.y0) return false;
         for (uint64_t la : a.liens)
             for (uint64_t lb : b.liens)
@@ -3527,7 +3531,7 @@ private:
     // Whether the lines of two traits keep clear of each other, as the
     // chords of their halves show.
     bool CordesDegagees(const BoiteDuTrait& a, const BoiteDuTrait& b) const {
-        const double loin = kLignes * w_;
+        const double loin = degagement_ * w_;
         // The least the two lines can lie apart, from their halves' chords:
         // at that distance or more they are clear of each other.
         auto degages = [&](double m) {
@@ -3558,7 +3562,7 @@ private:
     // Whether the lines of two traits near each other, with no link in
     // common, run into each other.
     bool LignesSeGenent(const Voisin& a, const Voisin& b) const {
-        const double loin = kLignes * w_;
+        const double loin = degagement_ * w_;
         // The legs of each that come within that distance of the other's box
         // (the box holds the mitre points too).
         auto pres = [loin](const Voisin& t, const Voisin& de, std::array<int, kPoints>& jambes) {
@@ -3617,7 +3621,7 @@ private:
         auto libre = [&](Point2D q) { return Distance(q, p0) > w_ / 4 && Distance(q, p1) > w_ / 4; };
         for (int k = 0; k < a.nombrePoints; ++k) {
             const Point2D q = a.trace[static_cast<size_t>(k)];
-            if (libre(q) && DistanceALaLigne(q, b) < kLignes * w_) return true;
+            if (libre(q) && DistanceALaLigne(q, b) < degagement_ * w_) return true;
         }
         // A point of b near a leg of a, away from a's crossing points.
         for (int l = 0; l < b.nombrePoints; ++l) {
@@ -3627,7 +3631,7 @@ private:
                 const double dx = a1.x - a0.x, dy = a1.y - a0.y, l2 = dx * dx + dy * dy;
                 const double u = l2 > 0 ? std::clamp(((q.x - a0.x) * dx + (q.y - a0.y) * dy) / l2, 0.0, 1.0) : 0.0;
                 const Point2D pied{a0.x + u * dx, a0.y + u * dy};
-                if (Distance(q, pied) < kLignes * w_ && libre(pied)) return true;
+                if (Distance(q, pied) < degagement_ * w_ && libre(pied)) return true;
             }
         }
         for (int k = 0; k < a.nombreOnglets; ++k)
@@ -3641,6 +3645,7 @@ private:
     double w_;
     bool droit_;
     bool pointesTenues_;
+    double degagement_;  // two lines nearer than this many band widths run into each other
     RangsGardes<Voisin>& traits_;
     std::vector<uint64_t>& cles_;  // by trait, the key of its path
     std::vector<BoiteDuTrait>& boites_;  // by trait
@@ -3654,14 +3659,14 @@ private:
 
 }  // namespace
 
-bool DegagerLesTraits(DocumentModel& doc, bool droit, bool pointesTenues) {
+bool DegagerLesTraits(DocumentModel& doc, bool droit, bool pointesTenues, double degagement) {
     static thread_local MemoireDuDegagement memoire;
     // (Let go, the traces stay as room for the next run.)
     const uint64_t g = generationGardee.load(std::memory_order_relaxed);
     const bool gardes = g == memoire.generation;
     memoire.generation = g;
     return Degagement(doc.ArrayStringBandelettes, doc.ListBoxPointsGraphe, doc.LargeurBande, droit, pointesTenues,
-                      memoire, gardes)
+                      degagement, memoire, gardes)
         .Degager();
 }
 

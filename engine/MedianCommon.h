@@ -876,8 +876,9 @@ void TournerLesTriangles(const DocumentModel& doc, const LignesDesTraits& lignes
 // In a thin face of a free-hand graph the trait of its wide corner bulges
 // across to the crossing on the far link. Their bands run into each other
 // with no crossing there: both outlines show across both bands. Each trait
-// whose line comes within a band width, less a twelfth, of the line of a
-// trait with no link in common, or the mitre of whose band at one of its
+// whose line comes within `degagement` band widths (by default a band width
+// less a twelfth, which the edges' own construction may take) of the line
+// of a trait with no link in common, or the mitre of whose band at one of its
 // turns comes within half a band, less a twelfth, of that line, is drawn
 // smaller about its crossing points (its middle point drawn in towards the
 // middle of the two, its controls shortened along their own directions, so
@@ -900,7 +901,7 @@ void TournerLesTriangles(const DocumentModel& doc, const LignesDesTraits& lignes
 // (the straight drawers), else the cubics. Found through a grid of cells a
 // band width wide: the work grows with the number of traits. Returns
 // whether some trait was drawn smaller.
-bool DegagerLesTraits(DocumentModel& doc, bool droit, bool pointesTenues = false);
+bool DegagerLesTraits(DocumentModel& doc, bool droit, bool pointesTenues = false, double degagement = 11.0 / 12);
 
 // Whether a band of width w along the polyline a (na points) runs into one
 // along the polyline b: two of their legs nearer than the width, less a

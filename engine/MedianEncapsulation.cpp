@@ -327,6 +327,17 @@ void B_2_CalculTraitsMedianEncapsulationArray(DocumentModel& doc) {
     lignes.RecouperPresDesReprises(doc);
     // Traits that run into another of their face are drawn smaller, a loop
     // round its point about its tip held half a band beyond that point.
-    DegagerLesTraits(doc, false, true);
+    // They keep a whole band apart: the edges, each half's control polygon
+    // moved out by half a band leg by leg, are fitted to the half's offset
+    // only where they stray more than a twelfth of the band from it, and
+    // the outer edge of a dead end's leaf, fitted or not, runs some 0.04 of
+    // a band outside it. (At a crossing angle of 60 degrees, on knots with
+    // a quarter of the links taken out, the loops round two dead ends
+    // facing each other across their merged face, or a dead end's loop and
+    // the loop round the corner of 265 degrees across the face from it,
+    // kept their lines 0.91 of a band apart, clear by a band less a
+    // twelfth, and the leaf's outer edge ran into the other band by more
+    // than a tenth of it.)
+    DegagerLesTraits(doc, false, true, 1.0);
     NumeroterEtEmettre(doc, false);
 }

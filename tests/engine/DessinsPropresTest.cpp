@@ -740,6 +740,22 @@ const std::vector<Famille>& Familles() {
         // edge.
         f.push_back(AvecGraphe("free-hand 97", Eclaircie(MainLevee(25, 700, 110, 30, 14), 0.25, 14), "rand"));
         // Corners down to 35 degrees, a quarter of the links taken out, at a
+        // crossing angle of 60 degrees: in Encapsulation, the loops round the
+        // dead ends at points 6 and 25, whose links leave point 3 45 degrees
+        // apart (128 and 161 px), face each other across their merged face;
+        // drawn in to nine tenths, their lines kept 0.91 of a band apart,
+        // and the outer edge of the loop round point 25, fitted to its
+        // half's offset, ran 0.04 of a band outside it, into the other band.
+        f.push_back(AuxCroisements(
+            AvecGraphe("free-hand 103", Eclaircie(MainLevee(25, 700, 110, 35, 54), 0.25, 54), "rand"), 60));
+        // Likewise another knot: the loop round the dead end at point 15
+        // (link 5-15, 237 px) and the loop round the outer corner of 265
+        // degrees of point 22 (links 12-22 and 22-23) across the face from
+        // it, their lines 0.91 of a band apart, were taken as clear, and
+        // the dead end's outer edge ran 0.04 of a band outside its offset.
+        f.push_back(AuxCroisements(
+            AvecGraphe("free-hand 104", Eclaircie(MainLevee(25, 700, 110, 35, 182), 0.25, 182), "rand"), 60));
+        // Corners down to 35 degrees, a quarter of the links taken out, at a
         // crossing angle of 60 degrees: in zellige, the traits of the corners
         // of 170 and 99 degrees at points 5 and 24 (links 5-22 and 5-9, 9-24
         // and 22-24) face each other across their merged face. Drawn in to
