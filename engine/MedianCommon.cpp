@@ -1280,13 +1280,25 @@ CoupeDuTrait CoupeHorsDesCroisements(const DocumentModel& doc, const ReglagesDeC
     // a triangle with corners of 36 and 113 degrees, was reshaped to a cut
     // 12 px from its crossing on link 9-12, the section's end 0.6 px inside
     // the band crossing there, whose edge met the section at 5 degrees and
-    // crossed it 7 px from its end). So for them a section whose end lies
-    // inside a band reaches as deep as three fifths of the stretch of it
-    // inside the bands from that end, where that is deeper: no deeper where
-    // the band's edge crosses it square, deeper only where it meets it at a
-    // slant (of less than 37 degrees, less with the outline). (The stretch is
-    // found by halving, from each end inside a band up to the section's
-    // middle.)
+    // crossed it 7 px from its end). Interpolation's curves can bring a
+    // section along such an edge too: its rule lets two strands leave a
+    // crossing far from square, and the band of one then lies along a short
+    // trait of the other for most of its length, so that its clear cut lies
+    // against the band crossing its other end, which a trait of its own point
+    // crosses nearly square there (knots at the factory settings, bands 10:
+    // the trait of the corner of 47 degrees at a point, 20 px long, meeting
+    // the other strand at 56 degrees at one end, was cut 5.4 px from its
+    // other crossing, the section's end 0.2 px inside the band crossing
+    // there, whose edge crossed the section 3.2 px from the median line).
+    // So for them a section whose end lies inside a band reaches as deep as
+    // three fifths of the stretch of it inside the bands from that end,
+    // where that is deeper: no deeper where the band's edge crosses it
+    // square, deeper only where it meets it at a slant (of less than 37
+    // degrees, less with the outline). (The stretch is found by halving, from
+    // each end inside a band up to the section's middle.) (Not in the classic
+    // curve drawers, whose strands cross every link at the crossing angle:
+    // measured so on free-hand 3 at bands 36, a trait of arrondi was reshaped
+    // to run under the band crossing it, its outline off its median line.)
     // f(q0, q1) for each leg of the first `nombre` lines of the bands whose
     // box meets the section's grown by r, until f returns true (true then).
     auto jambesPres = [](const Bandes& bandes, int nombre, const Travers& t, double r, auto&& f) {
@@ -1363,7 +1375,7 @@ CoupeDuTrait CoupeHorsDesCroisements(const DocumentModel& doc, const ReglagesDeC
         // (Nothing lies nearer than a band the cross-section meets.)
         if (touche) return portee;
         const double creux = portee - std::sqrt(plusPres);
-        if (!reglages.droit || !(plusPres < demi * demi)) return creux;
+        if (!reglages.leLongDesBandes || !(plusPres < demi * demi)) return creux;
         return std::max(creux, kPartDuLong * longDedans(bandes, nombre, t));
     };
     // The middle is taken at once where it is clear of the traits round the
@@ -1702,6 +1714,8 @@ void LignesDesTraits::Preparer(const DocumentModel& doc, int lignes, bool garder
     reglages_.droit = DessinDroit(doc);
     reglages_.nib = PointADistance({0, 0}, doc.LargeurBande / 2, doc.AnglePLume + kDemiPi);
     reglages_.traverseesAuMilieu = !fw::SameText(doc.ListeParametresCourbeStringWindow[1], "Interpolation");
+    reglages_.leLongDesBandes =
+        reglages_.droit || fw::SameText(doc.ListeParametresCourbeStringWindow[1], "Interpolation");
     // (The pen nib ends each edge at its own clear point instead; Interpolation
     // first draws the crossings of its thin faces by its own rules, then
     // reshapes what is left through Reprendre.)
@@ -1895,7 +1909,8 @@ bool LignesDesTraits::ReprendrePourLaCoupe(const DocumentModel& doc, const Autou
                  static_cast<uint64_t>(CroiseAuPoint(doc, '2')) << 17 | static_cast<uint64_t>(reglages_.plume) << 18 |
                  static_cast<uint64_t>(reglages_.droit) << 19 |
                  static_cast<uint64_t>(reglages_.traverseesAuMilieu) << 20 | static_cast<uint64_t>(polygones) << 21 |
-                 static_cast<uint64_t>(serrer) << 22 | static_cast<uint64_t>(fines) << 23);
+                 static_cast<uint64_t>(serrer) << 22 | static_cast<uint64_t>(fines) << 23 |
+                 static_cast<uint64_t>(reglages_.leLongDesBandes) << 24);
     for (double v : {assez, doc.LargeurBande, doc.LargeurContours, reglages_.nib.x, reglages_.nib.y}) bits(v);
     for (const LigneDuTrait* v : {autour.avant[0], autour.avant[1], autour.apres[0], autour.apres[1]}) {
         de.push_back(v ? 1 + static_cast<uint64_t>(v->pointe) : 0);

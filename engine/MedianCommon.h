@@ -473,6 +473,10 @@ struct ReglagesDeCoupe {
     // are done with, and then at the middles of all its traits, see
     // LignesDesTraits::RecouperLesMilieux.)
     bool traverseesAuMilieu = true;
+    // A cross-section whose end lies inside a band crossing the trait
+    // reaches as deep as three fifths of its stretch inside that band (see
+    // CoupeHorsDesCroisements): the straight drawers, and Interpolation.
+    bool leLongDesBandes = false;
 };
 
 // The cubic c with its controls along their own directions at f1 and f4
@@ -678,6 +682,11 @@ public:
     // halves across its links (ReglagesDeCoupe::traverseesAuMilieu, which
     // Preparer sets by the method).
     void MesurerLesTraverseesAuMilieu(bool oui) { reglages_.traverseesAuMilieu = oui; }
+    // Whether a cross-section along the edge of a band reaches as deep as
+    // its stretch inside it tells (ReglagesDeCoupe::leLongDesBandes, which
+    // Preparer sets by the method).
+    void MesurerLeLongDesBandes(bool oui) { reglages_.leLongDesBandes = oui; }
+    bool MesureLeLongDesBandes() const { return reglages_.leLongDesBandes; }
     // The corner row at point p arriving from `depuis` (or, with depuis 0,
     // leaving to `vers`); 0 where there is none.
     int CoinDe(const DocumentModel& doc, int p, int depuis, int vers) const;

@@ -2135,10 +2135,17 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
     // with all their links left level changes inside the bands crossing
     // them). (A clear level change: its cut reaching no deeper than
     // AssezPourLaCoupe into the crossing bands, measured on the lines as
-    // they stand.)
+    // they stand, by the ends of its cross-section alone: a section lying
+    // along a band's edge is not taken as deep as its stretch inside it,
+    // which the cuts themselves are, see ReglagesDeCoupe::leLongDesBandes.
+    // Judged so, the crossing on link 5-23 of free-hand 2 at bands 36 was
+    // drawn otherwise and trait 90 changed level on the edge of the band of
+    // trait 89.)
     const double assez = median_detail::AssezPourLaCoupe(doc);
     auto profondeursSurLeLien = [&](long long lien) {
         std::array<double, 4> p{-1, -1, -1, -1};  // (-1: no halved trait)
+        const bool leLong = lignes.MesureLeLongDesBandes();
+        lignes.MesurerLeLongDesBandes(false);
         const std::array<int, 4> sur = chaines.SurLeLien(lien);
         for (size_t k = 0; k < sur.size(); ++k) {
             const int q = sur[k], r = q > 0 ? ligneDe[static_cast<size_t>(q)] : 0;
@@ -2146,6 +2153,7 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
             const CoinCalcule& c = calcules[static_cast<size_t>(q)];
             if (!c.ParLaPointe()) p[k] = lignes.Coupe(doc, q, r, c.codeA, c.codeB).profondeur;
         }
+        lignes.MesurerLeLongDesBandes(leLong);
         return p;
     };
     auto pourRien = [&](long long lien, const std::array<double, 4>& avant) {

@@ -895,6 +895,22 @@ const std::vector<Famille>& Familles() {
         // corner of 180 degrees at point 28 (links 16-28 and 19-28) 0.91 w
         // from its line, and its outer edge ran out to 0.40 w from it.
         f.push_back(AuxReglagesDUsine("free-hand 142", Eclaircie(MainLevee(40, 360, 40, 35, 92), 0.25, 92)));
+        // Likewise with corners down to 35 degrees: in Interpolation, the
+        // trait of the corner of 36 degrees at point 4 (links 4-25 and 4-15),
+        // 20 px long, leaves its crossing on link 4-25 54 degrees off the
+        // strand across it, whose band lies along it for half its length; its
+        // cut went against the band crossing its other end square (the trait
+        // of the corner of 53 degrees at point 4), the section along that
+        // band's edge, its end 0.4 px outside it, and the half past it lay on
+        // that band (also with a quarter of the links taken out, seed 169).
+        f.push_back(AuxReglagesDUsine("free-hand 117", MainLevee(40, 360, 40, 35, 169)));
+        // Likewise: the trait of the corner of 47 degrees at point 5 (links
+        // 5-32 and 5-37), 20 px long, leaves link 5-37 56 degrees off the
+        // trait of the corner of 85 degrees at point 37; cut 5.4 px from its
+        // crossing on link 5-32, which the trait of the corner of 80 degrees
+        // at point 5 crosses nearly square, its half past the cut lay on that
+        // band, whose edge crossed the section 3.2 px from its median line.
+        f.push_back(AuxReglagesDUsine("free-hand 118", MainLevee(40, 360, 40, 35, 156)));
         // The graphs the generators draw, at the factory settings (bands 10)
         // on the generators' own sizes: the sample documents of the solids'
         // nets (sides of 60), a patch of the triangular grid at its step, the
