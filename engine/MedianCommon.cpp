@@ -2301,6 +2301,23 @@ bool LignesDesTraits::Couper(DocumentModel& doc, int q, int r, char codeA, char 
         return true;
     };
     bool repris = aReprendre && reprendreLeTrait(fines);
+    // In a triangle with room for its bands, where the cut is deep against
+    // the bands as they are drawn too (see above) and no shape clears the
+    // lines recorded, a shape is looked for against the bands as drawn, as
+    // its cut was: their chords, four points a half, lie inside a band that
+    // turns hard beside the crossing and leave less room than there is, the
+    // cut kept where none clears them either. (Full free-hand knots with
+    // corners down to 20 degrees: in Encapsulation, the trait of the corner
+    // of 22 degrees at point 7 changes level between the loop round that
+    // point, drawn out to its tip, and the trait of the corner of 117
+    // degrees at point 20; its cut ended an edge 4.08 px inside the loop's
+    // band as its chords run, 2.51 px as it is drawn, where 2.16 px is
+    // allowed, and every shape clear of the chords bent tighter than the
+    // trait. Against the curves a shape bending no tighter clears them,
+    // 0.87 px inside.)
+    if (!repris && profonde && !fines && reprendre && reprendre_ && !reglages_.plume && !reglages_.droit &&
+        TriangleAuLarge(doc, q))
+        repris = reprendreLeTrait(true);
     // Where the curves leave the trait no clear cut and no shape clears
     // them, the cut the lines recorded give is kept, and the trait reshaped
     // against those lines where that cut is deep.

@@ -805,6 +805,15 @@ const std::vector<Famille>& Familles() {
         // where the star tip of the border corner of 173 degrees at point 9
         // starts.
         f.push_back(AvecGraphe("free-hand 125", MainLevee(25, 700, 110, 25, 132), "rand"));
+        // A knot with corners down to 20 degrees: in Encapsulation, the trait
+        // of the corner of 22 degrees at point 7, 55 px long, changes level
+        // between the loop round that point (a corner of 224 degrees, drawn
+        // out to its tip) and the trait of the corner of 117 degrees at point
+        // 20. Its cut ended an edge 4.08 px inside the loop's band as that
+        // band's chords run, 2.51 px as it is drawn; every shape clear of
+        // the chords bent tighter than the trait, and it changed level with
+        // that edge inside the loop's band.
+        f.push_back(AvecGraphe("free-hand 143", MainLevee(25, 700, 110, 20, 142), "rand"));
         // The first free-hand graph with every link "2": each strand turns
         // back at every link, the pen nib's strands with them.
         f.push_back(AvecGraphe("free-hand 1 of links 2", MainLevee(22, 700, 110, 25, 11), "rand",
@@ -1122,10 +1131,12 @@ using V = Verification;
 //   - a small free-hand graph at the factory bands of 10: its triangle of
 //     links 40, 53 and 76 px (corners of 30, 41 and 109 degrees), whose
 //     crossing points leave a circle 11.9 px across, 1.2 bands, where three
-//     bands lie on each other beside the crossing on its longest link; in
-//     Alhambra and Voronoï, which draw that one clean, a triangle of links
-//     46, 49 and 85 px whose crossing points leave a circle 10.1 px across,
-//     about the band.
+//     bands lie on each other beside the crossing on its longest link
+//     (arrondi, celtique and Encapsulation draw it clean, trait 90 there
+//     reshaped against the bands as they are drawn); in Alhambra and
+//     Voronoï, which draw that one clean, a triangle of links 46, 49 and
+//     85 px whose crossing points leave a circle 10.1 px across, about the
+//     band.
 const DefautConnu kDefautsConnus[] = {
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
@@ -1139,8 +1150,8 @@ const DefautConnu kDefautsConnus[] = {
     {"free-hand 2, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"free-hand 2, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
     {"free-hand 3", "zellige", V::Chevauchement},
-    {"free-hand 5", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
-    {"free-hand 5", "arrondi celtique Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
+    {"free-hand 5", "zellige Interpolation Alhambra Voronoï", V::Dessous},
+    {"free-hand 5", "Interpolation Alhambra Voronoï", V::Chevauchement},
     {"free-hand 3, bands 30", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"free-hand 3, bands 30", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï",
      V::Chevauchement},
