@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "document/DocumentModel.h"
@@ -150,6 +151,46 @@ void FinirEntreLesControles(Bord& a, Bord& b, const Cubic& ma, const Cubic& mb) 
     if (!(sa <= sb) || ecart(a.controle2) > marge || ecart(b.controle2) > marge) return;
     if (sa > 0) a.fin = b.fin = a.controle2;
     else if (sb < 0) a.fin = b.fin = b.controle2;
+}
+
+// The straight drawers' edges of the two halves that run through a crossing
+// start at one point there, `debut`, on the line along the halves' common
+// tangent, each leaving that line at its first control, where the line
+// meets its middle leg moved out. On the inner side of a turn at a half's
+// first control, just after the crossing (its first leg under a pixel or so
+// long), that control lies behind the crossing: the edge's first leg ran
+// back along the other half's edge, its start 0.36 w from its own half's
+// middle leg. The two edges run along that line between the two controls:
+// where the start lies outside that stretch, both start at the control
+// nearer to it. (`propre` and `suivant`: the first sub-pieces of the two
+// halves; the edge of `propre` moved so, the other half's edge the same way
+// when it is drawn.)
+std::optional<Point2D> DebutEntreLesControles(Point2D debut, const Cubic& propre, const Cubic& suivant, double w) {
+    const double ux = propre.p1.x - propre.p0.x, uy = propre.p1.y - propre.p0.y, lu = std::hypot(ux, uy);
+    const double vx = suivant.p1.x - suivant.p0.x, vy = suivant.p1.y - suivant.p0.y, lv = std::hypot(vx, vy);
+    if (!(lu > 1e-9 && lv > 1e-9) || !((ux * vx + uy * vy) < -0.99999 * lu * lv)) return std::nullopt;
+    // Where the line from debut along a half's first leg meets its middle
+    // leg moved out by w/2 to debut's side (as AjustementControlesBords
+    // slides the first control).
+    auto controle = [&](const Cubic& m) -> std::optional<Point2D> {
+        const double dx = m.p1.x - m.p0.x, dy = m.p1.y - m.p0.y;
+        const double mx = m.p2.x - m.p1.x, my = m.p2.y - m.p1.y, lm = std::hypot(mx, my);
+        if (!(lm > 1e-9)) return std::nullopt;
+        const double cote = (dx * (debut.y - m.p0.y) - dy * (debut.x - m.p0.x)) < 0 ? -1.0 : 1.0;
+        const Point2D g{m.p1.x - my / lm * cote * w / 2, m.p1.y + mx / lm * cote * w / 2};
+        const double det = dx * my - dy * mx;
+        if (!(det * det > 1e-6 * (dx * dx + dy * dy) * lm * lm)) return std::nullopt;
+        const double t = ((g.x - debut.x) * my - (g.y - debut.y) * mx) / det;
+        return Point2D{debut.x + dx * t, debut.y + dy * t};
+    };
+    const std::optional<Point2D> ca = controle(propre), cb = controle(suivant);
+    if (!ca || !cb) return std::nullopt;
+    auto le_long = [&](Point2D q) { return ((q.x - debut.x) * ux + (q.y - debut.y) * uy) / lu; };
+    const double sa = le_long(*ca), sb = le_long(*cb);
+    if (!(sb < sa)) return std::nullopt;
+    if (sa < 0) return ca;
+    if (sb > 0) return cb;
+    return std::nullopt;
 }
 
 // An edge is its half's control polygon moved out by w/2 leg by leg: where
@@ -1389,6 +1430,56 @@ std::optional<Cubic> DemisAuxTournants::Autre(const DoubleArray2D& table, int r,
     return autre;
 }
 
+namespace {
+
+// A crossing point's key: its coordinates' bits.
+uint64_t CleDuPoint(Point2D q) {
+    fw::Hash64 m;
+    m.Add2(std::bit_cast<uint64_t>(q.x), std::bit_cast<uint64_t>(q.y));
+    return m.h;
+}
+
+Cubic DemiDuTrait(const DoubleArray2D& table, int r, bool premiere) {
+    return premiere ? Cubic{PointDuTrait(table, r, 1), PointDuTrait(table, r, 3), PointDuTrait(table, r, 11),
+                            PointDuTrait(table, r, 9)}
+                    : Cubic{PointDuTrait(table, r, 5), PointDuTrait(table, r, 7), PointDuTrait(table, r, 13),
+                            PointDuTrait(table, r, 9)};
+}
+
+}  // namespace
+
+DemisAuxCroisements::DemisAuxCroisements(const DoubleArray2D& table) {
+    const int lignes = std::max(table.Ubound1(), 0);
+    premiers_.Vider(2 * static_cast<size_t>(lignes), 0);
+    suivants_.assign(2 * static_cast<size_t>(lignes) + 2, 0);
+    for (int r = 1; r <= lignes; ++r)
+        for (int c : {1, 5}) {
+            const uint32_t demi = static_cast<uint32_t>(2 * r + (c == 5 ? 1 : 0));
+            fw::TableParCle::Case& k = premiers_.Poser(CleDuPoint(PointDuTrait(table, r, c)));
+            suivants_[demi] = k.valeur;
+            k.valeur = demi;
+        }
+}
+
+std::optional<Cubic> DemisAuxCroisements::Suivant(const DoubleArray2D& table, int r, Extremite extremite) const {
+    const bool premiere = extremite == Extremite::Premiere;
+    const Cubic propre = DemiDuTrait(table, r, premiere);
+    const fw::TableParCle::Case* k = premiers_.Trouver(CleDuPoint(propre.p0));
+    const uint32_t soi = static_cast<uint32_t>(2 * r + (premiere ? 0 : 1));
+    auto direction = [](const Cubic& m) { return Point2D{m.p1.x - m.p0.x, m.p1.y - m.p0.y}; };
+    const Point2D u = direction(propre);
+    const double lu = std::hypot(u.x, u.y);
+    if (!(lu > 1e-9)) return std::nullopt;
+    for (uint32_t demi = k ? k->valeur : 0; demi != 0; demi = suivants_[demi]) {
+        if (demi == soi) continue;
+        const Cubic autre = DemiDuTrait(table, static_cast<int>(demi / 2), demi % 2 == 0);
+        if (autre.p0.x != propre.p0.x || autre.p0.y != propre.p0.y) continue;
+        const Point2D v = direction(autre);
+        if (u.x * v.x + u.y * v.y < -0.99999 * lu * std::hypot(v.x, v.y)) return autre;
+    }
+    return std::nullopt;
+}
+
 BordsBande CalculBordsBande(const EtatTrait& trait, const Cubic& a, const Cubic& b, bool premier, bool dernier,
                             double w, const BordsBande* precedente) {
     BordsBande bande;
@@ -1473,8 +1564,9 @@ ParametresTraits ParametresDuRun(const DocumentModel& doc) {
     return p;
 }
 
-ConstructionTrait::ConstructionTrait(const ParametresTraits& p, const DemisAuxTournants* tournants)
-    : p_(p), tournants_(tournants), fins_(static_cast<size_t>(std::max(p.bandes, 0))) {}
+ConstructionTrait::ConstructionTrait(const ParametresTraits& p, const DemisAuxTournants* tournants,
+                                     const DemisAuxCroisements* croisements)
+    : p_(p), tournants_(tournants), croisements_(croisements), fins_(static_cast<size_t>(std::max(p.bandes, 0))) {}
 
 bool ConstructionTrait::Preparer(const DoubleArray2D& table, const GraphTable& graphe, int r) {
     trait_ = p_.trait;
@@ -1530,6 +1622,15 @@ bool ConstructionTrait::Preparer(const DoubleArray2D& table, const GraphTable& g
     }
     ModuleExportIllustrator::DiviserCourbeBezierNXY(Cubic{p0, c1, c2, pm}, p_.divisions, demiA_);
     ModuleExportIllustrator::DiviserCourbeBezierNXY(Cubic{p1, c4, c3, pm}, p_.divisions, demiB_);
+    if (croisements_ && p_.droit) {
+        std::vector<Cubic> morceaux;
+        for (auto [e, suivant] : {std::pair{Extremite::Premiere, &trait_.suivantAmont},
+                                  std::pair{Extremite::Seconde, &trait_.suivantAval}})
+            if (const std::optional<Cubic> demi = croisements_->Suivant(table, r, e)) {
+                ModuleExportIllustrator::DiviserCourbeBezierNXY(*demi, p_.divisions, morceaux);
+                if (!morceaux.empty()) *suivant = morceaux.front();
+            }
+    }
     return true;
 }
 
@@ -1551,6 +1652,19 @@ void ConstructionTrait::Morceaux(int s0, int s1, BordsBande* bandes, Cubic* medi
             }
             if (p_.entortillement) EchangeMoitiesBords(bords);
             else if (p_.droit) {
+                if (premier)
+                    for (auto [e, m, suivant] :
+                         {std::tuple{&bords.bord1A, &a, &trait_.suivantAmont}, std::tuple{&bords.bord2A, &a, &trait_.suivantAmont},
+                          std::tuple{&bords.bord1B, &b, &trait_.suivantAval}, std::tuple{&bords.bord2B, &b, &trait_.suivantAval}})
+                        if (*suivant)
+                            if (const std::optional<Point2D> d = DebutEntreLesControles(e->debut, *m, **suivant, w)) {
+                                // (Behind the crossing: the edge's first
+                                // control itself; ahead of it, on its first leg.)
+                                const bool derriere = ((d->x - e->debut.x) * (m->p1.x - m->p0.x) +
+                                                       (d->y - e->debut.y) * (m->p1.y - m->p0.y)) < 0;
+                                e->debut = *d;
+                                if (derriere) e->controle1 = *d;
+                            }
                 if (dernier) {
                     FinirEntreLesControles(bords.bord1A, bords.bord1B, a, b);
                     FinirEntreLesControles(bords.bord2A, bords.bord2B, a, b);
@@ -1785,7 +1899,7 @@ uint64_t CleDuRun(const DocumentModel& doc, const ParametresTraits& p, double la
 // (its corner row, its place in its strand) may change with edits elsewhere
 // and change nothing of its shapes.
 uint64_t CleDuTrait(const DoubleArray2D& table, const GraphTable& graphe, int r, CouleursDesBoucles& couleurs,
-                    int bandes, const DemisAuxTournants* tournants) {
+                    int bandes, const DemisAuxTournants* tournants, const DemisAuxCroisements* croisements) {
     fw::Hash64 m;
     // (The row's cells read in place, two values at a time.)
     const int derniere = table.Ubound2();
@@ -1811,6 +1925,11 @@ uint64_t CleDuTrait(const DoubleArray2D& table, const GraphTable& graphe, int r,
         for (Extremite e : {Extremite::Premiere, Extremite::Seconde})
             if (const std::optional<Cubic> autre = tournants->Autre(table, r, e))
                 for (Point2D q : {autre->p0, autre->p1, autre->p2, autre->p3}) m.Add2(bits(q.x), bits(q.y));
+    // The halves that run on through its crossings, in the straight drawers.
+    if (croisements)
+        for (Extremite e : {Extremite::Premiere, Extremite::Seconde})
+            if (const std::optional<Cubic> suivant = croisements->Suivant(table, r, e))
+                for (Point2D q : {suivant->p0, suivant->p1, suivant->p2, suivant->p3}) m.Add2(bits(q.x), bits(q.y));
     return m.h == 0 ? 1 : m.h;
 }
 
@@ -1869,6 +1988,10 @@ void contours_classiques::CalculContoursClassiques(DocumentModel& doc, const Obs
     std::optional<DemisAuxTournants> indexDesTournants;
     if (p.trait.regles.decalageP && !droit && !p.trait.regles.selonLaMediane) indexDesTournants.emplace(table);
     const DemisAuxTournants* tournants = indexDesTournants ? &*indexDesTournants : nullptr;
+    // The halves that run on through each crossing, in the straight drawers.
+    std::optional<DemisAuxCroisements> indexDesCroisements;
+    if (droit) indexDesCroisements.emplace(table);
+    const DemisAuxCroisements* croisements = indexDesCroisements ? &*indexDesCroisements : nullptr;
 
     // A trait whose inputs are those of a trait of the last run takes that
     // trait's shapes as they are, while the layers the last run left are
@@ -1890,7 +2013,7 @@ void contours_classiques::CalculContoursClassiques(DocumentModel& doc, const Obs
         fw::ParallelFor((lignes + kParTache - 1) / kParTache, 0, [&](int tache) {
             const int r0 = 1 + tache * kParTache, r1 = std::min(lignes, r0 + kParTache - 1);
             for (int r = r0; r <= r1; ++r)
-                cles[static_cast<size_t>(r)] = CleDuTrait(table, graphe, r, couleurs, bandes, tournants);
+                cles[static_cast<size_t>(r)] = CleDuTrait(table, graphe, r, couleurs, bandes, tournants, croisements);
         });
     }
     if (valable) {
@@ -2061,7 +2184,7 @@ void contours_classiques::CalculContoursClassiques(DocumentModel& doc, const Obs
             enregistrer = false;
             joindreLeBloc();
             if (!directe) anciens.clear();
-            ConstructionTrait construction(p, tournants);
+            ConstructionTrait construction(p, tournants, croisements);
             emission.ConstruireEtEmettre(construction, table, graphe, debut, morceauxParTranche, bords, medians);
             continue;
         }
@@ -2089,7 +2212,7 @@ void contours_classiques::CalculContoursClassiques(DocumentModel& doc, const Obs
                 anciens.clear();
                 return;
             }
-            ConstructionTrait construction(p, tournants);
+            ConstructionTrait construction(p, tournants, croisements);
             const ReprisesDeFormes::SurCeFil surCeFil(aPart ? &reprises : nullptr);
             DestinationMorceaux destination;
             if (aPart) destination = locales[static_cast<size_t>(tache)].Destination(doc);

@@ -207,6 +207,27 @@ private:
     fw::TableParCle parDepart_, parArrivee_;
 };
 
+// The halves that start at the crossings of the trait table, by crossing
+// point, so that a trait of the straight drawers finds the half that runs on
+// from each of its ends through the crossing there (the other trait of its
+// strand, whose half leaves the crossing point the opposite way). Built once
+// for a run, in time linear in the rows.
+class DemisAuxCroisements {
+public:
+    explicit DemisAuxCroisements(const DoubleArray2D& table);
+    // The half that runs on through the crossing where half A (Premiere) or
+    // B of row r starts, from that crossing point to its middle point (with
+    // the Bezier edits, as the classic construction reads the rows): none
+    // where no half leaves that point along the same line the other way.
+    std::optional<Cubic> Suivant(const DoubleArray2D& table, int r, Extremite extremite) const;
+
+private:
+    // The first half (2 row + (1 for half B)) by crossing point; the next
+    // one at the same point after each.
+    fw::TableParCle premiers_;
+    std::vector<uint32_t> suivants_;
+};
+
 // The tilt at the trait's middle point: `actif` when the trait's corner angle
 // exceeds `AngleLimiteCoin`; `angleTangente` is `AngleTangenteCoin`.
 struct ConstructionCoin {
@@ -329,6 +350,9 @@ struct EtatTrait {
     // half from that end and the other trait's half there (DebutAuTournant),
     // and the share of a half its first sub-piece takes.
     std::optional<Cubic> autreAmont, autreAval;
+    // In the straight drawers, the first sub-piece of the half that runs on
+    // through each of its crossings (DemisAuxCroisements).
+    std::optional<Cubic> suivantAmont, suivantAval;
     Cubic demiAmont{}, demiAval{};
     double partDuPremier = 1;
 };

@@ -41,7 +41,8 @@ class ConstructionTrait {
 public:
     // (With `tournants`, the edges at the shifted crossings "2" start where
     // both traits' offsets meet their cut: see DebutAuTournant.)
-    explicit ConstructionTrait(const ParametresTraits& p, const DemisAuxTournants* tournants = nullptr);
+    explicit ConstructionTrait(const ParametresTraits& p, const DemisAuxTournants* tournants = nullptr,
+                               const DemisAuxCroisements* croisements = nullptr);
 
     // Reads trait row r; false for a corner wider than the limit, not shown.
     // (What it and the emission read of the row, of its points and of its
@@ -62,6 +63,7 @@ public:
 private:
     const ParametresTraits& p_;
     const DemisAuxTournants* tournants_;
+    const DemisAuxCroisements* croisements_;
     EtatTrait trait_;
     double codeAmont_ = 0, codeAval_ = 0;
     bool impasse_ = false;  // the trait turns round a dead end

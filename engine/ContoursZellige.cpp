@@ -1,6 +1,7 @@
 // The older zellige construction: the classic construction's trait steps,
 // run trait after trait into the six strand layers, every piece drawn
 // straight.
+#include <optional>
 #include <vector>
 
 #include "document/DocumentModel.h"
@@ -23,7 +24,10 @@ void contours_classiques::CalculContoursZellige(DocumentModel& doc, const Observ
     // Trait after trait, in row order, the sub-pieces of each handed over in
     // order once its bands are built (the inner edges of its middle are cut
     // with all its sub-pieces at hand).
-    ConstructionTrait construction(p);
+    // (The halves that run on through each crossing: see DemisAuxCroisements.)
+    std::optional<DemisAuxCroisements> croisements;
+    if (p.droit) croisements.emplace(doc.ArrayStringBandelettes);
+    ConstructionTrait construction(p, nullptr, croisements ? &*croisements : nullptr);
     std::vector<BordsBande> bords;
     std::vector<Cubic> medians;
     const int lignes = doc.ArrayStringBandelettes.Ubound1();

@@ -814,6 +814,23 @@ const std::vector<Famille>& Familles() {
         // the chords bent tighter than the trait, and it changed level with
         // that edge inside the loop's band.
         f.push_back(AvecGraphe("free-hand 143", MainLevee(25, 700, 110, 20, 142), "rand"));
+        // Corners down to 20 degrees: in zellige, the halves of traits 10 and
+        // 108 turn at their first controls, 1.0 and 0.9 px from their
+        // crossings; moved out to the inner side of that turn, each first
+        // control lay behind its crossing, and the edge's first leg ran back
+        // along the edge of the half that runs on through the crossing, its
+        // start 0.34 w from its own half's middle leg.
+        f.push_back(AvecGraphe("free-hand 111", MainLevee(25, 700, 110, 20, 12), "rand"));
+        // Likewise other knots: traits 82 and 113 (first legs 1.0 px, edges
+        // 0.35 w from their halves), 23 and 43 (0.9 and 1.0 px), 2 and 90,
+        // 82 and 88, and the half B of trait 88 (first leg 1.0 px, its edge
+        // 2B 0.35 w from its half).
+        for (auto [nom, graine] : std::vector<std::pair<const char*, uint32_t>>{{"free-hand 115", 132},
+                                                                               {"free-hand 116", 169},
+                                                                               {"free-hand 119", 174},
+                                                                               {"free-hand 120", 183},
+                                                                               {"free-hand 121", 4}})
+            f.push_back(AvecGraphe(nom, MainLevee(25, 700, 110, 20, graine), "rand"));
         // The first free-hand graph with every link "2": each strand turns
         // back at every link, the pen nib's strands with them.
         f.push_back(AvecGraphe("free-hand 1 of links 2", MainLevee(22, 700, 110, 25, 11), "rand",
