@@ -2228,7 +2228,16 @@ bool LignesDesTraits::Couper(DocumentModel& doc, int q, int r, char codeA, char 
                                                               false);
         if (fines) coupe = CoupeDe(doc, ligne.entiere, codeA, codeB, a, 0, false, true);
     }
-    const bool profonde = coupe.profondeur > assez && AReprendreDansSaFace(doc, q);
+    // Interpolation halves without reshaping and reshapes, once its own
+    // rules are done with, the traits left with no clear cut (Reprendre): in
+    // any face, as the curve drawers reshape theirs, not only in a triangle
+    // (knots at the factory settings, a quarter of the links taken out: the
+    // trait of a corner of 37 degrees, 20 px long, turning tightly beside a
+    // flat corner of 187 degrees in a face of more than three points, was
+    // cut with an edge 1.29 px inside the band crossing one end, where
+    // 0.65 px is allowed; reshaped, 0.38 px).
+    const bool reprisApres = !reprendre_ && !reglages_.plume;
+    const bool profonde = coupe.profondeur > assez && (AReprendreDansSaFace(doc, q) || reprisApres);
     // The straight drawers draw the bands crossing the trait as their
     // control polygons, which lie outside their curves where these bend
     // (free-hand 2 at bands 30: a cut 0.8 px inside the curve's band ends

@@ -610,7 +610,8 @@ public:
     // methods) the cubic is first reshaped by ReprendrePourLaCoupe. A pen nib
     // trait whose edges end apart gets the three parameters in columns 23 to 25.
     // Returns whether the trait, in a face where it is reshaped
-    // (AReprendreDansSaFace), is left with no cut clear of the crossing bands
+    // (AReprendreDansSaFace; in Interpolation, which reshapes only after its
+    // own rules, any face), is left with no cut clear of the crossing bands
     // (not reshaped, or no shape did): the traits Reprendre reshapes.
     bool Halver(DocumentModel& doc, int q, int r, char codeA, char codeB);
     // Whether Halver leaves trait row r of corner row q a clear cut: its own

@@ -1841,8 +1841,8 @@ void B_2_CalculTraitsMediansInterpolationArray(DocumentModel& doc) {
         doc.BackgroundTask();
     }
 
-    // By trait row, whether its cut is not clear of the crossing bands in a
-    // triangular face (as the last halving found).
+    // By trait row, whether its cut is not clear of the crossing bands (as
+    // the last halving found): those Reprendre reshapes, in any face.
     std::vector<char> sansCoupeClaire(static_cast<size_t>(table.Ubound1()) + 1, 0);
     {
         std::vector<median_detail::LignesDesTraits::AHalver> aHalver;

@@ -937,6 +937,13 @@ const std::vector<Famille>& Familles() {
         // at point 5 crosses nearly square, its half past the cut lay on that
         // band, whose edge crossed the section 3.2 px from its median line.
         f.push_back(AuxReglagesDUsine("free-hand 118", MainLevee(40, 360, 40, 35, 156)));
+        // Likewise with a quarter of the links taken out: in Interpolation,
+        // the trait of the corner of 37 degrees at point 2, 20 px long, turns
+        // tightly beside the flat corner of 187 degrees across its face, not
+        // a triangle; its cut ended the inner edge of its under half 1.29 px
+        // inside the band of the strand crossing it at link 2-23, and it was
+        // not reshaped, as it would have been in a triangle.
+        f.push_back(AuxReglagesDUsine("free-hand 126", Eclaircie(MainLevee(40, 360, 40, 35, 177), 0.25, 177)));
         // The graphs the generators draw, at the factory settings (bands 10)
         // on the generators' own sizes: the sample documents of the solids'
         // nets (sides of 60), a patch of the triangular grid at its step, the
