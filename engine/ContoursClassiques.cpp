@@ -216,9 +216,10 @@ public:
         if (valide_) n_ = {-t.y / lt, t.x / lt};
     }
 
-    void Ramener(Bord& e) {
+    // (The Interpolation outlines take Resserrer only, `milieu` false.)
+    void Ramener(Bord& e, bool milieu = true) {
         if (!valide_) return;
-        RamenerLeMilieu(e);
+        if (milieu) RamenerLeMilieu(e);
         Resserrer(e);
     }
 
@@ -1645,10 +1646,16 @@ void ConstructionTrait::Morceaux(int s0, int s1, BordsBande* bandes, Cubic* medi
             const double w = (p_.largeurTotale / p_.bandes) * (p_.bandes - bande);
             BordsBande& fins = fins_[static_cast<size_t>(bande)];
             BordsBande bords = CalculBordsBande(trait_, a, b, premier, dernier, w, premier ? nullptr : &fins);
-            if (!p_.droit && !p_.entortillement && !trait_.regles.selonLaMediane) {
+            // (The Interpolation outlines' edges are their halves' control
+            // polygons moved out as well: on a dead end's loop, whose tip
+            // turns far tighter than its start, the outer edge ran out 0.08
+            // w beyond w/2 between its two ends at w/2, into the band of a
+            // trait passing the tip; they take the fit of such edges.)
+            if (!p_.droit && !p_.entortillement) {
+                const bool milieu = !trait_.regles.selonLaMediane;
                 Parallele parA(a, w), parB(b, w);
-                for (Bord* e : {&bords.bord1A, &bords.bord2A}) parA.Ramener(*e);
-                for (Bord* e : {&bords.bord1B, &bords.bord2B}) parB.Ramener(*e);
+                for (Bord* e : {&bords.bord1A, &bords.bord2A}) parA.Ramener(*e, milieu);
+                for (Bord* e : {&bords.bord1B, &bords.bord2B}) parB.Ramener(*e, milieu);
             }
             if (p_.entortillement) EchangeMoitiesBords(bords);
             else if (p_.droit) {

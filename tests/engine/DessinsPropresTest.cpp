@@ -756,6 +756,15 @@ const std::vector<Famille>& Familles() {
         f.push_back(AuxCroisements(
             AvecGraphe("free-hand 104", Eclaircie(MainLevee(25, 700, 110, 35, 182), 0.25, 182), "rand"), 60));
         // Corners down to 35 degrees, a quarter of the links taken out, at a
+        // crossing angle of 30 degrees: in Interpolation, the loop round the
+        // dead end at point 14, whose tip turns far tighter than its start,
+        // passes within 0.12 w of the trait of the corner of 86 degrees at
+        // point 25. Its outer edge, the half's control polygon moved out,
+        // both ends at w/2, ran out 0.08 w beyond w/2 round the tip, with a
+        // visible kink there, 0.38 w from that trait's line.
+        f.push_back(AuxCroisements(
+            AvecGraphe("free-hand 147", Eclaircie(MainLevee(25, 700, 110, 35, 195), 0.25, 195), "rand"), 30));
+        // Corners down to 35 degrees, a quarter of the links taken out, at a
         // crossing angle of 60 degrees: in zellige, the traits of the corners
         // of 170 and 99 degrees at points 5 and 24 (links 5-22 and 5-9, 9-24
         // and 22-24) face each other across their merged face. Drawn in to
