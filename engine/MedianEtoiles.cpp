@@ -40,6 +40,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -2069,24 +2070,37 @@ private:
         // Up the corner no higher than the chord is long, in at most 64 steps.
         // At each height the places along the chord are tried nearest its
         // middle first (the lower step first where two are as near): the
-        // first that is clear is the one taken.
-        constexpr int pas = 32;
-        std::array<std::pair<double, int>, pas - pas / 4 + 1> ordre;
-        for (int k = pas / 8; k <= pas - pas / 8; ++k)
-            ordre[static_cast<size_t>(k - pas / 8)] = {std::fabs(l * k / pas - l / 2), k};
-        std::sort(ordre.begin(), ordre.end());
-        const double haut = std::min(hauteur, l), monte = std::max(w_ / 8, haut / 64);
-        for (double h = monte; h < haut; h += monte)
-            for (const auto& [ecart, k] : ordre) {
-                const double s = l * k / pas;
-                const Point2D q{p0.x + s * u.x + h * nrm.x, p0.y + s * u.y + h * nrm.y};
-                if (!coteA.dedans(q) || !coteB.dedans(q)) continue;
-                const contours_etoiles::FinsDeLaPointe fins(p0, q, p1, w_);
-                if (clair(fins.Fin(0)) && clair(fins.Fin(1)) && loinDesSuites(q) &&
-                    (!coins_ || CoinsClairs(r, autresA, autresB, q)))
-                    return q;
-            }
-        return std::nullopt;
+        // first that is clear is the one taken. Where none of those is, the
+        // places between them are tried, four times as close in both ways
+        // (up to 256 steps up): in a thin triangle whose crossing points
+        // leave a circle under half a band round, the place clear of both
+        // strands crossed can be narrower than the steps (on free-hand 130,
+        // the chord of the corner of 23 degrees at point 21 found its edges'
+        // ends at best 0.523 w from the strands crossed, short of the margin,
+        // and stayed on its chord, its band on the band of the wide corner's
+        // trait at point 9, which crosses link 9-21 at some 23 degrees).
+        const double haut = std::min(hauteur, l);
+        auto chercher = [&](auto parPas, double monte) -> std::optional<Point2D> {
+            constexpr int pas = decltype(parPas)::value;
+            std::array<std::pair<double, int>, pas - pas / 4 + 1> ordre;
+            for (int k = pas / 8; k <= pas - pas / 8; ++k)
+                ordre[static_cast<size_t>(k - pas / 8)] = {std::fabs(l * k / pas - l / 2), k};
+            std::sort(ordre.begin(), ordre.end());
+            for (double h = monte; h < haut; h += monte)
+                for (const auto& [ecart, k] : ordre) {
+                    const double s = l * k / pas;
+                    const Point2D q{p0.x + s * u.x + h * nrm.x, p0.y + s * u.y + h * nrm.y};
+                    if (!coteA.dedans(q) || !coteB.dedans(q)) continue;
+                    const contours_etoiles::FinsDeLaPointe fins(p0, q, p1, w_);
+                    if (clair(fins.Fin(0)) && clair(fins.Fin(1)) && loinDesSuites(q) &&
+                        (!coins_ || CoinsClairs(r, autresA, autresB, q)))
+                        return q;
+                }
+            return std::nullopt;
+        };
+        if (const std::optional<Point2D> q = chercher(std::integral_constant<int, 32>{}, std::max(w_ / 8, haut / 64)))
+            return q;
+        return chercher(std::integral_constant<int, 128>{}, std::max(w_ / 32, haut / 256));
     }
 
     // A place off the chord as HorsDeLaCorde finds it, clear as well of the

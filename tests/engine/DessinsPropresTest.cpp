@@ -840,6 +840,23 @@ const std::vector<Famille>& Familles() {
                                                                                {"free-hand 120", 183},
                                                                                {"free-hand 121", 4}})
             f.push_back(AvecGraphe(nom, MainLevee(25, 700, 110, 20, graine), "rand"));
+        // Corners down to 20 degrees: its triangle 8-9-21 (corners of 23, 134
+        // and 23 degrees, links of 114, 117 and 212 px) has its crossing
+        // points leave a circle of radius 10.92 px, under half a band. The
+        // wide corner's trait, at point 9, drawn in to about its chord,
+        // crosses link 9-21 at some 23 degrees, beside the chord of the
+        // corner at point 21. In the star methods that chord found no place
+        // off it, up its corner, whose edges' ends lay a margin clear of the
+        // strands crossed at both ends, at the steps it was looked for (at
+        // best 0.523 w from them, 12.56 px): it stayed on its chord, its band
+        // on the band of the wide corner's trait, and changed level inside
+        // it.
+        f.push_back(AvecGraphe("free-hand 130", MainLevee(25, 700, 110, 20, 106), "rand"));
+        f.back().seulementEn = "Alhambra Voronoï";
+        // Likewise another knot's triangle 7-18-24 (corners of 22, 23 and 136
+        // degrees, links of 114, 118 and 214 px, a circle of radius 10.51 px).
+        f.push_back(AvecGraphe("free-hand 132", MainLevee(25, 700, 110, 20, 135), "rand"));
+        f.back().seulementEn = "Alhambra Voronoï";
         // The first free-hand graph with every link "2": each strand turns
         // back at every link, the pen nib's strands with them.
         f.push_back(AvecGraphe("free-hand 1 of links 2", MainLevee(22, 700, 110, 25, 11), "rand",
@@ -1166,10 +1183,9 @@ using V = Verification;
 //     crossing points leave a circle 11.9 px across, 1.2 bands, where three
 //     bands lie on each other beside the crossing on its longest link
 //     (arrondi, celtique and Encapsulation draw it clean, trait 90 there
-//     reshaped against the bands as they are drawn); in Alhambra and
-//     Voronoï, which draw that one clean, a triangle of links 46, 49 and
-//     85 px whose crossing points leave a circle 10.1 px across, about the
-//     band.
+//     reshaped against the bands as they are drawn; Alhambra and Voronoï
+//     draw it clean, and its triangle of links 46, 49 and 85 px whose
+//     crossing points leave a circle 10.1 px across, about the band).
 const DefautConnu kDefautsConnus[] = {
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
@@ -1183,8 +1199,8 @@ const DefautConnu kDefautsConnus[] = {
     {"free-hand 2, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"free-hand 2, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
     {"free-hand 3", "zellige", V::Chevauchement},
-    {"free-hand 5", "zellige Interpolation Alhambra Voronoï", V::Dessous},
-    {"free-hand 5", "Interpolation Alhambra Voronoï", V::Chevauchement},
+    {"free-hand 5", "zellige Interpolation", V::Dessous},
+    {"free-hand 5", "Interpolation", V::Chevauchement},
     {"free-hand 3, bands 30", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"free-hand 3, bands 30", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï",
      V::Chevauchement},
