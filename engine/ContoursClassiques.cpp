@@ -205,6 +205,7 @@ std::optional<Point2D> DebutEntreLesControles(Point2D debut, const Cubic& propre
 // to w/2 from the median. (Then Resserrer below, for an edge whose middle
 // lies right but which strays either side of it.)
 double DistanceAuxLignes(Point2D q, const std::vector<Point2D>& a, const std::vector<Point2D>& b);
+Point2D EcartAuSegment(Point2D q, Point2D a, Point2D b);
 
 class Parallele {
 public:
@@ -272,10 +273,56 @@ private:
             return std::fabs(std::hypot(p.x - q.x, p.y - q.y) - h) < 1e-6 * h;
         };
         if (!aLaDemiBande(e.debut, m_.p0) || !aLaDemiBande(e.fin, m_.p3)) return;
+        // (Most edges keep w/2 along their half: each point of the edge at
+        // eighths is first measured to the legs of the fine line from the
+        // one at the same eighth on, leg by leg while they come nearer;
+        // within w/25 beyond w/2 of one of them, with room for the
+        // rounding, it is no farther from the whole line. Only the others
+        // are measured to the whole line. The fine line's points are taken
+        // as they are needed.)
+        auto pointFin = [this](int k) {
+            if (!pris_[static_cast<size_t>(k)]) {
+                points_[static_cast<size_t>(k)] =
+                    outils_contours::PointSurCubique(m_, static_cast<double>(k) / kPasFin);
+                pris_[static_cast<size_t>(k)] = true;
+            }
+            return points_[static_cast<size_t>(k)];
+        };
+        const double assez = h + w / 25 - 2e-9 * w, assez2 = assez * assez;
+        std::array<Point2D, 8> aMesurer{};
+        size_t nAMesurer = 0;
+        // (The edge's point at an eighth lies no farther from the fine line
+        // than from the half's point at that eighth: the difference of the
+        // two cubics, weighed there, tells it first.)
+        const Point2D d0{e.debut.x - m_.p0.x, e.debut.y - m_.p0.y}, d1{e.controle1.x - m_.p1.x, e.controle1.y - m_.p1.y},
+            d2{e.controle2.x - m_.p2.x, e.controle2.y - m_.p2.y}, d3{e.fin.x - m_.p3.x, e.fin.y - m_.p3.y};
+        const double marge2 = (assez - 1e-9 * w) * (assez - 1e-9 * w);
+        for (int k = 1; k < 8; ++k) {
+            const double u = k / 8.0, v = 1 - u;
+            const double b0 = v * v * v, b1 = 3 * u * v * v, b2 = 3 * u * u * v, b3 = u * u * u;
+            const double dx = b0 * d0.x + b1 * d1.x + b2 * d2.x + b3 * d3.x;
+            const double dy = b0 * d0.y + b1 * d1.y + b2 * d2.y + b3 * d3.y;
+            if (dx * dx + dy * dy <= marge2) continue;
+            const Point2D p = outils_contours::PointSurCubique(Cubic{e.debut, e.controle1, e.controle2, e.fin}, k / 8.0);
+            auto auPas = [&](int i) {  // the square of the distance to the leg from fine point i - 1 to i
+                const Point2D d = EcartAuSegment(p, pointFin(i - 1), pointFin(i));
+                return d.x * d.x + d.y * d.y;
+            };
+            int i = k * kPasFin / 8;
+            double pres = auPas(i);
+            for (int sens : {-1, 1})
+                for (int n = i + sens; pres > assez2 && n >= 1 && n <= kPasFin; n += sens) {
+                    const double dn = auPas(n);
+                    if (!(dn < pres)) break;
+                    pres = dn;
+                    i = n;
+                }
+            if (!(pres <= assez2)) aMesurer[nAMesurer++] = p;
+        }
+        if (nAMesurer == 0) return;
         if (!fine_) {
             fine_.emplace();
-            for (int k = 0; k <= kPasFin; ++k)
-                fine_->push_back(outils_contours::PointSurCubique(m_, static_cast<double>(k) / kPasFin));
+            for (int k = 0; k <= kPasFin; ++k) fine_->push_back(pointFin(k));
             serre_ = outils_contours::PlusSerreQue(m_, h);
         }
         if (serre_) return;
@@ -285,7 +332,7 @@ private:
             return DistanceAuxLignes(p, *fine_, aucune);
         };
         double dehors = -1e300;
-        for (int k = 1; k < 8; ++k) dehors = std::max(dehors, distance(e, k / 8.0) - h);
+        for (size_t k = 0; k < nAMesurer; ++k) dehors = std::max(dehors, DistanceAuxLignes(aMesurer[k], *fine_, aucune) - h);
         if (!(dehors > w / 25)) return;
         const Point2D u{e.controle1.x - e.debut.x, e.controle1.y - e.debut.y};
         const Point2D v{e.controle2.x - e.fin.x, e.controle2.y - e.fin.y};
@@ -329,6 +376,8 @@ private:
     }
 
     static constexpr int kPasFin = 64;
+    std::array<Point2D, kPasFin + 1> points_{};
+    std::array<bool, kPasFin + 1> pris_{};
     std::optional<std::vector<Point2D>> fine_;
     bool serre_ = false;
 
