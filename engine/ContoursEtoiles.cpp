@@ -463,6 +463,7 @@ struct Bout {
     Point2D unitaire;       // and its unit vector
     double longueur = 0;    // how far the trait runs on from s: to the far crossing, along it
     FormeBout forme = FormeBout::Carre;
+    char code = '0';        // the link's code as the trait row carries it
     double droite = 0;      // the line of a SelonUneDroite end
     // Passing under at a crossing of two strands: the band on top.
     std::optional<BandeDessus> dessus;
@@ -590,6 +591,7 @@ public:
             a.unitaire = PointADistance({0, 0}, 1, a.vers);
             a.longueur = Distance(p0, pm) + Distance(pm, p1);
             a.niveau = niveaux.a;
+            a.code = codeA;
             Bout& bb = b.bouts[1];
             bb.s = p1;
             bb.lien = Direction(pi, pk);
@@ -598,6 +600,7 @@ public:
             bb.unitaire = PointADistance({0, 0}, 1, bb.vers);
             bb.longueur = a.longueur;
             bb.niveau = niveaux.b;
+            bb.code = codeB;
             if (voronoi) {
                 a.forme = FormeBoutVoronoi(codeA, largeAuxLiens, doc.DeltaCroisementP != 0.0);
                 bb.forme = FormeBoutVoronoi(codeB, largeAuxLiens, doc.DeltaCroisementP != 0.0);
@@ -708,10 +711,15 @@ private:
     }
 
     // The half into which the strand goes on from half m of row r, through
-    // a crossing point both share: by the code of the link, as the strands
-    // are followed from trait to trait. None at the walls, which keep their
-    // ends on the link (the star methods draw them as crossings), and for a
-    // trait left out.
+    // a crossing point both share: by the code of the link as the trait row
+    // carries it, the code its end is shaped by. The star median methods
+    // fold the walls into code "1" and draw them as crossings, so there the
+    // strand goes on across the link as at any crossing (read from the
+    // graph, the wall left the two halves that meet there unjoined: a strand
+    // that bends there ended square to each half, the two ends apart, and the
+    // half underneath was not cut along the band on top). None at a wall the
+    // trait row keeps (a row of another median method: its ends lie on the
+    // link), and for a trait left out.
     std::optional<Suite> SuiteDe(int r, int m, SuiteDuBrin* genre = nullptr) const {
         const auto& suite = suites_[static_cast<size_t>(r)][static_cast<size_t>(m)];
         if (genre) *genre = suite.genre;
@@ -721,8 +729,7 @@ private:
         genre = SuiteDuBrin::Aucune;
         const BoutsDuTrait& b = traits_[static_cast<size_t>(r)];
         if (!b.dessine) return std::nullopt;
-        const int loin = m == 0 ? b.j : b.k;
-        const char code = doc_.ListBoxPointsGraphe.LinkCode(b.i, loin);
+        const char code = b.bouts[static_cast<size_t>(m)].code;
         if (CodeInGroup(code, kGroupeMursTransverses) || CodeInGroup(code, kGroupeMursLongitudinaux))
             return std::nullopt;
         const SuiteDuBrin suite =

@@ -1031,6 +1031,48 @@ const std::vector<Famille>& Familles() {
         f.push_back(AvecGraphe("grid 5x5 with walls", Grille(5, 5), "dent176", [](int a, int b) {
             return (a + b) % 5 == 0 ? '3' : (a + b) % 7 == 0 ? '4' : '1';
         }));
+        // Free-hand graphs with those walls, corners down to 35 degrees. The
+        // star methods draw a wall as a crossing of code "1", but their
+        // outlines followed the strands through the crossings by the graph's
+        // code, and at a wall took none to go on: a strand that bends at its
+        // crossing on a wall had its two halves' bands end square to each,
+        // apart, and the half underneath was not cut along the band on top.
+        //   175: in Alhambra the strand of the traits of the corners of 44
+        //        and 229 degrees at points 4 and 24 bends 8 degrees on the
+        //        wall 4-24 (code "4"), its ends apart; in Voronoï the half
+        //        underneath on the wall 9-19 (code "4"), of a strand bending
+        //        12 degrees there, came out on the far side of the band on
+        //        top, itself bent 24 degrees.
+        //   176: in Alhambra, on the wall 12-23 (code "3"), the strand on top
+        //        bends 23 degrees, and the edge of the straight half
+        //        underneath (trait 51) ended inside its band.
+        //   177: in Alhambra, on the wall 2-23 (code "3"), the strand of
+        //        traits 98 and 5 bends 23 degrees under that of traits 94 and
+        //        8, trait 8 turning at its tip just past the crossing: the
+        //        corner of trait 98's end stood out past the band on top,
+        //        into trait 8's other half, and the band on top ended inside
+        //        the band underneath.
+        //   178: in Voronoï, on the wall 17-25 (code "4"), the half
+        //        underneath (trait 98) of a strand bending 10 degrees ran a
+        //        sliver of its band out past the band on top, bent 17
+        //        degrees, 0.6 w from its median line 34 px past the crossing.
+        //   179: in Voronoï, on the wall 2-13 (code "3"), both strands bend,
+        //        38 and 33 degrees, each from a corner of 38 or 36 degrees
+        //        to one of 57 or 63: their ends stood out up to 0.65 w from
+        //        their median lines, into each other's bands.
+        // (176 to 179 in the star methods alone: the other methods draw the
+        // walls as walls, and fail on these graphs on their own account.)
+        for (auto [nom, graine, methodes] : std::vector<std::tuple<const char*, uint32_t, const char*>>{
+                 {"free-hand 175", 43, ""},
+                 {"free-hand 176", 15, "Alhambra Voronoï"},
+                 {"free-hand 177", 111, "Alhambra Voronoï"},
+                 {"free-hand 178", 31, "Alhambra Voronoï"},
+                 {"free-hand 179", 131, "Alhambra Voronoï"}}) {
+            f.push_back(AvecGraphe(nom, MainLevee(25, 700, 110, 35, graine), "rand", [](int a, int b) {
+                return (a + b) % 5 == 0 ? '3' : (a + b) % 7 == 0 ? '4' : '1';
+            }));
+            f.back().seulementEn = methodes;
+        }
         f.push_back(AvecGraphe("grid 5x5 shifted 0.15", Grille(5, 5), "dent176", {}, 0.15, 0));
         f.push_back(AvecGraphe("grid 5x5 of 2 shifted 0.15", Grille(5, 5), "dent176",
                                [](int, int) { return '2'; }, 0, 0.15));
