@@ -1730,6 +1730,16 @@ void ConstructionTrait::Morceaux(int s0, int s1, BordsBande* bandes, Cubic* medi
                     RedresserBordAligne(*e);
                     DenouerPolygone(*e, *m, w);
                 }
+                // (Once more with the polygons untied: where an inner edge's
+                // middle leg runs back on a half that turns tight into its
+                // middle point, the lines of its first and last legs can meet
+                // past the end it shares with the other half's edge, and its
+                // last leg, cut there, ran back from there to that end over
+                // the other edge, a spike; both edges end there instead.)
+                if (dernier) {
+                    FinirEntreLesControles(bords.bord1A, bords.bord1B, a, b);
+                    FinirEntreLesControles(bords.bord2A, bords.bord2B, a, b);
+                }
             }
             ligne[bande] = bords;
             fins.bord1A.fin = Canonique(bords.bord1A.fin);

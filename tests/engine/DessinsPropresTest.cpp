@@ -1076,6 +1076,16 @@ const std::vector<Famille>& Familles() {
         f.push_back(AvecGraphe("grid 5x5 shifted 0.15", Grille(5, 5), "dent176", {}, 0.15, 0));
         f.push_back(AvecGraphe("grid 5x5 of 2 shifted 0.15", Grille(5, 5), "dent176",
                                [](int, int) { return '2'; }, 0, 0.15));
+        // Free-hand knots with their crossings shifted along the links. In
+        // zellige, at DeltaCroisement 0.3, the traits round the corners of 40
+        // degrees at points 21 and 25 (triangle 6-21-25) turn tight into
+        // their middle points: on the inner side an edge's middle leg, moved
+        // out, runs back, and the lines of its first and last legs meet 0.6
+        // px past the end it shares with the other half's edge. Cut there,
+        // its last leg ran back from there to that end, over the other edge:
+        // a spike, a loop of 0.18 w to the check.
+        f.push_back(AvecGraphe("free-hand 155", MainLevee(25, 700, 110, 35, 165), "rand", {}, 0.3, 0));
+        f.back().seulementEn = "zellige";
         // Pieces of rand.vmn drawn alone: each of its 34 triangles, with its
         // settings (bands 24). Round the outside of such a piece the strands
         // loop round its points, the loops round its narrow corners' points
