@@ -555,6 +555,22 @@ public:
                 const double rond = std::max(c.entreDeuxMurs, calcules_[static_cast<size_t>(v)].entreDeuxMurs);
                 r.angle += (DemiPi - r.angle) * rond;
             }
+            // At a crossing shifted along its link the two strands pass it
+            // side by side, each round its own point, the shift apart, and
+            // change level on the link's line, where their bands are cut:
+            // both cross it square, as a ring round a point crosses the
+            // links from it, the whole shift between them and the cut w/2
+            // from the crossing. Leaning along the link at the crossing
+            // angle (the rule's direction running flatter, the chain's
+            // crossing points lying at their links' own shares of length
+            // from the point), a band was cut w/2 over the sine along it
+            // where its line curved away right after the crossing: on
+            // free-hand 160 the trait of the corner of 35 degrees at point 5
+            // left link 5-8 (180 px, its two crossing points 27 px apart) at
+            // 45 degrees, its outer edge starting 17 px along the link and
+            // running 0.62 w off its line. (Round the inside of a grid the
+            // rings cross square already.)
+            if (r.autour && CodeInGroup(avant ? c.codeA : c.codeB, kGroupeCroisementsPositifs)) r.angle = DemiPi;
             return r;
         }
         // A crossing drawn as the classic median lines draw it: both strands

@@ -1086,6 +1086,32 @@ const std::vector<Famille>& Familles() {
         // a spike, a loop of 0.18 w to the check.
         f.push_back(AvecGraphe("free-hand 155", MainLevee(25, 700, 110, 35, 165), "rand", {}, 0.3, 0));
         f.back().seulementEn = "zellige";
+        // Corners down to 35 degrees, the crossings shifted along the links
+        // by 0.15 (free-hand 160, 161), by 0.3 (162, 163), and by 0.15 with
+        // a quarter of the links taken out (164), in interpolation: the
+        // strands round each point crossed the links at the crossing angle,
+        // leaning along them, where the rule's chain ran flatter, and the
+        // bands, cut on the links' lines w/2 over the sine from the
+        // crossings, ran up to 0.69 w off their lines where these curved
+        // away right after (on free-hand 160, the corner of 35 degrees at
+        // point 5 left link 5-8 at 45 degrees, its outer edge 0.62 w off
+        // its line); the edges of halves on top ended inside the other
+        // strand's band beside the links, those of halves underneath
+        // started outside the band on top, and on free-hand 160 and 164
+        // bands ran into each other's away from the crossings. (Drawn in
+        // interpolation alone: the other methods' shifted crossings fail on
+        // these knots in ways of their own.)
+        f.push_back(AvecGraphe("free-hand 160", MainLevee(25, 700, 110, 35, 18), "rand", {}, 0.15, 0));
+        f.back().seulementEn = "Interpolation";
+        f.push_back(AvecGraphe("free-hand 161", MainLevee(25, 700, 110, 35, 23), "rand", {}, 0.15, 0));
+        f.back().seulementEn = "Interpolation";
+        f.push_back(AvecGraphe("free-hand 162", MainLevee(25, 700, 110, 35, 2), "rand", {}, 0.3, 0));
+        f.back().seulementEn = "Interpolation";
+        f.push_back(AvecGraphe("free-hand 163", MainLevee(25, 700, 110, 35, 3), "rand", {}, 0.3, 0));
+        f.back().seulementEn = "Interpolation";
+        f.push_back(
+            AvecGraphe("free-hand 164", Eclaircie(MainLevee(25, 700, 110, 35, 1), 0.25, 1), "rand", {}, 0.15, 0));
+        f.back().seulementEn = "Interpolation";
         // Pieces of rand.vmn drawn alone: each of its 34 triangles, with its
         // settings (bands 24). Round the outside of such a piece the strands
         // loop round its points, the loops round its narrow corners' points
