@@ -963,6 +963,21 @@ struct BandesDe {
     // level at its middle, inside that band, with the nib nearly along a
     // link.)
     bool aSonPoint = false;
+    // Where the crossing is shifted along its link, the other strand's line
+    // round the same face is looked at whole: its band reaches as far as its
+    // line, whichever level each part of it takes. The two strands leave the
+    // link side by side, square to it, their points less than a band apart
+    // on a short link, and the other strand's band may lie beside this trait
+    // past the middle of that strand's trait, where its own cut may have
+    // moved on to (free-hand 165 to 169, shifted 0.15: on a link of 110 px
+    // the two points lie 16 px apart, on bands of 24; one trait was cut at
+    // its middle, clear of the other up to that one's middle, the other past
+    // its middle to clear the first, and the first changed level inside the
+    // other's band, both on one level there). (Not at a crossing "2"
+    // shifted sideways, whose strands do not leave it square and side by
+    // side: looked at whole there, the line moved some cuts into other bands
+    // they had been clear of.)
+    bool autreEntier = false;
 };
 using Bandes = BandesDe<LigneDepuisUnBout>;
 // The type of the lines of a neighbour of type L (LigneDuTrait or LigneFine).
@@ -1042,6 +1057,7 @@ std::pair<BandesDe<Ligne>, BandesDe<Ligne>> BandesDesBouts(const DocumentModel& 
         if (aSonPoint(code)) {
             BandesDe<Ligne> b = BandesAuPoint(voisins, saFin, s, polygones, static_cast<Ligne*>(nullptr), w, true);
             b.aSonPoint = true;
+            b.autreEntier = Majuscule(code) != '2';
             return b;
         }
         return CroiseAuPoint(doc, code) ? BandesAuPoint(voisins, saFin, s, polygones, reculees, w) : BandesDe<Ligne>();
@@ -1183,8 +1199,9 @@ double ProfondeurLeLongDuNib(const BandesDe<Ligne>& bandes, int nombre, Point2D 
     constexpr Jambes kSaMoitie = kSaMoitieDe<Ligne>;
     double plusPres = jusqua;
     const size_t premier = nombre == 2 || bandes.aSonPoint ? 2 : 1;  // (ligne[0]: the point drawn back)
-    const size_t dernier = bandes.aSonPoint ? kSaMoitie.jusqua : std::tuple_size_v<Ligne>;  // (see Bandes)
     for (int k = 0; k < nombre; ++k) {
+        const bool entiere = !bandes.aSonPoint || (bandes.autreEntier && k < bandes.memeFace);  // (see Bandes)
+        const size_t dernier = entiere ? std::tuple_size_v<Ligne> : kSaMoitie.jusqua;
         const Ligne& ligne = *bandes.lignes[static_cast<size_t>(k)];
         for (size_t p = premier; p < dernier; ++p) {
             // Across the nib (s) and along it (l), from m.

@@ -1022,8 +1022,14 @@ inline std::vector<Defaut> VerifierJonction(const Dessin& d, const Tolerances& t
             // among them, run along all of it, a hairline's along the nib
             // or the end's own.)
             if (p->bande == 0 && Distance(e1, e2) > l) {
+                // (Past a half shorter than that, along its trait's other
+                // half: a pen nib's trait may change level a step from its
+                // crossing point, and its band runs on from there.)
                 auto cote = [&](const Bout& h) {
-                    for (Point2D q : h.Mediane())
+                    const std::vector<Point2D>& suite = h.t->Mediane(h.demi == Demi::A ? Demi::B : Demi::A);
+                    std::vector<Point2D> ligne = h.Mediane();
+                    ligne.insert(ligne.end(), suite.rbegin(), suite.rend());
+                    for (Point2D q : ligne)
                         if (Distance(q, h.s) > 0.05 * w)
                             return (e2.x - e1.x) * (q.y - e1.y) - (e2.y - e1.y) * (q.x - e1.x);
                     return 0.0;

@@ -1112,6 +1112,29 @@ const std::vector<Famille>& Familles() {
         f.push_back(
             AvecGraphe("free-hand 164", Eclaircie(MainLevee(25, 700, 110, 35, 1), 0.25, 1), "rand", {}, 0.15, 0));
         f.back().seulementEn = "Interpolation";
+        // Full free-hand knots (corners down to 35 degrees, bands 24) with
+        // their crossings shifted 0.15 along the links, in the pen nib: the
+        // two strands of a link leave it at their own points, square to it,
+        // their points 0.15 of the link apart, less than a band on most
+        // links, and run on side by side into the face. Each trait's cut
+        // looked at the other strand's band only up to the middle of that
+        // strand's trait, and the other trait's cut, clear of this one up to
+        // its own middle, lay past its middle: this trait changed level
+        // inside the other's band, where both lay on one level (free-hand
+        // 165: 8 traits so; 166: 8). On 167 the trait of the corner of 36
+        // degrees at point 20 now changes level a step from its own point on
+        // link 16-20, the band of the strand leaving link 6-20 lying beside it
+        // up to its other end; the join check read that half, a pixel long,
+        // as turning back there. With a quarter of the links taken out: 168
+        // and 169.
+        for (auto [nom, graine, part] : std::vector<std::tuple<const char*, uint32_t, double>>{
+                 {"free-hand 165", 17, 0}, {"free-hand 166", 141, 0}, {"free-hand 167", 6, 0},
+                 {"free-hand 168", 48, 0.25}, {"free-hand 169", 178, 0.25}}) {
+            planes::Graph g = MainLevee(25, 700, 110, 35, graine);
+            if (part > 0) g = Eclaircie(g, part, graine);
+            f.push_back(AvecGraphe(nom, g, "rand", {}, 0.15, 0));
+            f.back().seulementEn = "plume";
+        }
         // Pieces of rand.vmn drawn alone: each of its 34 triangles, with its
         // settings (bands 24). Round the outside of such a piece the strands
         // loop round its points, the loops round its narrow corners' points
