@@ -1362,6 +1362,93 @@ void TournerLeDebut(Bord& e, const Cubic& m, const Cubic& demi, const Cubic& aut
     e.controle2 = Deplacer(reste.p2, reste.p3, e.fin);
 }
 
+std::optional<DebutTournant> DebutAuCoude(Point2D s, Point2D debut, const Cubic& propre, const Cubic& autre,
+                                          double w, double uMax) {
+    const double l = std::hypot(debut.x - s.x, debut.y - s.y);
+    if (!(l > 1e-9) || !(w > 0)) return std::nullopt;
+    const Point2D e{(debut.x - s.x) / l, (debut.y - s.y) / l};
+    // Ahead of both halves: the inside of the turn.
+    for (const Cubic* m : {&propre, &autre}) {
+        const Point2D t = DirectionSurCubique(*m, 0);
+        if (!(t.x * e.x + t.y * e.y > 1e-9)) return std::nullopt;
+    }
+    // (The two halves in one order whichever asks, so that both find the
+    // same point.)
+    auto avant = [](const Cubic& a, const Cubic& b) {
+        return std::tie(a.p1.x, a.p1.y, a.p2.x, a.p2.y, a.p3.x, a.p3.y) <
+               std::tie(b.p1.x, b.p1.y, b.p2.x, b.p2.y, b.p3.x, b.p3.y);
+    };
+    const bool propreDAbord = !avant(autre, propre);
+    const Cubic& m1 = propreDAbord ? propre : autre;
+    const Cubic& m2 = propreDAbord ? autre : propre;
+    constexpr int kPas = 64;
+    const int n = std::min(kPas, static_cast<int>(std::ceil(uMax * kPas)));
+    if (n < 1) return std::nullopt;
+    auto decalage = [&](const Cubic& m, std::array<Point2D, kPas + 1>& o) {
+        const Point2D t0 = DirectionSurCubique(m, 0);
+        const double cote = -t0.y * e.x + t0.x * e.y >= 0 ? w / 2 : -w / 2;
+        for (int k = 0; k <= n; ++k) {
+            const double u = double(k) / kPas;
+            const Point2D p = outils_contours::PointSurCubique(m, u), t = DirectionSurCubique(m, u);
+            if (t.x == 0 && t.y == 0) return false;
+            o[static_cast<size_t>(k)] = {p.x - t.y * cote, p.y + t.x * cote};
+        }
+        return true;
+    };
+    std::array<Point2D, kPas + 1> o1, o2;
+    if (!decalage(m1, o1) || !decalage(m2, o2)) return std::nullopt;
+    // The first meeting: the least sum of the two parameters.
+    double meilleure = 1e300, u1 = 0, u2 = 0;
+    Point2D x{};
+    for (int i = 0; i < n; ++i) {
+        const Point2D a = o1[static_cast<size_t>(i)], b = o1[static_cast<size_t>(i) + 1];
+        for (int j = 0; j < n; ++j) {
+            if (i + j > meilleure * kPas) break;
+            const Point2D c = o2[static_cast<size_t>(j)], d = o2[static_cast<size_t>(j) + 1];
+            const double rx = b.x - a.x, ry = b.y - a.y, sx = d.x - c.x, sy = d.y - c.y;
+            const double det = rx * sy - ry * sx;
+            if (det == 0) continue;
+            const double ta = ((c.x - a.x) * sy - (c.y - a.y) * sx) / det;
+            const double tb = ((c.x - a.x) * ry - (c.y - a.y) * rx) / det;
+            if (!(ta >= 0 && ta <= 1 && tb >= 0 && tb <= 1)) continue;
+            const double va = (i + ta) / kPas, vb = (j + tb) / kPas;
+            if (va + vb < meilleure) {
+                meilleure = va + vb;
+                u1 = va;
+                u2 = vb;
+                x = {a.x + rx * ta, a.y + ry * ta};
+            }
+        }
+    }
+    if (!(meilleure < 1e300) || u1 > uMax || u2 > uMax) return std::nullopt;
+    // The two bands still run on from each other across their common end,
+    // from the outer edges' start (the mirror of `debut` through s) to that
+    // point: where the halves come back side by side nearer than the band
+    // (a strand that turns back at the crossing), the offsets meet far along
+    // them, both on one side of it; the start stays.
+    const Point2D o{2 * s.x - debut.x, 2 * s.y - debut.y};
+    auto cote = [&](const Cubic& m) {
+        Point2D q = m.p3;
+        for (int k = 1; k <= kPas; ++k) {
+            q = outils_contours::PointSurCubique(m, double(k) / kPas);
+            if (std::hypot(q.x - s.x, q.y - s.y) > 0.05 * w) break;
+        }
+        return (x.x - o.x) * (q.y - o.y) - (x.y - o.y) * (q.x - o.x);
+    };
+    if (!(cote(m1) * cote(m2) < 0)) return std::nullopt;
+    return DebutTournant{x, propreDAbord ? u1 : u2};
+}
+
+void CouderLeDebut(Bord& e, const Cubic& m, const Cubic& demi, const Cubic& autre, double w, double partDuPremier) {
+    const std::optional<DebutTournant> t = DebutAuCoude(m.p0, e.debut, demi, autre, w, partDuPremier);
+    if (!t) return;
+    Cubic avant, reste;
+    outils_contours::CouperCubique(m, t->u / partDuPremier, avant, reste);
+    e.debut = t->debut;
+    e.controle1 = Deplacer(reste.p1, reste.p0, t->debut);
+    e.controle2 = Deplacer(reste.p2, reste.p3, e.fin);
+}
+
 namespace {
 
 // The fit of SuivreLeDecalageDerriere and SuivreLesDecalages: edge e of m on
@@ -1530,6 +1617,22 @@ std::optional<Cubic> DemisAuxCroisements::Suivant(const DoubleArray2D& table, in
     return std::nullopt;
 }
 
+std::optional<Cubic> DemisAuxCroisements::Autre(const DoubleArray2D& table, int r, Extremite extremite) const {
+    const bool premiere = extremite == Extremite::Premiere;
+    const Cubic propre = DemiDuTrait(table, r, premiere);
+    const fw::TableParCle::Case* k = premiers_.Trouver(CleDuPoint(propre.p0));
+    const uint32_t soi = static_cast<uint32_t>(2 * r + (premiere ? 0 : 1));
+    std::optional<Cubic> seule;
+    for (uint32_t demi = k ? k->valeur : 0; demi != 0; demi = suivants_[demi]) {
+        if (demi == soi) continue;
+        const Cubic autre = DemiDuTrait(table, static_cast<int>(demi / 2), demi % 2 == 0);
+        if (autre.p0.x != propre.p0.x || autre.p0.y != propre.p0.y) continue;
+        if (seule) return std::nullopt;
+        seule = autre;
+    }
+    return seule;
+}
+
 BordsBande CalculBordsBande(const EtatTrait& trait, const Cubic& a, const Cubic& b, bool premier, bool dernier,
                             double w, const BordsBande* precedente) {
     BordsBande bande;
@@ -1571,6 +1674,14 @@ BordsBande CalculBordsBande(const EtatTrait& trait, const Cubic& a, const Cubic&
     tourner(a, trait.demiAmont, trait.autreAmont, bande.bord2A);
     tourner(b, trait.demiAval, trait.autreAval, bande.bord1B);
     tourner(b, trait.demiAval, trait.autreAval, bande.bord2B);
+    if (premier) {
+        if (trait.coudeAmont)
+            for (Bord* e : {&bande.bord1A, &bande.bord2A})
+                CouderLeDebut(*e, a, trait.demiAmont, *trait.coudeAmont, w, trait.partDuPremier);
+        if (trait.coudeAval)
+            for (Bord* e : {&bande.bord1B, &bande.bord2B})
+                CouderLeDebut(*e, b, trait.demiAval, *trait.coudeAval, w, trait.partDuPremier);
+    }
     return bande;
 }
 
@@ -1662,6 +1773,15 @@ bool ConstructionTrait::Preparer(const DoubleArray2D& table, const GraphTable& g
     } else {
         trait_.tourAmont = Colonne(table, r, Trait::kTourArrivee);
         trait_.tourAval = Colonne(table, r, Trait::kTourDepart);
+    }
+    if (croisements_ && trait_.regles.decalage && !p_.droit && !trait_.regles.selonLaMediane) {
+        trait_.demiAmont = Cubic{p0, c1, c2, pm};
+        trait_.demiAval = Cubic{p1, c4, c3, pm};
+        trait_.partDuPremier = 1.0 / p_.sousMorceaux;
+        if (FamilleDuCode(trait_.codeLienAmont, Extremite::Premiere) == Famille::Croisement)
+            trait_.coudeAmont = croisements_->Autre(table, r, Extremite::Premiere);
+        if (FamilleDuCode(trait_.codeLienAval, Extremite::Seconde) == Famille::Croisement)
+            trait_.coudeAval = croisements_->Autre(table, r, Extremite::Seconde);
     }
     if (tournants_ && trait_.regles.decalageP && !p_.droit && !trait_.regles.selonLaMediane) {
         trait_.demiAmont = Cubic{p0, c1, c2, pm};
@@ -1991,11 +2111,14 @@ uint64_t CleDuTrait(const DoubleArray2D& table, const GraphTable& graphe, int r,
         for (Extremite e : {Extremite::Premiere, Extremite::Seconde})
             if (const std::optional<Cubic> autre = tournants->Autre(table, r, e))
                 for (Point2D q : {autre->p0, autre->p1, autre->p2, autre->p3}) m.Add2(bits(q.x), bits(q.y));
-    // The halves that run on through its crossings, in the straight drawers.
+    // The halves that run on through its crossings, in the straight drawers,
+    // and the other halves at its crossings.
     if (croisements)
         for (Extremite e : {Extremite::Premiere, Extremite::Seconde})
-            if (const std::optional<Cubic> suivant = croisements->Suivant(table, r, e))
-                for (Point2D q : {suivant->p0, suivant->p1, suivant->p2, suivant->p3}) m.Add2(bits(q.x), bits(q.y));
+            for (const std::optional<Cubic>& suivant :
+                 {croisements->Suivant(table, r, e), croisements->Autre(table, r, e)})
+                if (suivant)
+                    for (Point2D q : {suivant->p0, suivant->p1, suivant->p2, suivant->p3}) m.Add2(bits(q.x), bits(q.y));
     return m.h == 0 ? 1 : m.h;
 }
 
@@ -2054,9 +2177,10 @@ void contours_classiques::CalculContoursClassiques(DocumentModel& doc, const Obs
     std::optional<DemisAuxTournants> indexDesTournants;
     if (p.trait.regles.decalageP && !droit && !p.trait.regles.selonLaMediane) indexDesTournants.emplace(table);
     const DemisAuxTournants* tournants = indexDesTournants ? &*indexDesTournants : nullptr;
-    // The halves that run on through each crossing, in the straight drawers.
+    // The halves that run on through each crossing, in the straight drawers;
+    // the halves that meet at each shifted crossing "1", in the curved ones.
     std::optional<DemisAuxCroisements> indexDesCroisements;
-    if (droit) indexDesCroisements.emplace(table);
+    if (droit || (p.trait.regles.decalage && !p.trait.regles.selonLaMediane)) indexDesCroisements.emplace(table);
     const DemisAuxCroisements* croisements = indexDesCroisements ? &*indexDesCroisements : nullptr;
 
     // A trait whose inputs are those of a trait of the last run takes that

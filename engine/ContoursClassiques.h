@@ -162,6 +162,32 @@ std::optional<DebutTournant> DebutAuTournant(Point2D s, Point2D debut, const Cub
 // share of the half the first sub-piece takes.
 void TournerLeDebut(Bord& e, const Cubic& m, const Cubic& demi, const Cubic& autre, double w, double partDuPremier);
 
+// At a shifted crossing "1", "R", "S" the strand turns on the link: the two
+// halves that start at its point s leave it at the crossing angle on either
+// side of the link, whose line is the turn's mitre, and their edges on the
+// inside of the turn start where their edge lines, w/2 off the halves' first
+// legs, meet on it (w / (2 sin) from s, ahead of both halves), the controls
+// moved with that start. Where a half curves (a narrow corner, the loop round
+// a dead end) its offset passes elsewhere: the half comes within a third of
+// the band of that start, or the edge, carrying the start's shift along the
+// half, cuts in to it on the turn (free-hand graphs at bands of 24). Given
+// `debut`, the start of such an edge as DebutDeBordParCode sets it, the half
+// it goes with (`propre`, from s to the middle point) and the other half
+// that starts at s (`autre`, likewise): the point where the two offsets, w/2
+// off their halves on the inside of the turn, meet first, with the parameter
+// of `propre` there; none for an edge behind a half, offsets that do not
+// meet before the parameter `uMax` of both halves (the first sub-piece), or
+// a point that leaves both halves on one side of the line to it from the
+// outer edges' start (halves that come back side by side nearer than the
+// band, a strand that turns back). Both halves find the same point.
+std::optional<DebutTournant> DebutAuCoude(Point2D s, Point2D debut, const Cubic& propre, const Cubic& autre,
+                                          double w, double uMax);
+
+// DebutAuCoude for edge e of the first sub-piece m of half `demi`, as
+// TournerLeDebut: the start moved there, the controls those of the rest of m
+// from there, moved with the start and with the end.
+void CouderLeDebut(Bord& e, const Cubic& m, const Cubic& demi, const Cubic& autre, double w, double partDuPremier);
+
 // Encapsulation draws an edge as its half's control polygon moved out by
 // w/2 leg by leg. An edge of the first sub-piece m that starts behind its
 // half (on the outside of the turn at a shifted crossing "2", at the mitre
@@ -210,7 +236,8 @@ private:
 // The halves that start at the crossings of the trait table, by crossing
 // point, so that a trait of the straight drawers finds the half that runs on
 // from each of its ends through the crossing there (the other trait of its
-// strand, whose half leaves the crossing point the opposite way). Built once
+// strand, whose half leaves the crossing point the opposite way), and a trait
+// of the curved drawers the other half at a shifted crossing "1". Built once
 // for a run, in time linear in the rows.
 class DemisAuxCroisements {
 public:
@@ -220,6 +247,9 @@ public:
     // the Bezier edits, as the classic construction reads the rows): none
     // where no half leaves that point along the same line the other way.
     std::optional<Cubic> Suivant(const DoubleArray2D& table, int r, Extremite extremite) const;
+    // The other half that starts at that crossing, where it is the only one
+    // (a shifted crossing "1", where the strand turns).
+    std::optional<Cubic> Autre(const DoubleArray2D& table, int r, Extremite extremite) const;
 
 private:
     // The first half (2 row + (1 for half B)) by crossing point; the next
@@ -355,6 +385,9 @@ struct EtatTrait {
     std::optional<Cubic> suivantAmont, suivantAval;
     Cubic demiAmont{}, demiAval{};
     double partDuPremier = 1;
+    // At a shifted crossing "1" of a curved classic run, the other half that
+    // starts at each end (DebutAuCoude).
+    std::optional<Cubic> coudeAmont, coudeAval;
 };
 
 // The four edges of one band of sub-piece (a, b): starts by the link codes on

@@ -1135,6 +1135,30 @@ const std::vector<Famille>& Familles() {
             f.push_back(AvecGraphe(nom, g, "rand", {}, 0.15, 0));
             f.back().seulementEn = "plume";
         }
+        // Free-hand graphs as free-hand 1 (corners down to 35 degrees, a
+        // quarter of the links taken out in the last two), their crossings
+        // shifted along the links by 0.15 (0.3 in free-hand 152): the strand
+        // turns at each crossing point, the link's line the turn's mitre, and
+        // the edges on the inside of the turn started where the edge lines
+        // along the two halves' first legs meet on it, their controls moved
+        // with that start. Where a half curves (a corner whose half comes back
+        // towards that start, the loop round a dead end), its inner edge came
+        // within a third of the band of it there, or carried the start's
+        // shift round the turn and cut in to it further on: traits 44, 32 and
+        // 45 at 0.33, 0.36 and 0.35 w in free-hand 150 to 152, the loops of
+        // traits 12 and 56 at 0.35 w in free-hand 153 and 154 (arrondi,
+        // celtique).
+        for (auto [nom, graine, part, decalage] : std::vector<std::tuple<const char*, uint32_t, double, double>>{
+                 {"free-hand 150", 14, 0, 0.15},
+                 {"free-hand 151", 118, 0, 0.15},
+                 {"free-hand 152", 104, 0, 0.3},
+                 {"free-hand 153", 102, 0.25, 0.15},
+                 {"free-hand 154", 109, 0.25, 0.15}}) {
+            planes::Graph g = MainLevee(25, 700, 110, 35, graine);
+            if (part > 0) g = Eclaircie(g, part, graine);
+            f.push_back(AvecGraphe(nom, g, "rand", {}, decalage, 0));
+            f.back().seulementEn = "arrondi celtique";
+        }
         // Pieces of rand.vmn drawn alone: each of its 34 triangles, with its
         // settings (bands 24). Round the outside of such a piece the strands
         // loop round its points, the loops round its narrow corners' points
