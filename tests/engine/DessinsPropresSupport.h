@@ -1189,6 +1189,22 @@ inline bool AuDelaDuMilieu(Point2D q, const std::vector<Point2D>& mediane, const
     return (q.x - m.x) * n.x + (q.y - m.y) * n.y > 0;
 }
 
+// Whether half da of trait a and half db of trait b lie at the levels of two
+// halves of theirs that cross each other at the point of a link they share
+// (both start there, one on top, the other under: not where one runs on
+// from the other, nor at a crossing shifted apart or a wall's two points).
+inline bool ANiveauDuCroisement(const TraitDessine& a, Demi da, const TraitDessine& b, Demi db) {
+    for (Demi ca : {Demi::A, Demi::B})
+        for (Demi cb : {Demi::A, Demi::B}) {
+            if (a.Lien(ca) != b.Lien(cb) || a.Place(ca) == b.Place(cb) || a.Place(ca) != a.Place(da) ||
+                b.Place(cb) != b.Place(db) || a.Mediane(ca).empty() || b.Mediane(cb).empty())
+                continue;
+            const Point2D p = a.Mediane(ca).front(), q = b.Mediane(cb).front();
+            if (Distance(p, q) <= 1e-9 * std::max(1.0, std::fabs(p.x) + std::fabs(p.y))) return true;
+        }
+    return false;
+}
+
 // Two bands overlap only where they cross: no edge of a half's band runs
 // into the band of another half (within half its width of its median line,
 // less `tol.chevauchement`), unless the two meet at a crossing (where they
@@ -1201,7 +1217,11 @@ inline bool AuDelaDuMilieu(Point2D q, const std::vector<Point2D>& mediane, const
 // half is taken as cut at its middle point, where the trait's other half,
 // which met the first at the crossing, runs on, as the drawing cuts it:
 // square to a line that runs on straight, along the mitre at a star tip
-// (AuDelaDuMilieu). (The pen nib's band,
+// (AuDelaDuMilieu). A trait between crossings of the two senses ("1" and
+// "2") keeps its level over both halves and has no level change to cut:
+// its band lies on, or under, the other trait's as at their crossing all
+// the way, and halves that lie at the levels of the two that crossed there
+// overlap as that crossing does (ANiveauDuCroisement). (The pen nib's band,
 // its median line swept along the nib, changes level along the nib or at
 // each edge's own end: there the two traits are left to the under check.)
 inline std::vector<Defaut> VerifierChevauchement(const Dessin& d, const Tolerances& tol = {}) {
@@ -1260,7 +1280,7 @@ inline std::vector<Defaut> VerifierChevauchement(const Dessin& d, const Toleranc
                         const double dist = DistanceSegment(q, (*b.mediane)[k - 1], (*b.mediane)[k], u);
                         if (dist >= limite) continue;
                         if (SeRencontrent(*a.t, *b.t) &&
-                            (d.methode->plume ||
+                            (d.methode->plume || ANiveauDuCroisement(*a.t, a.demi, *b.t, b.demi) ||
                              AuDelaDuMilieu(q, *b.mediane, b.t->Mediane(Autre(b.demi)))))
                             continue;
                         signale[static_cast<size_t>(a.t->ligne)] = true;

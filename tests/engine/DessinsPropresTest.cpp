@@ -1159,6 +1159,38 @@ const std::vector<Famille>& Familles() {
             f.push_back(AvecGraphe(nom, g, "rand", {}, decalage, 0));
             f.back().seulementEn = "arrondi celtique";
         }
+        // Free-hand knots with corners down to 35 degrees whose links of
+        // (7a + b) % 3 == 0 are crossings "2" (no shift), the others "1": a
+        // trait between crossings of the two senses keeps its level, on top
+        // at both or under at both, and has no level change to cut (it is
+        // halved at its middle, and nothing is reshaped for its cut to clear
+        // the bands crossing it). In a thin face its band lies on the other
+        // trait's beyond its middle as at their crossing, the one on top
+        // there still on top, which the overlap check took for bands lying
+        // on each other: in arrondi, celtique and Encapsulation, trait 11 (on
+        // top at its crossings on links 3-14 and 3-6) over trait 23 (under
+        // at both) in the triangle of points 3, 6 and 14, trait 23's edge
+        // 0.398 w from trait 11's line just before its middle;
+        f.push_back(AvecGraphe("free-hand 185", MainLevee(25, 700, 110, 35, 12), "rand",
+                               [](int a, int b) { return (7 * a + b) % 3 == 0 ? '2' : '1'; }));
+        // in those three, zellige and Interpolation, trait 61 (on top at
+        // both its crossings) over trait 4 (under at both) beyond their
+        // crossing on link 1-16, edges 0.38 to 0.40 w from the other's line,
+        // and in zellige trait 43 (on top at both) over the half of trait 51
+        // under after its level change, 0.36 w;
+        f.push_back(AvecGraphe("free-hand 186", MainLevee(25, 700, 110, 35, 19), "rand",
+                               [](int a, int b) { return (7 * a + b) % 3 == 0 ? '2' : '1'; }));
+        // in arrondi, celtique, zellige and Encapsulation, trait 65 (on top
+        // at both) over trait 14 (under at both), which passes under it
+        // along their thin face, trait 14's edge 0.36 w from trait 65's line;
+        f.push_back(AvecGraphe("free-hand 187", MainLevee(25, 700, 110, 35, 25), "rand",
+                               [](int a, int b) { return (7 * a + b) % 3 == 0 ? '2' : '1'; }));
+        // and with a quarter of the links taken out, in the same five
+        // methods, the half of trait 10 on top before its level change over
+        // trait 75 (under at both), 0.37 w from its line in the curve
+        // methods, 0.35 w in zellige.
+        f.push_back(AvecGraphe("free-hand 188", Eclaircie(MainLevee(25, 700, 110, 35, 58), 0.25, 58), "rand",
+                               [](int a, int b) { return (7 * a + b) % 3 == 0 ? '2' : '1'; }));
         // Pieces of rand.vmn drawn alone: each of its 34 triangles, with its
         // settings (bands 24). Round the outside of such a piece the strands
         // loop round its points, the loops round its narrow corners' points
@@ -2457,6 +2489,45 @@ TEST(DessinsPropres, TheLoopRoundAShiftedGridCornerKeepsItsWidth) {
 TEST(DessinsPropres, TheOverlapCheckSeesTraitsThatCrossLyingOnEachOtherBeyondTheirCrossing) {
     const std::vector<Defaut> defauts = ChevauchementsDeLObtus(30, MethodeNommee("arrondi"));
     EXPECT_FALSE(defauts.empty());
+}
+
+// A trait between crossings of the two senses keeps its level, and its band
+// may lie on the other trait's beyond their crossing as it does there, the
+// one on top there still on top (free-hand 185, in the thin triangle of
+// points 3, 6 and 14: trait 11, on top at both its crossings, over trait 23,
+// under at both, beyond trait 11's middle). Not halves at other levels:
+// trait 11's half A taken as under after a level change lies on trait 23,
+// under too, both outlines showing.
+TEST(DessinsPropres, TheOverlapCheckLetsATraitThatKeepsItsLevelLieOnTheOtherAsAtTheirCrossing) {
+    const struct {
+        const char* quoi;
+        int trait;  // (0: none changed)
+        Demi demi;
+        Placement place;
+        bool defaut;
+    } cas[] = {
+        {"as drawn", 0, Demi::A, Placement::Aucun, false},
+        {"trait 23 on top after a level change", 23, Demi::B, Placement::Dessus, false},
+        {"trait 11 under after a level change", 11, Demi::A, Placement::Dessous, true},
+    };
+    const Methode& m = MethodeNommee("arrondi");
+    for (const auto& c : cas) {
+        EngineDoc e;
+        AvecGraphe("free-hand 185", MainLevee(25, 700, 110, 35, 12), "rand", [](int a, int b) {
+            return (7 * a + b) % 3 == 0 ? '2' : '1';
+        }).ouvrir(e, m);
+        Dessin d = Construire(e.doc, m);
+        ASSERT_GT(d.traits.size(), 23u);
+        ASSERT_EQ(d.traits[11].placeA, Placement::Dessus);
+        ASSERT_EQ(d.traits[11].placeB, Placement::Dessus);
+        ASSERT_EQ(d.traits[23].placeA, Placement::Dessous);
+        ASSERT_EQ(d.traits[23].placeB, Placement::Dessous);
+        if (c.trait) (c.demi == Demi::A ? d.traits[static_cast<size_t>(c.trait)].placeA
+                                        : d.traits[static_cast<size_t>(c.trait)].placeB) = c.place;
+        bool defaut = false;
+        for (const Defaut& f : VerifierChevauchement(d)) defaut = defaut || f.trait == 23 || f.trait == 11;
+        EXPECT_EQ(defaut, c.defaut) << c.quoi;
+    }
 }
 
 // The obtuse corner's crossing controls, tilted by the crossing angle, point
