@@ -160,6 +160,47 @@ SuiteDuBrin SuiteAuLien(char code, bool croisementEnMur, bool negatifEnLongitudi
     return SuiteDuBrin::Aucune;
 }
 
+VoisinsAuxLiens::VoisinsAuxLiens(const CornerTable& corners) : corners_(corners) {
+    const int n = corners.Count();
+    // The corners of one point are consecutive rows, by arriving point.
+    int maxPoint = 0;
+    for (int row = 1; row <= n; ++row) maxPoint = std::max(maxPoint, corners.Row(row).corner);
+    first_.assign(static_cast<size_t>(maxPoint) + 2, 0);
+    last_.assign(static_cast<size_t>(maxPoint) + 2, -1);
+    for (int row = n; row >= 1; --row) first_[corners.Row(row).corner] = row;
+    for (int row = 1; row <= n; ++row) last_[corners.Row(row).corner] = row;
+}
+
+int VoisinsAuxLiens::Trouver(bool byArriving, int p, int other, int self) const {
+    if (p < 1 || p >= static_cast<int>(first_.size()) - 1) return 0;
+    for (int row = last_[p]; row >= first_[p] && row >= 1; --row) {
+        const Corner& c = corners_.Row(row);
+        if (row != self && c.corner == p && (byArriving ? c.arriving : c.leaving) == other) return row;
+    }
+    return 0;
+}
+
+VoisinsAuxLiens::Voisin VoisinsAuxLiens::Vers(int row, bool arrivingSide, SuiteDuBrin suite) const {
+    const Corner& c = corners_.Row(row);
+    const int q = c.arriving, p = c.corner, k = c.leaving;
+    if (arrivingSide) {
+        switch (suite) {
+            case SuiteDuBrin::AutreBoutAutreCote: return {Trouver(true, q, p, row), false};
+            case SuiteDuBrin::MemeBoutAutreCote: return {Trouver(false, p, q, row), true};
+            case SuiteDuBrin::AutreBoutMemeCote: return {Trouver(false, q, p, row), true};
+            case SuiteDuBrin::Aucune: break;
+        }
+    } else {
+        switch (suite) {
+            case SuiteDuBrin::AutreBoutAutreCote: return {Trouver(false, k, p, row), true};
+            case SuiteDuBrin::MemeBoutAutreCote: return {Trouver(true, p, k, row), true};
+            case SuiteDuBrin::AutreBoutMemeCote: return {Trouver(true, k, p, row), false};
+            case SuiteDuBrin::Aucune: break;
+        }
+    }
+    return {};
+}
+
 void A_3_AnglesAdjacentsArray_testDelta(DocumentModel& doc) {
     CornerTable& corners = doc.ArrayStringPointsDessin;
     const bool crossingAsWall = doc.DeltaCroisement != 0.0;
@@ -169,45 +210,13 @@ void A_3_AnglesAdjacentsArray_testDelta(DocumentModel& doc) {
     const int rules = (crossingAsWall ? 1 : 0) | (negativeAsLongitudinal ? 2 : 0);
     if (corners.NeighboursFollow(rules)) return;
     const int n = corners.Count();
-    // The corners of one point are consecutive rows, by arriving point.
-    int maxPoint = 0;
-    for (int row = 1; row <= n; ++row) maxPoint = std::max(maxPoint, corners.Row(row).corner);
-    std::vector<int> first(static_cast<size_t>(maxPoint) + 2, 0), last(static_cast<size_t>(maxPoint) + 2, -1);
-    for (int row = n; row >= 1; --row) first[corners.Row(row).corner] = row;
-    for (int row = 1; row <= n; ++row) last[corners.Row(row).corner] = row;
-    // The latest row other than `self` of the corners at p whose arriving
-    // (or leaving) point is `other`; 0 for none.
-    auto find = [&](bool byArriving, int p, int other, int self) {
-        if (p < 1 || p > maxPoint) return 0;
-        for (int row = last[p]; row >= first[p] && row >= 1; --row) {
-            const Corner& c = corners.Row(row);
-            if (row != self && c.corner == p && (byArriving ? c.arriving : c.leaving) == other) return row;
-        }
-        return 0;
-    };
-    auto arriving = [&](int p, int q, int self) { return find(true, p, q, self); };
-    auto leaving = [&](int p, int k, int self) { return find(false, p, k, self); };
-
-    struct Across {
-        int row = 0;
-        bool column1 = true;  // name the neighbour by its column 1, else by its column 3
-    };
+    const VoisinsAuxLiens voisins(corners);
     for (int row = 1; row <= n; ++row) {
         const Corner& c = corners.Row(row);
-        const int q = c.arriving, p = c.corner, k = c.leaving;
-        Across in, out;
-        switch (SuiteAuLien(c.code, crossingAsWall, negativeAsLongitudinal)) {
-            case SuiteDuBrin::AutreBoutAutreCote: in = {arriving(q, p, row), false}; break;
-            case SuiteDuBrin::MemeBoutAutreCote: in = {leaving(p, q, row), true}; break;
-            case SuiteDuBrin::AutreBoutMemeCote: in = {leaving(q, p, row), true}; break;
-            case SuiteDuBrin::Aucune: break;
-        }
-        switch (SuiteAuLien(c.leavingCode, crossingAsWall, negativeAsLongitudinal)) {
-            case SuiteDuBrin::AutreBoutAutreCote: out = {leaving(k, p, row), true}; break;
-            case SuiteDuBrin::MemeBoutAutreCote: out = {arriving(p, k, row), true}; break;
-            case SuiteDuBrin::AutreBoutMemeCote: out = {arriving(k, p, row), false}; break;
-            case SuiteDuBrin::Aucune: break;
-        }
+        const VoisinsAuxLiens::Voisin in =
+            voisins.Vers(row, true, SuiteAuLien(c.code, crossingAsWall, negativeAsLongitudinal));
+        const VoisinsAuxLiens::Voisin out =
+            voisins.Vers(row, false, SuiteAuLien(c.leavingCode, crossingAsWall, negativeAsLongitudinal));
         corners.SetNeighbour(row, true, in.row, in.column1);
         corners.SetNeighbour(row, false, out.row, out.column1);
         doc.BackgroundTask();

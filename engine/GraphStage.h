@@ -4,6 +4,9 @@
 // stage grows with the number of links, not with the square of the points.
 #pragma once
 
+#include <vector>
+
+class CornerTable;
 class DocumentModel;
 
 // Repairs the link strings. When a string's length differs from the number of
@@ -35,6 +38,27 @@ void A_2_AnglesMinMaxArray(DocumentModel& doc);
 // shifted across it). No code of these groups: nowhere.
 enum class SuiteDuBrin { Aucune, AutreBoutAutreCote, MemeBoutAutreCote, AutreBoutMemeCote };
 SuiteDuBrin SuiteAuLien(char code, bool croisementEnMur, bool negatifEnLongitudinal);
+
+// The corner that continues the strand from a corner across its arriving (or
+// leaving) link, by the way the strand goes on there: the corners of each
+// point found among that point's rows. `column1`: the neighbour is named by
+// its column 1 (else by its column 3); row 0 for none.
+class VoisinsAuxLiens {
+public:
+    explicit VoisinsAuxLiens(const CornerTable& corners);
+    struct Voisin {
+        int row = 0;
+        bool column1 = true;
+    };
+    Voisin Vers(int row, bool arrivingSide, SuiteDuBrin suite) const;
+
+private:
+    // The latest row other than `self` of the corners at p whose arriving
+    // (or leaving) point is `other`; 0 for none.
+    int Trouver(bool byArriving, int p, int other, int self) const;
+    const CornerTable& corners_;
+    std::vector<int> first_, last_;
+};
 
 // Writes columns 5 and 6 of every corner: the corner that continues the strand
 // across its arriving link and across its leaving link, by the link code and

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -24,7 +25,8 @@ char CodeDe(double v) { return Majuscule(CodeDuMorceau(v)); }
 
 struct TraitLu {
     int j = 0, i = 0, k = 0;
-    char code = '\0';  // first-end code
+    char code = '\0';        // first-end code
+    char codeDepart = '\0';  // second-end code
 };
 
 }  // namespace
@@ -45,7 +47,8 @@ void IndividualisationBandelettes(DocumentModel& doc) {
         traits[r] = {fw::ToInt32(table(r, Trait::kPointArrivee)), fw::ToInt32(table(r, Trait::kPointCoin)),
                      fw::ToInt32(table(r, Trait::kPointDepart)), colonnes >= Trait::kCodeArrivee
                                                                       ? CodeDe(table(r, Trait::kCodeArrivee))
-                                                                      : '\0'};
+                                                                      : '\0',
+                     colonnes >= Trait::kCodeDepart ? CodeDe(table(r, Trait::kCodeDepart)) : '\0'};
     }
 
     // Every trait row knows its corner row: the one its column 22 names when
@@ -75,10 +78,26 @@ void IndividualisationBandelettes(DocumentModel& doc) {
         coinDe[r] = q;
         if (q != 0 && traitDe[q] == 0) traitDe[q] = r;
     }
+    // The strand goes on across a link as the trait row's code there says,
+    // the code its outline is drawn by. That is the corner's own code but for
+    // the star median methods, which fold the walls into crossings of code
+    // "1": there the corner across the link is found by the crossing's rule
+    // (the corner table keeps the wall's), so that the strand drawn straight
+    // on through the wall keeps one number there, where the other methods
+    // draw two strands that turn back at the wall.
+    std::optional<VoisinsAuxLiens> parLesCodes;
     auto voisin = [&](int r, bool suivante) {
         const int q = coinDe[r];
         if (q == 0) return 0;
-        const int v = suivante ? coins.Row(q).acrossLeaving : coins.Row(q).acrossArriving;
+        const Corner& c = coins.Row(q);
+        int v = suivante ? c.acrossLeaving : c.acrossArriving;
+        const SuiteDuBrin parLeTrait =
+            SuiteAuLien(suivante ? traits[r].codeDepart : traits[r].code, croisementEnMur, negatifEnLongitudinal);
+        if (parLeTrait != SuiteDuBrin::Aucune &&
+            parLeTrait != SuiteAuLien(suivante ? c.leavingCode : c.code, croisementEnMur, negatifEnLongitudinal)) {
+            if (!parLesCodes) parLesCodes.emplace(coins);
+            v = parLesCodes->Vers(q, !suivante, parLeTrait).row;
+        }
         return v >= 1 && v <= nc ? traitDe[v] : 0;
     };
 

@@ -6,6 +6,7 @@
 #include <numeric>
 #include <string>
 
+#include "EtoilesTestSupport.h"
 #include "MedianTestSupport.h"
 #include "engine/CurveRoutines.h"
 #include "engine/PieceDrawers.h"
@@ -135,6 +136,50 @@ TEST(StrandIndividualisation, WallsDeleteOrContractTheirLink) {
         MedianRun run(*c.g, [&](int i, int j) { return (std::min(i, j) == 1 && std::max(i, j) == 2) ? c.wall : '1'; });
         ExpectStrandCount(run, c.strands);
         EXPECT_EQ(MedialComponents(run.e.doc.ListBoxPointsGraphe), c.strands);
+    }
+}
+
+TEST(StrandIndividualisation, StarMethodsNumberTheWallsAsTheyDrawThem) {
+    // The star median methods fold every wall into a crossing of code "1"
+    // and their outlines carry the strand on across it: the strands they
+    // number are those of the graph with its walls made crossings, on a
+    // square with one wall (the wall deletes or contracts its side for the
+    // curve methods: one strand; drawn as a crossing: two), a grid of 4 x 4
+    // and free-hand graphs with walls on some links.
+    std::mt19937 rng(31);
+    struct Cas {
+        const char* name;
+        planes::Graph g;
+        std::function<char(int, int)> code;
+    };
+    const auto unMur = [](char mur) {
+        return [mur](int i, int j) { return std::min(i, j) == 1 && std::max(i, j) == 2 ? mur : '1'; };
+    };
+    const auto murs = [](int a, int b) { return (a + b) % 5 == 0 ? '3' : (a + b) % 7 == 0 ? '4' : '1'; };
+    std::vector<Cas> cas = {{"square, wall 3", Cycle(4), unMur('3')},
+                            {"square, wall 4", Cycle(4), unMur('4')},
+                            {"square, wall T", Cycle(4), unMur('T')},
+                            {"grid 4 x 4", planes::Grid(4, 4, 40, rng), murs}};
+    for (int n : {14, 22}) cas.push_back({"free-hand", planes::RandomPlane(n, rng), murs});
+    for (const Cas& c : cas) {
+        for (etoiles_test::Methode m : {etoiles_test::Methode::Hankin, etoiles_test::Methode::Voronoi}) {
+            SCOPED_TRACE(std::string(c.name) + " of " + std::to_string(c.g.points.size()) + " points, " +
+                         etoiles_test::Nom(m));
+            EngineDoc e;
+            etoiles_test::Etoiles(e.doc, m);
+            e.doc.ListeParametresCouleursBooleanWindow[1] = true;
+            e.Points(c.g.points);
+            for (auto [i, j] : c.g.links) WriteLink(e.doc, i, j, c.code(i, j));
+            A_0_CalculsNouveauGraphe(e.doc);
+            etoiles_test::MedianesEtoiles(e.doc, m);
+            EngineDoc croisements;
+            croisements.Points(c.g.points);
+            for (auto [i, j] : c.g.links) WriteLink(croisements.doc, i, j, '1');
+            A_0_CalculsNouveauGraphe(croisements.doc);
+            const int attendu = MedialComponents(croisements.doc.ListBoxPointsGraphe);
+            EXPECT_EQ(static_cast<int>(Strands(e.doc.ArrayStringBandelettes).size()), attendu);
+            EXPECT_EQ(e.doc.NombreBandesDifferentes, attendu);
+        }
     }
 }
 
