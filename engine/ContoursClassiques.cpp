@@ -1576,23 +1576,23 @@ uint64_t CleDuPoint(Point2D q) {
     return m.h;
 }
 
-Cubic DemiDuTrait(const DoubleArray2D& table, int r, bool premiere) {
-    return premiere ? Cubic{PointDuTrait(table, r, 1), PointDuTrait(table, r, 3), PointDuTrait(table, r, 11),
-                            PointDuTrait(table, r, 9)}
-                    : Cubic{PointDuTrait(table, r, 5), PointDuTrait(table, r, 7), PointDuTrait(table, r, 13),
-                            PointDuTrait(table, r, 9)};
+Cubic DemiDuTrait(const DoubleArray2D& table, int r, bool premiere, bool editions) {
+    auto point = [&](int cx) {
+        return editions ? PointDuTrait(table, r, cx) : Point2D{Colonne(table, r, cx), Colonne(table, r, cx + 1)};
+    };
+    return premiere ? Cubic{point(1), point(3), point(11), point(9)} : Cubic{point(5), point(7), point(13), point(9)};
 }
 
 }  // namespace
 
-DemisAuxCroisements::DemisAuxCroisements(const DoubleArray2D& table) {
+DemisAuxCroisements::DemisAuxCroisements(const DoubleArray2D& table, bool editions) : editions_(editions) {
     const int lignes = std::max(table.Ubound1(), 0);
     premiers_.Vider(2 * static_cast<size_t>(lignes), 0);
     suivants_.assign(2 * static_cast<size_t>(lignes) + 2, 0);
     for (int r = 1; r <= lignes; ++r)
         for (int c : {1, 5}) {
             const uint32_t demi = static_cast<uint32_t>(2 * r + (c == 5 ? 1 : 0));
-            fw::TableParCle::Case& k = premiers_.Poser(CleDuPoint(PointDuTrait(table, r, c)));
+            fw::TableParCle::Case& k = premiers_.Poser(CleDuPoint(DemiDuTrait(table, r, c == 1, editions_).p0));
             suivants_[demi] = k.valeur;
             k.valeur = demi;
         }
@@ -1600,7 +1600,7 @@ DemisAuxCroisements::DemisAuxCroisements(const DoubleArray2D& table) {
 
 std::optional<Cubic> DemisAuxCroisements::Suivant(const DoubleArray2D& table, int r, Extremite extremite) const {
     const bool premiere = extremite == Extremite::Premiere;
-    const Cubic propre = DemiDuTrait(table, r, premiere);
+    const Cubic propre = DemiDuTrait(table, r, premiere, editions_);
     const fw::TableParCle::Case* k = premiers_.Trouver(CleDuPoint(propre.p0));
     const uint32_t soi = static_cast<uint32_t>(2 * r + (premiere ? 0 : 1));
     auto direction = [](const Cubic& m) { return Point2D{m.p1.x - m.p0.x, m.p1.y - m.p0.y}; };
@@ -1609,7 +1609,7 @@ std::optional<Cubic> DemisAuxCroisements::Suivant(const DoubleArray2D& table, in
     if (!(lu > 1e-9)) return std::nullopt;
     for (uint32_t demi = k ? k->valeur : 0; demi != 0; demi = suivants_[demi]) {
         if (demi == soi) continue;
-        const Cubic autre = DemiDuTrait(table, static_cast<int>(demi / 2), demi % 2 == 0);
+        const Cubic autre = DemiDuTrait(table, static_cast<int>(demi / 2), demi % 2 == 0, editions_);
         if (autre.p0.x != propre.p0.x || autre.p0.y != propre.p0.y) continue;
         const Point2D v = direction(autre);
         if (u.x * v.x + u.y * v.y < -0.99999 * lu * std::hypot(v.x, v.y)) return autre;
@@ -1619,13 +1619,13 @@ std::optional<Cubic> DemisAuxCroisements::Suivant(const DoubleArray2D& table, in
 
 std::optional<Cubic> DemisAuxCroisements::Autre(const DoubleArray2D& table, int r, Extremite extremite) const {
     const bool premiere = extremite == Extremite::Premiere;
-    const Cubic propre = DemiDuTrait(table, r, premiere);
+    const Cubic propre = DemiDuTrait(table, r, premiere, editions_);
     const fw::TableParCle::Case* k = premiers_.Trouver(CleDuPoint(propre.p0));
     const uint32_t soi = static_cast<uint32_t>(2 * r + (premiere ? 0 : 1));
     std::optional<Cubic> seule;
     for (uint32_t demi = k ? k->valeur : 0; demi != 0; demi = suivants_[demi]) {
         if (demi == soi) continue;
-        const Cubic autre = DemiDuTrait(table, static_cast<int>(demi / 2), demi % 2 == 0);
+        const Cubic autre = DemiDuTrait(table, static_cast<int>(demi / 2), demi % 2 == 0, editions_);
         if (autre.p0.x != propre.p0.x || autre.p0.y != propre.p0.y) continue;
         if (seule) return std::nullopt;
         seule = autre;

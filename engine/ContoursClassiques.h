@@ -238,10 +238,12 @@ private:
 // from each of its ends through the crossing there (the other trait of its
 // strand, whose half leaves the crossing point the opposite way), and a trait
 // of the curved drawers the other half at a shifted crossing "1". Built once
-// for a run, in time linear in the rows.
+// for a run, in time linear in the rows. (`editions`: the halves read with
+// the Bezier edits of columns 32 to 45 added, as the classic construction
+// reads the rows; without them, as Encapsulation does.)
 class DemisAuxCroisements {
 public:
-    explicit DemisAuxCroisements(const DoubleArray2D& table);
+    explicit DemisAuxCroisements(const DoubleArray2D& table, bool editions = true);
     // The half that runs on through the crossing where half A (Premiere) or
     // B of row r starts, from that crossing point to its middle point (with
     // the Bezier edits, as the classic construction reads the rows): none
@@ -256,6 +258,7 @@ private:
     // one at the same point after each.
     fw::TableParCle premiers_;
     std::vector<uint32_t> suivants_;
+    bool editions_ = true;
 };
 
 // The tilt at the trait's middle point: `actif` when the trait's corner angle

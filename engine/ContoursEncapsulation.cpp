@@ -362,6 +362,9 @@ BordsBande BordsEncapsulation(const TraitEncapsulation& trait, const Cubic& a, c
                                                     trait.partDuPremier);
                 contours_classiques::SuivreLeDecalageDerriere(*e, pieceA ? a : b, w);
             }
+            if (const std::optional<Cubic>& coude = pieceA ? trait.coudeA : trait.coudeB)
+                contours_classiques::CouderLeDebut(*e, pieceA ? a : b, pieceA ? trait.demiA : trait.demiB, *coude, w,
+                                                   trait.partDuPremier);
         }
     return bande;
 }
@@ -425,6 +428,10 @@ void Parcours(DocumentModel& doc, Methode methode, const ObservateurContours& ob
     // The traits that meet at the shifted crossings "2".
     std::optional<contours_classiques::DemisAuxTournants> tournants;
     if (!plume && traitDuRun.regles.decalageP) tournants.emplace(table);
+    // The halves that meet at the shifted crossings "1", where the strand
+    // turns on the link.
+    std::optional<contours_classiques::DemisAuxCroisements> croisements;
+    if (!plume && traitDuRun.regles.decalage) croisements.emplace(table, false);
 
     // The pen nib leaves out the corners wider than the limit but while the
     // document shows them.
@@ -481,12 +488,23 @@ void Parcours(DocumentModel& doc, Methode methode, const ObservateurContours& ob
         trait.milieuDesCroisements = {(p0.x + p1.x) / 2, (p0.y + p1.y) / 2};
         ModuleExportIllustrator::DiviserCourbeBezierNXY(Cubic{p0, c1, c2, pm}, divisions, demiA);
         ModuleExportIllustrator::DiviserCourbeBezierNXY(Cubic{p1, c4, c3, pm}, divisions, demiB);
-        if (tournants) {
+        if (tournants || croisements) {
             trait.demiA = Cubic{p0, c1, c2, pm};
             trait.demiB = Cubic{p1, c4, c3, pm};
             trait.partDuPremier = 1.0 / sousMorceaux;
+        }
+        if (tournants) {
             trait.autreA = tournants->Autre(table, r, contours_classiques::Extremite::Premiere, false);
             trait.autreB = tournants->Autre(table, r, contours_classiques::Extremite::Seconde, false);
+        }
+        if (croisements) {
+            // (Where DebutDeBord starts the edges w / (2 sin) out on the link.)
+            auto coude = [&](char code) {
+                bool decale = false;
+                return FamilleDuCode(code, trait.regles, decale) == Famille::Croisement && decale;
+            };
+            if (coude(codeA)) trait.coudeA = croisements->Autre(table, r, contours_classiques::Extremite::Premiere);
+            if (coude(codeB)) trait.coudeB = croisements->Autre(table, r, contours_classiques::Extremite::Seconde);
         }
         // A pen nib trait whose edges end apart (columns 23 to 25): each edge
         // follows the trait's cubic, halved at `milieu`, up to its own end.

@@ -105,6 +105,9 @@ struct TraitEncapsulation {
     std::optional<Cubic> autreA, autreB;
     Cubic demiA{}, demiB{};
     double partDuPremier = 1;
+    // At a shifted crossing "1", "R", "S", the other half that starts at
+    // that end (contours_classiques::CouderLeDebut).
+    std::optional<Cubic> coudeA, coudeB;
 };
 
 // The corner limit `AngleLimiteCoin` (radians) in whole degrees, as the
@@ -161,7 +164,10 @@ void RedresserLesCrochets(const Cubic& a, const Cubic& b, double w, BordsBande& 
 // second controls and joins; at the shifted crossings "2" where the trait
 // holds the other trait's half, the starts on the inside of the turn
 // (contours_classiques::TournerLeDebut) and the edges started behind their
-// halves (contours_classiques::SuivreLeDecalageDerriere).
+// halves (contours_classiques::SuivreLeDecalageDerriere); at the shifted
+// crossings "1" where it holds the other half, the starts on the inside of
+// the turn where the two halves' offsets meet, as the classic outlines
+// start them (contours_classiques::CouderLeDebut).
 BordsBande BordsEncapsulation(const TraitEncapsulation& trait, const Cubic& a, const Cubic& b, bool premier,
                               bool dernier, double w, const BordsBande* precedente);
 

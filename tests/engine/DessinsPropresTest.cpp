@@ -1159,6 +1159,25 @@ const std::vector<Famille>& Familles() {
             f.push_back(AvecGraphe(nom, g, "rand", {}, decalage, 0));
             f.back().seulementEn = "arrondi celtique";
         }
+        // The same knots drawn by Encapsulation (other free-hand graphs, the
+        // crossings shifted by 0.15, 0.3 in free-hand 192, a quarter of the
+        // links taken out in free-hand 193 and 194): its edges on the inside
+        // of the turn at a shifted crossing started where the edge lines along
+        // the two halves' first legs meet on the link, as the classic edges
+        // did, and where a half curves came within 0.35, 0.26, 0.29 and 0.37
+        // w of it (traits 48, 90, 45, 66 in free-hand 190 to 193), or stood
+        // off it by 0.60 w (trait 4 in free-hand 194).
+        for (auto [nom, graine, part, decalage] : std::vector<std::tuple<const char*, uint32_t, double, double>>{
+                 {"free-hand 190", 60, 0, 0.15},
+                 {"free-hand 191", 74, 0, 0.15},
+                 {"free-hand 192", 158, 0, 0.3},
+                 {"free-hand 193", 31, 0.25, 0.15},
+                 {"free-hand 194", 88, 0.25, 0.15}}) {
+            planes::Graph g = MainLevee(25, 700, 110, 35, graine);
+            if (part > 0) g = Eclaircie(g, part, graine);
+            f.push_back(AvecGraphe(nom, g, "rand", {}, decalage, 0));
+            f.back().seulementEn = "Encapsulation";
+        }
         // Free-hand knots with corners down to 35 degrees whose links of
         // (7a + b) % 3 == 0 are crossings "2" (no shift), the others "1": a
         // trait between crossings of the two senses keeps its level, on top
