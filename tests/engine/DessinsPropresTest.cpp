@@ -1159,6 +1159,24 @@ const std::vector<Famille>& Familles() {
             f.push_back(AvecGraphe(nom, g, "rand", {}, decalage, 0));
             f.back().seulementEn = "arrondi celtique";
         }
+        // The same, where the offsets of the two halves meet off the link's
+        // line: the line from the outer edges' start to that point passed s
+        // nearer than the halves part there, both their ends on one side of
+        // it, and the inner edges kept their start on the link's line, too
+        // near (or too far from) the half that curves in: traits 101, 85, 85
+        // and 64 at 0.34, 0.36, 0.35 and 0.34 w in free-hand 195 to 198,
+        // trait 57 at 0.60 w in free-hand 199 (arrondi, celtique).
+        for (auto [nom, graine, part, decalage] : std::vector<std::tuple<const char*, uint32_t, double, double>>{
+                 {"free-hand 195", 1, 0, 0.15},
+                 {"free-hand 196", 5, 0, 0.15},
+                 {"free-hand 197", 10, 0, 0.3},
+                 {"free-hand 198", 38, 0, 0.3},
+                 {"free-hand 199", 67, 0.25, 0.15}}) {
+            planes::Graph g = MainLevee(25, 700, 110, 35, graine);
+            if (part > 0) g = Eclaircie(g, part, graine);
+            f.push_back(AvecGraphe(nom, g, "rand", {}, decalage, 0));
+            f.back().seulementEn = "arrondi celtique";
+        }
         // Pieces of rand.vmn drawn alone: each of its 34 triangles, with its
         // settings (bands 24). Round the outside of such a piece the strands
         // loop round its points, the loops round its narrow corners' points
