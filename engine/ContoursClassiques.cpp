@@ -1362,8 +1362,14 @@ void TournerLeDebut(Bord& e, const Cubic& m, const Cubic& demi, const Cubic& aut
     e.controle2 = Deplacer(reste.p2, reste.p3, e.fin);
 }
 
-std::optional<DebutTournant> DebutAuCoude(Point2D s, Point2D debut, const Cubic& propre, const Cubic& autre,
-                                          double w, double uMax) {
+namespace {
+
+// DebutAuCoude for the edge on the inside of the turn, `debut` its start as
+// DebutDeBordParCode sets it; `tourner` set where the outer edges' start must
+// turn onto the line from the point found through s.
+std::optional<DebutTournant> CoudeDuDedans(Point2D s, Point2D debut, const Cubic& propre, const Cubic& autre, double w,
+                                           double uMax, bool& tourner) {
+    tourner = false;
     const double l = std::hypot(debut.x - s.x, debut.y - s.y);
     if (!(l > 1e-9) || !(w > 0)) return std::nullopt;
     const Point2D e{(debut.x - s.x) / l, (debut.y - s.y) / l};
@@ -1423,9 +1429,13 @@ std::optional<DebutTournant> DebutAuCoude(Point2D s, Point2D debut, const Cubic&
     if (!(meilleure < 1e300) || u1 > uMax || u2 > uMax) return std::nullopt;
     // The two bands still run on from each other across their common end,
     // from the outer edges' start (the mirror of `debut` through s) to that
-    // point: where the halves come back side by side nearer than the band
-    // (a strand that turns back at the crossing), the offsets meet far along
-    // them, both on one side of it; the start stays.
+    // point. Off the link's line, that end may pass s nearer than the halves
+    // part there, their ends both on one side of it: the outer edges' start
+    // then turns about s onto the line from the point through s, at its
+    // distance from s, so that the end crosses both halves at s. Where the
+    // halves come back side by side nearer than the band (a strand that
+    // turns back at the crossing), the offsets meet far along them, both on
+    // one side of that line too: the start stays.
     const Point2D o{2 * s.x - debut.x, 2 * s.y - debut.y};
     auto cote = [&](const Cubic& m) {
         Point2D q = m.p3;
@@ -1435,13 +1445,47 @@ std::optional<DebutTournant> DebutAuCoude(Point2D s, Point2D debut, const Cubic&
         }
         return (x.x - o.x) * (q.y - o.y) - (x.y - o.y) * (q.x - o.x);
     };
-    if (!(cote(m1) * cote(m2) < 0)) return std::nullopt;
+    if (!(cote(m1) * cote(m2) < 0)) {
+        auto travers = [&](const Cubic& m) {
+            const Point2D t = DirectionSurCubique(m, 0);
+            return (x.x - s.x) * t.y - (x.y - s.y) * t.x;
+        };
+        if (!(travers(m1) * travers(m2) < 0)) return std::nullopt;
+        tourner = true;
+    }
     return DebutTournant{x, propreDAbord ? u1 : u2};
+}
+
+}  // namespace
+
+std::optional<DebutTournant> DebutAuCoude(Point2D s, Point2D debut, const Cubic& propre, const Cubic& autre,
+                                          double w, double uMax) {
+    const double l = std::hypot(debut.x - s.x, debut.y - s.y);
+    if (!(l > 1e-9)) return std::nullopt;
+    bool derriere = true;
+    for (const Cubic* m : {&propre, &autre}) {
+        const Point2D t = DirectionSurCubique(*m, 0);
+        derriere = derriere && (t.x * (debut.x - s.x) + t.y * (debut.y - s.y)) / l < -1e-9;
+    }
+    bool tourner = false;
+    if (!derriere) return CoudeDuDedans(s, debut, propre, autre, w, uMax, tourner);
+    // The outer edges' start: the mirror of the inner edges' through s.
+    const std::optional<DebutTournant> d =
+        CoudeDuDedans(s, {2 * s.x - debut.x, 2 * s.y - debut.y}, propre, autre, w, uMax, tourner);
+    if (!d || !tourner) return std::nullopt;
+    const double k = l / std::hypot(d->debut.x - s.x, d->debut.y - s.y);
+    return DebutTournant{{s.x - (d->debut.x - s.x) * k, s.y - (d->debut.y - s.y) * k}, -1};
 }
 
 void CouderLeDebut(Bord& e, const Cubic& m, const Cubic& demi, const Cubic& autre, double w, double partDuPremier) {
     const std::optional<DebutTournant> t = DebutAuCoude(m.p0, e.debut, demi, autre, w, partDuPremier);
     if (!t) return;
+    if (t->u < 0) {
+        // (An outer edge: its start alone turns, its first control with it.)
+        e.controle1 = {e.controle1.x + t->debut.x - e.debut.x, e.controle1.y + t->debut.y - e.debut.y};
+        e.debut = t->debut;
+        return;
+    }
     Cubic avant, reste;
     outils_contours::CouperCubique(m, t->u / partDuPremier, avant, reste);
     e.debut = t->debut;

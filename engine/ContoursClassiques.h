@@ -178,14 +178,21 @@ void TournerLeDebut(Bord& e, const Cubic& m, const Cubic& demi, const Cubic& aut
 // of `propre` there; none for an edge behind a half, offsets that do not
 // meet before the parameter `uMax` of both halves (the first sub-piece), or
 // a point that leaves both halves on one side of the line to it from the
-// outer edges' start (halves that come back side by side nearer than the
-// band, a strand that turns back). Both halves find the same point.
+// outer edges' start and of the line from it through s (halves that come
+// back side by side nearer than the band, a strand that turns back). Where
+// only the first leaves them on one side (the point off the link's line, that
+// end passing s nearer than the halves part there), the outer edges' start
+// turns about s onto the second at its distance from s: for an edge behind
+// both halves, `debut` the mirror of the inner edges' start through s, that
+// point, with a negative parameter (none along the half). Both halves find
+// the same point.
 std::optional<DebutTournant> DebutAuCoude(Point2D s, Point2D debut, const Cubic& propre, const Cubic& autre,
                                           double w, double uMax);
 
 // DebutAuCoude for edge e of the first sub-piece m of half `demi`, as
 // TournerLeDebut: the start moved there, the controls those of the rest of m
-// from there, moved with the start and with the end.
+// from there, moved with the start and with the end; an outer edge's start
+// turned, its first control moved with it.
 void CouderLeDebut(Bord& e, const Cubic& m, const Cubic& demi, const Cubic& autre, double w, double partDuPremier);
 
 // Encapsulation draws an edge as its half's control polygon moved out by

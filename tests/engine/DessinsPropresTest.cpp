@@ -1159,8 +1159,26 @@ const std::vector<Famille>& Familles() {
             f.push_back(AvecGraphe(nom, g, "rand", {}, decalage, 0));
             f.back().seulementEn = "arrondi celtique";
         }
-        // The same knots drawn by Encapsulation (other free-hand graphs, the
-        // crossings shifted by 0.15, 0.3 in free-hand 192, a quarter of the
+        // The same, where the offsets of the two halves meet off the link's
+        // line: the line from the outer edges' start to that point passed s
+        // nearer than the halves part there, both their ends on one side of
+        // it, and the inner edges kept their start on the link's line, too
+        // near (or too far from) the half that curves in: traits 101, 85, 85
+        // and 64 at 0.34, 0.36, 0.35 and 0.34 w in free-hand 195 to 198,
+        // trait 57 at 0.60 w in free-hand 199 (arrondi, celtique).
+        for (auto [nom, graine, part, decalage] : std::vector<std::tuple<const char*, uint32_t, double, double>>{
+                 {"free-hand 195", 1, 0, 0.15},
+                 {"free-hand 196", 5, 0, 0.15},
+                 {"free-hand 197", 10, 0, 0.3},
+                 {"free-hand 198", 38, 0, 0.3},
+                 {"free-hand 199", 67, 0.25, 0.15}}) {
+            planes::Graph g = MainLevee(25, 700, 110, 35, graine);
+            if (part > 0) g = Eclaircie(g, part, graine);
+            f.push_back(AvecGraphe(nom, g, "rand", {}, decalage, 0));
+            f.back().seulementEn = "arrondi celtique";
+        }
+        // Knots of the same kind drawn by Encapsulation (the crossings
+        // shifted by 0.15, 0.3 in free-hand 192, a quarter of the
         // links taken out in free-hand 193 and 194): its edges on the inside
         // of the turn at a shifted crossing started where the edge lines along
         // the two halves' first legs meet on the link, as the classic edges
