@@ -179,14 +179,24 @@ void TournerLeDebut(Bord& e, const Cubic& m, const Cubic& demi, const Cubic& aut
 // meet before the parameter `uMax` of both halves (the first sub-piece), or
 // a point that leaves both halves on one side of the line to it from the
 // outer edges' start (halves that come back side by side nearer than the
-// band, a strand that turns back). Both halves find the same point.
+// band, a strand that turns back). Both halves find the same point. With
+// `selonLaMediane` (the interpolation median lines, which cross such a link
+// square, both halves along one line) a half that leaves s square is taken
+// to be on the inside where it bends to debut's side by the end of the first
+// sub-piece: where it turns tighter than w/2 the two offsets, which leave
+// the edges' common start, fold back and cross ahead of it (free-hand knots
+// shifted 0.15 and 0.3: the inner edges met at that start in a notch 0.3 w
+// from the median line). That crossing is taken only past a fold of one of
+// them, both running on forward there, and no nearer than w/2 to either
+// half; else the start stays.
 std::optional<DebutTournant> DebutAuCoude(Point2D s, Point2D debut, const Cubic& propre, const Cubic& autre,
-                                          double w, double uMax);
+                                          double w, double uMax, bool selonLaMediane = false);
 
 // DebutAuCoude for edge e of the first sub-piece m of half `demi`, as
 // TournerLeDebut: the start moved there, the controls those of the rest of m
 // from there, moved with the start and with the end.
-void CouderLeDebut(Bord& e, const Cubic& m, const Cubic& demi, const Cubic& autre, double w, double partDuPremier);
+void CouderLeDebut(Bord& e, const Cubic& m, const Cubic& demi, const Cubic& autre, double w, double partDuPremier,
+                   bool selonLaMediane = false);
 
 // Encapsulation draws an edge as its half's control polygon moved out by
 // w/2 leg by leg. An edge of the first sub-piece m that starts behind its
