@@ -1368,16 +1368,24 @@ namespace {
 // DebutDeBordParCode sets it; `tourner` set where the outer edges' start must
 // turn onto the line from the point found through s.
 std::optional<DebutTournant> CoudeDuDedans(Point2D s, Point2D debut, const Cubic& propre, const Cubic& autre, double w,
-                                           double uMax, bool& tourner) {
+                                           double uMax, bool selonLaMediane, bool& tourner) {
     tourner = false;
     const double l = std::hypot(debut.x - s.x, debut.y - s.y);
     if (!(l > 1e-9) || !(w > 0)) return std::nullopt;
     const Point2D e{(debut.x - s.x) / l, (debut.y - s.y) / l};
-    // Ahead of both halves: the inside of the turn.
+    // Ahead of both halves: the inside of the turn. (Under a median line
+    // that crosses the link square, on the side the halves bend to.)
+    int carres = 0;
     for (const Cubic* m : {&propre, &autre}) {
         const Point2D t = DirectionSurCubique(*m, 0);
-        if (!(t.x * e.x + t.y * e.y > 1e-9)) return std::nullopt;
+        const double avance = t.x * e.x + t.y * e.y;
+        if (avance > 1e-9) continue;
+        if (!selonLaMediane || !(avance >= -1e-9)) return std::nullopt;
+        const Point2D q = outils_contours::PointSurCubique(*m, uMax);
+        if (!((q.x - s.x) * e.x + (q.y - s.y) * e.y > 0)) return std::nullopt;
+        ++carres;
     }
+    if (selonLaMediane && carres != 2) return std::nullopt;
     // (The two halves in one order whichever asks, so that both find the
     // same point.)
     auto avant = [](const Cubic& a, const Cubic& b) {
@@ -1390,21 +1398,38 @@ std::optional<DebutTournant> CoudeDuDedans(Point2D s, Point2D debut, const Cubic
     constexpr int kPas = 64;
     const int n = std::min(kPas, static_cast<int>(std::ceil(uMax * kPas)));
     if (n < 1) return std::nullopt;
-    auto decalage = [&](const Cubic& m, std::array<Point2D, kPas + 1>& o) {
+    // (Halves that both leave square start their offsets at one point, the
+    // edges' common start: their meeting there is not the one sought.)
+    const double depart = carres == 2 ? 1.0 / kPas : -1;
+    // (With the legs where the offset runs back against its half: where the
+    // half turns tighter than w/2.)
+    std::array<Point2D, kPas + 1> l1, l2;
+    auto decalage = [&](const Cubic& m, std::array<Point2D, kPas + 1>& o, std::array<bool, kPas>& arriere,
+                        std::array<Point2D, kPas + 1>& ligne) {
         const Point2D t0 = DirectionSurCubique(m, 0);
         const double cote = -t0.y * e.x + t0.x * e.y >= 0 ? w / 2 : -w / 2;
+        Point2D avant{};
         for (int k = 0; k <= n; ++k) {
             const double u = double(k) / kPas;
             const Point2D p = outils_contours::PointSurCubique(m, u), t = DirectionSurCubique(m, u);
             if (t.x == 0 && t.y == 0) return false;
+            ligne[static_cast<size_t>(k)] = p;
             o[static_cast<size_t>(k)] = {p.x - t.y * cote, p.y + t.x * cote};
+            const Point2D& q = o[static_cast<size_t>(k)];
+            if (k > 0)
+                arriere[static_cast<size_t>(k) - 1] = (q.x - o[static_cast<size_t>(k) - 1].x) * (t.x + avant.x) +
+                                                          (q.y - o[static_cast<size_t>(k) - 1].y) * (t.y + avant.y) <
+                                                      0;
+            avant = t;
         }
         return true;
     };
     std::array<Point2D, kPas + 1> o1, o2;
-    if (!decalage(m1, o1) || !decalage(m2, o2)) return std::nullopt;
+    std::array<bool, kPas> arriere1{}, arriere2{};
+    if (!decalage(m1, o1, arriere1, l1) || !decalage(m2, o2, arriere2, l2)) return std::nullopt;
     // The first meeting: the least sum of the two parameters.
     double meilleure = 1e300, u1 = 0, u2 = 0;
+    int i1 = 0, i2 = 0;
     Point2D x{};
     for (int i = 0; i < n; ++i) {
         const Point2D a = o1[static_cast<size_t>(i)], b = o1[static_cast<size_t>(i) + 1];
@@ -1418,15 +1443,36 @@ std::optional<DebutTournant> CoudeDuDedans(Point2D s, Point2D debut, const Cubic
             const double tb = ((c.x - a.x) * ry - (c.y - a.y) * rx) / det;
             if (!(ta >= 0 && ta <= 1 && tb >= 0 && tb <= 1)) continue;
             const double va = (i + ta) / kPas, vb = (j + tb) / kPas;
-            if (va + vb < meilleure) {
+            if (va + vb < meilleure && va + vb > depart) {
                 meilleure = va + vb;
                 u1 = va;
                 u2 = vb;
+                i1 = i;
+                i2 = j;
                 x = {a.x + rx * ta, a.y + ry * ta};
             }
         }
     }
     if (!(meilleure < 1e300) || u1 > uMax || u2 > uMax) return std::nullopt;
+    // Halves that leave square meet so only where one folds back before it
+    // and both run on forward there, past the inner offset's fold across s;
+    // offsets that meet further round (a loop round a dead end, both sides
+    // wider than w/2), or one still folded back (its edge from there ran
+    // back into the band), keep the start.
+    if (carres == 2) {
+        const bool plie = std::any_of(arriere1.begin(), arriere1.begin() + i1, [](bool b) { return b; }) ||
+                          std::any_of(arriere2.begin(), arriere2.begin() + i2, [](bool b) { return b; });
+        if (!plie || arriere1[static_cast<size_t>(i1)] || arriere2[static_cast<size_t>(i2)]) return std::nullopt;
+        // (And the start lies outside both bands: a half whose own offset
+        // is still folded there would come nearer than w/2 to it.)
+        for (const std::array<Point2D, kPas + 1>* ligne : {&l1, &l2})
+            for (int k = 0; k < n; ++k) {
+                const Point2D a = (*ligne)[static_cast<size_t>(k)], b = (*ligne)[static_cast<size_t>(k) + 1];
+                const double dx = b.x - a.x, dy = b.y - a.y, l2ab = dx * dx + dy * dy;
+                const double u = l2ab > 0 ? std::clamp(((x.x - a.x) * dx + (x.y - a.y) * dy) / l2ab, 0.0, 1.0) : 0.0;
+                if (std::hypot(a.x + dx * u - x.x, a.y + dy * u - x.y) < (0.5 - 1e-3) * w) return std::nullopt;
+            }
+    }
     // The two bands still run on from each other across their common end,
     // from the outer edges' start (the mirror of `debut` through s) to that
     // point. Off the link's line, that end may pass s nearer than the halves
@@ -1450,7 +1496,9 @@ std::optional<DebutTournant> CoudeDuDedans(Point2D s, Point2D debut, const Cubic
             const Point2D t = DirectionSurCubique(m, 0);
             return (x.x - s.x) * t.y - (x.y - s.y) * t.x;
         };
-        if (!(travers(m1) * travers(m2) < 0)) return std::nullopt;
+        // (Not under a median line that crosses the link square: there the
+        // outer edges keep their start, and so does the inner one.)
+        if (selonLaMediane || !(travers(m1) * travers(m2) < 0)) return std::nullopt;
         tourner = true;
     }
     return DebutTournant{x, propreDAbord ? u1 : u2};
@@ -1459,7 +1507,7 @@ std::optional<DebutTournant> CoudeDuDedans(Point2D s, Point2D debut, const Cubic
 }  // namespace
 
 std::optional<DebutTournant> DebutAuCoude(Point2D s, Point2D debut, const Cubic& propre, const Cubic& autre,
-                                          double w, double uMax) {
+                                          double w, double uMax, bool selonLaMediane) {
     const double l = std::hypot(debut.x - s.x, debut.y - s.y);
     if (!(l > 1e-9)) return std::nullopt;
     bool derriere = true;
@@ -1468,17 +1516,18 @@ std::optional<DebutTournant> DebutAuCoude(Point2D s, Point2D debut, const Cubic&
         derriere = derriere && (t.x * (debut.x - s.x) + t.y * (debut.y - s.y)) / l < -1e-9;
     }
     bool tourner = false;
-    if (!derriere) return CoudeDuDedans(s, debut, propre, autre, w, uMax, tourner);
+    if (!derriere) return CoudeDuDedans(s, debut, propre, autre, w, uMax, selonLaMediane, tourner);
     // The outer edges' start: the mirror of the inner edges' through s.
     const std::optional<DebutTournant> d =
-        CoudeDuDedans(s, {2 * s.x - debut.x, 2 * s.y - debut.y}, propre, autre, w, uMax, tourner);
+        CoudeDuDedans(s, {2 * s.x - debut.x, 2 * s.y - debut.y}, propre, autre, w, uMax, selonLaMediane, tourner);
     if (!d || !tourner) return std::nullopt;
     const double k = l / std::hypot(d->debut.x - s.x, d->debut.y - s.y);
     return DebutTournant{{s.x - (d->debut.x - s.x) * k, s.y - (d->debut.y - s.y) * k}, -1};
 }
 
-void CouderLeDebut(Bord& e, const Cubic& m, const Cubic& demi, const Cubic& autre, double w, double partDuPremier) {
-    const std::optional<DebutTournant> t = DebutAuCoude(m.p0, e.debut, demi, autre, w, partDuPremier);
+void CouderLeDebut(Bord& e, const Cubic& m, const Cubic& demi, const Cubic& autre, double w, double partDuPremier,
+                   bool selonLaMediane) {
+    const std::optional<DebutTournant> t = DebutAuCoude(m.p0, e.debut, demi, autre, w, partDuPremier, selonLaMediane);
     if (!t) return;
     if (t->u < 0) {
         // (An outer edge: its start alone turns, its first control with it.)
@@ -1721,10 +1770,12 @@ BordsBande CalculBordsBande(const EtatTrait& trait, const Cubic& a, const Cubic&
     if (premier) {
         if (trait.coudeAmont)
             for (Bord* e : {&bande.bord1A, &bande.bord2A})
-                CouderLeDebut(*e, a, trait.demiAmont, *trait.coudeAmont, w, trait.partDuPremier);
+                CouderLeDebut(*e, a, trait.demiAmont, *trait.coudeAmont, w, trait.partDuPremier,
+                              trait.regles.selonLaMediane);
         if (trait.coudeAval)
             for (Bord* e : {&bande.bord1B, &bande.bord2B})
-                CouderLeDebut(*e, b, trait.demiAval, *trait.coudeAval, w, trait.partDuPremier);
+                CouderLeDebut(*e, b, trait.demiAval, *trait.coudeAval, w, trait.partDuPremier,
+                              trait.regles.selonLaMediane);
     }
     return bande;
 }
@@ -1818,7 +1869,7 @@ bool ConstructionTrait::Preparer(const DoubleArray2D& table, const GraphTable& g
         trait_.tourAmont = Colonne(table, r, Trait::kTourArrivee);
         trait_.tourAval = Colonne(table, r, Trait::kTourDepart);
     }
-    if (croisements_ && trait_.regles.decalage && !p_.droit && !trait_.regles.selonLaMediane) {
+    if (croisements_ && trait_.regles.decalage && !p_.droit) {
         trait_.demiAmont = Cubic{p0, c1, c2, pm};
         trait_.demiAval = Cubic{p1, c4, c3, pm};
         trait_.partDuPremier = 1.0 / p_.sousMorceaux;
@@ -2224,7 +2275,7 @@ void contours_classiques::CalculContoursClassiques(DocumentModel& doc, const Obs
     // The halves that run on through each crossing, in the straight drawers;
     // the halves that meet at each shifted crossing "1", in the curved ones.
     std::optional<DemisAuxCroisements> indexDesCroisements;
-    if (droit || (p.trait.regles.decalage && !p.trait.regles.selonLaMediane)) indexDesCroisements.emplace(table);
+    if (droit || p.trait.regles.decalage) indexDesCroisements.emplace(table);
     const DemisAuxCroisements* croisements = indexDesCroisements ? &*indexDesCroisements : nullptr;
 
     // A trait whose inputs are those of a trait of the last run takes that

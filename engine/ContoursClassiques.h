@@ -185,15 +185,25 @@ void TournerLeDebut(Bord& e, const Cubic& m, const Cubic& demi, const Cubic& aut
 // turns about s onto the second at its distance from s: for an edge behind
 // both halves, `debut` the mirror of the inner edges' start through s, that
 // point, with a negative parameter (none along the half). Both halves find
-// the same point.
+// the same point. With `selonLaMediane` (the interpolation median lines,
+// which cross such a link square, both halves along one line) a half that
+// leaves s square is taken to be on the inside where it bends to debut's
+// side by the end of the first sub-piece, and the outer edges' start never
+// turns: where it turns tighter than w/2 the two offsets, which leave
+// the edges' common start, fold back and cross ahead of it (free-hand knots
+// shifted 0.15 and 0.3: the inner edges met at that start in a notch 0.3 w
+// from the median line). That crossing is taken only past a fold of one of
+// them, both running on forward there, and no nearer than w/2 to either
+// half; else the start stays.
 std::optional<DebutTournant> DebutAuCoude(Point2D s, Point2D debut, const Cubic& propre, const Cubic& autre,
-                                          double w, double uMax);
+                                          double w, double uMax, bool selonLaMediane = false);
 
 // DebutAuCoude for edge e of the first sub-piece m of half `demi`, as
 // TournerLeDebut: the start moved there, the controls those of the rest of m
 // from there, moved with the start and with the end; an outer edge's start
 // turned, its first control moved with it.
-void CouderLeDebut(Bord& e, const Cubic& m, const Cubic& demi, const Cubic& autre, double w, double partDuPremier);
+void CouderLeDebut(Bord& e, const Cubic& m, const Cubic& demi, const Cubic& autre, double w, double partDuPremier,
+                   bool selonLaMediane = false);
 
 // Encapsulation draws an edge as its half's control polygon moved out by
 // w/2 leg by leg. An edge of the first sub-piece m that starts behind its

@@ -90,7 +90,7 @@ Coupe CoupeDuCode(const DocumentModel& doc, char code, bool premiere) {
 }
 
 TEST(ContoursInterpolation, AtEveryCrossingTheEdgesStartHalfABandFromTheMedianLine) {
-    int verifies = 0;
+    int verifies = 0, auxPlis = 0;
     for (const methodes_test::Cas& c : methodes_test::Graphes())
         for (const Reglage& r : kReglages) {
             SCOPED_TRACE(c.nom + ", " + r.nom);
@@ -125,9 +125,36 @@ TEST(ContoursInterpolation, AtEveryCrossingTheEdgesStartHalfABandFromTheMedianLi
                     const Point2D b2 = premiere ? p.bord2A().debut : p.bord2B().debut;
                     SCOPED_TRACE("trait " + std::to_string(p.trait) + (premiere ? ", first end" : ", second end") +
                                  ", code " + code);
-                    // Half the width on either side of the median line.
-                    EXPECT_NEAR(AGauche(s, tangente, b1), w / 2, 1e-6 * w);
-                    EXPECT_NEAR(AGauche(s, tangente, b2), -w / 2, 1e-6 * w);
+                    // Half the width on either side of the median line. (At a
+                    // shifted crossing "1" the median line crosses the link
+                    // square; where the strand turns tighter than w/2 there,
+                    // the offsets on the inside of the turn fold back across
+                    // the crossing, and the inner edge starts past the fold,
+                    // where its half's offset crosses the other half's: w/2
+                    // from its half, on the inside, further than w/2 from
+                    // s.)
+                    auto auPli = [&](Point2D b, double cote) {
+                        if (coupe != Coupe::LeLongDuLien || !(AGauche(s, tangente, b) * cote > 0)) return false;
+                        if (std::fabs(AGauche(s, tangente, b) * cote - w / 2) < 1e-6 * w &&
+                            std::fabs(std::fabs(Scalaire(Unitaire(s, b), lien)) - 1) < 1e-9)
+                            return false;
+                        if (!(std::hypot(b.x - s.x, b.y - s.y) > (0.5 + 1e-9) * w)) return false;
+                        double pres = 1e300;
+                        for (int n = 0; n <= 4096; ++n) {
+                            const Point2D q = outils_contours::PointSurCubique(demi, n / 4096.0);
+                            pres = std::min(pres, std::hypot(q.x - b.x, q.y - b.y));
+                        }
+                        return std::fabs(pres - w / 2) < 2e-3 * w;
+                    };
+                    const bool pli1 = auPli(b1, 1), pli2 = auPli(b2, -1);
+                    if (pli1 || pli2) ++auxPlis;
+                    if (!pli1) {
+                        EXPECT_NEAR(AGauche(s, tangente, b1), w / 2, 1e-6 * w);
+                    }
+                    if (!pli2) {
+                        EXPECT_NEAR(AGauche(s, tangente, b2), -w / 2, 1e-6 * w);
+                    }
+                    if (pli1 || pli2) continue;
                     // On the cut: square to the median line, along the link, or
                     // across it (square where the median runs within 30 degrees
                     // of the cut's line: the cut would reach beyond w).
@@ -144,6 +171,8 @@ TEST(ContoursInterpolation, AtEveryCrossingTheEdgesStartHalfABandFromTheMedianLi
             }
         }
     EXPECT_GT(verifies, 1000);
+    // (The folds are met: on these graphs at bands of 16, several hundred.)
+    EXPECT_GT(auxPlis, 100);
 }
 
 

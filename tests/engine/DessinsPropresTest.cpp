@@ -1112,6 +1112,21 @@ const std::vector<Famille>& Familles() {
         f.push_back(
             AvecGraphe("free-hand 164", Eclaircie(MainLevee(25, 700, 110, 35, 1), 0.25, 1), "rand", {}, 0.15, 0));
         f.back().seulementEn = "Interpolation";
+        // The same knots, the crossings shifted by 0.3 (free-hand 200 to
+        // 202) and by 0.15 with a quarter of the links taken out (203, 204),
+        // in interpolation: where a strand round its point turns tighter
+        // than w/2 right at the link it crosses square, the two inner edges
+        // that meet there started at one point w/2 along the link, inside
+        // the fold of the offsets, and met in a notch 0.29 to 0.36 w from the
+        // median line; they start where the offsets cross past the fold.
+        for (auto [nom, graine, part, delta] : std::vector<std::tuple<const char*, uint32_t, double, double>>{
+                 {"free-hand 200", 24, 0, 0.3}, {"free-hand 201", 51, 0, 0.3}, {"free-hand 202", 101, 0, 0.3},
+                 {"free-hand 203", 2, 0.25, 0.15}, {"free-hand 204", 27, 0.25, 0.15}}) {
+            planes::Graph g = MainLevee(25, 700, 110, 35, graine);
+            if (part > 0) g = Eclaircie(g, part, graine);
+            f.push_back(AvecGraphe(nom, g, "rand", {}, delta, 0));
+            f.back().seulementEn = "Interpolation";
+        }
         // Full free-hand knots (corners down to 35 degrees, bands 24) with
         // their crossings shifted 0.15 along the links, in the pen nib: the
         // two strands of a link leave it at their own points, square to it,
