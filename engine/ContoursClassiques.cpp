@@ -1352,14 +1352,24 @@ std::optional<DebutTournant> DebutAuTournant(Point2D s, Point2D debut, const Cub
     return DebutTournant{{s.x + e.x * d, s.y + e.y * d}, a->u};
 }
 
+namespace {
+
+// Edge e of the first sub-piece m (the share `partDuPremier` of its half)
+// started at t: its controls those of the rest of m from there, moved with
+// the start and with the end.
+void DebuterAuReste(Bord& e, const Cubic& m, const DebutTournant& t, double partDuPremier) {
+    Cubic avant, reste;
+    outils_contours::CouperCubique(m, t.u / partDuPremier, avant, reste);
+    e.debut = t.debut;
+    e.controle1 = Deplacer(reste.p1, reste.p0, t.debut);
+    e.controle2 = Deplacer(reste.p2, reste.p3, e.fin);
+}
+
+}  // namespace
+
 void TournerLeDebut(Bord& e, const Cubic& m, const Cubic& demi, const Cubic& autre, double w, double partDuPremier) {
     const std::optional<DebutTournant> t = DebutAuTournant(m.p0, e.debut, demi, autre, w, partDuPremier);
-    if (!t) return;
-    Cubic avant, reste;
-    outils_contours::CouperCubique(m, t->u / partDuPremier, avant, reste);
-    e.debut = t->debut;
-    e.controle1 = Deplacer(reste.p1, reste.p0, t->debut);
-    e.controle2 = Deplacer(reste.p2, reste.p3, e.fin);
+    if (t) DebuterAuReste(e, m, *t, partDuPremier);
 }
 
 namespace {
@@ -1535,11 +1545,7 @@ void CouderLeDebut(Bord& e, const Cubic& m, const Cubic& demi, const Cubic& autr
         e.debut = t->debut;
         return;
     }
-    Cubic avant, reste;
-    outils_contours::CouperCubique(m, t->u / partDuPremier, avant, reste);
-    e.debut = t->debut;
-    e.controle1 = Deplacer(reste.p1, reste.p0, t->debut);
-    e.controle2 = Deplacer(reste.p2, reste.p3, e.fin);
+    DebuterAuReste(e, m, *t, partDuPremier);
 }
 
 namespace {
