@@ -241,6 +241,17 @@ Famille AuxCroisements(Famille f, int degres, double largeur = 0) {
     return f;
 }
 
+// A free-hand knot as free-hand 1 (25 points, corners down to 35 degrees,
+// the "rand" settings), the share `part` of its links taken out, its
+// crossings shifted `delta` along the links, drawn in `methodes` alone.
+Famille Decalee(std::string nom, uint32_t graine, double part, double delta, std::string methodes) {
+    planes::Graph g = MainLevee(25, 700, 110, 35, graine);
+    if (part > 0) g = Eclaircie(g, part, graine);
+    Famille f = AvecGraphe(std::move(nom), std::move(g), "rand", {}, delta, 0);
+    f.seulementEn = std::move(methodes);
+    return f;
+}
+
 // The band widths designers draw with at the factory's scale (bands 10 on
 // sides of 30 to 60). (Not 12 on the triangles of side 30 of the triangular
 // grid and of the vertex figures that have them: the circle inside their
@@ -1122,10 +1133,7 @@ const std::vector<Famille>& Familles() {
         for (auto [nom, graine, part, delta] : std::vector<std::tuple<const char*, uint32_t, double, double>>{
                  {"free-hand 200", 24, 0, 0.3}, {"free-hand 201", 51, 0, 0.3}, {"free-hand 202", 101, 0, 0.3},
                  {"free-hand 203", 2, 0.25, 0.15}, {"free-hand 204", 27, 0.25, 0.15}}) {
-            planes::Graph g = MainLevee(25, 700, 110, 35, graine);
-            if (part > 0) g = Eclaircie(g, part, graine);
-            f.push_back(AvecGraphe(nom, g, "rand", {}, delta, 0));
-            f.back().seulementEn = "Interpolation";
+            f.push_back(Decalee(nom, graine, part, delta, "Interpolation"));
         }
         // Full free-hand knots (corners down to 35 degrees, bands 24) with
         // their crossings shifted 0.15 along the links, in the pen nib: the
@@ -1145,10 +1153,7 @@ const std::vector<Famille>& Familles() {
         for (auto [nom, graine, part] : std::vector<std::tuple<const char*, uint32_t, double>>{
                  {"free-hand 165", 17, 0}, {"free-hand 166", 141, 0}, {"free-hand 167", 6, 0},
                  {"free-hand 168", 48, 0.25}, {"free-hand 169", 178, 0.25}}) {
-            planes::Graph g = MainLevee(25, 700, 110, 35, graine);
-            if (part > 0) g = Eclaircie(g, part, graine);
-            f.push_back(AvecGraphe(nom, g, "rand", {}, 0.15, 0));
-            f.back().seulementEn = "plume";
+            f.push_back(Decalee(nom, graine, part, 0.15, "plume"));
         }
         // Free-hand graphs as free-hand 1 (corners down to 35 degrees, a
         // quarter of the links taken out in the last two), their crossings
@@ -1169,10 +1174,7 @@ const std::vector<Famille>& Familles() {
                  {"free-hand 152", 104, 0, 0.3},
                  {"free-hand 153", 102, 0.25, 0.15},
                  {"free-hand 154", 109, 0.25, 0.15}}) {
-            planes::Graph g = MainLevee(25, 700, 110, 35, graine);
-            if (part > 0) g = Eclaircie(g, part, graine);
-            f.push_back(AvecGraphe(nom, g, "rand", {}, decalage, 0));
-            f.back().seulementEn = "arrondi celtique";
+            f.push_back(Decalee(nom, graine, part, decalage, "arrondi celtique"));
         }
         // The same, where the offsets of the two halves meet off the link's
         // line: the line from the outer edges' start to that point passed s
@@ -1187,10 +1189,7 @@ const std::vector<Famille>& Familles() {
                  {"free-hand 197", 10, 0, 0.3},
                  {"free-hand 198", 38, 0, 0.3},
                  {"free-hand 199", 67, 0.25, 0.15}}) {
-            planes::Graph g = MainLevee(25, 700, 110, 35, graine);
-            if (part > 0) g = Eclaircie(g, part, graine);
-            f.push_back(AvecGraphe(nom, g, "rand", {}, decalage, 0));
-            f.back().seulementEn = "arrondi celtique";
+            f.push_back(Decalee(nom, graine, part, decalage, "arrondi celtique"));
         }
         // Knots of the same kind drawn by Encapsulation (the crossings
         // shifted by 0.15, 0.3 in free-hand 192, a quarter of the
@@ -1206,10 +1205,7 @@ const std::vector<Famille>& Familles() {
                  {"free-hand 192", 158, 0, 0.3},
                  {"free-hand 193", 31, 0.25, 0.15},
                  {"free-hand 194", 88, 0.25, 0.15}}) {
-            planes::Graph g = MainLevee(25, 700, 110, 35, graine);
-            if (part > 0) g = Eclaircie(g, part, graine);
-            f.push_back(AvecGraphe(nom, g, "rand", {}, decalage, 0));
-            f.back().seulementEn = "Encapsulation";
+            f.push_back(Decalee(nom, graine, part, decalage, "Encapsulation"));
         }
         // Free-hand knots with corners down to 35 degrees whose links of
         // (7a + b) % 3 == 0 are crossings "2" (no shift), the others "1": a
