@@ -1697,39 +1697,42 @@ DemisAuxCroisements::DemisAuxCroisements(const DoubleArray2D& table, bool editio
         }
 }
 
-std::optional<Cubic> DemisAuxCroisements::Suivant(const DoubleArray2D& table, int r, Extremite extremite) const {
+template <class F>
+void DemisAuxCroisements::AuPoint(const DoubleArray2D& table, int r, Extremite extremite, F f) const {
     const bool premiere = extremite == Extremite::Premiere;
     const Cubic propre = DemiDuTrait(table, r, premiere, editions_);
     const fw::TableParCle::Case* k = premiers_.Trouver(CleDuPoint(propre.p0));
     const uint32_t soi = static_cast<uint32_t>(2 * r + (premiere ? 0 : 1));
-    auto direction = [](const Cubic& m) { return Point2D{m.p1.x - m.p0.x, m.p1.y - m.p0.y}; };
-    const Point2D u = direction(propre);
-    const double lu = std::hypot(u.x, u.y);
-    if (!(lu > 1e-9)) return std::nullopt;
     for (uint32_t demi = k ? k->valeur : 0; demi != 0; demi = suivants_[demi]) {
         if (demi == soi) continue;
         const Cubic autre = DemiDuTrait(table, static_cast<int>(demi / 2), demi % 2 == 0, editions_);
         if (autre.p0.x != propre.p0.x || autre.p0.y != propre.p0.y) continue;
-        const Point2D v = direction(autre);
-        if (u.x * v.x + u.y * v.y < -0.99999 * lu * std::hypot(v.x, v.y)) return autre;
+        if (f(propre, autre)) return;
     }
-    return std::nullopt;
+}
+
+std::optional<Cubic> DemisAuxCroisements::Suivant(const DoubleArray2D& table, int r, Extremite extremite) const {
+    auto direction = [](const Cubic& m) { return Point2D{m.p1.x - m.p0.x, m.p1.y - m.p0.y}; };
+    std::optional<Cubic> suivant;
+    AuPoint(table, r, extremite, [&](const Cubic& propre, const Cubic& autre) {
+        const Point2D u = direction(propre), v = direction(autre);
+        const double lu = std::hypot(u.x, u.y);
+        if (!(lu > 1e-9)) return true;
+        if (u.x * v.x + u.y * v.y < -0.99999 * lu * std::hypot(v.x, v.y)) suivant = autre;
+        return suivant.has_value();
+    });
+    return suivant;
 }
 
 std::optional<Cubic> DemisAuxCroisements::Autre(const DoubleArray2D& table, int r, Extremite extremite) const {
-    const bool premiere = extremite == Extremite::Premiere;
-    const Cubic propre = DemiDuTrait(table, r, premiere, editions_);
-    const fw::TableParCle::Case* k = premiers_.Trouver(CleDuPoint(propre.p0));
-    const uint32_t soi = static_cast<uint32_t>(2 * r + (premiere ? 0 : 1));
     std::optional<Cubic> seule;
-    for (uint32_t demi = k ? k->valeur : 0; demi != 0; demi = suivants_[demi]) {
-        if (demi == soi) continue;
-        const Cubic autre = DemiDuTrait(table, static_cast<int>(demi / 2), demi % 2 == 0, editions_);
-        if (autre.p0.x != propre.p0.x || autre.p0.y != propre.p0.y) continue;
-        if (seule) return std::nullopt;
+    bool plusieurs = false;
+    AuPoint(table, r, extremite, [&](const Cubic&, const Cubic& autre) {
+        plusieurs = seule.has_value();
         seule = autre;
-    }
-    return seule;
+        return plusieurs;
+    });
+    return plusieurs ? std::nullopt : seule;
 }
 
 BordsBande CalculBordsBande(const EtatTrait& trait, const Cubic& a, const Cubic& b, bool premier, bool dernier,

@@ -271,6 +271,10 @@ public:
     std::optional<Cubic> Autre(const DoubleArray2D& table, int r, Extremite extremite) const;
 
 private:
+    // The half where half A or B of row r starts, and each other half that
+    // starts at that point, in turn, to `f` until it returns true.
+    template <class F>
+    void AuPoint(const DoubleArray2D& table, int r, Extremite extremite, F f) const;
     // The first half (2 row + (1 for half B)) by crossing point; the next
     // one at the same point after each.
     fw::TableParCle premiers_;
