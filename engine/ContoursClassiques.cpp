@@ -818,9 +818,11 @@ Point2D DirectionUnitaire(Point2D t) {
 // The direction of travel of c at u, taken a little further on where the
 // curve stands still (a control point on its end).
 Point2D DirectionSurCubique(const Cubic& c, double u) {
-    Point2D t = outils_contours::TangenteSurCubique(c, u);
-    if (std::hypot(t.x, t.y) < 1e-9) t = outils_contours::TangenteSurCubique(c, u < 0.5 ? u + 1e-3 : u - 1e-3);
-    return DirectionUnitaire(t);
+    const Point2D t = outils_contours::TangenteSurCubique(c, u);
+    // (Its length taken once where it serves as is.)
+    const double l = std::hypot(t.x, t.y);
+    if (l < 1e-9) return DirectionUnitaire(outils_contours::TangenteSurCubique(c, u < 0.5 ? u + 1e-3 : u - 1e-3));
+    return l > 0 ? Point2D{t.x / l, t.y / l} : Point2D{0, 0};
 }
 
 // The offset from the point of segment a b nearest q to q.
@@ -1374,6 +1376,143 @@ void TournerLeDebut(Bord& e, const Cubic& m, const Cubic& demi, const Cubic& aut
 
 namespace {
 
+// The steps of a half's parameter at which CoudeDuDedans samples its offset.
+constexpr int kPasDuCoude = 64;
+
+// Where two halves' offsets meet: the point x, at parameters u1 and u2.
+struct RencontreDesDecalages {
+    bool valable = false;
+    double u1 = 0, u2 = 0;
+    Point2D x{};
+};
+
+// Where the offsets at w/2 of m1 and m2, on sides cote1 and cote2 (w/2 or
+// -w/2), first meet, both sampled at 1/kPas steps over their first n steps:
+// the least sum of the two parameters past `depart`. Not `valable` where
+// they do not meet there or, for halves that both leave square (`carres`),
+// where that meeting is not the one sought.
+RencontreDesDecalages RencontrerLesDecalages(const Cubic& m1, const Cubic& m2, double cote1, double cote2, int n,
+                                             double w, bool carres) {
+    constexpr int kPas = kPasDuCoude;
+    // (Halves that both leave square start their offsets at one point, the
+    // edges' common start: their meeting there is not the one sought.)
+    const double depart = carres ? 1.0 / kPas : -1;
+    // (With the legs where the offset runs back against its half: where the
+    // half turns tighter than w/2.)
+    std::array<Point2D, kPas + 1> l1, l2;
+    auto decalage = [&](const Cubic& m, double cote, std::array<Point2D, kPas + 1>& o, std::array<bool, kPas>& arriere,
+                        std::array<Point2D, kPas + 1>& ligne) {
+        Point2D avant{};
+        for (int k = 0; k <= n; ++k) {
+            const double u = double(k) / kPas;
+            const Point2D p = outils_contours::PointSurCubique(m, u), t = DirectionSurCubique(m, u);
+            if (t.x == 0 && t.y == 0) return false;
+            ligne[static_cast<size_t>(k)] = p;
+            o[static_cast<size_t>(k)] = {p.x - t.y * cote, p.y + t.x * cote};
+            const Point2D& q = o[static_cast<size_t>(k)];
+            if (k > 0)
+                arriere[static_cast<size_t>(k) - 1] = (q.x - o[static_cast<size_t>(k) - 1].x) * (t.x + avant.x) +
+                                                          (q.y - o[static_cast<size_t>(k) - 1].y) * (t.y + avant.y) <
+                                                      0;
+            avant = t;
+        }
+        return true;
+    };
+    std::array<Point2D, kPas + 1> o1, o2;
+    std::array<bool, kPas> arriere1{}, arriere2{};
+    if (!decalage(m1, cote1, o1, arriere1, l1) || !decalage(m2, cote2, o2, arriere2, l2)) return {};
+    // The first meeting: the least sum of the two parameters, the first leg
+    // of m1 then of m2 among equal sums. (The pairs of legs taken by the sum
+    // of their ranks, which bounds theirs from below: those past the least
+    // found are left.)
+    double meilleure = 1e300, u1 = 0, u2 = 0;
+    int i1 = 0, i2 = 0;
+    Point2D x{};
+    for (int rangs = 0; rangs <= 2 * (n - 1); ++rangs) {
+        if (rangs > meilleure * kPas) break;
+        for (int i = std::max(0, rangs - (n - 1)); i <= std::min(rangs, n - 1); ++i) {
+            const int j = rangs - i;
+            const Point2D a = o1[static_cast<size_t>(i)], b = o1[static_cast<size_t>(i) + 1];
+            const Point2D c = o2[static_cast<size_t>(j)], d = o2[static_cast<size_t>(j) + 1];
+            const double rx = b.x - a.x, ry = b.y - a.y, sx = d.x - c.x, sy = d.y - c.y;
+            const double det = rx * sy - ry * sx;
+            if (det == 0) continue;
+            const double na = (c.x - a.x) * sy - (c.y - a.y) * sx, nb = (c.x - a.x) * ry - (c.y - a.y) * rx;
+            // (Legs whose quotients lie surely outside [0, 1], below -1 or
+            // above 2, left without dividing.)
+            const double dd = std::fabs(det), sa = det > 0 ? na : -na, sb = det > 0 ? nb : -nb;
+            if (sa < -dd || sa > 2 * dd || sb < -dd || sb > 2 * dd) continue;
+            const double ta = na / det, tb = nb / det;
+            if (!(ta >= 0 && ta <= 1 && tb >= 0 && tb <= 1)) continue;
+            const double va = (i + ta) / kPas, vb = (j + tb) / kPas;
+            if (!(va + vb > depart)) continue;
+            if (va + vb < meilleure || (va + vb == meilleure && i < i1)) {
+                meilleure = va + vb;
+                u1 = va;
+                u2 = vb;
+                i1 = i;
+                i2 = j;
+                x = {a.x + rx * ta, a.y + ry * ta};
+            }
+        }
+    }
+    if (!(meilleure < 1e300)) return {};
+    // Halves that leave square meet so only where one folds back before it
+    // and both run on forward there, past the inner offset's fold across s;
+    // offsets that meet further round (a loop round a dead end, both sides
+    // wider than w/2), or one still folded back (its edge from there ran
+    // back into the band), keep the start.
+    if (carres) {
+        const bool plie = std::any_of(arriere1.begin(), arriere1.begin() + i1, [](bool b) { return b; }) ||
+                          std::any_of(arriere2.begin(), arriere2.begin() + i2, [](bool b) { return b; });
+        if (!plie || arriere1[static_cast<size_t>(i1)] || arriere2[static_cast<size_t>(i2)]) return {};
+        // (And the start lies outside both bands: a half whose own offset
+        // is still folded there would come nearer than w/2 to it.)
+        for (const std::array<Point2D, kPas + 1>* ligne : {&l1, &l2})
+            for (int k = 0; k < n; ++k) {
+                const Point2D a = (*ligne)[static_cast<size_t>(k)], b = (*ligne)[static_cast<size_t>(k) + 1];
+                const double dx = b.x - a.x, dy = b.y - a.y, l2ab = dx * dx + dy * dy;
+                const double u = l2ab > 0 ? std::clamp(((x.x - a.x) * dx + (x.y - a.y) * dy) / l2ab, 0.0, 1.0) : 0.0;
+                if (std::hypot(a.x + dx * u - x.x, a.y + dy * u - x.y) < (0.5 - 1e-3) * w) return {};
+            }
+    }
+    return {true, u1, u2, x};
+}
+
+// RencontrerLesDecalages, kept for the last few pairs of halves met on this
+// thread: each meeting is asked for by the edges on both sides of each of
+// its two halves.
+RencontreDesDecalages RencontreRetenue(const Cubic& m1, const Cubic& m2, double cote1, double cote2, int n, double w,
+                                       bool carres) {
+    using Cle = std::array<uint64_t, 21>;
+    struct Retenue {
+        bool prise = false;
+        Cle cle{};
+        RencontreDesDecalages rencontre;
+    };
+    constexpr size_t kRetenues = 4;
+    static thread_local std::array<Retenue, kRetenues> retenues;
+    static thread_local size_t suivante = 0;
+    Cle cle{};
+    size_t k = 0;
+    for (const Cubic* m : {&m1, &m2})
+        for (const Point2D* p : {&m->p0, &m->p1, &m->p2, &m->p3}) {
+            cle[k++] = std::bit_cast<uint64_t>(p->x);
+            cle[k++] = std::bit_cast<uint64_t>(p->y);
+        }
+    cle[k++] = std::bit_cast<uint64_t>(cote1);
+    cle[k++] = std::bit_cast<uint64_t>(cote2);
+    cle[k++] = std::bit_cast<uint64_t>(w);
+    cle[k++] = static_cast<uint64_t>(n);
+    cle[k] = carres ? 1 : 0;
+    for (const Retenue& r : retenues)
+        if (r.prise && r.cle == cle) return r.rencontre;
+    Retenue& r = retenues[suivante];
+    suivante = (suivante + 1) % kRetenues;
+    r = {true, cle, RencontrerLesDecalages(m1, m2, cote1, cote2, n, w, carres)};
+    return r.rencontre;
+}
+
 // DebutAuCoude for the edge on the inside of the turn, `debut` its start as
 // DebutDeBordParCode sets it; `tourner` set where the outer edges' start must
 // turn onto the line from the point found through s.
@@ -1405,84 +1544,18 @@ std::optional<DebutTournant> CoudeDuDedans(Point2D s, Point2D debut, const Cubic
     const bool propreDAbord = !avant(autre, propre);
     const Cubic& m1 = propreDAbord ? propre : autre;
     const Cubic& m2 = propreDAbord ? autre : propre;
-    constexpr int kPas = 64;
+    constexpr int kPas = kPasDuCoude;
     const int n = std::min(kPas, static_cast<int>(std::ceil(uMax * kPas)));
     if (n < 1) return std::nullopt;
-    // (Halves that both leave square start their offsets at one point, the
-    // edges' common start: their meeting there is not the one sought.)
-    const double depart = carres == 2 ? 1.0 / kPas : -1;
-    // (With the legs where the offset runs back against its half: where the
-    // half turns tighter than w/2.)
-    std::array<Point2D, kPas + 1> l1, l2;
-    auto decalage = [&](const Cubic& m, std::array<Point2D, kPas + 1>& o, std::array<bool, kPas>& arriere,
-                        std::array<Point2D, kPas + 1>& ligne) {
+    // Each offset on the side of its half that e lies on.
+    auto coteDuDecalage = [&](const Cubic& m) {
         const Point2D t0 = DirectionSurCubique(m, 0);
-        const double cote = -t0.y * e.x + t0.x * e.y >= 0 ? w / 2 : -w / 2;
-        Point2D avant{};
-        for (int k = 0; k <= n; ++k) {
-            const double u = double(k) / kPas;
-            const Point2D p = outils_contours::PointSurCubique(m, u), t = DirectionSurCubique(m, u);
-            if (t.x == 0 && t.y == 0) return false;
-            ligne[static_cast<size_t>(k)] = p;
-            o[static_cast<size_t>(k)] = {p.x - t.y * cote, p.y + t.x * cote};
-            const Point2D& q = o[static_cast<size_t>(k)];
-            if (k > 0)
-                arriere[static_cast<size_t>(k) - 1] = (q.x - o[static_cast<size_t>(k) - 1].x) * (t.x + avant.x) +
-                                                          (q.y - o[static_cast<size_t>(k) - 1].y) * (t.y + avant.y) <
-                                                      0;
-            avant = t;
-        }
-        return true;
+        return -t0.y * e.x + t0.x * e.y >= 0 ? w / 2 : -w / 2;
     };
-    std::array<Point2D, kPas + 1> o1, o2;
-    std::array<bool, kPas> arriere1{}, arriere2{};
-    if (!decalage(m1, o1, arriere1, l1) || !decalage(m2, o2, arriere2, l2)) return std::nullopt;
-    // The first meeting: the least sum of the two parameters.
-    double meilleure = 1e300, u1 = 0, u2 = 0;
-    int i1 = 0, i2 = 0;
-    Point2D x{};
-    for (int i = 0; i < n; ++i) {
-        const Point2D a = o1[static_cast<size_t>(i)], b = o1[static_cast<size_t>(i) + 1];
-        for (int j = 0; j < n; ++j) {
-            if (i + j > meilleure * kPas) break;
-            const Point2D c = o2[static_cast<size_t>(j)], d = o2[static_cast<size_t>(j) + 1];
-            const double rx = b.x - a.x, ry = b.y - a.y, sx = d.x - c.x, sy = d.y - c.y;
-            const double det = rx * sy - ry * sx;
-            if (det == 0) continue;
-            const double ta = ((c.x - a.x) * sy - (c.y - a.y) * sx) / det;
-            const double tb = ((c.x - a.x) * ry - (c.y - a.y) * rx) / det;
-            if (!(ta >= 0 && ta <= 1 && tb >= 0 && tb <= 1)) continue;
-            const double va = (i + ta) / kPas, vb = (j + tb) / kPas;
-            if (va + vb < meilleure && va + vb > depart) {
-                meilleure = va + vb;
-                u1 = va;
-                u2 = vb;
-                i1 = i;
-                i2 = j;
-                x = {a.x + rx * ta, a.y + ry * ta};
-            }
-        }
-    }
-    if (!(meilleure < 1e300) || u1 > uMax || u2 > uMax) return std::nullopt;
-    // Halves that leave square meet so only where one folds back before it
-    // and both run on forward there, past the inner offset's fold across s;
-    // offsets that meet further round (a loop round a dead end, both sides
-    // wider than w/2), or one still folded back (its edge from there ran
-    // back into the band), keep the start.
-    if (carres == 2) {
-        const bool plie = std::any_of(arriere1.begin(), arriere1.begin() + i1, [](bool b) { return b; }) ||
-                          std::any_of(arriere2.begin(), arriere2.begin() + i2, [](bool b) { return b; });
-        if (!plie || arriere1[static_cast<size_t>(i1)] || arriere2[static_cast<size_t>(i2)]) return std::nullopt;
-        // (And the start lies outside both bands: a half whose own offset
-        // is still folded there would come nearer than w/2 to it.)
-        for (const std::array<Point2D, kPas + 1>* ligne : {&l1, &l2})
-            for (int k = 0; k < n; ++k) {
-                const Point2D a = (*ligne)[static_cast<size_t>(k)], b = (*ligne)[static_cast<size_t>(k) + 1];
-                const double dx = b.x - a.x, dy = b.y - a.y, l2ab = dx * dx + dy * dy;
-                const double u = l2ab > 0 ? std::clamp(((x.x - a.x) * dx + (x.y - a.y) * dy) / l2ab, 0.0, 1.0) : 0.0;
-                if (std::hypot(a.x + dx * u - x.x, a.y + dy * u - x.y) < (0.5 - 1e-3) * w) return std::nullopt;
-            }
-    }
+    const RencontreDesDecalages r = RencontreRetenue(m1, m2, coteDuDecalage(m1), coteDuDecalage(m2), n, w, carres == 2);
+    if (!r.valable || r.u1 > uMax || r.u2 > uMax) return std::nullopt;
+    const double u1 = r.u1, u2 = r.u2;
+    const Point2D x = r.x;
     // The two bands still run on from each other across their common end,
     // from the outer edges' start (the mirror of `debut` through s) to that
     // point. Off the link's line, that end may pass s nearer than the halves
