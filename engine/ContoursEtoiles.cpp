@@ -468,6 +468,11 @@ struct Bout {
     // Passing under at a crossing of two strands: the band on top.
     std::optional<BandeDessus> dessus;
     Placement niveau = Placement::Aucun;
+    // The strand folds back at s (Bissectrice) and this half draws the fold's
+    // end: both bands end on the square cut, on the one side of it, and that
+    // end has an outline of its own, drawn once, with the half of the two
+    // that lies over (the earlier row's, or half A, when both or neither do).
+    bool boutDuPli = false;
     // The strand's travel at s, as DebutDeBord takes it: into the trait at
     // the first end, out of it at the second.
     double Marche(int moitie) const { return moitie == 0 ? vers : vers + Pi; }
@@ -521,13 +526,17 @@ Cubic MoitieJusqua(Point2D debut, Point2D sommet, Point2D autre, double d) {
 // strand runs on straight (within rounding). (A fold of 60 degrees to
 // rounding, as at a shifted crossing "2" under a crossing angle of 60, keeps
 // the line that halves it: decided by rounding, the traits round a grid's
-// border ended now on one line, now on the other.)
-std::optional<double> Bissectrice(double d1, double d2) {
+// border ended now on one line, now on the other.) `pli`, where given,
+// tells whether the strand folds back there (both bands then end on the one
+// side of the line).
+std::optional<double> Bissectrice(double d1, double d2, bool* pli = nullptr) {
     const double x = std::cos(d1) + std::cos(d2), y = std::sin(d1) + std::sin(d2);
     const double demi = std::hypot(x, y) / 2;  // the cosine of half the angle between them
     if (demi < 1e-9) return std::nullopt;
     const double bissectrice = std::atan2(y, x);
-    return demi > std::cos(Pi / 6) + 1e-9 ? bissectrice + DemiPi : bissectrice;
+    const bool replie = demi > std::cos(Pi / 6) + 1e-9;
+    if (pli) *pli = replie;
+    return replie ? bissectrice + DemiPi : bissectrice;
 }
 
 // The ends of every trait at its crossings, for one run: the shape of each by
@@ -657,9 +666,15 @@ public:
         std::vector<std::vector<Coupe>> coupes(static_cast<size_t>(fw::TaskCount(lignes, kLignesParTache)));
         parLignes([&](int part, int r) {
             for (int m = 0; m < 2; ++m)
-                if (const std::optional<Suite> q = SuiteDe(r, m))
-                    if (const std::optional<double> d = Bissectrice(Du(r, m).vers, Du(q->r, q->m).vers))
-                        coupes[static_cast<size_t>(part)].push_back({r, m, *d});
+                if (const std::optional<Suite> q = SuiteDe(r, m)) {
+                    bool pli = false;
+                    if (const std::optional<double> d = Bissectrice(Du(r, m).vers, Du(q->r, q->m).vers, &pli)) {
+                        const bool ici = Du(r, m).niveau == Placement::Dessus;
+                        const bool la = Du(q->r, q->m).niveau == Placement::Dessus;
+                        const bool premier = r != q->r ? r < q->r : m < q->m;
+                        coupes[static_cast<size_t>(part)].push_back({r, m, *d, pli && (ici != la ? ici : premier)});
+                    }
+                }
         });
         Appliquer(coupes);
         parLignes([&](int part, int r) {
@@ -684,6 +699,7 @@ private:
     struct Coupe {
         int r, m;
         double droite;
+        bool boutDuPli = false;
     };
 
     const Bout& Du(int r, int m) const { return traits_[static_cast<size_t>(r)].bouts[static_cast<size_t>(m)]; }
@@ -695,6 +711,7 @@ private:
                 Bout& b = traits_[static_cast<size_t>(c.r)].bouts[static_cast<size_t>(c.m)];
                 b.forme = FormeBout::SelonUneDroite;
                 b.droite = c.droite;
+                b.boutDuPli = b.boutDuPli || c.boutDuPli;
             }
             part.clear();
         }
@@ -1091,6 +1108,8 @@ void CalculContoursEtoiles(DocumentModel& doc, Methode methode, const Observateu
         // The ends each band reached on the sub-piece before, in the same
         // trait.
         std::vector<BordsBande> fins;
+        // The ends of the folds this trait draws, by band, before its pieces.
+        std::vector<PieceDuTrait> bouts;
     };
     // Computes the pieces of trait row r (see CalculerPuisDessiner).
     auto calculer = [&](int r, Brouillon& br, std::vector<PieceDuTrait>& pieces) {
@@ -1132,6 +1151,7 @@ void CalculContoursEtoiles(DocumentModel& doc, Methode methode, const Observateu
         t.dessusB = bt.bouts[1].dessus;
 
         br.fins.resize(static_cast<size_t>(bandes));
+        br.bouts.clear();
         for (int s = 1; s <= sousMorceaux; ++s) {
             Cubic a = demiA[static_cast<size_t>(s) - 1];
             Cubic b = demiB[static_cast<size_t>(s) - 1];
@@ -1140,6 +1160,18 @@ void CalculContoursEtoiles(DocumentModel& doc, Methode methode, const Observateu
                 const double w = (largeurTotale / bandes) * (bandes - bande);
                 BordsBande& f = br.fins[static_cast<size_t>(bande)];
                 BordsBande bords = CalculBordsBande(t, a, b, premier, dernier, w, premier ? nullptr : &f);
+                // The fold's end: along the square cut, from each edge's start
+                // to the middle of the two (sub-piece 0, that half only).
+                for (int moitie = 0; moitie < 2 && premier; ++moitie) {
+                    if (!bt.bouts[static_cast<size_t>(moitie)].boutDuPli) continue;
+                    const Point2D e1 = moitie == 0 ? bords.bord1A.debut : bords.bord1B.debut;
+                    const Point2D e2 = moitie == 0 ? bords.bord2A.debut : bords.bord2B.debut;
+                    const Point2D m{(e1.x + e2.x) / 2, (e1.y + e2.y) / 2};
+                    BordsBande bout;
+                    bout.bord1A = bout.bord1B = Bord{e1, Quart(e1, m), Quart(m, e1), m};
+                    bout.bord2A = bout.bord2B = Bord{e2, Quart(e2, m), Quart(m, e2), m};
+                    br.bouts.push_back(PieceDuTrait::Contour(0, bande, bout, moitie == 0, moitie == 1));
+                }
                 if (entortillement) contours_classiques::EchangeMoitiesBords(bords);
                 f = bords;
                 pieces.push_back(PieceDuTrait::Contour(s, bande, bords));
@@ -1153,6 +1185,7 @@ void CalculContoursEtoiles(DocumentModel& doc, Methode methode, const Observateu
             }
             pieces.push_back(PieceDuTrait::Median(s, a, b));
         }
+        pieces.insert(pieces.begin(), br.bouts.begin(), br.bouts.end());
         return true;
     };
 

@@ -332,6 +332,11 @@ void AjustementControles(const Cubic& a, const Cubic& b, double w, BordsBande& b
 //   - per sub-piece, one outline piece per band to the straight outline
 //     drawer, then one median piece to the straight median drawer, each
 //     drawer call's export rows recorded for the trait row;
+//   - where the strand folds back at a crossing point sharper than 60 degrees,
+//     both its traits cut square across the fold, the fold's end: one outline
+//     piece per band as sub-piece 0, along the cut from each edge's start to
+//     their middle, with the half of the two that lies over (the earlier
+//     row's, or half A, when both or neither do), before the trait's pieces;
 //   - reads the document's own switches: elements 3 (tangling: the edges
 //     exchange their ends) and 4 (torsion) of
 //     `ListeParametresCourbeBooleanWindow`, element 1 of

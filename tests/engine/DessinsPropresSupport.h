@@ -547,7 +547,9 @@ inline std::vector<Defaut> VerifierLargeur(const Dessin& d, const Tolerances& to
                         const Eloignement e = EloignementPolyligne(q, mediane);
                         const double au_dela = (e.distance - e.mitre * w / 2) / d.largeur - tol.largeurAuDela;
                         double en_deca = -1;
-                        if (!d.methode->plume) {
+                        // (An end of its own, sub-piece 0, runs across the
+                        // band, from its edges to its median line.)
+                        if (!d.methode->plume && p->sousMorceau != 0) {
                             const Eloignement propre =
                                 EloignementPolyligne(q, t.Mediane(demi));
                             en_deca = (w / 2 - propre.distance) / d.largeur - tol.largeurEnDeca;
@@ -1015,12 +1017,13 @@ inline std::vector<Defaut> VerifierJonction(const Dessin& d, const Tolerances& t
                 return false;
             // One band runs on from the other across their common end: a
             // band that turns back there shows its end with no outline. (A
-            // pen nib's strand that turns back at a shifted crossing point,
-            // where the two are the only halves ending, not two strands
-            // crossing, ends on the nib's segment: that end counts as
-            // outlined where the edges of the two traits, their pen's ends
-            // among them, run along all of it, a hairline's along the nib
-            // or the end's own.)
+            // strand that turns back at a shifted crossing point, where the
+            // two are the only halves ending, not two strands crossing, ends
+            // there, a pen nib's on the nib's segment, a star method's on the
+            // square cut of its fold: that end counts as outlined where the
+            // edges of the two traits, their ends of their own among them,
+            // run along all of it, a hairline's along the nib or the end's
+            // own.)
             if (p->bande == 0 && Distance(e1, e2) > l) {
                 // (Past a half shorter than that, along its trait's other
                 // half: a pen nib's trait may change level a step from its
@@ -1053,7 +1056,7 @@ inline std::vector<Defaut> VerifierJonction(const Dessin& d, const Tolerances& t
                     return true;
                 };
                 const bool memeCote = (cote(a) > 0) == (cote(b) > 0);
-                if (memeCote && !(seuls && d.methode->plume && borde())) return false;
+                if (memeCote && !(seuls && borde())) return false;
             }
         }
         return true;

@@ -1155,6 +1155,19 @@ const std::vector<Famille>& Familles() {
                  {"free-hand 168", 48, 0.25}, {"free-hand 169", 178, 0.25}}) {
             f.push_back(Decalee(nom, graine, part, 0.15, "plume"));
         }
+        // The same knots, the crossings shifted along the links by 0.15
+        // (free-hand 240), by 0.3 (241), and by 0.15 with a quarter of the
+        // links taken out (242), in Alhambra and Voronoï: at its own shifted
+        // point the strand folds back sharper than 60 degrees (the link
+        // pairs as a transverse wall), and both its traits are cut square
+        // across the fold, their bands on the one side of the cut. The star
+        // outlines stroke band edges only, and the fold's end was left open
+        // (free-hand 240: traits 67 and 69 at point (794.6, 262.5)); it has
+        // an outline piece of its own along the cut.
+        for (auto [nom, graine, part, delta] : std::vector<std::tuple<const char*, uint32_t, double, double>>{
+                 {"free-hand 240", 2, 0, 0.15}, {"free-hand 241", 5, 0, 0.3}, {"free-hand 242", 5, 0.25, 0.15}}) {
+            f.push_back(Decalee(nom, graine, part, delta, "Alhambra Voronoï"));
+        }
         // Free-hand graphs as free-hand 1 (corners down to 35 degrees, a
         // quarter of the links taken out in the last two), their crossings
         // shifted along the links by 0.15 (0.3 in free-hand 152): the strand

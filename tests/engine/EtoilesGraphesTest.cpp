@@ -434,7 +434,9 @@ TEST(EtoilesGraphes, BordsADemiLargeur) {
                     const DoubleArray2D& t = x.Table();
                     int vus = 0;
                     for (const PieceContour& p : x.releve.contours) {
-                        if (!x.Droit(p.trait)) continue;
+                        // (A fold's end, sub-piece 0, runs across the band:
+                        // LesContoursSeFerment.)
+                        if (!x.Droit(p.trait) || p.sousMorceau == 0) continue;
                         const Point2D p0 = Pt(t, p.trait, 1), pm = Pt(t, p.trait, 9), p1 = Pt(t, p.trait, 5);
                         if (Distance(p0, pm) < 1e-3 || Distance(p1, pm) < 1e-3) continue;
                         const double w = x.Largeur(p.bande, r);
@@ -545,9 +547,12 @@ std::vector<std::vector<Passage>> Parcours(const DoubleArray2D& t) {
 // The outlines close: both halves end on the same points at the middle of the
 // trait, each sub-piece starts where the one before ended, and across each
 // crossing of a strand the two traits are cut on one line, starting at the
-// same two points where the strand runs straight on.
+// same two points where the strand runs straight on. Where the strand folds
+// back there, both bands on the one side of their cut, the fold's end has an
+// outline of its own (sub-piece 0, one half only), in one of the two traits:
+// along the cut, from each edge's start to the middle of the two.
 TEST(EtoilesGraphes, LesContoursSeFerment) {
-    int raccords = 0, toutDroit = 0;
+    int raccords = 0, toutDroit = 0, replis = 0;
     for (const Graphe& g : Graphes())
         for (Methode m : kMethodes)
             for (const Reglages& r : Essais())
@@ -557,8 +562,14 @@ TEST(EtoilesGraphes, LesContoursSeFerment) {
                     const DoubleArray2D& t = x.Table();
                     const int dernier = 1 << r.divisions;
                     std::map<std::tuple<int, int, int>, const PieceContour*> pieces;
-                    for (const PieceContour& p : x.releve.contours) pieces[{p.trait, p.sousMorceau, p.bande}] = &p;
+                    // The folds' ends by trait, half and band.
+                    std::map<std::tuple<int, int, int>, const PieceContour*> bouts;
                     for (const PieceContour& p : x.releve.contours) {
+                        if (p.sousMorceau != 0) pieces[{p.trait, p.sousMorceau, p.bande}] = &p;
+                        else bouts[{p.trait, p.m[36] != 0 ? 0 : 1, p.bande}] = &p;
+                    }
+                    for (const PieceContour& p : x.releve.contours) {
+                        if (p.sousMorceau == 0) continue;
                         if (p.sousMorceau == dernier) {
                             EXPECT_TRUE(Egaux(p.bord1A().fin, p.bord1B().fin)) << "trait " << p.trait;
                             EXPECT_TRUE(Egaux(p.bord2A().fin, p.bord2B().fin)) << "trait " << p.trait;
@@ -591,6 +602,13 @@ TEST(EtoilesGraphes, LesContoursSeFerment) {
                             const Point2D s0 = Croisement(t, ici.row, ici.sortie());
                             const double d1 = x.Jambe(ici.row, ici.sortie()), d2 = x.Jambe(apres.row, apres.entree);
                             const bool droit = std::fabs(std::sin(d1 - d2)) < 1e-9;
+                            // The first point of a half apart from its crossing.
+                            auto dedans = [&](int row, int moitie) {
+                                for (int c : moitie == 0 ? std::vector<int>{3, 11, 9, 13, 7, 5}
+                                                         : std::vector<int>{7, 13, 9, 11, 3, 1})
+                                    if (Distance(s0, Pt(t, row, c)) > 1e-9) return Pt(t, row, c);
+                                return s0;
+                            };
                             for (int bande = 0; bande < r.bandes; ++bande) {
                                 const PieceContour* a = pieces[{ici.row, 1, bande}];
                                 const PieceContour* b = pieces[{apres.row, 1, bande}];
@@ -608,6 +626,33 @@ TEST(EtoilesGraphes, LesContoursSeFerment) {
                                     << "rows " << ici.row << " and " << apres.row;
                                 EXPECT_LT(std::fabs(Cote(s0, a1, a2)), 1e-7 * l)
                                     << "rows " << ici.row << " and " << apres.row;
+                                // Both bands on the one side of the cut: a fold.
+                                const double ca = Cote(dedans(ici.row, ici.sortie()), a1, a2);
+                                const double cb = Cote(dedans(apres.row, apres.entree), a1, a2);
+                                const bool repli = std::fabs(ca) > 1e-7 * l && std::fabs(cb) > 1e-7 * l && (ca > 0) == (cb > 0);
+                                const auto boutA = bouts.find({ici.row, ici.sortie(), bande});
+                                const auto boutB = bouts.find({apres.row, apres.entree, bande});
+                                const int nombre = (boutA != bouts.end()) + (boutB != bouts.end());
+                                EXPECT_EQ(nombre, repli ? 1 : 0) << "rows " << ici.row << " and " << apres.row << " band " << bande;
+                                if (repli && nombre == 1) {
+                                    ++replis;
+                                    const bool chezA = boutA != bouts.end();
+                                    const PieceContour& e = *(chezA ? boutA : boutB)->second;
+                                    const int moitie = chezA ? ici.sortie() : apres.entree;
+                                    const Point2D e1 = chezA ? a1 : b1, e2 = chezA ? a2 : b2;
+                                    const Point2D milieu{(e1.x + e2.x) / 2, (e1.y + e2.y) / 2};
+                                    const Bord f1 = moitie == 0 ? e.bord1A() : e.bord1B();
+                                    const Bord f2 = moitie == 0 ? e.bord2A() : e.bord2B();
+                                    EXPECT_TRUE(Egaux(f1.debut, e1) && Egaux(f2.debut, e2) && Egaux(f1.fin, milieu) &&
+                                                Egaux(f2.fin, milieu))
+                                        << "rows " << ici.row << " and " << apres.row << " band " << bande;
+                                    // With the half that lies over, where one does.
+                                    const bool dessusA = Niveau(t, ici.row, ici.sortie()) == Placement::Dessus;
+                                    const bool dessusB = Niveau(t, apres.row, apres.entree) == Placement::Dessus;
+                                    if (dessusA != dessusB) {
+                                        EXPECT_EQ(chezA, dessusA) << "rows " << ici.row << " and " << apres.row;
+                                    }
+                                }
                                 if (!droit) continue;
                                 ++toutDroit;
                                 EXPECT_TRUE((Egaux(a1, b1) && Egaux(a2, b2)) || (Egaux(a1, b2) && Egaux(a2, b1)))
@@ -617,6 +662,7 @@ TEST(EtoilesGraphes, LesContoursSeFerment) {
                 }
     EXPECT_GT(raccords, 1000);
     EXPECT_GT(toutDroit, 100);
+    EXPECT_GT(replis, 0);
 }
 
 // Along every strand, trait after trait, the strand leaves each trait by the
