@@ -415,7 +415,33 @@ struct AuDela {
     // The turn of the crossing (median_detail::TournerLesTriangles): the
     // direction there leaves that much further round.
     double tour = 0;
+    // Where a trait round its point crosses square a link whose crossing is
+    // shifted along it (see Chaines::Point): its corner's point, about which
+    // the control comes out no shorter than an arc's (see ControleAuDela).
+    bool enArc = false;
+    Point2D centre;
 };
+
+Point2D ControleSansArc(const AuDela& a, Point2D p, Point2D b);
+
+// The control of ControleSansArc, no shorter than the control of the arc
+// about a.centre from p to b where a.enArc: (4/3) tan(theta / 4) r for an arc
+// of theta at the radius r of p. The rule's length is a share of the chain's
+// chord, which runs along the link at a corner near flat: turned square to
+// the link, it left the trait round the point running close along its links
+// and turning round into the crossing tighter than half a band, its inner
+// edge folding there (on the free-hand knots shifted 0.3, corners of 164
+// to 181 degrees, the inner edge 0.26 to 0.35 w from the median line).
+Point2D ControleAuDela(const AuDela& a, Point2D p, Point2D b) {
+    const Point2D c = ControleSansArc(a, p, b);
+    if (!a.enArc) return c;
+    const double l = Distance(p, c), r = Distance(a.centre, p), rb = Distance(a.centre, b);
+    if (!(l > 0) || !(r > 0) || !(rb > 0)) return c;
+    const double cosinus =
+        ((p.x - a.centre.x) * (b.x - a.centre.x) + (p.y - a.centre.y) * (b.y - a.centre.y)) / (r * rb);
+    const double arc = 4.0 / 3 * std::tan(std::acos(std::clamp(cosinus, -1.0, 1.0)) / 4) * r;
+    return AuMoins(p, c, arc);
+}
 
 // The interpolation rule at the crossing point p of a trait running on to b,
 // with the chain point beyond it. Where the strand would cross the link
@@ -423,7 +449,7 @@ struct AuDela {
 // direction turns to the bound's angle (the way it ran along the link),
 // keeping the rule's length: the trait beyond, seeing the same three points
 // and the same link from its side, turns its own the same way.
-Point2D ControleAuDela(const AuDela& a, Point2D p, Point2D b) {
+Point2D ControleSansArc(const AuDela& a, Point2D p, Point2D b) {
     const Point2D c = a.trait ? Controle(a.point, p, b) : ControleEnBoutDeBrin(a.point, p, b);
     if (a.borne == AuDela::Borne::Aucune) return c;
     const double l = Distance(p, c);
@@ -570,7 +596,26 @@ public:
             // 45 degrees, its outer edge starting 17 px along the link and
             // running 0.62 w off its line. (Round the inside of a grid the
             // rings cross square already.)
-            if (r.autour && CodeInGroup(avant ? c.codeA : c.codeB, kGroupeCroisementsPositifs)) r.angle = DemiPi;
+            if (r.autour && CodeInGroup(avant ? c.codeA : c.codeB, kGroupeCroisementsPositifs)) {
+                r.angle = DemiPi;
+                // At a corner near flat its control, turned square from
+                // along the link, keeps no shorter than the arc's about the
+                // point (see ControleAuDela), where the two strands pass the
+                // link a band apart or more. Where they pass it nearer, their
+                // bands lie on each other beside it all the same, and a trait
+                // drawn rounder runs on square to the link, along the other
+                // strand's band, further: on the free-hand knots shifted 0.15
+                // with a quarter of the links taken out, the trait of a
+                // corner of 42 degrees across link 7-10 of the second changed
+                // level inside it. (At the narrower corners the rule's
+                // direction runs across the link already; rounded, the trait
+                // of a corner of 153 degrees round point 16 of the 99th knot
+                // shifted 0.3 ran into the band of the trait of the corner of
+                // 36 degrees round point 23 beside it.)
+                r.enArc = std::fabs(c.angle - Pi) < kPresDuPlat &&
+                          std::fabs(doc_.DeltaCroisement) * Distance(c.pi, avant ? c.pj : c.pk) >= doc_.LargeurBande;
+                r.centre = c.pi;
+            }
             return r;
         }
         // A crossing drawn as the classic median lines draw it: both strands
@@ -893,6 +938,9 @@ private:
     static constexpr double kAngleCoinEtroit = 22 * Pi / 180;
     // How far from flat a corner of a straight run may be.
     static constexpr double kPlat = Pi / 180;
+    // How far from flat a corner whose trait round its point crosses a
+    // shifted link on an arc may be (see Point).
+    static constexpr double kPresDuPlat = Pi / 9;
 
     const DocumentModel& doc_;
     const CornerTable& coins_;

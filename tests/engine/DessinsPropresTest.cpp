@@ -1135,6 +1135,20 @@ const std::vector<Famille>& Familles() {
                  {"free-hand 203", 2, 0.25, 0.15}, {"free-hand 204", 27, 0.25, 0.15}}) {
             f.push_back(Decalee(nom, graine, part, delta, "Interpolation"));
         }
+        // The same knots, the crossings shifted by 0.3 (free-hand 235, 236),
+        // by 0.15 (237), and by 0.15 with a quarter of the links taken out
+        // (238, 239), in interpolation: the trait round a point at a corner
+        // near flat (166 to 181 degrees: round point 10 of free-hand 235,
+        // between links 1-10 and 10-23) crossed its links square with the
+        // rule's control, a share of a chord that runs along them, and ran
+        // close along its links, turning round into the crossing tighter
+        // than w/2; its inner edge folded there, 0.27 to 0.35 w from the
+        // median line. It now leaves on the arc about its point.
+        for (auto [nom, graine, part, delta] : std::vector<std::tuple<const char*, uint32_t, double, double>>{
+                 {"free-hand 235", 4, 0, 0.3}, {"free-hand 236", 13, 0, 0.3}, {"free-hand 237", 1, 0, 0.15},
+                 {"free-hand 238", 3, 0.25, 0.15}, {"free-hand 239", 35, 0.25, 0.15}}) {
+            f.push_back(Decalee(nom, graine, part, delta, "Interpolation"));
+        }
         // Full free-hand knots (corners down to 35 degrees, bands 24) with
         // their crossings shifted 0.15 along the links, in the pen nib: the
         // two strands of a link leave it at their own points, square to it,
