@@ -193,6 +193,143 @@ std::optional<Point2D> DebutEntreLesControles(Point2D debut, const Cubic& propre
     return std::nullopt;
 }
 
+// The straight drawers' inner edges of the two halves that start at a
+// shifted crossing "1" start where the edge lines along their first legs meet
+// on the link (w / (2 sin) from the crossing point), each then running to its
+// first control on its middle leg moved out. Where a first leg is short
+// against that reach (a half that turns at a control near the crossing
+// point, a narrow corner's half), that control lies behind the start: the
+// edge's first leg ran back along the line, the edge starting up to half a
+// band and more off its half, into the other half's band. The two edges are
+// their halves' control polygons moved out leg by leg, w/2 off them on the
+// inside of the turn: they start instead where those two polygons meet first
+// (`propre` and `autre`: the first sub-pieces of the two halves that start
+// at s), with the leg of `propre` that point lies on; none where the meeting
+// lies on both first legs (the start as it is), for an edge behind a half,
+// polygons that do not meet within the first sub-pieces, or a point that
+// leaves both halves on one side of the line to it from the outer edges'
+// start (halves that come back side by side nearer than the band). Both
+// halves find the same point.
+struct DebutDuCoudeDroit {
+    Point2D debut;
+    int jambe = 0;
+};
+std::optional<DebutDuCoudeDroit> DebutAuCoudeDroit(Point2D s, Point2D debut, const Cubic& propre, const Cubic& autre,
+                                                   double w) {
+    const double l = std::hypot(debut.x - s.x, debut.y - s.y);
+    if (!(l > 1e-9) || !(w > 0)) return std::nullopt;
+    const Point2D e{(debut.x - s.x) / l, (debut.y - s.y) / l};
+    // Ahead of both halves' first legs: the inside of the turn.
+    for (const Cubic* m : {&propre, &autre})
+        if (!((m->p1.x - m->p0.x) * e.x + (m->p1.y - m->p0.y) * e.y > 1e-9)) return std::nullopt;
+    auto avant = [](const Cubic& a, const Cubic& b) {
+        return std::tie(a.p1.x, a.p1.y, a.p2.x, a.p2.y, a.p3.x, a.p3.y) <
+               std::tie(b.p1.x, b.p1.y, b.p2.x, b.p2.y, b.p3.x, b.p3.y);
+    };
+    const bool propreDAbord = !avant(autre, propre);
+    const Cubic& m1 = propreDAbord ? propre : autre;
+    const Cubic& m2 = propreDAbord ? autre : propre;
+    // A half's polygon moved out by w/2 to debut's side, leg by leg, its
+    // corners where the moved legs' lines meet (legs of no length left out):
+    // its points, and for each the leg of the half (0 to 2) the polygon runs
+    // along from it.
+    struct Decale {
+        std::array<Point2D, 4> p;
+        std::array<int, 4> jambe;
+        int n = 0;
+    };
+    auto decaler = [&](const Cubic& m, Decale& o) {
+        const std::array<Point2D, 4> q{m.p0, m.p1, m.p2, m.p3};
+        const double dx = m.p1.x - m.p0.x, dy = m.p1.y - m.p0.y;
+        const double cote = (dx * e.y - dy * e.x) >= 0 ? w / 2 : -w / 2;
+        std::array<Point2D, 3> a, b;
+        std::array<int, 3> k;
+        int n = 0;
+        for (int j = 0; j < 3; ++j) {
+            const Point2D u = q[static_cast<size_t>(j)], v = q[static_cast<size_t>(j) + 1];
+            const double lx = v.x - u.x, ly = v.y - u.y, ll = std::hypot(lx, ly);
+            if (!(ll > 1e-9 * w)) continue;
+            const Point2D nn{-ly / ll * cote, lx / ll * cote};
+            a[static_cast<size_t>(n)] = {u.x + nn.x, u.y + nn.y};
+            b[static_cast<size_t>(n)] = {v.x + nn.x, v.y + nn.y};
+            k[static_cast<size_t>(n)] = j;
+            ++n;
+        }
+        if (n == 0) return false;
+        o.n = 0;
+        o.p[0] = a[0];
+        o.jambe[0] = k[0];
+        for (int j = 1; j < n; ++j) {
+            const size_t i = static_cast<size_t>(j);
+            const double rx = b[i - 1].x - a[i - 1].x, ry = b[i - 1].y - a[i - 1].y;
+            const double sx = b[i].x - a[i].x, sy = b[i].y - a[i].y;
+            const double det = rx * sy - ry * sx;
+            // (Legs in line: the corner at their common point.)
+            Point2D c = b[i - 1];
+            if (det * det > 1e-12 * (rx * rx + ry * ry) * (sx * sx + sy * sy)) {
+                const double t = ((a[i].x - a[i - 1].x) * sy - (a[i].y - a[i - 1].y) * sx) / det;
+                c = {a[i - 1].x + rx * t, a[i - 1].y + ry * t};
+            }
+            o.p[static_cast<size_t>(++o.n)] = c;
+            o.jambe[static_cast<size_t>(o.n)] = k[i];
+        }
+        o.p[static_cast<size_t>(++o.n)] = b[static_cast<size_t>(n) - 1];
+        return true;
+    };
+    Decale o1, o2;
+    if (!decaler(m1, o1) || !decaler(m2, o2)) return std::nullopt;
+    // The first meeting: the least sum of the lengths along the two polygons
+    // (at a corner of a polygon, on the leg before it: the polygons of halves
+    // whose legs run in line can meet where their first legs end).
+    double meilleure = 1e300;
+    int j1 = 0, j2 = 0;
+    Point2D x{};
+    double avant1 = 0;
+    auto distance = [](Point2D p, Point2D q) { return std::hypot(q.x - p.x, q.y - p.y); };
+    for (int i = 0; i < o1.n; ++i) {
+        const Point2D a = o1.p[static_cast<size_t>(i)], b = o1.p[static_cast<size_t>(i) + 1];
+        const double la = std::hypot(b.x - a.x, b.y - a.y);
+        double avant2 = 0;
+        for (int j = 0; j < o2.n; ++j) {
+            const Point2D c = o2.p[static_cast<size_t>(j)], d = o2.p[static_cast<size_t>(j) + 1];
+            const double lc = std::hypot(d.x - c.x, d.y - c.y);
+            const double rx = b.x - a.x, ry = b.y - a.y, sx = d.x - c.x, sy = d.y - c.y;
+            const double det = rx * sy - ry * sx;
+            if (det != 0) {
+                const double ta = ((c.x - a.x) * sy - (c.y - a.y) * sx) / det;
+                const double tb = ((c.x - a.x) * ry - (c.y - a.y) * rx) / det;
+                if (ta >= 0 && ta <= 1 && tb >= 0 && tb <= 1 && avant1 + ta * la + avant2 + tb * lc < meilleure - 1e-9 * w) {
+                    meilleure = avant1 + ta * la + avant2 + tb * lc;
+                    x = {a.x + rx * ta, a.y + ry * ta};
+                    j1 = o1.jambe[static_cast<size_t>(i > 0 && distance(x, a) < 1e-6 * w ? i - 1 : i)];
+                    j2 = o2.jambe[static_cast<size_t>(j > 0 && distance(x, c) < 1e-6 * w ? j - 1 : j)];
+                }
+            }
+            avant2 += lc;
+        }
+        avant1 += la;
+    }
+    if (!(meilleure < 1e300) || (j1 == 0 && j2 == 0)) return std::nullopt;
+    // (Only past the start: nearer s the halves curve away from each other.)
+    if (!((x.x - s.x) * e.x + (x.y - s.y) * e.y > l + 1e-9 * w)) return std::nullopt;
+    // (As DebutAuCoude: halves that come back side by side keep the start.)
+    const Point2D o{2 * s.x - debut.x, 2 * s.y - debut.y};
+    // (The halves as drawn: their control polygons, each leg in 16 steps.)
+    auto cote = [&](const Cubic& m) {
+        const std::array<Point2D, 4> c{m.p0, m.p1, m.p2, m.p3};
+        Point2D q = m.p3;
+        bool trouve = false;
+        for (size_t j = 0; j < 3 && !trouve; ++j)
+            for (int k = 1; k <= 16 && !trouve; ++k) {
+                q = {c[j].x + (c[j + 1].x - c[j].x) * k / 16, c[j].y + (c[j + 1].y - c[j].y) * k / 16};
+                trouve = std::hypot(q.x - s.x, q.y - s.y) > 0.05 * w;
+            }
+        return (x.x - o.x) * (q.y - o.y) - (x.y - o.y) * (q.x - o.x);
+    };
+    if (!(cote(m1) * cote(m2) < 0)) return std::nullopt;
+    return DebutDuCoudeDroit{x, propreDAbord ? j1 : j2};
+}
+
 // An edge is its half's control polygon moved out by w/2 leg by leg: where
 // the half turns hard (the loop round a grid corner whose crossings are
 // shifted out, a tight turn of a free-hand graph) that curve strays from the
@@ -1977,6 +2114,16 @@ bool ConstructionTrait::Preparer(const DoubleArray2D& table, const GraphTable& g
                 ModuleExportIllustrator::DiviserCourbeBezierNXY(*demi, p_.divisions, morceaux);
                 if (!morceaux.empty()) *suivant = morceaux.front();
             }
+        // (At a shifted crossing "1": the first sub-piece of the other half
+        // that starts there, see DebutAuCoudeDroit.)
+        if (trait_.regles.decalage && !trait_.regles.selonLaMediane)
+            for (auto [e, code, coude] : {std::tuple{Extremite::Premiere, trait_.codeLienAmont, &trait_.coudeDroitAmont},
+                                          std::tuple{Extremite::Seconde, trait_.codeLienAval, &trait_.coudeDroitAval}})
+                if (FamilleDuCode(code, e) == Famille::Croisement)
+                    if (const std::optional<Cubic> demi = croisements_->Autre(table, r, e)) {
+                        ModuleExportIllustrator::DiviserCourbeBezierNXY(*demi, p_.divisions, morceaux);
+                        if (!morceaux.empty()) *coude = morceaux.front();
+                    }
     }
     return true;
 }
@@ -2017,6 +2164,24 @@ void ConstructionTrait::Morceaux(int s0, int s1, BordsBande* bandes, Cubic* medi
                                                        (d->y - e->debut.y) * (m->p1.y - m->p0.y)) < 0;
                                 e->debut = *d;
                                 if (derriere) e->controle1 = *d;
+                            }
+                if (premier)
+                    for (auto [e, m, coude] :
+                         {std::tuple{&bords.bord1A, &a, &trait_.coudeDroitAmont}, std::tuple{&bords.bord2A, &a, &trait_.coudeDroitAmont},
+                          std::tuple{&bords.bord1B, &b, &trait_.coudeDroitAval}, std::tuple{&bords.bord2B, &b, &trait_.coudeDroitAval}})
+                        if (*coude)
+                            if (const std::optional<DebutDuCoudeDroit> d = DebutAuCoudeDroit(m->p0, e->debut, *m, **coude, w)) {
+                                // (A control left behind the new start, along
+                                // the leg it lies on, moves to it.)
+                                auto derriere = [&](Point2D c, Point2D u, Point2D v) {
+                                    return (c.x - d->debut.x) * (v.x - u.x) + (c.y - d->debut.y) * (v.y - u.y) < 0;
+                                };
+                                e->debut = d->debut;
+                                if (d->jambe == 1 && derriere(e->controle1, m->p1, m->p2)) e->controle1 = d->debut;
+                                if (d->jambe == 2) {
+                                    e->controle1 = d->debut;
+                                    if (derriere(e->controle2, m->p2, m->p3)) e->controle2 = d->debut;
+                                }
                             }
                 if (dernier) {
                     FinirEntreLesControles(bords.bord1A, bords.bord1B, a, b);

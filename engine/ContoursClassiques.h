@@ -407,6 +407,9 @@ struct EtatTrait {
     // In the straight drawers, the first sub-piece of the half that runs on
     // through each of its crossings (DemisAuxCroisements).
     std::optional<Cubic> suivantAmont, suivantAval;
+    // In the straight drawers, at a shifted crossing "1", the first sub-piece
+    // of the other half that starts at each end (DebutAuCoudeDroit).
+    std::optional<Cubic> coudeDroitAmont, coudeDroitAval;
     Cubic demiAmont{}, demiAval{};
     double partDuPremier = 1;
     // At a shifted crossing "1" of a curved classic run, the other half that

@@ -1218,6 +1218,22 @@ const std::vector<Famille>& Familles() {
                  {"free-hand 199", 67, 0.25, 0.15}}) {
             f.push_back(Decalee(nom, graine, part, decalage, "arrondi celtique"));
         }
+        // The same at the straight drawers: zellige's inner edges at such a
+        // crossing started at the mitre on the link, then ran to their first
+        // controls on the middle legs moved out; where a half's first leg is
+        // short against that reach the control lay behind the start, and the
+        // edge's first leg ran back into the band, a spike 0.21 to 0.36 w off
+        // its half (traits 14 and 72 of free-hand 210 at 0.30 and 0.31 w,
+        // trait 25 of free-hand 212 at 0.36 w); they start where the two
+        // halves' polygons moved out meet.
+        for (auto [nom, graine, part, decalage] : std::vector<std::tuple<const char*, uint32_t, double, double>>{
+                 {"free-hand 210", 15, 0, 0.15},
+                 {"free-hand 211", 129, 0, 0.15},
+                 {"free-hand 212", 105, 0, 0.3},
+                 {"free-hand 213", 11, 0.25, 0.15},
+                 {"free-hand 214", 90, 0.25, 0.15}}) {
+            f.push_back(Decalee(nom, graine, part, decalage, "zellige"));
+        }
         // Knots of the same kind drawn by Encapsulation (the crossings
         // shifted by 0.15, 0.3 in free-hand 192, a quarter of the
         // links taken out in free-hand 193 and 194): its edges on the inside
