@@ -1651,11 +1651,12 @@ RencontreDesDecalages RencontreRetenue(const Cubic& m1, const Cubic& m2, double 
 }
 
 // DebutAuCoude for the edge on the inside of the turn, `debut` its start as
-// DebutDeBordParCode sets it; `tourner` set where the outer edges' start must
-// turn onto the line from the point found through s.
+// DebutDeBordParCode sets it; `dehors` set to the outer edges' start where it
+// must move with the point found, so that the end from one to the other runs
+// through s.
 std::optional<DebutTournant> CoudeDuDedans(Point2D s, Point2D debut, const Cubic& propre, const Cubic& autre, double w,
-                                           double uMax, bool selonLaMediane, bool& tourner) {
-    tourner = false;
+                                           double uMax, bool selonLaMediane, std::optional<Point2D>& dehors) {
+    dehors.reset();
     const double l = std::hypot(debut.x - s.x, debut.y - s.y);
     if (!(l > 1e-9) || !(w > 0)) return std::nullopt;
     const Point2D e{(debut.x - s.x) / l, (debut.y - s.y) / l};
@@ -1692,16 +1693,20 @@ std::optional<DebutTournant> CoudeDuDedans(Point2D s, Point2D debut, const Cubic
     const RencontreDesDecalages r = RencontreRetenue(m1, m2, coteDuDecalage(m1), coteDuDecalage(m2), n, w, carres == 2);
     if (!r.valable || r.u1 > uMax || r.u2 > uMax) return std::nullopt;
     const double u1 = r.u1, u2 = r.u2;
-    const Point2D x = r.x;
+    Point2D x = r.x;
     // The two bands still run on from each other across their common end,
     // from the outer edges' start (the mirror of `debut` through s) to that
     // point. Off the link's line, that end may pass s nearer than the halves
-    // part there, their ends both on one side of it: the outer edges' start
-    // then turns about s onto the line from the point through s, at its
-    // distance from s, so that the end crosses both halves at s. Where the
-    // halves come back side by side nearer than the band (a strand that
-    // turns back at the crossing), the offsets meet far along them, both on
-    // one side of that line too: the start stays.
+    // part there, their ends both on one side of it: the end then moves
+    // square to itself onto s, its two ends each by the share that leaves
+    // them straying alike from the halves' lines there (the outer start from
+    // the lines of both halves at s, the point from their lines where their
+    // offsets meet), so that it crosses both halves at s. (Turned about s
+    // instead, the outer start alone strayed by all of it: more than a tenth
+    // of the band from the halves' lines where the point lies 20 degrees off
+    // the link's line.) Where the halves come back side by side nearer than
+    // the band (a strand that turns back at the crossing), the offsets meet
+    // far along them, both on one side of that line too: the start stays.
     const Point2D o{2 * s.x - debut.x, 2 * s.y - debut.y};
     auto cote = [&](const Cubic& m) {
         Point2D q = m.p3;
@@ -1719,7 +1724,37 @@ std::optional<DebutTournant> CoudeDuDedans(Point2D s, Point2D debut, const Cubic
         // (Not under a median line that crosses the link square: there the
         // outer edges keep their start, and so does the inner one.)
         if (selonLaMediane || !(travers(m1) * travers(m2) < 0)) return std::nullopt;
-        tourner = true;
+        // The end's line, and how far s lies off it (from its foot there).
+        const double cx = x.x - o.x, cy = x.y - o.y, c = std::hypot(cx, cy);
+        if (!(c > 1e-9 * w)) return std::nullopt;
+        const Point2D ligne{cx / c, cy / c};
+        const double part = ((s.x - o.x) * ligne.x + (s.y - o.y) * ligne.y) / c;
+        const Point2D vers{s.x - o.x - cx * part, s.y - o.y - cy * part};
+        // A point moved square to the end strays from a half's line by the
+        // cosine of their angle: the shares a (outer start) and b (the point)
+        // with a * (1 - part) + b * part = 1, a * kDehors = b * kDedans.
+        auto ecart = [&](const Cubic& m, double u) {
+            const Point2D t = DirectionSurCubique(m, u);
+            return std::fabs(t.x * ligne.x + t.y * ligne.y);
+        };
+        const double kDehors = std::max(ecart(m1, 0), ecart(m2, 0)), kDedans = std::max(ecart(m1, u1), ecart(m2, u2));
+        const double somme = kDedans * (1 - part) + kDehors * part;
+        const bool partage = part > 0 && part < 1 && somme > 1e-9;
+        const double a = partage ? kDedans / somme : 1, b = partage ? kDehors / somme : 1;
+        if (std::hypot(vers.x, vers.y) > w / 8) {
+            // (Where the end passes s more than an eighth of the band off,
+            // the point so moved leaves the offsets' meeting far enough for
+            // the inner edges to cross there, 0.4 w from the other half: it
+            // stays, and the outer start turns about s onto the line from it
+            // through s, at its distance from s.)
+            const double lx = std::hypot(x.x - s.x, x.y - s.y);
+            if (!(lx > 1e-9 * w)) return std::nullopt;
+            const double k = std::hypot(o.x - s.x, o.y - s.y) / lx;
+            dehors = Point2D{s.x - (x.x - s.x) * k, s.y - (x.y - s.y) * k};
+        } else {
+            dehors = Point2D{o.x + vers.x * a, o.y + vers.y * a};
+            x = {x.x + vers.x * b, x.y + vers.y * b};
+        }
     }
     return DebutTournant{x, propreDAbord ? u1 : u2};
 }
@@ -1735,14 +1770,13 @@ std::optional<DebutTournant> DebutAuCoude(Point2D s, Point2D debut, const Cubic&
         const Point2D t = DirectionSurCubique(*m, 0);
         derriere = derriere && (t.x * (debut.x - s.x) + t.y * (debut.y - s.y)) / l < -1e-9;
     }
-    bool tourner = false;
-    if (!derriere) return CoudeDuDedans(s, debut, propre, autre, w, uMax, selonLaMediane, tourner);
+    std::optional<Point2D> dehors;
+    if (!derriere) return CoudeDuDedans(s, debut, propre, autre, w, uMax, selonLaMediane, dehors);
     // The outer edges' start: the mirror of the inner edges' through s.
     const std::optional<DebutTournant> d =
-        CoudeDuDedans(s, {2 * s.x - debut.x, 2 * s.y - debut.y}, propre, autre, w, uMax, selonLaMediane, tourner);
-    if (!d || !tourner) return std::nullopt;
-    const double k = l / std::hypot(d->debut.x - s.x, d->debut.y - s.y);
-    return DebutTournant{{s.x - (d->debut.x - s.x) * k, s.y - (d->debut.y - s.y) * k}, -1};
+        CoudeDuDedans(s, {2 * s.x - debut.x, 2 * s.y - debut.y}, propre, autre, w, uMax, selonLaMediane, dehors);
+    if (!d || !dehors) return std::nullopt;
+    return DebutTournant{*dehors, -1};
 }
 
 void CouderLeDebut(Bord& e, const Cubic& m, const Cubic& demi, const Cubic& autre, double w, double partDuPremier,
@@ -1750,7 +1784,7 @@ void CouderLeDebut(Bord& e, const Cubic& m, const Cubic& demi, const Cubic& autr
     const std::optional<DebutTournant> t = DebutAuCoude(m.p0, e.debut, demi, autre, w, partDuPremier, selonLaMediane);
     if (!t) return;
     if (t->u < 0) {
-        // (An outer edge: its start alone turns, its first control with it.)
+        // (An outer edge: its start alone moves, its first control with it.)
         e.controle1 = {e.controle1.x + t->debut.x - e.debut.x, e.controle1.y + t->debut.y - e.debut.y};
         e.debut = t->debut;
         return;

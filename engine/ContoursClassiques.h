@@ -181,15 +181,19 @@ void TournerLeDebut(Bord& e, const Cubic& m, const Cubic& demi, const Cubic& aut
 // outer edges' start and of the line from it through s (halves that come
 // back side by side nearer than the band, a strand that turns back). Where
 // only the first leaves them on one side (the point off the link's line, that
-// end passing s nearer than the halves part there), the outer edges' start
-// turns about s onto the second at its distance from s: for an edge behind
-// both halves, `debut` the mirror of the inner edges' start through s, that
-// point, with a negative parameter (none along the half). Both halves find
-// the same point. With `selonLaMediane` (the interpolation median lines,
-// which cross such a link square, both halves along one line) a half that
-// leaves s square is taken to be on the inside where it bends to debut's
-// side by the end of the first sub-piece, and the outer edges' start never
-// turns: where it turns tighter than w/2 the two offsets, which leave
+// end passing s nearer than the halves part there), the end from the outer
+// edges' start to that point moves square to itself onto s, each of its ends
+// by the share that leaves them straying alike from the halves' lines (at s,
+// and where the offsets meet; where the end passes s more than w/8 off, the
+// point stays and the outer start turns about s onto the line from it
+// through s, at its distance from s): the point so moved, and for an edge behind
+// both halves, `debut` the mirror of the inner edges' start through s, the
+// outer start so moved, with a negative parameter (none along the half).
+// Both halves find the same points. With `selonLaMediane` (the interpolation
+// median lines, which cross such a link square, both halves along one line)
+// a half that leaves s square is taken to be on the inside where it bends to
+// debut's side by the end of the first sub-piece, and the outer edges' start
+// never moves: where it turns tighter than w/2 the two offsets, which leave
 // the edges' common start, fold back and cross ahead of it (free-hand knots
 // shifted 0.15 and 0.3: the inner edges met at that start in a notch 0.3 w
 // from the median line). That crossing is taken only past a fold of one of
@@ -201,7 +205,7 @@ std::optional<DebutTournant> DebutAuCoude(Point2D s, Point2D debut, const Cubic&
 // DebutAuCoude for edge e of the first sub-piece m of half `demi`, as
 // TournerLeDebut: the start moved there, the controls those of the rest of m
 // from there, moved with the start and with the end; an outer edge's start
-// turned, its first control moved with it.
+// moved, its first control moved with it.
 void CouderLeDebut(Bord& e, const Cubic& m, const Cubic& demi, const Cubic& autre, double w, double partDuPremier,
                    bool selonLaMediane = false);
 

@@ -1218,6 +1218,24 @@ const std::vector<Famille>& Familles() {
                  {"free-hand 199", 67, 0.25, 0.15}}) {
             f.push_back(Decalee(nom, graine, part, decalage, "arrondi celtique"));
         }
+        // The same, where the outer edges' start turned about s onto the line
+        // from that point through s: the halves leave s alike on both sides
+        // of the link's line, so that start, a quarter of the band off it where
+        // the point lies 20 degrees off that line, came too far from one half
+        // and took the other's edge too near it: traits 39 and 36 at 0.62 and
+        // 0.34 w in free-hand 215, 47 and 49 at 0.62 and 0.36 w in free-hand
+        // 216, 99 and 101 at 0.62 and 0.35 w in free-hand 217, trait 41 at
+        // 0.62 w in free-hand 218 (arrondi, celtique, Encapsulation), trait
+        // 18 at 0.62 w in free-hand 219 (shifted 0.3, Encapsulation).
+        for (auto [nom, graine, part, decalage, methodes] :
+             std::vector<std::tuple<const char*, uint32_t, double, double, const char*>>{
+                 {"free-hand 215", 4, 0, 0.15, "arrondi celtique Encapsulation"},
+                 {"free-hand 216", 11, 0, 0.15, "arrondi celtique Encapsulation"},
+                 {"free-hand 217", 72, 0, 0.15, "arrondi celtique Encapsulation"},
+                 {"free-hand 218", 17, 0.25, 0.15, "arrondi celtique Encapsulation"},
+                 {"free-hand 219", 12, 0, 0.3, "Encapsulation"}}) {
+            f.push_back(Decalee(nom, graine, part, decalage, methodes));
+        }
         // The same at the straight drawers: zellige's inner edges at such a
         // crossing started at the mitre on the link, then ran to their first
         // controls on the middle legs moved out; where a half's first leg is
