@@ -1506,9 +1506,78 @@ void DebuterAuReste(Bord& e, const Cubic& m, const DebutTournant& t, double part
 
 }  // namespace
 
+namespace {
+
+// Whether the two halves that leave s on the same side of the link curve in
+// towards each other (`debut` the start of an edge ahead of both, or behind
+// both: then its mirror through s is the inner edges'): the offsets on the
+// inside of the turn meet the cut past the edge lines' point, or one does
+// not meet it in its half. Offsets that meet it past the first sub-piece
+// (the parameter uMax) do not count.
+bool CourbentVersLeDedans(Point2D s, Point2D debut, const Cubic& propre, const Cubic& autre, double w, double uMax) {
+    const double l = std::hypot(debut.x - s.x, debut.y - s.y);
+    if (!(l > 1e-9) || !(w > 0)) return false;
+    Point2D e{(debut.x - s.x) / l, (debut.y - s.y) / l};
+    int devant = 0, derriere = 0;
+    for (const Cubic* m : {&propre, &autre}) {
+        const Point2D t = DirectionSurCubique(*m, 0);
+        const double avance = t.x * e.x + t.y * e.y;
+        devant += avance > 1e-9;
+        derriere += avance < -1e-9;
+    }
+    if (derriere == 2) e = {-e.x, -e.y};
+    else if (devant != 2) return false;
+    const std::optional<SurLaCoupe> a = DecalageSurLaCoupe(propre, s, e, w), b = DecalageSurLaCoupe(autre, s, e, w);
+    // (Offsets that meet the cut less than a two-hundredth of the band past
+    // the edge lines' point leave the start there: the loops of a grid's
+    // faces at a crossing angle of 30 degrees, 0.0016 w short.)
+    if (a && b && !(a->u <= uMax && b->u <= uMax && (a->d + b->d) / 2 > l + 0.005 * w)) return false;
+    // (And where the offsets cross lies outside both bands: past a tight
+    // bend of a half it would come nearer than w/2 to it, and the edge from
+    // there looped round.)
+    const std::optional<DebutTournant> x = DebutAuCoude(s, {s.x + e.x * l, s.y + e.y * l}, propre, autre, w, uMax);
+    if (!x) return false;
+    constexpr int kPas = 64;
+    for (const Cubic* m : {&propre, &autre}) {
+        Point2D p = m->p0;
+        for (int k = 1; k <= kPas; ++k) {
+            const Point2D q = outils_contours::PointSurCubique(*m, double(k) / kPas);
+            const double dx = q.x - p.x, dy = q.y - p.y, l2 = dx * dx + dy * dy;
+            const double u =
+                l2 > 0 ? std::clamp(((x->debut.x - p.x) * dx + (x->debut.y - p.y) * dy) / l2, 0.0, 1.0) : 0.0;
+            if (std::hypot(p.x + dx * u - x->debut.x, p.y + dy * u - x->debut.y) < (0.5 - 1e-3) * w) return false;
+            p = q;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 void TournerLeDebut(Bord& e, const Cubic& m, const Cubic& demi, const Cubic& autre, double w, double partDuPremier) {
     const std::optional<DebutTournant> t = DebutAuTournant(m.p0, e.debut, demi, autre, w, partDuPremier);
-    if (t) DebuterAuReste(e, m, *t, partDuPremier);
+    if (t) {
+        DebuterAuReste(e, m, *t, partDuPremier);
+        return;
+    }
+    // Halves that curve in towards each other (the loops of free-hand
+    // graphs, their corners anything but square to the links): the inner
+    // offsets cross off the cut, and one may turn along it without reaching
+    // it; the edges start as at a shifted crossing "1", where the two
+    // offsets first cross, the outer edges' start turned about s where the
+    // end from it to that point would leave both halves on one side.
+    if (!CourbentVersLeDedans(m.p0, e.debut, demi, autre, w, partDuPremier)) return;
+    CouderLeDebut(e, m, demi, autre, w, partDuPremier);
+    // (Where a half is about as short as the band is wide, its inner edge
+    // from there is a stub that the controls of the rest of the half loop:
+    // they are drawn in towards their ends, by halves, until it does not.)
+    for (int pas = 0; pas < 8; ++pas) {
+        double a = 0, b = 0;
+        if (!outils_contours::CroisementDeSegments(e.debut, e.controle1, e.controle2, e.fin, a, b)) return;
+        const double f = pas == 7 ? 0 : 0.5;
+        e.controle1 = {e.debut.x + (e.controle1.x - e.debut.x) * f, e.debut.y + (e.controle1.y - e.debut.y) * f};
+        e.controle2 = {e.fin.x + (e.controle2.x - e.fin.x) * f, e.fin.y + (e.controle2.y - e.fin.y) * f};
+    }
 }
 
 namespace {

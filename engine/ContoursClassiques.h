@@ -159,7 +159,16 @@ std::optional<DebutTournant> DebutAuTournant(Point2D s, Point2D debut, const Cub
 // start as DebutDeBordParCode set it, its end placed): the start moved there,
 // the controls those of the rest of m from the point of m where its offset
 // meets the cut, moved with the start and with the end. `partDuPremier`: the
-// share of the half the first sub-piece takes.
+// share of the half the first sub-piece takes. Where the two halves curve in
+// towards each other instead (free-hand loops: their offsets meet the cut
+// past the edge lines' point, or one turns along it and never reaches it,
+// and that point lay up to 0.35 w from a median line at bands of 24), the
+// edge is started as CouderLeDebut starts it at a shifted crossing "1":
+// where the two offsets first cross, the outer edges' start turned about s
+// onto the line from there through s where the end between them would leave
+// both halves on one side. Not where that crossing comes nearer than w/2 to
+// either half, past a tight bend; and an edge that its controls would then
+// loop (a half hardly longer than the band is wide) has them drawn in.
 void TournerLeDebut(Bord& e, const Cubic& m, const Cubic& demi, const Cubic& autre, double w, double partDuPremier);
 
 // At a shifted crossing "1", "R", "S" the strand turns on the link: the two

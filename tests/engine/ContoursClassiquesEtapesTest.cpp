@@ -802,6 +802,78 @@ TEST(DebutAuTournant, TheInnerEdgesStartWhereTheOffsetsOfCurvingHalvesMeetTheCut
     EXPECT_FALSE(DebutAuTournant(s, debut, droite, miroir(droite), w, 1.0 / 64).has_value());
 }
 
+// Two traits that meet at a shifted crossing "2" and leave it at 45 degrees
+// to the link, on its side, where the halves curve in towards each other (a
+// free-hand loop): the edge lines on the inside of the turn meet the cut
+// (the link's perpendicular through s, here x = 0) w / (2 cos 45) from s,
+// nearer than w/2 to a half that turns along the cut, whose offset never
+// reaches it. The inner edges start where the two offsets cross, w/2 from
+// both halves, and both traits find that point; straight halves keep the
+// edge lines' point.
+TEST(TournerLeDebut, TheInnerEdgesOfHalvesThatCurveInStartWhereTheirOffsetsCross) {
+    using contours_classiques::Bord;
+    using contours_classiques::TournerLeDebut;
+    const Point2D s{0, 0};
+    const double w = 20;
+    const Point2D mitre{0, -w / (2 * std::cos(M_PI / 4))};
+    auto miroir = [](const Cubic& c) {
+        auto m = [](Point2D p) { return Point2D{-p.x, p.y}; };
+        return Cubic{m(c.p0), m(c.p1), m(c.p2), m(c.p3)};
+    };
+    auto distance = [](Point2D q, const Cubic& c) {
+        double d = 1e300;
+        for (int k = 0; k <= 2000; ++k) {
+            const Point2D p = outils_contours::PointSurCubique(c, k / 2000.0);
+            d = std::min(d, std::hypot(q.x - p.x, q.y - p.y));
+        }
+        return d;
+    };
+    // The inner edge of half m (one sub-piece) as the band loop starts it:
+    // at the edge lines' point, its controls moved with its ends, its end
+    // w/2 off m's end on the side of the cut.
+    auto bordDedans = [&](const Cubic& m) {
+        const Point2D t{m.p3.x - m.p2.x, m.p3.y - m.p2.y};
+        const double l = std::hypot(t.x, t.y), cote = m.p3.x > 0 ? 1 : -1;
+        const Point2D fin{m.p3.x + cote * t.y / l * w / 2, m.p3.y - cote * t.x / l * w / 2};
+        return Bord{mitre, {m.p1.x + mitre.x - s.x, m.p1.y + mitre.y - s.y},
+                    {m.p2.x + fin.x - m.p3.x, m.p2.y + fin.y - m.p3.y}, fin};
+    };
+    const Cubic droite{s, {7, -7}, {14, -14}, {21, -21}};
+    const Cubic enDedans{s, {6, -6}, {10, -16}, {10, -34}};
+    struct Cas {
+        const char* nom;
+        Cubic propre, autre;
+        bool bouge;
+    };
+    const Cas cas[] = {
+        {"mirror halves that curve in", enDedans, miroir(enDedans), true},
+        {"one half curving in, the other straight", enDedans, miroir(droite), true},
+        {"straight halves", droite, miroir(droite), false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Bord e = bordDedans(c.propre), f = bordDedans(c.autre);
+        const Bord e0 = e, f0 = f;
+        TournerLeDebut(e, c.propre, c.propre, c.autre, w, 1);
+        TournerLeDebut(f, c.autre, c.autre, c.propre, w, 1);
+        if (!c.bouge) {
+            EXPECT_EQ(e.debut.x, e0.debut.x);
+            EXPECT_EQ(e.debut.y, e0.debut.y);
+            EXPECT_EQ(f.debut.x, f0.debut.x);
+            EXPECT_EQ(f.debut.y, f0.debut.y);
+            continue;
+        }
+        // (The edge lines' point lies well inside the band of the half that
+        // curves in.)
+        EXPECT_LT(distance(mitre, c.propre), 0.45 * w);
+        EXPECT_NEAR(e.debut.x, f.debut.x, 1e-9);
+        EXPECT_NEAR(e.debut.y, f.debut.y, 1e-9);
+        for (const Cubic* m : {&c.propre, &c.autre}) EXPECT_NEAR(distance(e.debut, *m), w / 2, 0.02 * w);
+        // Further from s than the edge lines' point, ahead of both halves.
+        EXPECT_LT(e.debut.y, mitre.y);
+    }
+}
+
 TEST(AbscisseCouleurBoucle, EveryLoopReadsInItsOwnStripe) {
     for (int largeur : {12, 112, 113}) {
         for (int n = 1; n <= largeur; ++n) {

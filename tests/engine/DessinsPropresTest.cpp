@@ -1087,6 +1087,17 @@ const std::vector<Famille>& Familles() {
         f.push_back(AvecGraphe("grid 5x5 shifted 0.15", Grille(5, 5), "dent176", {}, 0.15, 0));
         f.push_back(AvecGraphe("grid 5x5 of 2 shifted 0.15", Grille(5, 5), "dent176",
                                [](int, int) { return '2'; }, 0, 0.15));
+        // A free-hand knot with a third of its links "2" shifted sideways
+        // 0.3, bands 10. Where the two traits that turn back at such a
+        // crossing curve in towards each other, the inner edges started
+        // where the edge lines meet the link's perpendicular, w / (2 cos 45)
+        // from the crossing point: on link 11-16 the half of the trait round
+        // point 11, hardly longer than the band is wide, passes 0.3 w from
+        // there, and its inner edge came into the band (arrondi, celtique).
+        f.push_back(AuxCroisements(AvecGraphe("free-hand 220", MainLevee(25, 700, 110, 35, 56), "rand",
+                                              [](int a, int b) { return (7 * a + b) % 3 == 0 ? '2' : '1'; }, 0, 0.3),
+                                   45, 10));
+        f.back().seulementEn = "arrondi celtique Encapsulation";
         // Free-hand knots with their crossings shifted along the links. In
         // zellige, at DeltaCroisement 0.3, the traits round the corners of 40
         // degrees at points 21 and 25 (triangle 6-21-25) turn tight into
