@@ -1544,8 +1544,8 @@ bool CourbentVersLeDedans(Point2D s, Point2D debut, const Cubic& propre, const C
             const Point2D q = outils_contours::PointSurCubique(*m, double(k) / kPas);
             const double dx = q.x - p.x, dy = q.y - p.y, l2 = dx * dx + dy * dy;
             const double u =
-                l2 > 0 ? std::clamp(((x->debut.x - p.x) * dx + (x->debut.y - p.y) * dy) / l2, 0.0, 1.0) : 0.0;
-            if (std::hypot(p.x + dx * u - x->debut.x, p.y + dy * u - x->debut.y) < (0.5 - 1e-3) * w) return false;
+                l2 > 0 ? std::clamp(((x->rencontre.x - p.x) * dx + (x->rencontre.y - p.y) * dy) / l2, 0.0, 1.0) : 0.0;
+            if (std::hypot(p.x + dx * u - x->rencontre.x, p.y + dy * u - x->rencontre.y) < (0.5 - 1e-3) * w) return false;
             p = q;
         }
     }
@@ -1825,7 +1825,7 @@ std::optional<DebutTournant> CoudeDuDedans(Point2D s, Point2D debut, const Cubic
             x = {x.x + vers.x * b, x.y + vers.y * b};
         }
     }
-    return DebutTournant{x, propreDAbord ? u1 : u2};
+    return DebutTournant{x, propreDAbord ? u1 : u2, r.x};
 }
 
 }  // namespace

@@ -151,6 +151,9 @@ bool DebutDeBordParCode(const ReglesExtremites& regles, char code, Extremite ext
 struct DebutTournant {
     Point2D debut;
     double u = 0;
+    // (At a meeting of the two offsets: that meeting, where the start may
+    // have moved off it.)
+    Point2D rencontre{};
 };
 std::optional<DebutTournant> DebutAuTournant(Point2D s, Point2D debut, const Cubic& propre, const Cubic& autre,
                                              double w, double uMax);

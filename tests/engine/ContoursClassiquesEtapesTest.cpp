@@ -840,15 +840,19 @@ TEST(TournerLeDebut, TheInnerEdgesOfHalvesThatCurveInStartWhereTheirOffsetsCross
     };
     const Cubic droite{s, {7, -7}, {14, -14}, {21, -21}};
     const Cubic enDedans{s, {6, -6}, {10, -16}, {10, -34}};
+    // (Where the halves are not mirrors, the start moves on from where the
+    // offsets cross, square to the band's end, until that end passes s: it
+    // then strays alike from both halves' offsets, by up to `ecart`.)
     struct Cas {
         const char* nom;
         Cubic propre, autre;
         bool bouge;
+        double ecart;
     };
     const Cas cas[] = {
-        {"mirror halves that curve in", enDedans, miroir(enDedans), true},
-        {"one half curving in, the other straight", enDedans, miroir(droite), true},
-        {"straight halves", droite, miroir(droite), false},
+        {"mirror halves that curve in", enDedans, miroir(enDedans), true, 0.02},
+        {"one half curving in, the other straight", enDedans, miroir(droite), true, 0.05},
+        {"straight halves", droite, miroir(droite), false, 0},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -868,7 +872,7 @@ TEST(TournerLeDebut, TheInnerEdgesOfHalvesThatCurveInStartWhereTheirOffsetsCross
         EXPECT_LT(distance(mitre, c.propre), 0.45 * w);
         EXPECT_NEAR(e.debut.x, f.debut.x, 1e-9);
         EXPECT_NEAR(e.debut.y, f.debut.y, 1e-9);
-        for (const Cubic* m : {&c.propre, &c.autre}) EXPECT_NEAR(distance(e.debut, *m), w / 2, 0.02 * w);
+        for (const Cubic* m : {&c.propre, &c.autre}) EXPECT_NEAR(distance(e.debut, *m), w / 2, c.ecart * w);
         // Further from s than the edge lines' point, ahead of both halves.
         EXPECT_LT(e.debut.y, mitre.y);
     }
