@@ -1615,12 +1615,27 @@ CoupeDuTrait CoupeHorsDesCroisements(const DocumentModel& doc, const ReglagesDeC
     // (Step p of an edge is clear where its depth in the bands of the start,
     // `d`, and in those of the end, `f`, is no more than `jusqua`. First with
     // nothing inside, and once clear of the bands of an end, the edge counts
-    // as clear of them further on. Where an edge finds no such end and the
-    // best cut lies deeper than `assez`, it may end as deep as `assez`,
-    // which is what the other methods let a cut reach without a reshape; but
-    // then by the depths along the whole edge: from its end on, the piece of
-    // the edge that the other half draws lies no deeper than that in the
-    // bands of the start, and the piece before it in the bands of the end.
+    // as clear of them further on; but not the bands at the strand's own
+    // point of a crossing shifted apart, which it counts clear of only where
+    // its end itself is: there the other strand leaves the link beside this
+    // one, and the two may part and come together again further into the
+    // face, where an edge ending inside the other's band changes level in it
+    // (free-hand 230 to 234, shifted 0.15: the two strands leave a link 17
+    // to 23 px apart on bands of 24 and their bands graze further on, a
+    // quarter of a band deep; no cut of the trait was clear of that band and
+    // of its own strand's turn at its other end, and the edge nearer the
+    // other strand ended at the trait's middle, 2.4 px inside the band it
+    // had left by its crossing). (Elsewhere a band crossing the trait at its
+    // end is left for good, or comes back round the point into the band at
+    // the other end; counted only where its end is, the two edges of a
+    // trait of a random plane graph ended on either side of its turn through
+    // the nib's direction, where the pen's band folds.) Where an edge finds
+    // no such end and the best cut lies
+    // deeper than `assez`, it may end as deep as `assez`, which is what the
+    // other methods let a cut reach without a reshape; but then by the
+    // depths along the whole edge: from its end on, the piece of the edge
+    // that the other half draws lies no deeper than that in the bands of the
+    // start, and the piece before it in the bands of the end.
     // Measured at its end alone, an edge ending a step from its crossing,
     // where every edge lies on the crossing band's edge, would count as
     // clear, and the half drawn on the wrong level would run on inside that
@@ -1635,8 +1650,10 @@ CoupeDuTrait CoupeHorsDesCroisements(const DocumentModel& doc, const ReglagesDeC
             f[p] = fin.nombre ? profondeurNib(fin, fin.nombre, t, decalage) : -demi;
         }
         if (jusqua <= 0) {
-            for (size_t p = 1; p <= kPas; ++p) d[p] = std::min(d[p], d[p - 1]);
-            for (size_t p = kPas; p-- > 0;) f[p] = std::min(f[p], f[p + 1]);
+            if (!debut.aSonPoint)
+                for (size_t p = 1; p <= kPas; ++p) d[p] = std::min(d[p], d[p - 1]);
+            if (!fin.aSonPoint)
+                for (size_t p = kPas; p-- > 0;) f[p] = std::min(f[p], f[p + 1]);
         } else {
             for (size_t p = kPas; p-- > 0;) d[p] = std::max(d[p], d[p + 1]);
             for (size_t p = 1; p <= kPas; ++p) f[p] = std::max(f[p], f[p - 1]);

@@ -1180,6 +1180,23 @@ const std::vector<Famille>& Familles() {
                  {"free-hand 168", 48, 0.25}, {"free-hand 169", 178, 0.25}}) {
             f.push_back(Decalee(nom, graine, part, 0.15, "plume"));
         }
+        // The same knots further on from such a link, in the pen nib: the two
+        // strands leave it 17 to 23 px apart on bands of 24, part, and come
+        // together again further into the face, their bands grazing a quarter
+        // of a band deep. No cut of the trait beside the other strand was
+        // clear of that band and of its own strand's turn at its other end,
+        // and where none is, each edge ends on its own at a step clear of the
+        // bands of both ends: it counted as clear once it had left a band,
+        // and the edge nearer the other strand ended where the trait had come
+        // back into that band, changing level inside it (free-hand 230: trait
+        // 101, at its middle, 2.4 px inside the band of trait 92; 231: trait
+        // 44; 232: traits 53, 56 and 73). With a quarter of the links taken
+        // out: 233 and 234.
+        for (auto [nom, graine, part] : std::vector<std::tuple<const char*, uint32_t, double>>{
+                 {"free-hand 230", 1, 0}, {"free-hand 231", 2, 0}, {"free-hand 232", 4, 0},
+                 {"free-hand 233", 13, 0.25}, {"free-hand 234", 28, 0.25}}) {
+            f.push_back(Decalee(nom, graine, part, 0.15, "plume"));
+        }
         // The same knots, the crossings shifted along the links by 0.15
         // (free-hand 240), by 0.3 (241), and by 0.15 with a quarter of the
         // links taken out (242), in Alhambra and Voronoï: at its own shifted
