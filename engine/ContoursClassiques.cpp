@@ -2048,6 +2048,50 @@ std::optional<Cubic> DemisAuxCroisements::Autre(const DoubleArray2D& table, int 
     return plusieurs ? std::nullopt : seule;
 }
 
+std::optional<DebutDeBordAuMur> DebutAuMur(Point2D s, Point2D debut, const Cubic& propre, const Cubic& suite,
+                                           double w) {
+    using outils_contours::PointSurCubique;
+    constexpr int kPas = 32;
+    std::array<Point2D, kPas + 1> lignes[2];
+    for (int k = 0; k <= kPas; ++k) {
+        lignes[0][static_cast<size_t>(k)] = PointSurCubique(propre, double(k) / kPas);
+        lignes[1][static_cast<size_t>(k)] = PointSurCubique(suite, double(k) / kPas);
+    }
+    // The square of the distance from q to the median line, and the leg
+    // where it is reached, in the direction of travel of `propre`.
+    auto mesure = [&](Point2D q, Point2D* direction) {
+        double d2 = 1e300;
+        for (size_t l = 0; l < 2; ++l)
+            for (int k = 0; k < kPas; ++k) {
+                const Point2D p0 = lignes[l][static_cast<size_t>(k)], p1 = lignes[l][static_cast<size_t>(k) + 1];
+                const double dx = p1.x - p0.x, dy = p1.y - p0.y, l2 = dx * dx + dy * dy;
+                const double u = l2 > 0 ? std::clamp(((q.x - p0.x) * dx + (q.y - p0.y) * dy) / l2, 0.0, 1.0) : 0;
+                const double ex = q.x - p0.x - u * dx, ey = q.y - p0.y - u * dy, e2 = ex * ex + ey * ey;
+                if (e2 < d2 && l2 > 0) {
+                    d2 = e2;
+                    if (direction) *direction = l == 0 ? Point2D{dx, dy} : Point2D{-dx, -dy};
+                }
+            }
+        return d2;
+    };
+    const double r2 = w * w / 4;
+    if (!(mesure(debut, nullptr) > r2)) return std::nullopt;
+    auto sur = [&](double u) { return Point2D{s.x + u * (debut.x - s.x), s.y + u * (debut.y - s.y)}; };
+    double dedans = 0, dehors = 1;
+    for (int n = 0; n < 48; ++n) {
+        const double u = (dedans + dehors) / 2;
+        (mesure(sur(u), nullptr) > r2 ? dehors : dedans) = u;
+    }
+    DebutDeBordAuMur r;
+    r.debut = sur(dehors);
+    Point2D d{};
+    mesure(r.debut, &d);
+    const double l = std::hypot(d.x, d.y);
+    if (!(l > 0)) return std::nullopt;
+    r.direction = {d.x / l, d.y / l};
+    return r;
+}
+
 BordsBande CalculBordsBande(const EtatTrait& trait, const Cubic& a, const Cubic& b, bool premier, bool dernier,
                             double w, const BordsBande* precedente) {
     BordsBande bande;
@@ -2062,6 +2106,15 @@ BordsBande CalculBordsBande(const EtatTrait& trait, const Cubic& a, const Cubic&
     auto tourner = [&](const Cubic& m, const Cubic& demi, const std::optional<Cubic>& autre, Bord& e) {
         if (premier && autre) TournerLeDebut(e, m, demi, *autre, w, trait.partDuPremier);
     };
+    // (An edge started again at a wall leaves its start along the median
+    // line where it is nearest, its first leg as long as the half's.)
+    auto AuMur = [w](const Cubic& m, const Cubic& demi, const Cubic& suite, Bord& e) {
+        if (const std::optional<DebutDeBordAuMur> d = DebutAuMur(m.p0, e.debut, demi, suite, w)) {
+            const double l = std::hypot(m.p1.x - m.p0.x, m.p1.y - m.p0.y);
+            e.debut = d->debut;
+            e.controle1 = {d->debut.x + d->direction.x * l, d->debut.y + d->direction.y * l};
+        }
+    };
     auto debuts = [&](int bord) {
         Bord& bordA = bord == 1 ? bande.bord1A : bande.bord2A;
         Bord& bordB = bord == 1 ? bande.bord1B : bande.bord2B;
@@ -2072,6 +2125,7 @@ BordsBande CalculBordsBande(const EtatTrait& trait, const Cubic& a, const Cubic&
             bordA.debut = (bord == 1 ? precedente->bord1A : precedente->bord2A).fin;
         }
         bordA.controle1 = Deplacer(a.p1, a.p0, bordA.debut);
+        if (premier && trait.suiteAuMurAmont) AuMur(a, trait.demiAmont, *trait.suiteAuMurAmont, bordA);
         if (premier || !precedente) {
             DebutDeBordParCode(reglesAval, trait.codeLienAval, Extremite::Seconde, bord, b.p0, trait.angleLienAval, w,
                                bordB.debut);
@@ -2079,6 +2133,7 @@ BordsBande CalculBordsBande(const EtatTrait& trait, const Cubic& a, const Cubic&
             bordB.debut = (bord == 1 ? precedente->bord1B : precedente->bord2B).fin;
         }
         bordB.controle1 = Deplacer(b.p1, b.p0, bordB.debut);
+        if (premier && trait.suiteAuMurAval) AuMur(b, trait.demiAval, *trait.suiteAuMurAval, bordB);
     };
     debuts(1);
     FinsDeBord(a, b, w, dernier, trait.coin, 1, bande);
@@ -2187,6 +2242,18 @@ bool ConstructionTrait::Preparer(const DoubleArray2D& table, const GraphTable& g
         };
         trait_.croisementAmont = direction(p0, {c1, c2, pm}) - trait_.angleLienAmont;
         trait_.croisementAval = trait_.angleLienAval + Pi - direction(p1, {c4, c3, pm});
+        if (croisements_) {
+            auto mur = [](char code, Extremite e) {
+                const Famille f = FamilleDuCode(code, e);
+                return f == Famille::MurT || f == Famille::MurL;
+            };
+            trait_.demiAmont = Cubic{p0, c1, c2, pm};
+            trait_.demiAval = Cubic{p1, c4, c3, pm};
+            if (mur(trait_.codeLienAmont, Extremite::Premiere))
+                trait_.suiteAuMurAmont = croisements_->Suivant(table, r, Extremite::Premiere);
+            if (mur(trait_.codeLienAval, Extremite::Seconde))
+                trait_.suiteAuMurAval = croisements_->Suivant(table, r, Extremite::Seconde);
+        }
     } else {
         trait_.tourAmont = Colonne(table, r, Trait::kTourArrivee);
         trait_.tourAval = Colonne(table, r, Trait::kTourDepart);
@@ -2625,7 +2692,9 @@ void contours_classiques::CalculContoursClassiques(DocumentModel& doc, const Obs
     // The halves that run on through each crossing, in the straight drawers;
     // the halves that meet at each shifted crossing "1", in the curved ones.
     std::optional<DemisAuxCroisements> indexDesCroisements;
-    if (droit || p.trait.regles.decalage) indexDesCroisements.emplace(table);
+    // (And the halves that run on across the walls, under median lines of
+    // their own crossing angles.)
+    if (droit || p.trait.regles.decalage || p.trait.regles.selonLaMediane) indexDesCroisements.emplace(table);
     const DemisAuxCroisements* croisements = indexDesCroisements ? &*indexDesCroisements : nullptr;
 
     // A trait whose inputs are those of a trait of the last run takes that

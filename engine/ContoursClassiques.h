@@ -431,7 +431,25 @@ struct EtatTrait {
     // At a shifted crossing "1" of a curved classic run, the other half that
     // starts at each end (DebutAuCoude).
     std::optional<Cubic> coudeAmont, coudeAval;
+    // With regles.selonLaMediane, at a wall, the half of the next trait that
+    // the strand runs on into across that end (DebutAuMur), with demiAmont
+    // and demiAval the trait's own halves.
+    std::optional<Cubic> suiteAuMurAmont, suiteAuMurAval;
 };
+
+// At a wall end of a median line that crosses its link at an angle of its
+// own, where the cut from the crossing point s to the edge start `debut`
+// (where the median's tangent line, w / 2 off, meets the cut) reaches
+// farther than w / 2 from the strand's median line (the two halves `propre`
+// and `suite` that meet at s: it bends away within that reach), the point
+// of the cut at w / 2 from it, the nearest to s, and the unit direction of
+// the median line where it is nearest to that point (in the direction of
+// travel of `propre`); none where `debut` lies within w / 2.
+struct DebutDeBordAuMur {
+    Point2D debut, direction;
+};
+std::optional<DebutDeBordAuMur> DebutAuMur(Point2D s, Point2D debut, const Cubic& propre, const Cubic& suite,
+                                           double w);
 
 // The four edges of one band of sub-piece (a, b): starts by the link codes on
 // the first sub-piece, else the ends of `precedente` (the same band on the

@@ -6,10 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -90,7 +93,7 @@ Coupe CoupeDuCode(const DocumentModel& doc, char code, bool premiere) {
 }
 
 TEST(ContoursInterpolation, AtEveryCrossingTheEdgesStartHalfABandFromTheMedianLine) {
-    int verifies = 0, auxPlis = 0;
+    int verifies = 0, auxPlis = 0, auxMurs = 0;
     for (const methodes_test::Cas& c : methodes_test::Graphes())
         for (const Reglage& r : kReglages) {
             SCOPED_TRACE(c.nom + ", " + r.nom);
@@ -148,10 +151,42 @@ TEST(ContoursInterpolation, AtEveryCrossingTheEdgesStartHalfABandFromTheMedianLi
                     };
                     const bool pli1 = auPli(b1, 1), pli2 = auPli(b2, -1);
                     if (pli1 || pli2) ++auxPlis;
-                    if (!pli1) {
+                    // (At a wall the median line, crossing the link at its
+                    // own angle, can bend away right after: there the edge
+                    // starts nearer s on the cut, where it comes w/2 from the
+                    // strand's median line, its own half and the half that
+                    // runs on across the wall from s.)
+                    const bool mur = std::string_view("34TUVW").find(static_cast<char>(std::toupper(code))) !=
+                                     std::string_view::npos;
+                    std::optional<std::pair<int, bool>> suite;  // its trait, and whether half A
+                    for (const auto& q : d.releve.medianes)
+                        if (q.sousMorceau == 1)
+                            for (bool a : {true, false}) {
+                                const Cubic c = a ? q.A() : q.B();
+                                if ((q.trait != p.trait || a != premiere) && c.p0.x == s.x && c.p0.y == s.y)
+                                    suite = std::pair{q.trait, a};
+                            }
+                    auto auMur = [&](Point2D b, double cote) {
+                        const double g = AGauche(s, tangente, b) * cote;
+                        if (!mur || !suite || !(g > 0 && g < w / 2 - 1e-6 * w)) return false;
+                        double pres = 1e300;
+                        for (const auto& q : d.releve.medianes)
+                            for (auto [trait, a] : {std::pair{p.trait, premiere}, *suite}) {
+                                if (q.trait != trait) continue;
+                                const Cubic c = a ? q.A() : q.B();
+                                for (int n = 0; n <= 1024; ++n) {
+                                    const Point2D r = outils_contours::PointSurCubique(c, n / 1024.0);
+                                    pres = std::min(pres, std::hypot(r.x - b.x, r.y - b.y));
+                                }
+                            }
+                        return std::fabs(pres - w / 2) < 2e-3 * w;
+                    };
+                    const bool mur1 = !pli1 && auMur(b1, 1), mur2 = !pli2 && auMur(b2, -1);
+                    if (mur1 || mur2) ++auxMurs;
+                    if (!pli1 && !mur1) {
                         EXPECT_NEAR(AGauche(s, tangente, b1), w / 2, 1e-6 * w);
                     }
-                    if (!pli2) {
+                    if (!pli2 && !mur2) {
                         EXPECT_NEAR(AGauche(s, tangente, b2), -w / 2, 1e-6 * w);
                     }
                     if (pli1 || pli2) continue;
@@ -173,6 +208,9 @@ TEST(ContoursInterpolation, AtEveryCrossingTheEdgesStartHalfABandFromTheMedianLi
     EXPECT_GT(verifies, 1000);
     // (The folds are met: on these graphs at bands of 16, several hundred.)
     EXPECT_GT(auxPlis, 100);
+    // (And so are the walls' cuts that reach past the bend: on these
+    // graphs, several hundred.)
+    EXPECT_GT(auxMurs, 100);
 }
 
 

@@ -1084,6 +1084,26 @@ const std::vector<Famille>& Familles() {
             }));
             f.back().seulementEn = methodes;
         }
+        // The same walls on free-hand knots 7, 15 and 19 (free-hand 245 to
+        // 247), in interpolation: a strand crosses a transverse wall at its
+        // own point, 0.75 w from the link's middle towards the end it turns
+        // round (CoeffLargeurBandeT 1.5), at its own angle, and bends round
+        // that end right after. The bands' edges started on the link's line
+        // where the median's tangent line, moved out w/2, meets it (w/2 over
+        // the sine from the crossing point), past the point where the
+        // median had bent away: 0.61 to 0.71 w off their median lines there
+        // and along the edges' first legs (on 246 the outer edges of the two
+        // strands of link 21-24 met in one point at its middle). They start
+        // where the cut comes w/2 from the median line of the two halves
+        // that meet there, along that line. (245 in interpolation alone: the
+        // other methods fail on that knot on their own account.)
+        for (auto [nom, graine, methodes] : std::vector<std::tuple<const char*, uint32_t, const char*>>{
+                 {"free-hand 245", 7, "Interpolation"}, {"free-hand 246", 15, ""}, {"free-hand 247", 19, ""}}) {
+            f.push_back(AvecGraphe(nom, MainLevee(25, 700, 110, 35, graine), "rand", [](int a, int b) {
+                return (a + b) % 5 == 0 ? '3' : (a + b) % 7 == 0 ? '4' : '1';
+            }));
+            f.back().seulementEn = methodes;
+        }
         f.push_back(AvecGraphe("grid 5x5 shifted 0.15", Grille(5, 5), "dent176", {}, 0.15, 0));
         f.push_back(AvecGraphe("grid 5x5 of 2 shifted 0.15", Grille(5, 5), "dent176",
                                [](int, int) { return '2'; }, 0, 0.15));
