@@ -1020,6 +1020,38 @@ public:
 
     bool PlusPres(Point2D p, double limite) const { return PlusPres(p, limite, Portees(limite)); }
 
+    // DistanceAuxLignes(p, l, {}), by the same nearest leg, where it lies
+    // beyond `auDela`; else some distance no greater than auDela. Every leg
+    // of a run lies within its circle: the nearest leg comes no farther from
+    // p than the farthest side of the nearest circle, and a run whose circle
+    // lies beyond that holds no leg as near (with room for the rounding of
+    // the distances, so that the legs left out are not the nearest as their
+    // squares are compared).
+    double Distance(Point2D p, double auDela = -1) const {
+        if (suites_.empty()) return 1e300;
+        double borne = std::numeric_limits<double>::infinity();
+        for (const Suite& s : suites_)
+            borne = std::min(borne, std::sqrt((p.x - s.centre.x) * (p.x - s.centre.x) +
+                                              (p.y - s.centre.y) * (p.y - s.centre.y)) +
+                                        s.rayon);
+        const double marge = borne * (1 + 1e-9) + 1e-9;
+        if (marge < auDela) return auDela;
+        // (Past a leg nearer than auDela, whatever the nearest.)
+        const double assez = auDela > 0 ? auDela * auDela * (1 - 1e-9) : -1;
+        double d2 = std::numeric_limits<double>::infinity(), ex = 0, ey = 0;
+        for (const Suite& s : suites_) {
+            const double cx = p.x - s.centre.x, cy = p.y - s.centre.y, portee = marge + s.rayon;
+            if (cx * cx + cy * cy > portee * portee) continue;
+            for (size_t i = s.de; i < s.a; ++i) {
+                const Point2D e = EcartAuSegment(p, l_[i - 1], l_[i]);
+                const double e2 = e.x * e.x + e.y * e.y;
+                if (e2 < d2) d2 = e2, ex = e.x, ey = e.y;
+            }
+            if (d2 < assez) break;
+        }
+        return std::hypot(ex, ey);
+    }
+
 private:
     // How far from each run's centre a point can come nearer than limite to
     // one of its legs (squared, with room for the rounding of the
@@ -1316,8 +1348,6 @@ void SuivreLeDecalageDansLePli(Bord* const* bordsA, Bord* const* bordsB, const C
 void ContournerLaPointe(Bord& bord, const Cubic& med, const Cubic* propre, const Cubic* autre, int n, double w,
                         const LigneParSuites& ligneP, const LigneParSuites& ligneA) {
     const double h = w / 2;
-    const std::vector<Point2D>* const lignes[2] = {&ligneP.Points(), &ligneA.Points()};
-    const std::vector<Point2D> aucune;
     // How near the edge comes to its own half, and how far it strays from
     // the whole median line.
     struct Ecarts {
@@ -1331,14 +1361,18 @@ void ContournerLaPointe(Bord& bord, const Cubic& med, const Cubic* propre, const
         return outils_contours::PointSurCubique({b.debut, b.controle1, b.controle2, b.fin},
                                                 static_cast<double>(k) / kEchantillons);
     };
+    // (The distances to the halves as DistanceAuxLignes measures them; that
+    // to the other half only where it may raise `loin`; an edge that comes
+    // too near its own half left at once, its `loin` then not taken.)
     auto ecarts = [&](const Bord& b, const Ecarts* battre = nullptr) {
         Ecarts r;
         for (int k = 0; k <= kEchantillons; ++k) {
             const Point2D q = echantillon(b, k);
-            const double propre = DistanceAuxLignes(q, *lignes[0], aucune);
+            const double propre = ligneP.Distance(q);
             r.pres = std::min(r.pres, propre);
-            r.loin = std::max(r.loin, std::min(propre, DistanceAuxLignes(q, *lignes[1], aucune)));
-            if (battre && (r.pres <= battre->pres || r.loin > battre->loin)) break;
+            if (battre && r.pres <= battre->pres) break;
+            if (propre > r.loin) r.loin = std::max(r.loin, std::min(propre, ligneA.Distance(q, r.loin)));
+            if (battre && r.loin > battre->loin) break;
         }
         return r;
     };
