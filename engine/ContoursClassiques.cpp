@@ -193,6 +193,15 @@ std::optional<Point2D> DebutEntreLesControles(Point2D debut, const Cubic& propre
     return std::nullopt;
 }
 
+// Whether `propre` comes first of the two halves that start at one crossing
+// point, in an order that does not depend on which of the two asks: the
+// searches for where their edges meet take them in that order, so that both
+// halves find the same point.
+bool PropreDAbord(const Cubic& propre, const Cubic& autre) {
+    return !(std::tie(autre.p1.x, autre.p1.y, autre.p2.x, autre.p2.y, autre.p3.x, autre.p3.y) <
+             std::tie(propre.p1.x, propre.p1.y, propre.p2.x, propre.p2.y, propre.p3.x, propre.p3.y));
+}
+
 // The straight drawers' inner edges of the two halves that start at a
 // shifted crossing "1" start where the edge lines along their first legs meet
 // on the link (w / (2 sin) from the crossing point), each then running to its
@@ -222,11 +231,7 @@ std::optional<DebutDuCoudeDroit> DebutAuCoudeDroit(Point2D s, Point2D debut, con
     // Ahead of both halves' first legs: the inside of the turn.
     for (const Cubic* m : {&propre, &autre})
         if (!((m->p1.x - m->p0.x) * e.x + (m->p1.y - m->p0.y) * e.y > 1e-9)) return std::nullopt;
-    auto avant = [](const Cubic& a, const Cubic& b) {
-        return std::tie(a.p1.x, a.p1.y, a.p2.x, a.p2.y, a.p3.x, a.p3.y) <
-               std::tie(b.p1.x, b.p1.y, b.p2.x, b.p2.y, b.p3.x, b.p3.y);
-    };
-    const bool propreDAbord = !avant(autre, propre);
+    const bool propreDAbord = PropreDAbord(propre, autre);
     const Cubic& m1 = propreDAbord ? propre : autre;
     const Cubic& m2 = propreDAbord ? autre : propre;
     // A half's polygon moved out by w/2 to debut's side, leg by leg, its
@@ -1776,13 +1781,7 @@ std::optional<DebutTournant> CoudeDuDedans(Point2D s, Point2D debut, const Cubic
         ++carres;
     }
     if (selonLaMediane && carres != 2) return std::nullopt;
-    // (The two halves in one order whichever asks, so that both find the
-    // same point.)
-    auto avant = [](const Cubic& a, const Cubic& b) {
-        return std::tie(a.p1.x, a.p1.y, a.p2.x, a.p2.y, a.p3.x, a.p3.y) <
-               std::tie(b.p1.x, b.p1.y, b.p2.x, b.p2.y, b.p3.x, b.p3.y);
-    };
-    const bool propreDAbord = !avant(autre, propre);
+    const bool propreDAbord = PropreDAbord(propre, autre);
     const Cubic& m1 = propreDAbord ? propre : autre;
     const Cubic& m2 = propreDAbord ? autre : propre;
     constexpr int kPas = kPasDuCoude;

@@ -745,6 +745,16 @@ TEST(AbscisseCouleurBoucle, WorkedPositions) {
             << "loop " << c.boucle << " of " << c.boucles << " on " << c.largeur;
 }
 
+// The distance from q to c, read on 2,000 steps of it.
+double distance(Point2D q, const Cubic& c) {
+    double d = 1e300;
+    for (int k = 0; k <= 2000; ++k) {
+        const Point2D p = outils_contours::PointSurCubique(c, k / 2000.0);
+        d = std::min(d, std::hypot(q.x - p.x, q.y - p.y));
+    }
+    return d;
+}
+
 // Two traits that meet at a shifted crossing "2" and leave it at 60 degrees
 // to the link on the same side, as round the points of a grid's border
 // (s = (125, 66.5) on the link y = 80, band 30): the edge lines on the inside
@@ -764,14 +774,6 @@ TEST(DebutAuTournant, TheInnerEdgesStartWhereTheOffsetsOfCurvingHalvesMeetTheCut
     // grid's corner.
     const Cubic droite{s, {133.1, 52.47}, {151.55, 45.456}, {170, 45.456}};
     const Cubic coin{s, {118.649, 55.5}, {87.5, 50}, {50, 50}};
-    auto distance = [](Point2D q, const Cubic& c) {
-        double d = 1e300;
-        for (int k = 0; k <= 2000; ++k) {
-            const Point2D p = outils_contours::PointSurCubique(c, k / 2000.0);
-            d = std::min(d, std::hypot(q.x - p.x, q.y - p.y));
-        }
-        return d;
-    };
     {
         SCOPED_TRACE("mirror halves");
         const std::optional<DebutTournant> t = DebutAuTournant(s, debut, droite, miroir(droite), w, 1);
@@ -819,14 +821,6 @@ TEST(TournerLeDebut, TheInnerEdgesOfHalvesThatCurveInStartWhereTheirOffsetsCross
     auto miroir = [](const Cubic& c) {
         auto m = [](Point2D p) { return Point2D{-p.x, p.y}; };
         return Cubic{m(c.p0), m(c.p1), m(c.p2), m(c.p3)};
-    };
-    auto distance = [](Point2D q, const Cubic& c) {
-        double d = 1e300;
-        for (int k = 0; k <= 2000; ++k) {
-            const Point2D p = outils_contours::PointSurCubique(c, k / 2000.0);
-            d = std::min(d, std::hypot(q.x - p.x, q.y - p.y));
-        }
-        return d;
     };
     // The inner edge of half m (one sub-piece) as the band loop starts it:
     // at the edge lines' point, its controls moved with its ends, its end
