@@ -79,7 +79,7 @@ double DirectionBoutCarre(Extremite e, int bord, double phi, double alpha) {
 // half turning a right angle and a few tenths of a degree at its first
 // control, at a crossing angle of 60 degrees), and its edge, the median's
 // polygon moved out, keeps all three legs.
-void DenouerPolygone(Bord& b, const Cubic& mediane, double w) {
+void DenouerPolygone(Bord& b, const Cubic& mediane, double w, bool auMur) {
     const Point2D p0 = b.debut, p1 = b.controle1, p2 = b.controle2, p3 = b.fin;
     double s = 0, t = 0;
     if (!outils_contours::CroisementDeSegments(p0, p1, p2, p3, s, t)) {
@@ -100,6 +100,20 @@ void DenouerPolygone(Bord& b, const Cubic& mediane, double w) {
         s = ((p2.x - p0.x) * qy - (p2.y - p0.y) * qx) / det;
         const Point2D x{p0.x + rx * s, p0.y + ry * s};
         const bool coupe = s > 0 && std::min(distance(x, p1), distance(x, p2)) < w / 4;
+        // (Turning back at both controls, the end legs' lines meeting behind
+        // the start, in the first sub-piece from a wall, `auMur`: on the
+        // inner side of a half that turns tighter than half the band just
+        // past a wall, whose edges start where the two halves' edges meet,
+        // the start lies past the offset's fold and the polygon ran out
+        // into the band and back, a spike up to 0.3 w off its half. The
+        // edge runs straight from its start to its end. Elsewhere such a
+        // fold lies where the inner edges cross, and the cut there takes it
+        // away.)
+        if (auMur && auDebut && aLaFin && !(s > 0)) {
+            b.controle1 = outils_contours::Quart(p0, p3);
+            b.controle2 = outils_contours::Quart(p3, p0);
+            return;
+        }
         // The middle leg kept: the end's foot on its line, within it. (Also
         // where the end legs' lines meet behind the edge, and no cut there
         // can mend it: on the inner side of a bend whose half starts with a
@@ -2390,10 +2404,17 @@ void ConstructionTrait::Morceaux(int s0, int s1, BordsBande* bandes, Cubic* medi
                     FinirEntreLesControles(bords.bord1A, bords.bord1B, a, b);
                     FinirEntreLesControles(bords.bord2A, bords.bord2B, a, b);
                 }
-                for (auto [e, m] : {std::pair{&bords.bord1A, &a}, std::pair{&bords.bord1B, &b},
-                                    std::pair{&bords.bord2A, &a}, std::pair{&bords.bord2B, &b}}) {
+                // (The sub-pieces that start at a wall.)
+                auto auMur = [&](char code, Extremite x) {
+                    const Famille f = FamilleDuCode(code, x);
+                    return premier && (f == Famille::MurT || f == Famille::MurL);
+                };
+                const bool murA = auMur(trait_.codeLienAmont, Extremite::Premiere);
+                const bool murB = auMur(trait_.codeLienAval, Extremite::Seconde);
+                for (auto [e, m, mur] : {std::tuple{&bords.bord1A, &a, murA}, std::tuple{&bords.bord1B, &b, murB},
+                                         std::tuple{&bords.bord2A, &a, murA}, std::tuple{&bords.bord2B, &b, murB}}) {
                     RedresserBordAligne(*e);
-                    DenouerPolygone(*e, *m, w);
+                    DenouerPolygone(*e, *m, w, mur);
                 }
                 // (Once more with the polygons untied: where an inner edge's
                 // middle leg runs back on a half that turns tight into its

@@ -1104,6 +1104,19 @@ const std::vector<Famille>& Familles() {
             }));
             f.back().seulementEn = methodes;
         }
+        // Knots of the same kind drawn by zellige: on the inner side of a
+        // half that turns tighter than half the band just past a wall, the
+        // edges of the two halves start together past the fold of the first
+        // sub-piece's offset, and that edge's polygon ran out into the band
+        // and back, a spike 0.28 w from its median line (trait 96 of
+        // free-hand 257), 0.29 w (trait 41 of free-hand 258).
+        for (auto [nom, graine] : std::vector<std::pair<const char*, uint32_t>>{
+                 {"free-hand 257", 1}, {"free-hand 258", 23}}) {
+            f.push_back(AvecGraphe(nom, MainLevee(25, 700, 110, 35, graine), "rand", [](int a, int b) {
+                return (a + b) % 5 == 0 ? '3' : (a + b) % 7 == 0 ? '4' : '1';
+            }));
+            f.back().seulementEn = "zellige";
+        }
         f.push_back(AvecGraphe("grid 5x5 shifted 0.15", Grille(5, 5), "dent176", {}, 0.15, 0));
         f.push_back(AvecGraphe("grid 5x5 of 2 shifted 0.15", Grille(5, 5), "dent176",
                                [](int, int) { return '2'; }, 0, 0.15));
