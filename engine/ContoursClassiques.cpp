@@ -1557,6 +1557,58 @@ void DebuterAuReste(Bord& e, const Cubic& m, const DebutTournant& t, double part
     e.controle2 = Deplacer(reste.p2, reste.p3, e.fin);
 }
 
+// DebuterAuReste at a shifted crossing "1", its controls then, as
+// AjustementControlesBords sets them, slid along their legs onto the rest's
+// middle leg moved w/2 to the edge's side, where that brings the edge nearer
+// the rest's offset by the margin of SuivreLeDecalage: on the outside of a
+// tight bend (past a strand that turns back round its crossing point) the
+// median's own legs are too short for its offset, and drew the edge 0.35 w
+// from the median line. (Only out along the legs, to at most twice their
+// length, and only for an edge that strays less than a quarter of the band
+// from that offset: past a bend that turns a half round, the middle leg's
+// line meets them anywhere, and the edges slid so crossed each other.)
+void DebuterAuResteDecale(Bord& e, const Cubic& m, const DebutTournant& t, double partDuPremier, double w) {
+    DebuterAuReste(e, m, t, partDuPremier);
+    Cubic avant, reste;
+    outils_contours::CouperCubique(m, t.u / partDuPremier, avant, reste);
+    const double mx = reste.p2.x - reste.p1.x, my = reste.p2.y - reste.p1.y, l = std::hypot(mx, my);
+    const double cote = mx * (e.fin.y - reste.p3.y) - my * (e.fin.x - reste.p3.x);
+    if (!(l > 1e-9 * w) || cote == 0) return;
+    const double k = (cote > 0 ? w / 2 : -w / 2) / l;
+    const Point2D g1{reste.p1.x - my * k, reste.p1.y + mx * k}, g2{reste.p2.x - my * k, reste.p2.y + mx * k};
+    Bord glisse = e;
+    auto glisser = [&](Point2D fixe, Point2D& controle) {
+        const ModuleDessin::IntersectionResult r =
+            ModuleDessin::IntersectionXY(fixe.x, fixe.y, controle.x, controle.y, g1.x, g1.y, g2.x, g2.y);
+        const double ux = controle.x - fixe.x, uy = controle.y - fixe.y, u2 = ux * ux + uy * uy;
+        if (r.paralleles || !(u2 > 0)) return;
+        const double f = ((r.x - fixe.x) * ux + (r.y - fixe.y) * uy) / u2;
+        if (f >= 1 && f <= 2) controle = {r.x, r.y};
+    };
+    glisser(glisse.debut, glisse.controle1);
+    glisser(glisse.fin, glisse.controle2);
+    // The rest's offset on the edge's side, from the edge's start to its end.
+    const double decalage = cote > 0 ? w / 2 : -w / 2;
+    std::vector<Point2D> ligne{e.debut};
+    constexpr int kPoints = 16;
+    for (int i = 0; i <= kPoints; ++i) {
+        const double u = double(i) / kPoints;
+        const Point2D p = outils_contours::PointSurCubique(reste, u), d = DirectionSurCubique(reste, u);
+        ligne.push_back({p.x - d.y * decalage, p.y + d.x * decalage});
+    }
+    ligne.push_back(e.fin);
+    auto ecart = [&](const Bord& b) {
+        double pire = 0;
+        for (int i = 1; i < 24; ++i)
+            pire = std::max(pire, DistanceAuxLignes(outils_contours::PointSurCubique(
+                                                        Cubic{b.debut, b.controle1, b.controle2, b.fin}, i / 24.0),
+                                                    ligne, {}));
+        return pire;
+    };
+    const double ecartDuReste = ecart(e);
+    if (ecartDuReste < w / 4 && ecart(glisse) < ecartDuReste - w / 50) e = glisse;
+}
+
 }  // namespace
 
 namespace {
@@ -1905,7 +1957,7 @@ void CouderLeDebut(Bord& e, const Cubic& m, const Cubic& demi, const Cubic& autr
         e.debut = t->debut;
         return;
     }
-    DebuterAuReste(e, m, *t, partDuPremier);
+    DebuterAuResteDecale(e, m, *t, partDuPremier, w);
 }
 
 namespace {

@@ -1297,6 +1297,17 @@ const std::vector<Famille>& Familles() {
                  {"free-hand 219", 12, 0, 0.3, "Encapsulation"}}) {
             f.push_back(Decalee(nom, graine, part, decalage, methodes));
         }
+        // At DeltaCroisement 0.3, where the strand turns back round a shifted
+        // crossing point and a half then bends tighter than the band is wide,
+        // the edge on the outside of that bend (the inside of the V at the
+        // crossing) took the controls of the median line's rest and so its
+        // legs, too short for an offset there: a flat bump into the band,
+        // 0.36 w from the median line at trait 85 in free-hand 261, 0.37 w
+        // at trait 72 in free-hand 262 (arrondi, celtique).
+        for (auto [nom, graine] : std::vector<std::pair<const char*, uint32_t>>{{"free-hand 261", 5},
+                                                                                {"free-hand 262", 37}}) {
+            f.push_back(Decalee(nom, graine, 0, 0.3, "arrondi celtique"));
+        }
         // The same at the straight drawers: zellige's inner edges at such a
         // crossing started at the mitre on the link, then ran to their first
         // controls on the middle legs moved out; where a half's first leg is
