@@ -1557,6 +1557,30 @@ void DebuterAuReste(Bord& e, const Cubic& m, const DebutTournant& t, double part
     e.controle2 = Deplacer(reste.p2, reste.p3, e.fin);
 }
 
+// The line from e's start along m's offset by `decalage` (w/2 to one side)
+// to e's end, on 16 steps of m.
+std::vector<Point2D> LigneDuDecalage(const Bord& e, const Cubic& m, double decalage) {
+    std::vector<Point2D> ligne{e.debut};
+    constexpr int kPoints = 16;
+    for (int k = 0; k <= kPoints; ++k) {
+        const double u = double(k) / kPoints;
+        const Point2D p = outils_contours::PointSurCubique(m, u), t = DirectionSurCubique(m, u);
+        ligne.push_back({p.x - t.y * decalage, p.y + t.x * decalage});
+    }
+    ligne.push_back(e.fin);
+    return ligne;
+}
+
+// How far edge b strays from that line at most, read on 24 steps of it.
+double EcartALaLigne(const Bord& b, const std::vector<Point2D>& ligne) {
+    double pire = 0;
+    for (int k = 1; k < 24; ++k)
+        pire = std::max(pire, DistanceAuxLignes(outils_contours::PointSurCubique(
+                                                    Cubic{b.debut, b.controle1, b.controle2, b.fin}, k / 24.0),
+                                                ligne, {}));
+    return pire;
+}
+
 // DebuterAuReste at a shifted crossing "1", its controls then, as
 // AjustementControlesBords sets them, slid along their legs onto the rest's
 // middle leg moved w/2 to the edge's side, where that brings the edge nearer
@@ -1588,25 +1612,9 @@ void DebuterAuResteDecale(Bord& e, const Cubic& m, const DebutTournant& t, doubl
     glisser(glisse.debut, glisse.controle1);
     glisser(glisse.fin, glisse.controle2);
     // The rest's offset on the edge's side, from the edge's start to its end.
-    const double decalage = cote > 0 ? w / 2 : -w / 2;
-    std::vector<Point2D> ligne{e.debut};
-    constexpr int kPoints = 16;
-    for (int i = 0; i <= kPoints; ++i) {
-        const double u = double(i) / kPoints;
-        const Point2D p = outils_contours::PointSurCubique(reste, u), d = DirectionSurCubique(reste, u);
-        ligne.push_back({p.x - d.y * decalage, p.y + d.x * decalage});
-    }
-    ligne.push_back(e.fin);
-    auto ecart = [&](const Bord& b) {
-        double pire = 0;
-        for (int i = 1; i < 24; ++i)
-            pire = std::max(pire, DistanceAuxLignes(outils_contours::PointSurCubique(
-                                                        Cubic{b.debut, b.controle1, b.controle2, b.fin}, i / 24.0),
-                                                    ligne, {}));
-        return pire;
-    };
-    const double ecartDuReste = ecart(e);
-    if (ecartDuReste < w / 4 && ecart(glisse) < ecartDuReste - w / 50) e = glisse;
+    const std::vector<Point2D> ligne = LigneDuDecalage(e, reste, cote > 0 ? w / 2 : -w / 2);
+    const double ecartDuReste = EcartALaLigne(e, ligne);
+    if (ecartDuReste < w / 4 && EcartALaLigne(glisse, ligne) < ecartDuReste - w / 50) e = glisse;
 }
 
 }  // namespace
@@ -1966,24 +1974,9 @@ namespace {
 // side `cote` of it, fitted where it strays more than a twelfth of the band
 // from the line from its start along m's offset at w/2 to its end.
 void SuivreLeDecalage(Bord& e, const Cubic& m, double w, int cote) {
-    const double decalage = cote * w / 2;
     // The line the edge should follow.
-    std::vector<Point2D> ligne{e.debut};
-    constexpr int kPoints = 16;
-    for (int k = 0; k <= kPoints; ++k) {
-        const double u = double(k) / kPoints;
-        const Point2D p = outils_contours::PointSurCubique(m, u), t = DirectionSurCubique(m, u);
-        ligne.push_back({p.x - t.y * decalage, p.y + t.x * decalage});
-    }
-    ligne.push_back(e.fin);
-    auto ecart = [&](const Bord& b) {
-        double pire = 0;
-        for (int k = 1; k < 24; ++k)
-            pire = std::max(pire, DistanceAuxLignes(outils_contours::PointSurCubique(
-                                                        Cubic{b.debut, b.controle1, b.controle2, b.fin}, k / 24.0),
-                                                    ligne, {}));
-        return pire;
-    };
+    const std::vector<Point2D> ligne = LigneDuDecalage(e, m, cote * w / 2);
+    auto ecart = [&](const Bord& b) { return EcartALaLigne(b, ligne); };
     const double avant = ecart(e);
     if (!(avant > w / 12)) return;
     const Point2D u{e.controle1.x - e.debut.x, e.controle1.y - e.debut.y};
