@@ -690,26 +690,42 @@ void AjustementControlesBords(const Cubic& a, const Cubic& b, double w, BordsBan
         const double yr = cy - dx * s + dy * c;
         return Point2D{outils_contours::Canonique(xr), outils_contours::Canonique(yr)};
     };
-    auto ajuster = [w, &tourner](Point2D m1, Point2D m2, double direction, double cote, Bord& bord) {
+    // A control slides onto the guide line where its end leg's line meets it.
+    // Where the half's polygon turns back at the control's corner, its middle
+    // leg running back along the end leg (a half shorter than its legs, from
+    // a crossing shifted sideways to a middle point just beside it), those
+    // lines meet far off: at 178 degrees, 42 w, a spike across the picture
+    // in all three classic methods. A control there that would slide more
+    // than 4 w stays where it is, as for a leg parallel to the guide. (The
+    // limit is measured, not derived: such slides in the drawing check reach
+    // 2.3 w; with 2.5 w the edges of seven knots shifted sideways 0.3 came
+    // to cross.)
+    auto ajuster = [w, &tourner](const Cubic& m, Point2D m1, Point2D m2, double direction, double cote, Bord& bord) {
         const double t = direction + cote;
         const double cosinus = std::cos(t), sinus = std::sin(t);
         const Point2D g1 = tourner(m1.x, m1.y, m1.x + w / 2, m1.y, cosinus, sinus);
         const Point2D g2 = tourner(m2.x, m2.y, m2.x + w / 2, m2.y, cosinus, sinus);
-        auto glisser = [&](Point2D fixe, Point2D& controle) {
+        // (`enArriere`: the half's polygon turns back at the corner.)
+        auto glisser = [&](Point2D fixe, Point2D& controle, bool enArriere) {
             const ModuleDessin::IntersectionResult r =
                 ModuleDessin::IntersectionXY(fixe.x, fixe.y, controle.x, controle.y, g1.x, g1.y, g2.x, g2.y);
-            if (!r.paralleles) controle = {r.x, r.y};
+            if (r.paralleles) return;
+            if (enArriere && std::hypot(r.x - controle.x, r.y - controle.y) > 4 * w) return;
+            controle = {r.x, r.y};
         };
-        glisser(bord.debut, bord.controle1);
-        glisser(bord.fin, bord.controle2);
+        auto produit = [](Point2D p, Point2D q, Point2D r) {
+            return (q.x - p.x) * (r.x - q.x) + (q.y - p.y) * (r.y - q.y);
+        };
+        glisser(bord.debut, bord.controle1, produit(m.p0, m.p1, m.p2) < 0);
+        glisser(bord.fin, bord.controle2, produit(m.p3, m.p2, m.p1) < 0);
     };
     // Both middle legs run in the strand's direction of travel.
     const double da = AngleTrigonometrique(a.p1.x, a.p1.y, a.p2.x, a.p2.y);
     const double db = AngleTrigonometrique(b.p2.x, b.p2.y, b.p1.x, b.p1.y);
-    ajuster(a.p1, a.p2, da, DemiPi, bande.bord1A);
-    ajuster(b.p2, b.p1, db, DemiPi, bande.bord1B);
-    ajuster(a.p1, a.p2, da, -DemiPi, bande.bord2A);
-    ajuster(b.p2, b.p1, db, -DemiPi, bande.bord2B);
+    ajuster(a, a.p1, a.p2, da, DemiPi, bande.bord1A);
+    ajuster(b, b.p2, b.p1, db, DemiPi, bande.bord1B);
+    ajuster(a, a.p1, a.p2, da, -DemiPi, bande.bord2A);
+    ajuster(b, b.p2, b.p1, db, -DemiPi, bande.bord2B);
 }
 
 namespace {

@@ -319,7 +319,9 @@ void FinsDeBord(const Cubic& a, const Cubic& b, double w, bool dernier, const Co
 // Slides every control point of the four edges along its end leg onto the
 // guide line of its edge: the middle leg of the sub-piece's control polygon
 // moved by w/2 to the edge's side. A control whose leg runs within one degree
-// of parallel to the guide line stays where it is.
+// of parallel to the guide line stays where it is, and so does one at whose
+// corner the sub-piece's polygon turns back (more than a right angle) and
+// that would slide more than 4 w.
 void AjustementControlesBords(const Cubic& a, const Cubic& b, double w, BordsBande& bande);
 
 // The straight drawers draw an edge as its control polygon. Where a strand

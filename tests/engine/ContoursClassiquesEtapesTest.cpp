@@ -289,6 +289,36 @@ TEST(AjustementControlesBords, WorkedGuideLines) {
     }
 }
 
+TEST(AjustementControlesBords, AtATurnBackAControlSlidesNoFartherThan4Bands) {
+    // A half that runs 20 along +x, then turns back to (0, y) (w 10): the
+    // first leg's edge on y = -5 (piece A) or y = 5 (piece B, whose middle
+    // leg is taken the other way) meets its guide line the farther off the
+    // nearer the turn is to 180 degrees, 10 w off at y = -2 (174 degrees).
+    struct Cas {
+        const char* nom;
+        bool pieceB;
+        double y;
+        Point2D c1;  // expected first control of edge 1
+    } cas[] = {
+        {"A, 174 degrees: 10 w off, stays", false, -2, {20, -5}},
+        {"A, 166 degrees: 4.06 w off, stays", false, -5, {20, -5}},
+        {"A, 163 degrees: 3.41 w off, slides", false, -6, {-14.0672, -5}},
+        {"A, 153 degrees: 2.12 w off, slides", false, -10, {-1.1803, -5}},
+        {"B, 174 degrees: 10 w off, stays", true, -2, {20, 5}},
+        {"B, 153 degrees: 2.12 w off, slides", true, -10, {41.1803, 5}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const Cubic demi{{0, 0}, {20, 0}, {0, c.y}, {-20, c.y}};
+        const Cubic droit{{0, 0}, {10, -10}, {30, -10}, {40, 0}};
+        BordsBande bande;
+        const Bord e{{0, c.pieceB ? 5.0 : -5.0}, {20, c.pieceB ? 5.0 : -5.0}, {-20, c.y}, {-20, c.y}};
+        (c.pieceB ? bande.bord1B : bande.bord1A) = e;
+        AjustementControlesBords(c.pieceB ? droit : demi, c.pieceB ? demi : droit, 10, bande);
+        EXPECT_POINT((c.pieceB ? bande.bord1B : bande.bord1A).controle1, c.c1.x, c.c1.y, 1e-3);
+    }
+}
+
 TEST(AjustementControlesBords, EdgeTwoUsesTheOtherSide) {
     const Cubic a{{0, 0}, {10, -10}, {30, -10}, {40, 0}};
     BordsBande bande;
