@@ -55,6 +55,11 @@ Famille FamilleDuCode(char code, Extremite e) {
     }
 }
 
+bool EstUnMur(char code, Extremite e) {
+    const Famille f = FamilleDuCode(code, e);
+    return f == Famille::MurT || f == Famille::MurL;
+}
+
 // The square end of a crossing: w/2 along the normal of the crossing
 // direction, on the edge's side.
 double DirectionBoutCarre(Extremite e, int bord, double phi, double alpha) {
@@ -1539,6 +1544,15 @@ Point2D PointDuTrait(const DoubleArray2D& t, int r, int cx) {
 
 char CodeDuLien(const DoubleArray2D& t, int r, int c) { return Majuscule(CodeDuMorceau(fw::ToInt32(Colonne(t, r, c)))); }
 
+// Whether a trait of the table ends at a wall.
+bool AvecDesMurs(const DoubleArray2D& t) {
+    for (int r = 1; r <= t.Ubound1(); ++r)
+        if (EstUnMur(CodeDuLien(t, r, Trait::kCodeArrivee), Extremite::Premiere) ||
+            EstUnMur(CodeDuLien(t, r, Trait::kCodeDepart), Extremite::Seconde))
+            return true;
+    return false;
+}
+
 uint64_t CleDuLien(int a, int b) { return static_cast<uint64_t>(static_cast<uint32_t>(a)) << 32 | static_cast<uint32_t>(b); }
 
 }  // namespace
@@ -1953,6 +1967,29 @@ std::optional<DebutTournant> CoudeDuDedans(Point2D s, Point2D debut, const Cubic
 
 }  // namespace
 
+std::optional<DebutTournant> DebutAuPliDuMur(Point2D s, Point2D debut, const Cubic& propre, const Cubic& suite,
+                                             double w, double uMax) {
+    const double l = std::hypot(debut.x - s.x, debut.y - s.y);
+    if (!(l > 1e-9) || !(w > 0)) return std::nullopt;
+    const Point2D e{(debut.x - s.x) / l, (debut.y - s.y) / l};
+    for (const Cubic* m : {&propre, &suite}) {
+        const Point2D t = DirectionSurCubique(*m, 0);
+        if (!(std::fabs(t.x * e.x + t.y * e.y) < 1e-9)) return std::nullopt;
+    }
+    const bool propreDAbord = PropreDAbord(propre, suite);
+    const Cubic& m1 = propreDAbord ? propre : suite;
+    const Cubic& m2 = propreDAbord ? suite : propre;
+    const int n = std::min(kPasDuCoude, static_cast<int>(std::ceil(uMax * kPasDuCoude)));
+    if (n < 1) return std::nullopt;
+    auto cote = [&](const Cubic& m) {
+        const Point2D t0 = DirectionSurCubique(m, 0);
+        return -t0.y * e.x + t0.x * e.y >= 0 ? w / 2 : -w / 2;
+    };
+    const RencontreDesDecalages r = RencontreRetenue(m1, m2, cote(m1), cote(m2), n, w, true);
+    if (!r.valable || r.u1 > uMax || r.u2 > uMax) return std::nullopt;
+    return DebutTournant{r.x, propreDAbord ? r.u1 : r.u2, r.x};
+}
+
 std::optional<DebutTournant> DebutAuCoude(Point2D s, Point2D debut, const Cubic& propre, const Cubic& autre,
                                           double w, double uMax, bool selonLaMediane) {
     const double l = std::hypot(debut.x - s.x, debut.y - s.y);
@@ -2233,7 +2270,8 @@ BordsBande CalculBordsBande(const EtatTrait& trait, const Cubic& a, const Cubic&
             bordA.debut = (bord == 1 ? precedente->bord1A : precedente->bord2A).fin;
         }
         bordA.controle1 = Deplacer(a.p1, a.p0, bordA.debut);
-        if (premier && trait.suiteAuMurAmont) AuMur(a, trait.demiAmont, *trait.suiteAuMurAmont, bordA);
+        if (premier && trait.regles.selonLaMediane && trait.suiteAuMurAmont)
+            AuMur(a, trait.demiAmont, *trait.suiteAuMurAmont, bordA);
         if (premier || !precedente) {
             DebutDeBordParCode(reglesAval, trait.codeLienAval, Extremite::Seconde, bord, b.p0, trait.angleLienAval, w,
                                bordB.debut);
@@ -2241,7 +2279,8 @@ BordsBande CalculBordsBande(const EtatTrait& trait, const Cubic& a, const Cubic&
             bordB.debut = (bord == 1 ? precedente->bord1B : precedente->bord2B).fin;
         }
         bordB.controle1 = Deplacer(b.p1, b.p0, bordB.debut);
-        if (premier && trait.suiteAuMurAval) AuMur(b, trait.demiAval, *trait.suiteAuMurAval, bordB);
+        if (premier && trait.regles.selonLaMediane && trait.suiteAuMurAval)
+            AuMur(b, trait.demiAval, *trait.suiteAuMurAval, bordB);
     };
     debuts(1);
     FinsDeBord(a, b, w, dernier, trait.coin, 1, bande);
@@ -2261,6 +2300,19 @@ BordsBande CalculBordsBande(const EtatTrait& trait, const Cubic& a, const Cubic&
             for (Bord* e : {&bande.bord1B, &bande.bord2B})
                 CouderLeDebut(*e, b, trait.demiAval, *trait.coudeAval, w, trait.partDuPremier,
                               trait.regles.selonLaMediane);
+        // (At a wall of the curved drawers: the inner edges where a half
+        // folds the offset there.)
+        if (!trait.regles.selonLaMediane) {
+            auto plier = [&](const Cubic& m, const Cubic& demi, const Cubic& suite, Bord& e) {
+                if (const std::optional<DebutTournant> t =
+                        DebutAuPliDuMur(m.p0, e.debut, demi, suite, w, trait.partDuPremier))
+                    DebuterAuReste(e, m, *t, trait.partDuPremier);
+            };
+            if (trait.suiteAuMurAmont)
+                for (Bord* e : {&bande.bord1A, &bande.bord2A}) plier(a, trait.demiAmont, *trait.suiteAuMurAmont, *e);
+            if (trait.suiteAuMurAval)
+                for (Bord* e : {&bande.bord1B, &bande.bord2B}) plier(b, trait.demiAval, *trait.suiteAuMurAval, *e);
+        }
     }
     return bande;
 }
@@ -2351,15 +2403,11 @@ bool ConstructionTrait::Preparer(const DoubleArray2D& table, const GraphTable& g
         trait_.croisementAmont = direction(p0, {c1, c2, pm}) - trait_.angleLienAmont;
         trait_.croisementAval = trait_.angleLienAval + Pi - direction(p1, {c4, c3, pm});
         if (croisements_) {
-            auto mur = [](char code, Extremite e) {
-                const Famille f = FamilleDuCode(code, e);
-                return f == Famille::MurT || f == Famille::MurL;
-            };
             trait_.demiAmont = Cubic{p0, c1, c2, pm};
             trait_.demiAval = Cubic{p1, c4, c3, pm};
-            if (mur(trait_.codeLienAmont, Extremite::Premiere))
+            if (EstUnMur(trait_.codeLienAmont, Extremite::Premiere))
                 trait_.suiteAuMurAmont = croisements_->Suivant(table, r, Extremite::Premiere);
-            if (mur(trait_.codeLienAval, Extremite::Seconde))
+            if (EstUnMur(trait_.codeLienAval, Extremite::Seconde))
                 trait_.suiteAuMurAval = croisements_->Suivant(table, r, Extremite::Seconde);
         }
     } else {
@@ -2374,6 +2422,18 @@ bool ConstructionTrait::Preparer(const DoubleArray2D& table, const GraphTable& g
             trait_.coudeAmont = croisements_->Autre(table, r, Extremite::Premiere);
         if (FamilleDuCode(trait_.codeLienAval, Extremite::Seconde) == Famille::Croisement)
             trait_.coudeAval = croisements_->Autre(table, r, Extremite::Seconde);
+    }
+    // (The curved drawers' walls: DebutAuPliDuMur.)
+    if (croisements_ && !p_.droit && !trait_.regles.selonLaMediane) {
+        const bool murAmont = EstUnMur(trait_.codeLienAmont, Extremite::Premiere);
+        const bool murAval = EstUnMur(trait_.codeLienAval, Extremite::Seconde);
+        if (murAmont || murAval) {
+            trait_.demiAmont = Cubic{p0, c1, c2, pm};
+            trait_.demiAval = Cubic{p1, c4, c3, pm};
+            trait_.partDuPremier = 1.0 / p_.sousMorceaux;
+            if (murAmont) trait_.suiteAuMurAmont = croisements_->Suivant(table, r, Extremite::Premiere);
+            if (murAval) trait_.suiteAuMurAval = croisements_->Suivant(table, r, Extremite::Seconde);
+        }
     }
     if (tournants_ && trait_.regles.decalageP && !p_.droit && !trait_.regles.selonLaMediane) {
         trait_.demiAmont = Cubic{p0, c1, c2, pm};
@@ -2808,8 +2868,9 @@ void contours_classiques::CalculContoursClassiques(DocumentModel& doc, const Obs
     // the halves that meet at each shifted crossing "1", in the curved ones.
     std::optional<DemisAuxCroisements> indexDesCroisements;
     // (And the halves that run on across the walls, under median lines of
-    // their own crossing angles.)
-    if (droit || p.trait.regles.decalage || p.trait.regles.selonLaMediane) indexDesCroisements.emplace(table);
+    // their own crossing angles and in the curved drawers.)
+    if (droit || p.trait.regles.decalage || p.trait.regles.selonLaMediane || AvecDesMurs(table))
+        indexDesCroisements.emplace(table);
     const DemisAuxCroisements* croisements = indexDesCroisements ? &*indexDesCroisements : nullptr;
 
     // A trait whose inputs are those of a trait of the last run takes that

@@ -221,6 +221,24 @@ std::optional<DebutTournant> DebutAuCoude(Point2D s, Point2D debut, const Cubic&
 void CouderLeDebut(Bord& e, const Cubic& m, const Cubic& demi, const Cubic& autre, double w, double partDuPremier,
                    bool selonLaMediane = false);
 
+// At a wall of the curved drawers, the strand's two halves there (the trait's
+// own `propre` and the half `suite` it runs on into across that end) leave s
+// in line, square to the cut, and the edges start on the cut w/2 either side
+// of s (`debut`). Where a half turns tighter than w/2 towards an edge's side,
+// the offset on that side folds back across the cut: the edge from there,
+// nearer than w/2 to that half, ran on and looped back into the band, up to
+// 0.37 w from the median line. That edge starts instead where the two offsets
+// on its side meet past the fold, as for halves that leave square at a
+// crossing (DebutAuCoude): past a fold of one of them, both running on
+// forward there, no nearer than w/2 to either half: that point, and the
+// parameter of `propre` there. None for halves that do not both leave s
+// square to the cut, where neither offset on the edge's side folds (the
+// outer side of the turn), or where the offsets do not meet so within the
+// first sub-piece (the share uMax of a half). Both halves find the same
+// point.
+std::optional<DebutTournant> DebutAuPliDuMur(Point2D s, Point2D debut, const Cubic& propre, const Cubic& suite,
+                                             double w, double uMax);
+
 // Encapsulation draws an edge as its half's control polygon moved out by
 // w/2 leg by leg. An edge of the first sub-piece m that starts behind its
 // half (on the outside of the turn at a shifted crossing "2", at the mitre
@@ -433,9 +451,10 @@ struct EtatTrait {
     // At a shifted crossing "1" of a curved classic run, the other half that
     // starts at each end (DebutAuCoude).
     std::optional<Cubic> coudeAmont, coudeAval;
-    // With regles.selonLaMediane, at a wall, the half of the next trait that
-    // the strand runs on into across that end (DebutAuMur), with demiAmont
-    // and demiAval the trait's own halves.
+    // At a wall, the half of the next trait that the strand runs on into
+    // across that end (DebutAuMur with regles.selonLaMediane, else
+    // DebutAuPliDuMur in the curved drawers), with demiAmont and demiAval the
+    // trait's own halves.
     std::optional<Cubic> suiteAuMurAmont, suiteAuMurAval;
 };
 

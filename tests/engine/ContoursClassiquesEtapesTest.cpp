@@ -902,6 +902,60 @@ TEST(TournerLeDebut, TheInnerEdgesOfHalvesThatCurveInStartWhereTheirOffsetsCross
     }
 }
 
+// A wall of the curved drawers: the strand's two halves leave s = (0, 0) in
+// line along the x axis, square to the cut along the y axis, and the edges
+// start on it w/2 either side of s. One half turns down round within half a
+// band (as trait 92 of free-hand 304): on the inner side the cut's point lies
+// well inside its band, the offsets fold back across the cut, and the inner
+// edge starts where the two offsets meet past the fold, w/2 from both
+// halves, the same point for both traits. Nothing moves on the outer side,
+// where no offset folds, where the halves bend gently, where they do not
+// leave s square (a crossing), or where the meeting lies past the first
+// sub-piece.
+TEST(DebutAuPliDuMur, TheInnerEdgesStartWhereTheOffsetsMeetPastTheFold) {
+    using contours_classiques::DebutAuPliDuMur;
+    using contours_classiques::DebutTournant;
+    const Point2D s{0, 0};
+    const double w = 24;
+    const Point2D dedans{0, 12}, dehors{0, -12};
+    const Cubic serre{s, {-9, 0}, {-9, 8}, {-9, 20}};
+    const Cubic droite{s, {12, 0}, {22, 0}, {31, 0}};
+    const Cubic douce{s, {-20, 0}, {-40, 5}, {-55, 15}};
+    const Cubic enBiais{s, {-9, 3}, {-9, 8}, {-9, 20}};
+    ASSERT_LT(distance(dedans, serre), 0.45 * w);
+    {
+        SCOPED_TRACE("a half turning tighter than half a band, the inner edge");
+        const std::optional<DebutTournant> t = DebutAuPliDuMur(s, dedans, serre, droite, w, 1);
+        const std::optional<DebutTournant> u = DebutAuPliDuMur(s, dedans, droite, serre, w, 1);
+        ASSERT_TRUE(t.has_value() && u.has_value());
+        EXPECT_EQ(t->debut.x, u->debut.x);
+        EXPECT_EQ(t->debut.y, u->debut.y);
+        for (const Cubic* m : {&serre, &droite}) EXPECT_NEAR(distance(t->debut, *m), w / 2, 0.01 * w);
+        // (On the inner side, past the fold of the half that turns: near
+        // the end of its offset, near the start of the other's.)
+        EXPECT_GT(t->debut.y, 0);
+        EXPECT_GT(t->u, 0.5);
+        EXPECT_LT(u->u, 0.25);
+    }
+    struct Cas {
+        const char* nom;
+        Point2D debut;
+        Cubic propre;
+        double uMax;
+    };
+    const Cas cas[] = {
+        {"the outer edge", dehors, serre, 1},
+        {"a half bending gently", dedans, douce, 1},
+        {"a half that does not leave square", dedans, enBiais, 1},
+        {"the meeting past the first sub-piece", dedans, serre, 0.25},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        EXPECT_FALSE(DebutAuPliDuMur(s, c.debut, c.propre, droite, w, c.uMax).has_value());
+        EXPECT_FALSE(DebutAuPliDuMur(s, c.debut, droite, c.propre, w, c.uMax).has_value());
+    }
+}
+
 TEST(AbscisseCouleurBoucle, EveryLoopReadsInItsOwnStripe) {
     for (int largeur : {12, 112, 113}) {
         for (int n = 1; n <= largeur; ++n) {

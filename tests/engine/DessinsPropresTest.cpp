@@ -1117,6 +1117,22 @@ const std::vector<Famille>& Familles() {
             }));
             f.back().seulementEn = "zellige";
         }
+        // The same in arrondi and celtique: at a wall the strand's two halves
+        // leave its crossing point in line, square to the cut, and the edges
+        // start on the cut w/2 either side. Where a half turns tighter than
+        // half the band just past the wall, the offset on the inner side
+        // folds back across the cut: the inner edge from the cut, inside
+        // that half's band, ran on into it and back, a spike 0.30 w from the
+        // median line (trait 92 of free-hand 304), 0.35 w (trait 35 of
+        // free-hand 305). It starts where the two halves' offsets meet past
+        // the fold.
+        for (auto [nom, graine] : std::vector<std::pair<const char*, uint32_t>>{
+                 {"free-hand 304", 35}, {"free-hand 305", 52}}) {
+            f.push_back(AvecGraphe(nom, MainLevee(25, 700, 110, 35, graine), "rand", [](int a, int b) {
+                return (a + b) % 5 == 0 ? '3' : (a + b) % 7 == 0 ? '4' : '1';
+            }));
+            f.back().seulementEn = "arrondi celtique";
+        }
         f.push_back(AvecGraphe("grid 5x5 shifted 0.15", Grille(5, 5), "dent176", {}, 0.15, 0));
         f.push_back(AvecGraphe("grid 5x5 of 2 shifted 0.15", Grille(5, 5), "dent176",
                                [](int, int) { return '2'; }, 0, 0.15));
