@@ -625,42 +625,6 @@ void Parcours(DocumentModel& doc, Methode methode, const ObservateurContours& ob
             }
         }
 
-        // Where the strand turns back at its own point at a link end of the
-        // trait, both halves leaving it on one side of the nib's line, the
-        // pen sweeps back over its own track and the band ends on the nib's
-        // segment there, which the edges, moved along the nib, do not run
-        // along: that end is a piece of its own (sub-piece 0), drawn once,
-        // with the half of the two that lies over (the earlier row's when
-        // both or neither do), before the half's own pieces (its rows come
-        // first among the half's, at the link end).
-        for (bool premiere : {true, false}) {
-            // (Two strands cross at a crossing that is not shifted: no
-            // strand has a point of its own there.)
-            const char code = Majuscule(premiere ? codeA : codeB);
-            if (!seuls || ((code == '1' || code == 'R' || code == 'S') && doc.DeltaCroisement == 0)) continue;
-            const std::optional<DemisSeulsAuPoint::Demi> autre = seuls->Autre(r, premiere);
-            if (!autre) continue;
-            const int q = autre->ligne;
-            auto dessus = [](char a, char b, bool enA) {
-                const PlacementsDemiTraits p = RegleDessusDessous(enA ? a : '\0', enA ? '\0' : b);
-                return (enA ? p.a : p.b) == Placement::Dessus;
-            };
-            const bool ici = dessus(codeA, codeB, premiere);
-            const bool la = dessus(CodeDuMorceau(fw::ToInt32(table(q, Trait::kCodeArrivee))),
-                                   CodeDuMorceau(fw::ToInt32(table(q, Trait::kCodeDepart))), autre->premiere);
-            if (ici != la ? !ici : !(r < q)) continue;
-            const Cubic demi = premiere ? Cubic{p0, c1, c2, pm} : Cubic{p1, c4, c3, pm};
-            const Cubic autreDemi = autre->premiere ? Cubic{PointDuTrait(table, q, 1), PointDuTrait(table, q, 3),
-                                                            PointDuTrait(table, q, 11), PointDuTrait(table, q, 9)}
-                                                    : Cubic{PointDuTrait(table, q, 5), PointDuTrait(table, q, 7),
-                                                            PointDuTrait(table, q, 13), PointDuTrait(table, q, 9)};
-            if (!RevientSurLeNib(demi, autreDemi, largeurTotale, anglePlume)) continue;
-            for (int bande = 0; bande < bandes; ++bande) {
-                const double w = (largeurTotale / bandes) * (bandes - bande);
-                ajouter(BoutDePlume(demi.p0, w, anglePlume), bande, premiere, !premiere, 0);
-            }
-        }
-
         // A pen nib half whose median line turns through the nib's direction
         // folds there (or, turning twice, is cut at both turns): both halves
         // are drawn in parts (see PliDePlume), the median pieces after them.
@@ -690,6 +654,57 @@ void Parcours(DocumentModel& doc, Methode methode, const ObservateurContours& ob
                 if (d.tours.size() == 1) d.pointe = d.tours.front();
             }
         }
+        // Where the strand turns back at its own point at a link end of the
+        // trait, both halves leaving it on one side of the nib's line, the
+        // pen sweeps back over its own track and the band ends on the nib's
+        // segment there, which the edges, moved along the nib, do not run
+        // along: that end is a piece of its own (sub-piece 0), drawn once,
+        // with the half of the two that lies over (the earlier row's when
+        // both or neither do), before the half's own pieces (its rows come
+        // first among the half's, at the link end). Where the strand runs
+        // round a point with one link and turns back at its own shifted
+        // point on that link, one trait leaves that point and comes back to
+        // it: its two halves, the only ones there, are the two (half A's
+        // end when both lie on one level).
+        for (bool premiere : {true, false}) {
+            // (Two strands cross at a crossing that is not shifted: no
+            // strand has a point of its own there.)
+            const char code = Majuscule(premiere ? codeA : codeB);
+            if (!seuls || ((code == '1' || code == 'R' || code == 'S') && doc.DeltaCroisement == 0)) continue;
+            std::optional<DemisSeulsAuPoint::Demi> autre = seuls->Autre(r, premiere);
+            if (!autre && seuls->SeulsAvecSoi(r)) autre = DemisSeulsAuPoint::Demi{r, !premiere};
+            if (!autre) continue;
+            const int q = autre->ligne;
+            auto dessus = [](char a, char b, bool enA) {
+                const PlacementsDemiTraits p = RegleDessusDessous(enA ? a : '\0', enA ? '\0' : b);
+                return (enA ? p.a : p.b) == Placement::Dessus;
+            };
+            const bool ici = dessus(codeA, codeB, premiere);
+            const bool la = dessus(CodeDuMorceau(fw::ToInt32(table(q, Trait::kCodeArrivee))),
+                                   CodeDuMorceau(fw::ToInt32(table(q, Trait::kCodeDepart))), autre->premiere);
+            const Cubic demi = premiere ? Cubic{p0, c1, c2, pm} : Cubic{p1, c4, c3, pm};
+            const Cubic autreDemi = autre->premiere ? Cubic{PointDuTrait(table, q, 1), PointDuTrait(table, q, 3),
+                                                            PointDuTrait(table, q, 11), PointDuTrait(table, q, 9)}
+                                                    : Cubic{PointDuTrait(table, q, 5), PointDuTrait(table, q, 7),
+                                                            PointDuTrait(table, q, 13), PointDuTrait(table, q, 9)};
+            std::optional<Point2D> bout;
+            if (RevientSurLeNib(demi, autreDemi, largeurTotale, anglePlume)) {
+                if (ici != la ? !ici : q == r ? !premiere : !(r < q)) continue;
+                bout = demi.p0;
+            } else if (const DemiDePlume& propre = demis[premiere ? 0 : 1]; propre.pointe) {
+                // Where the strand passes the point but this half turns
+                // through the nib's direction beside it, its branches not
+                // parting within it, the pen turns back at the half's tip:
+                // the end is the half's own.
+                bout = PointeAuPassage(propre.h, *propre.pointe, propre.echelle, autreDemi, largeurTotale, anglePlume);
+            }
+            if (!bout) continue;
+            for (int bande = 0; bande < bandes; ++bande) {
+                const double w = (largeurTotale / bandes) * (bandes - bande);
+                ajouter(BoutDePlume(*bout, w, anglePlume), bande, premiere, !premiere, 0);
+            }
+        }
+
         const bool plie = !demis[0].tours.empty() || !demis[1].tours.empty();
         if (plie) {
             // By band, each half's fold; its triangle where the widest band's

@@ -200,6 +200,9 @@ public:
     // starts, when no third starts there; none when it is the row's own
     // other half.
     std::optional<Demi> Autre(int r, bool premiere) const;
+    // Whether row r's two halves start from one point and no other half
+    // drawn starts there.
+    bool SeulsAvecSoi(int r) const;
 
 private:
     struct Bout {
@@ -207,6 +210,9 @@ private:
         Demi demi;
     };
     static uint64_t Case(int64_t x, int64_t y);
+    // How many other halves start where half A (`premiere`) or B of row r
+    // starts, the last of them in `autre`; -1 where that half is not drawn.
+    int Autres(int r, bool premiere, std::optional<Demi>& autre) const;
     std::vector<Bout> bouts_;
     std::vector<int32_t> indices_;  // in bouts_, by 2 r (half A) and 2 r + 1 (half B); -1: not drawn
     // By cell, the last of its halves (its place in bouts_ plus 1, 0 for
@@ -221,6 +227,16 @@ private:
 // the line shows the side it curves to). The band then ends on the nib's
 // segment there, which neither half's edges run along.
 bool RevientSurLeNib(const Cubic& a, const Cubic& b, double w, double anglePlume);
+// Where the two halves h and b leave one point on either side of the nib's
+// line, the strand passing it, but h turns through the nib's direction once
+// at `pointe` (h read up to `echelle`, as PliDuDemi reads it) before the two
+// branches part by w: the tip, where the strand comes farthest across the
+// nib beside the point and turns back, b running on to the other side. The
+// band ends on the nib's segment there, which the half's two parts, cut at
+// the tip, do not outline. None where h's tip lies on b's side, or where
+// its branches part within it (the tip's triangle outlines the segment).
+std::optional<Point2D> PointeAuPassage(const Cubic& h, double pointe, double echelle, const Cubic& b, double w,
+                                       double anglePlume);
 // The pen's end at the point s for a band of width w, as both halves of a
 // piece: edge 1 runs from the end of the nib's segment on edge 1's side
 // (w/2 towards anglePlume + pi/2) to s, edge 2 from the other end to s, so

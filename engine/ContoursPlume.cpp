@@ -64,12 +64,11 @@ DemisSeulsAuPoint::DemisSeulsAuPoint(const DoubleArray2D& table, const std::func
     }
 }
 
-std::optional<DemisSeulsAuPoint::Demi> DemisSeulsAuPoint::Autre(int r, bool premiere) const {
+int DemisSeulsAuPoint::Autres(int r, bool premiere, std::optional<Demi>& autre) const {
     const size_t ici = 2 * static_cast<size_t>(r) + (premiere ? 0 : 1);
-    if (r < 0 || ici >= indices_.size() || indices_[ici] < 0) return std::nullopt;
+    if (r < 0 || ici >= indices_.size() || indices_[ici] < 0) return -1;
     const Bout& soi = bouts_[static_cast<size_t>(indices_[ici])];
     constexpr double kMeme = 1e-6;
-    std::optional<Demi> autre;
     int autres = 0;
     // Its cell, and the next one along an axis where it lies within the
     // tolerance of the cell's side. (Two cells whose keys meet share one
@@ -100,26 +99,52 @@ std::optional<DemisSeulsAuPoint::Demi> DemisSeulsAuPoint::Autre(int r, bool prem
                 autre = b.demi;
             }
         }
-    if (autres != 1 || autre->ligne == r) return std::nullopt;
+    return autres;
+}
+
+std::optional<DemisSeulsAuPoint::Demi> DemisSeulsAuPoint::Autre(int r, bool premiere) const {
+    std::optional<Demi> autre;
+    if (Autres(r, premiere, autre) != 1 || autre->ligne == r) return std::nullopt;
     return autre;
 }
 
+bool DemisSeulsAuPoint::SeulsAvecSoi(int r) const {
+    std::optional<Demi> autre;
+    return Autres(r, true, autre) == 1 && autre->ligne == r;
+}
+
+namespace {
+
+// Where the half c has come w/20 from its point (the point itself when it
+// never does).
+Point2D DepartDuDemi(const Cubic& c, double w) {
+    constexpr int kPas = 64;
+    for (int k = 1; k <= kPas; ++k) {
+        const Point2D q = outils_contours::PointSurCubique(c, static_cast<double>(k) / kPas);
+        if (std::hypot(q.x - c.p0.x, q.y - c.p0.y) > w / 20) return q;
+    }
+    return c.p0;
+}
+
+}  // namespace
+
 bool RevientSurLeNib(const Cubic& a, const Cubic& b, double w, double anglePlume) {
     const Point2D n = outils_contours::PointADistance({0, 0}, 1, anglePlume + ModuleDessin::DemiPi);
-    // Where the half has come w/20 from the point (the point itself when it never does).
-    auto depart = [&](const Cubic& c) {
-        constexpr int kPas = 64;
-        for (int k = 1; k <= kPas; ++k) {
-            const Point2D q = outils_contours::PointSurCubique(c, static_cast<double>(k) / kPas);
-            if (std::hypot(q.x - c.p0.x, q.y - c.p0.y) > w / 20) return q;
-        }
-        return c.p0;
-    };
-    const Point2D da = depart(a), db = depart(b);
+    const Point2D da = DepartDuDemi(a, w), db = DepartDuDemi(b, w);
     auto cote = [&](Point2D q) { return n.x * (q.y - a.p0.y) - n.y * (q.x - a.p0.x); };
     // (Two halves that leave along one line, one lying on the other, are no turn.)
     const double ua = std::atan2(da.y - a.p0.y, da.x - a.p0.x), ub = std::atan2(db.y - b.p0.y, db.x - b.p0.x);
     return cote(da) * cote(db) > 0 && std::fabs(std::remainder(ua - ub, 2 * ModuleDessin::Pi)) > ModuleDessin::UnDegre;
+}
+
+std::optional<Point2D> PointeAuPassage(const Cubic& h, double pointe, double echelle, const Cubic& b, double w,
+                                       double anglePlume) {
+    if (PliDuDemi(h, pointe, w, anglePlume, echelle).separes) return std::nullopt;
+    const Point2D n = outils_contours::PointADistance({0, 0}, 1, anglePlume + ModuleDessin::DemiPi);
+    auto cote = [&](Point2D q) { return n.x * (q.y - h.p0.y) - n.y * (q.x - h.p0.x); };
+    const Point2D tip = outils_contours::PointSurCubique(h, pointe);
+    if (!(cote(tip) * cote(DepartDuDemi(b, w)) < 0)) return std::nullopt;
+    return tip;
 }
 
 BordsBande BoutDePlume(Point2D s, double w, double anglePlume) {

@@ -1069,6 +1069,97 @@ TEST(PlumePasse, AStrandTurningBackOnOneSideOfTheNibEndsOnTheNibsSegment) {
     }
 }
 
+// Where a strand runs round a point with one link and turns back at its own
+// shifted point on that link, one trait leaves that point and comes back to
+// it, its two halves the only ones there: the band ends on the nib's segment
+// once, with half A where both lie on one level. Not where the crossing is
+// not shifted, nor beside a third half.
+TEST(PlumePasse, ATraitLeavingItsOwnPointAndComingBackToItEndsThereOnce) {
+    const Point2D s{0, 0};  // with the nib at 0 its segment is upright
+    TraitManuel boucle;     // both halves leave s on the left of the segment
+    boucle.p0 = boucle.p1 = s;
+    boucle.c1 = {-10, -10}, boucle.c2 = {-30, -20}, boucle.pm = {-40, 0};
+    boucle.c3 = {-30, 20}, boucle.c4 = {-10, 10};
+    struct Cas {
+        const char* quoi;
+        double decalage;  // DeltaCroisement
+        bool troisieme;   // a third half starts at s
+        bool bout;
+    } cas[] = {
+        {"shifted", 0.3, false, true},
+        {"not shifted", 0, false, false},
+        {"beside a third half", 0.3, true, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        std::vector<TraitManuel> traits = {boucle};
+        if (c.troisieme) {
+            TraitManuel t;
+            t.p0 = s, t.c1 = {10, -2}, t.c2 = {20, -4}, t.pm = {30, -6}, t.c3 = {40, -8}, t.c4 = {50, -10};
+            t.p1 = {60, -12};
+            traits.push_back(t);
+        }
+        Passe p(traits);
+        p.doc.AnglePLume = 0;
+        p.doc.NombreBandesDegrade = 2;
+        p.doc.DeltaCroisement = c.decalage;
+        p.Plume();
+        std::vector<const PieceContour*> bouts;
+        for (const PieceContour& q : p.releve.contours)
+            if (q.sousMorceau == 0) bouts.push_back(&q);
+        if (!c.bout) {
+            EXPECT_TRUE(bouts.empty());
+            continue;
+        }
+        ASSERT_EQ(bouts.size(), 2u);
+        for (int bande = 0; bande < 2; ++bande) {
+            const PieceContour* b = bouts[static_cast<size_t>(bande)];
+            EXPECT_EQ(b->trait, 1);
+            EXPECT_EQ(b->bande, bande);
+            const PlacementsDemiTraits place = RegleDessusDessous(CodeDuMorceau(b->m[36]), CodeDuMorceau(b->m[37]));
+            EXPECT_EQ(place.a, Placement::Dessus);
+            EXPECT_EQ(place.b, Placement::Aucun);
+            const double h = 6.0 * (2 - bande) / 2;  // half the band's width
+            for (const Bord& e : {b->bord1A(), b->bord2A()}) {
+                EXPECT_TRUE(Proche(e.fin, s));
+                EXPECT_NEAR(e.debut.x, 0, 1e-9);
+                EXPECT_NEAR(std::fabs(e.debut.y), h, 1e-9);
+            }
+        }
+    }
+}
+
+// Where the strand passes its point nearly along the nib but one half turns
+// through the nib's direction just beside it, the strand comes farthest
+// across the nib at that tip and the pen turns back there: the band ends on
+// the nib's segment at the tip. Not where the other half leaves on the
+// tip's side, nor where the half's two branches part within it (the tip's
+// triangle outlines the segment then).
+TEST(PlumePasse, AStrandPassingItsPointWithATipBesideItEndsAtTheTip) {
+    // With the nib at 0 its segment is upright: across it is x. The half
+    // leaves (0, 0) a little to the right and turns back left at once.
+    const Cubic h{{0, 0}, {0.3, -10}, {-5, -30}, {-20, -40}};
+    const std::optional<double> pointe = contours_encapsulation::PointeDePlume(h, 0);
+    ASSERT_TRUE(pointe);
+    const Cubic gauche{{0, 0}, {-0.5, 10}, {-3, 30}, {-10, 40}}, droite{{0, 0}, {0.5, 10}, {3, 30}, {10, 40}};
+    struct Cas {
+        const char* quoi;
+        Cubic b;   // the other half
+        double w;  // the band
+        bool bout;
+    } cas[] = {
+        {"the other half running on to the other side", gauche, 12, true},
+        {"the other half leaving on the tip's side", droite, 12, false},
+        {"a pen narrow enough for the branches to part within the half", gauche, 0.01, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.quoi);
+        const std::optional<Point2D> bout = contours_encapsulation::PointeAuPassage(h, *pointe, 1, c.b, c.w, 0);
+        ASSERT_EQ(bout.has_value(), c.bout);
+        if (bout) EXPECT_TRUE(Proche(*bout, outils_contours::PointSurCubique(h, *pointe), 1e-12));
+    }
+}
+
 // Where a half's median line turns through the nib's direction, the pen
 // sweeps its segment back over the band it has just drawn. The pieces cover
 // that sweep, median line and all (the two edges, moved copies of the line,

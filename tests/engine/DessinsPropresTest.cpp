@@ -1246,6 +1246,45 @@ const std::vector<Famille>& Familles() {
                  {"free-hand 233", 13, 0.25}, {"free-hand 234", 28, 0.25}}) {
             f.push_back(Decalee(nom, graine, part, 0.15, "plume"));
         }
+        // The same knots, in the pen nib, where a strand runs round a point
+        // with one link and turns back at its own shifted point on that link:
+        // one trait leaves that point and comes back to it, its two halves
+        // the only ones there, and the band's end along the nib's segment
+        // was left open, a half's partner being looked for among the other
+        // rows only (free-hand 311: trait 87 at (241.0, 691.5), shifted 0.15;
+        // 312 with a quarter of the links taken out; 313 shifted 0.3).
+        for (auto [nom, graine, part, delta] : std::vector<std::tuple<const char*, uint32_t, double, double>>{
+                 {"free-hand 311", 200, 0, 0.15}, {"free-hand 312", 104, 0.25, 0.15},
+                 {"free-hand 313", 200, 0, 0.3}}) {
+            f.push_back(Decalee(nom, graine, part, delta, "plume"));
+        }
+        // The same knots, in the pen nib, where a strand passes its own
+        // shifted point 0.7 to 10 degrees off the nib's direction, both its
+        // halves bending one way: across the nib it comes farthest not at
+        // the point but at a tip of one half, 0.7 to 4.1 px from it, where
+        // that half's line turns through the nib's direction and the pen
+        // turns back. The half's two branches do not part by a band within
+        // it, so it is cut at the tip in two parts with no triangle, and the
+        // other half runs on to the other side: nothing outlined the tip's
+        // segment, and the fill met the background along it, beside the
+        // point (free-hand 314: traits 60 and 61 at (341.1, 679.9), shifted
+        // 0.15, the tip 1.0 px off; 315 with a quarter of the links taken
+        // out, trait 65 leaving its own point and coming back to it, the tip
+        // 4.1 px off; 316 with walls, traits 35 and 50 at (545.0, 628.4);
+        // 317 with a third of the links "2" shifted sideways 0.15, traits 4
+        // and 59 at (119.8, 193.0)).
+        for (auto [nom, graine, part, delta] : std::vector<std::tuple<const char*, uint32_t, double, double>>{
+                 {"free-hand 314", 31, 0, 0.15}, {"free-hand 315", 55, 0.25, 0.15}}) {
+            f.push_back(Decalee(nom, graine, part, delta, "plume"));
+        }
+        f.push_back(AvecGraphe("free-hand 316", MainLevee(25, 700, 110, 35, 1), "rand", [](int a, int b) {
+            return (a + b) % 5 == 0 ? '3' : (a + b) % 7 == 0 ? '4' : '1';
+        }));
+        f.back().seulementEn = "plume";
+        f.push_back(AvecGraphe(
+            "free-hand 317", MainLevee(25, 700, 110, 35, 8), "rand",
+            [](int a, int b) { return (a * 7 + b) % 3 == 0 ? '2' : '1'; }, 0, 0.15));
+        f.back().seulementEn = "plume";
         // The same knots, the crossings shifted along the links by 0.15
         // (free-hand 240), by 0.3 (241), and by 0.15 with a quarter of the
         // links taken out (242), in Alhambra and Voronoï: at its own shifted
