@@ -199,7 +199,8 @@ void BornerLesControlesDeMur(const DocumentModel& doc, const Coin& c, Genre genr
 //     middle leg, from C1 to C4, runs on along the chord by a third of it,
 //     as a straight cubic's does with its controls at its thirds.
 // (Never lengthened. The straight drawers draw the polygon of the same
-// controls. The traits of tips are left as they are.)
+// controls, and the encapsulation method takes them for its narrow corners.
+// The traits of tips are left as they are.)
 void BornerLesControlesDecalesDeCote(const DocumentModel& doc, bool decaleA, bool decaleB, Point2D p0, Point2D& c1,
                                      Point2D& c4, Point2D p1);
 

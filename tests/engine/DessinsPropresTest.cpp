@@ -1141,10 +1141,11 @@ const std::vector<Famille>& Familles() {
         // corner's point on the far side (arrondi, celtique, zellige, pen nib);
         // in free-hand 333 the trait round the 56 degree corner at point 12
         // (links 12-3 and 12-21) bent one way between two bends the other, a
-        // dent of 48 degrees (arrondi, celtique, pen nib).
+        // dent of 48 degrees (arrondi, celtique, pen nib). Encapsulation's
+        // traits of narrow corners take the same controls, and did the same.
         for (auto [nom, graine, methodes] : std::vector<std::tuple<const char*, uint32_t, const char*>>{
-                 {"free-hand 332", 18, "arrondi celtique zellige plume"},
-                 {"free-hand 333", 9, "arrondi celtique plume"}}) {
+                 {"free-hand 332", 18, "arrondi celtique zellige plume Encapsulation"},
+                 {"free-hand 333", 9, "arrondi celtique plume Encapsulation"}}) {
             f.push_back(AuxCroisements(AvecGraphe(nom, MainLevee(25, 700, 110, 35, graine), "rand",
                                                   [](int a, int b) { return (7 * a + b) % 3 == 0 ? '2' : '1'; }, 0,
                                                   0.3),
