@@ -943,6 +943,9 @@ void B_2_CalculTraitsMediansArray1(DocumentModel& doc) {
         BornerLesControlesDeMur(doc, c, genreA, genreB, p0, c1, c4, p1);
         const bool pointe = c.angle > doc.AngleLimiteCoin;
         if (!pointe) EcarterDuPointDeDegreDeux(doc, c, genreA, genreB, p0, c1, c4, p1);
+        if (!pointe)
+            BornerLesControlesDecalesDeCote(doc, GenrePoint(tache.codeA, true) == Genre::Croisement2,
+                                            GenrePoint(tache.codeB, false) == Genre::Croisement2, p0, c1, c4, p1);
         if (!droit)
             RapprocherLesControlesDecales(doc, c, GenrePoint(tache.codeA, true) == Genre::Croisement1,
                                           GenrePoint(tache.codeB, false) == Genre::Croisement1, genreA, genreB, p0, c1,

@@ -524,6 +524,83 @@ void BornerLesControlesDeMur(const DocumentModel& doc, const Coin& c, Genre genr
     if (genreB == Genre::MurT) borner(p1, v, t, l4, c4);
 }
 
+namespace {
+
+// Whether the cubic p0, c1, c4, p1 crosses itself between its ends (a loop):
+// the end p1 read in the frame where p0, c1 and c4 are (0, 0), (0, 1) and
+// (1, 1) lies in the region between the cusp curve and the curves of loops
+// that close at either end.
+bool ABoucle(Point2D p0, Point2D c1, Point2D c4, Point2D p1) {
+    const double ax = c1.x - p0.x, ay = c1.y - p0.y, bx = c4.x - p0.x, by = c4.y - p0.y;
+    const double px = p1.x - p0.x, py = p1.y - p0.y;
+    const double det = ax * by - ay * bx;
+    if (!(std::fabs(det) > 1e-12 * (ax * ax + ay * ay + bx * bx + by * by))) return false;
+    const double x = (ax * py - ay * px) / det, y = (px * by - py * bx) / det + x;
+    if (!(x <= 1) || !(y <= (-x * x + 2 * x + 3) / 4)) return false;
+    return x <= 0 ? y >= (-x * x + 3 * x) / 3 : y >= (std::sqrt(3 * (4 * x - x * x)) - x) / 2;
+}
+
+// Whether the cubic p0, c1, c4, p1 changes the way it turns twice between
+// its ends (a bend between two bends the other way): the cross product of
+// its first two derivatives, a quadratic in the parameter, has two roots
+// inside.
+bool DeuxInflexions(Point2D p0, Point2D c1, Point2D c4, Point2D p1) {
+    // (Its legs l0, l1, l2: the first derivative is 3 (a + 2 b t + c t^2).)
+    const Point2D l0{c1.x - p0.x, c1.y - p0.y}, l1{c4.x - c1.x, c4.y - c1.y}, l2{p1.x - c4.x, p1.y - c4.y};
+    const Point2D a = l0, b{l1.x - l0.x, l1.y - l0.y}, c{l0.x - 2 * l1.x + l2.x, l0.y - 2 * l1.y + l2.y};
+    auto vect = [](Point2D u, Point2D v) { return u.x * v.y - u.y * v.x; };
+    const double qa = vect(b, c), qb = vect(a, c), qc = vect(a, b);
+    if (!(std::fabs(qa) > 0)) return false;
+    const double disc = qb * qb - 4 * qa * qc;
+    if (!(disc > 0)) return false;
+    const double r = std::sqrt(disc);
+    const double ra = (-qb - r) / (2 * qa), rb = (-qb + r) / (2 * qa);
+    const double t0 = std::min(ra, rb), t1 = std::max(ra, rb);
+    if (!(t0 > 0) || !(t1 < 1)) return false;
+    // (Each end's bend the other way turns by a degree at least: less is a
+    // straight start, not a bend.)
+    auto derivee = [&](double t) { return Point2D{a.x + 2 * b.x * t + c.x * t * t, a.y + 2 * b.y * t + c.y * t * t}; };
+    auto tour = [&](double debut, double fin) {
+        const Point2D u = derivee(debut), v = derivee(fin);
+        return std::fabs(std::atan2(vect(u, v), u.x * v.x + u.y * v.y));
+    };
+    constexpr double kUnDegre = kPi / 180;
+    return tour(0, t0) > kUnDegre && tour(t1, 1) > kUnDegre;
+}
+
+}  // namespace
+
+void BornerLesControlesDecalesDeCote(const DocumentModel& doc, bool decaleA, bool decaleB, Point2D p0, Point2D& c1,
+                                     Point2D& c4, Point2D p1) {
+    if (doc.DeltaCroisementP == 0 || (!decaleA && !decaleB)) return;
+    const double l1 = Distance(p0, c1), l4 = Distance(p1, c4);
+    if (!(l1 > 0) || !(l4 > 0) || (!ABoucle(p0, c1, c4, p1) && !DeuxInflexions(p0, c1, c4, p1))) return;
+    const Point2D u{(c1.x - p0.x) / l1, (c1.y - p0.y) / l1}, v{(c4.x - p1.x) / l4, (c4.y - p1.y) / l4};
+    // Where the tangents at the two ends meet, ahead of both: s along u
+    // from p0, t along v from p1.
+    const double det = v.x * u.y - u.x * v.y;
+    if (!(std::fabs(det) > 1e-9)) return;
+    const double rx = p1.x - p0.x, ry = p1.y - p0.y;
+    const double s = (v.x * ry - v.y * rx) / det, t = (u.x * ry - u.y * rx) / det;
+    if (!(s > 0) || !(t > 0)) {
+        // An S: its middle leg, from C1 to C4, runs on along the chord by a
+        // third of it at least.
+        const double avance = (l1 * u.x - l4 * v.x) * rx + (l1 * u.y - l4 * v.y) * ry, corde = rx * rx + ry * ry;
+        if (!(corde - avance < 0)) return;
+        const double f = 2.0 / 3 * corde / avance;
+        c1 = {p0.x + u.x * l1 * f, p0.y + u.y * l1 * f};
+        c4 = {p1.x + v.x * l4 * f, p1.y + v.y * l4 * f};
+        return;
+    }
+    if (!(l1 > s) || !(l4 > t)) return;
+    const double tour = std::acos(std::clamp(-(u.x * v.x + u.y * v.y), -1.0, 1.0));
+    if (!(tour > 1e-6) || !(tour < kPi - 1e-6)) return;
+    const double cercle = 4.0 / 3 * std::tan(tour / 4) / std::tan(tour / 2);
+    const double f = std::min(1.0, std::max(s / l1, t / l4) * cercle);
+    c1 = {p0.x + u.x * l1 * f, p0.y + u.y * l1 * f};
+    c4 = {p1.x + v.x * l4 * f, p1.y + v.y * l4 * f};
+}
+
 void RapprocherLesControlesDecales(const DocumentModel& doc, const Coin& c, bool decaleA, bool decaleB, Genre genreA,
                                    Genre genreB, Point2D p0, Point2D& c1, Point2D& c4, Point2D p1) {
     const double part = 1 - doc.DeltaCroisement;

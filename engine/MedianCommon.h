@@ -178,6 +178,32 @@ inline constexpr double kTriangleMinceClassique = 0.84, kTriangleMinceInterpolat
 void BornerLesControlesDeMur(const DocumentModel& doc, const Coin& c, Genre genreA, Genre genreB, Point2D p0,
                              Point2D& c1, Point2D& c4, Point2D p1);
 
+// The crossing controls C1 and C4 of a trait from its crossing points p0 and
+// p1, where an end's crossing point is a crossing "2" shifted sideways by
+// DeltaCroisementP (decaleA, decaleB), and the corner has no tip. The
+// controls are as long as the corner's sides give them, while the shift
+// brings the two crossing points of a narrow corner towards each other,
+// off both links into the corner, or moves one across the other's tangent:
+// the cubic then crosses itself (a 43 degree corner of a free-hand knot at a
+// shift of 0.3: its crossing points 13 px apart, its controls 10 px long,
+// the line curled round the wrong way, its corner's point outside the curl)
+// or bends one way between two bends the other (each of a degree and more:
+// a dent of 48 degrees in the line round a 56 degree corner). Only such a
+// cubic has its controls drawn in, both by one share:
+//   - where the two tangents meet ahead of both ends and both controls
+//     reach past that point, by the larger of the two shares that would
+//     give each end the control of a circle's arc between the tangents
+//     (4/3 tan(t/4) / tan(t/2) of its distance to where they meet, for a
+//     turn t); where one control stops short of that point, it is left;
+//   - where they meet behind an end (the line must make an S), until its
+//     middle leg, from C1 to C4, runs on along the chord by a third of it,
+//     as a straight cubic's does with its controls at its thirds.
+// (Never lengthened. The straight drawers draw the polygon of the same
+// controls, and the encapsulation method takes them for its narrow corners.
+// The traits of tips are left as they are.)
+void BornerLesControlesDecalesDeCote(const DocumentModel& doc, bool decaleA, bool decaleB, Point2D p0, Point2D& c1,
+                                     Point2D& c4, Point2D p1);
+
 // The crossing controls C1 and C4 of corner c's trait from its crossing
 // points p0 and p1 (of the control kinds genreA and genreB), where the
 // corner is wider than AngleLimiteCoin and an end's crossing point is a

@@ -252,7 +252,11 @@ void B_2_CalculTraitsMedianEncapsulationArray(DocumentModel& doc) {
         Point2D k1 = PointDeControle(doc, c, genreA, true, p0, t4, t5, kTriangleMinceClassique);
         Point2D k4 = PointDeControle(doc, c, genreB, false, p1, t4, t6, kTriangleMinceClassique);
         BornerLesControlesDeMur(doc, c, genreA, genreB, p0, k1, k4, p1);
-        if (!(c.angle > doc.AngleLimiteCoin)) EcarterDuPointDeDegreDeux(doc, c, genreA, genreB, p0, k1, k4, p1);
+        if (!(c.angle > doc.AngleLimiteCoin)) {
+            EcarterDuPointDeDegreDeux(doc, c, genreA, genreB, p0, k1, k4, p1);
+            BornerLesControlesDecalesDeCote(doc, GenrePoint(a) == Genre::Croisement2, GenrePoint(b) == Genre::Croisement2,
+                                            p0, k1, k4, p1);
+        }
         table(t, 3) = k1.x;
         table(t, 4) = k1.y;
         table(t, 7) = k4.x;

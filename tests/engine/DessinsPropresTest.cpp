@@ -1147,6 +1147,27 @@ const std::vector<Famille>& Familles() {
                                               [](int a, int b) { return (7 * a + b) % 3 == 0 ? '2' : '1'; }, 0, 0.3),
                                    45, 10));
         f.back().seulementEn = "arrondi celtique Encapsulation";
+        // The same kind of knot, bands 10, its links "2" shifted sideways 0.3.
+        // The shift brings the crossing points of a narrow corner towards each
+        // other, off both links, while the controls keep the lengths the
+        // corner's sides give them: in free-hand 332 the trait round the 45
+        // degree corner at point 7 (links 7-8 and 7-11), its crossing points
+        // 16 px apart and its controls reaching past where its tangents meet,
+        // crossed itself and curled round the wrong way, 7.4 w from its
+        // corner's point on the far side (arrondi, celtique, zellige, pen nib);
+        // in free-hand 333 the trait round the 56 degree corner at point 12
+        // (links 12-3 and 12-21) bent one way between two bends the other, a
+        // dent of 48 degrees (arrondi, celtique, pen nib). Encapsulation's
+        // traits of narrow corners take the same controls, and did the same.
+        for (auto [nom, graine, methodes] : std::vector<std::tuple<const char*, uint32_t, const char*>>{
+                 {"free-hand 332", 18, "arrondi celtique zellige plume Encapsulation"},
+                 {"free-hand 333", 9, "arrondi celtique plume Encapsulation"}}) {
+            f.push_back(AuxCroisements(AvecGraphe(nom, MainLevee(25, 700, 110, 35, graine), "rand",
+                                                  [](int a, int b) { return (7 * a + b) % 3 == 0 ? '2' : '1'; }, 0,
+                                                  0.3),
+                                       45, 10));
+            f.back().seulementEn = methodes;
+        }
         // Free-hand knots with their crossings shifted along the links. In
         // zellige, at DeltaCroisement 0.3, the traits round the corners of 40
         // degrees at points 21 and 25 (triangle 6-21-25) turn tight into

@@ -1,6 +1,7 @@
 // The classic and encapsulation median methods, the trait table and the
 // tangent-angle law.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -936,6 +937,90 @@ TEST(ClassicMedian, APenNibStrandChangesLevelClearOfItsOtherHalfAtAShiftedCrossi
         }
         if (c.code == '2' && nib == 30) {
             EXPECT_GT(turns, 0);
+        }
+    }
+}
+
+// At a crossing "2" shifted sideways, a trait's cubic that crosses itself or
+// bends one way between two bends the other has its controls drawn in along
+// their directions until it bends one way, or makes one S; any other cubic
+// keeps its controls. (The cubics of traits of free-hand knots at a shift of
+// 0.3: the curl round a 43 degree corner whose crossing points lie 13 px
+// apart; the others drawn on a chord of 10.)
+TEST(ClassicMedian, AShiftedCrossingsTraitThatLoopsOrDentsHasItsControlsDrawnIn) {
+    using median_detail::Point2D;
+    auto point = [](const std::array<Point2D, 4>& q, double t) {
+        const double a = (1 - t) * (1 - t) * (1 - t), b = 3 * (1 - t) * (1 - t) * t, c = 3 * (1 - t) * t * t,
+                     d = t * t * t;
+        return Point2D{a * q[0].x + b * q[1].x + c * q[2].x + d * q[3].x,
+                       a * q[0].y + b * q[1].y + c * q[2].y + d * q[3].y};
+    };
+    // The runs of turns one way of the cubic taken on 400 chords (turns under
+    // a hundredth of a degree left out), and whether two of its chords cross.
+    auto mesurer = [&](const std::array<Point2D, 4>& q, int& changements, bool& recoupe) {
+        std::vector<Point2D> p;
+        for (int k = 0; k <= 400; ++k) p.push_back(point(q, k / 400.0));
+        changements = 0;
+        int signe = 0;
+        for (size_t k = 1; k + 1 < p.size(); ++k) {
+            const double ax = p[k].x - p[k - 1].x, ay = p[k].y - p[k - 1].y;
+            const double bx = p[k + 1].x - p[k].x, by = p[k + 1].y - p[k].y;
+            const double v = std::atan2(ax * by - ay * bx, ax * bx + ay * by);
+            if (std::fabs(v) < kPi / 18000) continue;
+            const int s = v > 0 ? 1 : -1;
+            if (signe != 0 && s != signe) ++changements;
+            signe = s;
+        }
+        auto cote = [](Point2D a, Point2D b, Point2D c) {
+            return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+        };
+        recoupe = false;
+        for (size_t i = 1; i < p.size() && !recoupe; ++i)
+            for (size_t j = i + 2; j < p.size() && !recoupe; ++j)
+                recoupe = cote(p[i - 1], p[i], p[j - 1]) * cote(p[i - 1], p[i], p[j]) < 0 &&
+                          cote(p[j - 1], p[j], p[i - 1]) * cote(p[j - 1], p[j], p[i]) < 0;
+    };
+    const std::array<Point2D, 4> boucle{
+        {{503.324, 570.377}, {522.916, 573.915}, {499.35, 577.406}, {515.742, 565.128}}};
+    struct Cas {
+        const char* nom;
+        std::array<Point2D, 4> q;
+        double decalage;
+        bool decaleA, decaleB, retouche;
+    } cas[] = {
+        {"a curl between crossing points 13 px apart", boucle, 0.3, true, true, true},
+        {"the same with one end shifted", boucle, 0.3, false, true, true},
+        {"the same at no shift", boucle, 0, true, true, false},
+        {"the same at ends not shifted", boucle, 0.3, false, false, false},
+        {"a dent between two bends the other way", {{{0, 0}, {12.431, 0.228}, {6.236, -13.022}, {10, 0}}}, 0.3, true,
+         false, true},
+        {"a line bending one way", {{{0, 0}, {0, 5}, {10, 5}, {10, 0}}}, 0.3, true, true, false},
+        {"an S", {{{0, 0}, {4, 3}, {6, -3}, {10, 0}}}, 0.3, true, true, false},
+        {"a hump bending back a fraction of a degree at its ends", {{{0, 0}, {6, -1.2}, {4, -1.2}, {10, 0}}}, 0.3,
+         true, true, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        EngineDoc e;
+        e.doc.DeltaCroisementP = c.decalage;
+        Point2D c1 = c.q[1], c4 = c.q[2];
+        median_detail::BornerLesControlesDecalesDeCote(e.doc, c.decaleA, c.decaleB, c.q[0], c1, c4, c.q[3]);
+        const bool retouche = c1.x != c.q[1].x || c1.y != c.q[1].y || c4.x != c.q[2].x || c4.y != c.q[2].y;
+        EXPECT_EQ(retouche, c.retouche);
+        if (!c.retouche) continue;
+        int avant = 0, apres = 0;
+        bool recoupeAvant = false, recoupeApres = false;
+        mesurer(c.q, avant, recoupeAvant);
+        mesurer({c.q[0], c1, c4, c.q[3]}, apres, recoupeApres);
+        EXPECT_TRUE(recoupeAvant || avant >= 2) << avant;
+        EXPECT_FALSE(recoupeApres);
+        EXPECT_LE(apres, 1);
+        // Drawn in along their own directions, never lengthened.
+        for (auto [bout, avantC, apresC] : {std::tuple{c.q[0], c.q[1], c1}, std::tuple{c.q[3], c.q[2], c4}}) {
+            const double lx = avantC.x - bout.x, ly = avantC.y - bout.y, mx = apresC.x - bout.x, my = apresC.y - bout.y;
+            EXPECT_NEAR(lx * my - ly * mx, 0, 1e-9 * (lx * lx + ly * ly));
+            EXPECT_GT(lx * mx + ly * my, 0);
+            EXPECT_LE(std::hypot(mx, my), std::hypot(lx, ly) + 1e-12);
         }
     }
 }
