@@ -1340,13 +1340,29 @@ void SuivreLeDecalageDansLePli(Bord* const* bordsA, Bord* const* bordsB, const C
     // How far the edges as drawn stray from half a band: nearer than that
     // to their own half, or farther from the median line.
     const std::vector<Point2D> aucune;
+    // (Farther from the median line drawn on past its link ends along its
+    // tangents, by a band: the outer corner of a band's square end, where
+    // the strand turns back round its own point of a shifted crossing, lies
+    // w/2 off that line but 0.7 w from the half's start. Read against the
+    // halves alone, that corner strayed most before the fit and after it
+    // alike, and the fit was never kept: on the inside of a half that bends
+    // tighter than w/2 past such a crossing, the edge kept its controls
+    // and hooked into the band at the middle point, 0.37 w from the median
+    // line.)
+    std::vector<Point2D> prolongements[2];
+    for (int c = 0; c < 2; ++c) {
+        const Cubic& m = (c == 0 ? medA : medB)[0];
+        const Point2D t = DirectionSurCubique(m, 0);
+        prolongements[c] = {{m.p0.x - t.x * w, m.p0.y - t.y * w}, m.p0};
+    }
     auto ecart = [&] {
         double pire = 0;
         for (int c = 0; c < 2; ++c)
             for (int e = 0; e < n; ++e)
                 for (Point2D q : tracer(*(c == 0 ? bordsA : bordsB)[e])) {
                     const double propre = DistanceAuxLignes(q, lignes[c], aucune);
-                    const double tout = std::min(propre, DistanceAuxLignes(q, lignes[1 - c], aucune));
+                    const double tout = std::min({propre, DistanceAuxLignes(q, lignes[1 - c], aucune),
+                                                  DistanceAuxLignes(q, prolongements[0], prolongements[1])});
                     pire = std::max({pire, h - propre, tout - h});
                 }
         return pire;

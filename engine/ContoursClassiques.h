@@ -385,7 +385,7 @@ void SuivreLeDecalageAuMilieu(Bord* const* bordsA, Bord* const* bordsB, const Cu
 // SuivreLeDecalageAuMilieu, up to where they first meet half a band from
 // both halves: the fold is cut out there. (Kept only where the edges then
 // stray less from half a band off the median line, nearer to their own
-// half or farther from the median line.)
+// half or farther from the median line drawn on past its link ends.)
 void SuivreLeDecalageDansLePli(Bord* const* bordsA, Bord* const* bordsB, const Cubic* medA, const Cubic* medB, int n,
                                double w);
 
