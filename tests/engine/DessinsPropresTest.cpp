@@ -1322,6 +1322,14 @@ const std::vector<Famille>& Familles() {
                  {"free-hand 297", 1}, {"free-hand 298", 14}, {"free-hand 299", 20}}) {
             f.push_back(Decalee(nom, graine, 0, 0.3, "arrondi celtique"));
         }
+        // The same where the two inner offsets meet only at the middle
+        // point's mitre, their common end: one half bends tighter than w/2
+        // just before it, and its own offset folds back across itself within
+        // a twenty-fourth of the band of that end. The fit looked for where
+        // the two offsets cross and found none, and the edge kept the half's
+        // controls, a hook 0.36 w from the median line at trait 89 in
+        // free-hand 300 (arrondi, celtique).
+        f.push_back(Decalee("free-hand 300", 47, 0, 0.3, "arrondi celtique"));
         // The same at the straight drawers: zellige's inner edges at such a
         // crossing started at the mitre on the link, then ran to their first
         // controls on the middle legs moved out; where a half's first leg is
