@@ -1239,6 +1239,72 @@ void SuivreLesDecalages(Bord* const* bordsA, Bord* const* bordsB, const Cubic* m
             oa.push_back({decale(medA[e], u, sa), e, u});
             ob.push_back({decale(medB[e], u, sb), e, u});
         }
+    auto parametre = [](const PointDecale& avant, const PointDecale& apres, double f) {
+        const double u0 = avant.morceau == apres.morceau ? avant.u : 0.0;
+        return u0 + (apres.u - u0) * f;
+    };
+    // Each half's edges follow its offset up to the meeting point x.
+    auto suivre = [&](Bord* const* bords, const Cubic* med, double sg, int fin, double ufin, Point2D x) {
+        for (int e = 0; e < n; ++e) {
+            if (e > fin) {
+                *bords[e] = {x, x, x, x};
+                continue;
+            }
+            const double u1 = e == fin ? ufin : 1.0;
+            const Point2D debut = e == 0 ? bords[0]->debut : bords[e - 1]->fin;
+            const Point2D bout = e == fin ? x : decale(med[e], 1.0, sg);
+            std::vector<Point2D> q;
+            constexpr int kPoints = 12;
+            for (int k = 0; k <= kPoints; ++k) q.push_back(decale(med[e], u1 * k / kPoints, sg));
+            q.front() = debut;
+            q.back() = bout;
+            const Point2D d0 = DirectionSurCubique(med[e], 0), d1 = DirectionSurCubique(med[e], u1);
+            *bords[e] = CubiqueParLesPoints(debut, d0, bout, d1, q);
+            // Taken at chord-length parameters, the points crowd
+            // where the offset runs slower than its half (the inner
+            // side of a turn), and where the half's own parameter
+            // runs unevenly (a long leg at its crossing, a short one
+            // at its tip) the fitted edge strayed a tenth of a band
+            // from the offset through its middle, on a trait round a
+            // border point (free-hand 17 at its point 22, a corner of
+            // 282 degrees). Where that fit strays more than a
+            // twentieth of a band, the points are taken at the
+            // half's own parameters, as they were found, if that
+            // strays less.
+            const double ecart = EcartAuDecalage(*bords[e], q);
+            if (ecart > w / 20) {
+                const Bord parPas = CubiqueParLesPoints(debut, d0, bout, d1, q, true);
+                if (EcartAuDecalage(parPas, q) < ecart) *bords[e] = parPas;
+            }
+        }
+    };
+    // (The two offsets meet only at their common end, the middle point's
+    // mitre, where a half bends tighter than w/2 just before it: its own
+    // offset folds back across itself there, within a twenty-fourth of the
+    // band of that end, and its edge, drawn with the half's controls, hooked
+    // into the band. That half's edges follow its offset up to where it
+    // crosses itself, and end at the common end.)
+    const Point2D commune = oa.back().p;
+    auto pliSurSoi = [&] {
+        if (!(std::hypot(ob.back().p.x - commune.x, ob.back().p.y - commune.y) < 1e-6 * w)) return false;
+        const double pres = w / 24;
+        for (int c = 0; c < 2; ++c) {
+            const std::vector<PointDecale>& o = c == 0 ? oa : ob;
+            for (size_t i = 1; i + 2 < o.size(); ++i)
+                for (size_t j = i + 2; j < o.size(); ++j) {
+                    double s = 0, t = 0;
+                    if (!outils_contours::CroisementDeSegments(o[i - 1].p, o[i].p, o[j - 1].p, o[j].p, s, t)) continue;
+                    const Point2D x{o[i - 1].p.x + (o[i].p.x - o[i - 1].p.x) * s,
+                                    o[i - 1].p.y + (o[i].p.y - o[i - 1].p.y) * s};
+                    if (!(std::hypot(x.x - commune.x, x.y - commune.y) < pres)) continue;
+                    if (DistanceAuxLignes(x, lignes[0], lignes[1]) < 0.98 * h) continue;
+                    suivre(c == 0 ? bordsA : bordsB, c == 0 ? medA : medB, c == 0 ? sa : sb, o[i].morceau,
+                           parametre(o[i - 1], o[i], s), commune);
+                    return true;
+                }
+        }
+        return false;
+    };
     // The first meeting of the two offsets along half A from its link end
     // that lies half the band from both median halves.
     for (size_t i = 1; i < oa.size(); ++i)
@@ -1248,49 +1314,12 @@ void SuivreLesDecalages(Bord* const* bordsA, Bord* const* bordsB, const Cubic* m
             const Point2D x{oa[i - 1].p.x + (oa[i].p.x - oa[i - 1].p.x) * s,
                             oa[i - 1].p.y + (oa[i].p.y - oa[i - 1].p.y) * s};
             if (DistanceAuxLignes(x, lignes[0], lignes[1]) < 0.98 * h) continue;
-            auto parametre = [](const PointDecale& avant, const PointDecale& apres, double f) {
-                const double u0 = avant.morceau == apres.morceau ? avant.u : 0.0;
-                return u0 + (apres.u - u0) * f;
-            };
-            // Each half's edges follow its offset up to that meeting point.
-            auto suivre = [&](Bord* const* bords, const Cubic* med, double sg, int fin, double ufin) {
-                for (int e = 0; e < n; ++e) {
-                    if (e > fin) {
-                        *bords[e] = {x, x, x, x};
-                        continue;
-                    }
-                    const double u1 = e == fin ? ufin : 1.0;
-                    const Point2D debut = e == 0 ? bords[0]->debut : bords[e - 1]->fin;
-                    const Point2D bout = e == fin ? x : decale(med[e], 1.0, sg);
-                    std::vector<Point2D> q;
-                    constexpr int kPoints = 12;
-                    for (int k = 0; k <= kPoints; ++k) q.push_back(decale(med[e], u1 * k / kPoints, sg));
-                    q.front() = debut;
-                    q.back() = bout;
-                    const Point2D d0 = DirectionSurCubique(med[e], 0), d1 = DirectionSurCubique(med[e], u1);
-                    *bords[e] = CubiqueParLesPoints(debut, d0, bout, d1, q);
-                    // Taken at chord-length parameters, the points crowd
-                    // where the offset runs slower than its half (the inner
-                    // side of a turn), and where the half's own parameter
-                    // runs unevenly (a long leg at its crossing, a short one
-                    // at its tip) the fitted edge strayed a tenth of a band
-                    // from the offset through its middle, on a trait round a
-                    // border point (free-hand 17 at its point 22, a corner of
-                    // 282 degrees). Where that fit strays more than a
-                    // twentieth of a band, the points are taken at the
-                    // half's own parameters, as they were found, if that
-                    // strays less.
-                    const double ecart = EcartAuDecalage(*bords[e], q);
-                    if (ecart > w / 20) {
-                        const Bord parPas = CubiqueParLesPoints(debut, d0, bout, d1, q, true);
-                        if (EcartAuDecalage(parPas, q) < ecart) *bords[e] = parPas;
-                    }
-                }
-            };
-            suivre(bordsA, medA, sa, oa[i].morceau, parametre(oa[i - 1], oa[i], s));
-            suivre(bordsB, medB, sb, ob[j].morceau, parametre(ob[j - 1], ob[j], t));
+            if (std::hypot(x.x - commune.x, x.y - commune.y) < 1e-6 * w && pliSurSoi()) return;
+            suivre(bordsA, medA, sa, oa[i].morceau, parametre(oa[i - 1], oa[i], s), x);
+            suivre(bordsB, medB, sb, ob[j].morceau, parametre(ob[j - 1], ob[j], t), x);
             return;
         }
+    pliSurSoi();
 }
 
 }  // namespace
@@ -1361,13 +1390,29 @@ void SuivreLeDecalageDansLePli(Bord* const* bordsA, Bord* const* bordsB, const C
     // How far the edges as drawn stray from half a band: nearer than that
     // to their own half, or farther from the median line.
     const std::vector<Point2D> aucune;
+    // (Farther from the median line drawn on past its link ends along its
+    // tangents, by a band: the outer corner of a band's square end, where
+    // the strand turns back round its own point of a shifted crossing, lies
+    // w/2 off that line but 0.7 w from the half's start. Read against the
+    // halves alone, that corner strayed most before the fit and after it
+    // alike, and the fit was never kept: on the inside of a half that bends
+    // tighter than w/2 past such a crossing, the edge kept its controls
+    // and hooked into the band at the middle point, 0.37 w from the median
+    // line.)
+    std::vector<Point2D> prolongements[2];
+    for (int c = 0; c < 2; ++c) {
+        const Cubic& m = (c == 0 ? medA : medB)[0];
+        const Point2D t = DirectionSurCubique(m, 0);
+        prolongements[c] = {{m.p0.x - t.x * w, m.p0.y - t.y * w}, m.p0};
+    }
     auto ecart = [&] {
         double pire = 0;
         for (int c = 0; c < 2; ++c)
             for (int e = 0; e < n; ++e)
                 for (Point2D q : tracer(*(c == 0 ? bordsA : bordsB)[e])) {
                     const double propre = DistanceAuxLignes(q, lignes[c], aucune);
-                    const double tout = std::min(propre, DistanceAuxLignes(q, lignes[1 - c], aucune));
+                    const double tout = std::min({propre, DistanceAuxLignes(q, lignes[1 - c], aucune),
+                                                  DistanceAuxLignes(q, prolongements[0], prolongements[1])});
                     pire = std::max({pire, h - propre, tout - h});
                 }
         return pire;

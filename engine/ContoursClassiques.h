@@ -390,9 +390,11 @@ void CouperLesBordsAReculons(Bord* const* bordsA, Bord* const* bordsB, const Cub
 // halves they go with) end nearer than 0.9 w/2 to the median line. They then
 // follow the true offsets of their halves, w/2 off (each sub-piece's edge the
 // cubic nearest to its offset), up to where the two offsets first meet half
-// a band from both halves; the edges after it shrink to that point. Edges
-// whose end keeps its distance, or whose offsets meet nowhere clear of the
-// median line, stay.
+// a band from both halves; the edges after it shrink to that point. (Where
+// they meet only at their common end and one offset folds back across
+// itself within w/24 of it, that half's edges follow it up to there and end
+// at that end.) Edges whose end keeps its distance, or whose offsets meet
+// nowhere clear of the median line, stay.
 void SuivreLeDecalageAuMilieu(Bord* const* bordsA, Bord* const* bordsB, const Cubic* medA, const Cubic* medB, int n,
                               double w);
 
@@ -405,7 +407,7 @@ void SuivreLeDecalageAuMilieu(Bord* const* bordsA, Bord* const* bordsB, const Cu
 // SuivreLeDecalageAuMilieu, up to where they first meet half a band from
 // both halves: the fold is cut out there. (Kept only where the edges then
 // stray less from half a band off the median line, nearer to their own
-// half or farther from the median line.)
+// half or farther from the median line drawn on past its link ends.)
 void SuivreLeDecalageDansLePli(Bord* const* bordsA, Bord* const* bordsB, const Cubic* medA, const Cubic* medB, int n,
                                double w);
 

@@ -1384,6 +1384,28 @@ const std::vector<Famille>& Familles() {
                                                                                 {"free-hand 262", 37}}) {
             f.push_back(Decalee(nom, graine, 0, 0.3, "arrondi celtique"));
         }
+        // The same bend where its offset folds before the middle point: the
+        // edges follow the true offsets to where they meet, but that fit was
+        // kept only where the edges stray less from half a band, and the
+        // outer corner of the band's square end at the crossing, w/2 off the
+        // median line drawn on past the crossing but 0.7 w from the half's
+        // start, strayed most before the fit and after it: the edge kept its
+        // controls and hooked into the band at the middle point, 0.37 w from
+        // the median line at trait 101 in free-hand 297, 0.36 w at trait 44
+        // in free-hand 298, 0.36 and 0.33 w at traits 38 and 86 (half B) in
+        // free-hand 299 (arrondi, celtique).
+        for (auto [nom, graine] : std::vector<std::pair<const char*, uint32_t>>{
+                 {"free-hand 297", 1}, {"free-hand 298", 14}, {"free-hand 299", 20}}) {
+            f.push_back(Decalee(nom, graine, 0, 0.3, "arrondi celtique"));
+        }
+        // The same where the two inner offsets meet only at the middle
+        // point's mitre, their common end: one half bends tighter than w/2
+        // just before it, and its own offset folds back across itself within
+        // a twenty-fourth of the band of that end. The fit looked for where
+        // the two offsets cross and found none, and the edge kept the half's
+        // controls, a hook 0.36 w from the median line at trait 89 in
+        // free-hand 300 (arrondi, celtique).
+        f.push_back(Decalee("free-hand 300", 47, 0, 0.3, "arrondi celtique"));
         // The same at the straight drawers: zellige's inner edges at such a
         // crossing started at the mitre on the link, then ran to their first
         // controls on the middle legs moved out; where a half's first leg is
