@@ -1742,23 +1742,12 @@ bool CourbentVersLeDedans(Point2D s, Point2D debut, const Cubic& propre, const C
 
 }  // namespace
 
-void TournerLeDebut(Bord& e, const Cubic& m, const Cubic& demi, const Cubic& autre, double w, double partDuPremier) {
-    const std::optional<DebutTournant> t = DebutAuTournant(m.p0, e.debut, demi, autre, w, partDuPremier);
-    if (t) {
-        DebuterAuReste(e, m, *t, partDuPremier);
-        return;
-    }
-    // Halves that curve in towards each other (the loops of free-hand
-    // graphs, their corners anything but square to the links): the inner
-    // offsets cross off the cut, and one may turn along it without reaching
-    // it; the edges start as at a shifted crossing "1", where the two
-    // offsets first cross, the outer edges' start turned about s where the
-    // end from it to that point would leave both halves on one side.
-    if (!CourbentVersLeDedans(m.p0, e.debut, demi, autre, w, partDuPremier)) return;
-    CouderLeDebut(e, m, demi, autre, w, partDuPremier);
-    // (Where a half is about as short as the band is wide, its inner edge
-    // from there is a stub that the controls of the rest of the half loop:
-    // they are drawn in towards their ends, by halves, until it does not.)
+namespace {
+
+// (Where a half is about as short as the band is wide, its inner edge from a
+// start moved along it is a stub that the controls of the rest of the half
+// loop: they are drawn in towards their ends, by halves, until it does not.)
+void RentrerLesControles(Bord& e) {
     for (int pas = 0; pas < 8; ++pas) {
         double a = 0, b = 0;
         if (!outils_contours::CroisementDeSegments(e.debut, e.controle1, e.controle2, e.fin, a, b)) return;
@@ -1766,6 +1755,26 @@ void TournerLeDebut(Bord& e, const Cubic& m, const Cubic& demi, const Cubic& aut
         e.controle1 = {e.debut.x + (e.controle1.x - e.debut.x) * f, e.debut.y + (e.controle1.y - e.debut.y) * f};
         e.controle2 = {e.fin.x + (e.controle2.x - e.fin.x) * f, e.fin.y + (e.controle2.y - e.fin.y) * f};
     }
+}
+
+}  // namespace
+
+bool TournerLeDebut(Bord& e, const Cubic& m, const Cubic& demi, const Cubic& autre, double w, double partDuPremier) {
+    const std::optional<DebutTournant> t = DebutAuTournant(m.p0, e.debut, demi, autre, w, partDuPremier);
+    if (t) {
+        DebuterAuReste(e, m, *t, partDuPremier);
+        return true;
+    }
+    // Halves that curve in towards each other (the loops of free-hand
+    // graphs, their corners anything but square to the links): the inner
+    // offsets cross off the cut, and one may turn along it without reaching
+    // it; the edges start as at a shifted crossing "1", where the two
+    // offsets first cross, the outer edges' start turned about s where the
+    // end from it to that point would leave both halves on one side.
+    if (!CourbentVersLeDedans(m.p0, e.debut, demi, autre, w, partDuPremier)) return false;
+    CouderLeDebut(e, m, demi, autre, w, partDuPremier);
+    RentrerLesControles(e);
+    return true;
 }
 
 namespace {
@@ -1779,6 +1788,47 @@ struct RencontreDesDecalages {
     double u1 = 0, u2 = 0;
     Point2D x{};
 };
+
+// The first meeting of the lines of points o1 and o2 (offsets sampled at
+// 1/kPasDuCoude steps of their parameters, n legs each): the least sum of
+// the two parameters past `depart`, the first leg of o1 then of o2 among
+// equal sums, at legs i1 and i2. (The pairs of legs taken by the sum of their
+// ranks, which bounds theirs from below: those past the least found are
+// left.)
+bool PremiereRencontre(const Point2D* o1, const Point2D* o2, int n, double depart, double& u1, double& u2, int& i1,
+                       int& i2, Point2D& x) {
+    constexpr int kPas = kPasDuCoude;
+    double meilleure = 1e300;
+    for (int rangs = 0; rangs <= 2 * (n - 1); ++rangs) {
+        if (rangs > meilleure * kPas) break;
+        for (int i = std::max(0, rangs - (n - 1)); i <= std::min(rangs, n - 1); ++i) {
+            const int j = rangs - i;
+            const Point2D a = o1[i], b = o1[i + 1];
+            const Point2D c = o2[j], d = o2[j + 1];
+            const double rx = b.x - a.x, ry = b.y - a.y, sx = d.x - c.x, sy = d.y - c.y;
+            const double det = rx * sy - ry * sx;
+            if (det == 0) continue;
+            const double na = (c.x - a.x) * sy - (c.y - a.y) * sx, nb = (c.x - a.x) * ry - (c.y - a.y) * rx;
+            // (Legs whose quotients lie surely outside [0, 1], below -1 or
+            // above 2, left without dividing.)
+            const double dd = std::fabs(det), sa = det > 0 ? na : -na, sb = det > 0 ? nb : -nb;
+            if (sa < -dd || sa > 2 * dd || sb < -dd || sb > 2 * dd) continue;
+            const double ta = na / det, tb = nb / det;
+            if (!(ta >= 0 && ta <= 1 && tb >= 0 && tb <= 1)) continue;
+            const double va = (i + ta) / kPas, vb = (j + tb) / kPas;
+            if (!(va + vb > depart)) continue;
+            if (va + vb < meilleure || (va + vb == meilleure && i < i1)) {
+                meilleure = va + vb;
+                u1 = va;
+                u2 = vb;
+                i1 = i;
+                i2 = j;
+                x = {a.x + rx * ta, a.y + ry * ta};
+            }
+        }
+    }
+    return meilleure < 1e300;
+}
 
 // Where the offsets at w/2 of m1 and m2, on sides cote1 and cote2 (w/2 or
 // -w/2), first meet, both sampled at 1/kPas steps over their first n steps:
@@ -1815,42 +1865,10 @@ RencontreDesDecalages RencontrerLesDecalages(const Cubic& m1, const Cubic& m2, d
     std::array<Point2D, kPas + 1> o1, o2;
     std::array<bool, kPas> arriere1{}, arriere2{};
     if (!decalage(m1, cote1, o1, arriere1, l1) || !decalage(m2, cote2, o2, arriere2, l2)) return {};
-    // The first meeting: the least sum of the two parameters, the first leg
-    // of m1 then of m2 among equal sums. (The pairs of legs taken by the sum
-    // of their ranks, which bounds theirs from below: those past the least
-    // found are left.)
-    double meilleure = 1e300, u1 = 0, u2 = 0;
+    double u1 = 0, u2 = 0;
     int i1 = 0, i2 = 0;
     Point2D x{};
-    for (int rangs = 0; rangs <= 2 * (n - 1); ++rangs) {
-        if (rangs > meilleure * kPas) break;
-        for (int i = std::max(0, rangs - (n - 1)); i <= std::min(rangs, n - 1); ++i) {
-            const int j = rangs - i;
-            const Point2D a = o1[static_cast<size_t>(i)], b = o1[static_cast<size_t>(i) + 1];
-            const Point2D c = o2[static_cast<size_t>(j)], d = o2[static_cast<size_t>(j) + 1];
-            const double rx = b.x - a.x, ry = b.y - a.y, sx = d.x - c.x, sy = d.y - c.y;
-            const double det = rx * sy - ry * sx;
-            if (det == 0) continue;
-            const double na = (c.x - a.x) * sy - (c.y - a.y) * sx, nb = (c.x - a.x) * ry - (c.y - a.y) * rx;
-            // (Legs whose quotients lie surely outside [0, 1], below -1 or
-            // above 2, left without dividing.)
-            const double dd = std::fabs(det), sa = det > 0 ? na : -na, sb = det > 0 ? nb : -nb;
-            if (sa < -dd || sa > 2 * dd || sb < -dd || sb > 2 * dd) continue;
-            const double ta = na / det, tb = nb / det;
-            if (!(ta >= 0 && ta <= 1 && tb >= 0 && tb <= 1)) continue;
-            const double va = (i + ta) / kPas, vb = (j + tb) / kPas;
-            if (!(va + vb > depart)) continue;
-            if (va + vb < meilleure || (va + vb == meilleure && i < i1)) {
-                meilleure = va + vb;
-                u1 = va;
-                u2 = vb;
-                i1 = i;
-                i2 = j;
-                x = {a.x + rx * ta, a.y + ry * ta};
-            }
-        }
-    }
-    if (!(meilleure < 1e300)) return {};
+    if (!PremiereRencontre(o1.data(), o2.data(), n, depart, u1, u2, i1, i2, x)) return {};
     // Halves that leave square meet so only where one folds back before it
     // and both run on forward there, past the inner offset's fold across s;
     // offsets that meet further round (a loop round a dead end, both sides
@@ -1907,6 +1925,77 @@ RencontreDesDecalages RencontreRetenue(const Cubic& m1, const Cubic& m2, double 
     return r.rencontre;
 }
 
+// The end from the outer edges' start (the mirror of `debut` through s) to
+// the point x where the inner offsets of halves m1 and m2 meet, their
+// directions t1 and t2 there, as CoudeDuDedans sets it: x and `dehors` moved
+// where that end would leave both halves on one side; false where the start
+// stays.
+bool PasserParS(Point2D s, Point2D debut, const Cubic& m1, const Cubic& m2, Point2D t1, Point2D t2, double w,
+                bool selonLaMediane, Point2D& x, std::optional<Point2D>& dehors) {
+    constexpr int kPas = kPasDuCoude;
+    // The two bands still run on from each other across their common end,
+    // from the outer edges' start (the mirror of `debut` through s) to that
+    // point. Off the link's line, that end may pass s nearer than the halves
+    // part there, their ends both on one side of it: the end then moves
+    // square to itself onto s, its two ends each by the share that leaves
+    // them straying alike from the halves' lines there (the outer start from
+    // the lines of both halves at s, the point from their lines where their
+    // offsets meet), so that it crosses both halves at s. (Turned about s
+    // instead, the outer start alone strayed by all of it: more than a tenth
+    // of the band from the halves' lines where the point lies 20 degrees off
+    // the link's line.) Where the halves come back side by side nearer than
+    // the band (a strand that turns back at the crossing), the offsets meet
+    // far along them, both on one side of that line too: the start stays.
+    const Point2D o{2 * s.x - debut.x, 2 * s.y - debut.y};
+    auto cote = [&](const Cubic& m) {
+        Point2D q = m.p3;
+        for (int k = 1; k <= kPas; ++k) {
+            q = outils_contours::PointSurCubique(m, double(k) / kPas);
+            if (std::hypot(q.x - s.x, q.y - s.y) > 0.05 * w) break;
+        }
+        return (x.x - o.x) * (q.y - o.y) - (x.y - o.y) * (q.x - o.x);
+    };
+    if (!(cote(m1) * cote(m2) < 0)) {
+        auto travers = [&](const Cubic& m) {
+            const Point2D t = DirectionSurCubique(m, 0);
+            return (x.x - s.x) * t.y - (x.y - s.y) * t.x;
+        };
+        // (Not under a median line that crosses the link square: there the
+        // outer edges keep their start, and so does the inner one.)
+        if (selonLaMediane || !(travers(m1) * travers(m2) < 0)) return false;
+        // The end's line, and how far s lies off it (from its foot there).
+        const double cx = x.x - o.x, cy = x.y - o.y, c = std::hypot(cx, cy);
+        if (!(c > 1e-9 * w)) return false;
+        const Point2D ligne{cx / c, cy / c};
+        const double part = ((s.x - o.x) * ligne.x + (s.y - o.y) * ligne.y) / c;
+        const Point2D vers{s.x - o.x - cx * part, s.y - o.y - cy * part};
+        // A point moved square to the end strays from a half's line by the
+        // cosine of their angle: the shares a (outer start) and b (the point)
+        // with a * (1 - part) + b * part = 1, a * kDehors = b * kDedans.
+        auto ecart = [&](Point2D t) { return std::fabs(t.x * ligne.x + t.y * ligne.y); };
+        const double kDehors = std::max(ecart(DirectionSurCubique(m1, 0)), ecart(DirectionSurCubique(m2, 0)));
+        const double kDedans = std::max(ecart(t1), ecart(t2));
+        const double somme = kDedans * (1 - part) + kDehors * part;
+        const bool partage = part > 0 && part < 1 && somme > 1e-9;
+        const double a = partage ? kDedans / somme : 1, b = partage ? kDehors / somme : 1;
+        if (std::hypot(vers.x, vers.y) > w / 8) {
+            // (Where the end passes s more than an eighth of the band off,
+            // the point so moved leaves the offsets' meeting far enough for
+            // the inner edges to cross there, 0.4 w from the other half: it
+            // stays, and the outer start turns about s onto the line from it
+            // through s, at its distance from s.)
+            const double lx = std::hypot(x.x - s.x, x.y - s.y);
+            if (!(lx > 1e-9 * w)) return false;
+            const double k = std::hypot(o.x - s.x, o.y - s.y) / lx;
+            dehors = Point2D{s.x - (x.x - s.x) * k, s.y - (x.y - s.y) * k};
+        } else {
+            dehors = Point2D{o.x + vers.x * a, o.y + vers.y * a};
+            x = {x.x + vers.x * b, x.y + vers.y * b};
+        }
+    }
+    return true;
+}
+
 // DebutAuCoude for the edge on the inside of the turn, `debut` its start as
 // DebutDeBordParCode sets it; `dehors` set to the outer edges' start where it
 // must move with the point found, so that the end from one to the other runs
@@ -1945,68 +2034,9 @@ std::optional<DebutTournant> CoudeDuDedans(Point2D s, Point2D debut, const Cubic
     if (!r.valable || r.u1 > uMax || r.u2 > uMax) return std::nullopt;
     const double u1 = r.u1, u2 = r.u2;
     Point2D x = r.x;
-    // The two bands still run on from each other across their common end,
-    // from the outer edges' start (the mirror of `debut` through s) to that
-    // point. Off the link's line, that end may pass s nearer than the halves
-    // part there, their ends both on one side of it: the end then moves
-    // square to itself onto s, its two ends each by the share that leaves
-    // them straying alike from the halves' lines there (the outer start from
-    // the lines of both halves at s, the point from their lines where their
-    // offsets meet), so that it crosses both halves at s. (Turned about s
-    // instead, the outer start alone strayed by all of it: more than a tenth
-    // of the band from the halves' lines where the point lies 20 degrees off
-    // the link's line.) Where the halves come back side by side nearer than
-    // the band (a strand that turns back at the crossing), the offsets meet
-    // far along them, both on one side of that line too: the start stays.
-    const Point2D o{2 * s.x - debut.x, 2 * s.y - debut.y};
-    auto cote = [&](const Cubic& m) {
-        Point2D q = m.p3;
-        for (int k = 1; k <= kPas; ++k) {
-            q = outils_contours::PointSurCubique(m, double(k) / kPas);
-            if (std::hypot(q.x - s.x, q.y - s.y) > 0.05 * w) break;
-        }
-        return (x.x - o.x) * (q.y - o.y) - (x.y - o.y) * (q.x - o.x);
-    };
-    if (!(cote(m1) * cote(m2) < 0)) {
-        auto travers = [&](const Cubic& m) {
-            const Point2D t = DirectionSurCubique(m, 0);
-            return (x.x - s.x) * t.y - (x.y - s.y) * t.x;
-        };
-        // (Not under a median line that crosses the link square: there the
-        // outer edges keep their start, and so does the inner one.)
-        if (selonLaMediane || !(travers(m1) * travers(m2) < 0)) return std::nullopt;
-        // The end's line, and how far s lies off it (from its foot there).
-        const double cx = x.x - o.x, cy = x.y - o.y, c = std::hypot(cx, cy);
-        if (!(c > 1e-9 * w)) return std::nullopt;
-        const Point2D ligne{cx / c, cy / c};
-        const double part = ((s.x - o.x) * ligne.x + (s.y - o.y) * ligne.y) / c;
-        const Point2D vers{s.x - o.x - cx * part, s.y - o.y - cy * part};
-        // A point moved square to the end strays from a half's line by the
-        // cosine of their angle: the shares a (outer start) and b (the point)
-        // with a * (1 - part) + b * part = 1, a * kDehors = b * kDedans.
-        auto ecart = [&](const Cubic& m, double u) {
-            const Point2D t = DirectionSurCubique(m, u);
-            return std::fabs(t.x * ligne.x + t.y * ligne.y);
-        };
-        const double kDehors = std::max(ecart(m1, 0), ecart(m2, 0)), kDedans = std::max(ecart(m1, u1), ecart(m2, u2));
-        const double somme = kDedans * (1 - part) + kDehors * part;
-        const bool partage = part > 0 && part < 1 && somme > 1e-9;
-        const double a = partage ? kDedans / somme : 1, b = partage ? kDehors / somme : 1;
-        if (std::hypot(vers.x, vers.y) > w / 8) {
-            // (Where the end passes s more than an eighth of the band off,
-            // the point so moved leaves the offsets' meeting far enough for
-            // the inner edges to cross there, 0.4 w from the other half: it
-            // stays, and the outer start turns about s onto the line from it
-            // through s, at its distance from s.)
-            const double lx = std::hypot(x.x - s.x, x.y - s.y);
-            if (!(lx > 1e-9 * w)) return std::nullopt;
-            const double k = std::hypot(o.x - s.x, o.y - s.y) / lx;
-            dehors = Point2D{s.x - (x.x - s.x) * k, s.y - (x.y - s.y) * k};
-        } else {
-            dehors = Point2D{o.x + vers.x * a, o.y + vers.y * a};
-            x = {x.x + vers.x * b, x.y + vers.y * b};
-        }
-    }
+    if (!PasserParS(s, debut, m1, m2, DirectionSurCubique(m1, u1), DirectionSurCubique(m2, u2), w, selonLaMediane, x,
+                    dehors))
+        return std::nullopt;
     return DebutTournant{x, propreDAbord ? u1 : u2, r.x};
 }
 
@@ -2064,6 +2094,89 @@ void CouderLeDebut(Bord& e, const Cubic& m, const Cubic& demi, const Cubic& autr
         return;
     }
     DebuterAuResteDecale(e, m, *t, partDuPremier, w);
+}
+
+std::optional<DebutTournant> DebutAuDelaDuMilieu(Point2D s, Point2D debut, const Cubic& propre, const Cubic& suite,
+                                                 const Cubic& autre, const Cubic& suiteAutre, double w) {
+    const double l = std::hypot(debut.x - s.x, debut.y - s.y);
+    if (!(l > 1e-9) || !(w > 0)) return std::nullopt;
+    // Ahead of both halves (the inside of the turn), or behind both: then
+    // the mirror of `debut` through s is the inner edges' start.
+    int devant = 0, derriere = 0;
+    for (const Cubic* m : {&propre, &autre}) {
+        const Point2D t = DirectionSurCubique(*m, 0);
+        const double avance = t.x * (debut.x - s.x) + t.y * (debut.y - s.y);
+        devant += avance > 1e-9 * l;
+        derriere += avance < -1e-9 * l;
+    }
+    if (devant != 2 && derriere != 2) return std::nullopt;
+    const Point2D dedans = devant == 2 ? debut : Point2D{2 * s.x - debut.x, 2 * s.y - debut.y};
+    const Point2D e{(dedans.x - s.x) / l, (dedans.y - s.y) / l};
+    // Each strand from s, its half then the rest of its trait, and its
+    // offset on the side of its half that e lies on, at 1/kPasDuCoude steps
+    // of each.
+    constexpr int kPas = kPasDuCoude, kPoints = 2 * kPas;
+    struct Brin {
+        std::array<Point2D, kPoints + 1> ligne, decalage;
+    };
+    auto brin = [&](const Cubic& m, const Cubic& reste, Brin& b) {
+        const Point2D t0 = DirectionSurCubique(m, 0);
+        const double cote = -t0.y * e.x + t0.x * e.y >= 0 ? w / 2 : -w / 2;
+        for (int k = 0; k <= kPoints; ++k) {
+            const Cubic& c = k <= kPas ? m : reste;
+            const double u = double(k <= kPas ? k : k - kPas) / kPas;
+            const Point2D p = outils_contours::PointSurCubique(c, u), t = DirectionSurCubique(c, u);
+            if (t.x == 0 && t.y == 0) return false;
+            b.ligne[static_cast<size_t>(k)] = p;
+            b.decalage[static_cast<size_t>(k)] = {p.x - t.y * cote, p.y + t.x * cote};
+        }
+        return true;
+    };
+    const bool propreDAbord = PropreDAbord(propre, autre);
+    const Cubic& m1 = propreDAbord ? propre : autre;
+    const Cubic& m2 = propreDAbord ? autre : propre;
+    const Cubic& s1 = propreDAbord ? suite : suiteAutre;
+    const Cubic& s2 = propreDAbord ? suiteAutre : suite;
+    Brin b1, b2;
+    if (!brin(m1, s1, b1) || !brin(m2, s2, b2)) return std::nullopt;
+    double u1 = 0, u2 = 0;
+    int i1 = 0, i2 = 0;
+    Point2D x{};
+    if (!PremiereRencontre(b1.decalage.data(), b2.decalage.data(), kPoints, -1, u1, u2, i1, i2, x)) return std::nullopt;
+    // Past the middle point of one trait at least: the offsets that meet
+    // within both halves are DebutAuCoude's to take or to leave.
+    if (!(u1 > 1) && !(u2 > 1)) return std::nullopt;
+    // (Not past the middle of a trait's other half: there the strand's turn
+    // at that trait's far end may ask for the same edge, which it then keeps
+    // while the other trait's edge starts at the point, and the edge cut
+    // there could come short of its own start.)
+    if (u1 > 1.5 || u2 > 1.5) return std::nullopt;
+    // Outside both bands, along both traits.
+    for (const Brin* b : {&b1, &b2})
+        for (int k = 0; k < kPoints; ++k) {
+            const Point2D p = b->ligne[static_cast<size_t>(k)], q = b->ligne[static_cast<size_t>(k) + 1];
+            const double dx = q.x - p.x, dy = q.y - p.y, l2 = dx * dx + dy * dy;
+            const double u = l2 > 0 ? std::clamp(((x.x - p.x) * dx + (x.y - p.y) * dy) / l2, 0.0, 1.0) : 0.0;
+            if (std::hypot(p.x + dx * u - x.x, p.y + dy * u - x.y) < (0.5 - 1e-3) * w) return std::nullopt;
+        }
+    // The end from the outer edges' start to that point, as CoudeDuDedans
+    // sets it.
+    auto direction = [](const Cubic& m, const Cubic& reste, double u) {
+        return u <= 1 ? DirectionSurCubique(m, u) : DirectionSurCubique(reste, u - 1);
+    };
+    std::optional<Point2D> dehors;
+    if (!PasserParS(s, dedans, m1, m2, direction(m1, s1, u1), direction(m2, s2, u2), w, false, x, dehors))
+        return std::nullopt;
+    // (Not where that end passes s more than an eighth of the band off: the
+    // halves come back side by side nearer than the band, and their offsets
+    // meet far along them.)
+    const Point2D o{2 * s.x - dedans.x, 2 * s.y - dedans.y};
+    if (dehors && !(std::hypot(dehors->x - o.x, dehors->y - o.y) <= w / 8)) return std::nullopt;
+    if (derriere == 2) {
+        if (!dehors) return std::nullopt;
+        return DebutTournant{*dehors, -1, x};
+    }
+    return DebutTournant{x, propreDAbord ? u1 : u2, x};
 }
 
 namespace {
@@ -2145,8 +2258,8 @@ DemisAuxTournants::DemisAuxTournants(const DoubleArray2D& table) {
     }
 }
 
-std::optional<Cubic> DemisAuxTournants::Autre(const DoubleArray2D& table, int r, Extremite extremite,
-                                              bool editions) const {
+std::optional<Cubic> DemisAuxTournants::Autre(const DoubleArray2D& table, int r, Extremite extremite, bool editions,
+                                              Cubic* suite) const {
     const bool premiere = extremite == Extremite::Premiere;
     if (CodeDuLien(table, r, premiere ? Trait::kCodeArrivee : Trait::kCodeDepart) != '2')
         return std::nullopt;
@@ -2166,6 +2279,9 @@ std::optional<Cubic> DemisAuxTournants::Autre(const DoubleArray2D& table, int r,
     const Point2D s = premiere ? point(r, 1) : point(r, 5);
     if (!(std::hypot(autre.p0.x - s.x, autre.p0.y - s.y) < 1e-9 * std::max(1.0, std::fabs(s.x) + std::fabs(s.y))))
         return std::nullopt;
+    if (suite)
+        *suite = premiere ? Cubic{point(q, 9), point(q, 11), point(q, 3), point(q, 1)}
+                          : Cubic{point(q, 9), point(q, 13), point(q, 7), point(q, 5)};
     return autre;
 }
 
@@ -2293,8 +2409,31 @@ BordsBande CalculBordsBande(const EtatTrait& trait, const Cubic& a, const Cubic&
         reglesAmont.angleCroisement += trait.tourAmont;
         reglesAval.angleCroisement -= trait.tourAval;
     }
-    auto tourner = [&](const Cubic& m, const Cubic& demi, const std::optional<Cubic>& autre, Bord& e) {
-        if (premier && autre) TournerLeDebut(e, m, demi, *autre, w, trait.partDuPremier);
+    // (Where an inner edge's offset first meets the other trait's past the
+    // middle point of its own trait, DebutAuDelaDuMilieu: that point, by edge
+    // 1 or 2 and by half A or B, kept until the four edges are started.)
+    std::optional<Point2D> auDela[2][2];
+    auto tourner = [&](const Cubic& m, const Cubic& demi, const Cubic& reste, const std::optional<Cubic>& autre,
+                       const std::optional<Cubic>& suiteAutre, Bord& e, std::optional<Point2D>& loin) {
+        if (!premier || !autre || TournerLeDebut(e, m, demi, *autre, w, trait.partDuPremier)) return;
+        // (A half of one sub-piece only: the rest of its trait is the other
+        // half's sub-piece.)
+        if (!dernier || !suiteAutre) return;
+        const Cubic suite{reste.p3, reste.p2, reste.p1, reste.p0};
+        const std::optional<DebutTournant> t = DebutAuDelaDuMilieu(m.p0, e.debut, demi, suite, *autre, *suiteAutre, w);
+        if (!t) return;
+        if (t->u < 0) {
+            // (An outer edge: its start alone moves, its first control with it.)
+            e.controle1 = {e.controle1.x + t->debut.x - e.debut.x, e.controle1.y + t->debut.y - e.debut.y};
+            e.debut = t->debut;
+            return;
+        }
+        if (t->u > 1) {
+            loin = t->debut;
+            return;
+        }
+        DebuterAuResteDecale(e, m, *t, trait.partDuPremier, w);
+        RentrerLesControles(e);
     };
     // (An edge started again at a wall leaves its start along the median
     // line where it is nearest, its first leg as long as the half's.)
@@ -2332,10 +2471,34 @@ BordsBande CalculBordsBande(const EtatTrait& trait, const Cubic& a, const Cubic&
     debuts(2);
     FinsDeBord(a, b, w, dernier, trait.coin, 2, bande);
     AjustementControlesBords(a, b, w, bande);
-    tourner(a, trait.demiAmont, trait.autreAmont, bande.bord1A);
-    tourner(a, trait.demiAmont, trait.autreAmont, bande.bord2A);
-    tourner(b, trait.demiAval, trait.autreAval, bande.bord1B);
-    tourner(b, trait.demiAval, trait.autreAval, bande.bord2B);
+    tourner(a, trait.demiAmont, trait.demiAval, trait.autreAmont, trait.suiteAutreAmont, bande.bord1A, auDela[0][0]);
+    tourner(a, trait.demiAmont, trait.demiAval, trait.autreAmont, trait.suiteAutreAmont, bande.bord2A, auDela[1][0]);
+    tourner(b, trait.demiAval, trait.demiAmont, trait.autreAval, trait.suiteAutreAval, bande.bord1B, auDela[0][1]);
+    tourner(b, trait.demiAval, trait.demiAmont, trait.autreAval, trait.suiteAutreAval, bande.bord2B, auDela[1][1]);
+    // Where the offsets cross past the middle point, on the other half's
+    // edge: the edge of this half is that point alone, and the other half's
+    // edge ends there, cut where it comes nearest to it (not where both
+    // halves' edges would so start past each other's middle point).
+    for (int bord = 0; bord < 2; ++bord) {
+        if (auDela[bord][0].has_value() == auDela[bord][1].has_value()) continue;
+        const bool deA = auDela[bord][0].has_value();
+        const Point2D x = *(deA ? auDela[bord][0] : auDela[bord][1]);
+        Bord& ici = bord == 0 ? (deA ? bande.bord1A : bande.bord1B) : (deA ? bande.bord2A : bande.bord2B);
+        Bord& la = bord == 0 ? (deA ? bande.bord1B : bande.bord1A) : (deA ? bande.bord2B : bande.bord2A);
+        const Cubic c{la.debut, la.controle1, la.controle2, la.fin};
+        constexpr int kPas = 64;
+        double meilleur = 1e300, v = 1;
+        for (int k = 0; k <= kPas; ++k) {
+            const Point2D q = outils_contours::PointSurCubique(c, double(k) / kPas);
+            const double d = std::hypot(q.x - x.x, q.y - x.y);
+            if (d < meilleur) meilleur = d, v = double(k) / kPas;
+        }
+        if (!(v > 0)) continue;
+        Cubic avant, apres;
+        outils_contours::CouperCubique(c, v, avant, apres);
+        la = {avant.p0, avant.p1, Deplacer(avant.p2, avant.p3, x), x};
+        ici = {x, x, x, x};
+    }
     if (premier) {
         if (trait.coudeAmont)
             for (Bord* e : {&bande.bord1A, &bande.bord2A})
@@ -2484,8 +2647,11 @@ bool ConstructionTrait::Preparer(const DoubleArray2D& table, const GraphTable& g
         trait_.demiAmont = Cubic{p0, c1, c2, pm};
         trait_.demiAval = Cubic{p1, c4, c3, pm};
         trait_.partDuPremier = 1.0 / p_.sousMorceaux;
-        trait_.autreAmont = tournants_->Autre(table, r, Extremite::Premiere);
-        trait_.autreAval = tournants_->Autre(table, r, Extremite::Seconde);
+        Cubic suite{};
+        trait_.autreAmont = tournants_->Autre(table, r, Extremite::Premiere, true, &suite);
+        if (trait_.autreAmont) trait_.suiteAutreAmont = suite;
+        trait_.autreAval = tournants_->Autre(table, r, Extremite::Seconde, true, &suite);
+        if (trait_.autreAval) trait_.suiteAutreAval = suite;
     }
     ModuleExportIllustrator::DiviserCourbeBezierNXY(Cubic{p0, c1, c2, pm}, p_.divisions, demiA_);
     ModuleExportIllustrator::DiviserCourbeBezierNXY(Cubic{p1, c4, c3, pm}, p_.divisions, demiB_);

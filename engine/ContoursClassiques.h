@@ -171,8 +171,27 @@ std::optional<DebutTournant> DebutAuTournant(Point2D s, Point2D debut, const Cub
 // onto the line from there through s where the end between them would leave
 // both halves on one side. Not where that crossing comes nearer than w/2 to
 // either half, past a tight bend; and an edge that its controls would then
-// loop (a half hardly longer than the band is wide) has them drawn in.
-void TournerLeDebut(Bord& e, const Cubic& m, const Cubic& demi, const Cubic& autre, double w, double partDuPremier);
+// loop (a half hardly longer than the band is wide) has them drawn in. True
+// where it moved the start.
+bool TournerLeDebut(Bord& e, const Cubic& m, const Cubic& demi, const Cubic& autre, double w, double partDuPremier);
+
+// Where TournerLeDebut leaves the start of an edge at a shifted crossing "2"
+// and a half is about as short as the band is wide, the two inner offsets
+// may first cross only past the middle point of a trait, on its other half:
+// the inner edges kept the start where the straight edge lines meet, a stub
+// into the band 0.33 to 0.35 w from the median line. Given each strand from
+// s, its half (`propre`, `autre`) then the rest of its trait (`suite`,
+// `suiteAutre`: the trait's other half from the middle point on), the point
+// where those offsets first cross, with its parameter along `propre` then
+// `suite` (0 to 2, past 1 on the suite), moved as DebutAuCoude moves it where
+// the end from the outer edges' start to it would leave both halves on one
+// side; for an edge behind both halves, the outer start so moved, with a
+// negative parameter. None where they cross within both halves, past the
+// middle of a trait's other half, or nearer than w/2 to either strand, nor
+// where that end would pass s more than w/8 off (halves that come back side
+// by side nearer than the band). Both traits find the same points.
+std::optional<DebutTournant> DebutAuDelaDuMilieu(Point2D s, Point2D debut, const Cubic& propre, const Cubic& suite,
+                                                 const Cubic& autre, const Cubic& suiteAutre, double w);
 
 // At a shifted crossing "1", "R", "S" the strand turns on the link: the two
 // halves that start at its point s leave it at the crossing angle on either
@@ -277,7 +296,10 @@ public:
     // where that end's link is not "2" or no other trait starts there.
     // (`editions`: with the Bezier edits of columns 32 to 45 added, as the
     // classic construction reads the rows.)
-    std::optional<Cubic> Autre(const DoubleArray2D& table, int r, Extremite extremite, bool editions = true) const;
+    // With `suite`: set to the rest of that trait, its other half from the
+    // middle point to its far end.
+    std::optional<Cubic> Autre(const DoubleArray2D& table, int r, Extremite extremite, bool editions = true,
+                               Cubic* suite = nullptr) const;
 
 private:
     // Rows by (corner point, leaving point) and by (arriving point, corner point).
@@ -442,6 +464,9 @@ struct EtatTrait {
     // half from that end and the other trait's half there (DebutAuTournant),
     // and the share of a half its first sub-piece takes.
     std::optional<Cubic> autreAmont, autreAval;
+    // And the rest of that other trait, from its middle point on
+    // (DebutAuDelaDuMilieu).
+    std::optional<Cubic> suiteAutreAmont, suiteAutreAval;
     // In the straight drawers, the first sub-piece of the half that runs on
     // through each of its crossings (DemisAuxCroisements).
     std::optional<Cubic> suivantAmont, suivantAval;

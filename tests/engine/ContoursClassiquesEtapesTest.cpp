@@ -956,6 +956,78 @@ TEST(DebutAuPliDuMur, TheInnerEdgesStartWhereTheOffsetsMeetPastTheFold) {
     }
 }
 
+// Two traits that turn back at a shifted crossing "2" (s = (0, 0), the
+// link's perpendicular x = 0, the inside of the turn towards -y), their
+// halves 0.73 w long from s to their middle points, leaving s at 45 degrees
+// and turning along the cut nearer than w/2 to it: their inner offsets cross
+// the cut, and each other, only on the traits' other halves. Where that lies
+// within the first half of the other half, both traits find the point, on the
+// cut and w/2 from both strands, with its parameter along half then rest of
+// the trait; nowhere else.
+TEST(DebutAuDelaDuMilieu, TheInnerOffsetsOfShortHalvesMeetOnTheirTraitsOtherHalves) {
+    using contours_classiques::DebutAuDelaDuMilieu;
+    using contours_classiques::DebutTournant;
+    const Point2D s{0, 0};
+    const double w = 20;
+    const Point2D mitre{0, -w / (2 * std::cos(M_PI / 4))}, derriere{0, -mitre.y};
+    auto miroir = [](const Cubic& c) {
+        auto m = [](Point2D p) { return Point2D{-p.x, p.y}; };
+        return Cubic{m(c.p0), m(c.p1), m(c.p2), m(c.p3)};
+    };
+    const Cubic court{s, {4, -4}, {7, -8}, {8, -12}};
+    const Cubic suite{court.p3, {9, -16}, {12, -20}, {16, -28}};
+    {
+        SCOPED_TRACE("mirror traits");
+        const std::optional<DebutTournant> t =
+            DebutAuDelaDuMilieu(s, mitre, court, suite, miroir(court), miroir(suite), w);
+        const std::optional<DebutTournant> u =
+            DebutAuDelaDuMilieu(s, mitre, miroir(court), miroir(suite), court, suite, w);
+        ASSERT_TRUE(t.has_value() && u.has_value());
+        EXPECT_EQ(t->debut.x, u->debut.x);
+        EXPECT_EQ(t->debut.y, u->debut.y);
+        EXPECT_NEAR(t->debut.x, 0, 1e-9);
+        EXPECT_LT(t->debut.y, mitre.y - 0.2 * w);  // well past the edge lines' point
+        EXPECT_NEAR(std::min(distance(t->debut, court), distance(t->debut, suite)), w / 2, 0.02 * w);
+        EXPECT_GT(t->u, 1);
+        EXPECT_LE(t->u, 1.5);
+        EXPECT_NEAR(u->u, t->u, 1e-12);
+        // (The edge lines' point lies inside both bands.)
+        EXPECT_LT(distance(mitre, court), 0.45 * w);
+    }
+    {
+        SCOPED_TRACE("traits of two kinds");
+        const Cubic autreSuite{court.p3, {9, -16}, {11, -20}, {14, -30}};
+        const std::optional<DebutTournant> t =
+            DebutAuDelaDuMilieu(s, mitre, court, suite, miroir(court), miroir(autreSuite), w);
+        const std::optional<DebutTournant> u =
+            DebutAuDelaDuMilieu(s, mitre, miroir(court), miroir(autreSuite), court, suite, w);
+        ASSERT_TRUE(t.has_value() && u.has_value());
+        EXPECT_EQ(t->debut.x, u->debut.x);
+        EXPECT_EQ(t->debut.y, u->debut.y);
+    }
+    // None: offsets that cross within both halves (straight traits: the edge
+    // lines' point itself), past the middle of the other half (a rest that
+    // turns along the cut for another band), and for the outer edges of
+    // mirror traits, whose end from their start to that point runs through s.
+    const Cubic ligne{s, {5, -5}, {10, -10}, {15, -15}}, ligneSuite{{15, -15}, {20, -20}, {25, -25}, {30, -30}};
+    const Cubic loin{court.p3, {9, -16}, {8, -30}, {10, -50}};
+    struct Cas {
+        const char* nom;
+        Point2D debut;
+        Cubic propre, reste;
+    };
+    const Cas aucun[] = {
+        {"straight traits", mitre, ligne, ligneSuite},
+        {"a rest that runs along the cut", mitre, court, loin},
+        {"the outer edge", derriere, court, suite},
+    };
+    for (const Cas& c : aucun) {
+        SCOPED_TRACE(c.nom);
+        EXPECT_FALSE(
+            DebutAuDelaDuMilieu(s, c.debut, c.propre, c.reste, miroir(c.propre), miroir(c.reste), w).has_value());
+    }
+}
+
 TEST(AbscisseCouleurBoucle, EveryLoopReadsInItsOwnStripe) {
     for (int largeur : {12, 112, 113}) {
         for (int n = 1; n <= largeur; ++n) {

@@ -1168,6 +1168,21 @@ const std::vector<Famille>& Familles() {
                                        45, 10));
             f.back().seulementEn = methodes;
         }
+        // The same links "2" shifted sideways 0.15, bands 14. Where a trait's
+        // half from such a crossing is about as short as the band is wide,
+        // the two inner offsets of the V cross only past its middle point,
+        // on the trait's other half, and the inner edges kept their start
+        // where the edge lines meet: a stub into the band, 0.35 w from the
+        // median line at trait 83 in free-hand 283, trait 48 in free-hand
+        // 284 (arrondi, celtique).
+        for (auto [nom, graine] : std::vector<std::pair<const char*, uint32_t>>{{"free-hand 283", 13},
+                                                                                {"free-hand 284", 52}}) {
+            f.push_back(AuxCroisements(AvecGraphe(nom, MainLevee(25, 700, 110, 35, graine), "rand",
+                                                  [](int a, int b) { return (7 * a + b) % 3 == 0 ? '2' : '1'; }, 0,
+                                                  0.15),
+                                       45, 14));
+            f.back().seulementEn = "arrondi celtique";
+        }
         // Free-hand knots with their crossings shifted along the links. In
         // zellige, at DeltaCroisement 0.3, the traits round the corners of 40
         // degrees at points 21 and 25 (triangle 6-21-25) turn tight into
