@@ -574,13 +574,12 @@ void Parcours(DocumentModel& doc, Methode methode, const ObservateurContours& ob
         // side start within half a band of it while their ends lie farther
         // out, they cross on that line near the point, up to a band short of
         // their ends, and loop on out to them and back: they end at that
-        // crossing too (not round a dead
-        // end, whose loop's edges cross where the loop crosses itself). Not
-        // the pen
+        // crossing too (not round a dead end, whose loop's edges cross where
+        // the loop crosses itself; see below for its tip). Not the pen
         // nib's edges, moved copies of the median line; not twisted edges,
         // which cross by design.
         const bool mitre = static_cast<double>(trait.limiteCoinDegres) < trait.angleCoin;
-        if (!plume && !entortillement && (!mitre || trait.angleCoin < 360)) {
+        if (!plume && !entortillement) {
             auto& a1 = br.a1;
             auto& b1 = br.b1;
             auto& a2 = br.a2;
@@ -596,6 +595,27 @@ void Parcours(DocumentModel& doc, Methode methode, const ObservateurContours& ob
                     b2[k] = &q.bord2B;
                 }
                 const double w = (largeurTotale / bandes) * (bandes - bande);
+                if (mitre && trait.angleCoin >= 360) {
+                    // Round a dead end the two halves come in to the tip
+                    // side by side nearer than the band (at the end of a
+                    // longitudinal wall, where they run along both sides of
+                    // the link), curving in to it: their inner offsets meet
+                    // well short of the tip, and the inner end, placed half
+                    // the band beside the two end tangents, lay 0.35 to 0.37
+                    // w from both median lines (bands 20 and 24), the edges
+                    // running in to it nearer than half the band. The inner
+                    // edges then follow their halves' offsets to where those
+                    // meet, as the interpolation edges do round a tip
+                    // (contours_classiques::SuivreLeDecalageAuMilieu): only
+                    // where that end comes nearer than 0.9 w/2 to a median
+                    // line, so that the outer ones, and every tip whose
+                    // inner end keeps its distance, stay as they are.
+                    contours_classiques::SuivreLeDecalageAuMilieu(a1.data(), b1.data(), demiA.data(), demiB.data(),
+                                                                  sousMorceaux, w);
+                    contours_classiques::SuivreLeDecalageAuMilieu(a2.data(), b2.data(), demiA.data(), demiB.data(),
+                                                                  sousMorceaux, w);
+                    continue;
+                }
                 if (mitre) {
                     // (Only between two crossings, where both edges start
                     // within half a band of the corner point and end farther

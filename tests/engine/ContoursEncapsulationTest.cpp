@@ -1463,18 +1463,21 @@ TEST(EncapsulationGraphes, MitredMiddleEndsInsideThePass) {
     // every trait is mitred. (Where the sines of the two end tangents' angles
     // to that line differ by a ratio over 1.4, or over 1.2 where half B
     // leaves the more aslant, the ends leave it for the tangents' own mitre,
-    // half the band from both.) The one exception
+    // half the band from both.) Two exceptions
     // beside: where the two inner edges of
     // a square-ended middle cross before they get there (a turn tighter than the band),
     // they end where they cross, within half the band of that place, on the
     // inner side of the turn, instead of running on past each other into a spur.
+    // And round a dead end whose halves come in to the tip nearer than the
+    // band (its inner end nearer than 0.9 of half the band to a median line),
+    // the inner edges end where the two offsets meet, half the band from both.
     struct Limite {
         double radians;
         int degres;
     };
     const Limite limites[] = {{3.159045946109736, 181}, {2 * kPi, 0}};
     const Reglages reglages[] = {{0, 1, 10}, {2, 3, 12}};
-    int mitres = 0, carres = 0, coupes = 0, fins = 0, dedans = 0;
+    int mitres = 0, carres = 0, coupes = 0, fins = 0, dedans = 0, suivis = 0;
     for (const char* mediane : {"Encapsulation", "Interpolation"})
         for (const methodes_test::Cas& c : methodes_test::Graphes())
             for (const Limite& l : limites)
@@ -1564,6 +1567,23 @@ TEST(EncapsulationGraphes, MitredMiddleEndsInsideThePass) {
                                 EXPECT_NEAR(DistanceALaDroite(f, mb.p2, mb.p3), h, 1e-6) << p.trait;
                                 continue;
                             }
+                            // Round a dead end whose inner end came nearer
+                            // than 0.9 of half the band to a median line, the
+                            // inner edges end where the two halves' offsets
+                            // meet: half the band from both median lines.
+                            if (mitre && table(p.trait, Trait::kAngle) >= 360 &&
+                                std::fabs(DistanceALaDroite(f, a.p2, a.p3) - h) > 1e-6) {
+                                double pres = 1e300;
+                                for (const auto& q : releve.medianes)
+                                    if (q.trait == p.trait)
+                                        for (const Cubic& c : {q.A(), q.B()})
+                                            for (int k = 0; k <= 2000; ++k)
+                                                pres = std::min(
+                                                    pres, Distance(f, outils_contours::PointSurCubique(c, k / 2000.0)));
+                                EXPECT_NEAR(pres, h, 1e-3 * h) << p.trait;
+                                ++suivis;
+                                continue;
+                            }
                             if (mitre) {
                                 const double versA = DistanceALaDroite(f, a.p2, a.p3);
                                 if (aLaMoyenne(f)) {
@@ -1602,6 +1622,7 @@ TEST(EncapsulationGraphes, MitredMiddleEndsInsideThePass) {
     EXPECT_GT(mitres, 100);
     EXPECT_GT(dedans, 100);
     EXPECT_GT(carres, 100);
+    EXPECT_GT(suivis, 5);
     EXPECT_LT(coupes, fins / 20);  // the Part's ends everywhere else
 }
 

@@ -1133,6 +1133,28 @@ const std::vector<Famille>& Familles() {
             }));
             f.back().seulementEn = "arrondi celtique";
         }
+        // Knots of the same kind at bands 20, in Encapsulation: round the
+        // dead end at the end of a longitudinal wall (code "4": point 19 of
+        // link 2-19 in free-hand 325, point 20 of link 8-20 in free-hand
+        // 326) the two halves run along both sides of the link and curve in
+        // to the tip nearer than the band, their inner offsets meeting well
+        // short of it. The inner end of the mitred tip, half the band beside
+        // the two end tangents, lay 0.35 w from both median lines (traits 80
+        // and 77). (Neither in interpolation, nor 325 in zellige: they fail
+        // on these knots on their own account.)
+        for (auto [nom, graine, methodes] : std::vector<std::tuple<const char*, uint32_t, const char*>>{
+                 {"free-hand 325", 83, "arrondi celtique plume Encapsulation Alhambra Voronoï"},
+                 {"free-hand 326", 174, "arrondi celtique zellige plume Encapsulation Alhambra Voronoï"}}) {
+            Famille murs = AvecGraphe(nom, MainLevee(25, 700, 110, 35, graine), "rand", [](int a, int b) {
+                return (a + b) % 5 == 0 ? '3' : (a + b) % 7 == 0 ? '4' : '1';
+            });
+            murs.ouvrir = [ouvrir = murs.ouvrir](EngineDoc& e, const Methode& m) {
+                ouvrir(e, m);
+                e.doc.LargeurBande = 20;
+            };
+            f.push_back(murs);
+            f.back().seulementEn = methodes;
+        }
         f.push_back(AvecGraphe("grid 5x5 shifted 0.15", Grille(5, 5), "dent176", {}, 0.15, 0));
         f.push_back(AvecGraphe("grid 5x5 of 2 shifted 0.15", Grille(5, 5), "dent176",
                                [](int, int) { return '2'; }, 0, 0.15));
