@@ -2398,6 +2398,155 @@ std::optional<DebutDeBordAuMur> DebutAuMur(Point2D s, Point2D debut, const Cubic
     return r;
 }
 
+namespace {
+
+// At a wall end of a median line that crosses its link at an angle of its
+// own, where that line (the half `propre` and the half `suite` that runs on
+// across the wall from s) bends tighter than w/2 right at the wall, the edge
+// on the inside of the bend started on the cut (at `debut`, as
+// DebutDeBordParCode and DebutAuMur set it) inside the band and hooked back
+// from there, 0.26 to 0.43 w from the median line (free-hand knots with
+// walls at bands of 24). It starts instead where the two halves' offsets on
+// that side cross past the fold, outside both bands, with the parameter of
+// `propre` there; none where the start lies within the band by less than a
+// fiftieth of it, or the offsets do not cross so over the first sub-pieces
+// (the parameter uMax: the bend runs on past them). The end from the outer
+// edge's start `dehors` to that point must leave the two halves on either
+// side of it; where it does not, the outer start is turned about s onto the
+// line from that point through s (`dehors` set, with the direction the
+// outer edge leaves it in), or, where it would then stray from w/2, nothing
+// moves. Both halves find the same points.
+struct PliDeBordAuMur {
+    DebutTournant dedans;
+    std::optional<Point2D> dehors;
+    Point2D directionDehors{};
+};
+std::optional<PliDeBordAuMur> PliAuMur(Point2D s, Point2D debut, Point2D dehors, const Cubic& propre,
+                                      const Cubic& suite, double w, double uMax) {
+    using outils_contours::PointSurCubique;
+    const double l = std::hypot(debut.x - s.x, debut.y - s.y);
+    if (!(l > 1e-9 * w) || !(w > 0)) return std::nullopt;
+    const Point2D e{(debut.x - s.x) / l, (debut.y - s.y) / l};
+    const bool propreDAbord = PropreDAbord(propre, suite);
+    const Cubic& m1 = propreDAbord ? propre : suite;
+    const Cubic& m2 = propreDAbord ? suite : propre;
+    constexpr int kPas = kPasDuCoude;
+    const int n = std::min(kPas, static_cast<int>(std::ceil(uMax * kPas)));
+    if (n < 1) return std::nullopt;
+    // The median line (both halves) and, over their first sub-pieces, on
+    // the edge's side of the strand, the two offsets at w/2 (the halves
+    // leave s in opposite directions), with the legs where an offset runs
+    // back against its half.
+    struct Echantillons {
+        std::vector<Point2D> ligne, decalage;
+        std::vector<bool> arriere;
+    } ech[2];
+    for (size_t c = 0; c < 2; ++c) {
+        const Cubic& m = c == 0 ? m1 : m2;
+        const Point2D t0 = DirectionSurCubique(m, 0);
+        const double cote = -t0.y * e.x + t0.x * e.y >= 0 ? w / 2 : -w / 2;
+        Point2D avant{};
+        for (int k = 0; k <= kPas; ++k) {
+            const double u = double(k) / kPas;
+            const Point2D p = PointSurCubique(m, u);
+            ech[c].ligne.push_back(p);
+            if (k > n) continue;
+            const Point2D t = DirectionSurCubique(m, u);
+            if (t.x == 0 && t.y == 0) return std::nullopt;
+            ech[c].decalage.push_back({p.x - t.y * cote, p.y + t.x * cote});
+            if (k > 0) {
+                const Point2D a = ech[c].decalage[static_cast<size_t>(k) - 1], b = ech[c].decalage.back();
+                ech[c].arriere.push_back((b.x - a.x) * (t.x + avant.x) + (b.y - a.y) * (t.y + avant.y) < 0);
+            }
+            avant = t;
+        }
+    }
+    auto dehorsDesBandes = [&](Point2D q, double marge) {
+        return DistanceAuxLignes(q, ech[0].ligne, ech[1].ligne) >= (0.5 - marge) * w;
+    };
+    // (Only an edge that starts inside the band, by a fiftieth of it: the
+    // median line bends tighter than w/2 within that reach. A start that
+    // DebutAuMur placed w/2 from the median line, read on fewer steps of it,
+    // lies nearer by a few thousandths of the band, and stays.)
+    if (dehorsDesBandes(debut, 0.02)) return std::nullopt;
+    // Where the two offsets meet first (the least sum of the two
+    // parameters) on legs that both run forward, past a leg of one of them
+    // that runs back, outside both bands.
+    double meilleure = 1e300, u1 = 0, u2 = 0;
+    Point2D x{};
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j) {
+            if (ech[0].arriere[static_cast<size_t>(i)] || ech[1].arriere[static_cast<size_t>(j)]) continue;
+            if (double(i + j) / kPas > meilleure) continue;
+            const Point2D a = ech[0].decalage[static_cast<size_t>(i)], b = ech[0].decalage[static_cast<size_t>(i) + 1];
+            const Point2D c = ech[1].decalage[static_cast<size_t>(j)], d = ech[1].decalage[static_cast<size_t>(j) + 1];
+            const double rx = b.x - a.x, ry = b.y - a.y, sx = d.x - c.x, sy = d.y - c.y;
+            const double det = rx * sy - ry * sx;
+            if (det == 0) continue;
+            const double ta = ((c.x - a.x) * sy - (c.y - a.y) * sx) / det;
+            const double tb = ((c.x - a.x) * ry - (c.y - a.y) * rx) / det;
+            if (!(ta >= 0 && ta <= 1 && tb >= 0 && tb <= 1)) continue;
+            const double va = (i + ta) / kPas, vb = (j + tb) / kPas;
+            if (!(va + vb > 1.0 / kPas) || !(va + vb < meilleure)) continue;
+            auto replie = [](bool f) { return f; };
+            const bool plie = std::any_of(ech[0].arriere.begin(), ech[0].arriere.begin() + i, replie) ||
+                              std::any_of(ech[1].arriere.begin(), ech[1].arriere.begin() + j, replie);
+            const Point2D q{a.x + rx * ta, a.y + ry * ta};
+            if (!plie || !dehorsDesBandes(q, 1e-3)) continue;
+            meilleure = va + vb;
+            u1 = va;
+            u2 = vb;
+            x = q;
+        }
+    if (!(meilleure < 1e300)) return std::nullopt;
+    // The two bands still run on from each other across their common end,
+    // from the outer edge's start to that point: it leaves the two halves
+    // on either side of it. Where the cut crosses the median line aslant,
+    // that end passes s nearer than the halves part there, both on one side
+    // of it: the outer start then turns about s onto the line from that
+    // point through s, at its distance from s, where it stays w/2 from the
+    // median line within a twentieth of the band.
+    auto cote = [&](const Cubic& m, Point2D o) {
+        Point2D q = m.p3;
+        for (int k = 1; k <= kPas; ++k) {
+            q = PointSurCubique(m, double(k) / kPas);
+            if (std::hypot(q.x - s.x, q.y - s.y) > 0.05 * w) break;
+        }
+        return (x.x - o.x) * (q.y - o.y) - (x.y - o.y) * (q.x - o.x);
+    };
+    PliDeBordAuMur r{DebutTournant{x, propreDAbord ? u1 : u2, x}, std::nullopt};
+    if (cote(propre, dehors) * cote(suite, dehors) < 0) return r;
+    const double lx = std::hypot(x.x - s.x, x.y - s.y);
+    if (!(lx > 1e-9 * w)) return std::nullopt;
+    const double k = std::hypot(dehors.x - s.x, dehors.y - s.y) / lx;
+    const Point2D o{s.x - (x.x - s.x) * k, s.y - (x.y - s.y) * k};
+    if (!(cote(propre, o) * cote(suite, o) < 0)) return std::nullopt;
+    if (!(std::fabs(DistanceAuxLignes(o, ech[0].ligne, ech[1].ligne) - w / 2) <= w / 20)) return std::nullopt;
+    // (The outer edge leaves it along the median line where that is
+    // nearest, in the direction of travel of `propre`: both halves' edges
+    // so leave it along one line, and the bend's own, not the line of the
+    // half at s, on which the edge turned in and out again past the start.)
+    double d2 = 1e300;
+    for (size_t c = 0; c < 2; ++c)
+        for (size_t k = 0; k + 1 < ech[c].ligne.size(); ++k) {
+            const Point2D p0 = ech[c].ligne[k], p1 = ech[c].ligne[k + 1];
+            const double dx = p1.x - p0.x, dy = p1.y - p0.y, l2 = dx * dx + dy * dy;
+            if (!(l2 > 0)) continue;
+            const double u = std::clamp(((o.x - p0.x) * dx + (o.y - p0.y) * dy) / l2, 0.0, 1.0);
+            const double ex = o.x - p0.x - u * dx, ey = o.y - p0.y - u * dy, e2 = ex * ex + ey * ey;
+            if (e2 < d2) {
+                d2 = e2;
+                const double ld = std::sqrt(l2);
+                const bool dePropre = (c == 0) == propreDAbord;
+                r.directionDehors = dePropre ? Point2D{dx / ld, dy / ld} : Point2D{-dx / ld, -dy / ld};
+            }
+        }
+    r.dehors = o;
+    return r;
+}
+
+}  // namespace
+
 BordsBande CalculBordsBande(const EtatTrait& trait, const Cubic& a, const Cubic& b, bool premier, bool dernier,
                             double w, const BordsBande* precedente) {
     BordsBande bande;
@@ -2500,6 +2649,24 @@ BordsBande CalculBordsBande(const EtatTrait& trait, const Cubic& a, const Cubic&
         ici = {x, x, x, x};
     }
     if (premier) {
+        auto plier = [&](const Cubic& m, const Cubic& demi, const std::optional<Cubic>& suite, Bord& e1, Bord& e2) {
+            if (!suite) return;
+            for (auto [dedans, dehors] : {std::pair{&e1, &e2}, std::pair{&e2, &e1}})
+                if (const std::optional<PliDeBordAuMur> t =
+                        PliAuMur(m.p0, dedans->debut, dehors->debut, demi, *suite, w, trait.partDuPremier)) {
+                    DebuterAuReste(*dedans, m, t->dedans, trait.partDuPremier);
+                    if (t->dehors) {
+                        const double l = std::hypot(dehors->controle1.x - dehors->debut.x,
+                                                    dehors->controle1.y - dehors->debut.y);
+                        dehors->debut = *t->dehors;
+                        dehors->controle1 = {t->dehors->x + t->directionDehors.x * l,
+                                             t->dehors->y + t->directionDehors.y * l};
+                    }
+                    return;
+                }
+        };
+        plier(a, trait.demiAmont, trait.suiteAuMurAmont, bande.bord1A, bande.bord2A);
+        plier(b, trait.demiAval, trait.suiteAuMurAval, bande.bord1B, bande.bord2B);
         if (trait.coudeAmont)
             for (Bord* e : {&bande.bord1A, &bande.bord2A})
                 CouderLeDebut(*e, a, trait.demiAmont, *trait.coudeAmont, w, trait.partDuPremier,
@@ -2613,6 +2780,7 @@ bool ConstructionTrait::Preparer(const DoubleArray2D& table, const GraphTable& g
         if (croisements_) {
             trait_.demiAmont = Cubic{p0, c1, c2, pm};
             trait_.demiAval = Cubic{p1, c4, c3, pm};
+            trait_.partDuPremier = 1.0 / p_.sousMorceaux;
             if (EstUnMur(trait_.codeLienAmont, Extremite::Premiere))
                 trait_.suiteAuMurAmont = croisements_->Suivant(table, r, Extremite::Premiere);
             if (EstUnMur(trait_.codeLienAval, Extremite::Seconde))

@@ -93,7 +93,7 @@ Coupe CoupeDuCode(const DocumentModel& doc, char code, bool premiere) {
 }
 
 TEST(ContoursInterpolation, AtEveryCrossingTheEdgesStartHalfABandFromTheMedianLine) {
-    int verifies = 0, auxPlis = 0, auxMurs = 0;
+    int verifies = 0, auxPlis = 0, auxMurs = 0, auxPlisDesMurs = 0;
     for (const methodes_test::Cas& c : methodes_test::Graphes())
         for (const Reglage& r : kReglages) {
             SCOPED_TRACE(c.nom + ", " + r.nom);
@@ -166,9 +166,8 @@ TEST(ContoursInterpolation, AtEveryCrossingTheEdgesStartHalfABandFromTheMedianLi
                                 if ((q.trait != p.trait || a != premiere) && c.p0.x == s.x && c.p0.y == s.y)
                                     suite = std::pair{q.trait, a};
                             }
-                    auto auMur = [&](Point2D b, double cote) {
-                        const double g = AGauche(s, tangente, b) * cote;
-                        if (!mur || !suite || !(g > 0 && g < w / 2 - 1e-6 * w)) return false;
+                    // How far b lies from the strand's median line there.
+                    auto pres = [&](Point2D b) {
                         double pres = 1e300;
                         for (const auto& q : d.releve.medianes)
                             for (auto [trait, a] : {std::pair{p.trait, premiere}, *suite}) {
@@ -179,17 +178,42 @@ TEST(ContoursInterpolation, AtEveryCrossingTheEdgesStartHalfABandFromTheMedianLi
                                     pres = std::min(pres, std::hypot(r.x - b.x, r.y - b.y));
                                 }
                             }
-                        return std::fabs(pres - w / 2) < 2e-3 * w;
+                        return pres;
+                    };
+                    auto auMur = [&](Point2D b, double cote) {
+                        const double g = AGauche(s, tangente, b) * cote;
+                        if (!mur || !suite || !(g > 0 && g < w / 2 - 1e-6 * w)) return false;
+                        return std::fabs(pres(b) - w / 2) < 2e-3 * w;
                     };
                     const bool mur1 = !pli1 && auMur(b1, 1), mur2 = !pli2 && auMur(b2, -1);
                     if (mur1 || mur2) ++auxMurs;
-                    if (!pli1 && !mur1) {
+                    // (And where the median line bends tighter than w/2 at
+                    // the wall, the inner edge starts past the fold, where the
+                    // offsets of the half and of the half across the wall
+                    // cross: w/2 from that median line, off the cut. The
+                    // outer edge's start is on the line from there through
+                    // s, and stays w/2 from the median line within a
+                    // twentieth of the band.)
+                    auto auPliDuMur = [&](Point2D dedans, Point2D dehors, double cote) {
+                        if (!mur || !suite || !(AGauche(s, tangente, dedans) * cote > 0)) return false;
+                        if (std::fabs(AGauche(s, tangente, dedans) * cote - w / 2) < 1e-6 * w) return false;
+                        if (!(std::fabs(pres(dedans) - w / 2) < 2e-3 * w)) return false;
+                        if (std::fabs(AGauche(s, tangente, dehors) + cote * w / 2) < 1e-6 * w || auMur(dehors, -cote))
+                            return true;
+                        const Point2D u = Unitaire(s, dedans), v = Unitaire(s, dehors);
+                        return std::fabs(u.x * v.y - u.y * v.x) < 1e-6 && Scalaire(u, v) < 0 &&
+                               std::fabs(pres(dehors) - w / 2) <= w / 20 + 2e-3 * w;
+                    };
+                    const bool murPli1 = !mur1 && auPliDuMur(b1, b2, 1);
+                    const bool murPli2 = !mur2 && !murPli1 && auPliDuMur(b2, b1, -1);
+                    if (murPli1 || murPli2) ++auxPlisDesMurs;
+                    if (!pli1 && !mur1 && !murPli1 && !murPli2) {
                         EXPECT_NEAR(AGauche(s, tangente, b1), w / 2, 1e-6 * w);
                     }
-                    if (!pli2 && !mur2) {
+                    if (!pli2 && !mur2 && !murPli1 && !murPli2) {
                         EXPECT_NEAR(AGauche(s, tangente, b2), -w / 2, 1e-6 * w);
                     }
-                    if (pli1 || pli2) continue;
+                    if (pli1 || pli2 || murPli1 || murPli2) continue;
                     // On the cut: square to the median line, along the link, or
                     // across it (square where the median runs within 30 degrees
                     // of the cut's line: the cut would reach beyond w).
@@ -211,6 +235,8 @@ TEST(ContoursInterpolation, AtEveryCrossingTheEdgesStartHalfABandFromTheMedianLi
     // (And so are the walls' cuts that reach past the bend: on these
     // graphs, several hundred.)
     EXPECT_GT(auxMurs, 100);
+    // (And the folds at walls: on these graphs, a few hundred.)
+    EXPECT_GT(auxPlisDesMurs, 100);
 }
 
 

@@ -1155,6 +1155,29 @@ const std::vector<Famille>& Familles() {
             f.push_back(murs);
             f.back().seulementEn = methodes;
         }
+        // And drawn by interpolation: where the strand bends tighter than
+        // half the band right at a wall's point, the edge on the inside of
+        // the bend started on the cut inside the band and hooked back from
+        // there, 0.31 w from its median line at the transverse wall of trait
+        // 9 of free-hand 318, 0.36 w at the longitudinal wall of trait 2 of
+        // 319, 0.35 w at that of trait 91 of 322. It starts where the offsets
+        // of the two halves that meet at the wall cross past the fold. On 320
+        // and 321 (traits 30 and 101, 0.36 w and 0.27 w) the cut crosses the
+        // median line aslant, and the end from the outer edge's start to that
+        // point left both halves on one side: the outer start turns onto the
+        // line from it through the crossing point. (322 in interpolation
+        // alone: the pen nib fails on that knot on its own account.)
+        for (auto [nom, graine, methodes] : std::vector<std::tuple<const char*, uint32_t, const char*>>{
+                 {"free-hand 318", 149, ""},
+                 {"free-hand 319", 193, ""},
+                 {"free-hand 320", 54, ""},
+                 {"free-hand 321", 198, ""},
+                 {"free-hand 322", 1, "Interpolation"}}) {
+            f.push_back(AvecGraphe(nom, MainLevee(25, 700, 110, 35, graine), "rand", [](int a, int b) {
+                return (a + b) % 5 == 0 ? '3' : (a + b) % 7 == 0 ? '4' : '1';
+            }));
+            f.back().seulementEn = methodes;
+        }
         f.push_back(AvecGraphe("grid 5x5 shifted 0.15", Grille(5, 5), "dent176", {}, 0.15, 0));
         f.push_back(AvecGraphe("grid 5x5 of 2 shifted 0.15", Grille(5, 5), "dent176",
                                [](int, int) { return '2'; }, 0, 0.15));
