@@ -1865,6 +1865,11 @@ RencontreDesDecalages RencontrerLesDecalages(const Cubic& m1, const Cubic& m2, d
     std::array<Point2D, kPas + 1> o1, o2;
     std::array<bool, kPas> arriere1{}, arriere2{};
     if (!decalage(m1, cote1, o1, arriere1, l1) || !decalage(m2, cote2, o2, arriere2, l2)) return {};
+    // (Halves that leave square and neither of whose offsets runs back
+    // anywhere have no meeting to give: the search is left.)
+    if (carres && std::none_of(arriere1.begin(), arriere1.begin() + n, [](bool b) { return b; }) &&
+        std::none_of(arriere2.begin(), arriere2.begin() + n, [](bool b) { return b; }))
+        return {};
     double u1 = 0, u2 = 0;
     int i1 = 0, i2 = 0;
     Point2D x{};
@@ -2461,6 +2466,10 @@ std::optional<PliDeBordAuMur> PliAuMur(Point2D s, Point2D debut, Point2D dehors,
             avant = t;
         }
     }
+    // (Offsets neither of which runs back have no fold to pass.)
+    if (std::none_of(ech[0].arriere.begin(), ech[0].arriere.end(), [](bool b) { return b; }) &&
+        std::none_of(ech[1].arriere.begin(), ech[1].arriere.end(), [](bool b) { return b; }))
+        return std::nullopt;
     auto dehorsDesBandes = [&](Point2D q, double marge) {
         return DistanceAuxLignes(q, ech[0].ligne, ech[1].ligne) >= (0.5 - marge) * w;
     };
