@@ -99,6 +99,22 @@ void DenouerPolygone(Bord& b, const Cubic& mediane, double w, bool auMur) {
         const bool auDebut = produit(p0, p1, p1, p2) < 0 && (contre[0] || contre[1]);
         const bool aLaFin = produit(p1, p2, p2, p3) < 0 && (contre[1] || contre[2]);
         if (!(auDebut || aLaFin)) return;
+        // (In the first sub-piece from a wall, an edge whose start lay
+        // behind its first control and moved onto it (DebutEntreLesControles,
+        // on the inner side of a half that turns back tighter than half the
+        // band just past a longitudinal wall) has a first leg of no length:
+        // its middle leg ran back against its half's and its last leg turned
+        // back past the start to the end, a spike whose tip came as near as
+        // 0.005 w to the median line, with no first leg's line to cut it on.
+        // It runs straight from its start to its end. (Where the end lies
+        // on the middle leg, the edge folds along one line, the band's edge
+        // across the wall: left as it is.))
+        const bool auDela = (p3.x - p0.x) * (p2.x - p0.x) + (p3.y - p0.y) * (p2.y - p0.y) < 0;
+        if (auMur && aLaFin && !auDebut && p0.x == p1.x && p0.y == p1.y && contre[1] && auDela) {
+            b.controle1 = outils_contours::Quart(p0, p3);
+            b.controle2 = outils_contours::Quart(p3, p0);
+            return;
+        }
         const double rx = p1.x - p0.x, ry = p1.y - p0.y, qx = p3.x - p2.x, qy = p3.y - p2.y;
         const double det = rx * qy - ry * qx;
         if (!(det * det > 1e-6 * (rx * rx + ry * ry) * (qx * qx + qy * qy))) return;

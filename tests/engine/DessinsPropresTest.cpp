@@ -1117,6 +1117,19 @@ const std::vector<Famille>& Familles() {
             }));
             f.back().seulementEn = "zellige";
         }
+        // The same on the far side of a longitudinal wall (code "4"), where
+        // the inner edges' start lay behind the first controls and moved onto
+        // them: the edge's first leg had no length, its middle leg ran back
+        // against its half's and its last leg turned back past the start to
+        // the end, a spike 0.21 w from its median line (trait 49 of
+        // free-hand 339; free-hand 340 alike).
+        for (auto [nom, graine] : std::vector<std::pair<const char*, uint32_t>>{
+                 {"free-hand 339", 12}, {"free-hand 340", 29}}) {
+            f.push_back(AvecGraphe(nom, MainLevee(25, 700, 110, 35, graine), "rand", [](int a, int b) {
+                return (a + b) % 5 == 0 ? '3' : (a + b) % 7 == 0 ? '4' : '1';
+            }));
+            f.back().seulementEn = "zellige";
+        }
         // The same in arrondi and celtique: at a wall the strand's two halves
         // leave its crossing point in line, square to the cut, and the edges
         // start on the cut w/2 either side. Where a half turns tighter than
