@@ -2651,10 +2651,21 @@ BordsBande CalculBordsBande(const EtatTrait& trait, const Cubic& a, const Cubic&
     tourner(b, trait.demiAval, trait.demiAmont, trait.autreAval, trait.suiteAutreAval, bande.bord2B, auDela[1][1]);
     // Where the offsets cross past the middle point, on the other half's
     // edge: the edge of this half is that point alone, and the other half's
-    // edge ends there, cut where it comes nearest to it (not where both
-    // halves' edges would so start past each other's middle point).
+    // edge ends there, cut where it comes nearest to it. (The other trait's
+    // inner edge starts at that point: this one must too, or the two bands
+    // do not join. Where the other half's edge comes nearest to it at its
+    // own start, it is cut to nothing there and runs straight to the point;
+    // where both halves' edges so start past each other's middle point,
+    // each runs straight from its point to the middle of the two.)
     for (int bord = 0; bord < 2; ++bord) {
-        if (auDela[bord][0].has_value() == auDela[bord][1].has_value()) continue;
+        if (!auDela[bord][0] && !auDela[bord][1]) continue;
+        if (auDela[bord][0] && auDela[bord][1]) {
+            const Point2D xa = *auDela[bord][0], xb = *auDela[bord][1];
+            const Point2D milieu{(xa.x + xb.x) / 2, (xa.y + xb.y) / 2};
+            (bord == 0 ? bande.bord1A : bande.bord2A) = {xa, xa, milieu, milieu};
+            (bord == 0 ? bande.bord1B : bande.bord2B) = {xb, xb, milieu, milieu};
+            continue;
+        }
         const bool deA = auDela[bord][0].has_value();
         const Point2D x = *(deA ? auDela[bord][0] : auDela[bord][1]);
         Bord& ici = bord == 0 ? (deA ? bande.bord1A : bande.bord1B) : (deA ? bande.bord2A : bande.bord2B);
@@ -2667,7 +2678,6 @@ BordsBande CalculBordsBande(const EtatTrait& trait, const Cubic& a, const Cubic&
             const double d = std::hypot(q.x - x.x, q.y - x.y);
             if (d < meilleur) meilleur = d, v = double(k) / kPas;
         }
-        if (!(v > 0)) continue;
         Cubic avant, apres;
         outils_contours::CouperCubique(c, v, avant, apres);
         la = {avant.p0, avant.p1, Deplacer(avant.p2, avant.p3, x), x};

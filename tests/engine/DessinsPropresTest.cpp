@@ -1241,6 +1241,33 @@ const std::vector<Famille>& Familles() {
                                        45, 14));
             f.back().seulementEn = "arrondi celtique";
         }
+        // The same links "2" shifted sideways 0.3, where such a start past
+        // the middle point of a trait is found on its other half: that
+        // half's edge was left where it comes nearest to the point at its own
+        // start (free-hand 290, a quarter of the links taken out, bands 12:
+        // trait 20 round the V at (722.9, 543.8)), or where the trait's other
+        // end finds one on the same side too (free-hand 291, bands 16: the
+        // short trait 95 between the V's at (486.5, 387.7) and (501.4,
+        // 373.8)), and the trait kept its inner edge's start while the other
+        // trait of the V started its own at the point: the two bands did not
+        // join (arrondi, celtique), and the edge kept was a stub into the
+        // band, 0.35 w from the median line. (Where both ends of the short
+        // trait so start on one side, the bands of its two neighbours lie on
+        // each other beside it, and elsewhere in free-hand 291 two narrow
+        // faces leave the bands no room.)
+        for (auto [nom, graine, part, largeur] : std::vector<std::tuple<const char*, uint32_t, double, double>>{
+                 {"free-hand 290", 18, 0.25, 12}, {"free-hand 291", 33, 0, 16}}) {
+            planes::Graph g = MainLevee(25, 700, 110, 35, graine);
+            if (part > 0) g = Eclaircie(g, part, graine);
+            Famille c = AvecGraphe(nom, std::move(g), "rand",
+                                   [](int a, int b) { return (7 * a + b) % 3 == 0 ? '2' : '1'; }, 0, 0.3);
+            c.ouvrir = [ouvrir = c.ouvrir, largeur](EngineDoc& e, const Methode& m) {
+                ouvrir(e, m);
+                e.doc.LargeurBande = largeur;
+            };
+            f.push_back(std::move(c));
+            f.back().seulementEn = "arrondi celtique";
+        }
         // Free-hand knots with their crossings shifted along the links. In
         // zellige, at DeltaCroisement 0.3, the traits round the corners of 40
         // degrees at points 21 and 25 (triangle 6-21-25) turn tight into
@@ -1694,7 +1721,13 @@ using V = Verification;
 //     (arrondi, celtique and Encapsulation draw it clean, trait 90 there
 //     reshaped against the bands as they are drawn; Alhambra and Voronoï
 //     draw it clean, and its triangle of links 46, 49 and 85 px whose
-//     crossing points leave a circle 10.1 px across, about the band).
+//     crossing points leave a circle 10.1 px across, about the band);
+//   - free-hand 291 (links "2" shifted sideways 0.3, bands 16), kept for its
+//     joins: the bands of the two traits beside its short trait 95 lie on
+//     each other there, as do those of traits 16 and 50 and of traits 32
+//     and 77 beside narrow faces, and at the turn back of trait 62 round
+//     (672, 430) the inner edge still hooks into the band, 0.36 w from the
+//     median line (arrondi, celtique).
 const DefautConnu kDefautsConnus[] = {
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
@@ -1716,6 +1749,8 @@ const DefautConnu kDefautsConnus[] = {
     {"free-hand 3, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"free-hand 3, bands 36", "arrondi celtique zellige plume Encapsulation Interpolation Alhambra Voronoï",
      V::Chevauchement},
+    {"free-hand 291", "arrondi celtique", V::Largeur},
+    {"free-hand 291", "arrondi celtique", V::Chevauchement},
 };
 
 bool Connu(const std::string& famille, const char* methode, Verification v) {
