@@ -52,6 +52,7 @@
 #include "engine/PieceDrawers.h"
 #include "engine/ContoursEtoiles.h"
 #include "engine/GrilleDeBoites.h"
+#include "engine/GraphStage.h"
 #include "engine/OutilsContours.h"
 #include "framework/core/Parallel.h"
 #include "framework/core/Text.h"
@@ -1282,8 +1283,26 @@ private:
         double portee = 0;
     };
 
+    // Whether the crossing point of trait r's half is shifted along the
+    // link: the strand turns back there round the link's own end, and the
+    // half that starts there on the other level is its own next half, in
+    // the face across the link, no band running on back past the point.
+    bool TourneAuPoint(int r, bool demiA) const {
+        const char code = static_cast<char>(table_(r, demiA ? Trait::kCodeArrivee : Trait::kCodeDepart));
+        return SuiteAuLien(code, doc_.DeltaCroisement != 0.0, doc_.DeltaCroisementP != 0.0) ==
+               SuiteDuBrin::MemeBoutAutreCote;
+    }
+
     // The other strand at the crossing s of trait r's half on that link: its
-    // halves starting at s on the other level.
+    // halves starting at s on the other level. Where the strand turns back
+    // at s (TourneAuPoint), its next half, not drawn back past s: drawn back
+    // a band's width as a crossed strand is, it stood in the trait's own
+    // face, where no band is, and the tip left its chord for the corner to
+    // keep clear of it, the two halves of the turn then running on each
+    // other from s to their tips (on a free-hand knot with its crossings
+    // shifted 0.3 along the links, the chords of the corners of 49 and 55
+    // degrees at point 1, on either side of link 1-21, sent their tips into
+    // the corners, 5.6 px apart).
     // (Which halves those are depends only on the link, the crossing points
     // and the levels, which placing a tip leaves as they are: it is found
     // once for each half of each row, on the first look, and kept.)
@@ -1317,7 +1336,9 @@ private:
             }
         }
         for (size_t k = 0; k < brin.n; ++k) brin.departs[k] = Depart(*brin.demis[k]);
-        brin.portee = brin.n == 2 ? contours_etoiles::PorteeEnArriere(brin.departs[0], brin.departs[1], w_) : w_;
+        brin.portee = TourneAuPoint(r, demiA) ? 0
+                      : brin.n == 2         ? contours_etoiles::PorteeEnArriere(brin.departs[0], brin.departs[1], w_)
+                                            : w_;
         return brin;
     }
 

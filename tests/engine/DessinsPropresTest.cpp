@@ -1419,6 +1419,21 @@ const std::vector<Famille>& Familles() {
                  {"free-hand 240", 2, 0, 0.15}, {"free-hand 241", 5, 0, 0.3}, {"free-hand 242", 5, 0.25, 0.15}}) {
             f.push_back(Decalee(nom, graine, part, delta, "Alhambra Voronoï"));
         }
+        // The same knots, shifted 0.3 (free-hand 329) and 0.15 (330), in
+        // Alhambra and Voronoï, where a straight trait changes level beside
+        // the strand's own shifted point: the trait's next half there, across
+        // the link, was taken for a strand crossed at that point and drawn
+        // back a band's width past it, into the trait's own face, where no
+        // band is. To keep clear of it the tip left its chord for the corner,
+        // and so did the tip of the trait on the other side of the link: the
+        // two halves of the turn ran on each other from the point to their
+        // tips, and each trait's band ran into the other's far half
+        // (free-hand 329: traits 3 and 4 round point 1, on either side of
+        // link 1-21, their tips sent 5.6 px apart; in Voronoï the same).
+        for (auto [nom, graine, delta] : std::vector<std::tuple<const char*, uint32_t, double>>{
+                 {"free-hand 329", 2, 0.3}, {"free-hand 330", 166, 0.15}}) {
+            f.push_back(Decalee(nom, graine, 0, delta, "Alhambra Voronoï"));
+        }
         // Free-hand graphs as free-hand 1 (corners down to 35 degrees, a
         // quarter of the links taken out in the last two), their crossings
         // shifted along the links by 0.15 (0.3 in free-hand 152): the strand
