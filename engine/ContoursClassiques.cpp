@@ -107,8 +107,8 @@ void DenouerPolygone(Bord& b, const Cubic& mediane, double w, bool auMur) {
         // back past the start to the end, a spike whose tip came as near as
         // 0.005 w to the median line, with no first leg's line to cut it on.
         // It runs straight from its start to its end. (Where the end lies
-        // on the middle leg, the edge folds along one line, the band's edge
-        // across the wall: left as it is.))
+        // ahead of the start, the edge folds along one line: left as it is
+        // for the middle's cut, see RedresserLePliAuMur.))
         const bool auDela = (p3.x - p0.x) * (p2.x - p0.x) + (p3.y - p0.y) * (p2.y - p0.y) < 0;
         if (auMur && aLaFin && !auDebut && p0.x == p1.x && p0.y == p1.y && contre[1] && auDela) {
             b.controle1 = outils_contours::Quart(p0, p3);
@@ -157,6 +157,29 @@ void DenouerPolygone(Bord& b, const Cubic& mediane, double w, bool auMur) {
     const Point2D x{p0.x + (p1.x - p0.x) * s, p0.y + (p1.y - p0.y) * s};
     b.controle1 = x;
     b.controle2 = x;
+}
+
+// An edge of the first sub-piece from a wall that DenouerPolygone left
+// folded along one line (its start moved onto its first control, its middle
+// leg running back against its half's, its last leg turning back along the
+// middle one to an end that lies ahead of the start: on the inner side of a
+// half that turns back tighter than half the band just past the wall) runs
+// out past its end to the fold's tip and back. Where the inner edges of the
+// trait's two halves cross on that fold, their cuts take it away (the
+// outline of the band at the wall, kept); where it is left after the cuts,
+// its tip lay inside the bands, down to 0.003 w from the median line, a
+// spike. Such an edge runs straight from its start to its end. (Straightened
+// before the cuts, the edges no longer crossed, and the outline at the wall
+// ran on into the band.)
+void RedresserLePliAuMur(Bord& b, const Cubic& mediane) {
+    const Point2D p0 = b.debut, p1 = b.controle1, p2 = b.controle2, p3 = b.fin;
+    if (!(p0.x == p1.x && p0.y == p1.y)) return;
+    auto produit = [](Point2D a, Point2D b, Point2D c, Point2D d) {
+        return (b.x - a.x) * (d.x - c.x) + (b.y - a.y) * (d.y - c.y);
+    };
+    if (!(produit(p1, p2, p2, p3) < 0 && produit(p1, p2, mediane.p1, mediane.p2) < 0)) return;
+    b.controle1 = outils_contours::Quart(p0, p3);
+    b.controle2 = outils_contours::Quart(p3, p0);
 }
 
 // The straight drawers' two edges on one side of the middle point end at one
@@ -3002,6 +3025,12 @@ void ConstructionTrait::Morceaux(int s0, int s1, BordsBande* bandes, Cubic* medi
                 }
                 CoupeInterieureAuMilieu(a1.data(), b1.data(), static_cast<int>(n), w);
                 CoupeInterieureAuMilieu(a2.data(), b2.data(), static_cast<int>(n), w);
+                if (p_.droit && s0 == 1) {
+                    if (EstUnMur(trait_.codeLienAmont, Extremite::Premiere))
+                        for (Bord* e : {a1[0], a2[0]}) RedresserLePliAuMur(*e, ma[0]);
+                    if (EstUnMur(trait_.codeLienAval, Extremite::Seconde))
+                        for (Bord* e : {b1[0], b2[0]}) RedresserLePliAuMur(*e, mb[0]);
+                }
                 // (The straight drawers draw an edge as its control polygon,
                 // which for a cubic fitted to the offset strays from it.)
                 if (plis) {

@@ -1130,6 +1130,20 @@ const std::vector<Famille>& Familles() {
             }));
             f.back().seulementEn = "zellige";
         }
+        // Edges of no first leg, as there, whose end lies ahead of the
+        // start: the edge folded along its middle leg, out past its end and
+        // back. Where the inner
+        // edges of the trait's two halves cross on that fold, the middle's
+        // cut takes it away; elsewhere its tip lay inside the bands, a spike
+        // 0.07 w from its median line (trait 6 of free-hand 301), 0.16 w
+        // (trait 76 of free-hand 302).
+        for (auto [nom, graine] : std::vector<std::pair<const char*, uint32_t>>{
+                 {"free-hand 301", 3}, {"free-hand 302", 13}}) {
+            f.push_back(AvecGraphe(nom, MainLevee(25, 700, 110, 35, graine), "rand", [](int a, int b) {
+                return (a + b) % 5 == 0 ? '3' : (a + b) % 7 == 0 ? '4' : '1';
+            }));
+            f.back().seulementEn = "zellige";
+        }
         // The same in arrondi and celtique: at a wall the strand's two halves
         // leave its crossing point in line, square to the cut, and the edges
         // start on the cut w/2 either side. Where a half turns tighter than
