@@ -2209,13 +2209,21 @@ std::optional<DebutTournant> DebutAuDelaDuMilieu(Point2D s, Point2D debut, const
         return u <= 1 ? DirectionSurCubique(m, u) : DirectionSurCubique(reste, u - 1);
     };
     std::optional<Point2D> dehors;
+    const Point2D rencontre = x;
     if (!PasserParS(s, dedans, m1, m2, direction(m1, s1, u1), direction(m2, s2, u2), w, false, x, dehors))
         return std::nullopt;
     // (Not where that end passes s more than an eighth of the band off: the
     // halves come back side by side nearer than the band, and their offsets
-    // meet far along them.)
+    // meet far along them. That is how far s lies off the end from the outer
+    // edges' start to where the offsets meet, as PasserParS reads it, not
+    // how far the outer start moves: it moves by that times its share of the
+    // move, 1.04 to 1.09 at free-hand V's, and V's whose end passed s 0.115
+    // to 0.125 w off kept the stub, 0.27 to 0.36 w from the median line.)
     const Point2D o{2 * s.x - dedans.x, 2 * s.y - dedans.y};
-    if (dehors && !(std::hypot(dehors->x - o.x, dehors->y - o.y) <= w / 8)) return std::nullopt;
+    if (dehors) {
+        const double cx = rencontre.x - o.x, cy = rencontre.y - o.y, c = std::hypot(cx, cy);
+        if (!(c > 1e-9 * w) || !(std::fabs((s.x - o.x) * cy - (s.y - o.y) * cx) / c <= w / 8)) return std::nullopt;
+    }
     if (derriere == 2) {
         if (!dehors) return std::nullopt;
         return DebutTournant{*dehors, -1, x};

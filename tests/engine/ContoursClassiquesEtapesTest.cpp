@@ -1101,3 +1101,34 @@ TEST(PlusSerreQue, TheBoundsAnswerAsTheSamplesDo) {
         EXPECT_EQ(outils_contours::PlusSerreQue(k.c, k.r), k.serre);
     }
 }
+
+// The V of free-hand 323 (trait 56 at a crossing "2" shifted sideways 0.15,
+// bands 20), moved to s = (0, 0): the halves' inner offsets meet past the
+// middle point of one trait, and the end from the outer edges' start to that
+// point passes s 0.117 w off, within the eighth of the band by which it is
+// moved onto s. Its outer start moves by more than that (its share of the
+// move), and the V was refused for it: the inner edge kept its stub, 0.27 w
+// from the median line. Both edges find their start, on one line through s.
+TEST(DebutAuDelaDuMilieu, AnEndThatPassesSWithinAnEighthOfTheBandIsMovedOntoIt) {
+    using contours_classiques::DebutAuDelaDuMilieu;
+    using contours_classiques::DebutTournant;
+    const Point2D s{0, 0};
+    const double w = 20;
+    const Cubic propre{{0.00, 0.00}, {-14.59, -3.70}, {-24.29, -6.85}, {-33.78, -9.96}};
+    const Cubic suite{{-33.78, -9.96}, {-43.26, -13.07}, {-52.55, -16.14}, {-66.31, -19.68}};
+    const Cubic autre{{0.00, 0.00}, {-2.07, 8.18}, {-7.08, 11.31}, {-14.11, 13.81}};
+    const Cubic suiteAutre{{-14.11, 13.81}, {-21.15, 16.32}, {-30.20, 18.18}, {-40.36, 23.83}};
+    const Point2D dedans{-12.15, 7.24}, dehors{12.15, -7.24};
+    const std::optional<DebutTournant> t = DebutAuDelaDuMilieu(s, dedans, propre, suite, autre, suiteAutre, w);
+    const std::optional<DebutTournant> o = DebutAuDelaDuMilieu(s, dehors, propre, suite, autre, suiteAutre, w);
+    ASSERT_TRUE(t.has_value() && o.has_value());
+    EXPECT_GE(t->u, 0);
+    EXPECT_LT(o->u, 0);
+    EXPECT_GT(std::hypot(o->debut.x - dehors.x, o->debut.y - dehors.y), w / 8);
+    const double cx = t->debut.x - o->debut.x, cy = t->debut.y - o->debut.y;
+    EXPECT_NEAR((o->debut.x * cy - o->debut.y * cx) / std::hypot(cx, cy), 0, 1e-9 * w);
+    // (The point, moved square to the end with it, strays from the halves'
+    // lines by as much as the outer start does: about a tenth of the band.)
+    EXPECT_NEAR(std::min(distance(t->debut, propre), distance(t->debut, suite)), w / 2, 0.11 * w);
+    EXPECT_NEAR(std::min(distance(t->debut, autre), distance(t->debut, suiteAutre)), w / 2, 0.11 * w);
+}

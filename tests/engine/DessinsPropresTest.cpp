@@ -1282,6 +1282,27 @@ const std::vector<Famille>& Familles() {
             f.push_back(std::move(c));
             f.back().seulementEn = "arrondi celtique";
         }
+        // Such a start past the middle point of a trait, where the end from
+        // the outer edges' start to it passes s 0.117 w off (free-hand 323, a
+        // quarter of the links taken out, shifted sideways 0.15, bands 20:
+        // trait 56 round the V at (433.4, 168.4)) or 0.120 w off (free-hand
+        // 324, shifted sideways 0.3, bands 16: trait 38 round the V at
+        // (742.1, 413.6)), under the eighth of the band within which that end
+        // is moved onto s. The outer start moves by more, 0.126 and 0.129 w
+        // (its share of the move), and that was read as the end's offset: the
+        // V was left, and the inner edge kept its stub into the band, 0.27 and
+        // 0.32 w from the median line (arrondi, celtique).
+        for (auto [nom, graine, cote, largeur] : std::vector<std::tuple<const char*, uint32_t, double, double>>{
+                 {"free-hand 323", 105, 0.15, 20}, {"free-hand 324", 77, 0.3, 16}}) {
+            Famille c = AvecGraphe(nom, Eclaircie(MainLevee(25, 700, 110, 35, graine), 0.25, graine), "rand",
+                                   [](int a, int b) { return (7 * a + b) % 3 == 0 ? '2' : '1'; }, 0, cote);
+            c.ouvrir = [ouvrir = c.ouvrir, largeur](EngineDoc& e, const Methode& m) {
+                ouvrir(e, m);
+                e.doc.LargeurBande = largeur;
+            };
+            f.push_back(std::move(c));
+            f.back().seulementEn = "arrondi celtique";
+        }
         // Free-hand knots with their crossings shifted along the links. In
         // zellige, at DeltaCroisement 0.3, the traits round the corners of 40
         // degrees at points 21 and 25 (triangle 6-21-25) turn tight into
@@ -1754,9 +1775,7 @@ using V = Verification;
 //   - free-hand 291 (links "2" shifted sideways 0.3, bands 16), kept for its
 //     joins: the bands of the two traits beside its short trait 95 lie on
 //     each other there, as do those of traits 16 and 50 and of traits 32
-//     and 77 beside narrow faces, and at the turn back of trait 62 round
-//     (672, 430) the inner edge still hooks into the band, 0.36 w from the
-//     median line (arrondi, celtique).
+//     and 77 beside narrow faces (arrondi, celtique).
 const DefautConnu kDefautsConnus[] = {
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Dessous},
     {"diag, bands 36", "arrondi celtique zellige Encapsulation Interpolation Alhambra Voronoï", V::Chevauchement},
