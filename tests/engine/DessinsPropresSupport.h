@@ -887,6 +887,23 @@ inline std::vector<Defaut> VerifierDessous(const Dessin& d, const Tolerances& to
             const std::vector<Point2D>& second = dessus[1]->Mediane();
             dessusLigne.insert(dessusLigne.end(), second.begin() + 1, second.end());
         }
+        // The half that the strand of half o runs on into at the crossing:
+        // the other half of its level, where all four meet at one point; at a
+        // shifted crossing, the one other half at o's own point, where that
+        // strand changes level (the other half of its level there is the
+        // other strand's, which starts at the other point).
+        auto SaSuite = [&](const Bout* o) -> const Bout* {
+            const std::vector<const Bout*>& niveau = o->Place() == Placement::Dessus ? dessus : dessous;
+            const Bout* autre = niveau.size() == 2 ? niveau[niveau[0] == o ? 1 : 0] : nullptr;
+            if (!autre || Distance(autre->s, o->s) < 1e-6 * std::max(w, 1.0)) return autre;
+            const Bout* suite = nullptr;
+            for (const Bout* x : ici)
+                if (x != o && Distance(x->s, o->s) < 1e-6 * std::max(w, 1.0)) {
+                    if (suite) return autre;
+                    suite = x;
+                }
+            return suite ? suite : autre;
+        };
         // A Voronoï bend at the crossing: its ends need not meet the other band's edges.
         bool coude = false, impasse = false;
         for (const Bout* b : ici) coude = coude || d.Coude(*b->t), impasse = impasse || b->t->ImpasseDeBout();
@@ -922,8 +939,15 @@ inline std::vector<Defaut> VerifierDessous(const Dessin& d, const Tolerances& to
                 tous.push_back(prolongee(*o, w));
                 const bool suite = aSonPoint == 2 && Distance(o->s, h->s) < 1e-6 * std::max(w, 1.0);
                 mitres.push_back(suite && !d.methode->plume ? MitreDuCoude(o->t->Arriere(o->demi), t.Arriere(h->demi)) : 1.0);
-                const Bout* sonAutre = autreBrin.size() == 2 ? autreBrin[autreBrin[0] == o ? 1 : 0] : nullptr;
-                if (o->t != h->t && !suite) autres.push_back(prolongee(*o, portee(*o, sonAutre)));
+                if (o->t != h->t && !suite) {
+                    const Bout* sa = SaSuite(o);
+                    autres.push_back(prolongee(*o, portee(*o, sa)));
+                    // At a shifted crossing that strand changes level at its
+                    // own point: the half it runs on into there, on this
+                    // half's level, is the other strand's band too (from
+                    // that point on).
+                    if (sa && sa->Place() != o->Place() && sa->t != h->t) autres.push_back(prolongee(*sa, 0));
+                }
             }
             // In the pen nib, at the strand's own point, the half it runs on
             // into, whatever its level: where the pen sweeps both back over
@@ -965,14 +989,43 @@ inline std::vector<Defaut> VerifierDessous(const Dessin& d, const Tolerances& to
                         corps = CoteDe(q, dessusLigne);
                         break;
                     }
+            // Whether q lies under the band on top of line k of `tous`: within
+            // half a width of that half's line drawn back past the crossing,
+            // or past its trait's middle point, where that band runs on into
+            // the trait's other half: all along it where that half is on top
+            // too, else up to the cut where the band changes level, the line
+            // through the ends of its edges at the middle point. (That cut
+            // need not be square to the median line: where the inner offsets
+            // of a V meet only past the middle point, the inner edge runs on
+            // to there, and the band on top with it.)
+            auto sousLeDessusDe = [&](Point2D q, size_t k) {
+                auto loin = [&](const std::vector<Point2D>& l) {
+                    return d.methode->plume ? EloignementLeLong(q, l, nib) : EloignementPolyligne(q, l).distance;
+                };
+                if (loin(tous[k]) < limite * mitres[k]) return true;
+                const Bout& o = *autreBrin[k];
+                const TraitDessine& u = *o.t;
+                if (u.mediane.size() < 2 || loin(u.mediane) >= limite) return false;
+                if (u.Place(Autre(o.demi)) == o.Place()) return true;
+                const contours_test::PieceContour* milieu = nullptr;
+                for (const auto* p : u.pieces)
+                    if (p->bande == 0 && (!milieu || p->sousMorceau > milieu->sousMorceau)) milieu = p;
+                const std::vector<Point2D>& m = o.Mediane();
+                size_t k0 = m.size() - 1;
+                while (k0 > 0 && Distance(m[k0], m.back()) < 1e-9) --k0;
+                if (!milieu || Distance(m[k0], m.back()) < 1e-9) return false;
+                const Point2D e1 = BordDe(*milieu, o.demi, 1).fin, e2 = BordDe(*milieu, o.demi, 2).fin;
+                const double l = Distance(e1, e2);
+                if (l < 1e-9) return false;
+                auto cote = [&](Point2D a, Point2D b) { return ((e2.x - e1.x) * (b.y - a.y) - (e2.y - e1.y) * (b.x - a.x)) / l; };
+                const double c = cote(e1, q);
+                return (c > 0) == (cote(m.back(), m[k0]) > 0) || std::fabs(c) <= tol.dessous * w;
+            };
             for (const auto* p : t.pieces) {
                 for (int bord : {1, 2}) {
                     const std::vector<Point2D> pts = Trace(BordDe(*p, h->demi, bord), d.methode->droit);
                     bool sousLeDessus = false;
-                    for (size_t k = 0; k < tous.size() && !sousLeDessus; ++k)
-                        sousLeDessus = (d.methode->plume ? EloignementLeLong(pts.front(), tous[k], nib)
-                                                         : EloignementPolyligne(pts.front(), tous[k]).distance) <
-                                       limite * mitres[k];
+                    for (size_t k = 0; k < tous.size() && !sousLeDessus; ++k) sousLeDessus = sousLeDessusDe(pts.front(), k);
                     if (p->sousMorceau == 1 && !sousLeDessus) {
                         signaler(pts.front(), "edge " + std::to_string(bord) + " starts outside the band on top");
                         break;

@@ -1303,6 +1303,27 @@ const std::vector<Famille>& Familles() {
             f.push_back(std::move(c));
             f.back().seulementEn = "arrondi celtique";
         }
+        // The same links "2" shifted sideways 0.15, bands 24, where the check
+        // misread the band on top. In free-hand 335 the inner edges of the V
+        // of traits 45 and 90 at (107.7, 328.5) start where their offsets
+        // meet, past the middle point of trait 90, on top at both its ends:
+        // the start of half A of trait 45, underneath, lies on the edge of
+        // that band, w/2 from its median line, but only half B's line was
+        // taken for the band on top (arrondi, celtique). In the pen nib, the
+        // two strands of such a crossing turn back at their points 24.3 px
+        // (free-hand 336, trait 77 at (686.8, 398.5)) and 28.8 px apart
+        // (free-hand 337, trait 96 at (313.1, 544.5)): the other strand's band
+        // was drawn on a whole width past its point along its tangent, where
+        // it turns back into its other half, and the level change of the half
+        // beside it lay inside that band that is not drawn.
+        for (auto [nom, graine, methodes] : std::vector<std::tuple<const char*, uint32_t, const char*>>{
+                 {"free-hand 335", 668, "arrondi celtique"},
+                 {"free-hand 336", 121, "plume"},
+                 {"free-hand 337", 94, "plume"}}) {
+            f.push_back(AvecGraphe(nom, MainLevee(25, 700, 110, 35, graine), "rand",
+                                   [](int a, int b) { return (7 * a + b) % 3 == 0 ? '2' : '1'; }, 0, 0.15));
+            f.back().seulementEn = methodes;
+        }
         // Free-hand knots with their crossings shifted along the links. In
         // zellige, at DeltaCroisement 0.3, the traits round the corners of 40
         // degrees at points 21 and 25 (triangle 6-21-25) turn tight into
