@@ -1157,9 +1157,11 @@ const std::vector<Famille>& Familles() {
         // other half's edge is cut there. At trait 62 of 285 (and at trait
         // 97 of 287) the end from the outer edge's start to that point left
         // both halves on one side: the outer start turns onto the line from
-        // it through the wall's point.
+        // it through the wall's point. (In free-hand 288 the edge 1B of
+        // trait 32 so became a point, 0.23 w into the band before; the check
+        // read the rounding of its trace as a loop of 0.11 w.)
         for (auto [nom, graine] : std::vector<std::pair<const char*, uint32_t>>{
-                 {"free-hand 285", 2}, {"free-hand 286", 7}, {"free-hand 287", 8}}) {
+                 {"free-hand 285", 2}, {"free-hand 286", 7}, {"free-hand 287", 8}, {"free-hand 288", 184}}) {
             f.push_back(AvecGraphe(nom, MainLevee(25, 700, 110, 35, graine), "rand", [](int a, int b) {
                 return (a + b) % 5 == 0 ? '3' : (a + b) % 7 == 0 ? '4' : '1';
             }));
