@@ -1873,22 +1873,27 @@ bool PremiereRencontre(const Point2D* o1, const Point2D* o2, int n, double depar
 // -w/2), first meet, both sampled at 1/kPas steps over their first n steps:
 // the least sum of the two parameters past `depart`. Not `valable` where
 // they do not meet there or, for halves that both leave square (`carres`),
-// where that meeting is not the one sought.
+// where that meeting is not the one sought. With `reste1` and `reste2` (the
+// rest of each half's trait, from its middle point on), each strand runs on
+// along it past the parameter 1, up to 2 kPas steps.
 RencontreDesDecalages RencontrerLesDecalages(const Cubic& m1, const Cubic& m2, double cote1, double cote2, int n,
-                                             double w, bool carres) {
-    constexpr int kPas = kPasDuCoude;
+                                             double w, bool carres, const Cubic* reste1 = nullptr,
+                                             const Cubic* reste2 = nullptr) {
+    constexpr int kPas = kPasDuCoude, kPoints = 2 * kPas;
+    if (n > kPas && (!reste1 || !reste2)) n = kPas;
     // (Halves that both leave square start their offsets at one point, the
     // edges' common start: their meeting there is not the one sought.)
     const double depart = carres ? 1.0 / kPas : -1;
     // (With the legs where the offset runs back against its half: where the
     // half turns tighter than w/2.)
-    std::array<Point2D, kPas + 1> l1, l2;
-    auto decalage = [&](const Cubic& m, double cote, std::array<Point2D, kPas + 1>& o, std::array<bool, kPas>& arriere,
-                        std::array<Point2D, kPas + 1>& ligne) {
+    std::array<Point2D, kPoints + 1> l1, l2;
+    auto decalage = [&](const Cubic& m, const Cubic* reste, double cote, std::array<Point2D, kPoints + 1>& o,
+                        std::array<bool, kPoints>& arriere, std::array<Point2D, kPoints + 1>& ligne) {
         Point2D avant{};
         for (int k = 0; k <= n; ++k) {
-            const double u = double(k) / kPas;
-            const Point2D p = outils_contours::PointSurCubique(m, u), t = DirectionSurCubique(m, u);
+            const Cubic& c = k <= kPas ? m : *reste;
+            const double u = double(k <= kPas ? k : k - kPas) / kPas;
+            const Point2D p = outils_contours::PointSurCubique(c, u), t = DirectionSurCubique(c, u);
             if (t.x == 0 && t.y == 0) return false;
             ligne[static_cast<size_t>(k)] = p;
             o[static_cast<size_t>(k)] = {p.x - t.y * cote, p.y + t.x * cote};
@@ -1901,9 +1906,9 @@ RencontreDesDecalages RencontrerLesDecalages(const Cubic& m1, const Cubic& m2, d
         }
         return true;
     };
-    std::array<Point2D, kPas + 1> o1, o2;
-    std::array<bool, kPas> arriere1{}, arriere2{};
-    if (!decalage(m1, cote1, o1, arriere1, l1) || !decalage(m2, cote2, o2, arriere2, l2)) return {};
+    std::array<Point2D, kPoints + 1> o1, o2;
+    std::array<bool, kPoints> arriere1{}, arriere2{};
+    if (!decalage(m1, reste1, cote1, o1, arriere1, l1) || !decalage(m2, reste2, cote2, o2, arriere2, l2)) return {};
     // (Halves that leave square and neither of whose offsets runs back
     // anywhere have no meeting to give: the search is left.)
     if (carres && std::none_of(arriere1.begin(), arriere1.begin() + n, [](bool b) { return b; }) &&
@@ -1924,7 +1929,7 @@ RencontreDesDecalages RencontrerLesDecalages(const Cubic& m1, const Cubic& m2, d
         if (!plie || arriere1[static_cast<size_t>(i1)] || arriere2[static_cast<size_t>(i2)]) return {};
         // (And the start lies outside both bands: a half whose own offset
         // is still folded there would come nearer than w/2 to it.)
-        for (const std::array<Point2D, kPas + 1>* ligne : {&l1, &l2})
+        for (const std::array<Point2D, kPoints + 1>* ligne : {&l1, &l2})
             for (int k = 0; k < n; ++k) {
                 const Point2D a = (*ligne)[static_cast<size_t>(k)], b = (*ligne)[static_cast<size_t>(k) + 1];
                 const double dx = b.x - a.x, dy = b.y - a.y, l2ab = dx * dx + dy * dy;
@@ -1939,8 +1944,8 @@ RencontreDesDecalages RencontrerLesDecalages(const Cubic& m1, const Cubic& m2, d
 // thread: each meeting is asked for by the edges on both sides of each of
 // its two halves.
 RencontreDesDecalages RencontreRetenue(const Cubic& m1, const Cubic& m2, double cote1, double cote2, int n, double w,
-                                       bool carres) {
-    using Cle = std::array<uint64_t, 21>;
+                                       bool carres, const Cubic* reste1 = nullptr, const Cubic* reste2 = nullptr) {
+    using Cle = std::array<uint64_t, 37>;
     struct Retenue {
         bool prise = false;
         Cle cle{};
@@ -1951,7 +1956,8 @@ RencontreDesDecalages RencontreRetenue(const Cubic& m1, const Cubic& m2, double 
     static thread_local size_t suivante = 0;
     Cle cle{};
     size_t k = 0;
-    for (const Cubic* m : {&m1, &m2})
+    const bool restes = reste1 && reste2;
+    for (const Cubic* m : {&m1, &m2, restes ? reste1 : &m1, restes ? reste2 : &m2})
         for (const Point2D* p : {&m->p0, &m->p1, &m->p2, &m->p3}) {
             cle[k++] = std::bit_cast<uint64_t>(p->x);
             cle[k++] = std::bit_cast<uint64_t>(p->y);
@@ -1960,12 +1966,13 @@ RencontreDesDecalages RencontreRetenue(const Cubic& m1, const Cubic& m2, double 
     cle[k++] = std::bit_cast<uint64_t>(cote2);
     cle[k++] = std::bit_cast<uint64_t>(w);
     cle[k++] = static_cast<uint64_t>(n);
-    cle[k] = carres ? 1 : 0;
+    cle[k] = (carres ? 1 : 0) + (restes ? 2 : 0);
     for (const Retenue& r : retenues)
         if (r.prise && r.cle == cle) return r.rencontre;
     Retenue& r = retenues[suivante];
     suivante = (suivante + 1) % kRetenues;
-    r = {true, cle, RencontrerLesDecalages(m1, m2, cote1, cote2, n, w, carres)};
+    r = {true, cle,
+         RencontrerLesDecalages(m1, m2, cote1, cote2, n, w, carres, restes ? reste1 : nullptr, restes ? reste2 : nullptr)};
     return r.rencontre;
 }
 
@@ -2087,7 +2094,7 @@ std::optional<DebutTournant> CoudeDuDedans(Point2D s, Point2D debut, const Cubic
 }  // namespace
 
 std::optional<DebutTournant> DebutAuPliDuMur(Point2D s, Point2D debut, const Cubic& propre, const Cubic& suite,
-                                             double w, double uMax) {
+                                             double w, double uMax, const Cubic* reste, const Cubic* resteSuite) {
     const double l = std::hypot(debut.x - s.x, debut.y - s.y);
     if (!(l > 1e-9) || !(w > 0)) return std::nullopt;
     const Point2D e{(debut.x - s.x) / l, (debut.y - s.y) / l};
@@ -2105,8 +2112,27 @@ std::optional<DebutTournant> DebutAuPliDuMur(Point2D s, Point2D debut, const Cub
         return -t0.y * e.x + t0.x * e.y >= 0 ? w / 2 : -w / 2;
     };
     const RencontreDesDecalages r = RencontreRetenue(m1, m2, cote(m1), cote(m2), n, w, true);
-    if (!r.valable || r.u1 > uMax || r.u2 > uMax) return std::nullopt;
-    return DebutTournant{r.x, propreDAbord ? r.u1 : r.u2, r.x};
+    if (r.valable && r.u1 <= uMax && r.u2 <= uMax) return DebutTournant{r.x, propreDAbord ? r.u1 : r.u2, r.x};
+    // (Halves of one sub-piece each, shorter than the band is wide: the
+    // offsets may meet only past a middle point, each strand carried on
+    // along the rest of its trait, as at a V (DebutAuDelaDuMilieu); not past
+    // the middle of a trait's other half.)
+    if (!reste || !resteSuite || uMax < 1) return std::nullopt;
+    const Cubic& r1 = propreDAbord ? *reste : *resteSuite;
+    const Cubic& r2 = propreDAbord ? *resteSuite : *reste;
+    const RencontreDesDecalages loin = RencontreRetenue(m1, m2, cote(m1), cote(m2), 2 * kPasDuCoude, w, true, &r1, &r2);
+    if (!loin.valable || !(loin.u1 > 1 || loin.u2 > 1) || loin.u1 > 1.5 || loin.u2 > 1.5) return std::nullopt;
+    // The end from the outer edges' start to that point, as CoudeDuDedans
+    // sets it: the point lies off the cut, and that end would leave both
+    // halves on one side (the two bands lay on each other across it).
+    auto direction = [](const Cubic& m, const Cubic& r, double u) {
+        return u <= 1 ? DirectionSurCubique(m, u) : DirectionSurCubique(r, u - 1);
+    };
+    Point2D x = loin.x;
+    std::optional<Point2D> dehors;
+    if (!PasserParS(s, debut, m1, m2, direction(m1, r1, loin.u1), direction(m2, r2, loin.u2), w, false, x, dehors))
+        return std::nullopt;
+    return DebutTournant{x, propreDAbord ? loin.u1 : loin.u2, loin.x, dehors};
 }
 
 std::optional<DebutTournant> DebutAuCoude(Point2D s, Point2D debut, const Cubic& propre, const Cubic& autre,
@@ -2378,18 +2404,25 @@ void DemisAuxCroisements::AuPoint(const DoubleArray2D& table, int r, Extremite e
         if (demi == soi) continue;
         const Cubic autre = DemiDuTrait(table, static_cast<int>(demi / 2), demi % 2 == 0, editions_);
         if (autre.p0.x != propre.p0.x || autre.p0.y != propre.p0.y) continue;
-        if (f(propre, autre)) return;
+        if (f(propre, autre, demi)) return;
     }
 }
 
-std::optional<Cubic> DemisAuxCroisements::Suivant(const DoubleArray2D& table, int r, Extremite extremite) const {
+std::optional<Cubic> DemisAuxCroisements::Suivant(const DoubleArray2D& table, int r, Extremite extremite,
+                                                  Cubic* reste) const {
     auto direction = [](const Cubic& m) { return Point2D{m.p1.x - m.p0.x, m.p1.y - m.p0.y}; };
     std::optional<Cubic> suivant;
-    AuPoint(table, r, extremite, [&](const Cubic& propre, const Cubic& autre) {
+    AuPoint(table, r, extremite, [&](const Cubic& propre, const Cubic& autre, uint32_t demi) {
         const Point2D u = direction(propre), v = direction(autre);
         const double lu = std::hypot(u.x, u.y);
         if (!(lu > 1e-9)) return true;
-        if (u.x * v.x + u.y * v.y < -0.99999 * lu * std::hypot(v.x, v.y)) suivant = autre;
+        if (u.x * v.x + u.y * v.y < -0.99999 * lu * std::hypot(v.x, v.y)) {
+            suivant = autre;
+            if (reste) {
+                const Cubic h = DemiDuTrait(table, static_cast<int>(demi / 2), demi % 2 != 0, editions_);
+                *reste = Cubic{h.p3, h.p2, h.p1, h.p0};
+            }
+        }
         return suivant.has_value();
     });
     return suivant;
@@ -2398,7 +2431,7 @@ std::optional<Cubic> DemisAuxCroisements::Suivant(const DoubleArray2D& table, in
 std::optional<Cubic> DemisAuxCroisements::Autre(const DoubleArray2D& table, int r, Extremite extremite) const {
     std::optional<Cubic> seule;
     bool plusieurs = false;
-    AuPoint(table, r, extremite, [&](const Cubic&, const Cubic& autre) {
+    AuPoint(table, r, extremite, [&](const Cubic&, const Cubic& autre, uint32_t) {
         plusieurs = seule.has_value();
         seule = autre;
         return plusieurs;
@@ -2688,32 +2721,35 @@ BordsBande CalculBordsBande(const EtatTrait& trait, const Cubic& a, const Cubic&
     // own start, it is cut to nothing there and runs straight to the point;
     // where both halves' edges so start past each other's middle point,
     // each runs straight from its point to the middle of the two.)
-    for (int bord = 0; bord < 2; ++bord) {
-        if (!auDela[bord][0] && !auDela[bord][1]) continue;
-        if (auDela[bord][0] && auDela[bord][1]) {
-            const Point2D xa = *auDela[bord][0], xb = *auDela[bord][1];
-            const Point2D milieu{(xa.x + xb.x) / 2, (xa.y + xb.y) / 2};
-            (bord == 0 ? bande.bord1A : bande.bord2A) = {xa, xa, milieu, milieu};
-            (bord == 0 ? bande.bord1B : bande.bord2B) = {xb, xb, milieu, milieu};
-            continue;
+    auto joindre = [&bande](std::optional<Point2D> (&auDela)[2][2]) {
+        for (int bord = 0; bord < 2; ++bord) {
+            if (!auDela[bord][0] && !auDela[bord][1]) continue;
+            if (auDela[bord][0] && auDela[bord][1]) {
+                const Point2D xa = *auDela[bord][0], xb = *auDela[bord][1];
+                const Point2D milieu{(xa.x + xb.x) / 2, (xa.y + xb.y) / 2};
+                (bord == 0 ? bande.bord1A : bande.bord2A) = {xa, xa, milieu, milieu};
+                (bord == 0 ? bande.bord1B : bande.bord2B) = {xb, xb, milieu, milieu};
+                continue;
+            }
+            const bool deA = auDela[bord][0].has_value();
+            const Point2D x = *(deA ? auDela[bord][0] : auDela[bord][1]);
+            Bord& ici = bord == 0 ? (deA ? bande.bord1A : bande.bord1B) : (deA ? bande.bord2A : bande.bord2B);
+            Bord& la = bord == 0 ? (deA ? bande.bord1B : bande.bord1A) : (deA ? bande.bord2B : bande.bord2A);
+            const Cubic c{la.debut, la.controle1, la.controle2, la.fin};
+            constexpr int kPas = 64;
+            double meilleur = 1e300, v = 1;
+            for (int k = 0; k <= kPas; ++k) {
+                const Point2D q = outils_contours::PointSurCubique(c, double(k) / kPas);
+                const double d = std::hypot(q.x - x.x, q.y - x.y);
+                if (d < meilleur) meilleur = d, v = double(k) / kPas;
+            }
+            Cubic avant, apres;
+            outils_contours::CouperCubique(c, v, avant, apres);
+            la = {avant.p0, avant.p1, Deplacer(avant.p2, avant.p3, x), x};
+            ici = {x, x, x, x};
         }
-        const bool deA = auDela[bord][0].has_value();
-        const Point2D x = *(deA ? auDela[bord][0] : auDela[bord][1]);
-        Bord& ici = bord == 0 ? (deA ? bande.bord1A : bande.bord1B) : (deA ? bande.bord2A : bande.bord2B);
-        Bord& la = bord == 0 ? (deA ? bande.bord1B : bande.bord1A) : (deA ? bande.bord2B : bande.bord2A);
-        const Cubic c{la.debut, la.controle1, la.controle2, la.fin};
-        constexpr int kPas = 64;
-        double meilleur = 1e300, v = 1;
-        for (int k = 0; k <= kPas; ++k) {
-            const Point2D q = outils_contours::PointSurCubique(c, double(k) / kPas);
-            const double d = std::hypot(q.x - x.x, q.y - x.y);
-            if (d < meilleur) meilleur = d, v = double(k) / kPas;
-        }
-        Cubic avant, apres;
-        outils_contours::CouperCubique(c, v, avant, apres);
-        la = {avant.p0, avant.p1, Deplacer(avant.p2, avant.p3, x), x};
-        ici = {x, x, x, x};
-    }
+    };
+    joindre(auDela);
     if (premier) {
         auto plier = [&](const Cubic& m, const Cubic& demi, const std::optional<Cubic>& suite, Bord& e1, Bord& e2) {
             if (!suite) return;
@@ -2742,17 +2778,42 @@ BordsBande CalculBordsBande(const EtatTrait& trait, const Cubic& a, const Cubic&
                 CouderLeDebut(*e, b, trait.demiAval, *trait.coudeAval, w, trait.partDuPremier,
                               trait.regles.selonLaMediane);
         // (At a wall of the curved drawers: the inner edges where a half
-        // folds the offset there.)
+        // folds the offset there. Where the offsets meet only past the
+        // middle point of this trait, that point is kept and joined as past
+        // a V's middle point, above; the outer edge's start moves where the
+        // end from it to that point must pass through s.)
         if (!trait.regles.selonLaMediane) {
-            auto plier = [&](const Cubic& m, const Cubic& demi, const Cubic& suite, Bord& e) {
+            std::optional<Point2D> auDelaDuMur[2][2];
+            auto plier = [&](const Cubic& m, const Cubic& demi, const Cubic& reste, const Cubic& suite,
+                             const std::optional<Cubic>& resteSuite, Bord& e, Bord& dehors,
+                             std::optional<Point2D>& loin) {
+                const Cubic suiteDuTrait{reste.p3, reste.p2, reste.p1, reste.p0};
+                const bool seul = dernier && resteSuite;
                 if (const std::optional<DebutTournant> t =
-                        DebutAuPliDuMur(m.p0, e.debut, demi, suite, w, trait.partDuPremier))
-                    DebuterAuReste(e, m, *t, trait.partDuPremier);
+                        DebutAuPliDuMur(m.p0, e.debut, demi, suite, w, trait.partDuPremier,
+                                        seul ? &suiteDuTrait : nullptr, seul ? &*resteSuite : nullptr)) {
+                    if (t->dehors) {
+                        dehors.controle1 = {dehors.controle1.x + t->dehors->x - dehors.debut.x,
+                                            dehors.controle1.y + t->dehors->y - dehors.debut.y};
+                        dehors.debut = *t->dehors;
+                    }
+                    if (t->u > 1)
+                        loin = t->debut;
+                    else
+                        DebuterAuReste(e, m, *t, trait.partDuPremier);
+                }
             };
             if (trait.suiteAuMurAmont)
-                for (Bord* e : {&bande.bord1A, &bande.bord2A}) plier(a, trait.demiAmont, *trait.suiteAuMurAmont, *e);
+                for (int bord = 0; bord < 2; ++bord)
+                    plier(a, trait.demiAmont, trait.demiAval, *trait.suiteAuMurAmont, trait.resteAuMurAmont,
+                          bord == 0 ? bande.bord1A : bande.bord2A, bord == 0 ? bande.bord2A : bande.bord1A,
+                          auDelaDuMur[bord][0]);
             if (trait.suiteAuMurAval)
-                for (Bord* e : {&bande.bord1B, &bande.bord2B}) plier(b, trait.demiAval, *trait.suiteAuMurAval, *e);
+                for (int bord = 0; bord < 2; ++bord)
+                    plier(b, trait.demiAval, trait.demiAmont, *trait.suiteAuMurAval, trait.resteAuMurAval,
+                          bord == 0 ? bande.bord1B : bande.bord2B, bord == 0 ? bande.bord2B : bande.bord1B,
+                          auDelaDuMur[bord][1]);
+            joindre(auDelaDuMur);
         }
     }
     return bande;
@@ -2873,8 +2934,15 @@ bool ConstructionTrait::Preparer(const DoubleArray2D& table, const GraphTable& g
             trait_.demiAmont = Cubic{p0, c1, c2, pm};
             trait_.demiAval = Cubic{p1, c4, c3, pm};
             trait_.partDuPremier = 1.0 / p_.sousMorceaux;
-            if (murAmont) trait_.suiteAuMurAmont = croisements_->Suivant(table, r, Extremite::Premiere);
-            if (murAval) trait_.suiteAuMurAval = croisements_->Suivant(table, r, Extremite::Seconde);
+            Cubic reste{};
+            if (murAmont) {
+                trait_.suiteAuMurAmont = croisements_->Suivant(table, r, Extremite::Premiere, &reste);
+                if (trait_.suiteAuMurAmont) trait_.resteAuMurAmont = reste;
+            }
+            if (murAval) {
+                trait_.suiteAuMurAval = croisements_->Suivant(table, r, Extremite::Seconde, &reste);
+                if (trait_.suiteAuMurAval) trait_.resteAuMurAval = reste;
+            }
         }
     }
     if (tournants_ && trait_.regles.decalageP && !p_.droit && !trait_.regles.selonLaMediane) {

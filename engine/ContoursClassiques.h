@@ -154,6 +154,9 @@ struct DebutTournant {
     // (At a meeting of the two offsets: that meeting, where the start may
     // have moved off it.)
     Point2D rencontre{};
+    // (At a wall, past the middle points: the outer edges' start, where it
+    // moves with that start.)
+    std::optional<Point2D> dehors;
 };
 std::optional<DebutTournant> DebutAuTournant(Point2D s, Point2D debut, const Cubic& propre, const Cubic& autre,
                                              double w, double uMax);
@@ -254,9 +257,21 @@ void CouderLeDebut(Bord& e, const Cubic& m, const Cubic& demi, const Cubic& autr
 // square to the cut, where neither offset on the edge's side folds (the
 // outer side of the turn), or where the offsets do not meet so within the
 // first sub-piece (the share uMax of a half). Both halves find the same
-// point.
+// point. With `reste` and `resteSuite` (the rest of each of the two traits,
+// from its middle point on), where each half is one sub-piece (uMax 1) and
+// the offsets do not meet so within both halves (a half shorter than the
+// band is wide, 0.4 to 0.7 w: the edge ran on from the fold 0.3 w into the
+// band), each strand is followed on along the rest of its trait: their
+// first meeting so, past the middle point of one trait but not past the
+// middle of either trait's other half, its parameter along `propre` then
+// `reste` (past 1 on the rest). That point lies off the cut: moved as
+// DebutAuCoude moves it where the end from the outer edges' start (the
+// mirror of `debut` through s) to it would leave both halves on one side
+// (the two bands lay on each other across it), `dehors` the outer start so
+// moved.
 std::optional<DebutTournant> DebutAuPliDuMur(Point2D s, Point2D debut, const Cubic& propre, const Cubic& suite,
-                                             double w, double uMax);
+                                             double w, double uMax, const Cubic* reste = nullptr,
+                                             const Cubic* resteSuite = nullptr);
 
 // Encapsulation draws an edge as its half's control polygon moved out by
 // w/2 leg by leg. An edge of the first sub-piece m that starts behind its
@@ -321,7 +336,10 @@ public:
     // B of row r starts, from that crossing point to its middle point (with
     // the Bezier edits, as the classic construction reads the rows): none
     // where no half leaves that point along the same line the other way.
-    std::optional<Cubic> Suivant(const DoubleArray2D& table, int r, Extremite extremite) const;
+    // With `reste`: set to the rest of that half's trait, its other half from
+    // the middle point to its far end.
+    std::optional<Cubic> Suivant(const DoubleArray2D& table, int r, Extremite extremite,
+                                 Cubic* reste = nullptr) const;
     // The other half that starts at that crossing, where it is the only one
     // (a shifted crossing "1", where the strand turns).
     std::optional<Cubic> Autre(const DoubleArray2D& table, int r, Extremite extremite) const;
@@ -483,6 +501,9 @@ struct EtatTrait {
     // DebutAuPliDuMur in the curved drawers), with demiAmont and demiAval the
     // trait's own halves.
     std::optional<Cubic> suiteAuMurAmont, suiteAuMurAval;
+    // And the rest of that next trait, from its middle point on
+    // (DebutAuPliDuMur past the middle points).
+    std::optional<Cubic> resteAuMurAmont, resteAuMurAval;
 };
 
 // At a wall end of a median line that crosses its link at an angle of its

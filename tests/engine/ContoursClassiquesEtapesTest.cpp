@@ -956,6 +956,46 @@ TEST(DebutAuPliDuMur, TheInnerEdgesStartWhereTheOffsetsMeetPastTheFold) {
     }
 }
 
+// The same wall, the half on the inner side (towards +y) half a band long
+// and turning up along x = -7 into its trait's other half: its inner offset
+// folds back and reaches y = 12 only on that other half, where it meets the
+// straight half's. Given the rest of each trait, both halves find the one
+// point, past the short half's middle point (a parameter between 1 and 1.5),
+// outside both bands; the end from the outer edges' start to it, which left
+// both halves on one side, runs through s. None without the rests, nor for
+// halves of several sub-pieces.
+TEST(DebutAuPliDuMur, PastTheMiddlePointOfAHalfShorterThanTheBand) {
+    using contours_classiques::DebutAuPliDuMur;
+    using contours_classiques::DebutTournant;
+    const Point2D s{0, 0};
+    const double w = 24;
+    const Point2D dedans{0, 12};
+    const Cubic court{s, {-5, 0}, {-7, 3}, {-7, 8}}, resteCourt{{-7, 8}, {-7, 14}, {-7, 20}, {-7, 26}};
+    const Cubic droite{s, {12, 0}, {22, 0}, {31, 0}}, resteDroite{{31, 0}, {40, 0}, {50, 0}, {60, 0}};
+    const std::optional<DebutTournant> t = DebutAuPliDuMur(s, dedans, court, droite, w, 1, &resteCourt, &resteDroite);
+    const std::optional<DebutTournant> u = DebutAuPliDuMur(s, dedans, droite, court, w, 1, &resteDroite, &resteCourt);
+    ASSERT_TRUE(t.has_value() && u.has_value());
+    EXPECT_EQ(t->debut.x, u->debut.x);
+    EXPECT_EQ(t->debut.y, u->debut.y);
+    EXPECT_GT(t->u, 1);
+    EXPECT_LE(t->u, 1.5);
+    EXPECT_LT(u->u, 0.5);
+    // (The offsets' meeting, w/2 from both strands.)
+    EXPECT_NEAR(t->rencontre.x, w / 2 - 7, 0.02 * w);
+    EXPECT_NEAR(t->rencontre.y, w / 2, 0.02 * w);
+    for (const Cubic* m : {&court, &resteCourt, &droite, &resteDroite}) EXPECT_GT(distance(t->debut, *m), 0.45 * w);
+    // (The end from the outer start through s.)
+    ASSERT_TRUE(t->dehors.has_value() && u->dehors.has_value());
+    EXPECT_EQ(t->dehors->x, u->dehors->x);
+    const Point2D o = *t->dehors, x = t->debut;
+    EXPECT_NEAR(((x.x - o.x) * (s.y - o.y) - (x.y - o.y) * (s.x - o.x)) / std::hypot(x.x - o.x, x.y - o.y), 0,
+                1e-9 * w);
+    EXPECT_LT(o.y, 0);
+    for (const Cubic* m : {&court, &droite}) EXPECT_GT(distance(o, *m), 0.45 * w);
+    EXPECT_FALSE(DebutAuPliDuMur(s, dedans, court, droite, w, 1).has_value());
+    EXPECT_FALSE(DebutAuPliDuMur(s, dedans, court, droite, w, 0.5, &resteCourt, &resteDroite).has_value());
+}
+
 // Two traits that turn back at a shifted crossing "2" (s = (0, 0), the
 // link's perpendicular x = 0, the inside of the turn towards -y), their
 // halves 0.73 w long from s to their middle points, leaving s at 45 degrees

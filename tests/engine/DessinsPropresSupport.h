@@ -698,9 +698,16 @@ inline std::vector<Defaut> VerifierRecoupement(const Dessin& d, const Tolerances
                     if (a != b && d.methode->plume) continue;
                     const std::vector<Point2D>& u = bords[a];
                     const std::vector<Point2D>& v = bords[b];
+                    // (A leg of no length crosses nothing: an edge that is a
+                    // point, where a band past a middle point starts at the
+                    // point the offsets meet, is traced as such legs, their
+                    // directions given by the rounding alone.)
+                    auto nul = [&](const std::vector<Point2D>& p, size_t k) {
+                        return Distance(p[k - 1], p[k]) <= 1e-9 * d.largeur;
+                    };
                     for (size_t i = 1; i < u.size(); ++i)
                         for (size_t j = a == b ? i + 2 : 1; j < v.size(); ++j) {
-                            if (saut(a, i) || saut(b, j) ||
+                            if (saut(a, i) || saut(b, j) || nul(u, i) || nul(v, j) ||
                                 !contours_test::SegmentsSeCroisent(u[i - 1], u[i], v[j - 1], v[j]) ||
                                 PresqueParalleles(u[i - 1], u[i], v[j - 1], v[j]))
                                 continue;

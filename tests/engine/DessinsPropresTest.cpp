@@ -1160,6 +1160,27 @@ const std::vector<Famille>& Familles() {
             }));
             f.back().seulementEn = "arrondi celtique";
         }
+        // Where the half from the wall is about as long as the band is wide
+        // (0.8 to 1.0 w along it), the two inner offsets cross only past its
+        // middle point, on its trait's other half, and the inner edge from
+        // the cut still ran into the band and back: 0.19 w from the median
+        // line at trait 62 of free-hand 285, 0.35 w at trait 65 of 286, 0.30
+        // w at trait 97 of 287, and the bands beside those ends ran into
+        // each other's. Each strand is followed on along the rest of its
+        // trait; the edge of the short half is then that point alone, the
+        // other half's edge is cut there. At trait 62 of 285 (and at trait
+        // 97 of 287) the end from the outer edge's start to that point left
+        // both halves on one side: the outer start turns onto the line from
+        // it through the wall's point. (In free-hand 288 the edge 1B of
+        // trait 32 so became a point, 0.23 w into the band before; the check
+        // read the rounding of its trace as a loop of 0.11 w.)
+        for (auto [nom, graine] : std::vector<std::pair<const char*, uint32_t>>{
+                 {"free-hand 285", 2}, {"free-hand 286", 7}, {"free-hand 287", 8}, {"free-hand 288", 184}}) {
+            f.push_back(AvecGraphe(nom, MainLevee(25, 700, 110, 35, graine), "rand", [](int a, int b) {
+                return (a + b) % 5 == 0 ? '3' : (a + b) % 7 == 0 ? '4' : '1';
+            }));
+            f.back().seulementEn = "arrondi celtique";
+        }
         // Knots of the same kind at bands 20, in Encapsulation: round the
         // dead end at the end of a longitudinal wall (code "4": point 19 of
         // link 2-19 in free-hand 325, point 20 of link 8-20 in free-hand
