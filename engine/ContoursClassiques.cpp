@@ -1407,6 +1407,66 @@ void SuivreLeDecalageAuMilieu(Bord* const* bordsA, Bord* const* bordsB, const Cu
     SuivreLesDecalages(bordsA, bordsB, medA, medB, n, w, lignes);
 }
 
+// The edges of one side follow the true offsets of their halves as
+// SuivreLesDecalages has them, kept only where they then stray less from
+// half a band off the median line: nearer to their own half, or farther
+// from the median line drawn on past its link ends.
+void SuivreLesDecalagesSiMieux(Bord* const* bordsA, Bord* const* bordsB, const Cubic* medA, const Cubic* medB, int n,
+                               double w, const LignesDesMoities& lignes, double loinAuMoins = -1) {
+    const double h = w / 2;
+    // The edges as drawn, at 16 steps.
+    std::vector<Point2D> points;
+    auto tracer = [&](const Bord& b) -> const std::vector<Point2D>& {
+        points.clear();
+        for (int k = 0; k <= 16; ++k)
+            points.push_back(outils_contours::PointSurCubique({b.debut, b.controle1, b.controle2, b.fin}, k / 16.0));
+        return points;
+    };
+    // How far the edges as drawn stray from half a band: nearer than that
+    // to their own half, or farther from the median line.
+    const std::vector<Point2D> aucune;
+    // (Farther from the median line drawn on past its link ends along its
+    // tangents, by a band: the outer corner of a band's square end, where
+    // the strand turns back round its own point of a shifted crossing, lies
+    // w/2 off that line but 0.7 w from the half's start. Read against the
+    // halves alone, that corner strayed most before the fit and after it
+    // alike, and the fit was never kept: on the inside of a half that bends
+    // tighter than w/2 past such a crossing, the edge kept its controls
+    // and hooked into the band at the middle point, 0.37 w from the median
+    // line.)
+    std::vector<Point2D> prolongements[2];
+    for (int c = 0; c < 2; ++c) {
+        const Cubic& m = (c == 0 ? medA : medB)[0];
+        const Point2D t = DirectionSurCubique(m, 0);
+        prolongements[c] = {{m.p0.x - t.x * w, m.p0.y - t.y * w}, m.p0};
+    }
+    double loin = 0;  // (how far past half a band from the median line)
+    auto ecart = [&] {
+        double pire = 0;
+        loin = 0;
+        for (int c = 0; c < 2; ++c)
+            for (int e = 0; e < n; ++e)
+                for (Point2D q : tracer(*(c == 0 ? bordsA : bordsB)[e])) {
+                    const double propre = DistanceAuxLignes(q, lignes[c], aucune);
+                    const double tout = std::min({propre, DistanceAuxLignes(q, lignes[1 - c], aucune),
+                                                  DistanceAuxLignes(q, prolongements[0], prolongements[1])});
+                    pire = std::max({pire, h - propre, tout - h});
+                    loin = std::max(loin, tout - h);
+                }
+        return pire;
+    };
+    const double avant = ecart();
+    if (!(loin > loinAuMoins)) return;
+    std::vector<Bord> gardes;
+    for (Bord* const* bords : {bordsA, bordsB})
+        for (int e = 0; e < n; ++e) gardes.push_back(*bords[e]);
+    SuivreLesDecalages(bordsA, bordsB, medA, medB, n, w, lignes);
+    // (Kept only where the edges keep half a band better so.)
+    if (ecart() < avant) return;
+    for (int c = 0; c < 2; ++c)
+        for (int e = 0; e < n; ++e) *(c == 0 ? bordsA : bordsB)[e] = gardes[static_cast<size_t>(c * n + e)];
+}
+
 void SuivreLeDecalageDansLePli(Bord* const* bordsA, Bord* const* bordsB, const Cubic* medA, const Cubic* medB, int n,
                                double w, const LignesDesMoities& lignes) {
     const double h = w / 2;
@@ -1426,45 +1486,7 @@ void SuivreLeDecalageDansLePli(Bord* const* bordsA, Bord* const* bordsB, const C
         for (int e = 0; e < n && !replie; ++e)
             replie = lignes.moitie[c].UnPointPlusPres(tracer(*(c == 0 ? bordsA : bordsB)[e]), 0.8 * h);
     if (!replie) return;
-    // How far the edges as drawn stray from half a band: nearer than that
-    // to their own half, or farther from the median line.
-    const std::vector<Point2D> aucune;
-    // (Farther from the median line drawn on past its link ends along its
-    // tangents, by a band: the outer corner of a band's square end, where
-    // the strand turns back round its own point of a shifted crossing, lies
-    // w/2 off that line but 0.7 w from the half's start. Read against the
-    // halves alone, that corner strayed most before the fit and after it
-    // alike, and the fit was never kept: on the inside of a half that bends
-    // tighter than w/2 past such a crossing, the edge kept its controls
-    // and hooked into the band at the middle point, 0.37 w from the median
-    // line.)
-    std::vector<Point2D> prolongements[2];
-    for (int c = 0; c < 2; ++c) {
-        const Cubic& m = (c == 0 ? medA : medB)[0];
-        const Point2D t = DirectionSurCubique(m, 0);
-        prolongements[c] = {{m.p0.x - t.x * w, m.p0.y - t.y * w}, m.p0};
-    }
-    auto ecart = [&] {
-        double pire = 0;
-        for (int c = 0; c < 2; ++c)
-            for (int e = 0; e < n; ++e)
-                for (Point2D q : tracer(*(c == 0 ? bordsA : bordsB)[e])) {
-                    const double propre = DistanceAuxLignes(q, lignes[c], aucune);
-                    const double tout = std::min({propre, DistanceAuxLignes(q, lignes[1 - c], aucune),
-                                                  DistanceAuxLignes(q, prolongements[0], prolongements[1])});
-                    pire = std::max({pire, h - propre, tout - h});
-                }
-        return pire;
-    };
-    const double avant = ecart();
-    std::vector<Bord> gardes;
-    for (Bord* const* bords : {bordsA, bordsB})
-        for (int e = 0; e < n; ++e) gardes.push_back(*bords[e]);
-    SuivreLesDecalages(bordsA, bordsB, medA, medB, n, w, lignes);
-    // (Kept only where the edges keep half a band better so.)
-    if (ecart() < avant) return;
-    for (int c = 0; c < 2; ++c)
-        for (int e = 0; e < n; ++e) *(c == 0 ? bordsA : bordsB)[e] = gardes[static_cast<size_t>(c * n + e)];
+    SuivreLesDecalagesSiMieux(bordsA, bordsB, medA, medB, n, w, lignes);
 }
 
 // (ligneP and ligneA: the halves propre and autre as LignesDesMoities
@@ -1575,6 +1597,23 @@ void SuivreLeDecalageDansLePli(Bord* const* bordsA, Bord* const* bordsB, const C
                                double w) {
     if (n < 1 || !(w > 0)) return;
     SuivreLeDecalageDansLePli(bordsA, bordsB, medA, medB, n, w, LignesDesMoities(medA, medB, n));
+}
+
+void SuivreLeDecalageDansLOnglet(Bord* const* bordsA, Bord* const* bordsB, const Cubic* medA, const Cubic* medB, int n,
+                                 double w) {
+    if (n < 1 || !(w > 0)) return;
+    std::vector<Bord> gardes;
+    for (Bord* const* bords : {bordsA, bordsB})
+        for (int e = 0; e < n; ++e) gardes.push_back(*bords[e]);
+    const Point2D fin = bordsA[n - 1]->fin;
+    SuivreLesDecalagesSiMieux(bordsA, bordsB, medA, medB, n, w, LignesDesMoities(medA, medB, n), w / 12);
+    // (Not where the offsets meet farther than a quarter of the band from
+    // the mitre's inner end: elsewhere along the halves, where they cross
+    // before the mitre, the edges ended up to 3.5 w short of it.)
+    const Point2D x = bordsA[n - 1]->fin;
+    if (!(std::hypot(x.x - fin.x, x.y - fin.y) > w / 4)) return;
+    for (int c = 0; c < 2; ++c)
+        for (int e = 0; e < n; ++e) *(c == 0 ? bordsA : bordsB)[e] = gardes[static_cast<size_t>(c * n + e)];
 }
 
 void ContournerLaPointe(Bord& bord, const Cubic& med, const Cubic* propre, const Cubic* autre, int n, double w) {
@@ -2300,6 +2339,12 @@ void SuivreLeDecalageDerriere(Bord& e, const Cubic& m, double w) {
     const Point2D vers{e.debut.x - m.p0.x, e.debut.y - m.p0.y};
     if (!(vers.x * t0.x + vers.y * t0.y < -1e-6 * w)) return;
     SuivreLeDecalage(e, m, w, -t0.y * vers.x + t0.x * vers.y >= 0 ? 1 : -1);
+}
+
+void SuivreLeDecalageDuDehors(Bord& e, const Cubic& m, double w) {
+    const Point2D p = outils_contours::PointSurCubique(m, 0.5), d = outils_contours::TangenteSurCubique(m, 0.5);
+    const Point2D q = outils_contours::PointSurCubique(Cubic{e.debut, e.controle1, e.controle2, e.fin}, 0.5);
+    SuivreLeDecalage(e, m, w, d.x * (q.y - p.y) - d.y * (q.x - p.x) >= 0 ? 1 : -1);
 }
 
 void SuivreLesDecalages(Bord& e1, Bord& e2, const Cubic& m, double w) {

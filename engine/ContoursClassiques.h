@@ -299,6 +299,14 @@ void SuivreLeDecalageDerriere(Bord& e, const Cubic& m, double w);
 // the band from the line from its start along m's offset at w/2 to its end.
 void SuivreLesDecalages(Bord& e1, Bord& e2, const Cubic& m, double w);
 
+// The fit SuivreLesDecalages makes, for edge e of m on the side of m that
+// the edge's middle lies on, wherever it strays more than a twelfth of the
+// band from the line from its start along m's offset at w/2 to its end,
+// whatever its distance half way (the outer edge of a mitred middle point,
+// where its half runs in through an S, lies within w/24 of the offset half
+// way and bulged out past 0.6 w through the last bend).
+void SuivreLeDecalageDuDehors(Bord& e, const Cubic& m, double w);
+
 // The halves that start at the shifted crossings "2" of the trait table, so
 // that a trait finds the other trait's half at each of its ends there (the
 // strand turns back: the trait at the link's other point whose half leaves
@@ -450,6 +458,25 @@ void SuivreLeDecalageAuMilieu(Bord* const* bordsA, Bord* const* bordsB, const Cu
 // half or farther from the median line drawn on past its link ends.)
 void SuivreLeDecalageDansLePli(Bord* const* bordsA, Bord* const* bordsB, const Cubic* medA, const Cubic* medB, int n,
                                double w);
+
+// With the encapsulation median lines: at a mitred middle point the inner
+// ends lie half the band beside the two halves' end tangents, and the edges,
+// the halves' control polygons moved out by w/2, follow the halves' offsets
+// only where the halves bend little. Round a border point, where a half
+// runs in to its mitre through an S (a first leg of 100 to 130 px, a turn
+// of 130 to 140 degrees one way, then 80 to 90 back), its inner edge bulged
+// out of the band through the last bend, up to 0.67 w from the median line.
+// Given the edges of the inner side (as for CoupeInterieureAuMilieu), where
+// one of them comes farther than a twelfth of the band past half the band
+// from the median line (drawn on past its link ends, as
+// SuivreLeDecalageDansLePli reads it), they follow the true offsets as in
+// SuivreLeDecalageAuMilieu, up to where those first meet half a band from
+// both halves, 0.01 to 0.13 w from the mitre's inner end (kept only where
+// the edges then stray less from half a band off the median line, as for
+// SuivreLeDecalageDansLePli, and where that point lies within a quarter of
+// the band of the mitre's inner end).
+void SuivreLeDecalageDansLOnglet(Bord* const* bordsA, Bord* const* bordsB, const Cubic* medA, const Cubic* medB, int n,
+                                 double w);
 
 // With the interpolation median lines: an edge of the last sub-piece (median
 // sub-piece `med`; `propre` and `autre` the sub-pieces of the run of its own

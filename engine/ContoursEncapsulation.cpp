@@ -633,6 +633,32 @@ void Parcours(DocumentModel& doc, Methode methode, const ObservateurContours& ob
                         if (croisements && pres(ea->front()->debut) && pres(eb->front()->debut) &&
                             !pres(ea->back()->fin))
                             contours_classiques::CoupeInterieureAuMilieu(ea->data(), eb->data(), sousMorceaux, w, w);
+                    // Round a border point, where a half runs in to the
+                    // mitre through an S (from a crossing "2" shifted
+                    // sideways 0.3: a first leg of 100 to 130 px, a turn of
+                    // 130 to 140 degrees one way, then 80 to 90 back), the
+                    // edges, its control polygon moved out, bulged out of
+                    // its band through the last bend: the inner one up to
+                    // 0.67 w from the median line, the outer one up to 0.65
+                    // w. The inner edges, whose ends lie towards the point
+                    // the corner's line comes from (see FinsDeBords),
+                    // follow their halves' offsets; the outer edges of the
+                    // last sub-piece take the fit of SuivreLesDecalages
+                    // wherever they stray from their halves' offsets. (Only
+                    // at the mitres wider than a half turn, where this was
+                    // measured.)
+                    if (!(trait.angleCoin > 180)) continue;
+                    const Point2D pm = demiA.back().p3;
+                    const Point2D de = std::hypot(pm.x - trait.pointCoin.x, pm.y - trait.pointCoin.y) < w / 4
+                                           ? trait.milieuDesCroisements
+                                           : trait.pointCoin;
+                    const Point2D fin = a1.back()->fin;
+                    const bool dedans1 = (fin.x - pm.x) * (de.x - pm.x) + (fin.y - pm.y) * (de.y - pm.y) > 0;
+                    contours_classiques::SuivreLeDecalageDansLOnglet(dedans1 ? a1.data() : a2.data(),
+                                                                     dedans1 ? b1.data() : b2.data(), demiA.data(),
+                                                                     demiB.data(), sousMorceaux, w);
+                    contours_classiques::SuivreLeDecalageDuDehors(*(dedans1 ? a2 : a1).back(), demiA.back(), w);
+                    contours_classiques::SuivreLeDecalageDuDehors(*(dedans1 ? b2 : b1).back(), demiB.back(), w);
                     continue;
                 }
                 contours_classiques::CouperLesBordsAReculons(a1.data(), b1.data(), demiA.data(), demiB.data(),

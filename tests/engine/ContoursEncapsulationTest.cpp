@@ -1299,6 +1299,103 @@ TEST(PlumePasse, AHalfTurningThroughTheNibsDirectionCoversItsSweep) {
     }
 }
 
+// A trait of a free-hand knot, bands 24, links "2" shifted sideways 0.3,
+// mitred round a border point (a corner of 294 degrees): its half B runs in
+// to the mitre through an S (a first leg of 102 px, a turn of 133 degrees
+// one way, then 88 back), and its edges, that half's control polygon moved
+// out by w/2, bulged out of the band through the last bend, the inner one
+// 0.63 w from the median line, the outer one 0.61 w. The inner edges follow
+// the halves' offsets to where those meet; the outer edge takes the fit
+// along its legs. Edges of halves that bend little (a mitre of 270 degrees
+// between straight halves) keep as they are.
+TEST(EncapsulationOnglet, TheEdgesOfAHalfThatRunsInThroughAnSFollowItsOffsets) {
+    constexpr double w = 24;
+    const Cubic sa{{753.2441, 735.1662}, {779.7231, 745.1092}, {803.1005, 772.4105}, {825.6404, 822.0567}};
+    const Cubic sb{{676.6268, 822.6093}, {748.9470, 895.0891}, {751.1340, 821.9746}, {825.6404, 822.0567}};
+    const Cubic da = Droite({0, 0}, {100, 0}), db = Droite({100, 100}, {100, 0});
+    struct Cas {
+        const char* nom;
+        Cubic a, b;     // the median halves, each from its link end to the middle point
+        Bord bordA, bordB;
+        bool dedans;    // the inner edges (else the outer edge of half B)
+        bool bombe;     // they bulge out
+    };
+    const Cas cas[] = {
+        {"S, inner edges", sa, sb,
+         {{749.0256, 746.4002}, {772.6154, 755.2583}, {792.8779, 778.9219}, {807.0041, 810.0362}},
+         {{676.6455, 805.6387}, {755.9329, 885.1011}, {750.2300, 809.9736}, {807.0041, 810.0362}}, true, true},
+        {"S, outer edge", sa, sb, {},
+         {{676.6088, 838.9325}, {741.1059, 898.0705}, {759.1073, 833.9834}, {844.2767, 834.0773}}, false, true},
+        {"straight halves, inner edges", da, db, {{0, 12}, {29.3333, 12}, {58.6667, 12}, {88, 12}},
+         {{88, 100}, {88, 70.6667}, {88, 41.3333}, {88, 12}}, true, false},
+    };
+    using outils_contours::PointSurCubique;
+    auto courbe = [](const Bord& e) { return Cubic{e.debut, e.controle1, e.controle2, e.fin}; };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        // The median line, drawn on past its link ends by a band (where
+        // the edges start beside a shifted crossing).
+        std::vector<Point2D> ligne, ligneB;
+        for (int k = 0; k <= 400; ++k) ligneB.push_back(PointSurCubique(c.b, k / 400.0));
+        for (const Cubic& m : {c.a, c.b}) {
+            const Point2D t{m.p0.x - m.p1.x, m.p0.y - m.p1.y};
+            const double l = std::hypot(t.x, t.y);
+            for (int k = 0; k <= 40; ++k)
+                ligne.push_back({m.p0.x + t.x / l * w * k / 40, m.p0.y + t.y / l * w * k / 40});
+            for (int k = 0; k <= 400; ++k) ligne.push_back(PointSurCubique(m, k / 400.0));
+        }
+        auto pres = [](Point2D q, const std::vector<Point2D>& l) {
+            double d = 1e300;
+            for (Point2D p : l) d = std::min(d, Distance(q, p));
+            return d;
+        };
+        // How far the edges come from the median line at most, short of
+        // an outer end (the mitre's tip), and how near to their own halves.
+        auto loin = [&](const std::vector<Bord>& bords) {
+            double d = 0;
+            for (const Bord& e : bords)
+                for (int k = 0; k <= (c.dedans ? 60 : 56); ++k)
+                    d = std::max(d, pres(PointSurCubique(courbe(e), k / 60.0), ligne));
+            return d / w;
+        };
+        std::vector<Bord> bords = c.dedans ? std::vector<Bord>{c.bordA, c.bordB} : std::vector<Bord>{c.bordB};
+        if (c.bombe) {
+            EXPECT_GT(loin(bords), 0.6) << "the fixture shows the bulge";
+        }
+        const std::vector<Bord> avant = bords;
+        if (c.dedans) {
+            Bord* a = &bords[0];
+            Bord* b = &bords[1];
+            contours_classiques::SuivreLeDecalageDansLOnglet(&a, &b, &c.a, &c.b, 1, w);
+        } else {
+            contours_classiques::SuivreLeDecalageDuDehors(bords[0], c.b, w);
+        }
+        if (!c.bombe) {
+            for (size_t i = 0; i < bords.size(); ++i)
+                for (auto [p, q] : {std::pair{bords[i].debut, avant[i].debut},
+                                    std::pair{bords[i].controle1, avant[i].controle1},
+                                    std::pair{bords[i].controle2, avant[i].controle2},
+                                    std::pair{bords[i].fin, avant[i].fin}})
+                    EXPECT_TRUE(p.x == q.x && p.y == q.y);
+            continue;
+        }
+        EXPECT_LT(loin(bords), c.dedans ? 0.55 : 0.6);
+        // Not into the band either: no nearer than the check lets an edge
+        // come to its own half (half B's edges; half A bends little).
+        const Bord& eb = bords.back();
+        for (int k = 1; k <= 60; ++k) EXPECT_GT(pres(PointSurCubique(courbe(eb), k / 60.0), ligneB) / w, 0.37) << k;
+        // They start where they did; the inner edges end at one point,
+        // near the mitre's inner end, the outer edge at the mitre's tip.
+        for (size_t i = 0; i < bords.size(); ++i) EXPECT_TRUE(Proche(bords[i].debut, avant[i].debut, 1e-9));
+        if (c.dedans) {
+            EXPECT_TRUE(Proche(bords[0].fin, bords[1].fin, 1e-9));
+            EXPECT_LT(Distance(bords[0].fin, avant[0].fin), 0.15 * w);
+        } else {
+            EXPECT_TRUE(Proche(bords[0].fin, avant[0].fin, 1e-9));
+        }
+    }
+}
+
 // ---- Whole graphs -------------------------------------------------------------------
 
 struct Reglages {
@@ -1571,8 +1668,14 @@ TEST(EncapsulationGraphes, MitredMiddleEndsInsideThePass) {
                             // than 0.9 of half the band to a median line, the
                             // inner edges end where the two halves' offsets
                             // meet: half the band from both median lines.
-                            if (mitre && table(p.trait, Trait::kAngle) >= 360 &&
-                                std::fabs(DistanceALaDroite(f, a.p2, a.p3) - h) > 1e-6) {
+                            // So too at a mitre wider than a half turn
+                            // whose inner edges bulged out and follow their
+                            // offsets: that end leaves the corner's line.
+                            const bool suivi = mitre && table(p.trait, Trait::kAngle) > 180 && mesurable &&
+                                               DistanceALaDroite(f, de, a.p3) > 1e-6;
+                            if (mitre && ((table(p.trait, Trait::kAngle) >= 360 &&
+                                           std::fabs(DistanceALaDroite(f, a.p2, a.p3) - h) > 1e-6) ||
+                                          suivi)) {
                                 double pres = 1e300;
                                 for (const auto& q : releve.medianes)
                                     if (q.trait == p.trait)

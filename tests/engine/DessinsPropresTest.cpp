@@ -1345,6 +1345,24 @@ const std::vector<Famille>& Familles() {
                                    [](int a, int b) { return (7 * a + b) % 3 == 0 ? '2' : '1'; }, 0, 0.15));
             f.back().seulementEn = methodes;
         }
+        // The same links "2" shifted sideways 0.3, bands 16, in
+        // Encapsulation: trait 90 is mitred round the border point at (143,
+        // 106), a corner of 309 degrees, and its half B runs in to the mitre
+        // through an S (a first leg of 129 px, a turn of 135 degrees one way,
+        // then 88 back). Its edges, that half's control polygon moved out,
+        // bulged out of the band through the last bend: the inner one 0.67 w
+        // from the median line, the outer one past 0.6 w. (Arrondi, celtique
+        // and interpolation fail on this knot on their own account.)
+        {
+            Famille c = AvecGraphe("free-hand 308", MainLevee(25, 700, 110, 35, 238), "rand",
+                                   [](int a, int b) { return (7 * a + b) % 3 == 0 ? '2' : '1'; }, 0, 0.3);
+            c.ouvrir = [ouvrir = c.ouvrir](EngineDoc& e, const Methode& m) {
+                ouvrir(e, m);
+                e.doc.LargeurBande = 16;
+            };
+            f.push_back(std::move(c));
+            f.back().seulementEn = "zellige plume Encapsulation Alhambra Voronoï";
+        }
         // Free-hand knots with their crossings shifted along the links. In
         // zellige, at DeltaCroisement 0.3, the traits round the corners of 40
         // degrees at points 21 and 25 (triangle 6-21-25) turn tight into
