@@ -2454,22 +2454,22 @@ void DemisAuxCroisements::AuPoint(const DoubleArray2D& table, int r, Extremite e
 }
 
 std::optional<Cubic> DemisAuxCroisements::Suivant(const DoubleArray2D& table, int r, Extremite extremite,
-                                                  Cubic* reste) const {
+                                                  std::optional<Cubic>* reste) const {
     auto direction = [](const Cubic& m) { return Point2D{m.p1.x - m.p0.x, m.p1.y - m.p0.y}; };
     std::optional<Cubic> suivant;
+    uint32_t sien = 0;
     AuPoint(table, r, extremite, [&](const Cubic& propre, const Cubic& autre, uint32_t demi) {
         const Point2D u = direction(propre), v = direction(autre);
         const double lu = std::hypot(u.x, u.y);
         if (!(lu > 1e-9)) return true;
-        if (u.x * v.x + u.y * v.y < -0.99999 * lu * std::hypot(v.x, v.y)) {
-            suivant = autre;
-            if (reste) {
-                const Cubic h = DemiDuTrait(table, static_cast<int>(demi / 2), demi % 2 != 0, editions_);
-                *reste = Cubic{h.p3, h.p2, h.p1, h.p0};
-            }
-        }
+        if (u.x * v.x + u.y * v.y < -0.99999 * lu * std::hypot(v.x, v.y)) suivant = autre, sien = demi;
         return suivant.has_value();
     });
+    if (reste && suivant) {
+        // (The other half of that trait, from its middle point on.)
+        const Cubic c = DemiDuTrait(table, static_cast<int>(sien / 2), sien % 2 != 0, editions_);
+        *reste = Cubic{c.p3, c.p2, c.p1, c.p0};
+    }
     return suivant;
 }
 
@@ -2545,14 +2545,25 @@ namespace {
 // side of it; where it does not, the outer start is turned about s onto the
 // line from that point through s (`dehors` set, with the direction the
 // outer edge leaves it in), or, where it would then stray from w/2, nothing
-// moves. Both halves find the same points.
+// moves. Both halves find the same points. Where each half is a single
+// sub-piece and `restePropre` and `resteSuite` are given (the rest of each
+// trait, from its middle point to its far end), offsets that do not cross
+// within the two halves (a half shorter than the fold needs: free-hand knots
+// with walls at bands of 24, the inner edge hooked 0.17 to 0.30 w from the
+// median line) are followed on along the rest of both traits, the point
+// outside those bands too: its parameter of `propre` is then past 1. With
+// `aLaLargeur` (a shifted crossing "2", where the strand changes level at s
+// and the edges of the half underneath start under the band on top), the
+// outer start so turned moves along that line to w/2 from the median line:
+// kept at its distance from s, it lay up to 0.55 w from it there.
 struct PliDeBordAuMur {
     DebutTournant dedans;
     std::optional<Point2D> dehors;
     Point2D directionDehors{};
 };
 std::optional<PliDeBordAuMur> PliAuMur(Point2D s, Point2D debut, Point2D dehors, const Cubic& propre,
-                                      const Cubic& suite, double w, double uMax) {
+                                      const Cubic& suite, double w, double uMax, const Cubic* restePropre = nullptr,
+                                      const Cubic* resteSuite = nullptr, bool aLaLargeur = false) {
     using outils_contours::PointSurCubique;
     const double l = std::hypot(debut.x - s.x, debut.y - s.y);
     if (!(l > 1e-9 * w) || !(w > 0)) return std::nullopt;
@@ -2563,40 +2574,53 @@ std::optional<PliDeBordAuMur> PliAuMur(Point2D s, Point2D debut, Point2D dehors,
     constexpr int kPas = kPasDuCoude;
     const int n = std::min(kPas, static_cast<int>(std::ceil(uMax * kPas)));
     if (n < 1) return std::nullopt;
+    // (With the rest of both traits, from their middle points on, where
+    // each half is a single sub-piece: the strands carried on past them.)
+    const bool plusLoin = restePropre && resteSuite && n == kPas;
+    const Cubic* r1 = propreDAbord ? restePropre : resteSuite;
+    const Cubic* r2 = propreDAbord ? resteSuite : restePropre;
     // The median line (both halves) and, over their first sub-pieces, on
     // the edge's side of the strand, the two offsets at w/2 (the halves
     // leave s in opposite directions), with the legs where an offset runs
-    // back against its half.
+    // back against its half; and each strand on along the rest of its
+    // trait, its line and its offset on the same side.
     struct Echantillons {
-        std::vector<Point2D> ligne, decalage;
+        std::vector<Point2D> ligne, decalage, loin;
         std::vector<bool> arriere;
     } ech[2];
     for (size_t c = 0; c < 2; ++c) {
         const Cubic& m = c == 0 ? m1 : m2;
+        const Cubic* reste = c == 0 ? r1 : r2;
         const Point2D t0 = DirectionSurCubique(m, 0);
         const double cote = -t0.y * e.x + t0.x * e.y >= 0 ? w / 2 : -w / 2;
         Point2D avant{};
-        for (int k = 0; k <= kPas; ++k) {
-            const double u = double(k) / kPas;
-            const Point2D p = PointSurCubique(m, u);
-            ech[c].ligne.push_back(p);
-            if (k > n) continue;
-            const Point2D t = DirectionSurCubique(m, u);
+        for (int k = 0; k <= (plusLoin ? 2 * kPas : kPas); ++k) {
+            const Cubic& b = k <= kPas ? m : *reste;
+            const double u = double(k <= kPas ? k : k - kPas) / kPas;
+            const Point2D p = PointSurCubique(b, u);
+            if (k <= kPas) ech[c].ligne.push_back(p);
+            ech[c].loin.push_back(p);
+            if (k > n && k <= kPas) continue;
+            const Point2D t = DirectionSurCubique(b, u);
             if (t.x == 0 && t.y == 0) return std::nullopt;
             ech[c].decalage.push_back({p.x - t.y * cote, p.y + t.x * cote});
             if (k > 0) {
-                const Point2D a = ech[c].decalage[static_cast<size_t>(k) - 1], b = ech[c].decalage.back();
-                ech[c].arriere.push_back((b.x - a.x) * (t.x + avant.x) + (b.y - a.y) * (t.y + avant.y) < 0);
+                const size_t d = ech[c].decalage.size() - 1;
+                const Point2D a = ech[c].decalage[d - 1], q = ech[c].decalage[d];
+                ech[c].arriere.push_back((q.x - a.x) * (t.x + avant.x) + (q.y - a.y) * (t.y + avant.y) < 0);
             }
             avant = t;
         }
     }
     // (Offsets neither of which runs back have no fold to pass.)
-    if (std::none_of(ech[0].arriere.begin(), ech[0].arriere.end(), [](bool b) { return b; }) &&
-        std::none_of(ech[1].arriere.begin(), ech[1].arriere.end(), [](bool b) { return b; }))
+    auto replie = [](bool f) { return f; };
+    if (std::none_of(ech[0].arriere.begin(), ech[0].arriere.end(), replie) &&
+        std::none_of(ech[1].arriere.begin(), ech[1].arriere.end(), replie))
         return std::nullopt;
+    bool loin = false;
     auto dehorsDesBandes = [&](Point2D q, double marge) {
-        return DistanceAuxLignes(q, ech[0].ligne, ech[1].ligne) >= (0.5 - marge) * w;
+        return DistanceAuxLignes(q, loin ? ech[0].loin : ech[0].ligne, loin ? ech[1].loin : ech[1].ligne) >=
+               (0.5 - marge) * w;
     };
     // (Only an edge that starts inside the band, by a fiftieth of it: the
     // median line bends tighter than w/2 within that reach. A start that
@@ -2605,34 +2629,45 @@ std::optional<PliDeBordAuMur> PliAuMur(Point2D s, Point2D debut, Point2D dehors,
     if (dehorsDesBandes(debut, 0.02)) return std::nullopt;
     // Where the two offsets meet first (the least sum of the two
     // parameters) on legs that both run forward, past a leg of one of them
-    // that runs back, outside both bands.
+    // that runs back, outside both bands: within both halves, else (a half
+    // shorter than the fold needs) on along the rest of the traits, outside
+    // their bands too.
     double meilleure = 1e300, u1 = 0, u2 = 0;
     Point2D x{};
-    for (int i = 0; i < n; ++i)
-        for (int j = 0; j < n; ++j) {
-            if (ech[0].arriere[static_cast<size_t>(i)] || ech[1].arriere[static_cast<size_t>(j)]) continue;
-            if (double(i + j) / kPas > meilleure) continue;
-            const Point2D a = ech[0].decalage[static_cast<size_t>(i)], b = ech[0].decalage[static_cast<size_t>(i) + 1];
-            const Point2D c = ech[1].decalage[static_cast<size_t>(j)], d = ech[1].decalage[static_cast<size_t>(j) + 1];
-            const double rx = b.x - a.x, ry = b.y - a.y, sx = d.x - c.x, sy = d.y - c.y;
-            const double det = rx * sy - ry * sx;
-            if (det == 0) continue;
-            const double ta = ((c.x - a.x) * sy - (c.y - a.y) * sx) / det;
-            const double tb = ((c.x - a.x) * ry - (c.y - a.y) * rx) / det;
-            if (!(ta >= 0 && ta <= 1 && tb >= 0 && tb <= 1)) continue;
-            const double va = (i + ta) / kPas, vb = (j + tb) / kPas;
-            if (!(va + vb > 1.0 / kPas) || !(va + vb < meilleure)) continue;
-            auto replie = [](bool f) { return f; };
-            const bool plie = std::any_of(ech[0].arriere.begin(), ech[0].arriere.begin() + i, replie) ||
-                              std::any_of(ech[1].arriere.begin(), ech[1].arriere.begin() + j, replie);
-            const Point2D q{a.x + rx * ta, a.y + ry * ta};
-            if (!plie || !dehorsDesBandes(q, 1e-3)) continue;
-            meilleure = va + vb;
-            u1 = va;
-            u2 = vb;
-            x = q;
-        }
+    for (const int fin : {n, plusLoin ? 2 * kPas : 0}) {
+        if (fin == 0 || meilleure < 1e300) break;
+        loin = fin > kPas;
+        for (int i = 0; i < fin; ++i)
+            for (int j = 0; j < fin; ++j) {
+                if (ech[0].arriere[static_cast<size_t>(i)] || ech[1].arriere[static_cast<size_t>(j)]) continue;
+                if (double(i + j) / kPas > meilleure) continue;
+                const Point2D a = ech[0].decalage[static_cast<size_t>(i)];
+                const Point2D b = ech[0].decalage[static_cast<size_t>(i) + 1];
+                const Point2D c = ech[1].decalage[static_cast<size_t>(j)];
+                const Point2D d = ech[1].decalage[static_cast<size_t>(j) + 1];
+                const double rx = b.x - a.x, ry = b.y - a.y, sx = d.x - c.x, sy = d.y - c.y;
+                const double det = rx * sy - ry * sx;
+                if (det == 0) continue;
+                const double ta = ((c.x - a.x) * sy - (c.y - a.y) * sx) / det;
+                const double tb = ((c.x - a.x) * ry - (c.y - a.y) * rx) / det;
+                if (!(ta >= 0 && ta <= 1 && tb >= 0 && tb <= 1)) continue;
+                const double va = (i + ta) / kPas, vb = (j + tb) / kPas;
+                if (!(va + vb > 1.0 / kPas) || !(va + vb < meilleure)) continue;
+                const bool plie = std::any_of(ech[0].arriere.begin(), ech[0].arriere.begin() + i, replie) ||
+                                  std::any_of(ech[1].arriere.begin(), ech[1].arriere.begin() + j, replie);
+                const Point2D q{a.x + rx * ta, a.y + ry * ta};
+                if (!plie || !dehorsDesBandes(q, 1e-3)) continue;
+                meilleure = va + vb;
+                u1 = va;
+                u2 = vb;
+                x = q;
+            }
+    }
     if (!(meilleure < 1e300)) return std::nullopt;
+    // (Past the middle points of both traits: the strand comes back beside
+    // itself across a hole, round a loop, and the offsets meet across it.
+    // Only one of the two halves is too short.)
+    if (u1 > 1 && u2 > 1) return std::nullopt;
     // The two bands still run on from each other across their common end,
     // from the outer edge's start to that point: it leaves the two halves
     // on either side of it. Where the cut crosses the median line aslant,
@@ -2653,9 +2688,22 @@ std::optional<PliDeBordAuMur> PliAuMur(Point2D s, Point2D debut, Point2D dehors,
     const double lx = std::hypot(x.x - s.x, x.y - s.y);
     if (!(lx > 1e-9 * w)) return std::nullopt;
     const double k = std::hypot(dehors.x - s.x, dehors.y - s.y) / lx;
-    const Point2D o{s.x - (x.x - s.x) * k, s.y - (x.y - s.y) * k};
+    Point2D o{s.x - (x.x - s.x) * k, s.y - (x.y - s.y) * k};
     if (!(cote(propre, o) * cote(suite, o) < 0)) return std::nullopt;
     if (!(std::fabs(DistanceAuxLignes(o, ech[0].ligne, ech[1].ligne) - w / 2) <= w / 20)) return std::nullopt;
+    if (aLaLargeur) {
+        auto sur = [&](double t) { return Point2D{s.x - (x.x - s.x) * t, s.y - (x.y - s.y) * t}; };
+        auto ecart = [&](double t) { return DistanceAuxLignes(sur(t), ech[0].ligne, ech[1].ligne) - w / 2; };
+        double dedans = 0, dehorsT = 1.5 * k;
+        if (ecart(dehorsT) > 0) {
+            for (int i = 0; i < 48; ++i) {
+                const double t = (dedans + dehorsT) / 2;
+                (ecart(t) > 0 ? dehorsT : dedans) = t;
+            }
+            const Point2D q = sur(dehorsT);
+            if (cote(propre, q) * cote(suite, q) < 0) o = q;
+        }
+    }
     // (The outer edge leaves it along the median line where that is
     // nearest, in the direction of travel of `propre`: both halves' edges
     // so leave it along one line, and the bend's own, not the line of the
@@ -2737,7 +2785,8 @@ BordsBande CalculBordsBande(const EtatTrait& trait, const Cubic& a, const Cubic&
             bordA.debut = (bord == 1 ? precedente->bord1A : precedente->bord2A).fin;
         }
         bordA.controle1 = Deplacer(a.p1, a.p0, bordA.debut);
-        if (premier && trait.regles.selonLaMediane && trait.suiteAuMurAmont)
+        if (premier && trait.regles.selonLaMediane && trait.suiteAuMurAmont &&
+            EstUnMur(trait.codeLienAmont, Extremite::Premiere))
             AuMur(a, trait.demiAmont, *trait.suiteAuMurAmont, bordA);
         if (premier || !precedente) {
             DebutDeBordParCode(reglesAval, trait.codeLienAval, Extremite::Seconde, bord, b.p0, trait.angleLienAval, w,
@@ -2746,7 +2795,8 @@ BordsBande CalculBordsBande(const EtatTrait& trait, const Cubic& a, const Cubic&
             bordB.debut = (bord == 1 ? precedente->bord1B : precedente->bord2B).fin;
         }
         bordB.controle1 = Deplacer(b.p1, b.p0, bordB.debut);
-        if (premier && trait.regles.selonLaMediane && trait.suiteAuMurAval)
+        if (premier && trait.regles.selonLaMediane && trait.suiteAuMurAval &&
+            EstUnMur(trait.codeLienAval, Extremite::Seconde))
             AuMur(b, trait.demiAval, *trait.suiteAuMurAval, bordB);
     };
     debuts(1);
@@ -2758,6 +2808,44 @@ BordsBande CalculBordsBande(const EtatTrait& trait, const Cubic& a, const Cubic&
     tourner(a, trait.demiAmont, trait.demiAval, trait.autreAmont, trait.suiteAutreAmont, bande.bord2A, auDela[1][0]);
     tourner(b, trait.demiAval, trait.demiAmont, trait.autreAval, trait.suiteAutreAval, bande.bord1B, auDela[0][1]);
     tourner(b, trait.demiAval, trait.demiAmont, trait.autreAval, trait.suiteAutreAval, bande.bord2B, auDela[1][1]);
+    // At a wall (and, under the interpolation median lines, a shifted
+    // crossing "2"), PliAuMur: where the half is a single sub-piece, the
+    // search goes on along the rest of both traits, and where the point lies
+    // past this trait's middle point it is this half's edge's alone, as
+    // below.
+    if (premier) {
+        auto plier = [&](const Cubic& m, const Cubic& demi, const Cubic& reste, const std::optional<Cubic>& suite,
+                         const std::optional<Cubic>& resteSuite, Bord& e1, Bord& e2, int cote) {
+            if (!suite) return;
+            const Cubic restePropre{reste.p3, reste.p2, reste.p1, reste.p0};
+            // (The curved drawers carry their search on past the middle
+            // points in DebutAuPliDuMur, below.)
+            const bool loin = dernier && resteSuite && trait.regles.selonLaMediane;
+            const bool mur = EstUnMur(cote == 0 ? trait.codeLienAmont : trait.codeLienAval,
+                                      cote == 0 ? Extremite::Premiere : Extremite::Seconde);
+            for (auto [dedans, dehors] : {std::pair{&e1, &e2}, std::pair{&e2, &e1}})
+                if (const std::optional<PliDeBordAuMur> t =
+                        PliAuMur(m.p0, dedans->debut, dehors->debut, demi, *suite, w, trait.partDuPremier,
+                                 loin ? &restePropre : nullptr, loin ? &*resteSuite : nullptr, !mur)) {
+                    if (t->dedans.u > 1)
+                        auDela[dedans == &bande.bord1A || dedans == &bande.bord1B ? 0 : 1][cote] = t->dedans.debut;
+                    else
+                        DebuterAuReste(*dedans, m, t->dedans, trait.partDuPremier);
+                    if (t->dehors) {
+                        const double l = std::hypot(dehors->controle1.x - dehors->debut.x,
+                                                    dehors->controle1.y - dehors->debut.y);
+                        dehors->debut = *t->dehors;
+                        dehors->controle1 = {t->dehors->x + t->directionDehors.x * l,
+                                             t->dehors->y + t->directionDehors.y * l};
+                    }
+                    return;
+                }
+        };
+        plier(a, trait.demiAmont, trait.demiAval, trait.suiteAuMurAmont, trait.resteAuMurAmont, bande.bord1A,
+              bande.bord2A, 0);
+        plier(b, trait.demiAval, trait.demiAmont, trait.suiteAuMurAval, trait.resteAuMurAval, bande.bord1B,
+              bande.bord2B, 1);
+    }
     // Where the offsets cross past the middle point, on the other half's
     // edge: the edge of this half is that point alone, and the other half's
     // edge ends there, cut where it comes nearest to it. (The other trait's
@@ -2796,24 +2884,6 @@ BordsBande CalculBordsBande(const EtatTrait& trait, const Cubic& a, const Cubic&
     };
     joindre(auDela);
     if (premier) {
-        auto plier = [&](const Cubic& m, const Cubic& demi, const std::optional<Cubic>& suite, Bord& e1, Bord& e2) {
-            if (!suite) return;
-            for (auto [dedans, dehors] : {std::pair{&e1, &e2}, std::pair{&e2, &e1}})
-                if (const std::optional<PliDeBordAuMur> t =
-                        PliAuMur(m.p0, dedans->debut, dehors->debut, demi, *suite, w, trait.partDuPremier)) {
-                    DebuterAuReste(*dedans, m, t->dedans, trait.partDuPremier);
-                    if (t->dehors) {
-                        const double l = std::hypot(dehors->controle1.x - dehors->debut.x,
-                                                    dehors->controle1.y - dehors->debut.y);
-                        dehors->debut = *t->dehors;
-                        dehors->controle1 = {t->dehors->x + t->directionDehors.x * l,
-                                             t->dehors->y + t->directionDehors.y * l};
-                    }
-                    return;
-                }
-        };
-        plier(a, trait.demiAmont, trait.suiteAuMurAmont, bande.bord1A, bande.bord2A);
-        plier(b, trait.demiAval, trait.suiteAuMurAval, bande.bord1B, bande.bord2B);
         if (trait.coudeAmont)
             for (Bord* e : {&bande.bord1A, &bande.bord2A})
                 CouderLeDebut(*e, a, trait.demiAmont, *trait.coudeAmont, w, trait.partDuPremier,
@@ -2953,10 +3023,24 @@ bool ConstructionTrait::Preparer(const DoubleArray2D& table, const GraphTable& g
             trait_.demiAmont = Cubic{p0, c1, c2, pm};
             trait_.demiAval = Cubic{p1, c4, c3, pm};
             trait_.partDuPremier = 1.0 / p_.sousMorceaux;
-            if (EstUnMur(trait_.codeLienAmont, Extremite::Premiere))
-                trait_.suiteAuMurAmont = croisements_->Suivant(table, r, Extremite::Premiere);
-            if (EstUnMur(trait_.codeLienAval, Extremite::Seconde))
-                trait_.suiteAuMurAval = croisements_->Suivant(table, r, Extremite::Seconde);
+            // (A shifted crossing "2" as well: there the strand runs on
+            // through s into the half of the trait at the link's other
+            // point, in line with its own, as across a longitudinal wall,
+            // and PliAuMur finds the inner edge's start past the fold where
+            // that line bends tighter than w/2 at s. The start on the cut
+            // stays as DebutDeBordParCode sets it, and the search stays
+            // within the two halves: the strand changes level at s, and the
+            // edges of the half underneath start under the band of the half
+            // on top.)
+            auto auMur = [&](char code, Extremite x) {
+                return EstUnMur(code, x) ||
+                       (trait_.regles.decalageP && FamilleDuCode(code, x) == Famille::CroisementP);
+            };
+            for (auto [x, code, suite, reste] :
+                 {std::tuple{Extremite::Premiere, trait_.codeLienAmont, &trait_.suiteAuMurAmont,
+                             &trait_.resteAuMurAmont},
+                  std::tuple{Extremite::Seconde, trait_.codeLienAval, &trait_.suiteAuMurAval, &trait_.resteAuMurAval}})
+                if (auMur(code, x)) *suite = croisements_->Suivant(table, r, x, EstUnMur(code, x) ? reste : nullptr);
         }
     } else {
         trait_.tourAmont = Colonne(table, r, Trait::kTourArrivee);
@@ -2979,15 +3063,10 @@ bool ConstructionTrait::Preparer(const DoubleArray2D& table, const GraphTable& g
             trait_.demiAmont = Cubic{p0, c1, c2, pm};
             trait_.demiAval = Cubic{p1, c4, c3, pm};
             trait_.partDuPremier = 1.0 / p_.sousMorceaux;
-            Cubic reste{};
-            if (murAmont) {
-                trait_.suiteAuMurAmont = croisements_->Suivant(table, r, Extremite::Premiere, &reste);
-                if (trait_.suiteAuMurAmont) trait_.resteAuMurAmont = reste;
-            }
-            if (murAval) {
-                trait_.suiteAuMurAval = croisements_->Suivant(table, r, Extremite::Seconde, &reste);
-                if (trait_.suiteAuMurAval) trait_.resteAuMurAval = reste;
-            }
+            if (murAmont)
+                trait_.suiteAuMurAmont = croisements_->Suivant(table, r, Extremite::Premiere, &trait_.resteAuMurAmont);
+            if (murAval)
+                trait_.suiteAuMurAval = croisements_->Suivant(table, r, Extremite::Seconde, &trait_.resteAuMurAval);
         }
     }
     if (tournants_ && trait_.regles.decalageP && !p_.droit && !trait_.regles.selonLaMediane) {

@@ -344,17 +344,18 @@ public:
     // B of row r starts, from that crossing point to its middle point (with
     // the Bezier edits, as the classic construction reads the rows): none
     // where no half leaves that point along the same line the other way.
-    // With `reste`: set to the rest of that half's trait, its other half from
-    // the middle point to its far end.
+    // (With `reste`: set to the rest of that half's trait, its other half
+    // from the middle point to its far end.)
     std::optional<Cubic> Suivant(const DoubleArray2D& table, int r, Extremite extremite,
-                                 Cubic* reste = nullptr) const;
+                                 std::optional<Cubic>* reste = nullptr) const;
     // The other half that starts at that crossing, where it is the only one
     // (a shifted crossing "1", where the strand turns).
     std::optional<Cubic> Autre(const DoubleArray2D& table, int r, Extremite extremite) const;
 
 private:
     // The half where half A or B of row r starts, and each other half that
-    // starts at that point, in turn, to `f` until it returns true.
+    // starts at that point (with its number, as below), in turn, to `f`
+    // until it returns true.
     template <class F>
     void AuPoint(const DoubleArray2D& table, int r, Extremite extremite, F f) const;
     // The first half (2 row + (1 for half B)) by crossing point; the next
@@ -526,10 +527,12 @@ struct EtatTrait {
     // At a wall, the half of the next trait that the strand runs on into
     // across that end (DebutAuMur with regles.selonLaMediane, else
     // DebutAuPliDuMur in the curved drawers), with demiAmont and demiAval the
-    // trait's own halves.
+    // trait's own halves; with regles.selonLaMediane, at a shifted crossing
+    // "2" too (PliAuMur alone).
     std::optional<Cubic> suiteAuMurAmont, suiteAuMurAval;
-    // And the rest of that next trait, from its middle point on
-    // (DebutAuPliDuMur past the middle points).
+    // And the rest of that next trait, from its middle point on (PliAuMur
+    // under the interpolation median lines, DebutAuPliDuMur in the curved
+    // drawers, past the middle points).
     std::optional<Cubic> resteAuMurAmont, resteAuMurAval;
 };
 

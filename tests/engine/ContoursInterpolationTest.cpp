@@ -193,16 +193,22 @@ TEST(ContoursInterpolation, AtEveryCrossingTheEdgesStartHalfABandFromTheMedianLi
                     // cross: w/2 from that median line, off the cut. The
                     // outer edge's start is on the line from there through
                     // s, and stays w/2 from the median line within a
-                    // twentieth of the band.)
+                    // twentieth of the band. The same at a crossing "2"
+                    // shifted sideways, where the strand runs on through s in
+                    // line into the half of the trait at the link's other
+                    // point, as across a longitudinal wall: there the outer
+                    // start so moved is w/2 from the median line, the strand
+                    // changing level at s.)
+                    const bool tournant = code == '2' && doc.DeltaCroisementP != 0;
                     auto auPliDuMur = [&](Point2D dedans, Point2D dehors, double cote) {
-                        if (!mur || !suite || !(AGauche(s, tangente, dedans) * cote > 0)) return false;
+                        if (!(mur || tournant) || !suite || !(AGauche(s, tangente, dedans) * cote > 0)) return false;
                         if (std::fabs(AGauche(s, tangente, dedans) * cote - w / 2) < 1e-6 * w) return false;
                         if (!(std::fabs(pres(dedans) - w / 2) < 2e-3 * w)) return false;
                         if (std::fabs(AGauche(s, tangente, dehors) + cote * w / 2) < 1e-6 * w || auMur(dehors, -cote))
                             return true;
                         const Point2D u = Unitaire(s, dedans), v = Unitaire(s, dehors);
                         return std::fabs(u.x * v.y - u.y * v.x) < 1e-6 && Scalaire(u, v) < 0 &&
-                               std::fabs(pres(dehors) - w / 2) <= w / 20 + 2e-3 * w;
+                               std::fabs(pres(dehors) - w / 2) <= (tournant ? 0 : w / 20) + 2e-3 * w;
                     };
                     const bool murPli1 = !mur1 && auPliDuMur(b1, b2, 1);
                     const bool murPli2 = !mur2 && !murPli1 && auPliDuMur(b2, b1, -1);

@@ -1226,6 +1226,35 @@ const std::vector<Famille>& Familles() {
             }));
             f.back().seulementEn = methodes;
         }
+        // The same where the half from the wall is shorter than the fold
+        // needs: the two offsets cross only past its middle point, on along
+        // the rest of its trait, and the search that stopped at the half's
+        // end left the inner edge on the cut, hooked 0.17 w from its median
+        // line (trait 14 of free-hand 292), 0.30 w (trait 65 of free-hand
+        // 293). That point is then the half's edge alone, and the trait's
+        // other half's edge ends there. (In interpolation alone: the other
+        // methods fail on these knots on their own account.)
+        for (auto [nom, graine] : std::vector<std::pair<const char*, uint32_t>>{
+                 {"free-hand 292", 9}, {"free-hand 293", 14}}) {
+            f.push_back(AvecGraphe(nom, MainLevee(25, 700, 110, 35, graine), "rand", [](int a, int b) {
+                return (a + b) % 5 == 0 ? '3' : (a + b) % 7 == 0 ? '4' : '1';
+            }));
+            f.back().seulementEn = "Interpolation";
+        }
+        // Drawn by interpolation, a third of the links "2" shifted sideways
+        // 0.15: the strand runs on through such a link's point in line, into
+        // the half of the trait at the link's other point, as across a
+        // longitudinal wall, and where it bends tighter than half the band
+        // there the inner edge started on the cut inside the band and hooked
+        // back, 0.27 w from its median line (trait 24 of free-hand 294; 0.27
+        // w and 0.34 w at traits 15 and 100), 0.37 w (trait 43 of free-hand
+        // 295). (In interpolation alone, as above.)
+        for (auto [nom, graine] : std::vector<std::pair<const char*, uint32_t>>{
+                 {"free-hand 294", 3}, {"free-hand 295", 7}}) {
+            f.push_back(AvecGraphe(nom, MainLevee(25, 700, 110, 35, graine), "rand",
+                                   [](int a, int b) { return (7 * a + b) % 3 == 0 ? '2' : '1'; }, 0, 0.15));
+            f.back().seulementEn = "Interpolation";
+        }
         f.push_back(AvecGraphe("grid 5x5 shifted 0.15", Grille(5, 5), "dent176", {}, 0.15, 0));
         f.push_back(AvecGraphe("grid 5x5 of 2 shifted 0.15", Grille(5, 5), "dent176",
                                [](int, int) { return '2'; }, 0, 0.15));
