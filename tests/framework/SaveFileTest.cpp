@@ -307,11 +307,13 @@ TEST(SaveFile, AWriteKilledMidwayLeavesTheOldFileAndItsTemporaryFileIsCleanedAtT
     EXPECT_EQ(Contents(dir).size(), 4u) << "the killed write's temporary file is there";
     ASSERT_EQ(Contents(notes).size(), 1u) << "and the note of it";
     // The killed process's number may belong to another process by the next
-    // start; here it is this one's, which started at another time.
+    // start; here it is the first process's, which started at boot. (Not this
+    // one's: the start times are counted in clock ticks, and the killed
+    // process may have been forked within the tick in which this one started.)
     const fs::path note = fs::directory_iterator(notes)->path();
     std::string text = Get(note);
     const size_t line2 = text.find('\n') + 1;
-    text.replace(line2, text.find('\n', line2) - line2, std::to_string(::getpid()));
+    text.replace(line2, text.find('\n', line2) - line2, "1");
     Put(note, text);
     EXPECT_EQ(fw::CleanUnfinishedWrites(fw::FolderItem(notes)), 1);
     const std::map<std::string, std::string> after = {
