@@ -1667,7 +1667,8 @@ Point2D PointDuTrait(const DoubleArray2D& t, int r, int cx) {
 
 char CodeDuLien(const DoubleArray2D& t, int r, int c) { return Majuscule(CodeDuMorceau(fw::ToInt32(Colonne(t, r, c)))); }
 
-// Whether a trait of the table ends at a wall.
+}  // namespace
+
 bool AvecDesMurs(const DoubleArray2D& t) {
     for (int r = 1; r <= t.Ubound1(); ++r)
         if (EstUnMur(CodeDuLien(t, r, Trait::kCodeArrivee), Extremite::Premiere) ||
@@ -1675,6 +1676,8 @@ bool AvecDesMurs(const DoubleArray2D& t) {
             return true;
     return false;
 }
+
+namespace {
 
 uint64_t CleDuLien(int a, int b) { return static_cast<uint64_t>(static_cast<uint32_t>(a)) << 32 | static_cast<uint32_t>(b); }
 
@@ -1820,11 +1823,6 @@ bool CourbentVersLeDedans(Point2D s, Point2D debut, const Cubic& propre, const C
 
 }  // namespace
 
-namespace {
-
-// (Where a half is about as short as the band is wide, its inner edge from a
-// start moved along it is a stub that the controls of the rest of the half
-// loop: they are drawn in towards their ends, by halves, until it does not.)
 void RentrerLesControles(Bord& e) {
     for (int pas = 0; pas < 8; ++pas) {
         double a = 0, b = 0;
@@ -1834,8 +1832,6 @@ void RentrerLesControles(Bord& e) {
         e.controle2 = {e.fin.x + (e.controle2.x - e.fin.x) * f, e.fin.y + (e.controle2.y - e.fin.y) * f};
     }
 }
-
-}  // namespace
 
 bool TournerLeDebut(Bord& e, const Cubic& m, const Cubic& demi, const Cubic& autre, double w, double partDuPremier) {
     const std::optional<DebutTournant> t = DebutAuTournant(m.p0, e.debut, demi, autre, w, partDuPremier);
@@ -2727,7 +2723,75 @@ std::optional<PliDeBordAuMur> PliAuMur(Point2D s, Point2D debut, Point2D dehors,
     return r;
 }
 
+// (Where the offsets cross past the middle point, on the other half's edge:
+// see CalculBordsBande.)
+void JoindreAuDelaDuMilieu(std::optional<Point2D> (&auDela)[2][2], BordsBande& bande) {
+    for (int bord = 0; bord < 2; ++bord) {
+        if (!auDela[bord][0] && !auDela[bord][1]) continue;
+        if (auDela[bord][0] && auDela[bord][1]) {
+            const Point2D xa = *auDela[bord][0], xb = *auDela[bord][1];
+            const Point2D milieu{(xa.x + xb.x) / 2, (xa.y + xb.y) / 2};
+            (bord == 0 ? bande.bord1A : bande.bord2A) = {xa, xa, milieu, milieu};
+            (bord == 0 ? bande.bord1B : bande.bord2B) = {xb, xb, milieu, milieu};
+            continue;
+        }
+        const bool deA = auDela[bord][0].has_value();
+        const Point2D x = *(deA ? auDela[bord][0] : auDela[bord][1]);
+        Bord& ici = bord == 0 ? (deA ? bande.bord1A : bande.bord1B) : (deA ? bande.bord2A : bande.bord2B);
+        Bord& la = bord == 0 ? (deA ? bande.bord1B : bande.bord1A) : (deA ? bande.bord2B : bande.bord2A);
+        const Cubic c{la.debut, la.controle1, la.controle2, la.fin};
+        constexpr int kPas = 64;
+        double meilleur = 1e300, v = 1;
+        for (int k = 0; k <= kPas; ++k) {
+            const Point2D q = outils_contours::PointSurCubique(c, double(k) / kPas);
+            const double d = std::hypot(q.x - x.x, q.y - x.y);
+            if (d < meilleur) meilleur = d, v = double(k) / kPas;
+        }
+        Cubic avant, apres;
+        outils_contours::CouperCubique(c, v, avant, apres);
+        la = {avant.p0, avant.p1, Deplacer(avant.p2, avant.p3, x), x};
+        ici = {x, x, x, x};
+    }
+}
+
 }  // namespace
+
+void PlierAuxMurs(const Cubic& a, const Cubic& b, const Cubic& demiAmont, const Cubic& demiAval,
+                  const std::optional<Cubic>& suiteAmont, const std::optional<Cubic>& resteAmont,
+                  const std::optional<Cubic>& suiteAval, const std::optional<Cubic>& resteAval, double w,
+                  double partDuPremier, bool dernier, BordsBande& bande) {
+    std::optional<Point2D> auDelaDuMur[2][2];
+    auto plier = [&](const Cubic& m, const Cubic& demi, const Cubic& reste, const Cubic& suite,
+                     const std::optional<Cubic>& resteSuite, Bord& e, Bord& dehors,
+                     std::optional<Point2D>& loin) {
+        const Cubic suiteDuTrait{reste.p3, reste.p2, reste.p1, reste.p0};
+        const bool seul = dernier && resteSuite;
+        if (const std::optional<DebutTournant> t =
+                DebutAuPliDuMur(m.p0, e.debut, demi, suite, w, partDuPremier,
+                                seul ? &suiteDuTrait : nullptr, seul ? &*resteSuite : nullptr)) {
+            if (t->dehors) {
+                dehors.controle1 = {dehors.controle1.x + t->dehors->x - dehors.debut.x,
+                                    dehors.controle1.y + t->dehors->y - dehors.debut.y};
+                dehors.debut = *t->dehors;
+            }
+            if (t->u > 1)
+                loin = t->debut;
+            else
+                DebuterAuReste(e, m, *t, partDuPremier);
+        }
+    };
+    if (suiteAmont)
+        for (int bord = 0; bord < 2; ++bord)
+            plier(a, demiAmont, demiAval, *suiteAmont, resteAmont,
+                  bord == 0 ? bande.bord1A : bande.bord2A, bord == 0 ? bande.bord2A : bande.bord1A,
+                  auDelaDuMur[bord][0]);
+    if (suiteAval)
+        for (int bord = 0; bord < 2; ++bord)
+            plier(b, demiAval, demiAmont, *suiteAval, resteAval,
+                  bord == 0 ? bande.bord1B : bande.bord2B, bord == 0 ? bande.bord2B : bande.bord1B,
+                  auDelaDuMur[bord][1]);
+    JoindreAuDelaDuMilieu(auDelaDuMur, bande);
+}
 
 BordsBande CalculBordsBande(const EtatTrait& trait, const Cubic& a, const Cubic& b, bool premier, bool dernier,
                             double w, const BordsBande* precedente) {
@@ -2854,35 +2918,7 @@ BordsBande CalculBordsBande(const EtatTrait& trait, const Cubic& a, const Cubic&
     // own start, it is cut to nothing there and runs straight to the point;
     // where both halves' edges so start past each other's middle point,
     // each runs straight from its point to the middle of the two.)
-    auto joindre = [&bande](std::optional<Point2D> (&auDela)[2][2]) {
-        for (int bord = 0; bord < 2; ++bord) {
-            if (!auDela[bord][0] && !auDela[bord][1]) continue;
-            if (auDela[bord][0] && auDela[bord][1]) {
-                const Point2D xa = *auDela[bord][0], xb = *auDela[bord][1];
-                const Point2D milieu{(xa.x + xb.x) / 2, (xa.y + xb.y) / 2};
-                (bord == 0 ? bande.bord1A : bande.bord2A) = {xa, xa, milieu, milieu};
-                (bord == 0 ? bande.bord1B : bande.bord2B) = {xb, xb, milieu, milieu};
-                continue;
-            }
-            const bool deA = auDela[bord][0].has_value();
-            const Point2D x = *(deA ? auDela[bord][0] : auDela[bord][1]);
-            Bord& ici = bord == 0 ? (deA ? bande.bord1A : bande.bord1B) : (deA ? bande.bord2A : bande.bord2B);
-            Bord& la = bord == 0 ? (deA ? bande.bord1B : bande.bord1A) : (deA ? bande.bord2B : bande.bord2A);
-            const Cubic c{la.debut, la.controle1, la.controle2, la.fin};
-            constexpr int kPas = 64;
-            double meilleur = 1e300, v = 1;
-            for (int k = 0; k <= kPas; ++k) {
-                const Point2D q = outils_contours::PointSurCubique(c, double(k) / kPas);
-                const double d = std::hypot(q.x - x.x, q.y - x.y);
-                if (d < meilleur) meilleur = d, v = double(k) / kPas;
-            }
-            Cubic avant, apres;
-            outils_contours::CouperCubique(c, v, avant, apres);
-            la = {avant.p0, avant.p1, Deplacer(avant.p2, avant.p3, x), x};
-            ici = {x, x, x, x};
-        }
-    };
-    joindre(auDela);
+    JoindreAuDelaDuMilieu(auDela, bande);
     if (premier) {
         if (trait.coudeAmont)
             for (Bord* e : {&bande.bord1A, &bande.bord2A})
@@ -2897,39 +2933,9 @@ BordsBande CalculBordsBande(const EtatTrait& trait, const Cubic& a, const Cubic&
         // middle point of this trait, that point is kept and joined as past
         // a V's middle point, above; the outer edge's start moves where the
         // end from it to that point must pass through s.)
-        if (!trait.regles.selonLaMediane) {
-            std::optional<Point2D> auDelaDuMur[2][2];
-            auto plier = [&](const Cubic& m, const Cubic& demi, const Cubic& reste, const Cubic& suite,
-                             const std::optional<Cubic>& resteSuite, Bord& e, Bord& dehors,
-                             std::optional<Point2D>& loin) {
-                const Cubic suiteDuTrait{reste.p3, reste.p2, reste.p1, reste.p0};
-                const bool seul = dernier && resteSuite;
-                if (const std::optional<DebutTournant> t =
-                        DebutAuPliDuMur(m.p0, e.debut, demi, suite, w, trait.partDuPremier,
-                                        seul ? &suiteDuTrait : nullptr, seul ? &*resteSuite : nullptr)) {
-                    if (t->dehors) {
-                        dehors.controle1 = {dehors.controle1.x + t->dehors->x - dehors.debut.x,
-                                            dehors.controle1.y + t->dehors->y - dehors.debut.y};
-                        dehors.debut = *t->dehors;
-                    }
-                    if (t->u > 1)
-                        loin = t->debut;
-                    else
-                        DebuterAuReste(e, m, *t, trait.partDuPremier);
-                }
-            };
-            if (trait.suiteAuMurAmont)
-                for (int bord = 0; bord < 2; ++bord)
-                    plier(a, trait.demiAmont, trait.demiAval, *trait.suiteAuMurAmont, trait.resteAuMurAmont,
-                          bord == 0 ? bande.bord1A : bande.bord2A, bord == 0 ? bande.bord2A : bande.bord1A,
-                          auDelaDuMur[bord][0]);
-            if (trait.suiteAuMurAval)
-                for (int bord = 0; bord < 2; ++bord)
-                    plier(b, trait.demiAval, trait.demiAmont, *trait.suiteAuMurAval, trait.resteAuMurAval,
-                          bord == 0 ? bande.bord1B : bande.bord2B, bord == 0 ? bande.bord2B : bande.bord1B,
-                          auDelaDuMur[bord][1]);
-            joindre(auDelaDuMur);
-        }
+        if (!trait.regles.selonLaMediane)
+            PlierAuxMurs(a, b, trait.demiAmont, trait.demiAval, trait.suiteAuMurAmont, trait.resteAuMurAmont,
+                         trait.suiteAuMurAval, trait.resteAuMurAval, w, trait.partDuPremier, dernier, bande);
     }
     return bande;
 }

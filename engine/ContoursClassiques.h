@@ -273,6 +273,27 @@ std::optional<DebutTournant> DebutAuPliDuMur(Point2D s, Point2D debut, const Cub
                                              double w, double uMax, const Cubic* reste = nullptr,
                                              const Cubic* resteSuite = nullptr);
 
+// Where a half is about as short as the band is wide, its inner edge from a
+// start moved along it is a stub that the controls of the rest of the half
+// loop: where its control polygon crosses itself, they are drawn in towards
+// their ends, by halves, until it does not (onto the ends at the eighth).
+void RentrerLesControles(Bord& e);
+
+// At the walls of the first sub-piece (a, b) of a trait of the curved
+// drawers, its halves `demiAmont` and `demiAval`: where the strand runs on
+// across a wall into `suiteAmont` (or `suiteAval`), the half of the next
+// trait, `resteAmont` (`resteAval`) the rest of that trait from its middle
+// point on, the inner edges start where the halves fold the offsets there
+// (DebutAuPliDuMur, `dernier` where the sub-piece is the whole half); where
+// they meet only past the middle point of this trait, that point is kept
+// and the edges are joined there as past a V's middle point, and the outer
+// edge's start moves where the end from it to that point must pass through
+// the wall's point.
+void PlierAuxMurs(const Cubic& a, const Cubic& b, const Cubic& demiAmont, const Cubic& demiAval,
+                  const std::optional<Cubic>& suiteAmont, const std::optional<Cubic>& resteAmont,
+                  const std::optional<Cubic>& suiteAval, const std::optional<Cubic>& resteAval, double w,
+                  double partDuPremier, bool dernier, BordsBande& bande);
+
 // Encapsulation draws an edge as its half's control polygon moved out by
 // w/2 leg by leg. An edge of the first sub-piece m that starts behind its
 // half (on the outside of the turn at a shifted crossing "2", at the mitre
@@ -364,6 +385,9 @@ private:
     std::vector<uint32_t> suivants_;
     bool editions_ = true;
 };
+
+// Whether a trait of the table ends at a wall.
+bool AvecDesMurs(const DoubleArray2D& t);
 
 // The tilt at the trait's middle point: `actif` when the trait's corner angle
 // exceeds `AngleLimiteCoin`; `angleTangente` is `AngleTangenteCoin`.

@@ -366,6 +366,21 @@ BordsBande BordsEncapsulation(const TraitEncapsulation& trait, const Cubic& a, c
                 contours_classiques::CouderLeDebut(*e, pieceA ? a : b, pieceA ? trait.demiA : trait.demiB, *coude, w,
                                                    trait.partDuPremier);
         }
+    // At a wall the inner edges start where the halves fold the offsets, as
+    // the classic curved outlines start them. An edge started so next to
+    // the end of a half about as short as the band is wide took the
+    // controls of the rest of its half, which, moved to its two ends 2 px
+    // apart, looped it (0.1 w, a knot of free-hand walls): drawn in, as at
+    // a V's stub.
+    if (premier && (trait.suiteAuMurA || trait.suiteAuMurB)) {
+        const BordsBande avant = bande;
+        contours_classiques::PlierAuxMurs(a, b, trait.demiA, trait.demiB, trait.suiteAuMurA, trait.resteAuMurA,
+                                          trait.suiteAuMurB, trait.resteAuMurB, w, trait.partDuPremier, dernier,
+                                          bande);
+        for (auto [e, e0] : {std::pair{&bande.bord1A, &avant.bord1A}, std::pair{&bande.bord2A, &avant.bord2A},
+                             std::pair{&bande.bord1B, &avant.bord1B}, std::pair{&bande.bord2B, &avant.bord2B}})
+            if (e->debut.x != e0->debut.x || e->debut.y != e0->debut.y) contours_classiques::RentrerLesControles(*e);
+    }
     return bande;
 }
 
@@ -429,9 +444,10 @@ void Parcours(DocumentModel& doc, Methode methode, const ObservateurContours& ob
     std::optional<contours_classiques::DemisAuxTournants> tournants;
     if (!plume && traitDuRun.regles.decalageP) tournants.emplace(table);
     // The halves that meet at the shifted crossings "1", where the strand
-    // turns on the link.
+    // turns on the link, and that run on across the walls.
     std::optional<contours_classiques::DemisAuxCroisements> croisements;
-    if (!plume && traitDuRun.regles.decalage) croisements.emplace(table, false);
+    if (!plume && (traitDuRun.regles.decalage || contours_classiques::AvecDesMurs(table)))
+        croisements.emplace(table, false);
 
     // The pen nib leaves out the corners wider than the limit but while the
     // document shows them.
@@ -505,6 +521,19 @@ void Parcours(DocumentModel& doc, Methode methode, const ObservateurContours& ob
             };
             if (coude(codeA)) trait.coudeA = croisements->Autre(table, r, contours_classiques::Extremite::Premiere);
             if (coude(codeB)) trait.coudeB = croisements->Autre(table, r, contours_classiques::Extremite::Seconde);
+            // (And the strand's next half across a wall, with the rest of
+            // its trait.)
+            auto mur = [&](char code) {
+                bool decale = false;
+                const Famille f = FamilleDuCode(code, trait.regles, decale);
+                return f == Famille::MurT || f == Famille::MurL;
+            };
+            if (mur(codeA))
+                trait.suiteAuMurA =
+                    croisements->Suivant(table, r, contours_classiques::Extremite::Premiere, &trait.resteAuMurA);
+            if (mur(codeB))
+                trait.suiteAuMurB =
+                    croisements->Suivant(table, r, contours_classiques::Extremite::Seconde, &trait.resteAuMurB);
         }
         // A pen nib trait whose edges end apart (columns 23 to 25): each edge
         // follows the trait's cubic, halved at `milieu`, up to its own end.

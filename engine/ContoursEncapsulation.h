@@ -108,6 +108,10 @@ struct TraitEncapsulation {
     // At a shifted crossing "1", "R", "S", the other half that starts at
     // that end (contours_classiques::CouderLeDebut).
     std::optional<Cubic> coudeA, coudeB;
+    // At a wall, the half of the next trait that the strand runs on into
+    // across that end, and the rest of that trait from its middle point on
+    // (contours_classiques::PlierAuxMurs).
+    std::optional<Cubic> suiteAuMurA, suiteAuMurB, resteAuMurA, resteAuMurB;
 };
 
 // The corner limit `AngleLimiteCoin` (radians) in whole degrees, as the

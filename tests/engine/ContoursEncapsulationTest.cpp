@@ -488,6 +488,45 @@ TEST(EncapsulationJonctions, AnInnerEdgeHookedPastItsSquareMiddleEndThatTheCutMi
     }
 }
 
+// At a wall the inner edge of a half about as short as the band is wide can
+// start where the offsets meet past the fold 2.3 px from its end, w/2 beside
+// the middle point (trait 30 of a knot of free-hand walls, bands 24), with
+// the controls of the rest of its half moved to both ends: its control
+// polygon crosses itself and the edge loops, 0.1 w. Its controls are drawn
+// in until the edge no longer crosses itself; an edge whose polygon does not
+// cross (the same stub, its first control taken the other way) keeps them.
+TEST(EncapsulationAuMur, AStubStartedNextToItsEndDoesNotLoop) {
+    auto boucle = [](const Bord& e) {
+        const Cubic c{e.debut, e.controle1, e.controle2, e.fin};
+        constexpr int kPas = 96;
+        std::vector<Point2D> q;
+        for (int k = 0; k <= kPas; ++k) q.push_back(outils_contours::PointSurCubique(c, double(k) / kPas));
+        for (size_t i = 0; i + 1 < q.size(); ++i)
+            for (size_t j = i + 2; j + 1 < q.size(); ++j)
+                if (SegmentsSeCroisent(q[i], q[i + 1], q[j], q[j + 1])) return true;
+        return false;
+    };
+    const struct {
+        Bord e;
+        bool boucle;
+    } cas[] = {
+        {{{666.693, 159.401}, {668.88, 165.962}, {663.496, 160.48}, {667.908, 161.338}}, true},
+        {{{666.693, 159.401}, {664.506, 152.84}, {663.496, 160.48}, {667.908, 161.338}}, false},
+    };
+    for (const auto& c : cas) {
+        ASSERT_EQ(boucle(c.e), c.boucle);
+        Bord e = c.e;
+        contours_classiques::RentrerLesControles(e);
+        EXPECT_FALSE(boucle(e));
+        EXPECT_EQ(e.debut.x, c.e.debut.x);
+        EXPECT_EQ(e.fin.y, c.e.fin.y);
+        if (!c.boucle) {
+            EXPECT_EQ(e.controle1.x, c.e.controle1.x);
+            EXPECT_EQ(e.controle2.y, c.e.controle2.y);
+        }
+    }
+}
+
 // ---- Pen-nib edges -----------------------------------------------------------------
 
 TEST(PlumeBords, EdgesAreTheMedianMovedAcrossThePen) {

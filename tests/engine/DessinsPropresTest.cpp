@@ -1203,6 +1203,24 @@ const std::vector<Famille>& Familles() {
             f.push_back(murs);
             f.back().seulementEn = methodes;
         }
+        // The same walls in Encapsulation, which started no edge at a wall
+        // where the classic outlines do: the inner edge from the cut ran on
+        // into the band past the fold and back, 0.36 w from its median line
+        // at trait 83 of free-hand 289, 0.26 w at trait 96 of 303, 0.30 w at
+        // trait 92 of 306, and in 289 and 303 the bands beside those ends ran
+        // into each other's. Its edges start at walls as the classic ones
+        // do, where the halves' offsets meet past the fold, or past the
+        // short half's middle point. (Not in zellige nor interpolation,
+        // which fail on 289 and 303 on their own account.)
+        for (auto [nom, graine, methodes] : std::vector<std::tuple<const char*, uint32_t, const char*>>{
+                 {"free-hand 289", 22, "arrondi celtique plume Encapsulation Alhambra Voronoï"},
+                 {"free-hand 303", 51, "arrondi celtique plume Encapsulation Alhambra Voronoï"},
+                 {"free-hand 306", 35, nullptr}}) {
+            f.push_back(AvecGraphe(nom, MainLevee(25, 700, 110, 35, graine), "rand", [](int a, int b) {
+                return (a + b) % 5 == 0 ? '3' : (a + b) % 7 == 0 ? '4' : '1';
+            }));
+            if (methodes) f.back().seulementEn = methodes;
+        }
         // And drawn by interpolation: where the strand bends tighter than
         // half the band right at a wall's point, the edge on the inside of
         // the bend started on the cut inside the band and hooked back from
