@@ -2634,6 +2634,43 @@ std::optional<PliDeBordAuMur> PliAuMur(Point2D s, Point2D debut, Point2D dehors,
     return r;
 }
 
+// Where the offsets cross past the middle point, on the other half's
+// edge: the edge of this half is that point alone, and the other half's
+// edge ends there, cut where it comes nearest to it. (The other trait's
+// inner edge starts at that point: this one must too, or the two bands
+// do not join. Where the other half's edge comes nearest to it at its
+// own start, it is cut to nothing there and runs straight to the point;
+// where both halves' edges so start past each other's middle point,
+// each runs straight from its point to the middle of the two.)
+void JoindreAuDelaDuMilieu(BordsBande& bande, std::optional<Point2D> (&auDela)[2][2]) {
+    for (int bord = 0; bord < 2; ++bord) {
+        if (!auDela[bord][0] && !auDela[bord][1]) continue;
+        if (auDela[bord][0] && auDela[bord][1]) {
+            const Point2D xa = *auDela[bord][0], xb = *auDela[bord][1];
+            const Point2D milieu{(xa.x + xb.x) / 2, (xa.y + xb.y) / 2};
+            (bord == 0 ? bande.bord1A : bande.bord2A) = {xa, xa, milieu, milieu};
+            (bord == 0 ? bande.bord1B : bande.bord2B) = {xb, xb, milieu, milieu};
+            continue;
+        }
+        const bool deA = auDela[bord][0].has_value();
+        const Point2D x = *(deA ? auDela[bord][0] : auDela[bord][1]);
+        Bord& ici = bord == 0 ? (deA ? bande.bord1A : bande.bord1B) : (deA ? bande.bord2A : bande.bord2B);
+        Bord& la = bord == 0 ? (deA ? bande.bord1B : bande.bord1A) : (deA ? bande.bord2B : bande.bord2A);
+        const Cubic c{la.debut, la.controle1, la.controle2, la.fin};
+        constexpr int kPas = 64;
+        double meilleur = 1e300, v = 1;
+        for (int k = 0; k <= kPas; ++k) {
+            const Point2D q = outils_contours::PointSurCubique(c, double(k) / kPas);
+            const double d = std::hypot(q.x - x.x, q.y - x.y);
+            if (d < meilleur) meilleur = d, v = double(k) / kPas;
+        }
+        Cubic avant, apres;
+        outils_contours::CouperCubique(c, v, avant, apres);
+        la = {avant.p0, avant.p1, Deplacer(avant.p2, avant.p3, x), x};
+        ici = {x, x, x, x};
+    }
+}
+
 }  // namespace
 
 BordsBande CalculBordsBande(const EtatTrait& trait, const Cubic& a, const Cubic& b, bool premier, bool dernier,
@@ -2713,42 +2750,7 @@ BordsBande CalculBordsBande(const EtatTrait& trait, const Cubic& a, const Cubic&
     tourner(a, trait.demiAmont, trait.demiAval, trait.autreAmont, trait.suiteAutreAmont, bande.bord2A, auDela[1][0]);
     tourner(b, trait.demiAval, trait.demiAmont, trait.autreAval, trait.suiteAutreAval, bande.bord1B, auDela[0][1]);
     tourner(b, trait.demiAval, trait.demiAmont, trait.autreAval, trait.suiteAutreAval, bande.bord2B, auDela[1][1]);
-    // Where the offsets cross past the middle point, on the other half's
-    // edge: the edge of this half is that point alone, and the other half's
-    // edge ends there, cut where it comes nearest to it. (The other trait's
-    // inner edge starts at that point: this one must too, or the two bands
-    // do not join. Where the other half's edge comes nearest to it at its
-    // own start, it is cut to nothing there and runs straight to the point;
-    // where both halves' edges so start past each other's middle point,
-    // each runs straight from its point to the middle of the two.)
-    auto joindre = [&bande](std::optional<Point2D> (&auDela)[2][2]) {
-        for (int bord = 0; bord < 2; ++bord) {
-            if (!auDela[bord][0] && !auDela[bord][1]) continue;
-            if (auDela[bord][0] && auDela[bord][1]) {
-                const Point2D xa = *auDela[bord][0], xb = *auDela[bord][1];
-                const Point2D milieu{(xa.x + xb.x) / 2, (xa.y + xb.y) / 2};
-                (bord == 0 ? bande.bord1A : bande.bord2A) = {xa, xa, milieu, milieu};
-                (bord == 0 ? bande.bord1B : bande.bord2B) = {xb, xb, milieu, milieu};
-                continue;
-            }
-            const bool deA = auDela[bord][0].has_value();
-            const Point2D x = *(deA ? auDela[bord][0] : auDela[bord][1]);
-            Bord& ici = bord == 0 ? (deA ? bande.bord1A : bande.bord1B) : (deA ? bande.bord2A : bande.bord2B);
-            Bord& la = bord == 0 ? (deA ? bande.bord1B : bande.bord1A) : (deA ? bande.bord2B : bande.bord2A);
-            const Cubic c{la.debut, la.controle1, la.controle2, la.fin};
-            constexpr int kPas = 64;
-            double meilleur = 1e300, v = 1;
-            for (int k = 0; k <= kPas; ++k) {
-                const Point2D q = outils_contours::PointSurCubique(c, double(k) / kPas);
-                const double d = std::hypot(q.x - x.x, q.y - x.y);
-                if (d < meilleur) meilleur = d, v = double(k) / kPas;
-            }
-            Cubic avant, apres;
-            outils_contours::CouperCubique(c, v, avant, apres);
-            la = {avant.p0, avant.p1, Deplacer(avant.p2, avant.p3, x), x};
-            ici = {x, x, x, x};
-        }
-    };
+    auto joindre = [&bande](std::optional<Point2D> (&auDela)[2][2]) { JoindreAuDelaDuMilieu(bande, auDela); };
     joindre(auDela);
     if (premier) {
         auto plier = [&](const Cubic& m, const Cubic& demi, const std::optional<Cubic>& suite, Bord& e1, Bord& e2) {
@@ -2965,6 +2967,14 @@ bool ConstructionTrait::Preparer(const DoubleArray2D& table, const GraphTable& g
                 ModuleExportIllustrator::DiviserCourbeBezierNXY(*demi, p_.divisions, morceaux);
                 if (!morceaux.empty()) *suivant = morceaux.front();
             }
+        if (p_.sousMorceaux == 1 && !trait_.regles.selonLaMediane)
+            for (auto [e, code, suite, reste] :
+                 {std::tuple{Extremite::Premiere, trait_.codeLienAmont, &trait_.murDroitAmont, &trait_.resteMurDroitAmont},
+                  std::tuple{Extremite::Seconde, trait_.codeLienAval, &trait_.murDroitAval, &trait_.resteMurDroitAval}})
+                if (EstUnMur(code, e)) {
+                    Cubic r2{};
+                    if ((*suite = croisements_->Suivant(table, r, e, &r2))) *reste = r2;
+                }
         // (At a shifted crossing "1": the first sub-piece of the other half
         // that starts there, see DebutAuCoudeDroit.)
         if (trait_.regles.decalage && !trait_.regles.selonLaMediane)
@@ -2990,6 +3000,7 @@ void ConstructionTrait::Morceaux(int s0, int s1, BordsBande* bandes, Cubic* medi
             const double w = (p_.largeurTotale / p_.bandes) * (p_.bandes - bande);
             BordsBande& fins = fins_[static_cast<size_t>(bande)];
             BordsBande bords = CalculBordsBande(trait_, a, b, premier, dernier, w, premier ? nullptr : &fins);
+            const BordsBande brut = bords;
             // (The Interpolation outlines' edges are their halves' control
             // polygons moved out as well: on a dead end's loop, whose tip
             // turns far tighter than its start, the outer edge ran out 0.08
@@ -3059,6 +3070,61 @@ void ConstructionTrait::Morceaux(int s0, int s1, BordsBande* bandes, Cubic* medi
                 if (dernier) {
                     FinirEntreLesControles(bords.bord1A, bords.bord1B, a, b);
                     FinirEntreLesControles(bords.bord2A, bords.bord2B, a, b);
+                }
+                // (At a wall, where a half is about as long as the band is
+                // wide and the inner offsets meet only past its middle point,
+                // as in the curved drawers: the short half's edge is that
+                // point alone, the other half's edge is cut there, and the
+                // outer start moves where the end to it passes through s.)
+                if (premier && dernier && (trait_.murDroitAmont || trait_.murDroitAval)) {
+                    std::optional<Point2D> auDelaDuMur[2][2];
+                    auto plier = [&](const Cubic& m, const Cubic& reste, const std::optional<Cubic>& suite,
+                                     const std::optional<Cubic>& resteSuite, int bord, int col, Bord& dehors) {
+                        if (!suite || !resteSuite) return;
+                        const Bord& e = bord == 0 ? (col == 0 ? brut.bord1A : brut.bord1B)
+                                                  : (col == 0 ? brut.bord2A : brut.bord2B);
+                        const Cubic suiteDuTrait{reste.p3, reste.p2, reste.p1, reste.p0};
+                        const std::optional<DebutTournant> t =
+                            DebutAuPliDuMur(m.p0, e.debut, m, *suite, w, 1, &suiteDuTrait, &*resteSuite);
+                        // (Only the meeting past a middle point: the nearer
+                        // fold is this drawer's own, RedresserLePliAuMur.)
+                        if (!t || !t->dehors) return;
+                        // (The outer edge's start alone moves: its first
+                        // leg runs from there straight on to its control.)
+                        dehors.debut = *t->dehors;
+                        if (t->u > 1) {
+                            auDelaDuMur[bord][col] = t->debut;
+                            return;
+                        }
+                        // The other half's edge, across the wall, starts at
+                        // that point, on the leg of its polygon nearest to it;
+                        // the controls behind it move to it.
+                        Bord& ici = bord == 0 ? (col == 0 ? bords.bord1A : bords.bord1B)
+                                              : (col == 0 ? bords.bord2A : bords.bord2B);
+                        const Point2D x = t->debut;
+                        const Point2D q[4] = {ici.debut, ici.controle1, ici.controle2, ici.fin};
+                        int jambe = 0;
+                        double meilleur = 1e300;
+                        for (int k = 0; k < 3; ++k) {
+                            const Point2D u = q[k], v = q[k + 1];
+                            const double l2 = (v.x - u.x) * (v.x - u.x) + (v.y - u.y) * (v.y - u.y);
+                            const double f =
+                                l2 > 0 ? std::clamp(((x.x - u.x) * (v.x - u.x) + (x.y - u.y) * (v.y - u.y)) / l2, 0.0, 1.0)
+                                       : 0;
+                            const double d = std::hypot(u.x + f * (v.x - u.x) - x.x, u.y + f * (v.y - u.y) - x.y);
+                            if (d < meilleur) meilleur = d, jambe = k;
+                        }
+                        ici.debut = x;
+                        if (jambe >= 1) ici.controle1 = x;
+                        if (jambe >= 2) ici.controle2 = x;
+                    };
+                    for (int bord = 0; bord < 2; ++bord) {
+                        plier(a, b, trait_.murDroitAmont, trait_.resteMurDroitAmont, bord, 0,
+                              bord == 0 ? bords.bord2A : bords.bord1A);
+                        plier(b, a, trait_.murDroitAval, trait_.resteMurDroitAval, bord, 1,
+                              bord == 0 ? bords.bord2B : bords.bord1B);
+                    }
+                    JoindreAuDelaDuMilieu(bords, auDelaDuMur);
                 }
             }
             ligne[bande] = bords;
