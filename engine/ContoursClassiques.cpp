@@ -2723,8 +2723,14 @@ std::optional<PliDeBordAuMur> PliAuMur(Point2D s, Point2D debut, Point2D dehors,
     return r;
 }
 
-// (Where the offsets cross past the middle point, on the other half's edge:
-// see CalculBordsBande.)
+// Where the offsets cross past the middle point, on the other half's
+// edge: the edge of this half is that point alone, and the other half's
+// edge ends there, cut where it comes nearest to it. (The other trait's
+// inner edge starts at that point: this one must too, or the two bands
+// do not join. Where the other half's edge comes nearest to it at its
+// own start, it is cut to nothing there and runs straight to the point;
+// where both halves' edges so start past each other's middle point,
+// each runs straight from its point to the middle of the two.)
 void JoindreAuDelaDuMilieu(std::optional<Point2D> (&auDela)[2][2], BordsBande& bande) {
     for (int bord = 0; bord < 2; ++bord) {
         if (!auDela[bord][0] && !auDela[bord][1]) continue;
@@ -2910,14 +2916,7 @@ BordsBande CalculBordsBande(const EtatTrait& trait, const Cubic& a, const Cubic&
         plier(b, trait.demiAval, trait.demiAmont, trait.suiteAuMurAval, trait.resteAuMurAval, bande.bord1B,
               bande.bord2B, 1);
     }
-    // Where the offsets cross past the middle point, on the other half's
-    // edge: the edge of this half is that point alone, and the other half's
-    // edge ends there, cut where it comes nearest to it. (The other trait's
-    // inner edge starts at that point: this one must too, or the two bands
-    // do not join. Where the other half's edge comes nearest to it at its
-    // own start, it is cut to nothing there and runs straight to the point;
-    // where both halves' edges so start past each other's middle point,
-    // each runs straight from its point to the middle of the two.)
+    // (The points past the middle point, joined.)
     JoindreAuDelaDuMilieu(auDela, bande);
     if (premier) {
         if (trait.coudeAmont)
@@ -3095,6 +3094,11 @@ bool ConstructionTrait::Preparer(const DoubleArray2D& table, const GraphTable& g
                 ModuleExportIllustrator::DiviserCourbeBezierNXY(*demi, p_.divisions, morceaux);
                 if (!morceaux.empty()) *suivant = morceaux.front();
             }
+        if (p_.sousMorceaux == 1 && !trait_.regles.selonLaMediane)
+            for (auto [e, code, suite, reste] :
+                 {std::tuple{Extremite::Premiere, trait_.codeLienAmont, &trait_.murDroitAmont, &trait_.resteMurDroitAmont},
+                  std::tuple{Extremite::Seconde, trait_.codeLienAval, &trait_.murDroitAval, &trait_.resteMurDroitAval}})
+                if (EstUnMur(code, e)) *suite = croisements_->Suivant(table, r, e, reste);
         // (At a shifted crossing "1": the first sub-piece of the other half
         // that starts there, see DebutAuCoudeDroit.)
         if (trait_.regles.decalage && !trait_.regles.selonLaMediane)
@@ -3120,6 +3124,7 @@ void ConstructionTrait::Morceaux(int s0, int s1, BordsBande* bandes, Cubic* medi
             const double w = (p_.largeurTotale / p_.bandes) * (p_.bandes - bande);
             BordsBande& fins = fins_[static_cast<size_t>(bande)];
             BordsBande bords = CalculBordsBande(trait_, a, b, premier, dernier, w, premier ? nullptr : &fins);
+            const BordsBande brut = bords;
             // (The Interpolation outlines' edges are their halves' control
             // polygons moved out as well: on a dead end's loop, whose tip
             // turns far tighter than its start, the outer edge ran out 0.08
@@ -3189,6 +3194,61 @@ void ConstructionTrait::Morceaux(int s0, int s1, BordsBande* bandes, Cubic* medi
                 if (dernier) {
                     FinirEntreLesControles(bords.bord1A, bords.bord1B, a, b);
                     FinirEntreLesControles(bords.bord2A, bords.bord2B, a, b);
+                }
+                // (At a wall, where a half is about as long as the band is
+                // wide and the inner offsets meet only past its middle point,
+                // as in the curved drawers: the short half's edge is that
+                // point alone, the other half's edge is cut there, and the
+                // outer start moves where the end to it passes through s.)
+                if (premier && dernier && (trait_.murDroitAmont || trait_.murDroitAval)) {
+                    std::optional<Point2D> auDelaDuMur[2][2];
+                    auto plier = [&](const Cubic& m, const Cubic& reste, const std::optional<Cubic>& suite,
+                                     const std::optional<Cubic>& resteSuite, int bord, int col, Bord& dehors) {
+                        if (!suite || !resteSuite) return;
+                        const Bord& e = bord == 0 ? (col == 0 ? brut.bord1A : brut.bord1B)
+                                                  : (col == 0 ? brut.bord2A : brut.bord2B);
+                        const Cubic suiteDuTrait{reste.p3, reste.p2, reste.p1, reste.p0};
+                        const std::optional<DebutTournant> t =
+                            DebutAuPliDuMur(m.p0, e.debut, m, *suite, w, 1, &suiteDuTrait, &*resteSuite);
+                        // (Only the meeting past a middle point: the nearer
+                        // fold is this drawer's own, RedresserLePliAuMur.)
+                        if (!t || !t->dehors) return;
+                        // (The outer edge's start alone moves: its first
+                        // leg runs from there straight on to its control.)
+                        dehors.debut = *t->dehors;
+                        if (t->u > 1) {
+                            auDelaDuMur[bord][col] = t->debut;
+                            return;
+                        }
+                        // The other half's edge, across the wall, starts at
+                        // that point, on the leg of its polygon nearest to it;
+                        // the controls behind it move to it.
+                        Bord& ici = bord == 0 ? (col == 0 ? bords.bord1A : bords.bord1B)
+                                              : (col == 0 ? bords.bord2A : bords.bord2B);
+                        const Point2D x = t->debut;
+                        const Point2D q[4] = {ici.debut, ici.controle1, ici.controle2, ici.fin};
+                        int jambe = 0;
+                        double meilleur = 1e300;
+                        for (int k = 0; k < 3; ++k) {
+                            const Point2D u = q[k], v = q[k + 1];
+                            const double l2 = (v.x - u.x) * (v.x - u.x) + (v.y - u.y) * (v.y - u.y);
+                            const double f =
+                                l2 > 0 ? std::clamp(((x.x - u.x) * (v.x - u.x) + (x.y - u.y) * (v.y - u.y)) / l2, 0.0, 1.0)
+                                       : 0;
+                            const double d = std::hypot(u.x + f * (v.x - u.x) - x.x, u.y + f * (v.y - u.y) - x.y);
+                            if (d < meilleur) meilleur = d, jambe = k;
+                        }
+                        ici.debut = x;
+                        if (jambe >= 1) ici.controle1 = x;
+                        if (jambe >= 2) ici.controle2 = x;
+                    };
+                    for (int bord = 0; bord < 2; ++bord) {
+                        plier(a, b, trait_.murDroitAmont, trait_.resteMurDroitAmont, bord, 0,
+                              bord == 0 ? bords.bord2A : bords.bord1A);
+                        plier(b, a, trait_.murDroitAval, trait_.resteMurDroitAval, bord, 1,
+                              bord == 0 ? bords.bord2B : bords.bord1B);
+                    }
+                    JoindreAuDelaDuMilieu(auDelaDuMur, bords);
                 }
             }
             ligne[bande] = bords;

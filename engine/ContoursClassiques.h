@@ -543,6 +543,10 @@ struct EtatTrait {
     // In the straight drawers, at a shifted crossing "1", the first sub-piece
     // of the other half that starts at each end (DebutAuCoudeDroit).
     std::optional<Cubic> coudeDroitAmont, coudeDroitAval;
+    // In the straight drawers of one sub-piece a half, at a wall, the half
+    // of the next trait the strand runs on into there and the rest of that
+    // trait (DebutAuPliDuMur past the middle points).
+    std::optional<Cubic> murDroitAmont, murDroitAval, resteMurDroitAmont, resteMurDroitAval;
     Cubic demiAmont{}, demiAval{};
     double partDuPremier = 1;
     // At a shifted crossing "1" of a curved classic run, the other half that

@@ -1181,6 +1181,24 @@ const std::vector<Famille>& Familles() {
             }));
             f.back().seulementEn = "arrondi celtique";
         }
+        // The same ends in zellige, whose straight drawer met no offset past
+        // the middle point: where the half from the wall is about as long as
+        // the band is wide, the middle's cut left a backwards piece of the
+        // inner edge inside the band at the wall, 0.16 w from the median line
+        // (trait 13 of free-hand 307), 0.29 w (trait 44 of 309), 0.32 w
+        // (trait 102 of 310), and the bands on either side of the wall ran
+        // into each other's. The fold
+        // search follows each strand on along the rest of its trait there
+        // too; the short half's edge is that point alone, the edge across
+        // the wall starts at it on its polygon, and the outer edges' start
+        // alone moves, its first leg running on straight to its control.
+        for (auto [nom, graine] : std::vector<std::pair<const char*, uint32_t>>{
+                 {"free-hand 307", 10}, {"free-hand 309", 25}, {"free-hand 310", 27}}) {
+            f.push_back(AvecGraphe(nom, MainLevee(25, 700, 110, 35, graine), "rand", [](int a, int b) {
+                return (a + b) % 5 == 0 ? '3' : (a + b) % 7 == 0 ? '4' : '1';
+            }));
+            f.back().seulementEn = "zellige";
+        }
         // Knots of the same kind at bands 20, in Encapsulation: round the
         // dead end at the end of a longitudinal wall (code "4": point 19 of
         // link 2-19 in free-hand 325, point 20 of link 8-20 in free-hand
