@@ -1407,6 +1407,14 @@ void SuivreLeDecalageAuMilieu(Bord* const* bordsA, Bord* const* bordsB, const Cu
     SuivreLesDecalages(bordsA, bordsB, medA, medB, n, w, lignes);
 }
 
+// An edge as drawn, at 16 steps, into `points`.
+const std::vector<Point2D>& TracerLeBord(const Bord& b, std::vector<Point2D>& points) {
+    points.clear();
+    for (int k = 0; k <= 16; ++k)
+        points.push_back(outils_contours::PointSurCubique({b.debut, b.controle1, b.controle2, b.fin}, k / 16.0));
+    return points;
+}
+
 // The edges of one side follow the true offsets of their halves as
 // SuivreLesDecalages has them, kept only where they then stray less from
 // half a band off the median line: nearer to their own half, or farther
@@ -1414,14 +1422,7 @@ void SuivreLeDecalageAuMilieu(Bord* const* bordsA, Bord* const* bordsB, const Cu
 void SuivreLesDecalagesSiMieux(Bord* const* bordsA, Bord* const* bordsB, const Cubic* medA, const Cubic* medB, int n,
                                double w, const LignesDesMoities& lignes, double loinAuMoins = -1) {
     const double h = w / 2;
-    // The edges as drawn, at 16 steps.
     std::vector<Point2D> points;
-    auto tracer = [&](const Bord& b) -> const std::vector<Point2D>& {
-        points.clear();
-        for (int k = 0; k <= 16; ++k)
-            points.push_back(outils_contours::PointSurCubique({b.debut, b.controle1, b.controle2, b.fin}, k / 16.0));
-        return points;
-    };
     // How far the edges as drawn stray from half a band: nearer than that
     // to their own half, or farther from the median line.
     const std::vector<Point2D> aucune;
@@ -1446,7 +1447,7 @@ void SuivreLesDecalagesSiMieux(Bord* const* bordsA, Bord* const* bordsB, const C
         loin = 0;
         for (int c = 0; c < 2; ++c)
             for (int e = 0; e < n; ++e)
-                for (Point2D q : tracer(*(c == 0 ? bordsA : bordsB)[e])) {
+                for (Point2D q : TracerLeBord(*(c == 0 ? bordsA : bordsB)[e], points)) {
                     const double propre = DistanceAuxLignes(q, lignes[c], aucune);
                     const double tout = std::min({propre, DistanceAuxLignes(q, lignes[1 - c], aucune),
                                                   DistanceAuxLignes(q, prolongements[0], prolongements[1])});
@@ -1473,18 +1474,11 @@ void SuivreLeDecalageDansLePli(Bord* const* bordsA, Bord* const* bordsB, const C
     // (Only a half that turns tighter than w/2 somewhere folds its offset
     // on one side.)
     if (!PlusSerreQueLaBande(medA, medB, n, w)) return;
-    // The edges as drawn, at 16 steps.
     std::vector<Point2D> points;
-    auto tracer = [&](const Bord& b) -> const std::vector<Point2D>& {
-        points.clear();
-        for (int k = 0; k <= 16; ++k)
-            points.push_back(outils_contours::PointSurCubique({b.debut, b.controle1, b.controle2, b.fin}, k / 16.0));
-        return points;
-    };
     bool replie = false;
     for (int c = 0; c < 2 && !replie; ++c)
         for (int e = 0; e < n && !replie; ++e)
-            replie = lignes.moitie[c].UnPointPlusPres(tracer(*(c == 0 ? bordsA : bordsB)[e]), 0.8 * h);
+            replie = lignes.moitie[c].UnPointPlusPres(TracerLeBord(*(c == 0 ? bordsA : bordsB)[e], points), 0.8 * h);
     if (!replie) return;
     SuivreLesDecalagesSiMieux(bordsA, bordsB, medA, medB, n, w, lignes);
 }
