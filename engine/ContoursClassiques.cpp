@@ -1866,11 +1866,43 @@ struct RencontreDesDecalages {
 bool PremiereRencontre(const Point2D* o1, const Point2D* o2, int n, double depart, double& u1, double& u2, int& i1,
                        int& i2, Point2D& x) {
     constexpr int kPas = kPasDuCoude;
+    // (A leg whose box misses the other line's box, by more than rounding
+    // can bridge, meets none of its legs: it is left at once. Without a
+    // leg of each near the other line, there is no meeting.)
+    constexpr int kJambes = 2 * kPas;
+    bool pres1[kJambes], pres2[kJambes];
+    const bool filtre = n <= kJambes;
+    auto boite = [n](const Point2D* o, double b[4]) {
+        b[0] = b[2] = o[0].x, b[1] = b[3] = o[0].y;
+        for (int k = 1; k <= n; ++k)
+            b[0] = std::min(b[0], o[k].x), b[1] = std::min(b[1], o[k].y), b[2] = std::max(b[2], o[k].x),
+            b[3] = std::max(b[3], o[k].y);
+        const double marge =
+            1e-6 * (1 + std::max({std::fabs(b[0]), std::fabs(b[1]), std::fabs(b[2]), std::fabs(b[3])}));
+        b[0] -= marge, b[1] -= marge, b[2] += marge, b[3] += marge;
+    };
+    auto pres = [n](const Point2D* o, const double b[4], bool* p) {
+        bool un = false;
+        for (int k = 0; k < n; ++k) {
+            const Point2D a = o[k], c = o[k + 1];
+            p[k] = std::max(a.x, c.x) >= b[0] && std::min(a.x, c.x) <= b[2] && std::max(a.y, c.y) >= b[1] &&
+                   std::min(a.y, c.y) <= b[3];
+            un = un || p[k];
+        }
+        return un;
+    };
+    if (filtre) {
+        double boite1[4], boite2[4];
+        boite(o1, boite1);
+        boite(o2, boite2);
+        if (!pres(o1, boite2, pres1) || !pres(o2, boite1, pres2)) return false;
+    }
     double meilleure = 1e300;
     for (int rangs = 0; rangs <= 2 * (n - 1); ++rangs) {
         if (rangs > meilleure * kPas) break;
         for (int i = std::max(0, rangs - (n - 1)); i <= std::min(rangs, n - 1); ++i) {
             const int j = rangs - i;
+            if (filtre && (!pres1[i] || !pres2[j])) continue;
             const Point2D a = o1[i], b = o1[i + 1];
             const Point2D c = o2[j], d = o2[j + 1];
             const double rx = b.x - a.x, ry = b.y - a.y, sx = d.x - c.x, sy = d.y - c.y;
