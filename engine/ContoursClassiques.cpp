@@ -417,11 +417,13 @@ public:
         if (valide_) n_ = {-t.y / lt, t.x / lt};
     }
 
-    // (The Interpolation outlines take Resserrer only, `milieu` false.)
-    void Ramener(Bord& e, bool milieu = true) {
+    // (The Interpolation outlines take Resserrer only, `milieu` false.
+    // `surLaCoupe`: the edge starts on the cut of a dead end's own shifted
+    // crossing, see Resserrer.)
+    void Ramener(Bord& e, bool milieu = true, bool surLaCoupe = false) {
         if (!valide_) return;
         if (milieu) RamenerLeMilieu(e);
-        Resserrer(e);
+        Resserrer(e, surLaCoupe);
     }
 
 private:
@@ -467,12 +469,22 @@ private:
     // shortened, each along its own direction, to the lengths that keep it
     // nearest to w/2 all along (the farthest of its points at sixteenths);
     // kept where that brings it nearer.
-    void Resserrer(Bord& e) {
+    // So does the first edge of a dead end's loop from its crossing shifted
+    // along the link, `surLaCoupe`: both halves cross there, and each edge
+    // starts on the cut along the link, w / (2 sin a) from the crossing,
+    // which is the line of its own first leg w/2 off the half's. Left out
+    // of the fit, the loop's outer edge ran out 0.107 w beyond w/2 before
+    // the tip (39 loops of the free-hand knots shifted 0.3: the crossing 1.4
+    // times the loop's radius from the end point instead of twice, and the
+    // halves turning round the side of the loop on a radius of 0.58 w, 0.96
+    // w unshifted). The fit keeps the start and the directions of both
+    // legs.
+    void Resserrer(Bord& e, bool surLaCoupe) {
         const double w = w_, h = w / 2;
         auto aLaDemiBande = [h](Point2D p, Point2D q) {
             return std::fabs(std::hypot(p.x - q.x, p.y - q.y) - h) < 1e-6 * h;
         };
-        if (!aLaDemiBande(e.debut, m_.p0) || !aLaDemiBande(e.fin, m_.p3)) return;
+        if (!(surLaCoupe || aLaDemiBande(e.debut, m_.p0)) || !aLaDemiBande(e.fin, m_.p3)) return;
         // (Most edges keep w/2 along their half: each point of the edge at
         // eighths is first measured to the legs of the fine line from the
         // one at the same eighth on, leg by leg while they come nearer;
@@ -3034,6 +3046,10 @@ bool ConstructionTrait::Preparer(const DoubleArray2D& table, const GraphTable& g
         if (part < 1) trait_.coin.angleTangente = DemiPi + (p_.trait.coin.angleTangente - DemiPi) * part;
     }
     impasse_ = Colonne(table, r, Trait::kAngle) >= 360;
+    croisementDecaleAmont_ =
+        trait_.regles.decalage && FamilleDuCode(trait_.codeLienAmont, Extremite::Premiere) == Famille::Croisement;
+    croisementDecaleAval_ =
+        trait_.regles.decalage && FamilleDuCode(trait_.codeLienAval, Extremite::Seconde) == Famille::Croisement;
 
     const Point2D p0 = PointDuTrait(table, r, 1), c1 = PointDuTrait(table, r, 3);
     const Point2D c2 = PointDuTrait(table, r, 11), pm = PointDuTrait(table, r, 9);
@@ -3159,8 +3175,10 @@ void ConstructionTrait::Morceaux(int s0, int s1, BordsBande* bandes, Cubic* medi
             if (!p_.droit && !p_.entortillement) {
                 const bool milieu = !trait_.regles.selonLaMediane;
                 Parallele parA(a, w), parB(b, w);
-                for (Bord* e : {&bords.bord1A, &bords.bord2A}) parA.Ramener(*e, milieu);
-                for (Bord* e : {&bords.bord1B, &bords.bord2B}) parB.Ramener(*e, milieu);
+                const bool coupeA = premier && impasse_ && croisementDecaleAmont_;
+                const bool coupeB = premier && impasse_ && croisementDecaleAval_;
+                for (Bord* e : {&bords.bord1A, &bords.bord2A}) parA.Ramener(*e, milieu, coupeA);
+                for (Bord* e : {&bords.bord1B, &bords.bord2B}) parB.Ramener(*e, milieu, coupeB);
             }
             if (p_.entortillement) EchangeMoitiesBords(bords);
             else if (p_.droit) {

@@ -67,6 +67,8 @@ private:
     EtatTrait trait_;
     double codeAmont_ = 0, codeAval_ = 0;
     bool impasse_ = false;  // the trait turns round a dead end
+    // Its arriving and its leaving crossing lie shifted along their links.
+    bool croisementDecaleAmont_ = false, croisementDecaleAval_ = false;
     std::vector<Cubic> demiA_, demiB_;
     // The ends each band reached on the previous sub-piece of the trait.
     std::vector<BordsBande> fins_;

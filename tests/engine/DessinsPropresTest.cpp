@@ -1490,6 +1490,19 @@ const std::vector<Famille>& Familles() {
                  {"free-hand 238", 3, 0.25, 0.15}, {"free-hand 239", 35, 0.25, 0.15}}) {
             f.push_back(Decalee(nom, graine, part, delta, "Interpolation"));
         }
+        // The same knots, the crossings shifted by 0.3 (free-hand 366, 367),
+        // in interpolation: every dead end's loop crosses itself at its
+        // link's shifted point, 1.4 times its radius from the end point
+        // (twice unshifted), and its halves turn round the side of the loop
+        // tighter. Its edges start on the cut along the link there, not w/2
+        // from the halves' ends, and were left out of the fit of their
+        // control legs: the outer edge ran out 0.607 w from the median line
+        // before the tip (free-hand 366: trait 1 at (844.9, 759.7); the same
+        // 0.607 w at each of the 39 such loops of 200 knots).
+        for (auto [nom, graine] :
+             std::vector<std::pair<const char*, uint32_t>>{{"free-hand 366", 1}, {"free-hand 367", 20}}) {
+            f.push_back(Decalee(nom, graine, 0, 0.3, "Interpolation"));
+        }
         // Full free-hand knots (corners down to 35 degrees, bands 24) with
         // their crossings shifted 0.15 along the links, in the pen nib: the
         // two strands of a link leave it at their own points, square to it,
