@@ -1872,9 +1872,11 @@ struct RencontreDesDecalages {
 // The first meeting of the lines of points o1 and o2 (offsets sampled at
 // 1/kPasDuCoude steps of their parameters, n legs each): the least sum of
 // the two parameters past `depart`, the first leg of o1 then of o2 among
-// equal sums, at legs i1 and i2. (The pairs of legs taken by the sum of their
-// ranks, which bounds theirs from below: those past the least found are
-// left.)
+// equal sums, at legs i1 and i2. (The pairs of legs taken leg by leg of o1,
+// each with the legs of o2 in order: the sum of their ranks bounds theirs
+// from below, and a pair whose ranks sum past the least found is left with
+// the legs of o2 after it. The least sum, then the first leg of o1, then of
+// o2, win in any order the pairs are taken.)
 bool PremiereRencontre(const Point2D* o1, const Point2D* o2, int n, double depart, double& u1, double& u2, int& i1,
                        int& i2, Point2D& x) {
     constexpr int kPas = kPasDuCoude;
@@ -1909,12 +1911,19 @@ bool PremiereRencontre(const Point2D* o1, const Point2D* o2, int n, double depar
         boite(o2, boite2);
         if (!pres(o1, boite2, pres1) || !pres(o2, boite1, pres2)) return false;
     }
+    // (The legs near the other line, each line's in order.)
+    static thread_local std::vector<int> jambes1, jambes2;
+    jambes1.clear();
+    jambes2.clear();
+    for (int k = 0; k < n; ++k) {
+        if (!filtre || pres1[k]) jambes1.push_back(k);
+        if (!filtre || pres2[k]) jambes2.push_back(k);
+    }
     double meilleure = 1e300;
-    for (int rangs = 0; rangs <= 2 * (n - 1); ++rangs) {
-        if (rangs > meilleure * kPas) break;
-        for (int i = std::max(0, rangs - (n - 1)); i <= std::min(rangs, n - 1); ++i) {
-            const int j = rangs - i;
-            if (filtre && (!pres1[i] || !pres2[j])) continue;
+    for (const int i : jambes1) {
+        if (i > meilleure * kPas) break;
+        for (const int j : jambes2) {
+            if (i + j > meilleure * kPas) break;
             const Point2D a = o1[i], b = o1[i + 1];
             const Point2D c = o2[j], d = o2[j + 1];
             const double rx = b.x - a.x, ry = b.y - a.y, sx = d.x - c.x, sy = d.y - c.y;
@@ -1942,6 +1951,49 @@ bool PremiereRencontre(const Point2D* o1, const Point2D* o2, int n, double depar
     return meilleure < 1e300;
 }
 
+// A median line's points and directions at 1/kPasDuCoude steps of its
+// parameter, from the start up to `faits`, kept for the last few sub-pieces
+// sampled on this thread: at a wall end, both edges ask for the meeting of
+// the same two halves, near and then along the rests of their traits, and
+// at a V both edges follow the same two strands past the middle points.
+struct EchantillonsDuCoude {
+    bool pris = false;
+    std::array<uint64_t, 8> cle{};
+    int faits = 0;
+    std::array<Point2D, kPasDuCoude + 1> p, t;
+};
+
+// The samples of c up to step n (at most kPasDuCoude). (Valid until the
+// next call: the kept ones are reused in turn.)
+const EchantillonsDuCoude& EchantillonsDe(const Cubic& c, int n) {
+    constexpr size_t kRetenus = 8;
+    static thread_local std::array<EchantillonsDuCoude, kRetenus> retenus;
+    static thread_local size_t suivant = 0;
+    std::array<uint64_t, 8> cle{};
+    size_t k = 0;
+    for (const Point2D* q : {&c.p0, &c.p1, &c.p2, &c.p3}) {
+        cle[k++] = std::bit_cast<uint64_t>(q->x);
+        cle[k++] = std::bit_cast<uint64_t>(q->y);
+    }
+    EchantillonsDuCoude* e = nullptr;
+    for (EchantillonsDuCoude& r : retenus)
+        if (r.pris && r.cle == cle) e = &r;
+    if (!e) {
+        e = &retenus[suivant];
+        suivant = (suivant + 1) % kRetenus;
+        e->pris = true;
+        e->cle = cle;
+        e->faits = -1;
+    }
+    for (int j = e->faits + 1; j <= n; ++j) {
+        const double u = double(j) / kPasDuCoude;
+        e->p[static_cast<size_t>(j)] = outils_contours::PointSurCubique(c, u);
+        e->t[static_cast<size_t>(j)] = DirectionSurCubique(c, u);
+    }
+    e->faits = std::max(e->faits, n);
+    return *e;
+}
+
 // Where the offsets at w/2 of m1 and m2, on sides cote1 and cote2 (w/2 or
 // -w/2), first meet, both sampled at 1/kPas steps over their first n steps:
 // the least sum of the two parameters past `depart`. Not `valable` where
@@ -1963,10 +2015,11 @@ RencontreDesDecalages RencontrerLesDecalages(const Cubic& m1, const Cubic& m2, d
     auto decalage = [&](const Cubic& m, const Cubic* reste, double cote, std::array<Point2D, kPoints + 1>& o,
                         std::array<bool, kPoints>& arriere, std::array<Point2D, kPoints + 1>& ligne) {
         Point2D avant{};
+        const EchantillonsDuCoude* e = &EchantillonsDe(m, std::min(n, kPas));
         for (int k = 0; k <= n; ++k) {
-            const Cubic& c = k <= kPas ? m : *reste;
-            const double u = double(k <= kPas ? k : k - kPas) / kPas;
-            const Point2D p = outils_contours::PointSurCubique(c, u), t = DirectionSurCubique(c, u);
+            if (k == kPas + 1) e = &EchantillonsDe(*reste, n - kPas);
+            const size_t j = static_cast<size_t>(k <= kPas ? k : k - kPas);
+            const Point2D p = e->p[j], t = e->t[j];
             if (t.x == 0 && t.y == 0) return false;
             ligne[static_cast<size_t>(k)] = p;
             o[static_cast<size_t>(k)] = {p.x - t.y * cote, p.y + t.x * cote};
@@ -2265,10 +2318,11 @@ std::optional<DebutTournant> DebutAuDelaDuMilieu(Point2D s, Point2D debut, const
     auto brin = [&](const Cubic& m, const Cubic& reste, Brin& b) {
         const Point2D t0 = DirectionSurCubique(m, 0);
         const double cote = -t0.y * e.x + t0.x * e.y >= 0 ? w / 2 : -w / 2;
+        const EchantillonsDuCoude* ech = &EchantillonsDe(m, kPas);
         for (int k = 0; k <= kPoints; ++k) {
-            const Cubic& c = k <= kPas ? m : reste;
-            const double u = double(k <= kPas ? k : k - kPas) / kPas;
-            const Point2D p = outils_contours::PointSurCubique(c, u), t = DirectionSurCubique(c, u);
+            if (k == kPas + 1) ech = &EchantillonsDe(reste, kPas);
+            const size_t j = static_cast<size_t>(k <= kPas ? k : k - kPas);
+            const Point2D p = ech->p[j], t = ech->t[j];
             if (t.x == 0 && t.y == 0) return false;
             b.ligne[static_cast<size_t>(k)] = p;
             b.decalage[static_cast<size_t>(k)] = {p.x - t.y * cote, p.y + t.x * cote};
@@ -2622,17 +2676,32 @@ std::optional<PliDeBordAuMur> PliAuMur(Point2D s, Point2D debut, Point2D dehors,
         std::vector<Point2D> ligne, decalage, loin;
         std::vector<bool> arriere;
     } ech[2];
+    // (Only an edge that starts inside the band, by a fiftieth of it: the
+    // median line bends tighter than w/2 within that reach. A start that
+    // DebutAuMur placed w/2 from the median line, read on fewer steps of it,
+    // lies nearer by a few thousandths of the band, and stays. That is read
+    // on the median line alone, before the offsets are sampled: most edges
+    // at walls start outside the band.)
+    for (size_t c = 0; c < 2; ++c) {
+        const Cubic& m = c == 0 ? m1 : m2;
+        ech[c].ligne.reserve(kPas + 1);
+        for (int k = 0; k <= kPas; ++k) ech[c].ligne.push_back(PointSurCubique(m, double(k) / kPas));
+    }
+    if (DistanceAuxLignes(debut, ech[0].ligne, ech[1].ligne) >= (0.5 - 0.02) * w) return std::nullopt;
     for (size_t c = 0; c < 2; ++c) {
         const Cubic& m = c == 0 ? m1 : m2;
         const Cubic* reste = c == 0 ? r1 : r2;
         const Point2D t0 = DirectionSurCubique(m, 0);
         const double cote = -t0.y * e.x + t0.x * e.y >= 0 ? w / 2 : -w / 2;
+        const size_t points = static_cast<size_t>(plusLoin ? 2 * kPas : kPas) + 1;
+        ech[c].loin.reserve(points);
+        ech[c].decalage.reserve(points);
+        ech[c].arriere.reserve(points);
         Point2D avant{};
         for (int k = 0; k <= (plusLoin ? 2 * kPas : kPas); ++k) {
             const Cubic& b = k <= kPas ? m : *reste;
             const double u = double(k <= kPas ? k : k - kPas) / kPas;
-            const Point2D p = PointSurCubique(b, u);
-            if (k <= kPas) ech[c].ligne.push_back(p);
+            const Point2D p = k <= kPas ? ech[c].ligne[static_cast<size_t>(k)] : PointSurCubique(b, u);
             ech[c].loin.push_back(p);
             if (k > n && k <= kPas) continue;
             const Point2D t = DirectionSurCubique(b, u);
@@ -2656,11 +2725,6 @@ std::optional<PliDeBordAuMur> PliAuMur(Point2D s, Point2D debut, Point2D dehors,
         return DistanceAuxLignes(q, loin ? ech[0].loin : ech[0].ligne, loin ? ech[1].loin : ech[1].ligne) >=
                (0.5 - marge) * w;
     };
-    // (Only an edge that starts inside the band, by a fiftieth of it: the
-    // median line bends tighter than w/2 within that reach. A start that
-    // DebutAuMur placed w/2 from the median line, read on fewer steps of it,
-    // lies nearer by a few thousandths of the band, and stays.)
-    if (dehorsDesBandes(debut, 0.02)) return std::nullopt;
     // Where the two offsets meet first (the least sum of the two
     // parameters) on legs that both run forward, past a leg of one of them
     // that runs back, outside both bands: within both halves, else (a half

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -994,6 +995,60 @@ TEST(DebutAuPliDuMur, PastTheMiddlePointOfAHalfShorterThanTheBand) {
     for (const Cubic* m : {&court, &droite}) EXPECT_GT(distance(o, *m), 0.45 * w);
     EXPECT_FALSE(DebutAuPliDuMur(s, dedans, court, droite, w, 1).has_value());
     EXPECT_FALSE(DebutAuPliDuMur(s, dedans, court, droite, w, 0.5, &resteCourt, &resteDroite).has_value());
+}
+
+// The searches at walls keep the samples of the last few halves they read
+// on each thread. What they find does not depend on what was asked before:
+// after the same halves were searched over fewer steps, or without the rests
+// of their traits, the answer is the one a fresh thread finds.
+TEST(DebutAuPliDuMur, TheAnswerDoesNotDependOnTheSearchesBefore) {
+    using contours_classiques::DebutAuPliDuMur;
+    using contours_classiques::DebutTournant;
+    const Point2D s{0, 0};
+    const double w = 24;
+    const Point2D dedans{0, 12};
+    const Cubic serre{s, {-9, 0}, {-9, 8}, {-9, 20}};
+    const Cubic court{s, {-5, 0}, {-7, 3}, {-7, 8}}, resteCourt{{-7, 8}, {-7, 14}, {-7, 20}, {-7, 26}};
+    const Cubic droite{s, {12, 0}, {22, 0}, {31, 0}}, resteDroite{{31, 0}, {40, 0}, {50, 0}, {60, 0}};
+    struct Demande {
+        const Cubic* propre;
+        double uMax;
+        bool restes;
+    };
+    auto demander = [&](const Demande& d) {
+        const bool restes = d.restes && d.propre == &court;
+        return DebutAuPliDuMur(s, dedans, *d.propre, droite, w, d.uMax, restes ? &resteCourt : nullptr,
+                               restes ? &resteDroite : nullptr);
+    };
+    auto dansUnFil = [&](const std::vector<Demande>& avant, const Demande& d) {
+        std::optional<DebutTournant> r;
+        std::thread([&] {
+            for (const Demande& a : avant) demander(a);
+            r = demander(d);
+        }).join();
+        return r;
+    };
+    struct Cas {
+        const char* nom;
+        Demande avant, demande;
+    };
+    const Cas cas[] = {
+        {"a fold within the halves, after a search over a quarter of them", {&serre, 0.25, false}, {&serre, 1, false}},
+        {"past the middle point, after a search within the halves", {&court, 1, false}, {&court, 1, true}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        const std::optional<DebutTournant> seul = dansUnFil({}, c.demande), apres = dansUnFil({c.avant}, c.demande);
+        ASSERT_TRUE(seul.has_value() && apres.has_value());
+        EXPECT_EQ(seul->debut.x, apres->debut.x);
+        EXPECT_EQ(seul->debut.y, apres->debut.y);
+        EXPECT_EQ(seul->u, apres->u);
+        EXPECT_EQ(seul->dehors.has_value(), apres->dehors.has_value());
+        if (seul->dehors && apres->dehors) {
+            EXPECT_EQ(seul->dehors->x, apres->dehors->x);
+            EXPECT_EQ(seul->dehors->y, apres->dehors->y);
+        }
+    }
 }
 
 // Two traits that turn back at a shifted crossing "2" (s = (0, 0), the
