@@ -956,6 +956,7 @@ void B_2_CalculTraitsMediansArray1(DocumentModel& doc) {
         table(r, 8) = c4.y;
         if (pointe) {
             PointeClassique(doc, r, c, longueurPointe, longueurTangente);
+            PointeEntreDeuxMurs(doc, r, c, genreA, genreB);
             FondreLaPointe(doc, r, c, genreA, genreB, p0, p1, t4, t5, t6);
         }
         // Where the pen nib's strand turns back at a crossing "2" shifted sideways.

@@ -11,6 +11,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -722,6 +723,37 @@ void PointeClassique(DocumentModel& doc, int t, const Coin& c, double longueurPo
     Ecrire(table, t, 9, pm);
     Ecrire(table, t, 11, PointADistance(pm, longueurTangente, e + doc.AngleTangenteCoin));
     Ecrire(table, t, 13, PointADistance(pm, longueurTangente, e - doc.AngleTangenteCoin));
+}
+
+void PointeEntreDeuxMurs(DocumentModel& doc, int t, const Coin& c, Genre genreA, Genre genreB) {
+    // (Round a dead end both halves run along the one link, their lines
+    // parallel on either side of it: a tip beyond the end lies between them.)
+    const bool impasse = c.pj.x == c.pk.x && c.pj.y == c.pk.y;
+    if (genreA != Genre::MurL || genreB != Genre::MurL || impasse) return;
+    const double decalage = doc.LargeurBande / 2 * doc.CoeffLargeurBandeL;
+    DoubleArray2D& table = doc.ArrayStringBandelettes;
+    const Point2D pm = Lire(table, t, 9);
+    const double l = Distance(c.pi, pm);
+    if (!(decalage > 0) || !(l > decalage)) return;
+    const Point2D m{c.pi.x + (pm.x - c.pi.x) * decalage / l, c.pi.y + (pm.y - c.pi.y) * decalage / l};
+    Ecrire(table, t, 9, m);
+    // Each tangent from the new Pm, as long as it was, up to where it meets
+    // the line its half leaves its wall along (P0 to C1, P1 to C4).
+    for (auto [bout, controle, tangente] : {std::tuple{1, 3, 11}, std::tuple{5, 7, 13}}) {
+        const Point2D p = Lire(table, t, bout), q = Lire(table, t, controle), k = Lire(table, t, tangente);
+        const Point2D v{k.x - pm.x, k.y - pm.y}, u{q.x - p.x, q.y - p.y};
+        const double lv = std::hypot(v.x, v.y);
+        // Pm + s v = p + r u, s along the tangent as a share of its length.
+        const double det = u.x * v.y - u.y * v.x;
+        if (!(lv > 0) || !(std::fabs(det) > 1e-12 * lv * std::hypot(u.x, u.y))) {
+            Ecrire(table, t, tangente, {m.x + v.x, m.y + v.y});
+            continue;
+        }
+        const double rx = p.x - m.x, ry = p.y - m.y;
+        const double s = (u.x * ry - u.y * rx) / det;
+        const double f = s > 0 ? std::min(1.0, s) : 1.0;
+        Ecrire(table, t, tangente, {m.x + v.x * f, m.y + v.y * f});
+    }
 }
 
 namespace {

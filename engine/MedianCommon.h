@@ -279,6 +279,20 @@ void AnglesTangents(const DocumentModel& doc, int q, double& t4, double& t5, dou
 // the corner point along the bisector, C2 and C3 at `longueurTangente` from Pm
 // on either side of its direction (columns 9 to 14 of trait row t).
 void PointeClassique(DocumentModel& doc, int t, const Coin& c, double longueurPointe, double longueurTangente);
+// That tip of trait row t where both its halves run along longitudinal walls
+// (genreA and genreB): they reach the corner along lines the walls' offset
+// (LargeurBande / 2 x CoeffLargeurBandeL) off the links, on the corner's
+// side, which meet beyond the point. Pm comes in along its direction to that
+// offset from the corner point, and each tangent reaches no farther than
+// where it meets its half's line: the median line turns round the point as
+// the two lines do. (Free-hand knots at walls, corners of 207 to 314
+// degrees: tips 1.6 to 2.5 times the offset out, their tangents 18 to 31 px
+// long, and the median line bent away from the point off each wall before it
+// turned round it, in one by 17 degrees, out to 1.55 times the offset from
+// the link.) Not at a dead end: both halves run along its one link, their
+// lines parallel on either side of it, and the tip beyond the end lies
+// between them.
+void PointeEntreDeuxMurs(DocumentModel& doc, int t, const Coin& c, Genre genreA, Genre genreB);
 // The two halves of the cubic P0, C1, C4, P1 cut at its parameter's middle
 // (C1 and C4 turned by the waving angle first when the document's waving
 // switch is on): `premiere` from P0, `seconde` from the middle to P1.

@@ -212,9 +212,10 @@ void B_2_CalculTraitsMedianEncapsulationArray(DocumentModel& doc) {
     // The classic method's tip of corner c's trait t; and the end of a
     // tip's trait: blended into the halved cubic, its halves unfolded, its
     // line recorded through its tip.
-    auto pointeClassique = [&](int t, const Coin& c) {
+    auto pointeClassique = [&](int t, const Coin& c, Genre genreA, Genre genreB) {
         PointeClassique(doc, t, c, (((c.d1 + c.d2) / 2) / 2) * doc.CoeffLongueurPointeCoin,
                         (c.d1 * 0.3) * doc.CoeffPointes);
+        PointeEntreDeuxMurs(doc, t, c, genreA, genreB);
     };
     auto finirLaPointe = [&](int t, const Coin& c, Genre genreA, Genre genreB, Point2D p0, Point2D p1, double t4,
                              double t5, double t6) {
@@ -286,7 +287,7 @@ void B_2_CalculTraitsMedianEncapsulationArray(DocumentModel& doc) {
             } else {
                 // A wide corner the dual frame gave no frame point: the tip
                 // of the classic method, so that no curve runs to (0, 0).
-                pointeClassique(t, c);
+                pointeClassique(t, c, genreA, genreB);
             }
             finirLaPointe(t, c, genreA, genreB, p0, p1, t4, t5, t6);
             return true;
@@ -324,7 +325,7 @@ void B_2_CalculTraitsMedianEncapsulationArray(DocumentModel& doc) {
         if (it == traitDuCoin.end() || !LaBouclePasseSurLeCoin(doc, h.t, it->second)) continue;
         Ecrire(table, h.t, 3, h.k1);
         Ecrire(table, h.t, 7, h.k4);
-        pointeClassique(h.t, h.c);
+        pointeClassique(h.t, h.c, h.genreA, h.genreB);
         finirLaPointe(h.t, h.c, h.genreA, h.genreB, h.p0, h.p1, h.t4, h.t5, h.t6);
     }
     lignes.HalverTous(doc, enDeux);

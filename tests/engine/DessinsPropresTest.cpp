@@ -1277,6 +1277,30 @@ const std::vector<Famille>& Familles() {
             }));
             f.back().seulementEn = "Interpolation";
         }
+        // The same walls where a strand runs round the outside of a point
+        // between two longitudinal walls "4": both halves reach the corner
+        // along lines 18 px off the links (CoeffLargeurBandeL 1.5), and the
+        // tip lay out at its own length (a quarter of the two half links),
+        // about twice as far: the median line bent away from the point off
+        // each wall before it turned round it. Trait 45 of free-hand 361,
+        // round point 11 (268.5 degrees, links 17-11 and 11-3), its tip 37.3
+        // px out, bent 17 degrees the wrong way off each wall and turned back
+        // by 122 degrees between; trait 35 of 362 round point 9 (220.4
+        // degrees, a tip 39.0 px out, blended with the halved cubic), by 52
+        // degrees; trait 22 of 363 round point 5 (311.7 degrees, 38.9 px), by
+        // 146 degrees (arrondi, celtique, pen nib: their shared median line).
+        // The tip comes in to the walls' offset, its tangents up to the
+        // walls' lines. (363 not in interpolation, which fails on that knot
+        // on its own account.)
+        for (auto [nom, graine, methodes] : std::vector<std::tuple<const char*, uint32_t, const char*>>{
+                 {"free-hand 361", 162, ""},
+                 {"free-hand 362", 69, ""},
+                 {"free-hand 363", 25, "arrondi celtique zellige plume Encapsulation Alhambra Voronoï"}}) {
+            f.push_back(AvecGraphe(nom, MainLevee(25, 700, 110, 35, graine), "rand", [](int a, int b) {
+                return (a + b) % 5 == 0 ? '3' : (a + b) % 7 == 0 ? '4' : '1';
+            }));
+            f.back().seulementEn = methodes;
+        }
         // Drawn by interpolation, a third of the links "2" shifted sideways
         // 0.15: the strand runs on through such a link's point in line, into
         // the half of the trait at the link's other point, as across a

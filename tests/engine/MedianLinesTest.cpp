@@ -660,6 +660,78 @@ TEST(ClassicMedian, WideCornerGetsATip) {
     EXPECT_EQ(e.doc.LongueurPointe, 25 * 0.8);  // the last computed corner's: (2, 3, 2)
 }
 
+// Between two longitudinal walls the halves reach the wide corner along the
+// lines the walls' offset off the links: the tip comes in to that offset
+// from the point, each tangent up to its half's line, and the median line
+// turns round the point one way only (out at the tip's own length, 25, it
+// bent away from the point off each wall first). With a crossing at either
+// end, walls set farther out than the tip, or round a dead end, the tip
+// stays as it was.
+TEST(ClassicMedian, WideCornerBetweenLongitudinalWallsTurnsRoundItsPointAlongTheirLines) {
+    struct Cas {
+        const char* nom;
+        char code12, code23;
+        double coeffL;
+        bool tenue;
+    } cas[] = {
+        {"both walls", '4', '4', 1.5, true},
+        {"a wall, then a crossing", '4', '1', 1.5, false},
+        {"a crossing, then a wall", '1', '4', 1.5, false},
+        {"walls farther out than the tip", '4', '4', 3, false},
+    };
+    for (const Cas& k : cas) {
+        SCOPED_TRACE(k.nom);
+        EngineDoc e;
+        WorkedCorner(e, k.code12, k.code23);
+        e.doc.LargeurBande = 24;
+        e.doc.CoeffLargeurBandeL = k.coeffL;
+        e.doc.CoeffCotesGrandAngle = 1;
+        e.doc.CoeffLongueurPointeCoin = 1;
+        e.doc.CoeffPointes = 1;
+        e.doc.AngleTangenteCoin = kPi / 2;
+        B_2_CalculTraitsMediansArray1(e.doc);
+        const DoubleArray2D& t = e.doc.ArrayStringBandelettes;
+        const int r = RowOf(e.doc, 1, 2, 3);
+        ASSERT_NE(r, 0);
+        ASSERT_EQ(t(r, Trait::kAngle), 270);
+        const Pt pi{100, 0}, pm = At(t, r, 9);
+        const double decalage = 24 / 2 * k.coeffL;
+        EXPECT_NEAR(Dist(pi, pm), k.tenue ? decalage : 25, 1e-9);
+        EXPECT_NEAR(AngleGap(Dir(pi, pm), kPi / 4), 0, 1e-9);
+        // Half A from P0 (columns 1, 3, 11), half B from P1 (5, 7, 13).
+        for (auto [bout, controle, tangente, sens] : {std::tuple{1, 3, 11, 1.0}, std::tuple{5, 7, 13, -1.0}}) {
+            const Pt p = At(t, r, bout), q = At(t, r, controle), c = At(t, r, tangente);
+            EXPECT_NEAR(AngleGap(Dir(pm, c), kPi / 4 + sens * kPi / 2), 0, 1e-9);
+            auto vect = [](Pt a, Pt b, Pt c) { return (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x); };
+            if (k.tenue) {
+                EXPECT_LT(Dist(pm, c), 15);
+                // On its half's line: the wall's offset off the link.
+                EXPECT_NEAR((c.x - p.x) * (q.y - p.y) - (c.y - p.y) * (q.x - p.x), 0, 1e-6);
+                EXPECT_NEAR(std::fabs(bout == 1 ? p.y : p.x - 100), decalage, 1e-9);
+                // One way round: the polygon from P0 turns the same way at
+                // both controls.
+                EXPECT_GE(vect(p, q, c) * vect(q, c, pm), -1e-9);
+            } else {
+                EXPECT_NEAR(Dist(pm, c), 15, 1e-9);
+            }
+        }
+    }
+    // Round a dead end at a wall both halves run along its one link, their
+    // lines parallel: the tip stays beyond the end at its own length.
+    EngineDoc e;
+    MedianOnly(e.doc);
+    e.Points({{100, 100}, {160, 180}});
+    e.Links({{1, 2, '4'}});
+    A_0_CalculsNouveauGraphe(e.doc);
+    e.doc.LargeurBande = 24;
+    e.doc.CoeffLargeurBandeL = 1.5;
+    e.doc.CoeffLongueurPointeCoin = 1;
+    B_2_CalculTraitsMediansArray1(e.doc);
+    const int r = RowOf(e.doc, 1, 2, 1);
+    ASSERT_NE(r, 0);
+    EXPECT_NEAR(Dist(Pt{160, 180}, At(e.doc.ArrayStringBandelettes, r, 9)), 25, 1e-9);
+}
+
 TEST(ClassicMedian, DeadEndTipLiesBeyondThePoint) {
     EngineDoc e;
     MedianOnly(e.doc);
