@@ -170,14 +170,23 @@ void DenouerPolygone(Bord& b, const Cubic& mediane, double w, bool auMur) {
 // its tip lay inside the bands, down to 0.003 w from the median line, a
 // spike. Such an edge runs straight from its start to its end. (Straightened
 // before the cuts, the edges no longer crossed, and the outline at the wall
-// ran on into the band.)
+// ran on into the band.) So too where its first leg has a length, under two
+// pixels (0.004 to 0.08 w), but the lines of its first and last legs meet
+// behind its start: the start lies past the fold as well, and the middle leg
+// ran back to a tip 0.12 to 0.26 w from the median line. (Where those lines
+// meet ahead of the start, the edge is left as it is.)
 void RedresserLePliAuMur(Bord& b, const Cubic& mediane) {
     const Point2D p0 = b.debut, p1 = b.controle1, p2 = b.controle2, p3 = b.fin;
-    if (!(p0.x == p1.x && p0.y == p1.y)) return;
     auto produit = [](Point2D a, Point2D b, Point2D c, Point2D d) {
         return (b.x - a.x) * (d.x - c.x) + (b.y - a.y) * (d.y - c.y);
     };
     if (!(produit(p1, p2, p2, p3) < 0 && produit(p1, p2, mediane.p1, mediane.p2) < 0)) return;
+    if (!(p0.x == p1.x && p0.y == p1.y)) {
+        const double rx = p1.x - p0.x, ry = p1.y - p0.y, qx = p3.x - p2.x, qy = p3.y - p2.y;
+        const double det = rx * qy - ry * qx;
+        if (!(det * det > 1e-6 * (rx * rx + ry * ry) * (qx * qx + qy * qy))) return;
+        if (((p2.x - p0.x) * qy - (p2.y - p0.y) * qx) / det > 0) return;
+    }
     b.controle1 = outils_contours::Quart(p0, p3);
     b.controle2 = outils_contours::Quart(p3, p0);
 }
@@ -2258,7 +2267,7 @@ std::optional<DebutTournant> DebutAuPliDuMur(Point2D s, Point2D debut, const Cub
     std::optional<Point2D> dehors;
     if (!PasserParS(s, debut, m1, m2, direction(m1, r1, loin.u1), direction(m2, r2, loin.u2), w, false, x, dehors))
         return std::nullopt;
-    return DebutTournant{x, propreDAbord ? loin.u1 : loin.u2, loin.x, dehors};
+    return DebutTournant{x, propreDAbord ? loin.u1 : loin.u2, loin.x, dehors, true};
 }
 
 std::optional<DebutTournant> DebutAuCoude(Point2D s, Point2D debut, const Cubic& propre, const Cubic& autre,
@@ -2825,6 +2834,25 @@ std::optional<PliDeBordAuMur> PliAuMur(Point2D s, Point2D debut, Point2D dehors,
     return r;
 }
 
+// A straight drawer's edge, drawn as its control polygon, started at x: on
+// the leg of its polygon nearest to it, the controls behind it moved to it.
+void DebuterSurLePolygone(Bord& e, Point2D x) {
+    const Point2D q[4] = {e.debut, e.controle1, e.controle2, e.fin};
+    int jambe = 0;
+    double meilleur = 1e300;
+    for (int k = 0; k < 3; ++k) {
+        const Point2D u = q[k], v = q[k + 1];
+        const double l2 = (v.x - u.x) * (v.x - u.x) + (v.y - u.y) * (v.y - u.y);
+        const double f =
+            l2 > 0 ? std::clamp(((x.x - u.x) * (v.x - u.x) + (x.y - u.y) * (v.y - u.y)) / l2, 0.0, 1.0) : 0;
+        const double d = std::hypot(u.x + f * (v.x - u.x) - x.x, u.y + f * (v.y - u.y) - x.y);
+        if (d < meilleur) meilleur = d, jambe = k;
+    }
+    e.debut = x;
+    if (jambe >= 1) e.controle1 = x;
+    if (jambe >= 2) e.controle2 = x;
+}
+
 // Where the offsets cross past the middle point, on the other half's
 // edge: the edge of this half is that point alone, and the other half's
 // edge ends there, cut where it comes nearest to it. (The other trait's
@@ -2832,8 +2860,12 @@ std::optional<PliDeBordAuMur> PliAuMur(Point2D s, Point2D debut, Point2D dehors,
 // do not join. Where the other half's edge comes nearest to it at its
 // own start, it is cut to nothing there and runs straight to the point;
 // where both halves' edges so start past each other's middle point,
-// each runs straight from its point to the middle of the two.)
-void JoindreAuDelaDuMilieu(std::optional<Point2D> (&auDela)[2][2], BordsBande& bande) {
+// each runs straight from its point to the middle of the two.) A straight
+// drawer's edge (`droit`) is cut on its polygon, as DebuterSurLePolygone
+// from its end: cut as a cubic, its controls moved in off the polygon's
+// corners, and the leg between them ran in across the corner, 0.34 to
+// 0.37 w from the median line where the half turns sharply at its control.
+void JoindreAuDelaDuMilieu(std::optional<Point2D> (&auDela)[2][2], BordsBande& bande, bool droit = false) {
     for (int bord = 0; bord < 2; ++bord) {
         if (!auDela[bord][0] && !auDela[bord][1]) continue;
         if (auDela[bord][0] && auDela[bord][1]) {
@@ -2847,6 +2879,13 @@ void JoindreAuDelaDuMilieu(std::optional<Point2D> (&auDela)[2][2], BordsBande& b
         const Point2D x = *(deA ? auDela[bord][0] : auDela[bord][1]);
         Bord& ici = bord == 0 ? (deA ? bande.bord1A : bande.bord1B) : (deA ? bande.bord2A : bande.bord2B);
         Bord& la = bord == 0 ? (deA ? bande.bord1B : bande.bord1A) : (deA ? bande.bord2B : bande.bord2A);
+        if (droit) {
+            Bord inverse{la.fin, la.controle2, la.controle1, la.debut};
+            DebuterSurLePolygone(inverse, x);
+            la = {inverse.fin, inverse.controle2, inverse.controle1, inverse.debut};
+            ici = {x, x, x, x};
+            continue;
+        }
         const Cubic c{la.debut, la.controle1, la.controle2, la.fin};
         constexpr int kPas = 64;
         double meilleur = 1e300, v = 1;
@@ -3319,11 +3358,17 @@ void ConstructionTrait::Morceaux(int s0, int s1, BordsBande* bandes, Cubic* medi
                         const std::optional<DebutTournant> t =
                             DebutAuPliDuMur(m.p0, e.debut, m, *suite, w, 1, &suiteDuTrait, &*resteSuite);
                         // (Only the meeting past a middle point: the nearer
-                        // fold is this drawer's own, RedresserLePliAuMur.)
-                        if (!t || !t->dehors) return;
+                        // fold is this drawer's own, RedresserLePliAuMur.
+                        // Also where the outer start stays, the end from it
+                        // to that point already passing s between the two
+                        // halves: dropped there, the inner edges across the
+                        // wall met on the cut in a stub inside the bands,
+                        // 0.40 w from the median line of the band across the
+                        // wall.)
+                        if (!t || !t->auDelaDuMilieu) return;
                         // (The outer edge's start alone moves: its first
                         // leg runs from there straight on to its control.)
-                        dehors.debut = *t->dehors;
+                        if (t->dehors) dehors.debut = *t->dehors;
                         if (t->u > 1) {
                             auDelaDuMur[bord][col] = t->debut;
                             return;
@@ -3331,24 +3376,9 @@ void ConstructionTrait::Morceaux(int s0, int s1, BordsBande* bandes, Cubic* medi
                         // The other half's edge, across the wall, starts at
                         // that point, on the leg of its polygon nearest to it;
                         // the controls behind it move to it.
-                        Bord& ici = bord == 0 ? (col == 0 ? bords.bord1A : bords.bord1B)
-                                              : (col == 0 ? bords.bord2A : bords.bord2B);
-                        const Point2D x = t->debut;
-                        const Point2D q[4] = {ici.debut, ici.controle1, ici.controle2, ici.fin};
-                        int jambe = 0;
-                        double meilleur = 1e300;
-                        for (int k = 0; k < 3; ++k) {
-                            const Point2D u = q[k], v = q[k + 1];
-                            const double l2 = (v.x - u.x) * (v.x - u.x) + (v.y - u.y) * (v.y - u.y);
-                            const double f =
-                                l2 > 0 ? std::clamp(((x.x - u.x) * (v.x - u.x) + (x.y - u.y) * (v.y - u.y)) / l2, 0.0, 1.0)
-                                       : 0;
-                            const double d = std::hypot(u.x + f * (v.x - u.x) - x.x, u.y + f * (v.y - u.y) - x.y);
-                            if (d < meilleur) meilleur = d, jambe = k;
-                        }
-                        ici.debut = x;
-                        if (jambe >= 1) ici.controle1 = x;
-                        if (jambe >= 2) ici.controle2 = x;
+                        DebuterSurLePolygone(bord == 0 ? (col == 0 ? bords.bord1A : bords.bord1B)
+                                                       : (col == 0 ? bords.bord2A : bords.bord2B),
+                                             t->debut);
                     };
                     for (int bord = 0; bord < 2; ++bord) {
                         plier(a, b, trait_.murDroitAmont, trait_.resteMurDroitAmont, bord, 0,
@@ -3356,7 +3386,7 @@ void ConstructionTrait::Morceaux(int s0, int s1, BordsBande* bandes, Cubic* medi
                         plier(b, a, trait_.murDroitAval, trait_.resteMurDroitAval, bord, 1,
                               bord == 0 ? bords.bord2B : bords.bord1B);
                     }
-                    JoindreAuDelaDuMilieu(auDelaDuMur, bords);
+                    JoindreAuDelaDuMilieu(auDelaDuMur, bords, true);
                 }
             }
             ligne[bande] = bords;

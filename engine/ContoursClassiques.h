@@ -157,6 +157,9 @@ struct DebutTournant {
     // (At a wall, past the middle points: the outer edges' start, where it
     // moves with that start.)
     std::optional<Point2D> dehors;
+    // (At a wall: the offsets met only past a middle point, whether or not
+    // the outer start moves with it.)
+    bool auDelaDuMilieu = false;
 };
 std::optional<DebutTournant> DebutAuTournant(Point2D s, Point2D debut, const Cubic& propre, const Cubic& autre,
                                              double w, double uMax);
@@ -268,7 +271,7 @@ void CouderLeDebut(Bord& e, const Cubic& m, const Cubic& demi, const Cubic& autr
 // DebutAuCoude moves it where the end from the outer edges' start (the
 // mirror of `debut` through s) to it would leave both halves on one side
 // (the two bands lay on each other across it), `dehors` the outer start so
-// moved.
+// moved; `auDelaDuMilieu` set on every meeting so found.
 std::optional<DebutTournant> DebutAuPliDuMur(Point2D s, Point2D debut, const Cubic& propre, const Cubic& suite,
                                              double w, double uMax, const Cubic* reste = nullptr,
                                              const Cubic* resteSuite = nullptr);

@@ -1199,6 +1199,35 @@ const std::vector<Famille>& Familles() {
             }));
             f.back().seulementEn = "zellige";
         }
+        // And where that end from the outer edges' start to the point past
+        // the middle already passes the wall's point with the two halves on
+        // either side of it, so that the outer start stays: the meeting was
+        // dropped with it, and the inner edges across the wall met on the
+        // cut in a stub inside the bands, the band across the wall running
+        // into it 0.40 w from its median line (traits 50 and 65 at
+        // (554.9, 367.0) in free-hand 346, traits 8 and 9 at (414.7, 598.2)
+        // in 347). Such a meeting is taken too. And an inner edge from a
+        // wall folded back to a tip 0.18 w from its median line (trait 36 at
+        // (554.0, 246.2) in free-hand 348), 0.15 w (trait 89 at (299.6,
+        // 478.5) in 349), its first leg under two pixels long and running on
+        // the half's way, past the fold: it runs straight from its start to
+        // its end, as where that leg has no length. And where the other
+        // half's edge ends at the point past the middle, it was cut there as
+        // a cubic: its polygon's controls moved in off its corners, and the
+        // leg between them ran in across the corner where the half turns a
+        // right angle at its control, 0.34 w from the median line (trait 33
+        // at (521.6, 514.9) in free-hand 350). It is cut on its polygon.
+        for (auto [nom, graine] : std::vector<std::pair<const char*, uint32_t>>{
+                 {"free-hand 346", 7},
+                 {"free-hand 347", 24},
+                 {"free-hand 348", 8},
+                 {"free-hand 349", 169},
+                 {"free-hand 350", 173}}) {
+            f.push_back(AvecGraphe(nom, MainLevee(25, 700, 110, 35, graine), "rand", [](int a, int b) {
+                return (a + b) % 5 == 0 ? '3' : (a + b) % 7 == 0 ? '4' : '1';
+            }));
+            f.back().seulementEn = "zellige";
+        }
         // Knots of the same kind at bands 20, in Encapsulation: round the
         // dead end at the end of a longitudinal wall (code "4": point 19 of
         // link 2-19 in free-hand 325, point 20 of link 8-20 in free-hand
