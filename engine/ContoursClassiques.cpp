@@ -2853,6 +2853,53 @@ void DebuterSurLePolygone(Bord& e, Point2D x) {
     if (jambe >= 2) e.controle2 = x;
 }
 
+// At a wall end of an interpolation median line that crosses its link
+// aslant, where the strand (the half `demi` from s and the half `suite` that
+// runs on across the wall) bends towards the cut on one side, that side's
+// edge started on the cut (DebutDeBordParCode, then DebutAuMur) inside the
+// band, 0.12 to 0.36 w from the median line, and the edges of the two traits
+// met there in a notch (free-hand knots with walls at bands of 24): the whole
+// cut on that side lies within the band. Both edges of that end then start
+// square to the median line at s, w/2 off either side of it, their first
+// controls along its tangent there: the end between them runs through s, and
+// the trait across the wall, whose half runs on in line, starts its edges at
+// the same two points. (Only where a start lies within the band by more than
+// a fiftieth of it, with no fold there that PliAuMur passes, and where both
+// square starts lie within a fiftieth of the band of w/2 from the whole
+// median line; not where either half turns tighter than w/2: at the tip of
+// a V just past the wall, the inner edges so started crossed in a loop.)
+void DebutsEnEquerreAuMur(const Cubic& m, const Cubic& demi, const Cubic& suite, double w, Bord& e1, Bord& e2) {
+    using outils_contours::PointSurCubique;
+    if (outils_contours::PlusSerreQue(demi, w / 2) || outils_contours::PlusSerreQue(suite, w / 2)) return;
+    constexpr int kPas = 32;
+    std::vector<Point2D> lignes[2];
+    for (int k = 0; k <= kPas; ++k) {
+        lignes[0].push_back(PointSurCubique(demi, double(k) / kPas));
+        lignes[1].push_back(PointSurCubique(suite, double(k) / kPas));
+    }
+    const double marge = 0.48 * w;
+    if (!(std::min(DistanceAuxLignes(e1.debut, lignes[0], lignes[1]), DistanceAuxLignes(e2.debut, lignes[0], lignes[1])) <
+          marge))
+        return;
+    const Point2D s = demi.p0, t = DirectionSurCubique(demi, 0);
+    if (t.x == 0 && t.y == 0) return;
+    Point2D q[2];
+    double cotes[2];
+    for (int k = 0; k < 2; ++k) {
+        const Bord& e = k == 0 ? e1 : e2;
+        cotes[k] = t.x * (e.debut.y - s.y) - t.y * (e.debut.x - s.x) >= 0 ? w / 2 : -w / 2;
+        q[k] = {s.x - t.y * cotes[k], s.y + t.x * cotes[k]};
+        if (!(DistanceAuxLignes(q[k], lignes[0], lignes[1]) >= marge)) return;
+    }
+    if (cotes[0] == cotes[1]) return;
+    const double l = std::hypot(m.p1.x - m.p0.x, m.p1.y - m.p0.y);
+    for (int k = 0; k < 2; ++k) {
+        Bord& e = k == 0 ? e1 : e2;
+        e.debut = q[k];
+        e.controle1 = {q[k].x + t.x * l, q[k].y + t.y * l};
+    }
+}
+
 // Where the offsets cross past the middle point, on the other half's
 // edge: the edge of this half is that point alone, and the other half's
 // edge ends there, cut where it comes nearest to it. (The other trait's
@@ -3051,6 +3098,8 @@ BordsBande CalculBordsBande(const EtatTrait& trait, const Cubic& a, const Cubic&
                     }
                     return;
                 }
+            // (No fold to pass: at a wall, the cut may lie within the band.)
+            if (mur && trait.regles.selonLaMediane) DebutsEnEquerreAuMur(m, demi, *suite, w, e1, e2);
         };
         plier(a, trait.demiAmont, trait.demiAval, trait.suiteAuMurAmont, trait.resteAuMurAmont, bande.bord1A,
               bande.bord2A, 0);

@@ -93,7 +93,7 @@ Coupe CoupeDuCode(const DocumentModel& doc, char code, bool premiere) {
 }
 
 TEST(ContoursInterpolation, AtEveryCrossingTheEdgesStartHalfABandFromTheMedianLine) {
-    int verifies = 0, auxPlis = 0, auxMurs = 0, auxPlisDesMurs = 0;
+    int verifies = 0, auxPlis = 0, auxMurs = 0, auxPlisDesMurs = 0, enEquerre = 0;
     for (const methodes_test::Cas& c : methodes_test::Graphes())
         for (const Reglage& r : kReglages) {
             SCOPED_TRACE(c.nom + ", " + r.nom);
@@ -223,12 +223,25 @@ TEST(ContoursInterpolation, AtEveryCrossingTheEdgesStartHalfABandFromTheMedianLi
                     // On the cut: square to the median line, along the link, or
                     // across it (square where the median runs within 30 degrees
                     // of the cut's line: the cut would reach beyond w).
+                    // (At a wall where the strand bends towards the cut on
+                    // one side, the whole cut there can lie within the band:
+                    // the end is then square to the median line at s, both
+                    // starts within a fiftieth of the band of w/2 from the
+                    // strand's median line, or farther.)
                     const Point2D coupeVue = Unitaire(b2, b1);
                     Point2D attendue{tangente.y, -tangente.x};
                     const Point2D le_long = lien, en_travers{lien.y, -lien.x};
                     if (coupe != Coupe::Carree) {
                         const Point2D l = coupe == Coupe::LeLongDuLien ? le_long : en_travers;
-                        if (std::fabs(l.x * tangente.y - l.y * tangente.x) >= 0.5) attendue = l;
+                        const double sinus = l.x * tangente.y - l.y * tangente.x;
+                        auto selon = [&](Point2D v) { return std::fabs(std::fabs(Scalaire(coupeVue, v)) - 1) < 1e-9; };
+                        if (mur && suite && std::fabs(sinus) >= 0.5 && selon(attendue) && !selon(l)) {
+                            EXPECT_GE(pres(b1), 0.48 * w - 2e-3 * w);
+                            EXPECT_GE(pres(b2), 0.48 * w - 2e-3 * w);
+                            ++enEquerre;
+                        } else if (std::fabs(sinus) >= 0.5) {
+                            attendue = l;
+                        }
                     }
                     EXPECT_NEAR(std::fabs(Scalaire(coupeVue, attendue)), 1, 1e-9);
                     ++verifies;
@@ -243,6 +256,8 @@ TEST(ContoursInterpolation, AtEveryCrossingTheEdgesStartHalfABandFromTheMedianLi
     EXPECT_GT(auxMurs, 100);
     // (And the folds at walls: on these graphs, a few hundred.)
     EXPECT_GT(auxPlisDesMurs, 100);
+    // (And the square ends at walls whose cut lies within the band.)
+    EXPECT_GT(enEquerre, 0);
 }
 
 

@@ -1330,6 +1330,21 @@ const std::vector<Famille>& Familles() {
             }));
             f.back().seulementEn = methodes;
         }
+        // And where the strand crosses the wall's link aslant and bends, not
+        // tighter than half the band, towards the cut on one side: the edge
+        // on that side started on the cut inside the band, and the edges of
+        // the two traits across the wall met there in a notch, 0.35 w from
+        // the median line (trait 7 of free-hand 351; 0.34 w at trait 84),
+        // 0.36 w (trait 86 of free-hand 352); at trait 93 of 352 an edge so
+        // started ran out to 0.61 w from the median line along its half. The
+        // whole cut lies within the band on that side: both edges of such an
+        // end start square to the median line at the crossing point, w/2 off
+        // it.
+        for (auto [nom, graine] : std::vector<std::pair<const char*, uint32_t>>{
+                 {"free-hand 351", 29}, {"free-hand 352", 107}})
+            f.push_back(AvecGraphe(nom, MainLevee(25, 700, 110, 35, graine), "rand", [](int a, int b) {
+                return (a + b) % 5 == 0 ? '3' : (a + b) % 7 == 0 ? '4' : '1';
+            }));
         // Drawn by interpolation, a third of the links "2" shifted sideways
         // 0.15: the strand runs on through such a link's point in line, into
         // the half of the trait at the link's other point, as across a
