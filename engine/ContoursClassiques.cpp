@@ -411,10 +411,12 @@ std::optional<DebutDuCoudeDroit> DebutAuCoudeDroit(Point2D s, Point2D debut, con
 // legs are lengthened or shortened, each along its own direction (its ends
 // and end directions stay), until it lies there; the fit is kept only where
 // it brings the edge's inner part (a third to two thirds of the way) nearer
-// to w/2 from the median. (Then Resserrer below, for an edge whose middle
-// lies right but which strays either side of it.)
+// to w/2 from the median. (Where that cannot be done, see RamenerLeMilieu;
+// then Resserrer below, for an edge whose middle lies right but which strays
+// either side of it.)
 double DistanceAuxLignes(Point2D q, const std::vector<Point2D>& a, const std::vector<Point2D>& b);
 Point2D EcartAuSegment(Point2D q, Point2D a, Point2D b);
+void SuivreLeDecalage(Bord& e, const Cubic& m, double w, int cote, bool finFixe = false);
 
 class Parallele {
 public:
@@ -426,17 +428,18 @@ public:
         if (valide_) n_ = {-t.y / lt, t.x / lt};
     }
 
-    // (The Interpolation outlines take Resserrer only, `milieu` false.
-    // `surLaCoupe`: the edge starts on the cut of a dead end's own shifted
-    // crossing, see Resserrer.)
-    void Ramener(Bord& e, bool milieu = true, bool surLaCoupe = false) {
+    // (The Interpolation outlines take Resserrer only, `milieu` false;
+    // `finFixe` at the last sub-piece, see RamenerLeMilieu. `surLaCoupe`:
+    // the edge starts on the cut of a dead end's own shifted crossing, see
+    // Resserrer.)
+    void Ramener(Bord& e, bool milieu = true, bool finFixe = false, bool surLaCoupe = false) {
         if (!valide_) return;
-        if (milieu) RamenerLeMilieu(e);
+        if (milieu) RamenerLeMilieu(e, finFixe);
         Resserrer(e, surLaCoupe);
     }
 
 private:
-    void RamenerLeMilieu(Bord& e) {
+    void RamenerLeMilieu(Bord& e, bool finFixe) {
         const double w = w_;
         const Point2D q = q_, n = n_;
         const Point2D em = outils_contours::PointSurCubique(Cubic{e.debut, e.controle1, e.controle2, e.fin}, 0.5);
@@ -445,23 +448,50 @@ private:
         if (!PlusLoinQue(em.x - cible.x, em.y - cible.y, w / 12)) return;
         const double avant = Ecart(e);
         if (!(avant > w / 12)) return;
+        if (AuMilieu(e, cible, avant)) return;
+        // Where no such lengths bring the middle there or the edge strays no
+        // less so, and it runs out more than a tenth of the band beyond w/2
+        // from its half (at sixteenths), it takes the fit along its legs of
+        // the edges of the Encapsulation outlines: round a half that leaves
+        // a wall along it and turns straight back to its middle point, the
+        // outer edge's end leg would have to turn back to bring its middle
+        // to w/2, and the edge ran out 0.2 w beyond w/2. (At the last
+        // sub-piece its end leg stays: the edges of both halves meet at its
+        // end, and a longer end leg there drew a loop round that point.)
+        std::vector<Point2D> fine;
+        for (int k = 0; k <= kPasFin; ++k)
+            fine.push_back(outils_contours::PointSurCubique(m_, static_cast<double>(k) / kPasFin));
+        const std::vector<Point2D> aucune;
+        const Cubic c{e.debut, e.controle1, e.controle2, e.fin};
+        double dehors = 0;
+        for (int k = 1; k < 16; ++k)
+            dehors = std::max(dehors, DistanceAuxLignes(outils_contours::PointSurCubique(c, k / 16.0), fine, aucune));
+        if (dehors - w / 2 > w / 10) SuivreLeDecalage(e, m_, w, cote > 0 ? 1 : -1, finFixe);
+    }
+
+    // The middle of e brought to `cible` (`avant`: how far it strays now),
+    // where that can be done and brings it nearer.
+    bool AuMilieu(Bord& e, Point2D cible, double avant) {
+        const double w = w_;
         Point2D u{e.controle1.x - e.debut.x, e.controle1.y - e.debut.y};
         Point2D v{e.controle2.x - e.fin.x, e.controle2.y - e.fin.y};
         const double la = std::hypot(u.x, u.y), lb = std::hypot(v.x, v.y);
-        if (!(la > 1e-9 && lb > 1e-9)) return;
+        if (!(la > 1e-9 && lb > 1e-9)) return false;
         u = {u.x / la, u.y / la};
         v = {v.x / lb, v.y / lb};
         const double det = u.x * v.y - u.y * v.x;
-        if (!(std::fabs(det) > 0.1)) return;
+        if (!(std::fabs(det) > 0.1)) return false;
         // B(1/2) = (4 debut + 4 fin + 3 a u + 3 b v) / 8.
         const Point2D r{(8 * cible.x - 4 * e.debut.x - 4 * e.fin.x) / 3, (8 * cible.y - 4 * e.debut.y - 4 * e.fin.y) / 3};
         const double a = (r.x * v.y - r.y * v.x) / det;
         const double b = (u.x * r.y - u.y * r.x) / det;
-        if (!(a > 0 && b > 0 && a < 3 * la && b < 3 * lb)) return;
+        if (!(a > 0 && b > 0 && a < 3 * la && b < 3 * lb)) return false;
         Bord essai = e;
         essai.controle1 = {e.debut.x + a * u.x, e.debut.y + a * u.y};
         essai.controle2 = {e.fin.x + b * v.x, e.fin.y + b * v.y};
-        if (Ecart(essai) < avant - w / 50) e = essai;
+        if (!(Ecart(essai) < avant - w / 50)) return false;
+        e = essai;
+        return true;
     }
 
     // Where the half's curvature changes fast along it (the loop round a
@@ -2397,8 +2427,9 @@ namespace {
 
 // The fit of SuivreLeDecalageDerriere and SuivreLesDecalages: edge e of m on
 // side `cote` of it, fitted where it strays more than a twelfth of the band
-// from the line from its start along m's offset at w/2 to its end.
-void SuivreLeDecalage(Bord& e, const Cubic& m, double w, int cote) {
+// from the line from its start along m's offset at w/2 to its end. (With
+// `finFixe`, its first leg alone: the last stays as it is.)
+void SuivreLeDecalage(Bord& e, const Cubic& m, double w, int cote, bool finFixe) {
     // The line the edge should follow.
     const std::vector<Point2D> ligne = LigneDuDecalage(e, m, cote * w / 2);
     auto ecart = [&](const Bord& b) { return EcartALaLigne(b, ligne); };
@@ -2418,7 +2449,7 @@ void SuivreLeDecalage(Bord& e, const Cubic& m, double w, int cote) {
     auto chercher = [&](double ca, double cb, double pas, int n) {
         const double a0 = ca, b0 = cb;
         for (int i = -n; i <= n; ++i)
-            for (int j = -n; j <= n; ++j) {
+            for (int j = finFixe ? 0 : -n; j <= (finFixe ? 0 : n); ++j) {
                 const double la = a0 + i * pas, lb = b0 + j * pas;
                 const double d = ecart(essai(std::pow(2.0, la), std::pow(2.0, lb)));
                 if (d < moindre) moindre = d, ia = la, ib = lb;
@@ -3329,8 +3360,8 @@ void ConstructionTrait::Morceaux(int s0, int s1, BordsBande* bandes, Cubic* medi
                 Parallele parA(a, w), parB(b, w);
                 const bool coupeA = premier && impasse_ && croisementDecaleAmont_;
                 const bool coupeB = premier && impasse_ && croisementDecaleAval_;
-                for (Bord* e : {&bords.bord1A, &bords.bord2A}) parA.Ramener(*e, milieu, coupeA);
-                for (Bord* e : {&bords.bord1B, &bords.bord2B}) parB.Ramener(*e, milieu, coupeB);
+                for (Bord* e : {&bords.bord1A, &bords.bord2A}) parA.Ramener(*e, milieu, dernier, coupeA);
+                for (Bord* e : {&bords.bord1B, &bords.bord2B}) parB.Ramener(*e, milieu, dernier, coupeB);
             }
             if (p_.entortillement) EchangeMoitiesBords(bords);
             else if (p_.droit) {

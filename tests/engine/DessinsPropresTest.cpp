@@ -1130,6 +1130,22 @@ const std::vector<Famille>& Familles() {
             }));
             f.back().seulementEn = "zellige";
         }
+        // Knots of the same kind drawn by arrondi and celtique: a half that
+        // leaves a wall along it and turns straight back to its middle point
+        // has a long first leg and a short last one. Its outer edge, its
+        // control polygon moved out round that turn, could not have its
+        // middle brought to w/2 (its last leg would have had to turn back),
+        // and ran out 0.70 w from its median line (trait 26 of free-hand
+        // 341, traits 45 and 47 there 0.66 and 0.68 w), 0.61 and 0.62 w
+        // (traits 16 and 45 of free-hand 342). (In arrondi and celtique
+        // alone: zellige fails on these knots on its own account.)
+        for (auto [nom, graine] : std::vector<std::pair<const char*, uint32_t>>{
+                 {"free-hand 341", 11}, {"free-hand 342", 61}}) {
+            f.push_back(AvecGraphe(nom, MainLevee(25, 700, 110, 35, graine), "rand", [](int a, int b) {
+                return (a + b) % 5 == 0 ? '3' : (a + b) % 7 == 0 ? '4' : '1';
+            }));
+            f.back().seulementEn = "arrondi celtique";
+        }
         // Edges of no first leg, as there, whose end lies ahead of the
         // start: the edge folded along its middle leg, out past its end and
         // back. Where the inner
