@@ -473,6 +473,9 @@ struct Bout {
     // end has an outline of its own, drawn once, with the half of the two
     // that lies over (the earlier row's, or half A, when both or neither do).
     bool boutDuPli = false;
+    // At a fold where the strand turns back alone (no other strand crosses
+    // it there), the trait row and half it folds back into (row 0 elsewhere).
+    int pliR = 0, pliM = 0;
     // The strand's travel at s, as DebutDeBord takes it: into the trait at
     // the first end, out of it at the second.
     double Marche(int moitie) const { return moitie == 0 ? vers : vers + Pi; }
@@ -672,7 +675,15 @@ public:
                         const bool ici = Du(r, m).niveau == Placement::Dessus;
                         const bool la = Du(q->r, q->m).niveau == Placement::Dessus;
                         const bool premier = r != q->r ? r < q->r : m < q->m;
-                        coupes[static_cast<size_t>(part)].push_back({r, m, *d, pli && (ici != la ? ici : premier)});
+                        // (A fold where no other strand crosses at the point:
+                        // the strand turns back alone there, as at a crossing
+                        // shifted apart.)
+                        bool seul = pli;
+                        for (const std::optional<Suite>& o : Croisees(r, m))
+                            if (o && !(o->r == q->r && o->m == q->m) && Confondus(Du(o->r, o->m).s, Du(r, m).s))
+                                seul = false;
+                        coupes[static_cast<size_t>(part)].push_back(
+                            {r, m, *d, pli && (ici != la ? ici : premier), seul ? q->r : 0, q->m});
                     }
                 }
         });
@@ -700,6 +711,7 @@ private:
         int r, m;
         double droite;
         bool boutDuPli = false;
+        int pliR = 0, pliM = 0;
     };
 
     const Bout& Du(int r, int m) const { return traits_[static_cast<size_t>(r)].bouts[static_cast<size_t>(m)]; }
@@ -712,6 +724,7 @@ private:
                 b.forme = FormeBout::SelonUneDroite;
                 b.droite = c.droite;
                 b.boutDuPli = b.boutDuPli || c.boutDuPli;
+                if (c.pliR) b.pliR = c.pliR, b.pliM = c.pliM;
             }
             part.clear();
         }
@@ -1069,6 +1082,77 @@ private:
     std::vector<std::array<std::array<std::optional<Suite>, 2>, 2>> croisees_;
 };
 
+// The steps of a half's parameter at which a fold's inner edge lines are
+// sampled.
+constexpr int kPasDuPli = 64;
+
+// The edge line w/2 beside a whole trait, on side `cote` (1 to the left of
+// the travel away from the fold, -1 to the right): along its half at the
+// fold, from the fold's point to the middle point, then along its other half
+// on to its far crossing; 2 kPasDuPli legs.
+using LigneDuPli = std::array<Point2D, 2 * kPasDuPli + 1>;
+bool LigneAuPli(const Cubic& demi, const Cubic& reste, double cote, double w, LigneDuPli& o) {
+    for (int k = 0; k <= 2 * kPasDuPli; ++k) {
+        const Cubic& c = k <= kPasDuPli ? demi : reste;
+        const double u = double(k <= kPasDuPli ? k : k - kPasDuPli) / kPasDuPli;
+        const Point2D p = outils_contours::PointSurCubique(c, u);
+        // (The tangent as the curve runs there, by a small step either side.)
+        const double de = std::max(0.0, u - 1e-4), a = std::min(1.0, u + 1e-4);
+        const Point2D p0 = outils_contours::PointSurCubique(c, de), p1 = outils_contours::PointSurCubique(c, a);
+        const double l = Distance(p0, p1);
+        if (!(l > 1e-12)) return false;
+        const Point2D t{(p1.x - p0.x) / l, (p1.y - p0.y) / l};
+        o[static_cast<size_t>(k)] = {p.x - t.y * cote * w / 2, p.y + t.x * cote * w / 2};
+    }
+    return true;
+}
+
+// Where two such lines first meet: the least sum of the two parameters (0 at
+// the fold, 1 at the middle point, 2 at the far crossing), and that point.
+struct RencontreAuPli {
+    Point2D x{};
+    double u1 = 0, u2 = 0;
+};
+std::optional<RencontreAuPli> RencontrerAuPli(const LigneDuPli& o1, const LigneDuPli& o2) {
+    constexpr int n = 2 * kPasDuPli;
+    std::optional<RencontreAuPli> meilleure;
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j) {
+            if (meilleure && double(i + j) / kPasDuPli > meilleure->u1 + meilleure->u2) break;
+            const Point2D a = o1[static_cast<size_t>(i)], b = o1[static_cast<size_t>(i) + 1];
+            const Point2D c = o2[static_cast<size_t>(j)], d = o2[static_cast<size_t>(j) + 1];
+            const double rx = b.x - a.x, ry = b.y - a.y, sx = d.x - c.x, sy = d.y - c.y;
+            const double det = rx * sy - ry * sx;
+            if (det == 0) continue;
+            const double ta = ((c.x - a.x) * sy - (c.y - a.y) * sx) / det;
+            const double tb = ((c.x - a.x) * ry - (c.y - a.y) * rx) / det;
+            if (!(ta >= 0 && ta <= 1 && tb >= 0 && tb <= 1)) continue;
+            const double u1 = (i + ta) / kPasDuPli, u2 = (j + tb) / kPasDuPli;
+            if (!meilleure || u1 + u2 < meilleure->u1 + meilleure->u2)
+                meilleure = RencontreAuPli{{a.x + rx * ta, a.y + ry * ta}, u1, u2};
+        }
+    return meilleure;
+}
+
+// Edge e from the point x on (or up to x, with `jusqua`): cut where it runs
+// nearest x (sampled at 1/kPasDuPli steps, then halved down), its end there
+// put at x.
+Bord CoupeAuPoint(const Bord& e, Point2D x, bool jusqua) {
+    const Cubic c{e.debut, e.controle1, e.controle2, e.fin};
+    auto ecart = [&](double u) { return Distance(outils_contours::PointSurCubique(c, u), x); };
+    double t = 0;
+    for (int k = 1; k <= kPasDuPli; ++k)
+        if (ecart(double(k) / kPasDuPli) < ecart(t)) t = double(k) / kPasDuPli;
+    for (double pas = 0.5 / kPasDuPli; pas > 1e-9; pas /= 2) {
+        if (t - pas >= 0 && ecart(t - pas) < ecart(t)) t -= pas;
+        else if (t + pas <= 1 && ecart(t + pas) < ecart(t)) t += pas;
+    }
+    auto entre = [](Point2D a, Point2D b, double u) { return Point2D{a.x + (b.x - a.x) * u, a.y + (b.y - a.y) * u}; };
+    const Point2D p01 = entre(c.p0, c.p1, t), p12 = entre(c.p1, c.p2, t), p23 = entre(c.p2, c.p3, t);
+    const Point2D p012 = entre(p01, p12, t), p123 = entre(p12, p23, t);
+    return jusqua ? Bord{c.p0, p01, p012, x} : Bord{x, p123, p23, c.p3};
+}
+
 }  // namespace
 
 std::vector<std::optional<double>> ChangementsDeNiveau(const DocumentModel& doc, Methode methode, bool passerLesCoins) {
@@ -1160,12 +1244,97 @@ void CalculContoursEtoiles(DocumentModel& doc, Methode methode, const Observateu
                 const double w = (largeurTotale / bandes) * (bandes - bande);
                 BordsBande& f = br.fins[static_cast<size_t>(bande)];
                 BordsBande bords = CalculBordsBande(t, a, b, premier, dernier, w, premier ? nullptr : &f);
+                // At a fold whose short half's inner edge meets the other
+                // trait's only past its middle point (on its next half), the
+                // two bands, laid on each other, would overlap round that
+                // middle point: both inner edges end where they meet, as at
+                // a V. The long half's inner edge starts there; the short
+                // one's at the fold has no length, and its tip is moved
+                // there. The fold's end then runs along the square cut from
+                // one outer edge to the other and closes on that meeting.
+                std::array<std::optional<Point2D>, 2> rencontre, autreDehors;
+                for (int moitie = 0; moitie < 2 && sousMorceaux == 1 && !bt.partage; ++moitie) {
+                    const Bout& ici = bt.bouts[static_cast<size_t>(moitie)];
+                    if (!ici.pliR || ici.pliR == r) continue;
+                    const BoutsDuTrait& lautre = bouts[ici.pliR];
+                    if (lautre.partage) continue;
+                    const Bout& la = lautre.bouts[static_cast<size_t>(ici.pliM)];
+                    const double x = ici.unitaire.x * la.unitaire.y - ici.unitaire.y * la.unitaire.x;
+                    if (x == 0) continue;
+                    auto moities = [](const CheminDuTrait& c, int m) {
+                        return m == 0 ? std::pair{Cubic{c[0], c[1], c[2], c[3]}, Cubic{c[3], c[4], c[5], c[6]}}
+                                      : std::pair{Cubic{c[6], c[5], c[4], c[3]}, Cubic{c[3], c[2], c[1], c[0]}};
+                    };
+                    const auto [demiIci, resteIci] = moities(bt.Chemin(), moitie);
+                    const auto [demiLa, resteLa] = moities(lautre.Chemin(), ici.pliM);
+                    const double cote = x > 0 ? 1 : -1;
+                    LigneDuPli oIci, oLa;
+                    if (!LigneAuPli(demiIci, resteIci, cote, w, oIci) || !LigneAuPli(demiLa, resteLa, -cote, w, oLa))
+                        continue;
+                    // (The same point from both rows: the earlier one's line first.)
+                    const bool avant = r < ici.pliR;
+                    std::optional<RencontreAuPli> m = avant ? RencontrerAuPli(oIci, oLa) : RencontrerAuPli(oLa, oIci);
+                    if (!m) continue;
+                    if (!avant) std::swap(m->u1, m->u2);
+                    const bool court = m->u1 >= 1 && m->u1 < 2 && m->u2 < 1;
+                    const bool long_ = m->u1 < 1 && m->u2 >= 1 && m->u2 < 2;
+                    if (!court && !long_) continue;
+                    // (The short trait must run on straight through its middle
+                    // point or turn there away from the other trait: on the
+                    // inner side of its turn the edge lines of its halves
+                    // meet short of the tip, and the edge would run on past
+                    // that meeting and back.)
+                    // (Weighed alike from both rows.)
+                    {
+                        const CheminDuTrait c = court ? bt.Chemin() : lautre.Chemin();
+                        const int mc = court ? moitie : ici.pliM;
+                        const Point2D avantPm = mc == 0 ? c[2] : c[4], apresPm = mc == 0 ? c[4] : c[2];
+                        const double tour = (c[3].x - avantPm.x) * (apresPm.y - c[3].y) -
+                                            (c[3].y - avantPm.y) * (apresPm.x - c[3].x);
+                        const double ordre = Distance(avantPm, c[3]) * Distance(c[3], apresPm);
+                        const bool aGaucheDuCourt = court ? x > 0 : x < 0;
+                        if (std::fabs(tour) > 1e-9 * ordre && (tour > 0) == aGaucheDuCourt) continue;
+                    }
+                    Bord* ceux[2] = {moitie == 0 ? &bords.bord1A : &bords.bord1B,
+                                     moitie == 0 ? &bords.bord2A : &bords.bord2B};
+                    auto aGauche = [&](Point2D e) {
+                        return ici.unitaire.x * (e.y - ici.s.y) - ici.unitaire.y * (e.x - ici.s.x) > 0;
+                    };
+                    const int dedans = aGauche(ceux[0]->debut) == (x > 0) ? 0 : 1;
+                    Bord& e = *ceux[dedans];
+                    if (long_) {
+                        e = CoupeAuPoint(e, m->x, false);
+                    } else {
+                        e = Bord{m->x, m->x, m->x, m->x};
+                        Bord& suite = dedans == 0 ? (moitie == 0 ? bords.bord1B : bords.bord1A)
+                                                  : (moitie == 0 ? bords.bord2B : bords.bord2A);
+                        suite = CoupeAuPoint(suite, m->x, true);
+                    }
+                    rencontre[static_cast<size_t>(moitie)] = m->x;
+                    for (int b = 1; b <= 2; ++b) {
+                        const Point2D o = DebutDeBord(la.forme, ici.pliM == 0 ? Extremite::Premiere : Extremite::Seconde,
+                                                      b, la.s, la.lien, la.Marche(ici.pliM), w, la.droite);
+                        const double c = la.unitaire.x * (o.y - la.s.y) - la.unitaire.y * (o.x - la.s.x);
+                        if ((c > 0) == (x > 0)) autreDehors[static_cast<size_t>(moitie)] = o;
+                    }
+                }
                 // The fold's end: along the square cut, from each edge's start
                 // to the middle of the two (sub-piece 0, that half only).
                 for (int moitie = 0; moitie < 2 && premier; ++moitie) {
                     if (!bt.bouts[static_cast<size_t>(moitie)].boutDuPli) continue;
                     const Point2D e1 = moitie == 0 ? bords.bord1A.debut : bords.bord1B.debut;
                     const Point2D e2 = moitie == 0 ? bords.bord2A.debut : bords.bord2B.debut;
+                    if (rencontre[static_cast<size_t>(moitie)] && autreDehors[static_cast<size_t>(moitie)]) {
+                        const Point2D x = *rencontre[static_cast<size_t>(moitie)];
+                        const Point2D o1 = Confondus(e1, x) ? e2 : e1, o2 = *autreDehors[static_cast<size_t>(moitie)];
+                        const Point2D m{(o1.x + o2.x) / 2, (o1.y + o2.y) / 2};
+                        BordsBande bout;
+                        bout.bord1A = Bord{o1, Quart(o1, m), Quart(m, o1), m};
+                        bout.bord1B = Bord{o2, Quart(o2, m), Quart(m, o2), m};
+                        bout.bord2A = bout.bord2B = Bord{x, x, x, x};
+                        br.bouts.push_back(PieceDuTrait::Contour(0, bande, bout, moitie == 0, moitie == 1));
+                        continue;
+                    }
                     const Point2D m{(e1.x + e2.x) / 2, (e1.y + e2.y) / 2};
                     BordsBande bout;
                     bout.bord1A = bout.bord1B = Bord{e1, Quart(e1, m), Quart(m, e1), m};

@@ -1063,6 +1063,38 @@ inline std::vector<Defaut> VerifierJonction(const Dessin& d, const Tolerances& t
     using Bout = BoutDeDemi;
     const double w = d.largeur;
     // Whether the edges of both halves start at the same two points, band by band.
+    // The side of the line u1 -> u2 on which half h runs on from its link
+    // end (past a half shorter than that, along its trait's other half: a
+    // pen nib's trait may change level a step from its crossing point, and
+    // its band runs on from there).
+    auto cote = [&](const Bout& h, Point2D u1, Point2D u2) {
+        const std::vector<Point2D>& suite = h.t->Mediane(h.demi == Demi::A ? Demi::B : Demi::A);
+        std::vector<Point2D> ligne = h.Mediane();
+        ligne.insert(ligne.end(), suite.rbegin(), suite.rend());
+        for (Point2D q : ligne)
+            if (Distance(q, h.s) > 0.05 * w) return (u2.x - u1.x) * (q.y - u1.y) - (u2.y - u1.y) * (q.x - u1.x);
+        return 0.0;
+    };
+    // Whether the edges of halves a and b, their ends of their own among
+    // them, run along all of the segment u1 -> u2.
+    auto borde = [&](const Bout& a, const Bout& b, Point2D u1, Point2D u2) {
+        std::vector<std::vector<Point2D>> bords;
+        for (const Bout* h : {&a, &b})
+            for (const auto* c : PiecesEtBouts(*h->t))
+                for (Demi demi : {Demi::A, Demi::B})
+                    for (int bord : {1, 2}) bords.push_back(Trace(BordDe(*c, demi, bord), d.methode->droit));
+        constexpr int kEchantillons = 10;
+        for (int k = 1; k < kEchantillons; ++k) {
+            const double u = static_cast<double>(k) / kEchantillons;
+            const Point2D q{u1.x + (u2.x - u1.x) * u, u1.y + (u2.y - u1.y) * u};
+            bool pres = false;
+            for (const std::vector<Point2D>& trace : bords)
+                pres = pres || (trace.size() > 1 && EloignementPolyligne(q, trace).distance < tol.boutDePlume * w);
+            if (!pres) return false;
+        }
+        return true;
+    };
+    // Whether the edges of both halves start at the same two points, band by band.
     auto joints = [&](const Bout& a, const Bout& b, bool seuls) {
         const double l = (d.Coude(*a.t) || d.Coude(*b.t) ? tol.coude : tol.jonction) * w;
         for (const auto* p : a.t->pieces) {
@@ -1073,8 +1105,27 @@ inline std::vector<Defaut> VerifierJonction(const Dessin& d, const Tolerances& t
             if (!q) return false;
             const Point2D e1 = BordDe(*p, a.demi, 1).debut, e2 = BordDe(*p, a.demi, 2).debut;
             const Point2D f1 = BordDe(*q, b.demi, 1).debut, f2 = BordDe(*q, b.demi, 2).debut;
-            if (!((Distance(e1, f1) < l && Distance(e2, f2) < l) || (Distance(e1, f2) < l && Distance(e2, f1) < l)))
-                return false;
+            if (!((Distance(e1, f1) < l && Distance(e2, f2) < l) || (Distance(e1, f2) < l && Distance(e2, f1) < l))) {
+                // A star method's fold whose inner edges meet as at a V (where
+                // the inner edge of the short half meets the other trait's
+                // only past its middle point): the two halves, the only ones
+                // ending there, start their inner edges at one point, on the
+                // same side of the fold's square cut, which runs through the
+                // crossing point from one outer edge's start to the other's
+                // and is outlined along all of it.
+                if (!seuls) return false;
+                std::optional<std::pair<Point2D, Point2D>> dehors;
+                if (Distance(e1, f1) < l) dehors = {e2, f2};
+                else if (Distance(e1, f2) < l) dehors = {e2, f1};
+                else if (Distance(e2, f1) < l) dehors = {e1, f2};
+                else if (Distance(e2, f2) < l) dehors = {e1, f1};
+                if (!dehors) return false;
+                const auto [o1, o2] = *dehors;
+                double u = 0;
+                if (!(Distance(o1, o2) > l) || DistanceSegment(a.s, o1, o2, u) >= l) return false;
+                if ((cote(a, o1, o2) > 0) != (cote(b, o1, o2) > 0) || !borde(a, b, o1, o2)) return false;
+                continue;
+            }
             // One band runs on from the other across their common end: a
             // band that turns back there shows its end with no outline. (A
             // strand that turns back at a shifted crossing point, where the
@@ -1085,38 +1136,8 @@ inline std::vector<Defaut> VerifierJonction(const Dessin& d, const Tolerances& t
             // run along all of it, a hairline's along the nib or the end's
             // own.)
             if (p->bande == 0 && Distance(e1, e2) > l) {
-                // (Past a half shorter than that, along its trait's other
-                // half: a pen nib's trait may change level a step from its
-                // crossing point, and its band runs on from there.)
-                auto cote = [&](const Bout& h) {
-                    const std::vector<Point2D>& suite = h.t->Mediane(h.demi == Demi::A ? Demi::B : Demi::A);
-                    std::vector<Point2D> ligne = h.Mediane();
-                    ligne.insert(ligne.end(), suite.rbegin(), suite.rend());
-                    for (Point2D q : ligne)
-                        if (Distance(q, h.s) > 0.05 * w)
-                            return (e2.x - e1.x) * (q.y - e1.y) - (e2.y - e1.y) * (q.x - e1.x);
-                    return 0.0;
-                };
-                auto borde = [&]() {
-                    std::vector<std::vector<Point2D>> bords;
-                    for (const Bout* h : {&a, &b})
-                        for (const auto* c : PiecesEtBouts(*h->t))
-                            for (Demi demi : {Demi::A, Demi::B})
-                                for (int bord : {1, 2}) bords.push_back(Trace(BordDe(*c, demi, bord), d.methode->droit));
-                    constexpr int kEchantillons = 10;
-                    for (int k = 1; k < kEchantillons; ++k) {
-                        const double u = static_cast<double>(k) / kEchantillons;
-                        const Point2D q{e1.x + (e2.x - e1.x) * u, e1.y + (e2.y - e1.y) * u};
-                        bool pres = false;
-                        for (const std::vector<Point2D>& trace : bords)
-                            pres = pres ||
-                                   (trace.size() > 1 && EloignementPolyligne(q, trace).distance < tol.boutDePlume * w);
-                        if (!pres) return false;
-                    }
-                    return true;
-                };
-                const bool memeCote = (cote(a) > 0) == (cote(b) > 0);
-                if (memeCote && !(seuls && borde())) return false;
+                const bool memeCote = (cote(a, e1, e2) > 0) == (cote(b, e1, e2) > 0);
+                if (memeCote && !(seuls && borde(a, b, e1, e2))) return false;
             }
         }
         return true;

@@ -1375,6 +1375,24 @@ const std::vector<Famille>& Familles() {
                                    [](int a, int b) { return (7 * a + b) % 3 == 0 ? '2' : '1'; }, 0, 0.15));
             f.back().seulementEn = "Interpolation";
         }
+        // The same knots drawn by the star methods: at such a point the
+        // strand folds back sharper than 60 degrees (42 degrees between
+        // traits 48 and 100 of free-hand 371, 35 between traits 15 and 43 of
+        // free-hand 372), both bands end on the one square cut, laid on each
+        // other, and the inner edges of the two traits first meet only past
+        // the short half's middle point (its half there is 0.98 w and 1.17 w
+        // long): each inner edge ran on inside the other band, round that
+        // middle point into its trait's next half, 0.34 w and 0.35 w from
+        // that median line, and the short trait's edge showed across the
+        // long one's band. Both inner edges now end where they meet, as at
+        // a V, and the fold's end runs along the cut between the outer
+        // edges.
+        for (auto [nom, graine] : std::vector<std::pair<const char*, uint32_t>>{
+                 {"free-hand 371", 3}, {"free-hand 372", 7}}) {
+            f.push_back(AvecGraphe(nom, MainLevee(25, 700, 110, 35, graine), "rand",
+                                   [](int a, int b) { return (7 * a + b) % 3 == 0 ? '2' : '1'; }, 0, 0.15));
+            f.back().seulementEn = "Alhambra Voronoï";
+        }
         f.push_back(AvecGraphe("grid 5x5 shifted 0.15", Grille(5, 5), "dent176", {}, 0.15, 0));
         f.push_back(AvecGraphe("grid 5x5 of 2 shifted 0.15", Grille(5, 5), "dent176",
                                [](int, int) { return '2'; }, 0, 0.15));
