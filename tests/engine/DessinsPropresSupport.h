@@ -13,7 +13,8 @@
 //   - median: a median line never turns back between two turns the other way;
 //   - overlap: two bands overlap only where they cross;
 //   - hole: the trait of each corner turns round the corner's point, not
-//     over it (a loop squashed onto its point).
+//     over it (a loop squashed onto its point), and no band's fill is closed
+//     across a hole (every point it paints lies in its band).
 // Each check gives the faults it finds, with what each check lets pass
 // (Tolerances) and the methods' own nature left out: the pen nib's band thins
 // to a hairline along its nib, Voronoï bends the strand at the crossings of a
@@ -1385,6 +1386,34 @@ inline std::vector<Defaut> VerifierChevauchement(const Dessin& d, const Toleranc
     return defauts;
 }
 
+// How far q lies outside the band of half-width h about a polyline (0 or
+// less inside it): the band is every leg's strip, and beyond every vertex
+// where the polyline turns, within the mitre there (h / cos(turn / 2)), the
+// wedge between the two legs' normals at the vertex. (Not only the nearest
+// leg's or vertex's: a straight drawer's band past a hairpin of its control
+// polygon runs out to the mitre's tip, across the strip of a leg that ends
+// a few pixels before it.)
+inline double HorsDeLaBande(Point2D q, const std::vector<Point2D>& p, double h) {
+    double hors = 1e300;
+    for (size_t k = 1; k < p.size(); ++k) {
+        double u = 0;
+        hors = std::min(hors, DistanceSegment(q, p[k - 1], p[k], u) - h);
+    }
+    for (size_t k = 1; k + 1 < p.size(); ++k) {
+        const double v = Virage(p, k);
+        if (v <= 0) continue;
+        // (Passing over legs of no length, as Virage does.)
+        size_t avant = k - 1, apres = k + 1;
+        while (avant > 0 && Distance(p[avant], p[k]) < 1e-9) --avant;
+        while (apres + 1 < p.size() && Distance(p[apres], p[k]) < 1e-9) ++apres;
+        const Point2D a = p[avant], c = p[k], b = p[apres];
+        if ((q.x - c.x) * (c.x - a.x) + (q.y - c.y) * (c.y - a.y) < 0) continue;
+        if ((q.x - c.x) * (b.x - c.x) + (q.y - c.y) * (b.y - c.y) > 0) continue;
+        hors = std::min(hors, Distance(q, c) - h / std::cos(std::min(v, M_PI * 0.9) / 2));
+    }
+    return hors;
+}
+
 // Every graph point lies in a hole between the bands: the strands cross at
 // the links, and the trait of each corner turns round the corner's point,
 // which lies on the corner's side of its median line, far enough from it
@@ -1416,6 +1445,18 @@ inline std::vector<Defaut> VerifierChevauchement(const Dessin& d, const Toleranc
 // of that, `tol.trou` (0.05 w), runs over the point. (Only the trait's own
 // corner is looked at: a band that reaches over the point of another corner
 // lies on the bands round that point, which the overlap check sees.)
+// A band's fill, though, never reaches across a hole (the area outside
+// every band, inside a loop): every point it paints lies in its trait's band,
+// by `tol.largeurAuDela`, or no further out than the farthest point of the
+// piece's own outline (where the width check already sees its edges out).
+// Its edges may all lie in the band and the fill still cross a hole: each
+// piece is filled inside its two edges and the cuts that close them at its
+// ends, and where one edge ends short (where the offsets of a strand back
+// beside itself meet across a loop's hole), the cut from the other edge's
+// end runs across the hole, which neither the width check nor the median
+// line's test sees. The fill is sampled on a grid of a tenth of the band,
+// at the points that its outline winds round (as it is painted), and
+// measured against the whole median line drawn on past its ends.
 inline std::vector<Defaut> VerifierTrou(const Dessin& d, const Tolerances& tol = {}) {
     std::vector<Defaut> defauts;
     const double w = d.largeur;
@@ -1429,6 +1470,64 @@ inline std::vector<Defaut> VerifierTrou(const Dessin& d, const Tolerances& tol =
                                fw::Str(std::fabs(ecart) / w) + " w from its corner's point at (" + fw::Str(t.coin.x) +
                                ", " + fw::Str(t.coin.y) + ")" +
                                (ecart < 0 ? ", on the far side: its loop does not turn round it" : "")});
+    }
+    const double pas = w / 10;
+    for (const TraitDessine& t : d.traits) {
+        if (t.mediane.size() < 2) continue;
+        const std::vector<Point2D> mediane = MedianeProlongee(t, w);
+        Defaut pire{Verification::Trou, t.ligne, {}, 0, ""};
+        for (const auto* p : PiecesEtBouts(t)) {
+            const double l = d.LargeurDeBande(p->bande);
+            // How far q lies outside the band, in band widths.
+            auto dehors = [&](Point2D q) { return HorsDeLaBande(q, mediane, l / 2) / w; };
+            for (Demi demi : {Demi::A, Demi::B}) {
+                if (t.Place(demi) == Placement::Aucun) continue;
+                std::vector<Point2D> contour = Trace(BordDe(*p, demi, 1), d.methode->droit);
+                const std::vector<Point2D> autre = Trace(Renverse(BordDe(*p, demi, 2)), d.methode->droit);
+                contour.insert(contour.end(), autre.begin(), autre.end());
+                double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300, bord = 0;
+                bool fini = true;
+                for (Point2D q : contour) {
+                    fini = fini && std::isfinite(q.x) && std::isfinite(q.y);
+                    x0 = std::min(x0, q.x), y0 = std::min(y0, q.y), x1 = std::max(x1, q.x), y1 = std::max(y1, q.y);
+                }
+                if (!fini || x1 - x0 > 100 * w || y1 - y0 > 100 * w) continue;  // a spike the other checks report
+                for (Point2D q : contour) bord = std::max(bord, dehors(q));
+                // Row by row, where the outline crosses the row (with the
+                // way it crosses it), then the points between whose winding
+                // is not 0.
+                std::vector<std::pair<double, int>> coupes;
+                for (double y = (std::floor(y0 / pas) + 0.5) * pas; y < y1; y += pas) {
+                    coupes.clear();
+                    for (size_t k = 0; k < contour.size(); ++k) {
+                        const Point2D a = contour[k], b = contour[(k + 1) % contour.size()];
+                        if ((a.y <= y) == (b.y <= y)) continue;
+                        coupes.push_back({a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y), a.y <= y ? 1 : -1});
+                    }
+                    std::sort(coupes.begin(), coupes.end());
+                    int tours = 0;
+                    for (size_t k = 0; k + 1 < coupes.size(); ++k) {
+                        tours += coupes[k].second;
+                        if (tours == 0) continue;
+                        for (double x = (std::ceil(coupes[k].first / pas - 0.5) + 0.5) * pas; x < coupes[k + 1].first;
+                             x += pas) {
+                            const Point2D q{x, y};
+                            const double loin = dehors(q);
+                            const double ecartFond = loin - std::max(bord, 0.0) - tol.largeurAuDela;
+                            if (!(ecartFond > pire.ecart)) continue;
+                            pire.ou = q;
+                            pire.ecart = ecartFond;
+                            pire.texte = "trait " + std::to_string(t.ligne) + " band " + std::to_string(p->bande) +
+                                         (demi == Demi::A ? " half A" : " half B") + ": its fill covers (" +
+                                         fw::Str(q.x) + ", " + fw::Str(q.y) + "), " + fw::Str(loin) +
+                                         " w out of its band (its outline " + fw::Str(std::max(bord, 0.0)) +
+                                         " w): it is closed across a hole";
+                        }
+                    }
+                }
+            }
+        }
+        if (pire.ecart > 0) defauts.push_back(pire);
     }
     return defauts;
 }

@@ -3635,6 +3635,60 @@ TEST(DessinsPropres, EachCheckFindsTheFaultItIsMadeFor) {
     }
 }
 
+// The hole check sees a band's fill closed across the hole of a loop, its
+// edges all within the band: round a dead end of dead.vmn, with bands 12
+// wide and one sub-piece a half, the edges of both halves on the point's
+// side made points at their starts (as an edge is made a point where the
+// offsets of a strand back beside itself meet across a loop's hole). Each
+// half's fill is then closed by the cut from its other edge's end at the
+// middle point, across the hole, to the dead end's crossing. The other
+// checks see nothing new (every edge point stays in its band, and the two
+// points lie at the crossing, beside each other), and neither does the hole
+// check's test of the median line: only its test of the fill.
+TEST(DessinsPropres, ABandsFillClosedAcrossTheHoleOfItsLoopIsAHoleFault) {
+    const Verification autres[] = {V::Largeur, V::Recoupement, V::Chevauchement, V::Mediane};
+    for (const char* methode : {"arrondi", "Interpolation", "zellige"}) {
+        SCOPED_TRACE(methode);
+        EngineDoc e;
+        Ouvrir(e, Donnee("dead"), methode);
+        e.doc.NbDivisions = 0;
+        e.doc.LargeurBande = 12;
+        Dessin d = Construire(e.doc, MethodeNommee(methode));
+        ASSERT_TRUE(Verifier(d, V::Trou).empty()) << Liste(Verifier(d, V::Trou));
+        std::map<Verification, size_t> avant;
+        for (Verification v : autres) avant[v] = Verifier(d, v).size();
+        const TraitDessine* boucle = nullptr;
+        for (const TraitDessine& t : d.traits)
+            if (!boucle && t.ImpasseDeBout() && t.placeA != Placement::Aucun && t.placeB != Placement::Aucun &&
+                !t.pieces.empty())
+                boucle = &t;
+        ASSERT_TRUE(boucle);
+        const int ligne = boucle->ligne;
+        const Point2D coin = boucle->coin;
+        contours_test::PieceContour* piece = nullptr;
+        for (auto& p : d.releve.contours)
+            if (p.trait == ligne && p.bande == 0 && p.sousMorceau == 1) piece = &p;
+        ASSERT_TRUE(piece);
+        // The edges on the dead end's point's side: nearer to it at the middle point.
+        auto interieur = [&](int a, int b) {
+            const double da = Distance({piece->m[a + 6], piece->m[a + 7]}, coin);
+            return da < Distance({piece->m[b + 6], piece->m[b + 7]}, coin) ? a : b;
+        };
+        const int a = interieur(1, 9), b = interieur(17, 25);
+        const Point2D s{piece->m[a], piece->m[a + 1]}, sb{piece->m[b], piece->m[b + 1]};
+        for (int k = 1; k <= 3; ++k) {
+            piece->m[a + 2 * k] = s.x, piece->m[a + 2 * k + 1] = s.y;
+            piece->m[b + 2 * k] = sb.x, piece->m[b + 2 * k + 1] = sb.y;
+        }
+        Assembler(d, e.doc);
+        for (Verification v : autres)
+            EXPECT_EQ(Verifier(d, v).size(), avant[v]) << NomVerification(v) << ":" << Liste(Verifier(d, v));
+        const std::vector<Defaut> trous = Verifier(d, V::Trou);
+        ASSERT_EQ(trous.size(), 1u) << Liste(trous);
+        EXPECT_EQ(trous[0].trait, ligne) << trous[0].texte;
+    }
+}
+
 // A band runs on past its link end along the tangent of its median line, not
 // along the first leg of the line as sampled, which turns off the tangent
 // where the curve bends hard (a few pixels off a band's width away).
