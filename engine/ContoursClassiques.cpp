@@ -1896,18 +1896,6 @@ bool TournerLeDebut(Bord& e, const Cubic& m, const Cubic& demi, const Cubic& aut
     return true;
 }
 
-namespace {
-
-// The steps of a half's parameter at which CoudeDuDedans samples its offset.
-constexpr int kPasDuCoude = 64;
-
-// Where two halves' offsets meet: the point x, at parameters u1 and u2.
-struct RencontreDesDecalages {
-    bool valable = false;
-    double u1 = 0, u2 = 0;
-    Point2D x{};
-};
-
 // The first meeting of the lines of points o1 and o2 (offsets sampled at
 // 1/kPasDuCoude steps of their parameters, n legs each): the least sum of
 // the two parameters past `depart`, the first leg of o1 then of o2 among
@@ -1989,6 +1977,16 @@ bool PremiereRencontre(const Point2D* o1, const Point2D* o2, int n, double depar
     }
     return meilleure < 1e300;
 }
+
+namespace {
+
+// Where two halves' offsets meet: the point x, at parameters u1 and u2.
+struct RencontreDesDecalages {
+    bool valable = false;
+    double u1 = 0, u2 = 0;
+    Point2D x{};
+};
+
 
 // A median line's points and directions at 1/kPasDuCoude steps of its
 // parameter, from the start up to `faits`, kept for the last few sub-pieces

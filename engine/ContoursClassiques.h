@@ -581,6 +581,19 @@ struct DebutDeBordAuMur {
 std::optional<DebutDeBordAuMur> DebutAuMur(Point2D s, Point2D debut, const Cubic& propre, const Cubic& suite,
                                            double w);
 
+// The steps of a half's parameter at which the searches of where two
+// offsets meet sample them.
+constexpr int kPasDuCoude = 64;
+
+// The first meeting of the lines of points o1 and o2 (n legs each, sampled
+// at 1/kPasDuCoude steps of their parameters, on past 1 along a curve that
+// follows):
+// the least sum u1 + u2 of the parameters where they cross past `depart`,
+// the first leg of o1 then of o2 among equal sums; i1 and i2 are the legs
+// there and x the point. False where they do not meet.
+bool PremiereRencontre(const Point2D* o1, const Point2D* o2, int n, double depart, double& u1, double& u2, int& i1,
+                       int& i2, Point2D& x);
+
 // The four edges of one band of sub-piece (a, b): starts by the link codes on
 // the first sub-piece, else the ends of `precedente` (the same band on the
 // previous sub-piece, as carried on); then ends, first control points and the

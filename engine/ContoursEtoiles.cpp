@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "document/DocumentModel.h"
+#include "engine/ContoursClassiques.h"
 #include "engine/CouleursDesBoucles.h"
 #include "engine/CurveRoutines.h"
 #include "engine/GraphStage.h"
@@ -1083,8 +1084,8 @@ private:
 };
 
 // The steps of a half's parameter at which a fold's inner edge lines are
-// sampled.
-constexpr int kPasDuPli = 64;
+// sampled (those at which PremiereRencontre reads them).
+constexpr int kPasDuPli = contours_classiques::kPasDuCoude;
 
 // The edge line w/2 beside a whole trait, on side `cote` (1 to the left of
 // the travel away from the fold, -1 to the right): along its half at the
@@ -1114,24 +1115,11 @@ struct RencontreAuPli {
     double u1 = 0, u2 = 0;
 };
 std::optional<RencontreAuPli> RencontrerAuPli(const LigneDuPli& o1, const LigneDuPli& o2) {
-    constexpr int n = 2 * kPasDuPli;
-    std::optional<RencontreAuPli> meilleure;
-    for (int i = 0; i < n; ++i)
-        for (int j = 0; j < n; ++j) {
-            if (meilleure && double(i + j) / kPasDuPli > meilleure->u1 + meilleure->u2) break;
-            const Point2D a = o1[static_cast<size_t>(i)], b = o1[static_cast<size_t>(i) + 1];
-            const Point2D c = o2[static_cast<size_t>(j)], d = o2[static_cast<size_t>(j) + 1];
-            const double rx = b.x - a.x, ry = b.y - a.y, sx = d.x - c.x, sy = d.y - c.y;
-            const double det = rx * sy - ry * sx;
-            if (det == 0) continue;
-            const double ta = ((c.x - a.x) * sy - (c.y - a.y) * sx) / det;
-            const double tb = ((c.x - a.x) * ry - (c.y - a.y) * rx) / det;
-            if (!(ta >= 0 && ta <= 1 && tb >= 0 && tb <= 1)) continue;
-            const double u1 = (i + ta) / kPasDuPli, u2 = (j + tb) / kPasDuPli;
-            if (!meilleure || u1 + u2 < meilleure->u1 + meilleure->u2)
-                meilleure = RencontreAuPli{{a.x + rx * ta, a.y + ry * ta}, u1, u2};
-        }
-    return meilleure;
+    RencontreAuPli r;
+    int i1 = 0, i2 = 0;
+    if (!contours_classiques::PremiereRencontre(o1.data(), o2.data(), 2 * kPasDuPli, -1, r.u1, r.u2, i1, i2, r.x))
+        return std::nullopt;
+    return r;
 }
 
 // Edge e from the point x on (or up to x, with `jusqua`): cut where it runs
