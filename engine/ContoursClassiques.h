@@ -156,7 +156,7 @@ struct DebutTournant {
     Point2D rencontre{};
     // (At a wall, past the middle points: the outer edges' start, where it
     // moves with that start.)
-    std::optional<Point2D> dehors;
+    std::optional<Point2D> dehors{};
     // (At a wall: the offsets met only past a middle point, whether or not
     // the outer start moves with it.)
     bool auDelaDuMilieu = false;

@@ -1195,7 +1195,9 @@ TEST(PlumePasse, AStrandPassingItsPointWithATipBesideItEndsAtTheTip) {
         SCOPED_TRACE(c.quoi);
         const std::optional<Point2D> bout = contours_encapsulation::PointeAuPassage(h, *pointe, 1, c.b, c.w, 0);
         ASSERT_EQ(bout.has_value(), c.bout);
-        if (bout) EXPECT_TRUE(Proche(*bout, outils_contours::PointSurCubique(h, *pointe), 1e-12));
+        if (bout) {
+            EXPECT_TRUE(Proche(*bout, outils_contours::PointSurCubique(h, *pointe), 1e-12));
+        }
     }
 }
 
